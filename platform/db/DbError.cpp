@@ -1,0 +1,20 @@
+#include "DbError.h"
+
+namespace qe::db {
+
+DbError DbError::fromSql(const QSqlError &e)
+{
+    bool ok = false;
+    const int number = e.nativeErrorCode().toInt(&ok);
+    QString text = e.databaseText();
+    if (text.isEmpty())
+        text = e.driverText();
+    return DbError(ok ? number : 0, text);
+}
+
+DbError DbError::noCurrentRow()
+{
+    return DbError(NoCurrentRow, QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。"));
+}
+
+} // namespace qe::db

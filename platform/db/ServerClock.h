@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/runtime/OleDate.h"
+
+// The server's date and time: every tier takes "today" and "now" from the database, never
+// from the workstation clock. Each call opens a connection with the settings of my.ini.
+namespace qe::db {
+
+OleDate GetServerDate(); // select curdate(); throws DbError
+OleDate GetServerTime(); // select now(); throws DbError
+
+} // namespace qe::db

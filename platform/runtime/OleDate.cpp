@@ -1,0 +1,84 @@
+#include "OleDate.h"
+
+#include <cmath>
+
+namespace qe {
+
+namespace {
+constexpr qint64 msPerDay = 86'400'000;
+}
+
+QDate oleEpoch()
+{
+    return QDate(1899, 12, 30);
+}
+
+OleDate OleDate::fromDateTime(const QDateTime &dt)
+{
+    if (!dt.isValid())
+        return {};
+    const qint64 day = oleEpoch().daysTo(dt.date());
+    const qint64 ms = dt.time().msecsSinceStartOfDay();
+    // Days before the epoch count down while the time of day still counts up,
+    // as the date value has always been laid out.
+    const double frac = double(ms) / double(msPerDay);
+    return OleDate(day >= 0 ? double(day) + frac : double(day) - frac);
+}
+
+OleDate OleDate::fromDate(const QDate &d)
+{
+    return d.isValid() ? OleDate(double(oleEpoch().daysTo(d))) : OleDate();
+}
+
+bool OleDate::fromText(const QString &text, OleDate *out)
+{
+    const QString t = text.trimmed();
+    static const char *const formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss",
+                                          "yyyy-MM-dd HH:mm",    "yyyy-MM-dd HH:mm:ss.zzz",
+                                          "yyyy-M-d H:m:s",      "yyyy/M/d H:m:s"};
+    for (const char *f : formats) {
+        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (dt.isValid()) {
+            *out = fromDateTime(dt);
+            return true;
+        }
+    }
+    for (const char *f : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        if (d.isValid()) {
+            *out = fromDate(d);
+            return true;
+        }
+    }
+    return false;
+}
+
+QDateTime OleDate::toDateTime() const
+{
+    double whole = 0;
+    const double frac = std::abs(std::modf(m_days, &whole));
+    qint64 ms = qint64(std::llround(frac * double(msPerDay)));
+    qint64 day = qint64(whole);
+    if (ms >= msPerDay) { // rounding reached midnight
+        ms -= msPerDay;
+        day += m_days < 0 ? -1 : 1;
+    }
+    return QDateTime(oleEpoch().addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+QDate OleDate::toDate() const
+{
+    return toDateTime().date();
+}
+
+QString OleDate::toText() const
+{
+    return toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString OleDate::toTextTime() const
+{
+    return toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace qe

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Protection of secrets kept in the configuration files: sealed with a key that lives in a
+// file readable by the user alone, in the user's configuration folder.
+namespace qe::settings {
+
+// "enc:" followed by the base64 of nonce and sealed text.
+QString sealSecret(const QString &clear);
+// The clear text of a sealed value; false when the value is not sealed or cannot be opened
+// with this user's key.
+bool openSecret(const QString &sealed, QString *clear);
+bool isSealed(const QString &value);
+
+// The key file; created with mode 0600 on first use.
+QString secretKeyPath();
+
+} // namespace qe::settings

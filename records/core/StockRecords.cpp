@@ -1,0 +1,36 @@
+#include "StockRecords.h"
+
+namespace core {
+
+QE_DEFINE_RECORD(CoreRecords, clsWareName)
+QE_DEFINE_RECORD(CoreRecords, clsWPlace)
+QE_DEFINE_RECORD(CoreRecords, clsWarePlace)
+QE_DEFINE_RECORD(CoreRecords, clsWareEmp)
+QE_DEFINE_RECORD(CoreRecords, clsWSendOuter)
+QE_DEFINE_RECORD(CoreRecords, clsWStockQtyi)
+QE_DEFINE_RECORD(CoreRecords, clsWStockQtyh)
+QE_DEFINE_RECORD(CoreRecords, clsWStockQtys)
+QE_DEFINE_RECORD(CoreRecords, clsWSafeh)
+QE_DEFINE_RECORD(CoreRecords, clsWSafei)
+QE_DEFINE_RECORD(CoreRecords, clsWInStockh)
+QE_DEFINE_RECORD(CoreRecords, clsWInStocki)
+QE_DEFINE_RECORD(CoreRecords, clsWItemh)
+QE_DEFINE_RECORD(CoreRecords, clsWItemi)
+QE_DEFINE_RECORD(CoreRecords, clsWPurOuth)
+QE_DEFINE_RECORD(CoreRecords, clsWPurOuti)
+QE_DEFINE_RECORD(CoreRecords, clsWOuth)
+QE_DEFINE_RECORD(CoreRecords, clsWOuti)
+QE_DEFINE_RECORD(CoreRecords, clsWOutBackh)
+QE_DEFINE_RECORD(CoreRecords, clsWOutBacki)
+QE_DEFINE_RECORD(CoreRecords, clsWItemChkOuth)
+QE_DEFINE_RECORD(CoreRecords, clsWItemChkOuti)
+QE_DEFINE_RECORD(CoreRecords, clsWTakeh)
+QE_DEFINE_RECORD(CoreRecords, clsWTakei)
+QE_DEFINE_RECORD(CoreRecords, clsWProdOuth)
+QE_DEFINE_RECORD(CoreRecords, clsWProdOuti)
+QE_DEFINE_RECORD(CoreRecords, clsWScraph)
+QE_DEFINE_RECORD(CoreRecords, clsWScrapi)
+QE_DEFINE_RECORD(CoreRecords, clsWCheckh)
+QE_DEFINE_RECORD(CoreRecords, clsWChecki)
+
+} // namespace core

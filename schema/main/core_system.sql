@@ -1,0 +1,152 @@
+-- System module: accounts, rights, the function catalogue, the usage log, the document
+-- counter, the company and the shared master tables.
+
+CREATE TABLE T_SUser (
+    F_UserID          VARCHAR(19)  NOT NULL,
+    F_User            VARCHAR(99)  NOT NULL DEFAULT '',
+    -- a salted one-way hash, never the password as typed
+    F_UserPassword    VARCHAR(255) NOT NULL DEFAULT '',
+    F_DepartmentID    VARCHAR(19)  NOT NULL DEFAULT '',
+    F_UserName        VARCHAR(99)  NOT NULL DEFAULT '',
+    F_EmploymentDate  DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
+    F_UserStatus      SMALLINT     NOT NULL DEFAULT 0,
+    PRIMARY KEY (F_UserID),
+    UNIQUE KEY uq_suser_user (F_User)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SRight (
+    F_UserID          VARCHAR(19) NOT NULL,
+    F_ModuleID        VARCHAR(19) NOT NULL,
+    F_RunRight        SMALLINT NOT NULL DEFAULT 0,
+    F_AddRight        SMALLINT NOT NULL DEFAULT 0,
+    F_ModifyRight     SMALLINT NOT NULL DEFAULT 0,
+    F_DeleteRight     SMALLINT NOT NULL DEFAULT 0,
+    F_QueryRight      SMALLINT NOT NULL DEFAULT 0,
+    F_PrintRight      SMALLINT NOT NULL DEFAULT 0,
+    F_TabulationRight SMALLINT NOT NULL DEFAULT 0,
+    F_AuditRight      SMALLINT NOT NULL DEFAULT 0,
+    F_ApprovedRight   SMALLINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (F_UserID, F_ModuleID)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SModule (
+    F_ModuleID   VARCHAR(19)  NOT NULL,
+    F_ModuleName VARCHAR(99)  NOT NULL DEFAULT '',
+    F_Forms      VARCHAR(99)  NOT NULL DEFAULT '',
+    PRIMARY KEY (F_ModuleID),
+    KEY ix_smodule_forms (F_Forms)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SSpecModule (
+    F_ModuleID  VARCHAR(19) NOT NULL,
+    F_RightID   VARCHAR(49) NOT NULL,
+    F_RightName VARCHAR(99) NOT NULL DEFAULT '',
+    PRIMARY KEY (F_ModuleID, F_RightID)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SSpecRight (
+    F_UserID   VARCHAR(19) NOT NULL,
+    F_ModuleID VARCHAR(19) NOT NULL,
+    F_RightID  VARCHAR(49) NOT NULL,
+    PRIMARY KEY (F_UserID, F_ModuleID, F_RightID)
+) ENGINE=InnoDB;
+
+-- The customers ('C') and suppliers ('S') a user may see.
+CREATE TABLE t_dataright (
+    F_UserID   VARCHAR(19) NOT NULL,
+    F_ModuleID VARCHAR(19) NOT NULL,
+    F_RightID  VARCHAR(49) NOT NULL,
+    PRIMARY KEY (F_UserID, F_ModuleID, F_RightID)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SLog (
+    F_UserID    VARCHAR(19) NOT NULL DEFAULT '',
+    F_ModuleID  VARCHAR(19) NOT NULL DEFAULT '',
+    F_StartTime DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
+    F_EndTime   DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
+    F_IPAddress VARCHAR(45) NOT NULL DEFAULT '',
+    KEY ix_slog_visit (F_UserID, F_ModuleID, F_StartTime),
+    KEY ix_slog_start (F_StartTime)
+) ENGINE=InnoDB;
+
+-- The day's document-number counter per table; inserted positionally in this column order.
+CREATE TABLE T_SItemNo (
+    F_TableName VARCHAR(49) NOT NULL,
+    F_No        BIGINT      NOT NULL DEFAULT 0,
+    F_FnDate    DATE        NOT NULL,
+    PRIMARY KEY (F_TableName, F_FnDate)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SCompany (
+    F_CompanyID          VARCHAR(19)  NOT NULL DEFAULT '',
+    F_CompanyName        VARCHAR(99)  NOT NULL DEFAULT '',
+    F_CompanyShort       VARCHAR(49)  NOT NULL DEFAULT '',
+    F_CompanyEnglishName VARCHAR(199) NOT NULL DEFAULT '',
+    F_CompanyTelephone   VARCHAR(49)  NOT NULL DEFAULT '',
+    F_CompanyEmail       VARCHAR(99)  NOT NULL DEFAULT '',
+    F_CompanyContact     VARCHAR(49)  NOT NULL DEFAULT '',
+    F_CompanyFax         VARCHAR(49)  NOT NULL DEFAULT '',
+    F_CompanyAddress     VARCHAR(199) NOT NULL DEFAULT '',
+    F_CompanyPostal      VARCHAR(19)  NOT NULL DEFAULT '',
+    F_Companywww         VARCHAR(99)  NOT NULL DEFAULT '',
+    PRIMARY KEY (F_CompanyID)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SDepartment (
+    F_DepartmentID   VARCHAR(19) NOT NULL,
+    F_DepartmentName VARCHAR(49) NULL,
+    PRIMARY KEY (F_DepartmentID),
+    KEY ix_sdepartment_name (F_DepartmentName)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SCurrency (
+    F_CurrencyID              VARCHAR(19) NOT NULL,
+    F_CurrencyName            VARCHAR(49) NOT NULL DEFAULT '',
+    F_CurrencySymbols         VARCHAR(19) NOT NULL DEFAULT '',
+    F_CurrencyExchangeRate    DOUBLE      NOT NULL DEFAULT 0,
+    F_CurrencyWhetherNational SMALLINT    NOT NULL DEFAULT 0,
+    PRIMARY KEY (F_CurrencyID),
+    KEY ix_scurrency_name (F_CurrencyName)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SUnit (
+    F_UnitID              VARCHAR(19) NOT NULL,
+    F_UnitName            VARCHAR(49) NOT NULL DEFAULT '',
+    F_UnitSymbols         VARCHAR(19) NOT NULL DEFAULT '',
+    F_UnitGroup           VARCHAR(49) NOT NULL DEFAULT '',
+    F_UnitStandard        SMALLINT    NOT NULL DEFAULT 0,
+    F_UnitConversionValue DOUBLE      NULL,
+    PRIMARY KEY (F_UnitID),
+    KEY ix_sunit_group (F_UnitGroup, F_UnitName)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SPackage (
+    F_Package VARCHAR(49) NOT NULL,
+    PRIMARY KEY (F_Package)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SSendMode (
+    F_SendMode VARCHAR(49) NOT NULL,
+    PRIMARY KEY (F_SendMode)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SCountry (
+    F_CountryID   VARCHAR(19) NOT NULL,
+    F_CountryName VARCHAR(99) NOT NULL DEFAULT '',
+    PRIMARY KEY (F_CountryID),
+    KEY ix_scountry_name (F_CountryName)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SProvince (
+    F_CountryID    VARCHAR(19) NOT NULL,
+    F_ProvinceID   VARCHAR(19) NOT NULL,
+    F_ProvinceName VARCHAR(99) NOT NULL DEFAULT '',
+    PRIMARY KEY (F_CountryID, F_ProvinceID)
+) ENGINE=InnoDB;
+
+CREATE TABLE T_SCity (
+    F_CountryID  VARCHAR(19) NOT NULL DEFAULT '',
+    F_ProvinceID VARCHAR(19) NOT NULL DEFAULT '',
+    F_cityname   VARCHAR(99) NOT NULL DEFAULT '',
+    KEY ix_scity_province (F_CountryID, F_ProvinceID)
+) ENGINE=InnoDB;

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A private MariaDB instance in a folder of its own: data in DIR/data, socket DIR/mysqld.sock,
+# no TCP. The first start initialises the folder and creates the account the program uses,
+# with a random password kept in DIR/credentials (mode 0600).
+#
+#   dbserver.sh start DIR     start (initialising on first use) and wait until it answers
+#   dbserver.sh stop DIR      stop it and wait until it is gone
+#
+# QE_DB_FAST=1 trades durability for speed (test runs only).
+set -euo pipefail
+
+usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+[[ $# -eq 2 ]] || usage
+cmd=$1
+dir=$(realpath -m "$2")
+sock="$dir/mysqld.sock"
+cnf="$dir/my.cnf"
+pidfile="$dir/mysqld.pid"
+log="$dir/mysqld.err"
+account=quennick
+admin=$(id -un)  # the installer gives the OS user socket access
+
+run_as=()
+if [[ $(id -u) -eq 0 ]]; then run_as=(--user="$admin"); fi
+
+write_config() {
+    cat > "$cnf" <<CNF
+[mariadbd]
+datadir=$dir/data
+socket=$sock
+pid-file=$pidfile
+log-error=$log
+skip-networking
+lower_case_table_names=1
+character-set-server=utf8mb4
+collation-server=utf8mb4_general_ci
+sql_mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
+default-storage-engine=InnoDB
+max_connections=2000
+innodb_buffer_pool_size=256M
+CNF
+    if [[ ${QE_DB_FAST:-0} == 1 ]]; then
+        cat >> "$cnf" <<CNF
+innodb_flush_log_at_trx_commit=0
+innodb_doublewrite=0
+innodb_file_per_table=0
+sync_binlog=0
+skip-log-bin
+CNF
+    fi
+}
+
+answers() {
+    mariadb-admin --socket="$sock" --user="$admin" ping >/dev/null 2>&1
+}
+
+start() {
+    mkdir -p "$dir"
+    chmod 700 "$dir"
+    write_config
+    local fresh=0
+    if [[ ! -d "$dir/data/mysql" ]]; then
+        fresh=1
+        mariadb-install-db --defaults-file="$cnf" "${run_as[@]}" --auth-root-authentication-method=socket \
+            --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; echo "dbserver: initialising $dir failed" >&2; exit 1; }
+    fi
+    if answers; then
+        echo "dbserver: already running in $dir"
+    else
+        mariadbd --defaults-file="$cnf" "${run_as[@]}" >/dev/null 2>&1 &
+        for _ in $(seq 1 120); do
+            answers && break
+            sleep 0.5
+        done
+        if ! answers; then
+            echo "dbserver: the server in $dir did not answer; its log:" >&2
+            tail -n 40 "$log" >&2 || true
+            exit 1
+        fi
+    fi
+    if [[ $fresh == 1 || ! -f "$dir/credentials" ]]; then
+        local password
+        password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 24)
+        mariadb --socket="$sock" --user="$admin" <<SQL
+CREATE USER IF NOT EXISTS '$account'@'localhost' IDENTIFIED BY '$password';
+ALTER USER '$account'@'localhost' IDENTIFIED BY '$password';
+GRANT ALL PRIVILEGES ON *.* TO '$account'@'localhost' WITH GRANT OPTION;
+SQL
+        (umask 077; printf 'user=%s\npassword=%s\nsocket=%s\n' "$account" "$password" "$sock" > "$dir/credentials")
+    fi
+    echo "dbserver: running, socket $sock"
+}
+
+stop() {
+    if answers; then
+        mariadb-admin --socket="$sock" --user="$admin" shutdown || true
+    fi
+    if [[ -f "$pidfile" ]]; then
+        local pid
+        pid=$(cat "$pidfile" 2>/dev/null || true)
+        for _ in $(seq 1 60); do
+            [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || break
+            sleep 0.5
+        done
+    fi
+    echo "dbserver: stopped"
+}
+
+case $cmd in
+start) start ;;
+stop) stop ;;
+*) usage ;;
+esac

@@ -1,0 +1,152 @@
+#include "platform/db/ServerClock.h"
+#include "platform/db/Store.h"
+#include "platform/settings/MyIni.h"
+#include "platform/settings/Secret.h"
+#include "records/core/SysRecords.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using qe::db::Row;
+using qe::db::Statement;
+using qe::test::MessageRecorder;
+
+namespace {
+
+// A store over the unit table, to drive the shapes of the frame directly.
+class ProbeStore : public qe::db::Store {
+public:
+    using Store::cursorDelete;
+    using Store::cursorUpdate;
+    using Store::guardedAdd;
+    using Store::readList;
+    using Store::readRecord;
+    using Store::statementUpdate;
+    using Store::trapped;
+
+    qint16 addTwoUnitsAtomically(const QString &second)
+    {
+        return trapped(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            Transaction tx(database());
+            exec({QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('U1', 'a')")});
+            exec({QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values (?, 'b')"),
+                  {second}});
+            tx.commit();
+            return 1;
+        });
+    }
+};
+
+class StoreFrame : public ::testing::Test {
+protected:
+    void SetUp() override { qe::test::clearTables({"T_SUnit"}); }
+    ProbeStore store;
+    MessageRecorder messages;
+};
+
+TEST_F(StoreFrame, ConnectionPasswordIsSealedInMyIni)
+{
+    QFile ini(qe::settings::MyIni::path());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    EXPECT_FALSE(text.contains(qgetenv("QE_TEST_PASSWORD")));
+    EXPECT_TRUE(text.contains("enc:"));
+    EXPECT_EQ(QFile::permissions(qe::settings::secretKeyPath()),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+TEST_F(StoreFrame, ClearPasswordFoundInMyIniIsSealedOnFirstRead)
+{
+    const QString sealed = qe::settings::MyIni::value(QStringLiteral("serverPWD"));
+    qe::settings::MyIni::setValue(QStringLiteral("serverPWD"), QStringLiteral("plain"));
+    EXPECT_EQ(qe::settings::MyIni::password(), QStringLiteral("plain"));
+    EXPECT_TRUE(qe::settings::isSealed(qe::settings::MyIni::value(QStringLiteral("serverPWD"))));
+    qe::settings::MyIni::setValue(QStringLiteral("serverPWD"), sealed);
+}
+
+TEST_F(StoreFrame, AStoreThatCannotConnectFailsToConstructWithReadableError)
+{
+    const QString server = qe::settings::MyIni::value(QStringLiteral("serverIP"));
+    qe::settings::MyIni::setValue(QStringLiteral("serverIP"), QStringLiteral("/nonexistent/sock"));
+    try {
+        ProbeStore broken;
+        ADD_FAILURE() << "construction should fail";
+    } catch (const qe::db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("无法连接数据库服务器"))) << qPrintable(e.text());
+    }
+    qe::settings::MyIni::setValue(QStringLiteral("serverIP"), server);
+}
+
+TEST_F(StoreFrame, ValuesTravelAsParametersSoQuotesAreJustText)
+{
+    const QString tricky = QStringLiteral("O'Brien\\\"; drop table T_SUnit; --");
+    EXPECT_EQ(store.statementUpdate({QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('X', ?)"), {tricky}}, 3), 1);
+    QString read;
+    EXPECT_EQ(store.readRecord({QStringLiteral("select * from T_SUnit where F_UnitName = ?"), {tricky}},
+                               [&](const Row &r) { read = r.text(u"F_UnitName"); }),
+              1);
+    EXPECT_EQ(read, tricky);
+}
+
+TEST_F(StoreFrame, TooLongValueGivesTheLengthMessageOnlyInTheErrorTrap)
+{
+    const QString tooLong(200, QLatin1Char('x'));
+    const Statement insert{QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('L', ?)"), {tooLong}};
+    EXPECT_EQ(store.statementUpdate(insert, 3), 3);
+    EXPECT_EQ(store.statementUpdate(insert, 3, qe::db::Trap::plain()), 3);
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("你输入的内容超过了允许长度，请检查"));
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_NE(messages.messages()[1].text, messages.messages()[0].text);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit")).toInt(), 0);
+}
+
+TEST_F(StoreFrame, NullsReadAsEmptyValuesOfTheirKind)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitConversionValue) values ('N', NULL)"));
+    core::clsSUnit unit;
+    unit.UnitConversionValue = 7;
+    EXPECT_EQ(store.readRecord({QStringLiteral("select * from T_SUnit where F_UnitID = 'N'")},
+                               [&](const Row &r) { r.fill(unit); }),
+              1);
+    EXPECT_EQ(unit.UnitConversionValue, 0.0);
+    EXPECT_EQ(unit.UnitID, QStringLiteral("N"));
+}
+
+TEST_F(StoreFrame, CursorShapesNeedARowAndTouchOnlyTheFirst)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitGroup) values ('A', 'g'), ('B', 'g')"));
+    EXPECT_EQ(store.cursorUpdate({QStringLiteral("update T_SUnit set F_UnitSymbols = 's' where F_UnitGroup = ?"), {QStringLiteral("g")}}, 3), 1);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit where F_UnitSymbols = 's'")).toInt(), 1);
+    // Setting a value to what it already is still finds its row.
+    EXPECT_EQ(store.cursorUpdate({QStringLiteral("update T_SUnit set F_UnitGroup = 'g' where F_UnitID = 'A'")}, 3), 1);
+    EXPECT_EQ(store.cursorUpdate({QStringLiteral("update T_SUnit set F_UnitSymbols = 's' where F_UnitID = 'Z'")}, 3), 3);
+    EXPECT_EQ(store.cursorDelete(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("g")}}), 1);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit")).toInt(), 1);
+    EXPECT_EQ(store.cursorDelete(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitID = 'Z'")}), 0);
+    EXPECT_EQ(messages.messages().size(), 2);
+}
+
+TEST_F(StoreFrame, TransactionLeavesNothingWhenALaterStepFails)
+{
+    EXPECT_EQ(store.addTwoUnitsAtomically(QStringLiteral("U1")), 0); // duplicate key
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit")).toInt(), 0);
+    EXPECT_EQ(store.addTwoUnitsAtomically(QStringLiteral("U2")), 1);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit")).toInt(), 2);
+}
+
+TEST_F(StoreFrame, ServerClockAnswersFromTheDatabase)
+{
+    const qe::OleDate today = qe::db::GetServerDate();
+    const qe::OleDate now = qe::db::GetServerTime();
+    EXPECT_EQ(today.days(), std::floor(today.days()));
+    EXPECT_EQ(std::floor(now.days()), today.days());
+    EXPECT_EQ(today.toText(), qe::test::scalar(QStringLiteral("select curdate()")).toDate().toString(Qt::ISODate));
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "MessageRecorder.h"
+
+namespace qe::test {
+
+MessageRecorder::MessageRecorder()
+{
+    m_previous = ui::setMessageHandler([this](const ui::Message &m) {
+        m_messages.append(m);
+        if (!m_answers.isEmpty())
+            return m_answers.dequeue();
+        return m.buttons == ui::Buttons::YesNo || m.buttons == ui::Buttons::YesNoCancel
+                   ? ui::Answer::Yes
+                   : ui::Answer::Ok;
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    ui::setMessageHandler(std::move(m_previous));
+}
+
+QStringList MessageRecorder::texts() const
+{
+    QStringList out;
+    for (const ui::Message &m : m_messages)
+        out << m.text;
+    return out;
+}
+
+} // namespace qe::test

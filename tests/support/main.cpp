@@ -1,0 +1,27 @@
+#include "TestDatabase.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+// Test programs run with a real application object (offscreen), so windows and the
+// services that need one behave as in the program. A message that no test records is
+// printed and answered with its first button instead of waiting for a click.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qe::ui::setMessageHandler([](const qe::ui::Message &m) {
+        std::fprintf(stderr, "[message] %s: %s\n", qPrintable(m.title), qPrintable(m.text));
+        return m.buttons == qe::ui::Buttons::YesNo || m.buttons == qe::ui::Buttons::YesNoCancel
+                   ? qe::ui::Answer::Yes
+                   : qe::ui::Answer::Ok;
+    });
+    ::testing::InitGoogleTest(&argc, argv);
+    qe::test::installDatabaseEnvironment();
+    return RUN_ALL_TESTS();
+}
