@@ -14,10 +14,11 @@ bin="$build/bin"
 data=${XDG_DATA_HOME:-$HOME/.local/share}/QuennickERP
 database=${QE_DATABASE:-quennick}
 
-if ! grep -qs '^\[serverIP\]' "$bin/my.ini"; then
-    server="$data/server"
+server="$data/server"
+sock="$server/mysqld.sock"
+# The private server is ours to start when my.ini names no server or names that one.
+if ! grep -qs '^\[serverIP\]' "$bin/my.ini" || grep -qsF "key=$sock" "$bin/my.ini"; then
     bash "$root/scripts/dbserver.sh" start "$server"
-    sock="$server/mysqld.sock"
     if ! mariadb --socket="$sock" --user="$(id -un)" -e "USE \`$database\`" 2>/dev/null; then
         echo "run: creating the company database $database"
         mariadb --socket="$sock" --user="$(id -un)" -e "CREATE DATABASE \`$database\`; CREATE DATABASE \`${database}_pic\`"

@@ -157,6 +157,15 @@ qint16 Store::cursorDelete(const QString &table, const Statement &condition, qin
     });
 }
 
+qint16 Store::cursorDeleteEvery(const QString &table, const Statement &condition,
+                                qint16 errorCode, const Trap &trap)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        exec({QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition.sql), condition.params});
+        return 1;
+    });
+}
+
 namespace {
 
 Statement insertFor(const QString &table, const Record &record,

@@ -128,6 +128,10 @@ protected:
     qint16 cursorUpdate(const Statement &update, qint16 errorCode, const Trap &trap = Trap::error());
     qint16 cursorDelete(const QString &table, const Statement &condition, qint16 errorCode = 0,
                         const Trap &trap = Trap::error());
+    // Cursor delete of every selected row: each row goes on its own, so rows removed before
+    // an error stay removed. 1 when done (also when nothing matched).
+    qint16 cursorDeleteEvery(const QString &table, const Statement &condition, qint16 errorCode,
+                             const Trap &trap = Trap::error());
 
     // The statements that write a record's properties into their columns.
     static Statement insertOf(const QString &table, const Record &record,

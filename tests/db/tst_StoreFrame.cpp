@@ -21,6 +21,7 @@ namespace {
 class ProbeStore : public qe::db::Store {
 public:
     using Store::cursorDelete;
+    using Store::cursorDeleteEvery;
     using Store::cursorUpdate;
     using Store::guardedAdd;
     using Store::readList;
@@ -130,6 +131,15 @@ TEST_F(StoreFrame, CursorShapesNeedARowAndTouchOnlyTheFirst)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit")).toInt(), 1);
     EXPECT_EQ(store.cursorDelete(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitID = 'Z'")}), 0);
     EXPECT_EQ(messages.messages().size(), 2);
+}
+
+TEST_F(StoreFrame, DeleteOfEverySelectedRowLeavesTheRest)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitGroup) values ('A', 'g'), ('B', 'g'), ('C', 'h')"));
+    EXPECT_EQ(store.cursorDeleteEvery(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("g")}}, 0), 1);
+    EXPECT_EQ(store.cursorDeleteEvery(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("none")}}, 0), 1);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_UnitID) from T_SUnit")).toString(), QStringLiteral("C"));
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(StoreFrame, TransactionLeavesNothingWhenALaterStepFails)
