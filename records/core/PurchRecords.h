@@ -135,8 +135,7 @@ QE_RECORD(clsCChangei)
     P(Int16, F_Type, "F_Type")
 QE_RECORD(clsCChanges)
 
-#define QE_COLUMNS_clsCPriceSet(P)                                                                 \
-    P(Int16, PriceSet, "F_PriceSet")
+#define QE_COLUMNS_clsCPriceSet(P) P(Int16, PriceSet, "F_PriceSet")
 QE_RECORD(clsCPriceSet)
 
 // ---- Supplier quotations ----

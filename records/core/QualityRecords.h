@@ -48,8 +48,7 @@ QE_RECORD(clsQBadCode)
     P(Text, QCheckerName_last, QE_NOCOL)
 QE_RECORD(clsQCheck)
 
-#define QE_COLUMNS_clsQTestMode(P)                                                                 \
-    P(Text, TestMode, "F_TestMode")
+#define QE_COLUMNS_clsQTestMode(P) P(Text, TestMode, "F_TestMode")
 QE_RECORD(clsQTestMode)
 
 // Also carries a supplier problem notice, whose table keeps CustNo under F_providerNo.

@@ -83,8 +83,7 @@ QE_RECORD(clsBOrderh)
     P(Text, BaseLine, "F_BaseLine")
 QE_RECORD(clsBOrderi)
 
-#define QE_COLUMNS_clsBOrderType(P)                                                                \
-    P(Text, OrderType, "F_OrderType")
+#define QE_COLUMNS_clsBOrderType(P) P(Text, OrderType, "F_OrderType")
 QE_RECORD(clsBOrderType)
 
 // Approve and ApproveTime are carried only: taking a notice into effect writes F_Approve and
@@ -165,7 +164,7 @@ QE_RECORD(clsBOrdChange)
 QE_RECORD(clsBPriceh)
 
 // A quotation line has the properties of a sales-order line; those a quotation does not use
-// are carried only.
+// are carried only. The store writes 0 into the table's F_ProdNo, F_InQty, F_OutQty and F_Flags.
 #define QE_COLUMNS_clsBPricei(P)                                                                   \
     P(Double, QuotNo, "F_QuotNo")                                                                  \
     P(Text, ItemNo, "F_ItemNo")                                                                    \
@@ -416,7 +415,7 @@ QE_RECORD(clsBSample)
 QE_RECORD(clsBOutMakeh)
 
 // An outsourcing line has the properties of a purchase-order line; those it does not use are
-// carried only.
+// carried only. The table's F_PrjCode is read by the receipt listings, never through PrjCode.
 #define QE_COLUMNS_clsBOutMakei(P)                                                                 \
     P(Double, OrderOutNo, "F_OrderOutNo")                                                          \
     P(Double, ProdNo, "F_ProdNo")                                                                  \

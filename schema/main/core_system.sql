@@ -4,12 +4,13 @@
 CREATE TABLE T_SUser (
     F_UserID          VARCHAR(19)  NOT NULL,
     F_User            VARCHAR(99)  NOT NULL DEFAULT '',
-    -- a salted one-way hash, never the password as typed
-    F_UserPassword    VARCHAR(255) NOT NULL DEFAULT '',
-    F_DepartmentID    VARCHAR(19)  NOT NULL DEFAULT '',
-    F_UserName        VARCHAR(99)  NOT NULL DEFAULT '',
-    F_EmploymentDate  DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_UserStatus      SMALLINT     NOT NULL DEFAULT 0,
+    -- a salted one-way hash, never the password as typed; accounts carried over from an
+    -- older release may still hold a clear value (replaced at the next good login) or nulls
+    F_UserPassword    VARCHAR(255) NULL DEFAULT '',
+    F_DepartmentID    VARCHAR(19)  NULL DEFAULT '',
+    F_UserName        VARCHAR(99)  NULL DEFAULT '',
+    F_EmploymentDate  DATETIME     NULL DEFAULT '1899-12-30 00:00:00',
+    F_UserStatus      SMALLINT     NULL DEFAULT 0,
     PRIMARY KEY (F_UserID),
     UNIQUE KEY uq_suser_user (F_User)
 ) ENGINE=InnoDB;
@@ -17,15 +18,16 @@ CREATE TABLE T_SUser (
 CREATE TABLE T_SRight (
     F_UserID          VARCHAR(19) NOT NULL,
     F_ModuleID        VARCHAR(19) NOT NULL,
-    F_RunRight        SMALLINT NOT NULL DEFAULT 0,
-    F_AddRight        SMALLINT NOT NULL DEFAULT 0,
-    F_ModifyRight     SMALLINT NOT NULL DEFAULT 0,
-    F_DeleteRight     SMALLINT NOT NULL DEFAULT 0,
-    F_QueryRight      SMALLINT NOT NULL DEFAULT 0,
-    F_PrintRight      SMALLINT NOT NULL DEFAULT 0,
-    F_TabulationRight SMALLINT NOT NULL DEFAULT 0,
-    F_AuditRight      SMALLINT NOT NULL DEFAULT 0,
-    F_ApprovedRight   SMALLINT NOT NULL DEFAULT 0,
+    -- a null flag grants nothing (reads as 0)
+    F_RunRight        SMALLINT NULL DEFAULT 0,
+    F_AddRight        SMALLINT NULL DEFAULT 0,
+    F_ModifyRight     SMALLINT NULL DEFAULT 0,
+    F_DeleteRight     SMALLINT NULL DEFAULT 0,
+    F_QueryRight      SMALLINT NULL DEFAULT 0,
+    F_PrintRight      SMALLINT NULL DEFAULT 0,
+    F_TabulationRight SMALLINT NULL DEFAULT 0,
+    F_AuditRight      SMALLINT NULL DEFAULT 0,
+    F_ApprovedRight   SMALLINT NULL DEFAULT 0,
     PRIMARY KEY (F_UserID, F_ModuleID)
 ) ENGINE=InnoDB;
 
@@ -40,7 +42,7 @@ CREATE TABLE T_SModule (
 CREATE TABLE T_SSpecModule (
     F_ModuleID  VARCHAR(19) NOT NULL,
     F_RightID   VARCHAR(49) NOT NULL,
-    F_RightName VARCHAR(99) NOT NULL DEFAULT '',
+    F_RightName VARCHAR(99) NULL DEFAULT '',
     PRIMARY KEY (F_ModuleID, F_RightID)
 ) ENGINE=InnoDB;
 
@@ -63,7 +65,8 @@ CREATE TABLE T_SLog (
     F_UserID    VARCHAR(19) NOT NULL DEFAULT '',
     F_ModuleID  VARCHAR(19) NOT NULL DEFAULT '',
     F_StartTime DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_EndTime   DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
+    -- null while the window is open
+    F_EndTime   DATETIME    NULL DEFAULT NULL,
     F_IPAddress VARCHAR(45) NOT NULL DEFAULT '',
     KEY ix_slog_visit (F_UserID, F_ModuleID, F_StartTime),
     KEY ix_slog_start (F_StartTime)
@@ -103,7 +106,7 @@ CREATE TABLE T_SCurrency (
     F_CurrencyID              VARCHAR(19) NOT NULL,
     F_CurrencyName            VARCHAR(49) NOT NULL DEFAULT '',
     F_CurrencySymbols         VARCHAR(19) NOT NULL DEFAULT '',
-    F_CurrencyExchangeRate    DOUBLE      NOT NULL DEFAULT 0,
+    F_CurrencyExchangeRate    DOUBLE      NULL DEFAULT 1,
     F_CurrencyWhetherNational SMALLINT    NOT NULL DEFAULT 0,
     PRIMARY KEY (F_CurrencyID),
     KEY ix_scurrency_name (F_CurrencyName)
