@@ -160,10 +160,13 @@ struct RecordRegistrar {
 
 #define QE_RECORD_MEMBER(Kind, Name, Column) ::qe::kinds::Kind::type Name{};
 
-#define QE_RECORD(Class)                                                                           \
+#define QE_RECORD(Class) QE_RECORD_WITH(Class, QE_COLUMNS_##Class)
+
+// A class whose column list goes by another name (two libraries with a class of one name).
+#define QE_RECORD_WITH(Class, Columns)                                                             \
     class Class final : public ::qe::Record {                                                      \
     public:                                                                                        \
-        QE_COLUMNS_##Class(QE_RECORD_MEMBER)                                                       \
+        Columns(QE_RECORD_MEMBER)                                                                  \
         static const ::qe::RecordType &staticType();                                               \
         const ::qe::RecordType &recordType() const override { return staticType(); }               \
     };
@@ -171,11 +174,13 @@ struct RecordRegistrar {
 #define QE_RECORD_PROPERTY(Kind, Name, Column)                                                     \
     ::qe::detail::makeProperty<::qe::kinds::Kind, ThisRecord, &ThisRecord::Name>(#Name, Column),
 
-#define QE_DEFINE_RECORD(Library, Class)                                                           \
+#define QE_DEFINE_RECORD(Library, Class) QE_DEFINE_RECORD_WITH(Library, Class, QE_COLUMNS_##Class)
+
+#define QE_DEFINE_RECORD_WITH(Library, Class, Columns)                                             \
     const ::qe::RecordType &Class::staticType()                                                    \
     {                                                                                              \
         using ThisRecord = Class;                                                                  \
-        static ::qe::Property properties[] = {QE_COLUMNS_##Class(QE_RECORD_PROPERTY)};             \
+        static ::qe::Property properties[] = {Columns(QE_RECORD_PROPERTY)};                        \
         static const ::qe::RecordType type(                                                        \
             #Library, #Class, properties,                                                          \
             []() -> std::unique_ptr<::qe::Record> { return std::make_unique<Class>(); });          \

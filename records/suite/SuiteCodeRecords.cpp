@@ -2,22 +2,9 @@
 
 namespace suite {
 
-// The territory classes that share their names with the core library's expand from the suite's
-// own column lists, as in the header.
-#pragma push_macro("QE_COLUMNS_clsSCountry")
-#undef QE_COLUMNS_clsSCountry
-#define QE_COLUMNS_clsSCountry QE_SUITE_COLUMNS_clsSCountry
-QE_DEFINE_RECORD(SuiteRecords, clsSCountry)
-#pragma pop_macro("QE_COLUMNS_clsSCountry")
-
+QE_DEFINE_RECORD_WITH(SuiteRecords, clsSCountry, QE_SUITE_COLUMNS_clsSCountry)
 QE_DEFINE_RECORD(SuiteRecords, clssprovince)
-
-#pragma push_macro("QE_COLUMNS_clsSCity")
-#undef QE_COLUMNS_clsSCity
-#define QE_COLUMNS_clsSCity QE_SUITE_COLUMNS_clsSCity
-QE_DEFINE_RECORD(SuiteRecords, clsSCity)
-#pragma pop_macro("QE_COLUMNS_clsSCity")
-
+QE_DEFINE_RECORD_WITH(SuiteRecords, clsSCity, QE_SUITE_COLUMNS_clsSCity)
 QE_DEFINE_RECORD(SuiteRecords, clsOexd)
 QE_DEFINE_RECORD(SuiteRecords, clsOprj)
 QE_DEFINE_RECORD(SuiteRecords, clsOvtg)

@@ -7,17 +7,12 @@
 // groups and priorities, payment terms, banks and stock-counting cycles.
 namespace suite {
 
-// The core library declares a clsSCountry and a clsSCity of its own for the same tables. The
-// suite's column lists live under names of their own and stand in for the class macros only
-// while a suite class expands, so both libraries' headers can share a translation unit.
+// The core library declares a clsSCountry and a clsSCity of its own for the same tables; the
+// suite's column lists go by names of their own so both headers can share a translation unit.
 #define QE_SUITE_COLUMNS_clsSCountry(P)                                                            \
     P(Text, CountryID, "F_CountryID")                                                              \
     P(Text, CountryName, "F_CountryName")
-#pragma push_macro("QE_COLUMNS_clsSCountry")
-#undef QE_COLUMNS_clsSCountry
-#define QE_COLUMNS_clsSCountry QE_SUITE_COLUMNS_clsSCountry
-QE_RECORD(clsSCountry)
-#pragma pop_macro("QE_COLUMNS_clsSCountry")
+QE_RECORD_WITH(clsSCountry, QE_SUITE_COLUMNS_clsSCountry)
 
 #define QE_COLUMNS_clssprovince(P)                                                                 \
     P(Text, CountryID, "F_CountryID")                                                              \
@@ -29,11 +24,7 @@ QE_RECORD(clssprovince)
     P(Text, CountryID, "F_CountryID")                                                              \
     P(Text, ProvinceID, "F_ProvinceID")                                                            \
     P(Text, CityName, "F_CityName")
-#pragma push_macro("QE_COLUMNS_clsSCity")
-#undef QE_COLUMNS_clsSCity
-#define QE_COLUMNS_clsSCity QE_SUITE_COLUMNS_clsSCity
-QE_RECORD(clsSCity)
-#pragma pop_macro("QE_COLUMNS_clsSCity")
+QE_RECORD_WITH(clsSCity, QE_SUITE_COLUMNS_clsSCity)
 
 #define QE_COLUMNS_clsOexd(P)                                                                      \
     P(Text, ExpnsCode, "F_ExpnsCode")                                                              \
