@@ -1,5 +1,7 @@
 #include "DbError.h"
 
+#include "platform/runtime/Record.h"
+
 namespace qe::db {
 
 DbError DbError::fromSql(const QSqlError &e)
@@ -15,6 +17,11 @@ DbError DbError::fromSql(const QSqlError &e)
 DbError DbError::noCurrentRow()
 {
     return DbError(NoCurrentRow, QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。"));
+}
+
+DbError DbError::invalidUseOfNull()
+{
+    return DbError(InvalidUseOfNull, dispatchErrorText(DispatchError::InvalidUseOfNull));
 }
 
 } // namespace qe::db

@@ -9,11 +9,13 @@ namespace qe::db {
 class DbError {
 public:
     // Numbers of our own for failures the server does not report.
-    enum : int { NoCurrentRow = -1, NotConnected = -2 };
+    enum : int { NoCurrentRow = -1, NotConnected = -2, InvalidUseOfNull = -3 };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}
     static DbError fromSql(const QSqlError &e);
     static DbError noCurrentRow();
+    // A null met by a copy that takes no null.
+    static DbError invalidUseOfNull();
 
     int number() const { return m_number; }
     QString text() const { return m_text; }

@@ -47,6 +47,16 @@ qint32 Row::int32(QStringView column) const
     return qint32(kinds::integerFromDb(value(column)));
 }
 
+QString Row::text(QStringView column, const QString &whenNull) const
+{
+    return isNull(column) ? whenNull : text(column);
+}
+
+qint16 Row::int16(QStringView column, qint16 whenNull) const
+{
+    return isNull(column) ? whenNull : int16(column);
+}
+
 void Row::fill(Record &record) const
 {
     const QSqlRecord columns = m_query.record();
@@ -68,19 +78,86 @@ void Row::fill(Record &record, std::initializer_list<const char *> properties) c
     }
 }
 
+void Row::fillStrict(Record &record) const
+{
+    const QSqlRecord columns = m_query.record();
+    for (const Property &p : record.recordType().properties()) {
+        if (!p.hasColumn())
+            continue;
+        const int i = columns.indexOf(p.columnName());
+        if (i < 0)
+            continue;
+        if (m_query.isNull(i))
+            throw DbError::invalidUseOfNull();
+        p.load(record, m_query.value(i));
+    }
+}
+
+void Row::fillStrict(Record &record, std::initializer_list<const char *> properties) const
+{
+    for (const char *name : properties) {
+        const Property *p = record.recordType().property(QLatin1StringView(name));
+        Q_ASSERT_X(p && p->hasColumn(), "Row::fillStrict", name);
+        const QVariant v = value(p->columnName());
+        if (v.isNull())
+            throw DbError::invalidUseOfNull();
+        p->load(record, v);
+    }
+}
+
+bool Cursor::next()
+{
+    if (QSqlQuery::next())
+        return true;
+    if (lastError().isValid())
+        throw DbError::fromSql(lastError());
+    return false;
+}
+
 Store::Store()
 {
     m_connection.Open();
 }
 
-QSqlQuery Store::exec(const Statement &statement)
+QString likeContains(const QString &text)
 {
-    QSqlQuery q(database());
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+namespace {
+
+bool storableDate(const QDateTime &dt)
+{
+    return dt.isValid() && dt.date().year() >= 1000 && dt.date().year() <= 9999;
+}
+
+} // namespace
+
+Cursor Store::exec(const QSqlDatabase &db, const Statement &statement)
+{
+    Cursor q(db);
     q.setForwardOnly(true);
     if (!q.prepare(statement.sql))
         throw DbError::fromSql(q.lastError());
-    for (const QVariant &v : statement.params)
-        q.addBindValue(v);
+    for (const QVariant &v : statement.params) {
+        // A text or byte array never put is empty, not a null: the driver would send a null
+        // QString or QByteArray as NULL.
+        if (v.metaType().id() == QMetaType::QString && v.toString().isNull())
+            q.addBindValue(QStringLiteral(""));
+        else if (v.metaType().id() == QMetaType::QDateTime && !storableDate(v.toDateTime()))
+            // The server would store some other date in its place.
+            throw DbError(
+                1292,
+                QStringLiteral("日期超出允许的范围：%1").arg(v.toDateTime().toString(Qt::ISODate)));
+        else if (v.metaType().id() == QMetaType::QByteArray && v.toByteArray().isNull())
+            q.addBindValue(QByteArray(""));
+        else
+            q.addBindValue(v);
+    }
     if (!q.exec())
         throw DbError::fromSql(q.lastError());
     return q;
@@ -88,6 +165,8 @@ QSqlQuery Store::exec(const Statement &statement)
 
 void Store::report(const Trap &trap, const DbError &error)
 {
+    if (!trap.shown)
+        return;
     const QString text =
         trap.lengthMessage && error.isValueTooLong() ? valueTooLongText() : error.text();
     ui::msgBox(text, ui::Buttons::Ok, trap.icon, trap.title);
@@ -107,7 +186,7 @@ qint16 Store::readRecord(const Statement &select, const std::function<void(const
                          qint16 errorCode, const Trap &trap)
 {
     return trapped(trap, errorCode, [&]() -> qint16 {
-        QSqlQuery q = exec(select);
+        Cursor q = exec(select);
         if (!q.next())
             return 0;
         copy(Row(q));
@@ -134,39 +213,122 @@ qint16 Store::statementUpdate(const Statement &update, qint16 errorCode, const T
     });
 }
 
+namespace {
+
+// The change of the first row an update matches, as a cursor positioned on it changes it.
+Statement firstRowOf(const Statement &update)
+{
+    return {update.sql + QStringLiteral(" LIMIT 1"), update.params};
+}
+
+} // namespace
+
+void Store::updateFirst(const Statement &update)
+{
+    if (exec(firstRowOf(update)).numRowsAffected() < 1)
+        throw DbError::noCurrentRow();
+}
+
 qint16 Store::cursorUpdate(const Statement &update, qint16 errorCode, const Trap &trap)
 {
     return trapped(trap, errorCode, [&]() -> qint16 {
-        Statement first = update;
-        first.sql += QStringLiteral(" LIMIT 1");
-        if (exec(first).numRowsAffected() < 1)
-            throw DbError::noCurrentRow();
+        updateFirst(update);
         return 1;
     });
 }
 
-qint16 Store::cursorDelete(const QString &table, const Statement &condition, qint16 errorCode,
-                           const Trap &trap)
+qint16 Store::cursorUpdateTested(const Statement &update, qint16 noneCode, qint16 errorCode,
+                                 const Trap &trap)
 {
     return trapped(trap, errorCode, [&]() -> qint16 {
-        const Statement del{QStringLiteral("DELETE FROM %1 WHERE %2 LIMIT 1").arg(table, condition.sql),
-                            condition.params};
-        if (exec(del).numRowsAffected() < 1)
-            throw DbError::noCurrentRow();
-        return 1;
+        return exec(firstRowOf(update)).numRowsAffected() > 0 ? 1 : noneCode;
     });
 }
 
-qint16 Store::cursorDeleteEvery(const QString &table, const Statement &condition,
-                                qint16 errorCode, const Trap &trap)
+qint16 Store::guardedUpdate(const std::optional<Statement> &lookup, const Statement &update,
+                            qint16 errorCode, const Trap &trap, qint16 existsCode)
 {
     return trapped(trap, errorCode, [&]() -> qint16 {
-        exec({QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition.sql), condition.params});
+        Transaction tx(database());
+        if (lookup && exec(*lookup).next())
+            return existsCode;
+        updateFirst(update);
+        tx.commit();
         return 1;
     });
 }
 
 namespace {
+
+// The delete of the first row matching a condition, as a cursor positioned on it deletes.
+Statement deleteFirstOf(const QString &table, const Statement &condition)
+{
+    return {QStringLiteral("DELETE FROM %1 WHERE %2 LIMIT 1").arg(table, condition.sql),
+            condition.params};
+}
+
+} // namespace
+
+qint16 Store::cursorDelete(const QString &table, const Statement &condition, qint16 errorCode,
+                           const Trap &trap)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        if (exec(deleteFirstOf(table, condition)).numRowsAffected() < 1)
+            throw DbError::noCurrentRow();
+        return 1;
+    });
+}
+
+qint16 Store::cursorDeleteTested(const QString &table, const Statement &condition, qint16 noneCode,
+                                 qint16 errorCode, const Trap &trap)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        return exec(deleteFirstOf(table, condition)).numRowsAffected() > 0 ? 1 : noneCode;
+    });
+}
+
+qint16 Store::cursorDeleteEvery(const QString &table, const Statement &condition, qint16 errorCode,
+                                const Trap &trap, qint16 noneCode)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        const Cursor q = exec({QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition.sql),
+                               condition.params});
+        return q.numRowsAffected() > 0 ? 1 : noneCode;
+    });
+}
+
+bool Store::limitedByDataRights(const QString &kind, const QString &userId)
+{
+    return exec({QStringLiteral("select 1 from t_dataright where F_ModuleID = ? and F_UserID = ? "
+                                "limit 1"),
+                 {kind, userId}})
+        .next();
+}
+
+namespace {
+
+// Every property of the record that has a column, in declaration order.
+QList<const Property *> columnsOf(const Record &record)
+{
+    QList<const Property *> chosen;
+    for (const Property &p : record.recordType().properties())
+        if (p.hasColumn())
+            chosen << &p;
+    return chosen;
+}
+
+// The named properties, each of which must have a column.
+QList<const Property *> columnsOf(const Record &record,
+                                  std::initializer_list<const char *> properties)
+{
+    QList<const Property *> chosen;
+    for (const char *name : properties) {
+        const Property *p = record.recordType().property(QLatin1StringView(name));
+        Q_ASSERT_X(p && p->hasColumn(), "Store: no column for", name);
+        chosen << p;
+    }
+    return chosen;
+}
 
 Statement insertFor(const QString &table, const Record &record,
                     const QList<const Property *> &properties)
@@ -184,27 +346,44 @@ Statement insertFor(const QString &table, const Record &record,
     return s;
 }
 
+Statement updateFor(const QString &table, const Record &record,
+                    const QList<const Property *> &properties, const Statement &condition)
+{
+    QStringList assignments;
+    Statement s;
+    for (const Property *p : properties) {
+        assignments << p->columnName() + QStringLiteral(" = ?");
+        s.params << p->store(record);
+    }
+    s.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(table, assignments.join(QStringLiteral(", ")), condition.sql);
+    s.params << condition.params;
+    return s;
+}
+
 } // namespace
 
 Statement Store::insertOf(const QString &table, const Record &record,
                           std::initializer_list<const char *> properties)
 {
-    QList<const Property *> chosen;
-    for (const char *name : properties) {
-        const Property *p = record.recordType().property(QLatin1StringView(name));
-        Q_ASSERT_X(p && p->hasColumn(), "Store::insertOf", name);
-        chosen << p;
-    }
-    return insertFor(table, record, chosen);
+    return insertFor(table, record, columnsOf(record, properties));
 }
 
 Statement Store::insertOf(const QString &table, const Record &record)
 {
-    QList<const Property *> chosen;
-    for (const Property &p : record.recordType().properties())
-        if (p.hasColumn())
-            chosen << &p;
-    return insertFor(table, record, chosen);
+    return insertFor(table, record, columnsOf(record));
+}
+
+Statement Store::updateOf(const QString &table, const Record &record, const Statement &condition)
+{
+    return updateFor(table, record, columnsOf(record), condition);
+}
+
+Statement Store::updateOf(const QString &table, const Record &record,
+                          std::initializer_list<const char *> properties,
+                          const Statement &condition)
+{
+    return updateFor(table, record, columnsOf(record, properties), condition);
 }
 
 Store::Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace qe::db {
 
@@ -37,14 +38,28 @@ public:
     OleDate date(QStringView column) const;
     qint16 int16(QStringView column) const;
     qint32 int32(QStringView column) const;
+    // The same reads for a column whose null reads as another value than the kind's empty one.
+    QString text(QStringView column, const QString &whenNull) const;
+    qint16 int16(QStringView column, qint16 whenNull) const;
 
     // Fills every property of the record whose column the row holds.
     void fill(Record &record) const;
     // Fills the named properties from their columns.
     void fill(Record &record, std::initializer_list<const char *> properties) const;
+    // The same copies without null handling: a null in a column copied throws DbError.
+    void fillStrict(Record &record) const;
+    void fillStrict(Record &record, std::initializer_list<const char *> properties) const;
 
 private:
     const QSqlQuery &m_query;
+};
+
+// A cursor over a statement's rows. A row that cannot be fetched is an error, never the end
+// of the rows, so a failed read is not taken for "not found".
+class Cursor : public QSqlQuery {
+public:
+    explicit Cursor(const QSqlDatabase &db) : QSqlQuery(db) {}
+    bool next(); // throws DbError when the fetch fails
 };
 
 // How an operation reports a trapped error.
@@ -52,15 +67,24 @@ struct Trap {
     bool lengthMessage = true; // a value too long for its column gets the length message
     ui::Icon icon = ui::Icon::Information;
     QString title = ui::appTitle();
+    bool shown = true; // false: the error is swallowed without a message
 
     // The error trap: the length message for a value too long, else the error's own text.
     static Trap error() { return {}; }
     // The plain error trap: always the error's own text.
     static Trap plain() { return {false}; }
+    // A trap that shows nothing: the error code is the only report.
+    static Trap silent() { return {false, ui::Icon::None, ui::appTitle(), false}; }
+    // The stop trap: the error's own text under the critical icon and the title "错误提示".
+    static Trap critical() { return {false, ui::Icon::Critical, QStringLiteral("错误提示")}; }
 };
 
 // The message shown for a value too long for its column.
 QString valueTooLongText();
+
+// The LIKE pattern that finds the text anywhere in a column, the text taken literally: its
+// '%', '_' and '\' are escaped with LIKE's escape character '\'.
+QString likeContains(const QString &text);
 
 // The frame every data-access class stands on. It owns one connection, opened when the
 // object is made (a failure makes construction throw DbError) and closed with it, and
@@ -78,7 +102,9 @@ protected:
     QSqlDatabase database() const { return m_connection.Connection(); }
 
     // Runs one statement; throws DbError.
-    QSqlQuery exec(const Statement &statement);
+    Cursor exec(const Statement &statement) { return exec(database(), statement); }
+    // Runs one statement on another connection the store holds; throws DbError.
+    static Cursor exec(const QSqlDatabase &db, const Statement &statement);
     // Runs work, reporting a DbError through the trap and returning errorCode instead.
     qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work);
     void report(const Trap &trap, const DbError &error);
@@ -96,7 +122,7 @@ protected:
                     const Trap &trap = Trap::plain())
     {
         return trapped(trap, errorCode, [&]() -> qint16 {
-            QSqlQuery q = exec(select);
+            Cursor q = exec(select);
             qint16 found = 0;
             while (q.next()) {
                 R record;
@@ -108,8 +134,7 @@ protected:
         });
     }
     // List read filling every property whose column the rows hold.
-    template <class R>
-    qint16 readList(const Statement &select, QList<R> &list)
+    template <class R> qint16 readList(const Statement &select, QList<R> &list)
     {
         return readList<R>(select, list, [](const Row &row, R &r) { row.fill(r); });
     }
@@ -125,18 +150,45 @@ protected:
 
     // Cursor update and cursor delete: change or remove the first row matching the
     // condition; no such row is an error. 1 when done.
-    qint16 cursorUpdate(const Statement &update, qint16 errorCode, const Trap &trap = Trap::error());
+    qint16 cursorUpdate(const Statement &update, qint16 errorCode,
+                        const Trap &trap = Trap::error());
+    // Cursor update that tests for an empty selection first: no matching row gives noneCode,
+    // with nothing written and no message.
+    qint16 cursorUpdateTested(const Statement &update, qint16 noneCode, qint16 errorCode,
+                              const Trap &trap = Trap::error());
+    // Guarded cursor update, for a change that may give the row a new key: when a look-up is
+    // given and finds a row, existsCode and nothing written; else the cursor update and 1.
+    // Look-up and change run in one transaction.
+    qint16 guardedUpdate(const std::optional<Statement> &lookup, const Statement &update,
+                         qint16 errorCode, const Trap &trap = Trap::error(), qint16 existsCode = 2);
     qint16 cursorDelete(const QString &table, const Statement &condition, qint16 errorCode = 0,
                         const Trap &trap = Trap::error());
-    // Cursor delete of every selected row: each row goes on its own, so rows removed before
-    // an error stay removed. 1 when done (also when nothing matched).
+    // Cursor delete that tests for an empty selection first: no matching row gives
+    // noneCode, with nothing deleted and no message.
+    qint16 cursorDeleteTested(const QString &table, const Statement &condition, qint16 noneCode,
+                              qint16 errorCode, const Trap &trap = Trap::error());
+    // Cursor delete of every selected row, as one statement, so an error removes none of
+    // them. 1 when rows were removed; noneCode when nothing matched.
     qint16 cursorDeleteEvery(const QString &table, const Statement &condition, qint16 errorCode,
-                             const Trap &trap = Trap::error());
+                             const Trap &trap = Trap::error(), qint16 noneCode = 1);
+
+    // Data rights (t_dataright): whether the user's rows of a kind ('C' customers,
+    // 'S' suppliers) limit what the user sees of that kind. A user with no row of a kind sees
+    // every object of it; one with rows sees only the objects whose numbers they name, which
+    // a list gets by joining t_dataright on F_RightID. Throws DbError.
+    bool limitedByDataRights(const QString &kind, const QString &userId);
 
     // The statements that write a record's properties into their columns.
     static Statement insertOf(const QString &table, const Record &record,
                               std::initializer_list<const char *> properties);
     static Statement insertOf(const QString &table, const Record &record); // every column
+    // The statement that writes every column of a record into the rows of the condition.
+    static Statement updateOf(const QString &table, const Record &record,
+                              const Statement &condition);
+    // The same for the named properties only.
+    static Statement updateOf(const QString &table, const Record &record,
+                              std::initializer_list<const char *> properties,
+                              const Statement &condition);
 
     // Changes that write several rows run in one transaction: what the work wrote stays
     // only when it returns without an error.
@@ -152,6 +204,9 @@ protected:
     };
 
 private:
+    // Changes the first row the update matches; no such row throws DbError.
+    void updateFirst(const Statement &update);
+
     clsDbConnection m_connection;
 };
 

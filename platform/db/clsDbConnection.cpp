@@ -5,13 +5,15 @@
 
 #include <QSqlQuery>
 
+#include <atomic>
+
 namespace qe::db {
 
 namespace {
 
 QString nextConnectionName()
 {
-    static int counter = 0;
+    static std::atomic<int> counter = 0;
     return QStringLiteral("qe_connection_%1").arg(++counter);
 }
 
@@ -19,7 +21,8 @@ QString nextConnectionName()
 // silent cut, whatever the server's own default.
 const char *const sessionSetup[] = {
     "SET NAMES utf8mb4 COLLATE utf8mb4_general_ci",
-    "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'",
+    "SET SESSION sql_mode = "
+    "'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'",
 };
 
 } // namespace

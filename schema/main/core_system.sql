@@ -33,8 +33,8 @@ CREATE TABLE T_SRight (
 
 CREATE TABLE T_SModule (
     F_ModuleID   VARCHAR(19)  NOT NULL,
-    F_ModuleName VARCHAR(99)  NOT NULL DEFAULT '',
-    F_Forms      VARCHAR(99)  NOT NULL DEFAULT '',
+    F_ModuleName VARCHAR(99)  NULL DEFAULT '',
+    F_Forms      VARCHAR(99)  NULL DEFAULT '',
     PRIMARY KEY (F_ModuleID),
     KEY ix_smodule_forms (F_Forms)
 ) ENGINE=InnoDB;

@@ -24,6 +24,7 @@ public:
     using Store::cursorDeleteEvery;
     using Store::cursorUpdate;
     using Store::guardedAdd;
+    using Store::insertOf;
     using Store::readList;
     using Store::readRecord;
     using Store::statementUpdate;
@@ -77,7 +78,8 @@ TEST_F(StoreFrame, AStoreThatCannotConnectFailsToConstructWithReadableError)
         ProbeStore broken;
         ADD_FAILURE() << "construction should fail";
     } catch (const qe::db::DbError &e) {
-        EXPECT_TRUE(e.text().contains(QStringLiteral("无法连接数据库服务器"))) << qPrintable(e.text());
+        EXPECT_TRUE(e.text().contains(QStringLiteral("无法连接数据库服务器")))
+            << qPrintable(e.text());
     }
     qe::settings::MyIni::setValue(QStringLiteral("serverIP"), server);
 }
@@ -85,18 +87,24 @@ TEST_F(StoreFrame, AStoreThatCannotConnectFailsToConstructWithReadableError)
 TEST_F(StoreFrame, ValuesTravelAsParametersSoQuotesAreJustText)
 {
     const QString tricky = QStringLiteral("O'Brien\\\"; drop table T_SUnit; --");
-    EXPECT_EQ(store.statementUpdate({QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('X', ?)"), {tricky}}, 3), 1);
-    QString read;
-    EXPECT_EQ(store.readRecord({QStringLiteral("select * from T_SUnit where F_UnitName = ?"), {tricky}},
-                               [&](const Row &r) { read = r.text(u"F_UnitName"); }),
+    EXPECT_EQ(store.statementUpdate(
+                  {QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('X', ?)"),
+                   {tricky}},
+                  3),
               1);
+    QString read;
+    EXPECT_EQ(
+        store.readRecord({QStringLiteral("select * from T_SUnit where F_UnitName = ?"), {tricky}},
+                         [&](const Row &r) { read = r.text(u"F_UnitName"); }),
+        1);
     EXPECT_EQ(read, tricky);
 }
 
 TEST_F(StoreFrame, TooLongValueGivesTheLengthMessageOnlyInTheErrorTrap)
 {
     const QString tooLong(200, QLatin1Char('x'));
-    const Statement insert{QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('L', ?)"), {tooLong}};
+    const Statement insert{
+        QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('L', ?)"), {tooLong}};
     EXPECT_EQ(store.statementUpdate(insert, 3), 3);
     EXPECT_EQ(store.statementUpdate(insert, 3, qe::db::Trap::plain()), 3);
     ASSERT_EQ(messages.messages().size(), 2);
@@ -107,9 +115,43 @@ TEST_F(StoreFrame, TooLongValueGivesTheLengthMessageOnlyInTheErrorTrap)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit")).toInt(), 0);
 }
 
+TEST_F(StoreFrame, TextNeverPutIsStoredAsEmptyText)
+{
+    core::clsSUnit unit;
+    unit.UnitID = QStringLiteral("E");
+    EXPECT_EQ(store.statementUpdate(ProbeStore::insertOf(QStringLiteral("T_SUnit"), unit), 3), 1);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit where F_UnitName = ''"))
+                  .toInt(),
+              1);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(StoreFrame, ARowThatCannotBeFetchedIsAnErrorNotNotFound)
+{
+    // The driver cannot fetch a long text bound as a bare select-list parameter: a failed
+    // fetch must not read as "no row".
+    EXPECT_EQ(store.readRecord(
+                  {QStringLiteral("select ? as x"), {QStringLiteral("T_BOrderh_with_a_long_name")}},
+                  [](const Row &) {}),
+              2);
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
+TEST_F(StoreFrame, DatesOutsideTheServersRangeAreRefused)
+{
+    core::clsSLog log;
+    log.UserID = QStringLiteral("U");
+    log.StartTime = qe::OleDate(3000000.0); // beyond year 9999
+    EXPECT_EQ(store.statementUpdate(ProbeStore::insertOf(QStringLiteral("T_SLog"), log), 0), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SLog")).toInt(), 0);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.startsWith(QStringLiteral("日期超出允许的范围")));
+}
+
 TEST_F(StoreFrame, NullsReadAsEmptyValuesOfTheirKind)
 {
-    qe::test::execute(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitConversionValue) values ('N', NULL)"));
+    qe::test::execute(
+        QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitConversionValue) values ('N', NULL)"));
     core::clsSUnit unit;
     unit.UnitConversionValue = 7;
     EXPECT_EQ(store.readRecord({QStringLiteral("select * from T_SUnit where F_UnitID = 'N'")},
@@ -121,13 +163,28 @@ TEST_F(StoreFrame, NullsReadAsEmptyValuesOfTheirKind)
 
 TEST_F(StoreFrame, CursorShapesNeedARowAndTouchOnlyTheFirst)
 {
-    qe::test::execute(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitGroup) values ('A', 'g'), ('B', 'g')"));
-    EXPECT_EQ(store.cursorUpdate({QStringLiteral("update T_SUnit set F_UnitSymbols = 's' where F_UnitGroup = ?"), {QStringLiteral("g")}}, 3), 1);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit where F_UnitSymbols = 's'")).toInt(), 1);
+    qe::test::execute(QStringLiteral(
+        "insert into T_SUnit (F_UnitID, F_UnitGroup) values ('A', 'g'), ('B', 'g')"));
+    EXPECT_EQ(store.cursorUpdate(
+                  {QStringLiteral("update T_SUnit set F_UnitSymbols = 's' where F_UnitGroup = ?"),
+                   {QStringLiteral("g")}},
+                  3),
+              1);
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select count(*) from T_SUnit where F_UnitSymbols = 's'"))
+            .toInt(),
+        1);
     // Setting a value to what it already is still finds its row.
-    EXPECT_EQ(store.cursorUpdate({QStringLiteral("update T_SUnit set F_UnitGroup = 'g' where F_UnitID = 'A'")}, 3), 1);
-    EXPECT_EQ(store.cursorUpdate({QStringLiteral("update T_SUnit set F_UnitSymbols = 's' where F_UnitID = 'Z'")}, 3), 3);
-    EXPECT_EQ(store.cursorDelete(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("g")}}), 1);
+    EXPECT_EQ(store.cursorUpdate(
+                  {QStringLiteral("update T_SUnit set F_UnitGroup = 'g' where F_UnitID = 'A'")}, 3),
+              1);
+    EXPECT_EQ(
+        store.cursorUpdate(
+            {QStringLiteral("update T_SUnit set F_UnitSymbols = 's' where F_UnitID = 'Z'")}, 3),
+        3);
+    EXPECT_EQ(store.cursorDelete(QStringLiteral("T_SUnit"),
+                                 {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("g")}}),
+              1);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit")).toInt(), 1);
     EXPECT_EQ(store.cursorDelete(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitID = 'Z'")}), 0);
     EXPECT_EQ(messages.messages().size(), 2);
@@ -135,10 +192,19 @@ TEST_F(StoreFrame, CursorShapesNeedARowAndTouchOnlyTheFirst)
 
 TEST_F(StoreFrame, DeleteOfEverySelectedRowLeavesTheRest)
 {
-    qe::test::execute(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitGroup) values ('A', 'g'), ('B', 'g'), ('C', 'h')"));
-    EXPECT_EQ(store.cursorDeleteEvery(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("g")}}, 0), 1);
-    EXPECT_EQ(store.cursorDeleteEvery(QStringLiteral("T_SUnit"), {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("none")}}, 0), 1);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_UnitID) from T_SUnit")).toString(), QStringLiteral("C"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_SUnit (F_UnitID, F_UnitGroup) values ('A', 'g'), ('B', 'g'), ('C', 'h')"));
+    EXPECT_EQ(store.cursorDeleteEvery(QStringLiteral("T_SUnit"),
+                                      {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("g")}},
+                                      0),
+              1);
+    EXPECT_EQ(store.cursorDeleteEvery(QStringLiteral("T_SUnit"),
+                                      {QStringLiteral("F_UnitGroup = ?"), {QStringLiteral("none")}},
+                                      0),
+              1);
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select group_concat(F_UnitID) from T_SUnit")).toString(),
+        QStringLiteral("C"));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -156,7 +222,8 @@ TEST_F(StoreFrame, ServerClockAnswersFromTheDatabase)
     const qe::OleDate now = qe::db::GetServerTime();
     EXPECT_EQ(today.days(), std::floor(today.days()));
     EXPECT_EQ(std::floor(now.days()), today.days());
-    EXPECT_EQ(today.toText(), qe::test::scalar(QStringLiteral("select curdate()")).toDate().toString(Qt::ISODate));
+    EXPECT_EQ(today.toText(),
+              qe::test::scalar(QStringLiteral("select curdate()")).toDate().toString(Qt::ISODate));
 }
 
 } // namespace

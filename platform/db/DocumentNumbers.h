@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Store.h"
+
+// Document numbers: eleven digits, the document's day as YYYYMMDD followed by the day's
+// sequence 001, 002 ... The counter table T_SItemNo keeps one day row per document table and
+// day (F_TableName, F_No, F_FnDate, in that column order): the last number handed out that
+// day. Numbers travel as doubles and are bound and compared as the exact integers they are.
+namespace qe::db {
+
+// A numbered document table and where its day rows are.
+struct NumberedTable {
+    QString counterName;     // F_TableName of its day rows (compared without regard to case)
+    QString table;           // the document table
+    QString numberColumn;    // its number column
+    QString dateColumn = {}; // date-keyed tables only: the document date that picks the day row
+};
+
+// A document number as the integer it is.
+qint64 exactNumber(double number);
+// The day of a document number under prefix keying: the first eight digits of its text.
+QString dayOf(double number);
+
+// The base of a store whose documents are numbered by day. Its helpers run on the store's
+// connection and throw DbError; an operation calls them inside its trap. Two keyings:
+// - prefix: the day row of day D is the row of the table whose F_No begins with D;
+// - date: the day row of day D is the row of the table whose F_FnDate is D.
+// "Today" is always the server's date.
+class NumberedStore : public Store {
+protected:
+    // Prefix keying.
+    // Whether a document of the table is numbered today.
+    bool numberedToday(const NumberedTable &t);
+    // The proposal for a new document, filled into a record of the day-row columns
+    // (F_TableName, F_No, F_FnDate): today's day row when it holds today's highest number,
+    // else the table's counter name, today's first number YYYYMMDD001 and today.
+    void todaysCounter(const NumberedTable &t, Record &dayRow);
+    // After a successful add: today's day row goes up by one, or is made at YYYYMMDD001.
+    // Each step is one statement, so adds on several workstations at once are all counted.
+    void advanceCounter(const NumberedTable &t);
+    // Deletes the document and gives its number back: when a day row holds the number, the
+    // table's day rows of the number's day drop to the day's highest remaining number, or go
+    // when the day has no document left. False when there is no such document (nothing
+    // changed). One transaction with the day rows locked.
+    bool deleteNumbered(const NumberedTable &t, double number);
+
+    // Date keying.
+    // The highest number among the documents of the date; 0 when it has none.
+    double highestOn(const NumberedTable &t, OleDate day);
+    // Deletes the document (a missing one deletes nothing); with repairCounter, the table's
+    // day rows of the date then drop to the date's highest remaining number, or go when the
+    // date has no document left, and only then the result is true. One transaction.
+    bool deleteDated(const NumberedTable &t, double number, OleDate day, bool repairCounter);
+
+private:
+    static Statement highestOf(const NumberedTable &t, OleDate day);
+    void lockDayRows(const Statement &dayRows);
+    // Sets the day rows to the number the query gives, or removes them when it gives none
+    // (then true).
+    bool resetDayRows(const Statement &dayRows, const Statement &highest);
+};
+
+} // namespace qe::db

@@ -1,0 +1,229 @@
+#include "stores/sales/clsDataBOrdChange.h"
+#include "stores/sales/clsDataBOrderh.h"
+#include "stores/sales/clsDataBPriceh.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+
+using core::clsBOrderh;
+using core::clsSItemNo;
+using qe::test::execute;
+using qe::test::scalar;
+using salesstore::clsDataBOrderh;
+
+namespace {
+
+// The server's day, days from today, as YYYYMMDD.
+qint64 day(int offset = 0)
+{
+    return scalar(QStringLiteral("select (curdate() + interval %1 day) + 0").arg(offset))
+        .toLongLong();
+}
+
+double number(int seq, int offset = 0)
+{
+    return double(day(offset) * 1000 + seq);
+}
+
+// The day row's sequence of a table and day; 0 when the day has no row.
+int counter(const char *table, int offset = 0)
+{
+    const QVariant no = scalar(QStringLiteral("select F_No from T_SItemNo where F_TableName = '%1' "
+                                              "and left(cast(F_No as char),8) = '%2'")
+                                   .arg(QLatin1StringView(table))
+                                   .arg(day(offset)));
+    return no.isValid() ? int(no.toLongLong() - day(offset) * 1000) : 0;
+}
+
+class OrderNumbers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_BOrderh", "T_BOrdChange", "T_BPriceh", "T_SItemNo"});
+    }
+
+    // A save as the sales order business class does it: the counter moves after an add only.
+    qint16 save(double no)
+    {
+        clsBOrderh h;
+        h.OrderNo = no;
+        const qint16 added = orders.AddRecord(h);
+        if (added == 1)
+            orders.UpdateAddSitemNo();
+        return added;
+    }
+
+    clsDataBOrderh orders;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(OrderNumbers, ProposalFollowsTodaysCounter)
+{
+    const QDate today = scalar(QStringLiteral("select curdate()")).toDate();
+    clsSItemNo first;
+    EXPECT_TRUE(orders.QueryChkitemiNo(first).isNull());
+    EXPECT_EQ(orders.QueryTF(), 1);
+    EXPECT_EQ(first.TableName, QStringLiteral("T_BOrderh"));
+    EXPECT_EQ(first.No, number(1));
+    EXPECT_EQ(first.FnDate.toDate(), today);
+
+    ASSERT_EQ(save(number(1)), 1);
+    clsSItemNo second;
+    orders.QueryChkitemiNo(second);
+    EXPECT_EQ(orders.QueryTF(), 2);
+    EXPECT_EQ(second.No, number(1)); // the window shows it + 1
+    EXPECT_EQ(second.FnDate.toDate(), today);
+
+    // A counter behind today's highest order is not offered.
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo) values (%1)").arg(day() * 1000 + 5));
+    clsSItemNo behind;
+    orders.QueryChkitemiNo(behind);
+    EXPECT_EQ(behind.No, number(1));
+    EXPECT_EQ(orders.QueryTF(), 2);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(OrderNumbers, CounterLifecycle)
+{
+    // Yesterday: orders 003 and 004, its counter at 004.
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo) values (%1), (%2)")
+                .arg(day(-1) * 1000 + 3)
+                .arg(day(-1) * 1000 + 4));
+    execute(
+        QStringLiteral("insert into T_SItemNo values ('T_BOrderh', %1, curdate() - interval 1 day)")
+            .arg(day(-1) * 1000 + 4));
+
+    enum Action { Save, Delete };
+    struct Step {
+        const char *what;
+        Action action;
+        int seq;
+        int dayOffset;
+        qint16 result;
+        int today;     // today's counter afterwards, 0 no row
+        int yesterday; // yesterday's counter afterwards
+    } const steps[] = {
+        {"first of the day", Save, 1, 0, 1, 1, 4},
+        {"next", Save, 2, 0, 1, 2, 4},
+        {"duplicate refused, counter unchanged", Save, 2, 0, 2, 2, 4},
+        {"third", Save, 3, 0, 1, 3, 4},
+        {"delete of a lower number leaves a gap", Delete, 2, 0, 0, 3, 4},
+        {"delete of the highest falls back", Delete, 3, 0, 0, 1, 4},
+        {"delete of a number not on file", Delete, 7, 0, 0, 1, 4},
+        {"delete of yesterday's highest lowers yesterday only", Delete, 4, -1, 0, 1, 3},
+        {"delete of the only one removes the row", Delete, 1, 0, 0, 0, 3},
+        {"first again", Save, 1, 0, 1, 1, 3},
+    };
+    for (const Step &s : steps) {
+        clsBOrderh h;
+        h.OrderNo = number(s.seq, s.dayOffset);
+        EXPECT_EQ(s.action == Save ? save(h.OrderNo) : orders.DeleteRecord(h), s.result) << s.what;
+        EXPECT_EQ(counter("T_BOrderh"), s.today) << s.what;
+        EXPECT_EQ(counter("T_BOrderh", -1), s.yesterday) << s.what;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 2);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(OrderNumbers, ChangeNoticesCountUnderTheirOwnName)
+{
+    salesstore::clsDataBOrdChange notices;
+    core::clsBOrdChange n;
+    n.UpNo = number(1);
+    ASSERT_EQ(notices.AddRecord(n), 1);
+    notices.UpdateAddSitemNo();
+    EXPECT_EQ(notices.QueryTF(), 2);
+    EXPECT_EQ(orders.QueryTF(), 1);
+    EXPECT_EQ(counter("T_BOrdChange"), 1);
+    EXPECT_EQ(counter("T_BOrderh"), 0);
+
+    EXPECT_EQ(notices.DeleteRecord(n), 1);
+    EXPECT_EQ(counter("T_BOrdChange"), 0);
+    EXPECT_EQ(notices.DeleteRecord(n), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(OrderNumbers, SimultaneousSavesAreAllCounted)
+{
+    constexpr int workstations = 8;
+    constexpr int savesEach = 5;
+    std::mutex opening; // connections are named from one counter, so they open one at a time
+    std::latch start(workstations);
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workstations; ++w)
+        threads.emplace_back([&] {
+            std::unique_lock lock(opening);
+            clsDataBOrderh store;
+            lock.unlock();
+            start.arrive_and_wait();
+            for (int i = 0; i < savesEach; ++i)
+                store.UpdateAddSitemNo();
+        });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(counter("T_BOrderh"), workstations * savesEach);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 1);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(OrderNumbers, QuotationDeleteKeepsTheDateRowInStep)
+{
+    salesstore::clsDataBPriceh quotations;
+    const QString d = QStringLiteral("2024-03-05");
+    const qint64 base = 20240305000;
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate) values "
+                           "(%1, '%2'), (%3, '%2'), (%4, '%2'), (20240306001, '2024-03-06')")
+                .arg(base + 1)
+                .arg(d)
+                .arg(base + 2)
+                .arg(base + 3));
+    // Stored in one case, passed by the window in another.
+    execute(QStringLiteral("insert into T_SItemNo values ('T_BPriceh', %1, '%2')")
+                .arg(base + 3)
+                .arg(d));
+
+    core::clsBPriceh highest;
+    EXPECT_EQ(quotations.QueryMaxItemDelete(highest, qe::OleDate::fromDate(QDate(2024, 3, 5))), 1);
+    EXPECT_EQ(highest.QuotNo, double(base + 3));
+    EXPECT_EQ(quotations.QueryMaxItemDelete(highest, qe::OleDate::fromDate(QDate(2024, 3, 9))), 1);
+    EXPECT_EQ(highest.QuotNo, 0);
+
+    struct Case {
+        const char *what;
+        qint64 quotNo;
+        QDate date;
+        qint16 deleteStatus;
+        qint16 result;
+        QVariant dayRow; // F_No of the 2024-03-05 row afterwards
+    } const cases[] = {
+        {"status 0 deletes only the quotation", base + 1, QDate(2024, 3, 5), 0, 1, base + 3},
+        {"status 1 lowers the row", base + 3, QDate(2024, 3, 5), 1, 1, base + 2},
+        {"status 1, none left, removes the row", base + 2, QDate(2024, 3, 5), 1, 2, QVariant()},
+        {"no day row: only the quotation goes", 20240306001, QDate(2024, 3, 6), 1, 2, QVariant()},
+    };
+    for (const Case &c : cases) {
+        core::clsBPriceh q;
+        q.QuotNo = double(c.quotNo);
+        q.QuotDate = qe::OleDate::fromDate(c.date);
+        EXPECT_EQ(quotations.DeleteRecord(q, c.deleteStatus, QStringLiteral("t_bpriceh")), c.result)
+            << c.what;
+        EXPECT_EQ(
+            scalar(
+                QStringLiteral("select count(*) from T_BPriceh where F_QuotNo = %1").arg(c.quotNo))
+                .toInt(),
+            0)
+            << c.what;
+        EXPECT_EQ(scalar(QStringLiteral("select F_No from T_SItemNo where F_FnDate = '%1'").arg(d))
+                      .toLongLong(),
+                  c.dayRow.toLongLong())
+            << c.what;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+} // namespace
