@@ -21,7 +21,9 @@ bool isObject(const QVariant &v)
 bool numericValue(const QVariant &v, double *out)
 {
     switch (v.metaType().id()) {
-    case QMetaType::Bool: *out = v.toBool() ? -1.0 : 0.0; return true;
+    case QMetaType::Bool:
+        *out = v.toBool() ? -1.0 : 0.0;
+        return true;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -34,10 +36,17 @@ bool numericValue(const QVariant &v, double *out)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Double:
-    case QMetaType::Float: *out = v.toDouble(); return true;
-    case QMetaType::QDateTime: *out = OleDate::fromDateTime(v.toDateTime()).days(); return true;
-    case QMetaType::QDate: *out = OleDate::fromDate(v.toDate()).days(); return true;
-    default: break;
+    case QMetaType::Float:
+        *out = v.toDouble();
+        return true;
+    case QMetaType::QDateTime:
+        *out = OleDate::fromDateTime(v.toDateTime()).days();
+        return true;
+    case QMetaType::QDate:
+        *out = OleDate::fromDate(v.toDate()).days();
+        return true;
+    default:
+        break;
     }
     if (v.metaType() == QMetaType::fromType<OleDate>()) {
         *out = v.value<OleDate>().days();
@@ -56,26 +65,46 @@ bool numericValue(const QVariant &v, double *out)
     return false;
 }
 
-// Whole-number conversion rounds half to even, as the automation conversions do.
-DispatchError toInteger(const QVariant &v, qint64 min, qint64 max, qint64 *out)
+// The steps every conversion of a put by name shares: an object gives its default value,
+// an empty value the kind's initial value, and a null is a type mismatch; convert takes the
+// rest. A failed conversion leaves *out as it was.
+template <class T, class Convert>
+DispatchError convertPut(const QVariant &v, T *out, Convert convert)
 {
     QVariant value;
     if (!resolveObject(v, &value))
         return DispatchError::TypeMismatch;
     if (!value.isValid()) {
-        *out = 0;
+        *out = T{};
         return DispatchError::None;
     }
     if (isNullVariant(value))
         return DispatchError::TypeMismatch;
-    double d = 0;
-    if (!numericValue(value, &d))
-        return DispatchError::TypeMismatch;
-    const double r = std::nearbyint(d);
-    if (!std::isfinite(r) || r < double(min) || r > double(max))
-        return DispatchError::Overflow;
-    *out = qint64(r);
-    return DispatchError::None;
+    T result{};
+    const DispatchError e = convert(value, &result);
+    if (e == DispatchError::None)
+        *out = result;
+    return e;
+}
+
+DispatchError numberOf(const QVariant &value, double *out)
+{
+    return numericValue(value, out) ? DispatchError::None : DispatchError::TypeMismatch;
+}
+
+// Whole-number conversion rounds half to even, as the automation conversions do.
+DispatchError toInteger(const QVariant &v, qint64 min, qint64 max, qint64 *out)
+{
+    return convertPut(v, out, [&](const QVariant &value, qint64 *n) {
+        double d = 0;
+        if (!numericValue(value, &d))
+            return DispatchError::TypeMismatch;
+        const double r = std::nearbyint(d);
+        if (!std::isfinite(r) || r < double(min) || r > double(max))
+            return DispatchError::Overflow;
+        *n = qint64(r);
+        return DispatchError::None;
+    });
 }
 
 QString numberText(double d)
@@ -101,29 +130,29 @@ bool resolveObject(const QVariant &v, QVariant *out)
     return true;
 }
 
-DispatchError toText(const QVariant &v, QString *out)
+namespace {
+
+DispatchError textOf(const QVariant &value, QString *out)
 {
-    QVariant value;
-    if (!resolveObject(v, &value))
-        return DispatchError::TypeMismatch;
-    if (!value.isValid()) {
-        *out = QString();
-        return DispatchError::None;
-    }
-    if (isNullVariant(value))
-        return DispatchError::TypeMismatch;
     switch (value.metaType().id()) {
-    case QMetaType::QString: *out = value.toString(); return DispatchError::None;
+    case QMetaType::QString:
+        *out = value.toString();
+        return DispatchError::None;
     case QMetaType::Bool:
         *out = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         return DispatchError::None;
     case QMetaType::Double:
-    case QMetaType::Float: *out = numberText(value.toDouble()); return DispatchError::None;
+    case QMetaType::Float:
+        *out = numberText(value.toDouble());
+        return DispatchError::None;
     case QMetaType::QDateTime:
         *out = OleDate::fromDateTime(value.toDateTime()).toTextTime();
         return DispatchError::None;
-    case QMetaType::QDate: *out = OleDate::fromDate(value.toDate()).toText(); return DispatchError::None;
-    default: break;
+    case QMetaType::QDate:
+        *out = OleDate::fromDate(value.toDate()).toText();
+        return DispatchError::None;
+    default:
+        break;
     }
     if (value.metaType() == QMetaType::fromType<OleDate>()) {
         const OleDate d = value.value<OleDate>();
@@ -135,62 +164,45 @@ DispatchError toText(const QVariant &v, QString *out)
         *out = numberText(d);
         return DispatchError::None;
     }
-    if (value.canConvert<QString>() && value.metaType().id() != QMetaType::QVariantList
-        && value.metaType().id() != QMetaType::QVariantMap) {
+    if (value.canConvert<QString>() && value.metaType().id() != QMetaType::QVariantList &&
+        value.metaType().id() != QMetaType::QVariantMap) {
         *out = value.toString();
         return DispatchError::None;
     }
     return DispatchError::TypeMismatch;
 }
 
+} // namespace
+
+DispatchError toText(const QVariant &v, QString *out)
+{
+    return convertPut(v, out, textOf);
+}
+
 DispatchError toDouble(const QVariant &v, double *out)
 {
-    QVariant value;
-    if (!resolveObject(v, &value))
-        return DispatchError::TypeMismatch;
-    if (!value.isValid()) {
-        *out = 0;
-        return DispatchError::None;
-    }
-    if (isNullVariant(value))
-        return DispatchError::TypeMismatch;
-    double d = 0;
-    if (!numericValue(value, &d))
-        return DispatchError::TypeMismatch;
-    *out = d;
-    return DispatchError::None;
+    return convertPut(v, out, numberOf);
 }
 
 DispatchError toDate(const QVariant &v, OleDate *out)
 {
-    QVariant value;
-    if (!resolveObject(v, &value))
-        return DispatchError::TypeMismatch;
-    if (!value.isValid()) {
-        *out = OleDate();
-        return DispatchError::None;
-    }
-    if (isNullVariant(value))
-        return DispatchError::TypeMismatch;
-    if (value.metaType().id() == QMetaType::QString) {
-        OleDate d;
-        if (!OleDate::fromText(value.toString(), &d))
+    return convertPut(v, out, [](const QVariant &value, OleDate *d) {
+        if (value.metaType().id() == QMetaType::QString)
+            return OleDate::fromText(value.toString(), d) ? DispatchError::None
+                                                          : DispatchError::TypeMismatch;
+        double days = 0;
+        if (!numericValue(value, &days))
             return DispatchError::TypeMismatch;
-        *out = d;
+        *d = OleDate(days);
         return DispatchError::None;
-    }
-    double d = 0;
-    if (!numericValue(value, &d))
-        return DispatchError::TypeMismatch;
-    *out = OleDate(d);
-    return DispatchError::None;
+    });
 }
 
 DispatchError toInt16(const QVariant &v, qint16 *out)
 {
     qint64 n = 0;
-    const DispatchError e = toInteger(v, std::numeric_limits<qint16>::min(),
-                                      std::numeric_limits<qint16>::max(), &n);
+    const DispatchError e =
+        toInteger(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), &n);
     if (e == DispatchError::None)
         *out = qint16(n);
     return e;
@@ -199,8 +211,8 @@ DispatchError toInt16(const QVariant &v, qint16 *out)
 DispatchError toInt32(const QVariant &v, qint32 *out)
 {
     qint64 n = 0;
-    const DispatchError e = toInteger(v, std::numeric_limits<qint32>::min(),
-                                      std::numeric_limits<qint32>::max(), &n);
+    const DispatchError e =
+        toInteger(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &n);
     if (e == DispatchError::None)
         *out = qint32(n);
     return e;
@@ -242,13 +254,16 @@ OleDate dateFromDb(const QVariant &v)
     if (v.isNull() || !v.isValid())
         return {};
     switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return OleDate::fromDateTime(v.toDateTime());
-    case QMetaType::QDate: return OleDate::fromDate(v.toDate());
+    case QMetaType::QDateTime:
+        return OleDate::fromDateTime(v.toDateTime());
+    case QMetaType::QDate:
+        return OleDate::fromDate(v.toDate());
     case QMetaType::QString: {
         OleDate d;
         return OleDate::fromText(v.toString(), &d) ? d : OleDate();
     }
-    default: break;
+    default:
+        break;
     }
     double d = 0;
     return numericValue(v, &d) ? OleDate(d) : OleDate();

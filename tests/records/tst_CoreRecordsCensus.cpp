@@ -1,11 +1,8 @@
 #include "platform/runtime/Runtime.h"
 #include "records/core/CoreRecords.h"
-
-#include <QSet>
+#include "tests/support/RecordCensus.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 using qe::Kind;
 
@@ -21,55 +18,23 @@ protected:
     }
 };
 
-TEST_F(CoreRecordsCensus, LibraryRegistersEveryClassOnceWithItsOwnClassId)
+TEST_F(CoreRecordsCensus, ClassesAndPropertiesCountByKindAndColumn)
 {
-    const auto all = types();
-    EXPECT_EQ(all.size(), 119);
-    QSet<QString> identities;
-    QSet<QUuid> classIds;
-    for (const qe::RecordType *t : all) {
-        EXPECT_TRUE(t->className().startsWith(QStringLiteral("cls"))) << qPrintable(t->className());
-        identities.insert(t->identity().toLower());
-        classIds.insert(t->classId());
-    }
-    EXPECT_EQ(identities.size(), all.size());
-    EXPECT_EQ(classIds.size(), all.size());
+    const qe::test::Census expected{.classes = 119,
+                                    .properties = 1577,
+                                    .text = 788,
+                                    .doubles = 467,
+                                    .dates = 176,
+                                    .int16 = 137,
+                                    .int32 = 8,
+                                    .variants = 1,
+                                    .withoutColumn = 239};
+    EXPECT_EQ(qe::test::censusOf(QStringLiteral("CoreRecords")), expected);
 }
 
-TEST_F(CoreRecordsCensus, PropertiesCountByKindAndColumn)
+TEST_F(CoreRecordsCensus, EveryClassIsRegisteredOnceAndCreatedByIdentityOrClassId)
 {
-    std::map<Kind, int> byKind;
-    int total = 0;
-    int withoutColumn = 0;
-    for (const qe::RecordType *t : types()) {
-        for (const qe::Property &p : t->properties()) {
-            ++total;
-            ++byKind[p.kind];
-            if (!p.hasColumn())
-                ++withoutColumn;
-        }
-    }
-    EXPECT_EQ(total, 1577);
-    EXPECT_EQ(byKind[Kind::Text], 788);
-    EXPECT_EQ(byKind[Kind::Double], 467);
-    EXPECT_EQ(byKind[Kind::Date], 176);
-    EXPECT_EQ(byKind[Kind::Int16], 137);
-    EXPECT_EQ(byKind[Kind::Int32], 8);
-    EXPECT_EQ(byKind[Kind::Variant], 1);
-    EXPECT_EQ(withoutColumn, 239);
-}
-
-TEST_F(CoreRecordsCensus, EveryClassIsCreatedByIdentityAndByClassIdAsNewObjects)
-{
-    for (const qe::RecordType *t : types()) {
-        SCOPED_TRACE(qPrintable(t->identity()));
-        auto byIdentity = qe::runtime::create(t->identity());
-        auto byClassId = qe::runtime::create(t->classId());
-        ASSERT_TRUE(byIdentity && byClassId);
-        EXPECT_EQ(&byIdentity->recordType(), t);
-        EXPECT_EQ(&byClassId->recordType(), t);
-        EXPECT_NE(byIdentity.get(), byClassId.get());
-    }
+    qe::test::expectEachClassCreatableOnce(QStringLiteral("CoreRecords"));
 }
 
 TEST_F(CoreRecordsCensus, DispatchIdsFollowDeclarationOrderAndNamesFindTheirProperty)

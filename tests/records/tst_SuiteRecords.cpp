@@ -1,13 +1,11 @@
 #include "platform/runtime/Runtime.h"
 #include "records/core/CoreRecords.h"
 #include "records/suite/SuiteRecords.h"
-
-#include <QSet>
+#include "tests/support/RecordCensus.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <map>
 #include <vector>
 
 using qe::DispatchError;
@@ -35,50 +33,25 @@ protected:
     }
 };
 
-TEST_F(SuiteRecords, LibraryRegistersEveryClassOnceUnderItsOwnNameAndClassId)
+TEST_F(SuiteRecords, EveryClassIsRegisteredOnceAndCreatedByIdentityOrClassId)
 {
-    const auto all = types();
-    EXPECT_EQ(all.size(), 76);
-    QSet<QString> identities;
-    QSet<QUuid> classIds;
-    for (const qe::RecordType *t : all) {
-        SCOPED_TRACE(qPrintable(t->identity()));
-        identities.insert(t->identity().toLower());
-        classIds.insert(t->classId());
-        const auto byIdentity = qe::runtime::create(t->identity());
-        const auto byClassId = qe::runtime::create(t->classId());
-        ASSERT_TRUE(byIdentity && byClassId);
-        EXPECT_EQ(&byIdentity->recordType(), t);
-        EXPECT_EQ(&byClassId->recordType(), t);
-        EXPECT_NE(byIdentity.get(), byClassId.get());
-    }
-    EXPECT_EQ(identities.size(), all.size());
-    EXPECT_EQ(classIds.size(), all.size());
+    qe::test::expectEachClassCreatableOnce(QStringLiteral("SuiteRecords"));
 }
 
-TEST_F(SuiteRecords, PropertiesCountByKindAndColumn)
+// The item names and specifications of three price classes and the order properties that the
+// invoice tables do not keep are carried without a column.
+TEST_F(SuiteRecords, ClassesAndPropertiesCountByKindAndColumn)
 {
-    std::map<Kind, int> byKind;
-    int total = 0;
-    int withoutColumn = 0;
-    for (const qe::RecordType *t : types()) {
-        for (const qe::Property &p : t->properties()) {
-            ++total;
-            ++byKind[p.kind];
-            if (!p.hasColumn())
-                ++withoutColumn;
-        }
-    }
-    EXPECT_EQ(total, 1403);
-    EXPECT_EQ(byKind[Kind::Text], 902);
-    EXPECT_EQ(byKind[Kind::Double], 226);
-    EXPECT_EQ(byKind[Kind::Date], 159);
-    EXPECT_EQ(byKind[Kind::Int16], 115);
-    EXPECT_EQ(byKind[Kind::Int32], 1);
-    EXPECT_EQ(byKind[Kind::Variant], 0);
-    // The item names and specifications of three price classes and the order properties that
-    // the invoice tables do not keep.
-    EXPECT_EQ(withoutColumn, 66);
+    const qe::test::Census expected{.classes = 76,
+                                    .properties = 1403,
+                                    .text = 902,
+                                    .doubles = 226,
+                                    .dates = 159,
+                                    .int16 = 115,
+                                    .int32 = 1,
+                                    .variants = 0,
+                                    .withoutColumn = 66};
+    EXPECT_EQ(qe::test::censusOf(QStringLiteral("SuiteRecords")), expected);
 }
 
 TEST_F(SuiteRecords, TerritoryClassesAreTheirOwnBesideTheCoreOnes)
