@@ -119,6 +119,15 @@ Store::Store()
     m_connection.Open();
 }
 
+Store::Store(const Trap &openTrap)
+{
+    try {
+        m_connection.Open();
+    } catch (const DbError &e) {
+        report(openTrap, e);
+    }
+}
+
 QString likeContains(const QString &text)
 {
     QString escaped = text;
@@ -126,6 +135,17 @@ QString likeContains(const QString &text)
         .replace(QLatin1Char('%'), QLatin1String("\\%"))
         .replace(QLatin1Char('_'), QLatin1String("\\_"));
     return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 namespace {

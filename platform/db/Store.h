@@ -86,6 +86,10 @@ QString valueTooLongText();
 // '%', '_' and '\' are escaped with LIKE's escape character '\'.
 QString likeContains(const QString &text);
 
+// The text without the blanks before and after it, as a code typed into a window is trimmed:
+// only spaces go; tabs, line breaks and full-width blanks stay.
+QString trimBlanks(const QString &text);
+
 // The frame every data-access class stands on. It owns one connection, opened when the
 // object is made (a failure makes construction throw DbError) and closed with it, and
 // carries the shapes of operation with their error traps.
@@ -97,6 +101,9 @@ public:
 
 protected:
     Store();
+    // For a class whose creation traps its own errors: a failure to open is reported through
+    // the trap and the object lives on unconnected, each operation failing in its own trap.
+    explicit Store(const Trap &openTrap);
 
     clsDbConnection &connection() { return m_connection; }
     QSqlDatabase database() const { return m_connection.Connection(); }

@@ -151,5 +151,6 @@ CREATE TABLE T_SCity (
     F_CountryID  VARCHAR(19) NOT NULL DEFAULT '',
     F_ProvinceID VARCHAR(19) NOT NULL DEFAULT '',
     F_cityname   VARCHAR(99) NOT NULL DEFAULT '',
-    KEY ix_scity_province (F_CountryID, F_ProvinceID)
+    -- a city is known by its name within its province and country
+    PRIMARY KEY (F_CountryID, F_ProvinceID, F_cityname)
 ) ENGINE=InnoDB;

@@ -35,7 +35,7 @@ qint16 clsDataEGoodsType::UpdateRecord(clsEGoodsType &entity, const QString &Goo
 {
     return statementUpdate({QStringLiteral("update T_EGoodsType set F_ID = ?, F_GoodsType = ? "
                                            "where F_ID = ?"),
-                            {entity.ID, entity.GoodsType, GoodsTypeId.trimmed()}},
+                            {entity.ID, entity.GoodsType, qe::db::trimBlanks(GoodsTypeId)}},
                            0);
 }
 

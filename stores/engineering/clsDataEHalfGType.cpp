@@ -33,11 +33,11 @@ qint16 clsDataEHalfGType::DeleteRecord(clsEHalfGType &entity)
 
 qint16 clsDataEHalfGType::UpdateRecord(clsEHalfGType &entity, const QString &sHalfTypeId)
 {
-    return statementUpdate(
-        {QStringLiteral("update T_EHalfGType set F_ID = ?, F_HalfGtype = ? "
-                        "where F_ID = ?"),
-         {entity.ID.trimmed(), entity.HalfGtype.trimmed(), sHalfTypeId.trimmed()}},
-        0);
+    return statementUpdate({QStringLiteral("update T_EHalfGType set F_ID = ?, F_HalfGtype = ? "
+                                           "where F_ID = ?"),
+                            {qe::db::trimBlanks(entity.ID), qe::db::trimBlanks(entity.HalfGtype),
+                             qe::db::trimBlanks(sHalfTypeId)}},
+                           0);
 }
 
 } // namespace engstore

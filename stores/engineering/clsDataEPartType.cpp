@@ -28,10 +28,11 @@ qint16 clsDataEPartType::DeleteRecord(clsEPartType &entity)
 
 qint16 clsDataEPartType::UpdateRecord(clsEPartType &entity, const QString &sPartTypeId)
 {
-    return statementUpdate({QStringLiteral("update T_EPartType set F_ID = ?, F_PartType = ? "
-                                           "where F_ID = ?"),
-                            {entity.ID.trimmed(), entity.PartType, sPartTypeId.trimmed()}},
-                           0);
+    return statementUpdate(
+        {QStringLiteral("update T_EPartType set F_ID = ?, F_PartType = ? "
+                        "where F_ID = ?"),
+         {qe::db::trimBlanks(entity.ID), entity.PartType, qe::db::trimBlanks(sPartTypeId)}},
+        0);
 }
 
 } // namespace engstore

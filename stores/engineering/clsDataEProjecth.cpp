@@ -14,8 +14,8 @@ namespace {
 
 const QString table = QStringLiteral("T_EProjecth");
 
-// The reads, the deletes and the opening of the picture database show their errors without
-// an icon.
+// The reads, the deletes and the opening of both connections show their errors without an
+// icon.
 Trap noIconTrap()
 {
     return {false, qe::ui::Icon::None};
@@ -47,8 +47,11 @@ QByteArray readWholeFile(const QString &path)
 
 } // namespace
 
-clsDataEProjecth::clsDataEProjecth()
+clsDataEProjecth::clsDataEProjecth() : Store(noIconTrap())
 {
+    // Without the main connection the picture database is not tried either.
+    if (!connection().Connected())
+        return;
     try {
         qe::db::ConnectionSettings settings = qe::db::ConnectionSettings::fromMyIni();
         if (settings.server.isEmpty())

@@ -11,9 +11,9 @@ namespace engstore {
 // 2) and items (number 3), kept byte for byte in the picture database "<database>_pic".
 class clsDataEProjecth : public qe::db::Store {
 public:
-    // Also connects to the picture database with the settings of my.ini. A failure there is
-    // shown and leaves the object usable: the header operations work, the picture operations
-    // answer 0.
+    // Also connects to the picture database with the settings of my.ini. A failure to connect
+    // is shown and leaves the object usable: the header operations work as far as the main
+    // connection does, the picture operations answer 0.
     clsDataEProjecth();
     ~clsDataEProjecth() override;
 

@@ -20,9 +20,10 @@ const qe::db::NumberedTable notices{QStringLiteral("T_BOrdChange"), QStringLiter
 qint16 clsDataBOrdChange::QueryQty()
 {
     return trapped(Trap::error(), 0, [&]() -> qint16 {
-        qe::db::Cursor q = exec({QStringLiteral("select count(*) from T_BOrderi i "
-                                           "join T_BOrdChange c on c.F_ProdNo = i.F_ProdNo "
-                                           "where c.F_NewQty = i.F_OutQty and c.F_NewQty > 0")});
+        qe::db::Cursor q =
+            exec({QStringLiteral("select count(*) from T_BOrderi i "
+                                 "join T_BOrdChange c on c.F_ProdNo = i.F_ProdNo "
+                                 "where c.F_NewQty = i.F_OutQty and c.F_NewQty > 0")});
         return q.next() && q.value(0).toLongLong() > 0 ? 1 : 2;
     });
 }
@@ -34,7 +35,13 @@ double clsDataBOrdChange::QueryNewQty(double ProdNo)
         {QStringLiteral("select F_OutQty from T_BOrderi where F_ProdNo = ? "
                         "order by F_OrderNo, cast(F_No as signed), F_No"),
          {ProdNo}},
-        [&](const Row &row) { shipped = row.number(u"F_OutQty"); }, 0, Trap::error());
+        [&](const Row &row) {
+            // A line without a shipped quantity fails the read like any database error.
+            if (row.isNull(u"F_OutQty"))
+                throw qe::db::DbError::invalidUseOfNull();
+            shipped = row.number(u"F_OutQty");
+        },
+        0, Trap::error());
     return shipped;
 }
 
@@ -48,10 +55,12 @@ qint16 clsDataBOrdChange::UpdateBOrderiRecord(clsBOrdChange &Entity, double Prod
                  {QStringLiteral("select 1 from T_POrderChk where F_ProdNo = ? limit 1"), {ProdNo}})
                  .next())
             return 2;
-        // A notice takes effect once: the row stays locked until this application is done.
-        qe::db::Cursor notice = exec({QStringLiteral("select F_Flags from T_BOrdChange "
-                                                "where F_ProdNo = ? and F_upNo = ? for update"),
-                                 {ProdNo, Entity.UpNo}});
+        // A notice takes effect once, so its approver and time stay those of the first
+        // application; the row stays locked until this application is done.
+        qe::db::Cursor notice =
+            exec({QStringLiteral("select F_Flags from T_BOrdChange "
+                                 "where F_ProdNo = ? and F_upNo = ? for update"),
+                  {ProdNo, Entity.UpNo}});
         if (notice.next() && notice.value(0).toInt() == 1)
             return 2;
         if (status >= 0 && status <= 2) {
@@ -118,7 +127,8 @@ qint16 clsDataBOrdChange::QueryUpNo(QList<clsBOrdChange> &objColl)
     readList<clsBOrdChange>(
         {QStringLiteral("select F_upNo, F_UpDate from T_BOrdChange order by F_upNo desc")}, objColl,
         [](const Row &row, clsBOrdChange &e) {
-            row.fill(e, {"UpNo", "Update"});
+            // A notice without a number or a date cannot be listed: it ends the list as an error.
+            row.fillStrict(e, {"UpNo", "Update"});
         },
         0, Trap::error());
     return 0;

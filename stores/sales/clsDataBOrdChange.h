@@ -14,7 +14,8 @@ public:
     // 1 some notice's new quantity equals its batch line's shipped quantity (above 0),
     // 2 none, 0 error.
     qint16 QueryQty();
-    // The shipped quantity of the batch's order line; 0 when none or after an error.
+    // The shipped quantity of the batch's order line; 0 when none or after an error (a null
+    // shipped quantity is one).
     double QueryNewQty(double ProdNo);
     // Applies the notice Entity (its UpNo, NewQty, NewDate, NewBkQty) to batch ProdNo with
     // line status `status` (0, 1, 2; another value marks only the notice) and marks it applied
@@ -32,7 +33,8 @@ public:
     qint16 QueryTF();
     // Fills the proposal for the next notice number (always empty).
     QVariant QueryChkitemiNo(core::clsSItemNo &objQitemh);
-    // Number and date of every notice, highest number first; 0 always.
+    // Number and date of every notice, highest number first (a null in either is an error);
+    // 0 always.
     qint16 QueryUpNo(QList<core::clsBOrdChange> &objColl);
     // Fills the notice UpNo (maker and approval stay as given); 0 always.
     qint16 QueryRecord(core::clsBOrdChange &Entity);

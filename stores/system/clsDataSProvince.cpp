@@ -12,8 +12,7 @@ QVariant clsDataSProvince::QueryAll(QList<clsSProvince> &colProvince, QString &C
         {QStringLiteral("select * from T_SProvince where F_CountryID in "
                         "(select F_CountryID from T_SCountry where F_CountryName = ?)"),
          {CountryName}},
-        colProvince, [](const Row &row, clsSProvince &p) { row.fill(p); }, 0,
-        Trap{false, qe::ui::Icon::Critical, QStringLiteral("错误提示")});
+        colProvince, [](const Row &row, clsSProvince &p) { row.fill(p); }, 0, Trap::critical());
     return {};
 }
 

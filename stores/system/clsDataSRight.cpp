@@ -4,7 +4,6 @@ namespace sysstore {
 
 using core::clsSRight;
 using qe::db::Row;
-using qe::db::Statement;
 using qe::db::Trap;
 
 namespace {
@@ -40,13 +39,10 @@ qint16 clsDataSRight::DeleteRecord(QString &strUserID)
 
 qint16 clsDataSRight::UpdateRecord(clsSRight &Entity, QString &strOldUserID)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        Statement update = updateOf(
-            table, Entity,
-            {QStringLiteral("F_UserID = ? and F_ModuleID = ?"), {strOldUserID, Entity.ModuleID}});
-        update.sql += QStringLiteral(" LIMIT 1");
-        return exec(update).numRowsAffected() > 0 ? 1 : 2;
-    });
+    return cursorUpdateTested(updateOf(table, Entity,
+                                       {QStringLiteral("F_UserID = ? and F_ModuleID = ?"),
+                                        {strOldUserID, Entity.ModuleID}}),
+                              2, 0);
 }
 
 qint16 clsDataSRight::AddRecord(clsSRight &Entity)

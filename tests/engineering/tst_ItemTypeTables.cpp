@@ -162,6 +162,28 @@ TEST_F(ItemTypeTables, UpdateTrimsAsEachTableDoes)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// Only spaces count as blanks: a tab or a full-width blank around a code is part of it.
+TEST_F(ItemTypeTables, UpdateTrimsSpacesOnly)
+{
+    struct Case {
+        const TypeTable *table;
+        const char *expected;
+    } const cases[] = {
+        {&goodsTable, "[\u3000N1 | 新\t]"},
+        {&partTable, "[\u3000N1| 新\t]"},
+        {&halfTable, "[\u3000N1|新\t]"},
+    };
+    for (const Case &c : cases) {
+        c.table->add(QStringLiteral("\tT1"), QStringLiteral("甲"));
+        EXPECT_EQ(c.table->update(QStringLiteral("\u3000N1 "), QStringLiteral(" 新\t"),
+                                  QStringLiteral(" \tT1 ")),
+                  1)
+            << c.table->table;
+        EXPECT_EQ(rows(*c.table), QString::fromUtf8(c.expected)) << c.table->table;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(ItemTypeTables, NameLookUpsFindTheIdentifierOfAName)
 {
     goodsTable.add(QStringLiteral("G1"), QStringLiteral("框"));

@@ -1,3 +1,4 @@
+#include "platform/settings/MyIni.h"
 #include "stores/engineering/clsDataEProjecth.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using core::clsEProjecth;
 using engstore::clsDataEProjecth;
@@ -181,6 +184,45 @@ TEST_F(SheetHeaderStore, WithoutThePictureDatabaseOnlyThePictureCallsFail)
     }
     qe::test::execute(QStringLiteral("create database ") + pic);
     qe::test::execute(QStringLiteral("rename table %1 to %2.T_EPicture").arg(parked, pic));
+}
+
+// A database name in my.ini for the span of one test, the old one put back afterwards.
+class DatabaseNameInMyIni {
+public:
+    explicit DatabaseNameInMyIni(const QString &name)
+    {
+        qe::settings::MyIni::setValue(QStringLiteral("servername"), name);
+    }
+    ~DatabaseNameInMyIni() { qe::settings::MyIni::setValue(QStringLiteral("servername"), m_old); }
+
+private:
+    const QString m_old = qe::settings::MyIni::value(QStringLiteral("servername"));
+};
+
+// A main connection that fails at creation is shown there, without an icon; the object lives
+// on, the picture database is not tried, and every call fails in its own trap.
+TEST_F(SheetHeaderStore, WithoutTheMainConnectionTheObjectLivesOnAndEveryCallFails)
+{
+    std::optional<clsDataEProjecth> cut;
+    {
+        const DatabaseNameInMyIni absent(qe::test::databaseName() + QStringLiteral("_absent"));
+        cut.emplace();
+    }
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::None);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
+
+    clsEProjecth read = header("P", "kept");
+    EXPECT_EQ(cut->QueryByID(read), 2);
+    EXPECT_EQ(read.Remark, QStringLiteral("kept"));
+    clsEProjecth added = header("Q");
+    EXPECT_EQ(cut->AddRecord(added), 0);
+    QByteArray bytes;
+    EXPECT_EQ(cut->GetPic(bytes, QStringLiteral("P"), 1), 0);
+    EXPECT_EQ(messages.messages().size(), 4);
+    for (const auto &m : messages.messages())
+        EXPECT_FALSE(m.text.isEmpty());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_EProjecth")).toInt(), 1);
 }
 
 } // namespace

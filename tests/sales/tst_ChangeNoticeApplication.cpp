@@ -158,7 +158,7 @@ TEST_F(ChangeNoticeApplication, CarriesTheNoticeIntoReviewRequirementAndLine)
          100,
          2,
          {0, u""_s, 80, 25, 0, u"2024-02-01"_s, 80, 2, 0, 0, 0, u""_s}},
-        {"applied already: refused",
+        {"applied already: refused, the first approval stays",
          AlreadyApplied,
          0,
          100,
@@ -170,7 +170,8 @@ TEST_F(ChangeNoticeApplication, CarriesTheNoticeIntoReviewRequirementAndLine)
         if (c.setup == NoReviewRow)
             qe::test::clearTables({"T_POrderChk"});
         if (c.setup == AlreadyApplied)
-            execute(QStringLiteral("update T_BOrdChange set F_Flags = 1, F_Approve = 'first'"));
+            execute(QStringLiteral("update T_BOrdChange set F_Flags = 1, F_Approve = 'first', "
+                                   "F_ApproveTime = '2000-01-01'"));
         if (c.setup == NullShipped)
             execute(QStringLiteral("update T_POrder set F_OutQty = null, F_Outbkqty = null"));
         clsBOrdChange n = applied(c.newQty);
@@ -179,6 +180,12 @@ TEST_F(ChangeNoticeApplication, CarriesTheNoticeIntoReviewRequirementAndLine)
             << c.what;
         const Batch after = Batch::read();
         EXPECT_EQ(after, c.after) << c.what;
+        if (c.result == 1)
+            EXPECT_LE(scalar(QStringLiteral("select abs(timestampdiff(second, F_ApproveTime, "
+                                            "now())) from T_BOrdChange"))
+                          .toInt(),
+                      5)
+                << c.what;
     }
     EXPECT_TRUE(messages.messages().isEmpty());
 }

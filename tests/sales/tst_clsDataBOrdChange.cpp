@@ -35,6 +35,12 @@ QString stored(const char *columns)
 
 class ChangeNotices : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        // Rows carried over from older data may hold nulls.
+        execute(u"alter table T_BOrderi modify F_OutQty double null"_s);
+        execute(u"alter table T_BOrdChange modify F_UpDate datetime null"_s);
+    }
     void SetUp() override { qe::test::clearTables({"T_BOrdChange", "T_BOrderi"}); }
 
     clsDataBOrdChange store;
@@ -130,6 +136,28 @@ TEST_F(ChangeNotices, ShippedQuantityChecks)
     EXPECT_EQ(store.QueryNewQty(11), 60);
     EXPECT_EQ(store.QueryNewQty(99), 0);
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ChangeNotices, NullsThatCannotBeReadEndTheReadWithAMessage)
+{
+    execute(u"insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_OutQty) "
+            "values (1, '1', 11, null)"_s);
+    execute(u"insert into T_BOrdChange (F_UpNo, F_UpDate) values "
+            "(3, '2024-01-03'), (2, null), (1, '2024-01-01')"_s);
+
+    EXPECT_EQ(store.QueryNewQty(11), 0);
+    QList<clsBOrdChange> numbers;
+    EXPECT_EQ(store.QueryUpNo(numbers), 0);
+    // The notice listed before the one without a date stays in the list.
+    ASSERT_EQ(numbers.size(), 1);
+    EXPECT_EQ(numbers.first().UpNo, 3);
+
+    const QString nullText = qe::db::DbError::invalidUseOfNull().text();
+    ASSERT_EQ(messages.texts(), (QStringList{nullText, nullText}));
+    for (const qe::ui::Message &m : messages.messages()) {
+        EXPECT_EQ(m.icon, qe::ui::Icon::Information);
+        EXPECT_EQ(m.title, u"Quennick软件"_s);
+    }
 }
 
 } // namespace

@@ -86,6 +86,24 @@ TEST_F(UnitStore, ReadsReplaceTheCallersListOnlyWhenRowsAreFound)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(UnitStore, QueryStartNameListsEveryStandardUnitByGroup)
+{
+    // The unit window keeps one standard unit per group; the table itself does not.
+    qe::test::execute(QStringLiteral("update T_SUnit set F_UnitStandard = 1 where F_UnitID = 'G'"));
+    QList<clsSUnit> standards;
+    EXPECT_EQ(store.QueryStartName(standards), 1);
+    ASSERT_EQ(standards.size(), 4);
+    // By group: the group changes only twice along the list, so both of 重量 stand together.
+    QStringList runs;
+    for (const clsSUnit &u : standards)
+        if (runs.isEmpty() || runs.last() != u.UnitGroup)
+            runs << u.UnitGroup;
+    EXPECT_EQ(runs.size(), 3);
+    const QStringList found = ids(standards).split(QLatin1Char(' '));
+    EXPECT_TRUE(found.contains(QStringLiteral("G")) && found.contains(QStringLiteral("KG")));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(UnitStore, EmptyTable)
 {
     qe::test::clearTables({"T_SUnit"});
