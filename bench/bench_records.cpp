@@ -1,5 +1,5 @@
-#include "records/core/CoreRecords.h"
 #include "platform/runtime/Runtime.h"
+#include "records/core/CoreRecords.h"
 
 #include <benchmark/benchmark.h>
 

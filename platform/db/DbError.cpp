@@ -16,7 +16,8 @@ DbError DbError::fromSql(const QSqlError &e)
 
 DbError DbError::noCurrentRow()
 {
-    return DbError(NoCurrentRow, QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。"));
+    return DbError(NoCurrentRow,
+                   QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。"));
 }
 
 DbError DbError::invalidUseOfNull()

@@ -43,21 +43,22 @@ bool NumberedStore::numberedToday(const NumberedTable &t)
 
 void NumberedStore::todaysCounter(const NumberedTable &t, Record &dayRow)
 {
-    qe::db::Cursor row = exec({QStringLiteral("select F_TableName, F_No, F_FnDate from T_SItemNo "
-                                         "where F_TableName = ? and %1 "
-                                         "and F_No = (select max(%2) from %3 where %4) limit 1")
-                              .arg(onDay(QStringLiteral("F_No"), today), t.numberColumn, t.table,
-                                   onDay(t.numberColumn, today)),
-                          {t.counterName}});
+    qe::db::Cursor row =
+        exec({QStringLiteral("select F_TableName, F_No, F_FnDate from T_SItemNo "
+                             "where F_TableName = ? and %1 "
+                             "and F_No = (select max(%2) from %3 where %4) limit 1")
+                  .arg(onDay(QStringLiteral("F_No"), today), t.numberColumn, t.table,
+                       onDay(t.numberColumn, today)),
+              {t.counterName}});
     if (row.next()) {
         Row(row).fill(dayRow);
         return;
     }
     qe::db::Cursor first = exec({QStringLiteral("select cast(? as char(49)) as F_TableName, "
-                                           "cast(concat(%1,'001') as signed) as F_No, "
-                                           "curdate() as F_FnDate")
-                                .arg(today),
-                            {t.counterName}});
+                                                "cast(concat(%1,'001') as signed) as F_No, "
+                                                "curdate() as F_FnDate")
+                                     .arg(today),
+                                 {t.counterName}});
     if (!first.next())
         throw DbError::noCurrentRow();
     Row(first).fill(dayRow);

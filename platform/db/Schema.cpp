@@ -71,9 +71,12 @@ void loadSchemaFolder(QSqlDatabase &db, const QString &folder)
 void createCompanyDatabase(QSqlDatabase &admin, const QString &name, const QString &schemaRoot)
 {
     requireValidName(name);
-    for (const auto &[db, folder] : {std::pair{name, QStringLiteral("main")},
-                                     std::pair{name + QStringLiteral("_pic"), QStringLiteral("pic")}}) {
-        run(admin, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(db));
+    for (const auto &[db, folder] :
+         {std::pair{name, QStringLiteral("main")},
+          std::pair{name + QStringLiteral("_pic"), QStringLiteral("pic")}}) {
+        run(admin,
+            QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+                .arg(db));
         run(admin, QStringLiteral("USE `%1`").arg(db));
         loadSchemaFolder(admin, schemaRoot + QLatin1Char('/') + folder);
     }

@@ -103,8 +103,7 @@ struct VariantText {
 
 namespace qe::detail {
 
-template <class K, class R, typename K::type R::*M>
-QVariant getMember(const Record &r)
+template <class K, class R, typename K::type R::*M> QVariant getMember(const Record &r)
 {
     return K::get(static_cast<const R &>(r).*M);
 }
@@ -113,13 +112,11 @@ DispatchError putMember(Record &r, const QVariant &v)
 {
     return K::put(static_cast<R &>(r).*M, v);
 }
-template <class K, class R, typename K::type R::*M>
-void loadMember(Record &r, const QVariant &v)
+template <class K, class R, typename K::type R::*M> void loadMember(Record &r, const QVariant &v)
 {
     K::load(static_cast<R &>(r).*M, v);
 }
-template <class K, class R, typename K::type R::*M>
-QVariant storeMember(const Record &r)
+template <class K, class R, typename K::type R::*M> QVariant storeMember(const Record &r)
 {
     return K::store(static_cast<const R &>(r).*M);
 }
@@ -166,8 +163,7 @@ struct RecordRegistrar {
 #define QE_RECORD_WITH(Class, Columns)                                                             \
     class Class final : public ::qe::Record {                                                      \
     public:                                                                                        \
-        Columns(QE_RECORD_MEMBER)                                                                  \
-        static const ::qe::RecordType &staticType();                                               \
+        Columns(QE_RECORD_MEMBER) static const ::qe::RecordType &staticType();                     \
         const ::qe::RecordType &recordType() const override { return staticType(); }               \
     };
 

@@ -17,12 +17,18 @@ const QUuid &idNamespace()
 QString kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Text: return QStringLiteral("text");
-    case Kind::Double: return QStringLiteral("double");
-    case Kind::Date: return QStringLiteral("date");
-    case Kind::Int16: return QStringLiteral("int16");
-    case Kind::Int32: return QStringLiteral("int32");
-    case Kind::Variant: return QStringLiteral("variant");
+    case Kind::Text:
+        return QStringLiteral("text");
+    case Kind::Double:
+        return QStringLiteral("double");
+    case Kind::Date:
+        return QStringLiteral("date");
+    case Kind::Int16:
+        return QStringLiteral("int16");
+    case Kind::Int32:
+        return QStringLiteral("int32");
+    case Kind::Variant:
+        return QStringLiteral("variant");
     }
     return {};
 }
@@ -30,11 +36,16 @@ QString kindName(Kind kind)
 QString dispatchErrorText(DispatchError error)
 {
     switch (error) {
-    case DispatchError::None: return {};
-    case DispatchError::UnknownName: return QStringLiteral("对象不支持该属性或方法");
-    case DispatchError::TypeMismatch: return QStringLiteral("类型不匹配");
-    case DispatchError::Overflow: return QStringLiteral("溢出");
-    case DispatchError::InvalidUseOfNull: return QStringLiteral("无效使用 Null");
+    case DispatchError::None:
+        return {};
+    case DispatchError::UnknownName:
+        return QStringLiteral("对象不支持该属性或方法");
+    case DispatchError::TypeMismatch:
+        return QStringLiteral("类型不匹配");
+    case DispatchError::Overflow:
+        return QStringLiteral("溢出");
+    case DispatchError::InvalidUseOfNull:
+        return QStringLiteral("无效使用 Null");
     }
     return {};
 }
@@ -51,15 +62,14 @@ bool isNullVariant(const QVariant &v)
 
 RecordType::RecordType(const char *library, const char *className, std::span<Property> properties,
                        Factory factory)
-    : m_library(QString::fromLatin1(library)),
-      m_className(QString::fromLatin1(className)),
-      m_properties(properties.data(), properties.size()),
-      m_factory(factory)
+    : m_library(QString::fromLatin1(library)), m_className(QString::fromLatin1(className)),
+      m_properties(properties.data(), properties.size()), m_factory(factory)
 {
     for (std::size_t i = 0; i < properties.size(); ++i)
         properties[i].index = int(i);
     m_classId = QUuid::createUuidV5(idNamespace(), identity());
-    m_interfaceId = QUuid::createUuidV5(idNamespace(), m_library + QStringLiteral("._") + m_className);
+    m_interfaceId =
+        QUuid::createUuidV5(idNamespace(), m_library + QStringLiteral("._") + m_className);
 }
 
 const Property *RecordType::property(QAnyStringView name) const
@@ -73,8 +83,8 @@ const Property *RecordType::property(QAnyStringView name) const
 const Property *RecordType::propertyForColumn(QAnyStringView column) const
 {
     for (const Property &p : m_properties)
-        if (p.column
-            && QAnyStringView::compare(column, QLatin1StringView(p.column), Qt::CaseInsensitive) == 0)
+        if (p.column &&
+            QAnyStringView::compare(column, QLatin1StringView(p.column), Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;
 }
@@ -110,6 +120,5 @@ DispatchError putProperty(Record &record, QAnyStringView name, const QVariant &v
     const Property *p = record.recordType().property(name);
     return p ? p->put(record, value) : DispatchError::UnknownName;
 }
-
 
 } // namespace qe

@@ -2,9 +2,9 @@
 
 #include "OleDate.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
-#include <QAnyStringView>
 #include <QUuid>
 #include <QVariant>
 
@@ -117,6 +117,5 @@ protected:
 // Get and put by property name, with the conversions of a put by name.
 QVariant getProperty(const Record &record, QAnyStringView name, DispatchError *error = nullptr);
 DispatchError putProperty(Record &record, QAnyStringView name, const QVariant &value);
-
 
 } // namespace qe

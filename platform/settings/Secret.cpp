@@ -49,8 +49,8 @@ QByteArray loadOrCreateKey()
 
 QString secretKeyPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/QuennickERP/secret.key");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/QuennickERP/secret.key");
 }
 
 bool isSealed(const QString &value)
@@ -89,8 +89,7 @@ bool openSecret(const QString &sealed, QString *clear)
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
                                    nonce + crypto_secretbox_NONCEBYTES,
                                    quint64(box.size() - crypto_secretbox_NONCEBYTES), nonce,
-                                   reinterpret_cast<const unsigned char *>(key.constData()))
-        != 0)
+                                   reinterpret_cast<const unsigned char *>(key.constData())) != 0)
         return false;
     *clear = QString::fromUtf8(message);
     return true;

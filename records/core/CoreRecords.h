@@ -1,15 +1,15 @@
 #pragma once
 
-#include "SysRecords.h"
 #include "EngRecords.h"
+#include "FinRecords.h"
 #include "PlanRecords.h"
 #include "ProdRecords.h"
 #include "PurchRecords.h"
+#include "PurchSupplierRecords.h"
 #include "QualityRecords.h"
 #include "SalesRecords.h"
-#include "PurchSupplierRecords.h"
-#include "FinRecords.h"
 #include "StockRecords.h"
+#include "SysRecords.h"
 
 namespace core {
 

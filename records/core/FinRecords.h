@@ -157,8 +157,7 @@ QE_RECORD(clsFCustPreMoney)
     P(Date, PayDate, "F_PayDate")
 QE_RECORD(clsFSuppPreMoney)
 
-#define QE_COLUMNS_clsFCostYMSet(P)                                                                \
-    P(Date, CostYMSet, "F_CostYMSet")
+#define QE_COLUMNS_clsFCostYMSet(P) P(Date, CostYMSet, "F_CostYMSet")
 QE_RECORD(clsFCostYMSet)
 
 } // namespace core

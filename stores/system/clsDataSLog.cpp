@@ -52,8 +52,8 @@ qint16 clsDataSLog::Query30day(QList<OleDate> &datDate)
     datDate = {OleDate()};
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
         qe::db::Cursor q = exec({QStringLiteral("select F_StartTime from T_SLog where "
-                                           "to_days(curdate())-to_days(F_StartTime)<=30 "
-                                           "order by F_StartTime desc")});
+                                                "to_days(curdate())-to_days(F_StartTime)<=30 "
+                                                "order by F_StartTime desc")});
         while (q.next())
             datDate.append(Row(q).date(u"F_StartTime"));
         return datDate.size() > 1 ? 1 : 0;

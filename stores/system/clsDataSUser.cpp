@@ -123,7 +123,7 @@ qint16 clsDataSUser::Query(qe::Record &Entity)
     return trapped(Trap::error(), 0, [&]() -> qint16 {
         const QString typed = textField(Entity, "UserPassword");
         qe::db::Cursor q = exec({QStringLiteral("select * from T_SUser where F_User = ?"),
-                            {textField(Entity, "User")}});
+                                 {textField(Entity, "User")}});
         while (q.next()) {
             const Row row(q);
             if (row.isNull(u"F_UserPassword"))

@@ -44,8 +44,8 @@ TEST_F(RecordFrame, OleDateRoundTripsTextAndKeepsTimeOfDay)
 TEST_F(RecordFrame, NewRecordsHoldInitialValuesOfTheirKinds)
 {
     const clsSUser user;
-    EXPECT_TRUE(user.UserID.isEmpty() && user.User.isEmpty() && user.UserPassword.isEmpty()
-                && user.DepartmentID.isEmpty() && user.UserName.isEmpty());
+    EXPECT_TRUE(user.UserID.isEmpty() && user.User.isEmpty() && user.UserPassword.isEmpty() &&
+                user.DepartmentID.isEmpty() && user.UserName.isEmpty());
     EXPECT_TRUE(user.EmploymentDate.isZero());
     EXPECT_EQ(user.UserStatus, 0);
     const clsSCurrency currency;

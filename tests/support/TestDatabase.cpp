@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,7 +59,9 @@ public:
                                               requiredEnv("QE_TEST_PASSWORD")};
         QString program = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
         program.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-        s.name = QStringLiteral("qe_%1_%2").arg(program.left(40)).arg(QCoreApplication::applicationPid());
+        s.name = QStringLiteral("qe_%1_%2")
+                     .arg(program.left(40))
+                     .arg(QCoreApplication::applicationPid());
 
         const QString ini = s.home->filePath(QStringLiteral("my.ini"));
         settings::MyIni::setPath(ini);

@@ -33,7 +33,10 @@ protected:
                                     .arg(QLatin1StringView(id)))
             .toString();
     }
-    int count() { return qe::test::scalar(QStringLiteral("select count(*) from T_SDepartment")).toInt(); }
+    int count()
+    {
+        return qe::test::scalar(QStringLiteral("select count(*) from T_SDepartment")).toInt();
+    }
 
     clsDataSDepartment store;
     MessageRecorder messages;
@@ -106,7 +109,8 @@ TEST_F(DepartmentStore, DeleteNeedsAnExistingCode)
     clsSDepartment missing = department("D99");
     EXPECT_EQ(store.DeleteRecord(missing), 0);
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_NE(messages.messages().first().text, QStringLiteral("你输入的内容超过了允许长度，请检查"));
+    EXPECT_NE(messages.messages().first().text,
+              QStringLiteral("你输入的内容超过了允许长度，请检查"));
     EXPECT_EQ(count(), 2);
 }
 
@@ -122,8 +126,8 @@ TEST_F(DepartmentStore, UpdateRenamesByPreviousCode)
     } const cases[] = {
         {"D01", "D01", "研发中心", 1, "D01", "研发中心"}, // same code: only the name
         {"D02", "D22", "采购中心", 1, "D22", "采购中心"}, // new code
-        {"D77", "D78", "无", 1, "D78", ""},              // no such row: done, nothing changed
-        {"D22", "D01", "冲突", 3, "D22", "采购中心"},    // code taken: error, nothing changed
+        {"D77", "D78", "无", 1, "D78", ""},               // no such row: done, nothing changed
+        {"D22", "D01", "冲突", 3, "D22", "采购中心"},     // code taken: error, nothing changed
     };
     for (const Case &c : cases) {
         clsSDepartment d = department(c.id, c.name);
