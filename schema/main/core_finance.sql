@@ -120,17 +120,7 @@ CREATE TABLE T_FShouldPays (
 ) ENGINE=InnoDB;
 
 -- A freight line is named "I" or "B" followed by the note number.
-CREATE TABLE T_FShouldPayv (
-    F_AccNo      BIGINT NOT NULL,
-    F_No         SMALLINT NOT NULL DEFAULT 0,
-    F_Name       VARCHAR(255) NOT NULL DEFAULT '',
-    F_Value      DOUBLE NOT NULL DEFAULT 0,
-    F_CurrencyID VARCHAR(100) NOT NULL DEFAULT '',
-    F_Sort       SMALLINT NOT NULL DEFAULT 0,
-    F_Remark     VARCHAR(255) NOT NULL DEFAULT '',
-    PRIMARY KEY (F_AccNo, F_No),
-    KEY ix_fshouldpayv_name (F_Name)
-) ENGINE=InnoDB;
+CREATE TABLE T_FShouldPayv LIKE T_FShouldReceivev;
 
 CREATE TABLE T_FCustSet (
     F_CustNo       VARCHAR(100) NOT NULL,

@@ -54,12 +54,7 @@ CREATE TABLE T_SSpecRight (
 ) ENGINE=InnoDB;
 
 -- The customers ('C') and suppliers ('S') a user may see.
-CREATE TABLE t_dataright (
-    F_UserID   VARCHAR(19) NOT NULL,
-    F_ModuleID VARCHAR(19) NOT NULL,
-    F_RightID  VARCHAR(49) NOT NULL,
-    PRIMARY KEY (F_UserID, F_ModuleID, F_RightID)
-) ENGINE=InnoDB;
+CREATE TABLE t_dataright LIKE T_SSpecRight;
 
 CREATE TABLE T_SLog (
     F_UserID    VARCHAR(19) NOT NULL DEFAULT '',

@@ -137,27 +137,7 @@ CREATE TABLE t_Otrt (
     KEY ix_otrt_refdate (F_RefDate)
 ) ENGINE=InnoDB;
 
-CREATE TABLE t_Trt1 (
-    F_TransId   BIGINT       NOT NULL,
-    F_No        VARCHAR(100) NOT NULL,
-    F_Account   VARCHAR(100) NOT NULL DEFAULT '',
-    F_Debit     DOUBLE       NOT NULL DEFAULT 0,
-    F_Credit    DOUBLE       NOT NULL DEFAULT 0,
-    F_Currency  VARCHAR(100) NOT NULL DEFAULT '',
-    F_Rate      DOUBLE       NOT NULL DEFAULT 0,
-    F_ContraAct VARCHAR(100) NOT NULL DEFAULT '',
-    F_ShortName VARCHAR(255) NOT NULL DEFAULT '',
-    F_FCDebit   DOUBLE       NOT NULL DEFAULT 0,
-    F_FCCredit  DOUBLE       NOT NULL DEFAULT 0,
-    F_LineMemo  VARCHAR(255) NOT NULL DEFAULT '',
-    F_Ref1      VARCHAR(255) NOT NULL DEFAULT '',
-    F_Ref2      VARCHAR(255) NOT NULL DEFAULT '',
-    F_RefDate   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_DueDate   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_TaxDate   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_ProJect   VARCHAR(100) NOT NULL DEFAULT '',
-    PRIMARY KEY (F_TransId, F_No)
-) ENGINE=InnoDB;
+CREATE TABLE t_Trt1 LIKE t_Btd1;
 
 -- Claims made from a service call hold "oscl" in F_TransType and its number in F_BaseRef.
 CREATE TABLE t_ojwo (
@@ -185,24 +165,4 @@ CREATE TABLE t_ojwo (
     KEY ix_ojwo_source (F_TransType, F_BaseRef)
 ) ENGINE=InnoDB;
 
-CREATE TABLE t_jwo1 (
-    F_TransId   BIGINT       NOT NULL,
-    F_No        VARCHAR(100) NOT NULL,
-    F_Account   VARCHAR(100) NOT NULL DEFAULT '',
-    F_Debit     DOUBLE       NOT NULL DEFAULT 0,
-    F_Credit    DOUBLE       NOT NULL DEFAULT 0,
-    F_Currency  VARCHAR(100) NOT NULL DEFAULT '',
-    F_Rate      DOUBLE       NOT NULL DEFAULT 0,
-    F_ContraAct VARCHAR(100) NOT NULL DEFAULT '',
-    F_ShortName VARCHAR(255) NOT NULL DEFAULT '',
-    F_FCDebit   DOUBLE       NOT NULL DEFAULT 0,
-    F_FCCredit  DOUBLE       NOT NULL DEFAULT 0,
-    F_LineMemo  VARCHAR(255) NOT NULL DEFAULT '',
-    F_Ref1      VARCHAR(255) NOT NULL DEFAULT '',
-    F_Ref2      VARCHAR(255) NOT NULL DEFAULT '',
-    F_RefDate   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_DueDate   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_TaxDate   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_ProJect   VARCHAR(100) NOT NULL DEFAULT '',
-    PRIMARY KEY (F_TransId, F_No)
-) ENGINE=InnoDB;
+CREATE TABLE t_jwo1 LIKE t_Btd1;
