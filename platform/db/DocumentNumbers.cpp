@@ -121,6 +121,36 @@ bool NumberedStore::deleteNumbered(const NumberedTable &t, double number)
     return true;
 }
 
+bool NumberedStore::dayRowOn(const NumberedTable &t, OleDate day, Record &dayRow)
+{
+    qe::db::Cursor row = exec({QStringLiteral("select F_No from T_SItemNo "
+                                              "where F_TableName = ? and F_FnDate = ?"),
+                               {t.counterName, kinds::dateToDb(day)}});
+    if (!row.next())
+        return false;
+    Row(row).fillStrict(dayRow);
+    return true;
+}
+
+void NumberedStore::addDated(const NumberedTable &t, const Statement &insert, double number,
+                             OleDate day, bool dayRowFound)
+{
+    const QVariant n = bound(number);
+    const QVariant d = kinds::dateToDb(day);
+    Transaction tx(database());
+    exec(insert);
+    if (dayRowFound)
+        exec({QStringLiteral("update T_SItemNo set F_No = greatest(F_No, ?) "
+                             "where F_TableName = ? and F_FnDate = ?"),
+              {n, t.counterName, d}});
+    else
+        exec({QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
+                             "values (?, ?, ?) "
+                             "on duplicate key update F_No = greatest(F_No, values(F_No))"),
+              {t.counterName, n, d}});
+    tx.commit();
+}
+
 double NumberedStore::highestOn(const NumberedTable &t, OleDate day)
 {
     qe::db::Cursor q = exec(highestOf(t, day));

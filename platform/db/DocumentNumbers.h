@@ -45,6 +45,18 @@ protected:
     bool deleteNumbered(const NumberedTable &t, double number);
 
     // Date keying.
+    // The date's day row: its F_No into the record's number property, the record's other
+    // properties untouched; false when the date has no day row. A day row without a number
+    // is an error.
+    bool dayRowOn(const NumberedTable &t, OleDate day, Record &dayRow);
+    // Adds the document and books its number in the date's day row, in one transaction.
+    // dayRowFound tells whether the window found the day row when it numbered the document:
+    // then the day row rises to the number (a day row gone meanwhile is not made again);
+    // else the day row is made with the number, or, when another workstation made it
+    // meanwhile, rises to it. A day row never falls below a number it held, so two
+    // workstations booking at once both count.
+    void addDated(const NumberedTable &t, const Statement &insert, double number, OleDate day,
+                  bool dayRowFound);
     // The highest number among the documents of the date; 0 when it has none.
     double highestOn(const NumberedTable &t, OleDate day);
     // Deletes the document (a missing one deletes nothing); with repairCounter, the table's

@@ -10,14 +10,19 @@ namespace qe::db {
 
 namespace {
 
+OleDate ask(const QSqlDatabase &db, const char *sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QString::fromLatin1(sql)) || !q.next())
+        throw DbError::fromSql(q.lastError());
+    return kinds::dateFromDb(q.value(0));
+}
+
 OleDate ask(const char *sql)
 {
     clsDbConnection connection;
     connection.Open();
-    QSqlQuery q(connection.Connection());
-    if (!q.exec(QString::fromLatin1(sql)) || !q.next())
-        throw DbError::fromSql(q.lastError());
-    return kinds::dateFromDb(q.value(0));
+    return ask(connection.Connection(), sql);
 }
 
 } // namespace
@@ -30,6 +35,11 @@ OleDate GetServerDate()
 OleDate GetServerTime()
 {
     return ask("select now()");
+}
+
+OleDate GetServerDate(const QSqlDatabase &db)
+{
+    return ask(db, "select curdate()");
 }
 
 } // namespace qe::db

@@ -1,7 +1,5 @@
 #include "clsDataEProjecth.h"
 
-#include <QFile>
-
 namespace engstore {
 
 using core::clsEProjecth;
@@ -37,14 +35,6 @@ Statement pictureLookup(const QString &itemNo, qint16 no)
     return {QStringLiteral("select F_ItemNo, F_No from T_EPicture where ") + key.sql, key.params};
 }
 
-QByteArray readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DbError(0, QStringLiteral("无法读取文件 %1：%2").arg(path, file.errorString()));
-    return file.readAll();
-}
-
 } // namespace
 
 clsDataEProjecth::clsDataEProjecth() : Store(noIconTrap())
@@ -53,28 +43,10 @@ clsDataEProjecth::clsDataEProjecth() : Store(noIconTrap())
     if (!connection().Connected())
         return;
     try {
-        qe::db::ConnectionSettings settings = qe::db::ConnectionSettings::fromMyIni();
-        if (settings.server.isEmpty())
-            settings.server = QStringLiteral("127.0.0.1");
-        if (settings.database.isEmpty())
-            settings.database = QStringLiteral("quenerp");
-        settings.database += QStringLiteral("_pic");
-        m_pictures = qe::db::openDatabase(settings);
+        m_pictures.open(QStringLiteral("quenerp"));
     } catch (const DbError &e) {
         report(noIconTrap(), e);
     }
-}
-
-clsDataEProjecth::~clsDataEProjecth()
-{
-    qe::db::closeDatabase(m_pictures);
-}
-
-QSqlDatabase clsDataEProjecth::pictures() const
-{
-    if (!m_pictures.isValid() || !m_pictures.isOpen())
-        throw DbError(DbError::NotConnected, QStringLiteral("图片数据库没有连接"));
-    return m_pictures;
 }
 
 qint16 clsDataEProjecth::DeleteRecord(clsEProjecth &entity)
@@ -120,7 +92,7 @@ qint16 clsDataEProjecth::AddPic(const QString &strFileName, const QString &strIt
             return 2;
         exec(db, {QStringLiteral("insert into T_EPicture (F_ItemNo, F_No, F_Picture) "
                                  "values (?, ?, ?)"),
-                  {strItemNo, int(intNo), readWholeFile(strFileName)}});
+                  {strItemNo, int(intNo), qe::db::readWholeFile(strFileName)}});
         return 1;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/PictureDatabase.h"
 #include "platform/db/Store.h"
 #include "records/core/EngRecords.h"
 
@@ -15,7 +16,6 @@ public:
     // is shown and leaves the object usable: the header operations work as far as the main
     // connection does, the picture operations answer 0.
     clsDataEProjecth();
-    ~clsDataEProjecth() override;
 
     // 1 deleted, 0 error or no header for the item.
     qint16 DeleteRecord(core::clsEProjecth &entity);
@@ -38,9 +38,9 @@ public:
 
 private:
     // The open picture connection; throws DbError when it did not open.
-    QSqlDatabase pictures() const;
+    QSqlDatabase pictures() const { return m_pictures.database(); }
 
-    QSqlDatabase m_pictures;
+    qe::db::PictureDatabase m_pictures;
 };
 
 } // namespace engstore

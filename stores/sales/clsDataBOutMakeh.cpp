@@ -1,0 +1,212 @@
+#include "clsDataBOutMakeh.h"
+
+namespace salesstore {
+
+using core::clsBOutMakeh;
+using qe::db::DbError;
+using qe::db::Params;
+using qe::db::Row;
+using qe::db::Statement;
+using qe::db::Trap;
+
+namespace {
+
+const QString headers = QStringLiteral("T_BOutMakeh");
+
+// The date-keyed day rows of the orders, under the counter name the window passes.
+qe::db::NumberedTable ordersCounted(const QString &counterName)
+{
+    return {counterName, headers, QStringLiteral("F_OrderOutNo"), QStringLiteral("F_OrderoutDate")};
+}
+
+// The columns the order window writes; the add also writes the maker and the time made.
+#define QE_BOUTMAKEH_VALUES                                                                        \
+    "OrderOutNo", "OrderOutDate", "ProviderNo", "PayMode", "PayDay", "DeliverMode", "DeliverAddr", \
+        "ProviderName", "SOrderNo", "OrderType", "DueDate", "TaxDate", "F_Currency", "Attn",       \
+        "BuYerID", "Package", "PayMonth", "Comments", "TotalBefore", "DisCount", "Greight", "Tax", \
+        "Total", "jrnlMemo"
+
+// An order as the reads give it: a null delivery mode or supplier number reads as "0".
+void readOrder(const Row &row, clsBOutMakeh &e)
+{
+    row.fill(e);
+    e.DeliverMode = row.text(u"F_DeliverMode", QStringLiteral("0"));
+    e.ProviderNo = row.text(u"F_ProviderNo", QStringLiteral("0"));
+}
+
+// The orders the user's supplier rights allow: a user with supplier rows sees the orders of
+// those suppliers, once per matching row; one without sees all.
+QString rightsJoin(bool limited)
+{
+    return limited ? QStringLiteral("T_BOutMakeh h join t_dataright r on r.F_ModuleID = 'S' "
+                                    "and r.F_RightID = h.F_ProviderNo and r.F_UserID = ?")
+                   : QStringLiteral("T_BOutMakeh h");
+}
+
+} // namespace
+
+qe::OleDate clsDataBOutMakeh::serverNow()
+{
+    qe::db::Cursor q = exec({QStringLiteral("select now() as f_datetime")});
+    if (!q.next())
+        throw DbError::noCurrentRow();
+    return Row(q).date(u"f_datetime");
+}
+
+qint16 clsDataBOutMakeh::ChkNoByProviderName(double OrderoutNo, const QString &ProviderName)
+{
+    return readRecord({QStringLiteral("select F_OrderOutNo from T_BOutMakeh where F_OrderOutNo = ? "
+                                      "and F_ProviderNo in (select F_ProviderNo from t_cprovider "
+                                      "                     where F_Name = ?)"),
+                       {OrderoutNo, ProviderName}},
+                      [](const Row &) {});
+}
+
+qint16 clsDataBOutMakeh::QueryChkItem(clsBOutMakeh &Entity)
+{
+    return readRecord(
+        {QStringLiteral("select * from T_BOutMakeh where F_OrderoutNo = ?"), {Entity.OrderOutNo}},
+        [&](const Row &row) { readOrder(row, Entity); }, 0);
+}
+
+qint16 clsDataBOutMakeh::QueryMaxItem(clsBOutMakeh &maxitem)
+{
+    return readRecord(
+        {QStringLiteral("select * from t_boutmakeh where F_OrderoutNo in "
+                        "(select max(F_OrderoutNo) from t_boutmakeh)")},
+        [&](const Row &row) { readOrder(row, maxitem); }, 0);
+}
+
+qint16 clsDataBOutMakeh::QueryOrderoutNo(clsBOutMakeh &Entity, qe::OleDate OrderoutDate)
+{
+    return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        Entity.OrderOutNo = highestOn(ordersCounted(QString()), OrderoutDate);
+        return Entity.OrderOutNo != 0 ? 1 : 0;
+    });
+}
+
+qe::OleDate clsDataBOutMakeh::QueryDateTime()
+{
+    qe::OleDate now;
+    trapped(Trap::plain(), 0, [&]() -> qint16 {
+        now = serverNow();
+        return 1;
+    });
+    return now;
+}
+
+qint16 clsDataBOutMakeh::QueryStatus(clsBOutMakeh &Entity)
+{
+    return trapped(Trap::plain(), 0, [&]() -> qint16 {
+        qe::db::Cursor q =
+            exec({QStringLiteral("select F_Flags from T_BOutMakeh where F_OrderOutNo = ?"),
+                  {Entity.OrderOutNo}});
+        return q.next() && !Row(q).isNull(u"F_Flags") && Row(q).int16(u"F_Flags") == 1 ? 1 : 2;
+    });
+}
+
+qint16 clsDataBOutMakeh::AddRecord(clsBOutMakeh &Entity, const QString &strTableName,
+                                   qint16 Istatus)
+{
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
+        if (exec({QStringLiteral("select 1 from T_BOutMakeh where F_OrderOutNo = ?"),
+                  {Entity.OrderOutNo}})
+                .next())
+            return 0;
+        clsBOutMakeh header = Entity;
+        header.TableTime = serverNow();
+        try {
+            addDated(ordersCounted(strTableName),
+                     insertOf(headers, header, {QE_BOUTMAKEH_VALUES, "Tabler", "TableTime"}),
+                     Entity.OrderOutNo, Entity.OrderOutDate, Istatus != 0);
+        } catch (const DbError &e) {
+            // Another workstation saved the number since the look-up.
+            if (e.isDuplicateKey())
+                return 0;
+            throw;
+        }
+        return 1;
+    });
+}
+
+qint16 clsDataBOutMakeh::UpdateRecord(clsBOutMakeh &Entity, const QString &OrderoutNo,
+                                      qint16 UpdateCondition)
+{
+    const Statement order{QStringLiteral("F_OrderOutNo = ?"), {OrderoutNo}};
+    const auto stamp = [&](const char *assignments, const QVariant &value) {
+        return statementUpdate({QStringLiteral("update T_BOutMakeh set %1 where %2")
+                                    .arg(QLatin1StringView(assignments), order.sql),
+                                Params{value} + order.params},
+                               0);
+    };
+    switch (UpdateCondition) {
+    case 1:
+        return cursorUpdateTested(updateOf(headers, Entity, {QE_BOUTMAKEH_VALUES}, order), 0, 0);
+    case 2:
+        return stamp("F_Checker = ?, F_CheckerTime = now()", Entity.Checker);
+    case 3:
+        return stamp("F_Approve = ?, F_ApproveTime = now()", Entity.Approve);
+    case 4:
+        return stamp("F_Flags = ?", Entity.Flags);
+    default:
+        return 1;
+    }
+}
+
+qint16 clsDataBOutMakeh::QueryMaxItemDelete(clsBOutMakeh &maxitemdelete, qe::OleDate currentdate)
+{
+    return trapped(Trap::plain(), 0, [&]() -> qint16 {
+        maxitemdelete.OrderOutNo = highestOn(ordersCounted(QString()), currentdate);
+        return maxitemdelete.OrderOutNo != 0 ? 1 : 0;
+    });
+}
+
+qint16 clsDataBOutMakeh::DeleteRecord(clsBOutMakeh &Entity, qint16 DeleteStatus,
+                                      const QString &strTableName)
+{
+    return trapped(Trap::plain(), 0, [&]() -> qint16 {
+        return deleteDated(ordersCounted(strTableName), Entity.OrderOutNo, Entity.OrderOutDate,
+                           DeleteStatus == 1)
+                   ? 2
+                   : 1;
+    });
+}
+
+QVariant clsDataBOutMakeh::QueryLasted12month(QList<clsBOutMakeh> &objcollMonth,
+                                              const QString &UserId)
+{
+    const qint16 result = trapped(Trap::plain(), 0, [&]() -> qint16 {
+        const bool limited = limitedByDataRights(QStringLiteral("S"), UserId);
+        qe::db::Cursor q =
+            exec({QStringLiteral("select distinct left(h.F_OrderoutNo,6) as F_Month from %1 "
+                                 "order by F_Month desc limit 0,12")
+                      .arg(rightsJoin(limited)),
+                  limited ? Params{UserId} : Params{}});
+        while (q.next()) {
+            const Row row(q);
+            if (row.isNull(u"F_Month"))
+                throw DbError::invalidUseOfNull();
+            clsBOutMakeh month;
+            month.OrderOutNo = row.number(u"F_Month");
+            objcollMonth.append(month);
+        }
+        return 1;
+    });
+    return QVariant(result);
+}
+
+qint16 clsDataBOutMakeh::QueryMonthItem(QList<clsBOutMakeh> &objcollMonthItem,
+                                        const QString &OutMonth, const QString &UserId)
+{
+    return trapped(Trap::plain(), 0, [&]() -> qint16 {
+        const bool limited = limitedByDataRights(QStringLiteral("S"), UserId);
+        const Params month{OutMonth};
+        return readList<clsBOutMakeh>(
+            {QStringLiteral("select h.* from %1 where left(h.F_OrderoutNo,6) = ?")
+                 .arg(rightsJoin(limited)),
+             limited ? Params{UserId} + month : month},
+            objcollMonthItem, readOrder, 0);
+    });
+}
+
+} // namespace salesstore
