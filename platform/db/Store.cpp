@@ -225,6 +225,18 @@ qint16 Store::guardedAdd(const Statement &lookup, const Statement &insert, qint1
     });
 }
 
+qint16 Store::writeUnlessTaken(qint16 takenCode, const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const DbError &e) {
+        if (e.isDuplicateKey())
+            return takenCode;
+        throw;
+    }
+    return 1;
+}
+
 qint16 Store::statementUpdate(const Statement &update, qint16 errorCode, const Trap &trap)
 {
     return trapped(trap, errorCode, [&]() -> qint16 {

@@ -151,6 +151,12 @@ protected:
     qint16 guardedAdd(const Statement &lookup, const Statement &insert, qint16 errorCode = 0,
                       const Trap &trap = Trap::error(), qint16 existsCode = 2);
 
+    // Runs the write of a document whose number the operation has just found free: when
+    // another workstation saved that number in between, the key refuses the write and the
+    // result is takenCode, as if the look-up had found it, so the window numbers again.
+    // 1 when written.
+    static qint16 writeUnlessTaken(qint16 takenCode, const std::function<void()> &write);
+
     // Statement update: the statement runs; 1 whether or not it matched rows.
     qint16 statementUpdate(const Statement &update, qint16 errorCode,
                            const Trap &trap = Trap::error());

@@ -43,9 +43,10 @@ qint16 clsDataBCStudy::AddRecord(clsBCStudy &Entity, const QString &strTableName
                 {QStringLiteral("select 1 from T_BCStudy where F_InvestNo = ?"), {Entity.InvestNo}})
                 .next())
             return 0;
-        addDated(countedAs(strTableName), insertOf(surveys, Entity), Entity.InvestNo,
-                 Entity.InvestDate, Istatus != 0);
-        return 1;
+        return writeUnlessTaken(0, [&] {
+            addDated(countedAs(strTableName), insertOf(surveys, Entity), Entity.InvestNo,
+                     Entity.InvestDate, Istatus != 0);
+        });
     });
 }
 

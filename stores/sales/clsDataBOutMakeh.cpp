@@ -115,17 +115,11 @@ qint16 clsDataBOutMakeh::AddRecord(clsBOutMakeh &Entity, const QString &strTable
             return 0;
         clsBOutMakeh header = Entity;
         header.TableTime = serverNow();
-        try {
+        return writeUnlessTaken(0, [&] {
             addDated(ordersCounted(strTableName),
                      insertOf(headers, header, {QE_BOUTMAKEH_VALUES, "Tabler", "TableTime"}),
                      Entity.OrderOutNo, Entity.OrderOutDate, Istatus != 0);
-        } catch (const DbError &e) {
-            // Another workstation saved the number since the look-up.
-            if (e.isDuplicateKey())
-                return 0;
-            throw;
-        }
-        return 1;
+        });
     });
 }
 

@@ -180,12 +180,13 @@ TEST_F(ChangeNoticeApplication, CarriesTheNoticeIntoReviewRequirementAndLine)
             << c.what;
         const Batch after = Batch::read();
         EXPECT_EQ(after, c.after) << c.what;
-        if (c.result == 1)
+        if (c.result == 1) {
             EXPECT_LE(scalar(QStringLiteral("select abs(timestampdiff(second, F_ApproveTime, "
                                             "now())) from T_BOrdChange"))
                           .toInt(),
                       5)
                 << c.what;
+        }
     }
     EXPECT_TRUE(messages.messages().isEmpty());
 }

@@ -2,6 +2,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using core::clsBCStudy;
@@ -117,6 +118,19 @@ TEST_F(Surveys, AFailedBookingLeavesNoSurvey)
     EXPECT_EQ(store.AddRecord(tooLong, u"t_bcstudy"_s, 0), 2);
     EXPECT_EQ(messages.texts(), QStringList{u"你输入的内容超过了允许长度，请检查"_s});
     EXPECT_EQ(counter(), 0);
+}
+
+TEST_F(Surveys, NumberTakenSinceTheLookUpCountsAsExisting)
+{
+    clsBCStudy first = survey(1);
+    ASSERT_EQ(store.AddRecord(first, u"t_bcstudy"_s, 0), 1);
+    // The look-up compares the number as given, the key the number as stored: the look-up
+    // misses, as when another workstation saves the number between look-up and insert.
+    clsBCStudy late = survey(1, u"C9"_s);
+    late.InvestNo = number(1) + 0.4;
+    EXPECT_EQ(store.AddRecord(late, u"t_bcstudy"_s, 1), 0);
+    EXPECT_EQ(scalar(u"select F_CustNo from T_BCStudy"_s).toString(), u"C1"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(Surveys, DayRowLookUp)
@@ -244,6 +258,10 @@ TEST_F(Surveys, UpdateRewritesEveryColumnAndLeavesTheDayRow)
     EXPECT_TRUE(messages.messages().isEmpty());
 
     EXPECT_EQ(store.UpdateRecord(changed, u"20240105001"_s), 2);
+    // The number is read from the text's leading digits, as a number typed into the window.
+    changed.Suggestion = u"again"_s;
+    EXPECT_EQ(store.UpdateRecord(changed, u"20240105004 号"_s), 1);
+    EXPECT_EQ(scalar(u"select F_Suggestion from T_BCStudy"_s).toString(), u"again"_s);
     changed.Director = QString(50, u'x');
     EXPECT_EQ(store.UpdateRecord(changed, u"20240105004"_s), 2);
     ASSERT_EQ(messages.messages().size(), 2);
@@ -256,6 +274,28 @@ TEST_F(Surveys, DateIsTheServersDay)
     EXPECT_EQ(store.QueryDate().toDate(), scalar(u"select curdate()"_s).toDate());
     EXPECT_EQ(store.QueryDate().days(), std::floor(store.QueryDate().days()));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The survey store with a hand on its own connection, to cut it as a lost network would.
+class CutOffSurveys : public clsDataBCStudy {
+public:
+    void cutOff()
+    {
+        QSqlQuery q(database());
+        ASSERT_TRUE(q.exec(u"select connection_id()"_s) && q.next());
+        execute(u"kill connection %1"_s.arg(q.value(0).toLongLong()));
+    }
+};
+
+TEST_F(Surveys, DateWithTheServerOutOfReachIsTheEmptyDate)
+{
+    CutOffSurveys cutOff;
+    cutOff.cutOff();
+    EXPECT_TRUE(cutOff.QueryDate().isZero());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
+    EXPECT_FALSE(messages.messages()[0].text.isEmpty());
 }
 
 TEST_F(Surveys, ErrorsShowTheErrorsTextAndGiveTwo)

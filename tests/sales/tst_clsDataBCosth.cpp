@@ -197,6 +197,56 @@ TEST_F(CostEstimates, ProductTreeFollowsCustomerRights)
     }
 }
 
+TEST_F(CostEstimates, NumberTakenSinceTheLookUpCountsAsExisting)
+{
+    add(estimate(20240305001));
+    // The look-up compares the number as given, the key the number as stored: the look-up
+    // misses, as when another workstation saves the number between look-up and insert.
+    clsBCosth late = estimate(20240305001.4, u"P9"_s);
+    EXPECT_EQ(store.AddRecord(late), 2);
+    EXPECT_EQ(scalar(u"select F_ItemNo from T_BCosth"_s).toString(), u"P1"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(CostEstimates, ErrorsShowTheErrorsTextAndGiveTheirCodes)
+{
+    add(estimate(20240305001));
+    execute(u"rename table T_BCosth to T_BCosthAway"_s);
+    clsBCosth e = estimate(20240305001);
+    double highest = 7;
+    QList<double> numbers;
+    QStringList items;
+    QList<clsBCosth> all{estimate(9)};
+    const qint16 results[] = {
+        store.GetBCostBySql(e, u"C1"_s, u"P1"_s),
+        store.DeleteRecord(e),
+        store.UpdateRecord(e),
+        store.AddRecord(e),
+        store.QueryMaxEstNo(march5, highest),
+        store.QueryDate(march5),
+        store.QueryByEstNo(e),
+        store.QueryEstNoByItemNo(numbers, u"P1"_s, u"ann"_s),
+        store.QueryItemNo(items, u"ann"_s),
+        store.QueryAll(all),
+    };
+    execute(u"rename table T_BCosthAway to T_BCosth"_s);
+    const qint16 expected[] = {2, 0, 0, 0, 2, 2, 2, 2, 2, 2};
+    for (size_t i = 0; i < std::size(results); ++i)
+        EXPECT_EQ(results[i], expected[i]) << i;
+    ASSERT_EQ(messages.messages().size(), std::size(results));
+    for (const qe::ui::Message &m : messages.messages()) {
+        EXPECT_EQ(m.icon, qe::ui::Icon::Information);
+        EXPECT_EQ(m.title, u"Quennick软件"_s);
+        EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
+    }
+    EXPECT_EQ(highest, 7);
+    EXPECT_EQ(numbers, QList<double>{0});
+    EXPECT_EQ(items, QStringList{QString()});
+    EXPECT_EQ(all.size(), 1);
+    // The next call on the same object runs normally.
+    EXPECT_EQ(store.QueryDate(march5), 1);
+}
+
 class WageItems : public CostEstimates {};
 
 TEST_F(WageItems, KeptPerTypeAndListedByTypeName)
@@ -249,6 +299,29 @@ TEST_F(WageItems, NullColumnsReadAsZero)
     EXPECT_EQ(wages.QueryByGoodType(listed, u"Frame"_s), 1);
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].Wage, 0);
+}
+
+TEST_F(WageItems, ErrorsShowTheErrorsTextAndGiveTheirCodes)
+{
+    salesstore::clsDataBWageSort wages;
+    execute(u"rename table T_BWageSort to T_BWageSortAway"_s);
+    clsBWageSort w;
+    w.ID = u"G1"_s;
+    w.WageItem = u"cut"_s;
+    QList<clsBWageSort> listed;
+    const qint16 results[] = {wages.DeleteRecord(w), wages.AddRecord(w),
+                              wages.QueryByGoodType(listed, u"Frame"_s)};
+    execute(u"rename table T_BWageSortAway to T_BWageSort"_s);
+    const qint16 expected[] = {0, 0, 2};
+    for (size_t i = 0; i < std::size(results); ++i)
+        EXPECT_EQ(results[i], expected[i]) << i;
+    ASSERT_EQ(messages.messages().size(), std::size(results));
+    for (const qe::ui::Message &m : messages.messages()) {
+        EXPECT_EQ(m.icon, qe::ui::Icon::Information);
+        EXPECT_EQ(m.title, u"Quennick软件"_s);
+        EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
+    }
+    EXPECT_EQ(wages.AddRecord(w), 1);
 }
 
 } // namespace

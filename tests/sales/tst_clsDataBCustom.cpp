@@ -221,8 +221,9 @@ TEST_F(Customers, FinderNarrowsByTypedTextsUnlessRightsLimitTheUser)
         {"a percent sign is taken literally", u"u"_s, {{F::CustNo, u"%"_s}}, {u"X%1"_s}},
         {"an underscore is taken literally", u"u"_s, {{F::CustNo, u"C_"_s}}, {}},
         {"rights override the texts", u"limited"_s, {{F::CustNo, u"C1"_s}}, {u"C2"_s}},
+        {"rights naming no customer", u"ghost"_s, {}, {}},
     };
-    execute(u"insert into t_dataright values ('limited', 'C', 'C2')"_s);
+    execute(u"insert into t_dataright values ('limited', 'C', 'C2'), ('ghost', 'C', 'C8')"_s);
     for (const Case &c : cases) {
         QList<clsBCustom> list;
         const QVariant result = store.QueryByStrSql({c.texts}, list, c.user);

@@ -296,4 +296,58 @@ TEST_F(OutsourcingOrders, MonthsAndMonthOrdersFollowSupplierRights)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(OutsourcingOrders, ErrorsShowTheErrorsTextAndGiveTheirCodes)
+{
+    add(20240305001, 0);
+    execute(u"rename table T_BOutMakeh to T_BOutMakehAway"_s);
+    clsBOutMakeh h = order(20240305001);
+    h.Comments = u"kept"_s;
+    QList<clsBOutMakeh> list;
+    const QVariant results[] = {
+        store.ChkNoByProviderName(20240305001, u"Smith"_s),
+        store.QueryChkItem(h),
+        store.QueryMaxItem(h),
+        store.QueryOrderoutNo(h, h.OrderOutDate),
+        store.QueryStatus(h),
+        store.AddRecord(h, counter, 1),
+        store.UpdateRecord(h, u"20240305001"_s, 1),
+        store.UpdateRecord(h, u"20240305001"_s, 2),
+        store.QueryMaxItemDelete(h, h.OrderOutDate),
+        store.DeleteRecord(h, 1, counter),
+        store.QueryLasted12month(list, u"ann"_s),
+        store.QueryMonthItem(list, u"202403"_s, u"ann"_s),
+    };
+    execute(u"rename table T_BOutMakehAway to T_BOutMakeh"_s);
+    const int expected[] = {2, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < std::size(results); ++i)
+        EXPECT_EQ(results[i].toInt(), expected[i]) << i;
+    ASSERT_EQ(messages.messages().size(), std::size(results));
+    for (const qe::ui::Message &m : messages.messages()) {
+        EXPECT_EQ(m.icon, qe::ui::Icon::Information);
+        EXPECT_EQ(m.title, u"Quennick软件"_s);
+        EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
+    }
+    EXPECT_EQ(h.OrderOutNo, 20240305001);
+    EXPECT_EQ(h.Comments, u"kept"_s);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(dayRow("2024-03-05"), u"20240305001"_s);
+    EXPECT_EQ(store.QueryStatus(h), 2);
+}
+
+TEST_F(OutsourcingOrders, ServerTimeAfterALostConnectionIsTheEmptyDate)
+{
+    // Cuts the store's connection, as a dropped network would: every other session on the
+    // test database belongs to the store.
+    const QVariant storeSession =
+        scalar(u"select id from information_schema.processlist where db = database() "
+               "and id <> connection_id() limit 1"_s);
+    ASSERT_TRUE(storeSession.isValid());
+    execute(u"kill connection "_s + storeSession.toString());
+    EXPECT_TRUE(store.QueryDateTime().isZero());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
+    EXPECT_FALSE(messages.messages()[0].text.isEmpty());
+}
+
 } // namespace

@@ -292,4 +292,32 @@ TEST_F(OutsourcingLines, LookupErrorUsesTheStopBox)
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
 }
 
+TEST_F(OutsourcingLines, ErrorsShowTheErrorsTextAndGiveTheirCodes)
+{
+    add(line(1, 100));
+    execute(u"insert into T_POrder (F_ProdNo, F_OrdQty) values (100, 100)"_s);
+    execute(u"rename table T_BOutMakei to T_BOutMakeiAway"_s);
+    clsBOutMakei e = line(1, 100);
+    e.OrdoutQty = 12345;
+    QList<clsBOutMakei> list;
+    const qint16 results[] = {
+        store.QueryByProdNo(list, 100), store.QueryBOutMakei(e, 1, list), store.AddRecord(e),
+        store.UpdateRecord(e, 1, 100),  store.DeleteRecord(1, e),         store.ChkInputCount(e),
+        store.ChkProdNobyOrderOutNo(e),
+    };
+    execute(u"rename table T_BOutMakeiAway to T_BOutMakei"_s);
+    for (size_t i = 0; i < std::size(results); ++i)
+        EXPECT_EQ(results[i], 2) << i;
+    ASSERT_EQ(messages.messages().size(), std::size(results));
+    for (const qe::ui::Message &m : messages.messages()) {
+        EXPECT_EQ(m.icon, qe::ui::Icon::Information);
+        EXPECT_EQ(m.title, u"Quennick软件"_s);
+        EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
+    }
+    EXPECT_EQ(e.OrdoutQty, 12345);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(store.ChkInputCount(e), 1);
+    EXPECT_EQ(e.OrdoutQty, 70);
+}
+
 } // namespace
