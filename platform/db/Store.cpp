@@ -337,6 +337,17 @@ bool Store::limitedByDataRights(const QString &kind, const QString &userId)
         .next();
 }
 
+Statement Store::selectWithinDataRights(bool limited, const QString &kind, const QString &table,
+                                        const QString &keyColumn, const QString &userId)
+{
+    if (!limited)
+        return {QStringLiteral("select t.* from %1 t").arg(table)};
+    return {QStringLiteral("select t.* from %1 t join t_dataright r on r.F_ModuleID = ? "
+                           "and r.F_RightID = t.%2 and r.F_UserID = ?")
+                .arg(table, keyColumn),
+            {kind, userId}};
+}
+
 namespace {
 
 // Every property of the record that has a column, in declaration order.

@@ -77,6 +77,8 @@ struct Trap {
     static Trap silent() { return {false, ui::Icon::None, ui::appTitle(), false}; }
     // The stop trap: the error's own text under the critical icon and the title "错误提示".
     static Trap critical() { return {false, ui::Icon::Critical, QStringLiteral("错误提示")}; }
+    // The stop trap under the program's title: the error's own text with the critical icon.
+    static Trap stop() { return {false, ui::Icon::Critical}; }
 };
 
 // The message shown for a value too long for its column.
@@ -190,6 +192,12 @@ protected:
     // every object of it; one with rows sees only the objects whose numbers they name, which
     // a list gets by joining t_dataright on F_RightID. Throws DbError.
     bool limitedByDataRights(const QString &kind, const QString &userId);
+    // The rows of a table that a list shows under a user's data rights of a kind: "select
+    // t.* from <table> t", for a limited user joined to the user's rows of the kind on
+    // F_RightID equal to t's key column, so a row comes once for each rights row naming it.
+    // A condition the list adds follows as "where ...".
+    static Statement selectWithinDataRights(bool limited, const QString &kind, const QString &table,
+                                            const QString &keyColumn, const QString &userId);
 
     // The statements that write a record's properties into their columns.
     static Statement insertOf(const QString &table, const Record &record,

@@ -67,7 +67,8 @@ CREATE TABLE t_cscore (
     F_ScoreNo      BIGINT NOT NULL,
     F_ScoreDate    DATETIME NOT NULL DEFAULT '1899-12-30 00:00:00',
     PRIMARY KEY (F_ScoreNo),
-    KEY ix_cscore_provider (F_ProviderNo)
+    KEY ix_cscore_provider (F_ProviderNo),
+    KEY ix_cscore_date (F_ScoreDate)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_CBuyer (
@@ -75,7 +76,8 @@ CREATE TABLE T_CBuyer (
     F_Buyer_1st  VARCHAR(19) NOT NULL DEFAULT '',
     F_Buyer_m    VARCHAR(255) NOT NULL DEFAULT '',
     F_Buyer_last VARCHAR(255) NOT NULL DEFAULT '',
-    PRIMARY KEY (F_BuyerID)
+    PRIMARY KEY (F_BuyerID),
+    KEY ix_cbuyer_name (F_Buyer_1st)
 ) ENGINE=InnoDB;
 
 -- One entry per approved quotation, item and supplier.

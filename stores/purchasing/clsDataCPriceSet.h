@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/db/Store.h"
+#include "records/core/PurchRecords.h"
+
+namespace purchstore {
+
+// The price-default switch T_CPriceSet: which quoted price a purchase-order line without a
+// price of its own is offered (1 newest, 2 average, 3 lowest, else the supplier's own).
+// Reads and rewrites take the first row the table lists.
+class clsDataCPriceSet : public qe::db::Store {
+public:
+    // The switch of the first row; 0 when the table is empty and after an error.
+    qint16 QueryByID();
+    // 1 added, 2 a row with that value exists (nothing written), 0 error.
+    qint16 AddRecord(core::clsCPriceSet &Entity);
+    // Rewrites the first row: 1 done, 0 error (an empty table included).
+    qint16 UpdateRecord(core::clsCPriceSet &objEntCPriceSet);
+};
+
+} // namespace purchstore
