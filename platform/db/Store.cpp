@@ -337,8 +337,8 @@ bool Store::limitedByDataRights(const QString &kind, const QString &userId)
         .next();
 }
 
-Statement Store::selectWithinDataRights(bool limited, const QString &kind, const QString &table,
-                                        const QString &keyColumn, const QString &userId)
+Statement selectWithinDataRights(bool limited, const QString &kind, const QString &table,
+                                 const QString &keyColumn, const QString &userId)
 {
     if (!limited)
         return {QStringLiteral("select t.* from %1 t").arg(table)};
@@ -346,6 +346,13 @@ Statement Store::selectWithinDataRights(bool limited, const QString &kind, const
                            "and r.F_RightID = t.%2 and r.F_UserID = ?")
                 .arg(table, keyColumn),
             {kind, userId}};
+}
+
+Statement Store::selectWithinDataRights(const QString &kind, const QString &table,
+                                        const QString &keyColumn, const QString &userId)
+{
+    return qe::db::selectWithinDataRights(limitedByDataRights(kind, userId), kind, table, keyColumn,
+                                          userId);
 }
 
 namespace {

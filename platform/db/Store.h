@@ -92,6 +92,13 @@ QString likeContains(const QString &text);
 // only spaces go; tabs, line breaks and full-width blanks stay.
 QString trimBlanks(const QString &text);
 
+// The rows of a table that a list shows under a user's data rights of a kind: "select t.*
+// from <table> t", for a limited user joined to the user's rows of the kind on F_RightID
+// equal to t's key column, so a row comes once for each rights row naming it. A condition
+// the list adds follows as "where ...".
+Statement selectWithinDataRights(bool limited, const QString &kind, const QString &table,
+                                 const QString &keyColumn, const QString &userId);
+
 // The frame every data-access class stands on. It owns one connection, opened when the
 // object is made (a failure makes construction throw DbError) and closed with it, and
 // carries the shapes of operation with their error traps.
@@ -192,12 +199,10 @@ protected:
     // every object of it; one with rows sees only the objects whose numbers they name, which
     // a list gets by joining t_dataright on F_RightID. Throws DbError.
     bool limitedByDataRights(const QString &kind, const QString &userId);
-    // The rows of a table that a list shows under a user's data rights of a kind: "select
-    // t.* from <table> t", for a limited user joined to the user's rows of the kind on
-    // F_RightID equal to t's key column, so a row comes once for each rights row naming it.
-    // A condition the list adds follows as "where ...".
-    static Statement selectWithinDataRights(bool limited, const QString &kind, const QString &table,
-                                            const QString &keyColumn, const QString &userId);
+    // The rows of a table that a list shows under the user's data rights of a kind (see the
+    // free function of that name), limited as the user's own rows decide. Throws DbError.
+    Statement selectWithinDataRights(const QString &kind, const QString &table,
+                                     const QString &keyColumn, const QString &userId);
 
     // The statements that write a record's properties into their columns.
     static Statement insertOf(const QString &table, const Record &record,

@@ -16,17 +16,11 @@ Statement parentKey(const clsEBOMCheck &entity)
     return {QStringLiteral("F_GoodsNo = ?"), {entity.GoodsNo}};
 }
 
-// The reads and the delete show their errors with the stop icon.
-Trap stopTrap()
-{
-    return {false, qe::ui::Icon::Critical};
-}
-
 } // namespace
 
 qint16 clsDataEBOMCheck::DeleteRecord(clsEBOMCheck &entity)
 {
-    return cursorDelete(table, parentKey(entity), 0, stopTrap());
+    return cursorDelete(table, parentKey(entity), 0, Trap::stop());
 }
 
 qint16 clsDataEBOMCheck::AddRecord(clsEBOMCheck &entity)
@@ -40,7 +34,7 @@ qint16 clsDataEBOMCheck::QueryByID(clsEBOMCheck &entity)
 {
     return readRecord(
         {QStringLiteral("select * from T_EBOMCheck where F_GoodsNo = ?"), {entity.GoodsNo}},
-        [&](const Row &row) { row.fill(entity); }, 2, stopTrap());
+        [&](const Row &row) { row.fill(entity); }, 2, Trap::stop());
 }
 
 qint16 clsDataEBOMCheck::UpdateRecord(clsEBOMCheck &entity)

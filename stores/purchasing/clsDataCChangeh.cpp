@@ -1,5 +1,7 @@
 #include "clsDataCChangeh.h"
 
+#include "platform/db/MonthList.h"
+
 namespace purchstore {
 
 using core::clsCChangeh;
@@ -32,9 +34,9 @@ qint16 clsDataCChangeh::QueryRecord(clsCChangeh &Entity)
 qint16 clsDataCChangeh::QueryMonthDate(QList<clsCChangeh> &objColl)
 {
     readList<clsCChangeh>(
-        {QStringLiteral("select cast(concat(m,'-01') as date) as F_UpDate "
-                        "from (select distinct left(F_UpDate,7) as m from T_CChangeh) x "
-                        "order by m desc limit 0,12")},
+        qe::db::newestMonths(
+            {QStringLiteral("select distinct left(F_UpDate,7) as m from T_CChangeh")},
+            QStringLiteral("F_UpDate")),
         objColl, [](const Row &row, clsCChangeh &e) { row.fillStrict(e, {"Update"}); }, 0,
         Trap::error());
     return 0;

@@ -1,5 +1,6 @@
 #include "clsDataCPriceh.h"
 
+#include "platform/db/MonthList.h"
 #include "platform/runtime/Kinds.h"
 #include "records/core/PurchSupplierRecords.h"
 
@@ -93,8 +94,7 @@ qint16 clsDataCPriceh::UpdateBOrderiRecord(core::clsBOrdChange &Entity, double P
 
 Statement clsDataCPriceh::visibleQuotations(const QString &UserId)
 {
-    return selectWithinDataRights(limitedByDataRights(QStringLiteral("S"), UserId),
-                                  QStringLiteral("S"), headers, QStringLiteral("F_ProviderNo"),
+    return selectWithinDataRights(QStringLiteral("S"), headers, QStringLiteral("F_ProviderNo"),
                                   UserId);
 }
 
@@ -140,11 +140,11 @@ qint16 clsDataCPriceh::QueryMonthDate(QList<clsCPriceh> &objColl, const QString 
     trapped(Trap::error(), 0, [&]() -> qint16 {
         const Statement visible = visibleQuotations(UserId);
         return readList<clsCPriceh>(
-            {QStringLiteral("select cast(concat(m,'-01') as date) as F_PriceDate from "
-                            "(select distinct left(F_PriceDate,7) as m from (%1) v) x "
-                            "order by m desc limit 0,12")
-                 .arg(visible.sql),
-             visible.params},
+            qe::db::newestMonths({QStringLiteral("select distinct left(F_PriceDate,7) as m "
+                                                 "from (%1) v")
+                                      .arg(visible.sql),
+                                  visible.params},
+                                 QStringLiteral("F_PriceDate")),
             objColl, [](const Row &row, clsCPriceh &e) { row.fill(e, {"PriceDate"}); }, 0,
             Trap::error());
     });

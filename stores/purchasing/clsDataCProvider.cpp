@@ -82,8 +82,8 @@ qint16 clsDataCProvider::GetItemBystrSql(const CProviderFilter &strSql,
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
         const bool limited = limitedByDataRights(QStringLiteral("S"), UserId);
         return readList<clsCProvider>(
-            narrowed(selectWithinDataRights(limited, QStringLiteral("S"), suppliers,
-                                            QStringLiteral("F_ProviderNo"), UserId),
+            narrowed(qe::db::selectWithinDataRights(limited, QStringLiteral("S"), suppliers,
+                                                    QStringLiteral("F_ProviderNo"), UserId),
                      strSql),
             objcollProviderNo, listed, 2, Trap::stop());
     });

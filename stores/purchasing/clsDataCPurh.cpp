@@ -119,19 +119,12 @@ qint16 clsDataCPurh::QueryAllPurNo(QList<double> &dblPurNo, const QString &UserI
         // From the day after the first of the month eleven months before the server's month.
         const QString since =
             QStringLiteral("h.F_PurDate > date_format(curdate() - interval 11 month, '%Y-%m-01')");
-        const Statement select =
-            limitedByDataRights(QStringLiteral("S"), UserId)
-                ? Statement{QStringLiteral("select h.F_PurNo from T_CPurh h "
-                                           "join t_dataright r on r.F_ModuleID = 'S' "
-                                           "and r.F_RightID = h.F_ProviderNo and r.F_UserID = ? "
-                                           "where %1 order by h.F_PurNo desc")
-                                .arg(since),
-                            {UserId}}
-                : Statement{
-                      QStringLiteral("select h.F_PurNo from T_CPurh h where %1 order by h.F_PurNo "
-                                     "desc")
-                          .arg(since)};
-        Cursor q = exec(select);
+        const Statement visible = selectWithinDataRights(
+            QStringLiteral("S"), QStringLiteral("T_CPurh"), QStringLiteral("F_ProviderNo"), UserId);
+        Cursor q = exec({QStringLiteral("select h.F_PurNo from (%1) h where %2 "
+                                        "order by h.F_PurNo desc")
+                             .arg(visible.sql, since),
+                         visible.params});
         while (q.next())
             dblPurNo.append(Row(q).number(u"F_PurNo"));
         return dblPurNo.size() > 1 ? 1 : 0;

@@ -27,15 +27,6 @@ void readEstimate(const Row &row, clsBCosth &e)
     e.CurrencyID = row.text(u"F_CurrencyID", QStringLiteral("0"));
 }
 
-// The estimates the user's customer rights allow: a user with customer rows sees the
-// estimates of those customers, once per matching row; one without sees all.
-QString rightsJoin(bool limited)
-{
-    return limited ? QStringLiteral("T_BCosth h join t_dataright r on r.F_ModuleID = 'C' "
-                                    "and r.F_RightID = h.F_CustNo and r.F_UserID = ?")
-                   : QStringLiteral("T_BCosth h");
-}
-
 } // namespace
 
 qint16 clsDataBCosth::GetBCostBySql(clsBCosth &Entity, const QString &CustNo, const QString &ItemNo)
@@ -96,14 +87,12 @@ qint16 clsDataBCosth::QueryEstNoByItemNo(QList<double> &dblBCosthEstNo, const QS
 {
     dblBCosthEstNo = {0};
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const bool limited = limitedByDataRights(QStringLiteral("C"), UserId);
-        Params params{strItemNo};
-        if (limited)
-            params.prepend(UserId);
-        qe::db::Cursor q = exec({QStringLiteral("select h.F_EstNo from %1 where h.F_ItemNo = ? "
+        const Statement visible = selectWithinDataRights(QStringLiteral("C"), estimates,
+                                                         QStringLiteral("F_CustNo"), UserId);
+        qe::db::Cursor q = exec({QStringLiteral("select h.F_EstNo from (%1) h where h.F_ItemNo = ? "
                                                 "order by h.F_EstNo desc")
-                                     .arg(rightsJoin(limited)),
-                                 params});
+                                     .arg(visible.sql),
+                                 visible.params + Params{strItemNo}});
         while (q.next())
             dblBCosthEstNo.append(Row(q).number(u"F_EstNo"));
         return dblBCosthEstNo.size() > 1 ? 1 : 0;
@@ -114,10 +103,11 @@ qint16 clsDataBCosth::QueryItemNo(QStringList &strBCosthItemNo, const QString &U
 {
     strBCosthItemNo = QStringList{QString()};
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const bool limited = limitedByDataRights(QStringLiteral("C"), UserId);
+        const Statement visible = selectWithinDataRights(QStringLiteral("C"), estimates,
+                                                         QStringLiteral("F_CustNo"), UserId);
         qe::db::Cursor q =
-            exec({QStringLiteral("select distinct h.F_ItemNo from %1").arg(rightsJoin(limited)),
-                  limited ? Params{UserId} : Params{}});
+            exec({QStringLiteral("select distinct h.F_ItemNo from (%1) h").arg(visible.sql),
+                  visible.params});
         while (q.next())
             strBCosthItemNo.append(Row(q).text(u"F_ItemNo"));
         return strBCosthItemNo.size() > 1 ? 1 : 0;

@@ -41,10 +41,9 @@ QString columnOf(BCustomFilter::Field field)
 Statement visibleCustomers(bool limited, const QString &UserId, const Statement &condition)
 {
     if (limited)
-        return {QStringLiteral("select c.* from T_BCustom c join t_dataright r "
-                               "on r.F_ModuleID = 'C' and r.F_RightID = c.F_CustNo "
-                               "and r.F_UserID = ?"),
-                {UserId}};
+        return qe::db::selectWithinDataRights(true, QStringLiteral("C"),
+                                              QStringLiteral("T_BCustom"),
+                                              QStringLiteral("F_CustNo"), UserId);
     if (condition.sql.isEmpty())
         return {QStringLiteral("select * from T_BCustom c")};
     return {QStringLiteral("select * from T_BCustom c where ") + condition.sql, condition.params};

@@ -1,6 +1,6 @@
 #include "clsDataBOrdChange.h"
 
-#include "MonthList.h"
+#include "platform/db/MonthList.h"
 
 namespace salesstore {
 
@@ -101,8 +101,9 @@ qint16 clsDataBOrdChange::UpdateRecord(clsBOrdChange &Entity)
 qint16 clsDataBOrdChange::QueryMonthDate(QList<clsBOrdChange> &objColl)
 {
     readList<clsBOrdChange>(
-        newestMonths({QStringLiteral("select distinct left(F_UpDate,7) as m from T_BOrdChange")},
-                     QStringLiteral("F_UpDate")),
+        qe::db::newestMonths(
+            {QStringLiteral("select distinct left(F_UpDate,7) as m from T_BOrdChange")},
+            QStringLiteral("F_UpDate")),
         objColl, [](const Row &row, clsBOrdChange &e) { row.fill(e, {"Update"}); }, 0,
         Trap::error());
     return 0;

@@ -1,6 +1,6 @@
 #include "clsDataBOrderh.h"
 
-#include "MonthList.h"
+#include "platform/db/MonthList.h"
 
 namespace salesstore {
 
@@ -112,16 +112,12 @@ qint16 clsDataBOrderh::QueryAllRecordPre(QList<clsBOrderh> &objColl, const QStri
                                          const QString &UserId)
 {
     trapped(Trap::error(), 0, [&]() -> qint16 {
-        const Statement select =
-            limitedByDataRights(QStringLiteral("C"), UserId)
-                ? Statement{QStringLiteral("select h.F_OrderNo, h.F_OrderDate from T_BOrderh h "
-                                           "join t_dataright r on r.F_RightID = h.F_CustNo "
-                                           "where left(h.F_OrderDate,7) = ? "
-                                           "and r.F_ModuleID = 'C' and r.F_UserID = ?"),
-                            {StrDate, UserId}}
-                : Statement{QStringLiteral("select F_OrderNo, F_OrderDate from T_BOrderh "
-                                           "where left(F_OrderDate,7) = ?"),
-                            {StrDate}};
+        const Statement visible = selectWithinDataRights(
+            QStringLiteral("C"), QStringLiteral("T_BOrderh"), QStringLiteral("F_CustNo"), UserId);
+        const Statement select{QStringLiteral("select h.F_OrderNo, h.F_OrderDate from (%1) h "
+                                              "where left(h.F_OrderDate,7) = ?")
+                                   .arg(visible.sql),
+                               visible.params + qe::db::Params{StrDate}};
         return readList<clsBOrderh>(
             select, objColl, [](const Row &row, clsBOrderh &e) { row.fill(e); }, 0, Trap::error());
     });
@@ -138,17 +134,14 @@ qint16 clsDataBOrderh::QueryOrderNoRecord(clsBOrderh &Entity)
 qint16 clsDataBOrderh::QueryMonthDate(QList<clsBOrderh> &objColl, const QString &UserId)
 {
     trapped(Trap::error(), 0, [&]() -> qint16 {
-        const Statement months =
-            limitedByDataRights(QStringLiteral("C"), UserId)
-                ? Statement{QStringLiteral("select distinct left(h.F_OrderDate,7) as m "
-                                           "from T_BOrderh h "
-                                           "join t_dataright r on r.F_RightID = h.F_CustNo "
-                                           "where r.F_ModuleID = 'C' and r.F_UserID = ?"),
-                            {UserId}}
-                : Statement{
-                      QStringLiteral("select distinct left(F_OrderDate,7) as m from T_BOrderh")};
+        const Statement visible = selectWithinDataRights(
+            QStringLiteral("C"), QStringLiteral("T_BOrderh"), QStringLiteral("F_CustNo"), UserId);
+        const Statement months{
+            QStringLiteral("select distinct left(h.F_OrderDate,7) as m from (%1) h")
+                .arg(visible.sql),
+            visible.params};
         return readList<clsBOrderh>(
-            newestMonths(months, QStringLiteral("F_OrderDate")), objColl,
+            qe::db::newestMonths(months, QStringLiteral("F_OrderDate")), objColl,
             [](const Row &row, clsBOrderh &e) { row.fill(e); }, 0, Trap::error());
     });
     return 0;

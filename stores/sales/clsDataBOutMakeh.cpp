@@ -34,15 +34,6 @@ void readOrder(const Row &row, clsBOutMakeh &e)
     e.ProviderNo = row.text(u"F_ProviderNo", QStringLiteral("0"));
 }
 
-// The orders the user's supplier rights allow: a user with supplier rows sees the orders of
-// those suppliers, once per matching row; one without sees all.
-QString rightsJoin(bool limited)
-{
-    return limited ? QStringLiteral("T_BOutMakeh h join t_dataright r on r.F_ModuleID = 'S' "
-                                    "and r.F_RightID = h.F_ProviderNo and r.F_UserID = ?")
-                   : QStringLiteral("T_BOutMakeh h");
-}
-
 } // namespace
 
 qe::OleDate clsDataBOutMakeh::serverNow()
@@ -170,12 +161,13 @@ QVariant clsDataBOutMakeh::QueryLasted12month(QList<clsBOutMakeh> &objcollMonth,
                                               const QString &UserId)
 {
     const qint16 result = trapped(Trap::plain(), 0, [&]() -> qint16 {
-        const bool limited = limitedByDataRights(QStringLiteral("S"), UserId);
+        const Statement visible = selectWithinDataRights(QStringLiteral("S"), headers,
+                                                         QStringLiteral("F_ProviderNo"), UserId);
         qe::db::Cursor q =
-            exec({QStringLiteral("select distinct left(h.F_OrderoutNo,6) as F_Month from %1 "
+            exec({QStringLiteral("select distinct left(h.F_OrderoutNo,6) as F_Month from (%1) h "
                                  "order by F_Month desc limit 0,12")
-                      .arg(rightsJoin(limited)),
-                  limited ? Params{UserId} : Params{}});
+                      .arg(visible.sql),
+                  visible.params});
         while (q.next()) {
             const Row row(q);
             if (row.isNull(u"F_Month"))
@@ -193,12 +185,12 @@ qint16 clsDataBOutMakeh::QueryMonthItem(QList<clsBOutMakeh> &objcollMonthItem,
                                         const QString &OutMonth, const QString &UserId)
 {
     return trapped(Trap::plain(), 0, [&]() -> qint16 {
-        const bool limited = limitedByDataRights(QStringLiteral("S"), UserId);
-        const Params month{OutMonth};
+        const Statement visible = selectWithinDataRights(QStringLiteral("S"), headers,
+                                                         QStringLiteral("F_ProviderNo"), UserId);
         return readList<clsBOutMakeh>(
-            {QStringLiteral("select h.* from %1 where left(h.F_OrderoutNo,6) = ?")
-                 .arg(rightsJoin(limited)),
-             limited ? Params{UserId} + month : month},
+            {QStringLiteral("select h.* from (%1) h where left(h.F_OrderoutNo,6) = ?")
+                 .arg(visible.sql),
+             visible.params + Params{OutMonth}},
             objcollMonthItem, readOrder, 0);
     });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/db/Store.h"
+#include "Store.h"
 
-namespace salesstore {
+namespace qe::db {
 
 // The month lists of the document trees: from a query of distinct months "yyyy-mm" (column
 // m), the twelve newest, each as its first day in the date column named.
-inline qe::db::Statement newestMonths(const qe::db::Statement &months, const QString &dateColumn)
+inline Statement newestMonths(const Statement &months, const QString &dateColumn)
 {
     return {QStringLiteral("select cast(concat(m,'-01') as date) as %1 from (%2) x "
                            "order by m desc limit 0,12")
@@ -14,4 +14,4 @@ inline qe::db::Statement newestMonths(const qe::db::Statement &months, const QSt
             months.params};
 }
 
-} // namespace salesstore
+} // namespace qe::db
