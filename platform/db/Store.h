@@ -79,6 +79,11 @@ struct Trap {
     static Trap critical() { return {false, ui::Icon::Critical, QStringLiteral("错误提示")}; }
     // The stop trap under the program's title: the error's own text with the critical icon.
     static Trap stop() { return {false, ui::Icon::Critical}; }
+    // The same under the title "Quennick软件-错误提示".
+    static Trap stopWithErrorTitle()
+    {
+        return {false, ui::Icon::Critical, ui::appTitle() + QStringLiteral("-错误提示")};
+    }
 };
 
 // The message shown for a value too long for its column.
