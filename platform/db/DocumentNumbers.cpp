@@ -158,7 +158,7 @@ double NumberedStore::highestOn(const NumberedTable &t, OleDate day)
 }
 
 bool NumberedStore::deleteDated(const NumberedTable &t, double number, OleDate day,
-                                bool repairCounter)
+                                bool repairCounter, const QList<Statement> &alongside)
 {
     const Statement dayRows{QStringLiteral("F_TableName = ? and F_FnDate = ?"),
                             {t.counterName, kinds::dateToDb(day)}};
@@ -169,6 +169,8 @@ bool NumberedStore::deleteDated(const NumberedTable &t, double number, OleDate d
     exec({QStringLiteral("delete from %1 where %2 = ?").arg(t.table, t.numberColumn),
           {bound(number)}});
     const bool emptied = repairCounter && resetDayRows(dayRows, highestOf(t, day));
+    for (const Statement &s : alongside)
+        exec(s);
     tx.commit();
     return emptied;
 }

@@ -61,8 +61,10 @@ protected:
     double highestOn(const NumberedTable &t, OleDate day);
     // Deletes the document (a missing one deletes nothing); with repairCounter, the table's
     // day rows of the date then drop to the date's highest remaining number, or go when the
-    // date has no document left, and only then the result is true. One transaction.
-    bool deleteDated(const NumberedTable &t, double number, OleDate day, bool repairCounter);
+    // date has no document left, and only then the result is true. One transaction, which
+    // also runs the statements given alongside (rows that go with the document).
+    bool deleteDated(const NumberedTable &t, double number, OleDate day, bool repairCounter,
+                     const QList<Statement> &alongside = {});
 
 private:
     static Statement highestOf(const NumberedTable &t, OleDate day);

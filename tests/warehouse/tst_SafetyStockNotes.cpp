@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using core::clsWSafeh;
 using core::clsWSafei;
 using qe::test::execute;
@@ -247,6 +249,57 @@ TEST_F(SafetyNotes, Lines)
     execute(u"insert into t_wsafei values (20240307001, 'D', 1)"_s);
     EXPECT_EQ(lines.UpdateRecord(clash, u"D"_s), 2);
     EXPECT_EQ(messages.messages().size(), 1);
+}
+
+TEST_F(SafetyNotes, ErrorsShowTheirOperationsForm)
+{
+    struct Case {
+        const char *name;
+        const char *missing;
+        std::function<QVariant()> call;
+        QVariant result;
+        qe::ui::Icon icon;
+    };
+    const auto info = qe::ui::Icon::Information;
+    const auto stop = qe::ui::Icon::Critical;
+    const auto code = [](qint16 c) { return QVariant::fromValue(c); };
+    clsWSafeh h = note(1);
+    clsWSafei i = line(h.CoNo, u"I1"_s, 1);
+    QList<clsWSafeh> heads;
+    QList<clsWSafei> items;
+    const Case cases[] = {
+        {"add", "t_wsafeh", [&] { return code(headers.AddRecord(h, u"t_wsafeh"_s, 0)); }, code(2),
+         info},
+        {"audit", "t_wsafeh", [&] { return code(headers.UpdateRecord(h, 1, i)); }, code(2), info},
+        {"transfer", "T_WStockQtyh", [&] { return code(headers.UpdateRecord(h, 3, i)); }, code(2),
+         info},
+        {"delete", "t_wsafeh", [&] { return code(headers.DeleteRecord(h, u"t_wsafeh"_s)); },
+         code(2), info},
+        {"months", "t_wsafeh", [&] { return headers.QueryLasted12month(heads); }, code(2), stop},
+        {"notes of a month", "t_wsafeh",
+         [&] { return code(headers.QueryMonthItem(heads, 202403)); }, code(2), info},
+        {"note", "t_wsafeh", [&] { return code(headers.GetItemByCoNo(h)); }, code(2), info},
+        {"newest note", "t_wsafeh", [&] { return code(headers.GetLastestItem(h)); }, code(2), info},
+        {"lines", "t_wsafei", [&] { return code(lines.QueryWSafei(h.CoNo, items)); }, code(2),
+         stop},
+        {"line add", "t_wsafei", [&] { return code(lines.AddRecord(i)); }, code(2), info},
+        {"line update", "t_wsafei", [&] { return code(lines.UpdateRecord(i, u"I1"_s)); }, code(2),
+         info},
+        {"line delete", "t_wsafei", [&] { return code(lines.DeleteRecord(i, h.CoNo)); }, code(2),
+         info},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        execute(u"rename table %1 to w_away"_s.arg(QLatin1StringView(c.missing)));
+        EXPECT_EQ(c.call(), c.result);
+        execute(u"rename table w_away to %1"_s.arg(QLatin1StringView(c.missing)));
+        ASSERT_EQ(messages.messages().size(), 1);
+        const qe::ui::Message &m = messages.messages().first();
+        EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
+        EXPECT_EQ(m.title, u"Quennick软件"_s);
+        EXPECT_EQ(m.icon, c.icon);
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using core::clsWStockQtyh;
 using qe::test::execute;
 using qe::test::scalar;
@@ -140,6 +142,53 @@ TEST_F(ItemStock, ReadsAndWrites)
     EXPECT_EQ(store.UpdateAddStockQtyh(tooLong), 2);
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, qe::db::valueTooLongText());
+}
+
+TEST_F(ItemStock, ErrorsShowTheirOperationsForm)
+{
+    struct Case {
+        const char *name;
+        std::function<qint16()> call;
+        qint16 result;
+        qe::ui::Icon icon;
+    };
+    const auto info = qe::ui::Icon::Information;
+    const auto stop = qe::ui::Icon::Critical;
+    clsWStockQtyh e;
+    e.ItemNo = u"I1"_s;
+    core::clsWPurOuti line;
+    line.ItemNo = u"I1"_s;
+    line.BackQty = 5;
+    QString add = u"Add"_s;
+    double qty = 2;
+    QList<clsWStockQtyh> list;
+    const Case cases[] = {
+        {"set free stock", [&] { return store.UpdateRecordByItemNo(e); }, 2, info},
+        {"update", [&] { return store.UpdateRecord(e); }, 2, info},
+        {"read", [&] { return store.QueryByID(e); }, 2, stop},
+        {"below safety stock", [&] { return store.GetAllItemLowWarn(list, u"原料"_s); }, 2, info},
+        {"to buy", [&] { return store.GetNeedPurItem(list); }, 2, stop},
+        {"read of the argument", [&] { return store.QueryAll(e, u"I1"_s); }, 2, stop},
+        {"set or add", [&] { return store.UpdateAddStockQtyh(e); }, 2, info},
+        {"return move",
+         [&] {
+             store.UpdateStockQtyh(line, add, qty);
+             return qint16(-1);
+         },
+         -1, info},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        execute(u"rename table T_WStockQtyh to w_away"_s);
+        EXPECT_EQ(c.call(), c.result);
+        execute(u"rename table w_away to T_WStockQtyh"_s);
+        ASSERT_EQ(messages.messages().size(), 1);
+        const qe::ui::Message &m = messages.messages().first();
+        EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
+        EXPECT_EQ(m.title, u"Quennick软件"_s);
+        EXPECT_EQ(m.icon, c.icon);
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using core::clsWStockQtyi;
 using qe::test::execute;
 using qe::test::scalar;
@@ -205,6 +207,51 @@ TEST_F(PlaceStock, AddErrorCarriesItsStep)
     ASSERT_EQ(messages.messages().size(), 1);
     // The insert refuses the value: the length message shows, without a step mark.
     EXPECT_EQ(messages.messages()[0].text, qe::db::valueTooLongText());
+}
+
+TEST_F(PlaceStock, ErrorsShowTheirOperationsForm)
+{
+    struct Case {
+        const char *name;
+        std::function<qint16()> call;
+        qint16 result;
+        const char *title;
+        qe::ui::Icon icon;
+    };
+    const auto info = qe::ui::Icon::Information;
+    const auto stop = qe::ui::Icon::Critical;
+    clsWStockQtyi e = stock(u"I1"_s, u"A1"_s, 1);
+    QString add = u"Add"_s;
+    QList<clsWStockQtyi> list;
+    const Case cases[] = {
+        {"set by item", [&] { return store.UpdateRecordByItemNo(e); }, 2, "Quennick软件", info},
+        {"add", [&] { return store.AddRecord(e); }, 0, "Quennick软件", info},
+        {"update", [&] { return store.UpdateRecord(e); }, 0, "Quennick软件", info},
+        {"read", [&] { return store.QueryByID(e); }, 2, "Quennick软件", stop},
+        {"check at place", [&] { return store.CheckItemStockQty(e, u"一号架"_s); }, 2,
+         "Quennick软件", stop},
+        {"read at place", [&] { return store.QueryItemNoAndPlaceName(e, u"一号架"_s); }, 2,
+         "Quennick软件", stop},
+        {"check item", [&] { return store.CheckItemNo(e); }, 2, "Quennick软件", stop},
+        {"sum", [&] { return store.QueryItemNoRecord(e); }, 2, "错误提示", stop},
+        {"list", [&] { return store.GetAllRecordByItemNo(list, u"I1"_s); }, 2, "错误提示", stop},
+        {"read without day", [&] { return store.QueryStockQtyiRecord(e); }, 2, "Quennick软件",
+         stop},
+        {"move", [&] { return store.CheckUpdateStockQtyi(e, add); }, 0, "Quennick软件", info},
+        {"set or add", [&] { return store.UpdateAddStockQtyi(e); }, 2, "Quennick软件", info},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        execute(u"rename table T_WStockQtyi to w_away"_s);
+        EXPECT_EQ(c.call(), c.result);
+        execute(u"rename table w_away to T_WStockQtyi"_s);
+        ASSERT_EQ(messages.messages().size(), 1);
+        const qe::ui::Message &m = messages.messages().first();
+        EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
+        EXPECT_EQ(m.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(m.icon, c.icon);
+    }
 }
 
 } // namespace

@@ -127,4 +127,27 @@ TEST_F(Earmarks, UpdateAndList)
     EXPECT_EQ(list[1].ProdNo + list[2].ProdNo, 20240101001.0 + 20240101002.0);
 }
 
+TEST_F(Earmarks, ErrorsShowTheirOperationsForm)
+{
+    clsWStockQtys e = earmark(1);
+    QList<clsWStockQtys> list;
+    execute(u"rename table T_WStockQtys to w_away"_s);
+    const qint16 updated = store.UpdateRecord(e);
+    const qint16 listed = store.GetAllRecordByItemNo(list, u"I1"_s);
+    const qint16 added = store.AddRecord(e);
+    execute(u"rename table w_away to T_WStockQtys"_s);
+    EXPECT_EQ(updated, 2);
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(added, 0);
+    ASSERT_EQ(messages.messages().size(), 3);
+    const QList<QPair<QString, qe::ui::Icon>> forms{{u"Quennick软件"_s, qe::ui::Icon::Information},
+                                                    {u"错误提示"_s, qe::ui::Icon::Critical},
+                                                    {u"Quennick软件"_s, qe::ui::Icon::Information}};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(messages.messages()[n].title, forms[n].first);
+        EXPECT_EQ(messages.messages()[n].icon, forms[n].second);
+    }
+}
+
 } // namespace

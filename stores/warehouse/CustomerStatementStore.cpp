@@ -1,0 +1,166 @@
+#include "CustomerStatementStore.h"
+
+#include "platform/db/DocumentNumbers.h"
+#include "platform/runtime/Kinds.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace stockstore {
+
+using qe::OleDate;
+using qe::db::Cursor;
+using qe::db::Row;
+using qe::db::Statement;
+using qe::db::Trap;
+using qe::kinds::dateToDb;
+
+qint16 CustomerStatementStore::QueryItem(core::clsFShouldReceiveh &Entity)
+{
+    return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        const double accNo = statementOf(Entity.AccDate, Entity.CustNo);
+        if (accNo == 0)
+            return 0;
+        Entity.Accno = accNo;
+        return 1;
+    });
+}
+
+double CustomerStatementStore::statementOf(OleDate accDate, const QString &custNo)
+{
+    Cursor own = exec({QStringLiteral("select F_AccNo from T_FShouldReceiveh "
+                                      "where F_AccDate = ? and F_CustNo = ? order by F_AccNo"),
+                       {dateToDb(accDate), custNo}});
+    return own.next() ? Row(own).number(u"F_AccNo") : 0;
+}
+
+qint16 CustomerStatementStore::GetMaxAccoNo(core::clsFShouldReceiveh &Entity)
+{
+    return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        Cursor q = exec({QStringLiteral("select max(F_AccNo) as m from T_FShouldReceiveh "
+                                        "where F_AccDate = ?"),
+                         {dateToDb(Entity.AccDate)}});
+        Entity.Accno = q.next() ? Row(q).number(u"m") : 0;
+        return 1;
+    });
+}
+
+OleDate CustomerStatementStore::dayOfNote(double number)
+{
+    return OleDate::fromDate(QDate::fromString(qe::db::dayOf(number), QStringLiteral("yyyyMMdd")));
+}
+
+OleDate CustomerStatementStore::dueDate(OleDate base, int months, int days, int payDay)
+{
+    const QDate d = base.toDate().addDays(days);
+    int year = d.year();
+    int month = d.month() + months;
+    while (month > 12) {
+        month -= 12;
+        ++year;
+    }
+    if (payDay < d.day()) {
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    int day = payDay == 0 ? 1 : payDay;
+    while (!QDate::isValid(year, month, day))
+        --day;
+    return OleDate::fromDate(QDate(year, month, day));
+}
+
+OleDate CustomerStatementStore::statementDate(OleDate base, const Statement &terms,
+                                              const Statement &payDay, const Trap &trap,
+                                              OleDate onError)
+{
+    OleDate result = onError;
+    trapped(trap, 0, [&]() -> qint16 {
+        int months = 0;
+        int days = 0;
+        Cursor t = exec(terms);
+        if (t.next()) {
+            const Row row(t);
+            months = row.int32(u"F_PayMonth");
+            days = row.int32(u"F_PayDay");
+        } else {
+            qe::ui::msgBox(
+                QStringLiteral("客户订单主表中没该客户的月结天数记录或月结天数为0，"
+                               "请在客户订单主表中确定该客户的付款方式和付款日是否存在！"),
+                qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        }
+        if (months == 0 && days == 0) {
+            result = base;
+            return 1;
+        }
+        int customerPayDay = 0;
+        Cursor p = exec(payDay);
+        if (p.next())
+            customerPayDay = Row(p).int32(u"F_PayDay");
+        else
+            qe::ui::msgBox(QStringLiteral("客户结帐日，付款日中无该客户的付款日存在或付款日为0，"),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        result = dueDate(base, months, days, customerPayDay);
+        return 1;
+    });
+    return result;
+}
+
+double CustomerStatementStore::openStatement(OleDate accDate, const QString &custNo)
+{
+    const QVariant day = dateToDb(accDate);
+    // The day's statements are locked first, so the number taken below stays free until the
+    // header is written.
+    Cursor highest = exec({QStringLiteral("select max(F_AccNo) as m from T_FShouldReceiveh "
+                                          "where F_AccDate = ? for update"),
+                           {day}});
+    const double dayHighest = highest.next() ? Row(highest).number(u"m") : 0;
+    if (const double own = statementOf(accDate, custNo); own != 0)
+        return own;
+    const double accNo =
+        dayHighest > 0
+            ? dayHighest + 1
+            : (accDate.toDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("001"))
+                  .toDouble();
+    exec({QStringLiteral("insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) "
+                         "values (?, ?, ?, ?)"),
+          {qe::db::exactNumber(accNo), day, day, custNo}});
+    return accNo;
+}
+
+void CustomerStatementStore::putFreightCharge(const FreightSource &source, double noteNumber,
+                                              double accNo)
+{
+    Cursor note = exec({QStringLiteral("select f_Greight, F_Currency, f_Comments from %1 "
+                                       "where %2 = ?")
+                            .arg(source.table, source.numberColumn),
+                        {qe::db::exactNumber(noteNumber)}});
+    if (!note.next())
+        throw qe::db::DbError::noCurrentRow();
+    const Row header(note);
+    const double freight = header.number(u"f_Greight");
+    if (freight == 0)
+        return;
+    const QString name = source.prefix + QString::number(qe::db::exactNumber(noteNumber));
+    const qint16 sort = freight > 0 ? 1 : 2;
+    const QVariant acc = qe::db::exactNumber(accNo);
+    Cursor line = exec({QStringLiteral("select F_No from T_FShouldReceivev "
+                                       "where F_AccNo = ? and F_Name = ? for update"),
+                        {acc, name}});
+    if (line.next()) {
+        exec({QStringLiteral("update T_FShouldReceivev set F_Value = ?, F_CurrencyID = ?, "
+                             "F_Sort = ?, F_Remark = ? where F_AccNo = ? and F_Name = ?"),
+              {std::abs(freight), header.text(u"F_Currency"), sort, header.text(u"f_Comments"), acc,
+               name}});
+        return;
+    }
+    exec({QStringLiteral("insert into T_FShouldReceivev (F_AccNo, F_No, F_Name, F_Value, "
+                         "F_CurrencyID, F_Sort, F_Remark) select ?, coalesce(max(F_No), 0) + 1, "
+                         "?, ?, ?, ?, ? from T_FShouldReceivev where F_AccNo = ?"),
+          {acc, name, std::abs(freight), header.text(u"F_Currency"), sort,
+           header.text(u"f_Comments"), acc}});
+}
+
+} // namespace stockstore

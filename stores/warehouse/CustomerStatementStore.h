@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/db/Store.h"
+#include "records/core/FinRecords.h"
+
+namespace stockstore {
+
+// The base of the line stores whose postings land on the customer's receivables statements
+// (shipping and sales-return lines): one statement per customer and statement date, numbered
+// YYYYMMDD and a sequence of that date, with the note's freight as a charge line.
+class CustomerStatementStore : public qe::db::Store {
+public:
+    // The number of the customer's statement of AccDate into Accno (the lowest when there are
+    // several): 1 found, 0 none (Accno untouched), 2 error.
+    qint16 QueryItem(core::clsFShouldReceiveh &Entity);
+    // The highest statement number of AccDate, of any customer, into Accno (0 when none):
+    // 1 done, 2 error.
+    qint16 GetMaxAccoNo(core::clsFShouldReceiveh &Entity);
+
+protected:
+    // Where a note's freight charge stands: its header table and number column, and the letter
+    // that names its charge line on the statement ("O" shipping, "B" sales return).
+    struct FreightSource {
+        QString table;
+        QString numberColumn;
+        QString prefix;
+    };
+
+    // The day a note was numbered: the first eight digits of its number.
+    static qe::OleDate dayOfNote(double number);
+    // The due date: base plus days, plus months; the next month when the pay day of that
+    // month has passed; the pay day (1 when 0) as the day, lowered until the date is valid.
+    static qe::OleDate dueDate(qe::OleDate base, int months, int days, int payDay);
+    // The statement date of a note under its sales order's terms: terms selects F_PayMonth
+    // and F_PayDay of the sales order header, payDay F_PayDay of the customer's settlement
+    // row. A missing header or settlement row is told and counts as 0; without terms the base
+    // date is the statement date. After an error: the trap's message and onError.
+    qe::OleDate statementDate(qe::OleDate base, const qe::db::Statement &terms,
+                              const qe::db::Statement &payDay, const qe::db::Trap &trap,
+                              qe::OleDate onError);
+    // The number of the customer's statement of the date (the lowest of several); 0 when the
+    // customer has none. Throws DbError.
+    double statementOf(qe::OleDate accDate, const QString &custNo);
+    // The customer's statement of the date, opened with the date's next number when the
+    // customer has none yet; the day's statements stay locked until the caller's transaction
+    // ends, so two workstations never open the same number. Throws DbError.
+    double openStatement(qe::OleDate accDate, const QString &custNo);
+    // Puts the note's freight on the statement as its charge line, or rewrites the line there;
+    // a note without freight leaves the statement alone. Throws DbError.
+    void putFreightCharge(const FreightSource &source, double noteNumber, double accNo);
+};
+
+} // namespace stockstore

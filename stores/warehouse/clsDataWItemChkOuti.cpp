@@ -1,0 +1,186 @@
+#include "clsDataWItemChkOuti.h"
+
+#include "platform/db/DocumentNumbers.h"
+
+namespace stockstore {
+
+using core::clsWItemChkOuti;
+using qe::db::Cursor;
+using qe::db::Row;
+using qe::db::Statement;
+using qe::db::Trap;
+
+namespace {
+
+const QString lines = QStringLiteral("t_witemchkouti");
+
+QVariant numberOf(double n)
+{
+    return qe::db::exactNumber(n);
+}
+
+// A whole line; a null line number reads as "0" where the windows show it.
+void readLine(const Row &row, clsWItemChkOuti &e)
+{
+    row.fill(e);
+    e.No = row.text(u"F_No", QStringLiteral("0"));
+}
+
+} // namespace
+
+qint16 clsDataWItemChkOuti::QueryWItemChkOuti(double ItemONo, QList<clsWItemChkOuti> &collWSafei)
+{
+    return readList<clsWItemChkOuti>(
+        {QStringLiteral("select * from t_witemchkouti where F_ItemONo = ? "
+                        "order by cast(F_No as signed), F_No"),
+         {numberOf(ItemONo)}},
+        collWSafei, readLine, 2, Trap::stop());
+}
+
+bool clsDataWItemChkOuti::addLine(const clsWItemChkOuti &line)
+{
+    if (exec({QStringLiteral("select 1 from t_witemchkouti where F_ItemONo = ? and F_No = ? "
+                             "for update"),
+              {numberOf(line.ItemONo), line.No}})
+            .next())
+        return false;
+    exec(insertOf(lines, line,
+                  {"ItemONo", "No", "BackType", "OrderOutNo", "ProdNo", "ItemNo", "OutQty",
+                   "ProdQty", "OutCause", "PlaceID"}));
+    if (line.BackType == 2)
+        // A place below zero is left as it is; a place never stocked starts below zero.
+        exec({QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                             "F_LastDay) values (?, ?, ?, curdate()) on duplicate key update "
+                             "F_StockQty = if(F_StockQty >= 0, F_StockQty + values(F_StockQty), "
+                             "F_StockQty)"),
+              {line.ItemNo, line.PlaceID, -line.OutQty}});
+    return true;
+}
+
+bool clsDataWItemChkOuti::removeLine(const clsWItemChkOuti &line, double ItemONo)
+{
+    Cursor deleted = exec({QStringLiteral("delete from t_witemchkouti "
+                                          "where F_ItemONo = ? and F_No = ?"),
+                           {numberOf(ItemONo), line.No}});
+    if (deleted.numRowsAffected() <= 0)
+        return false;
+    if (line.BackType == 2)
+        exec({QStringLiteral("update T_WStockQtyi set F_StockQty = F_StockQty + ? "
+                             "where F_ItemNo = ? and F_PlaceID = ?"),
+              {line.OutQty, line.ItemNo, line.PlaceID}});
+    return true;
+}
+
+qint16 clsDataWItemChkOuti::AddRecord(clsWItemChkOuti &Entity)
+{
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
+        Transaction tx(database());
+        if (!addLine(Entity))
+            return 0;
+        tx.commit();
+        return 1;
+    });
+}
+
+qint16 clsDataWItemChkOuti::DeleteRecord(clsWItemChkOuti &Entity, double ItemONo)
+{
+    return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        Transaction tx(database());
+        removeLine(Entity, ItemONo);
+        tx.commit();
+        return 1;
+    });
+}
+
+qint16 clsDataWItemChkOuti::UpdateRecord(clsWItemChkOuti &Entity, double ItemONo, double No)
+{
+    bool refused = false;
+    const qint16 result = trapped(Trap::error(), 2, [&]() -> qint16 {
+        Transaction tx(database());
+        clsWItemChkOuti stored;
+        Cursor q = exec({QStringLiteral("select F_ItemONo, F_BackType, F_ItemNo, F_No, F_OutQty, "
+                                        "F_PlaceID from t_witemchkouti "
+                                        "where F_ItemONo = ? and F_No = ? for update"),
+                         {numberOf(ItemONo), QString::number(qe::db::exactNumber(No))}});
+        if (q.next()) {
+            const Row row(q);
+            row.fill(stored, {"ItemONo", "BackType", "ItemNo", "OutQty", "PlaceID"});
+            stored.No = row.text(u"F_No", QStringLiteral("0"));
+        }
+        removeLine(stored, ItemONo);
+        // A line number taken by another line refuses the change: the stored line stays.
+        refused = !addLine(Entity);
+        if (!refused)
+            tx.commit();
+        return 1;
+    });
+    if (refused)
+        qe::ui::msgBox(QStringLiteral("数据层出错,修改的记录在保存时出错"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+    return result;
+}
+
+qint16 clsDataWItemChkOuti::UpdateF_No(clsWItemChkOuti &Entity)
+{
+    return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        exec({QStringLiteral("update t_witemchkouti set F_No = ? where F_ItemONo = ? "
+                             "and F_OrderOutNo = ? and F_ProdNo = ? and F_PlaceID = ?"),
+              {Entity.No, numberOf(Entity.ItemONo), numberOf(Entity.OrderOutNo),
+               numberOf(Entity.ProdNo), Entity.PlaceID}});
+        return 0;
+    });
+}
+
+qint16 clsDataWItemChkOuti::ChkTotalCount(clsWItemChkOuti &Entity, const QString &BackType)
+{
+    return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        const QVariantList order{numberOf(Entity.OrderOutNo), numberOf(Entity.ProdNo)};
+        double source = 0;
+        if (BackType == QStringLiteral("外发加工")) {
+            Cursor q = exec({QStringLiteral("select F_OrdoutQty from T_BOutMakei "
+                                            "where F_OrderoutNo = ? and F_ProdNo = ? limit 1"),
+                             order});
+            if (q.next())
+                source = Row(q).number(u"F_OrdoutQty");
+        } else if (BackType == QStringLiteral("自制加工")) {
+            Cursor q = exec({QStringLiteral("select F_OrdQty, F_ProdQty from T_MMakePlanh "
+                                            "where F_WoNo = ? and F_ProdNo = ? limit 1"),
+                             order});
+            if (q.next()) {
+                const Row row(q);
+                if (row.isNull(u"F_OrdQty"))
+                    throw qe::db::DbError::invalidUseOfNull();
+                source = row.number(u"F_OrdQty");
+                if (!row.isNull(u"F_ProdQty") && source < row.number(u"F_ProdQty"))
+                    source = row.number(u"F_ProdQty");
+            }
+        }
+        Cursor returned = exec({QStringLiteral("select sum(F_OutQty) as s from t_witemchkouti "
+                                               "where F_OrderOutNo = ? and F_ProdNo = ?"),
+                                order});
+        const double soFar = returned.next() ? Row(returned).number(u"s") : 0;
+        Entity.OutQty = source - soFar;
+        return 1;
+    });
+}
+
+qint16 clsDataWItemChkOuti::GetBackQty(clsWItemChkOuti &Entity)
+{
+    return readRecord(
+        {QStringLiteral("select * from t_witemchkouti "
+                        "where F_ItemONo = ? and F_No = ?"),
+         {numberOf(Entity.ItemONo), Entity.No}},
+        [&](const Row &row) { readLine(row, Entity); }, 2, Trap::stop());
+}
+
+qint16 clsDataWItemChkOuti::QueryByProdNo(QList<clsWItemChkOuti> &colWItemChkOuti,
+                                          double &dblProdNo)
+{
+    return readList<clsWItemChkOuti>(
+        {QStringLiteral("select * from t_witemchkouti where F_BackType = 2 and F_ProdNo = ? "
+                        "order by F_ItemONo, cast(F_No as signed), F_No"),
+         {numberOf(dblProdNo)}},
+        colWItemChkOuti, [](const Row &row, clsWItemChkOuti &e) { row.fill(e); }, 2, Trap::stop());
+}
+
+} // namespace stockstore

@@ -1,0 +1,669 @@
+#include "clsDataWOuti.h"
+
+#include "platform/db/DocumentNumbers.h"
+#include "platform/runtime/Kinds.h"
+
+namespace stockstore {
+
+using core::clsWOuti;
+using qe::db::Cursor;
+using qe::db::DbError;
+using qe::db::Params;
+using qe::db::Row;
+using qe::db::Statement;
+using qe::db::Trap;
+
+namespace {
+
+// What a line belongs to: its order batch when it has one, else its sales-order line.
+struct OrderLink {
+    bool batch;
+    QVariant prodNo;
+    QVariant orderNo;
+    QString line;
+
+    explicit OrderLink(const clsWOuti &e)
+        : batch(e.ProdNo != 0), prodNo(qe::db::exactNumber(e.ProdNo)),
+          orderNo(qe::db::exactNumber(e.BaseCode)), line(e.BaseLine)
+    {
+    }
+    bool complete() const { return batch || (orderNo.toLongLong() != 0 && !line.isEmpty()); }
+    // The link as a condition on a table's batch column, or on its order and line columns.
+    Statement on(const QString &batchColumn, const QString &orderColumn,
+                 const QString &lineColumn) const
+    {
+        if (batch)
+            return {batchColumn + QStringLiteral(" = ?"), {prodNo}};
+        return {orderColumn + QStringLiteral(" = ? and ") + lineColumn + QStringLiteral(" = ?"),
+                {orderNo, line}};
+    }
+    // The sales-order lines of the link.
+    Statement salesLines() const
+    {
+        return on(QStringLiteral("F_ProdNo"), QStringLiteral("F_OrderNo"), QStringLiteral("F_No"));
+    }
+    // The shipping lines of the link.
+    Statement shipped(const QString &alias = QString()) const
+    {
+        return on(alias + QStringLiteral("F_ProdNo"), alias + QStringLiteral("F_BaseCode"),
+                  alias + QStringLiteral("F_BaseLine"));
+    }
+};
+
+Statement where(const QString &sql, const Statement &condition, const Params &before = {})
+{
+    return {sql.arg(condition.sql), before + condition.params};
+}
+
+// The first column of the first row, a null as 0; no row is an error.
+double numberIn(Cursor &&q)
+{
+    if (!q.next())
+        throw DbError::noCurrentRow();
+    return qe::kinds::doubleFromDb(q.value(0));
+}
+
+} // namespace
+
+qint16 clsDataWOuti::AddRecord(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo)
+{
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
+        Transaction tx(database());
+        const qint16 result = post(Entity, Custno, OutNo);
+        if (result == 1)
+            tx.commit();
+        return result;
+    });
+}
+
+qint16 clsDataWOuti::post(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo)
+{
+    QString step;
+    try {
+        return postSteps(Entity, Custno, OutNo, step);
+    } catch (const DbError &e) {
+        throw DbError(e.number(), e.text() + step);
+    }
+}
+
+qint16 clsDataWOuti::postSteps(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo,
+                               QString &step)
+{
+    const OrderLink link(Entity);
+
+    // The sales-order lines stay locked to the end, so no other posting of the link comes
+    // between the owed test and the writes.
+    step = QStringLiteral("操作前先获取币别和单价（根据订单批号）");
+    if (!link.complete())
+        return 3;
+    SalesPrice price;
+    {
+        Cursor q = exec(where(QStringLiteral("select F_Currency, F_Price, F_DisPerRow, F_Tax "
+                                             "from T_BOrderi where %1 for update"),
+                              link.salesLines()));
+        if (!q.next())
+            return 3;
+        const Row row(q);
+        price = {row.text(u"F_Currency"), row.number(u"F_Price"), row.number(u"F_DisPerRow"),
+                 row.number(u"F_Tax")};
+    }
+
+    step = QStringLiteral("核对用户添加数量是否大于订单数量");
+    const double ordered =
+        numberIn(exec(link.batch ? Statement{QStringLiteral("select F_OrdQty from T_POrder "
+                                                            "where F_ProdNo = ? for update"),
+                                             {link.prodNo}}
+                                 : where(QStringLiteral("select F_OrdQty from T_BOrderi where %1"),
+                                         link.salesLines())));
+
+    step = QStringLiteral("求客户订单明细表中的备品数量    '20061120");
+    const double spareOwed = numberIn(
+        exec(where(QStringLiteral("select F_BKQty from T_BOrderi where %1"), link.salesLines())));
+
+    step = QStringLiteral("查找该订单的退货总量");
+    const double returned = numberIn(
+        exec(link.batch ? Statement{QStringLiteral("select sum(F_Outbkqty) from t_woutbacki "
+                                                   "where F_ProdNo = ?"),
+                                    {link.prodNo}}
+                        : where(QStringLiteral("select sum(b.F_Outbkqty) from t_wouti i "
+                                               "join t_woutbacki b on b.F_BaseCode = i.F_OutNo "
+                                               "and b.F_BaseLine = i.F_No where %1"),
+                                link.shipped(QStringLiteral("i.")))));
+
+    step = QStringLiteral("记录下新增后的总数量");
+    double shippedBefore = 0;
+    double spareBefore = 0;
+    {
+        Cursor q = exec(where(QStringLiteral("select sum(F_OutQty), sum(F_Outbkqty) from t_wouti "
+                                             "where %1"),
+                              link.shipped()));
+        if (!q.next())
+            throw DbError::noCurrentRow();
+        shippedBefore = qe::kinds::doubleFromDb(q.value(0));
+        spareBefore = qe::kinds::doubleFromDb(q.value(1));
+    }
+
+    step = QStringLiteral("欠交数量=欠交总量 - 出货总量 - 出的备品总量 + 退货总量 - 本次出货数量 - "
+                          "本次出的备品数量");
+    const double owed = ordered + spareOwed - shippedBefore - spareBefore + returned -
+                        Entity.OutQty - Entity.Outbkqty;
+    if (owed < 0)
+        return 4;
+
+    step = QStringLiteral("条件满足执行出货明细表、订单需求表、客户订单明细表的操作");
+    const QVariant note = qe::db::exactNumber(Entity.OutNo);
+    if (exec({QStringLiteral("select 1 from t_wouti where F_OutNo = ? and F_No = ?"),
+              {note, Entity.No}})
+            .next())
+        return 0;
+    if (writeUnlessTaken(0, [&] {
+            exec(insertOf(QStringLiteral("t_wouti"), Entity,
+                          {"OutNo", "No", "ProdNo", "ItemNo", "COrderNo", "CItemNo", "OutQty",
+                           "Outbkqty", "Remark", "PlaceID", "BaseCode", "BaseLine"}));
+        }) == 0)
+        return 0;
+
+    step = QStringLiteral("更新该产品的库存量");
+    exec({QStringLiteral("update T_WStockQtyi set F_StockQty = ifnull(F_StockQty,0) - ? - ? "
+                         "where F_ItemNo = ? and F_PlaceID = ?"),
+          {Entity.OutQty, Entity.Outbkqty, Entity.ItemNo, Entity.PlaceID}});
+
+    step = QStringLiteral("记录下当前订单的出货日期");
+    QVariant shipDate;
+    {
+        Cursor q =
+            exec({QStringLiteral("select F_OutDate from T_WOuth where F_OutNo = ?"), {note}});
+        if (!q.next())
+            throw DbError::noCurrentRow();
+        shipDate = qe::kinds::dateToDb(Row(q).date(u"F_OutDate"));
+    }
+
+    const bool closed = owed == 0;
+    if (link.batch) {
+        if (closed) {
+            step =
+                QStringLiteral("更新订单需求表的出货数量、和最后出货日、欠交数量、状态（结案或跟进"
+                               "  1：结案  0： 跟进）");
+            exec({QStringLiteral("update T_POrder set F_OutQty = ifnull(F_OutQty,0) + ?, "
+                                 "F_OutDate = ?, F_Status = 1, F_Balqty = 0 where F_ProdNo = ?"),
+                  {Entity.OutQty, shipDate, link.prodNo}});
+        } else {
+            step = QStringLiteral("更新订单需求表的出货数量、和最后出货日、欠交数量f");
+            exec({QStringLiteral("update T_POrder set F_OutQty = ? + ifnull(F_OutQty,0), "
+                                 "F_OutDate = ?, F_Balqty = ?, F_Status = 0 where F_ProdNo = ?"),
+                  {Entity.OutQty, shipDate, owed, link.prodNo}});
+        }
+    }
+    // The sales-order line holds the whole amount shipped on the link, spare included and
+    // returns taken off; closed, that is what it ordered with its spare.
+    const double salesShipped =
+        closed ? ordered + spareOwed
+               : Entity.OutQty + Entity.Outbkqty + spareBefore + shippedBefore - returned;
+    step = closed ? QStringLiteral("更新客户订单明细表的已交数量、和最后出货日、状态（结案或跟进"
+                                   "  1：结案  0： 跟进）")
+                  : QStringLiteral("更新客户订单明细表的已交数量、和最后出货日");
+    exec(where(QStringLiteral("update T_BOrderi set F_OutQty = ?, F_OutDate = ?, F_Status = ? "
+                              "where %1"),
+               link.salesLines(), {salesShipped, shipDate, closed ? 1 : 0}));
+
+    if (Entity.OutQty > 0)
+        postStatement(Entity, Custno, OutNo, price, step);
+    return 1;
+}
+
+namespace {
+
+// The order link that a query names by its arguments.
+OrderLink linkOf(double prodNo, double baseCode, const QString &baseLine)
+{
+    clsWOuti e;
+    e.ProdNo = prodNo;
+    e.BaseCode = baseCode;
+    e.BaseLine = baseLine;
+    return OrderLink(e);
+}
+
+// The shipping lines of a link; a link with neither a batch nor a whole sales-order line has
+// none.
+Statement shippedOn(const OrderLink &link, const QString &alias = QString())
+{
+    return link.complete() ? link.shipped(alias) : Statement{QStringLiteral("1 = 0"), {}};
+}
+
+// The statement order key: the batch, else the sales order number's digits followed by the
+// line number.
+double statementKey(const clsWOuti &e)
+{
+    if (e.ProdNo != 0)
+        return e.ProdNo;
+    return (QString::number(qe::db::exactNumber(e.BaseCode)) + e.BaseLine).toDouble();
+}
+
+// The columns of a shipping line, as the line reads fill them.
+#define QE_WOUTI_LINE                                                                              \
+    "OutNo", "ProdNo", "ItemNo", "COrderNo", "CItemNo", "OutQty", "Outbkqty", "Remark", "PlaceID", \
+        "BaseCode", "BaseLine"
+
+const QString emptyDate = QStringLiteral("1899-12-30");
+
+} // namespace
+
+qint16 clsDataWOuti::QueryByProdNo(QList<clsWOuti> &colWouti, double dblProdNo, double BaseCode,
+                                   const QString &BaseLine)
+{
+    return readList<clsWOuti>(
+        where(QStringLiteral("select * from t_wouti where %1 order by F_OutNo, F_No"),
+              shippedOn(linkOf(dblProdNo, BaseCode, BaseLine))),
+        colWouti,
+        [](const Row &row, clsWOuti &e) {
+            row.fill(e, {"OutNo", "No", "ItemNo", "PlaceID", "COrderNo", "CItemNo", "OutQty",
+                         "Outbkqty", "Remark", "BaseCode", "BaseLine"});
+        },
+        2, Trap::stop());
+}
+
+qint16 clsDataWOuti::QueryAll(QList<clsWOuti> &collitem, double mvarProno, double BaseCode,
+                              const QString &BaseLine)
+{
+    return readList<clsWOuti>(
+        where(QStringLiteral("select distinct F_OutNo from t_wouti where %1 order by F_OutNo"),
+              shippedOn(linkOf(mvarProno, BaseCode, BaseLine))),
+        collitem, [](const Row &row, clsWOuti &e) { e.OutNo = row.number(u"F_OutNo"); }, 2,
+        Trap::stop());
+}
+
+qint16 clsDataWOuti::QueryWouti(clsWOuti &Entity, double OutNo, QList<clsWOuti> &collWouti)
+{
+    const qint16 found = readList<clsWOuti>(
+        {QStringLiteral("select * from t_wouti where F_OutNo = ? order by F_No"),
+         {qe::db::exactNumber(OutNo)}},
+        collWouti, [](const Row &row, clsWOuti &e) { row.fill(e, {QE_WOUTI_LINE}); }, 2,
+        Trap::stop());
+    if (found == 1)
+        Entity = clsWOuti();
+    return found;
+}
+
+void clsDataWOuti::postStatement(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo,
+                                 const SalesPrice &price, QString &step)
+{
+    step = QStringLiteral("获取到帐款单号");
+    const qe::OleDate accDate =
+        GetAccDate(Entity.ProdNo, Entity.OutNo, Entity.BaseCode, Entity.BaseLine);
+
+    step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
+                          "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
+    const double accNo = openStatement(accDate, Custno);
+
+    step = QStringLiteral("更新表t_FshouldReceivei(如果为空则添加一条记录到表t_fshouldreceivei，"
+                          "否则更新该条记录的出货数量、金额)");
+    const double note = OutNo.toDouble();
+    const double key = statementKey(Entity);
+    const double netPrice = (1 - price.disPerRow / 100) * price.price * (1 + price.tax / 100);
+    // A further line of the same order link on the note adds to the statement line, at the
+    // price it was opened with.
+    exec({QStringLiteral("insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, F_COrderNo, "
+                         "F_CItemNo, F_ItemNo, F_Qty, F_CurrencyID, F_Price, F_Value) "
+                         "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) on duplicate key update "
+                         "F_Value = (F_Qty + values(F_Qty)) * F_Price, "
+                         "F_Qty = F_Qty + values(F_Qty)"),
+          {qe::db::exactNumber(accNo), qe::db::exactNumber(note), qe::db::exactNumber(key),
+           Entity.COrderNo, Entity.CItemNo, Entity.ItemNo, Entity.OutQty, price.currency, netPrice,
+           Entity.OutQty * netPrice}});
+    AddFreightCharge(note, accNo);
+
+    step = QStringLiteral("本条明细的金额");
+    const double amount =
+        (1 - price.disPerRow / 100) * (Entity.OutQty * price.price) * (1 + price.tax / 100);
+
+    step = QStringLiteral("计算本次冲抵金额并写入");
+    Entity.ProdNo = key;
+    UpdatePaySumPrice(Entity.COrderNo, Custno, price.currency, accNo, note, Entity.ProdNo, amount);
+}
+
+qe::OleDate clsDataWOuti::GetAccDate(double ProdNo, double OutNo, double OrderNo,
+                                     const QString &OrderLine)
+{
+    const QVariant batch = qe::db::exactNumber(ProdNo);
+    Statement terms{QStringLiteral("select h.F_PayMonth, h.F_PayDay from T_BOrderh h "
+                                   "join T_POrder p on h.F_OrderNo = p.F_OrderNO "
+                                   "where p.F_ProdNo = ? limit 1"),
+                    {batch}};
+    Statement payDay{QStringLiteral("select s.F_PayDay from T_FCustSet s "
+                                    "join T_POrder p on s.F_CustNo = p.F_CustNo "
+                                    "where p.F_ProdNo = ? limit 1"),
+                     {batch}};
+    if (ProdNo == 0) {
+        // A line of a sales-order line: the order's own terms and customer; a line with
+        // neither link has no terms.
+        const QString order = linkOf(ProdNo, OrderNo, OrderLine).complete()
+                                  ? QStringLiteral("F_OrderNo = ?")
+                                  : QStringLiteral("1 = 0 and ? = 0");
+        terms = {QStringLiteral("select F_PayMonth, F_PayDay from T_BOrderh where %1 limit 1")
+                     .arg(order),
+                 {qe::db::exactNumber(OrderNo)}};
+        payDay = {QStringLiteral("select s.F_PayDay from T_FCustSet s "
+                                 "join T_BOrderh h on s.F_CustNo = h.F_CustNo "
+                                 "where h.F_OrderNo = ? limit 1"),
+                  {qe::db::exactNumber(OrderNo)}};
+    }
+    return statementDate(dayOfNote(OutNo), terms, payDay, Trap::plain(), qe::OleDate(2));
+}
+
+void clsDataWOuti::AddFreightCharge(double OutNo, double Accno)
+{
+    static const FreightSource shipments{QStringLiteral("T_WOuth"), QStringLiteral("F_OutNo"),
+                                         QStringLiteral("O")};
+    trapped(Trap::error(), 0, [&]() -> qint16 {
+        putFreightCharge(shipments, OutNo, Accno);
+        return 0;
+    });
+}
+
+qint16 clsDataWOuti::UpdatePaySumPrice(const QString &COrderNo, const QString &Custno,
+                                       const QString &CurrentID, double Accno, double OutNo,
+                                       double ProdNo, double ThisMoney)
+{
+    core::clsFCustPreMoney prepayment;
+    prepayment.CustNo = Custno;
+    prepayment.COrderNo = COrderNo;
+    const qint16 found = QueryByID(prepayment);
+    if (found == 2)
+        return 2;
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
+        double prepaid = found == 1 ? prepayment.PreMoney : 0;
+        if (prepaid <= 0)
+            return 0;
+        // The prepayment stays locked to the end of the posting, so two postings never spend
+        // the same remainder.
+        exec({QStringLiteral("select 1 from T_FCustPreMoney where F_CustNo = ? and F_COrderNo = ? "
+                             "for update"),
+              {Custno, COrderNo}});
+        if (prepayment.CurrencyID != CurrentID)
+            prepaid = numberIn(
+                exec({QStringLiteral("select round(? * (select F_CurrencyExchangeRate from "
+                                     "T_SCurrency where F_CurrencyID = ?) / (select "
+                                     "F_CurrencyExchangeRate from T_SCurrency where "
+                                     "F_CurrencyID = ?), 4)"),
+                      {prepaid, prepayment.CurrencyID, CurrentID}}));
+        // What the customer order's prepayment has settled so far, on all of the customer's
+        // statements and whatever batch or order line it went to.
+        const double used = numberIn(
+            exec({QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
+                                 "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
+                                 "where h.F_CustNo = ? and i.F_COrderNo = ? lock in share mode"),
+                  {Custno, COrderNo}}));
+        const double remaining = prepaid - used;
+        if (remaining <= 0)
+            return 0;
+        const double offset = remaining - ThisMoney > 0 ? ThisMoney : remaining;
+        Cursor q = exec({QStringLiteral("update T_FShouldReceivei set F_PaySumPrice = "
+                                        "if(F_PaySumPrice > 0, F_PaySumPrice + ?, ?) "
+                                        "where F_AccNo = ? and F_OutNo = ? and F_ProdNo = ?"),
+                         {offset, offset, qe::db::exactNumber(Accno), qe::db::exactNumber(OutNo),
+                          qe::db::exactNumber(ProdNo)}});
+        if (q.numRowsAffected() < 1)
+            throw DbError::noCurrentRow();
+        return 0;
+    });
+}
+
+qint16 clsDataWOuti::DeleteRecord(bool ProdNoStatus, const QString &Custno, double OutNo,
+                                  clsWOuti &Entity)
+{
+    return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        Transaction tx(database());
+        const qint16 result = reverse(ProdNoStatus, Custno, OutNo, Entity);
+        if (result == 1)
+            tx.commit();
+        return result;
+    });
+}
+
+qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double OutNo,
+                             clsWOuti &Entity)
+{
+    const OrderLink link(Entity);
+    const Statement latest =
+        where(QStringLiteral("select max(F_OutNo) from t_wouti where %1"), shippedOn(link));
+    const double previousLatest = numberIn(exec(latest));
+    const double spareOrdered = numberIn(exec(where(
+        QStringLiteral("select F_BKQty from T_BOrderi where %1 limit 1"), link.salesLines())));
+
+    const QVariant note = qe::db::exactNumber(OutNo);
+    if (exec(where(QStringLiteral("delete from t_wouti where F_OutNo = ? and F_No = ? and %1"),
+                   shippedOn(link), {note, Entity.No}))
+            .numRowsAffected() < 1)
+        return 1; // gone already: nothing of it is left to take back
+
+    const double ordered = numberIn(
+        exec(link.batch ? Statement{QStringLiteral("select coalesce((select F_OrdQty from T_POrder "
+                                                   "where F_ProdNo = ? limit 1), 0)"),
+                                    {link.prodNo}}
+                        : where(QStringLiteral("select coalesce((select F_OrdQty from T_BOrderi "
+                                               "where %1 limit 1), 0)"),
+                                link.salesLines())));
+
+    // The last shipping date stays, unless the line was on the demand's latest note: then it
+    // goes back to the latest note left, or to none.
+    const double both = Entity.OutQty + Entity.Outbkqty;
+    QString porder = QStringLiteral("F_OutQty = F_OutQty - ?, F_Status = 0");
+    Params porderParams{Entity.OutQty};
+    QString orderLine = QStringLiteral("F_OutQty = F_OutQty - ?, F_Status = 0");
+    Params orderLineParams{both};
+    const double newLatest = Entity.OutNo == previousLatest ? numberIn(exec(latest)) : -1;
+    if (newLatest == 0) {
+        porder += QStringLiteral(", F_OutDate = ?, F_Balqty = ?");
+        porderParams << emptyDate << ordered + spareOrdered;
+        orderLine = QStringLiteral("F_OutQty = 0, F_Status = 0, F_OutDate = ?");
+        orderLineParams = {emptyDate};
+    } else {
+        if (newLatest > 0) {
+            const QString date = QStringLiteral(", F_OutDate = coalesce((select F_OutDate from "
+                                                "T_WOuth where F_OutNo = ?), ?)");
+            porder += date;
+            orderLine += date;
+            porderParams << qe::db::exactNumber(newLatest) << emptyDate;
+            orderLineParams << qe::db::exactNumber(newLatest) << emptyDate;
+        }
+        porder += QStringLiteral(", F_Balqty = F_Balqty + ?");
+        porderParams << both;
+    }
+    if (link.batch)
+        exec({QStringLiteral("update T_POrder set %1 where F_ProdNo = ?").arg(porder),
+              porderParams << link.prodNo});
+    exec(where(QStringLiteral("update T_BOrderi set ") + orderLine + QStringLiteral(" where %1"),
+               link.salesLines(), orderLineParams));
+
+    exec({QStringLiteral("update T_WStockQtyi set F_StockQty = F_StockQty + ? "
+                         "where F_ItemNo = ? and F_PlaceID = ?"),
+          {both, Entity.ItemNo, Entity.PlaceID}});
+
+    if (Entity.OutQty <= 0)
+        return 1;
+    core::clsFShouldReceiveh statement;
+    statement.AccDate = GetAccDate(Entity.ProdNo, Entity.OutNo, Entity.BaseCode, Entity.BaseLine);
+    statement.CustNo = Custno;
+    const qint16 found = QueryItem(statement);
+    if (found == 2)
+        return 2;
+    const double accNo = found == 1 ? statement.Accno : 0;
+    Entity.ProdNo = statementKey(Entity);
+    const Params line{qe::db::exactNumber(accNo), note, qe::db::exactNumber(Entity.ProdNo)};
+    if (ProdNoStatus) {
+        exec({QStringLiteral("delete from T_FShouldReceivei "
+                             "where F_AccNo = ? and F_OutNo = ? and F_ProdNo = ?"),
+              line});
+        return 1;
+    }
+    // Assignments run left to right: the value and the offset see the reduced quantity. The
+    // offset falls by the line's amount, never below 0, and goes when nothing is owed.
+    Cursor q =
+        exec({QStringLiteral(
+                  "update T_FShouldReceivei set F_Qty = F_Qty - ?, F_Value = F_Qty * F_Price, "
+                  "F_PaySumPrice = case when F_Value <= 0 then 0 "
+                  "when F_PaySumPrice <= 0 then F_PaySumPrice "
+                  "when F_PaySumPrice - ? * F_Price > 0 then F_PaySumPrice - ? * F_Price "
+                  "else 0 end where F_AccNo = ? and F_OutNo = ? and F_ProdNo = ?"),
+              Params{Entity.OutQty, Entity.OutQty, Entity.OutQty} + line});
+    if (q.numRowsAffected() < 1)
+        throw DbError::noCurrentRow();
+    return 1;
+}
+
+qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, double OutNo)
+{
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
+        Transaction tx(database());
+        const QVariant note = qe::db::exactNumber(OutNo);
+        Cursor q = exec({QStringLiteral("select * from t_wouti where F_OutNo = ? and F_No = ? "
+                                        "for update"),
+                         {note, Entity.No}});
+        if (q.next()) {
+            clsWOuti stored;
+            Row(q).fill(stored, {"No", QE_WOUTI_LINE});
+            // Whether another line of the note shares the stored line's statement line.
+            const double sharing =
+                numberIn(exec(where(QStringLiteral("select count(*) from (select 1 from t_wouti "
+                                                   "where F_OutNo = ? and %1 limit 2) l"),
+                                    shippedOn(OrderLink(stored)), {note})));
+            if (reverse(sharing != 2, Custno, OutNo, stored) != 1)
+                return 2;
+        }
+        const qint16 posted = post(Entity, Custno, QString::number(note.toLongLong()));
+        const auto tell = [](const QString &text) {
+            qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        };
+        switch (posted) {
+        case 1:
+            tx.commit();
+            return 1;
+        case 0:
+            tell(QStringLiteral("添加子表失败"));
+            return 2;
+        case 3:
+            tell(QStringLiteral("客户订单明细表中无该订单批号存在或该订单的币别或单价为空"));
+            return 3;
+        case 4:
+            tell(QStringLiteral("第%1行出货数量大于应出货数量！").arg(Entity.No));
+            return 4;
+        default:
+            return 2;
+        }
+    });
+}
+
+qint16 clsDataWOuti::UpdateF_No(clsWOuti &Entity)
+{
+    Statement update =
+        where(QStringLiteral("update t_wouti set F_No = ? where F_OutNo = ? "
+                             "and %1 and F_PlaceID = ?"),
+              shippedOn(OrderLink(Entity)), {Entity.No, qe::db::exactNumber(Entity.OutNo)});
+    update.params << Entity.PlaceID;
+    return statementUpdate(update, 2, Trap::plain()) == 1 ? 0 : 2;
+}
+
+qint16 clsDataWOuti::CheckProNoAndOutNo(double varmOutno, double varmProdNo, double BaseCode,
+                                        const QString &BaseLine)
+{
+    return readRecord(
+        where(QStringLiteral("select 1 from t_wouti where F_OutNo = ? and %1 limit 1"),
+              shippedOn(linkOf(varmProdNo, BaseCode, BaseLine)), {qe::db::exactNumber(varmOutno)}),
+        [](const Row &) {}, 2, Trap::stop());
+}
+
+qint16 clsDataWOuti::GetBalQty(core::clsPOrder &Entity, double SalesOrderNo,
+                               const QString &SalesOrderLine)
+{
+    const OrderLink link = linkOf(Entity.ProdNo, SalesOrderNo, SalesOrderLine);
+    return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        const double ordered = numberIn(
+            exec(link.batch
+                     ? Statement{QStringLiteral("select F_OrdQty from T_POrder where F_ProdNo = ?"),
+                                 {link.prodNo}}
+                     : where(QStringLiteral("select F_OrdQty from T_BOrderi where %1"),
+                             link.salesLines())));
+        const double shipped = numberIn(exec(
+            where(QStringLiteral("select sum(F_OutQty) from t_wouti where %1"), shippedOn(link))));
+        const double returned = numberIn(
+            exec(link.batch ? Statement{QStringLiteral("select sum(F_Outbkqty) from t_woutbacki "
+                                                       "where F_ProdNo = ?"),
+                                        {link.prodNo}}
+                            : where(QStringLiteral("select sum(b.F_Outbkqty) from t_wouti i "
+                                                   "join t_woutbacki b on b.F_BaseCode = i.F_OutNo "
+                                                   "and b.F_BaseLine = i.F_No where %1"),
+                                    shippedOn(link, QStringLiteral("i.")))));
+        Entity.BalQty = ordered - shipped + returned;
+        return 1;
+    });
+}
+
+qint16 clsDataWOuti::GetOweQty(core::clsBOrderi &Entity)
+{
+    const OrderLink link = linkOf(Entity.ProdNo, Entity.OrderNo, Entity.No);
+    return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        const double granted = numberIn(exec(
+            where(QStringLiteral("select F_BKQty from T_BOrderi where %1"), link.salesLines())));
+        const double shipped = numberIn(exec(where(
+            QStringLiteral("select sum(F_Outbkqty) from t_wouti where %1"), shippedOn(link))));
+        Entity.BkQty = granted - shipped;
+        return 1;
+    });
+}
+
+qint16 clsDataWOuti::QueryItemByID(clsWOuti &Entity)
+{
+    return readRecord(
+        {QStringLiteral("select * from t_wouti where F_OutNo = ? and F_No = ?"),
+         {qe::db::exactNumber(Entity.OutNo), Entity.No}},
+        [&](const Row &row) {
+            row.fill(Entity, {"No", QE_WOUTI_LINE});
+        },
+        2, Trap::stop());
+}
+
+qint16 clsDataWOuti::GetPreOutQty(clsWOuti &Entity)
+{
+    return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        Statement line{QStringLiteral("select F_OutQty, F_Outbkqty from t_wouti "
+                                      "where F_OutNo = ? and F_No = ?"),
+                       {qe::db::exactNumber(Entity.OutNo), Entity.No}};
+        if (Entity.ProdNo != 0) {
+            line.sql += QStringLiteral(" and F_ProdNo = ?");
+            line.params << qe::db::exactNumber(Entity.ProdNo);
+        }
+        Cursor q = exec(line);
+        const bool found = q.next();
+        Entity.OutQty = found ? Row(q).number(u"F_OutQty") : 0;
+        Entity.Outbkqty = found ? Row(q).number(u"F_Outbkqty") : 0;
+        return 1;
+    });
+}
+
+qint16 clsDataWOuti::GetProdQtyOfOutN0(clsWOuti &Entity)
+{
+    return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        Cursor q = exec(where(QStringLiteral("select sum(F_OutQty), sum(F_Outbkqty) from t_wouti "
+                                             "where F_OutNo = ? and %1"),
+                              shippedOn(OrderLink(Entity)), {qe::db::exactNumber(Entity.OutNo)}));
+        if (!q.next())
+            throw DbError::noCurrentRow();
+        Entity.OutQty = qe::kinds::doubleFromDb(q.value(0));
+        Entity.Outbkqty = qe::kinds::doubleFromDb(q.value(1));
+        return 1;
+    });
+}
+
+qint16 clsDataWOuti::QueryByID(core::clsFCustPreMoney &Entity)
+{
+    return readRecord(
+        {QStringLiteral("select F_CurrencyID, F_PreMoney, F_PayDate from "
+                        "T_FCustPreMoney where F_CustNo = ? and F_COrderNo = ?"),
+         {Entity.CustNo, Entity.COrderNo}},
+        [&](const Row &row) {
+            row.fill(Entity, {"CurrencyID", "PreMoney", "PayDate"});
+        },
+        2, Trap::stop());
+}
+
+} // namespace stockstore
