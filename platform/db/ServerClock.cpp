@@ -42,4 +42,9 @@ OleDate GetServerDate(const QSqlDatabase &db)
     return ask(db, "select curdate()");
 }
 
+OleDate GetServerTime(const QSqlDatabase &db)
+{
+    return ask(db, "select now()");
+}
+
 } // namespace qe::db

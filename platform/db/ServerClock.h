@@ -12,5 +12,6 @@ OleDate GetServerDate(); // select curdate(); throws DbError
 OleDate GetServerTime(); // select now(); throws DbError
 // The same on a connection the caller holds open, as a store asks on its own connection.
 OleDate GetServerDate(const QSqlDatabase &db);
+OleDate GetServerTime(const QSqlDatabase &db);
 
 } // namespace qe::db

@@ -1,5 +1,7 @@
 #include "clsDataBOutMakeh.h"
 
+#include "platform/db/ServerClock.h"
+
 namespace salesstore {
 
 using core::clsBOutMakeh;
@@ -35,14 +37,6 @@ void readOrder(const Row &row, clsBOutMakeh &e)
 }
 
 } // namespace
-
-qe::OleDate clsDataBOutMakeh::serverNow()
-{
-    qe::db::Cursor q = exec({QStringLiteral("select now() as f_datetime")});
-    if (!q.next())
-        throw DbError::noCurrentRow();
-    return Row(q).date(u"f_datetime");
-}
 
 qint16 clsDataBOutMakeh::ChkNoByProviderName(double OrderoutNo, const QString &ProviderName)
 {
@@ -80,7 +74,7 @@ qe::OleDate clsDataBOutMakeh::QueryDateTime()
 {
     qe::OleDate now;
     trapped(Trap::plain(), 0, [&]() -> qint16 {
-        now = serverNow();
+        now = qe::db::GetServerTime(database());
         return 1;
     });
     return now;
@@ -105,7 +99,7 @@ qint16 clsDataBOutMakeh::AddRecord(clsBOutMakeh &Entity, const QString &strTable
                 .next())
             return 0;
         clsBOutMakeh header = Entity;
-        header.TableTime = serverNow();
+        header.TableTime = qe::db::GetServerTime(database());
         return writeUnlessTaken(0, [&] {
             addDated(ordersCounted(strTableName),
                      insertOf(headers, header, {QE_BOUTMAKEH_VALUES, "Tabler", "TableTime"}),

@@ -46,10 +46,6 @@ public:
     // 0 none or error.
     qint16 QueryMonthItem(QList<core::clsBOutMakeh> &objcollMonthItem, const QString &OutMonth,
                           const QString &UserId);
-
-private:
-    // The server's current date and time; throws DbError.
-    qe::OleDate serverNow();
 };
 
 } // namespace salesstore
