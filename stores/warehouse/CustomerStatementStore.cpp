@@ -146,13 +146,15 @@ void CustomerStatementStore::putFreightCharge(const FreightSource &source, doubl
     const QString name = source.prefix + QString::number(qe::db::exactNumber(noteNumber));
     const qint16 sort = freight > 0 ? 1 : 2;
     const QVariant acc = qe::db::exactNumber(accNo);
-    Cursor line = exec({QStringLiteral("select F_No from T_FShouldReceivev "
-                                       "where F_AccNo = ? and F_Name = ? for update"),
-                        {acc, name}});
+    // A note's freight is charged once: when its lines fall on several statements, the charge
+    // line stays on the statement it was first put on and is only rewritten there.
+    Cursor line = exec({QStringLiteral("select F_AccNo from T_FShouldReceivev "
+                                       "where F_Name = ? for update"),
+                        {name}});
     if (line.next()) {
         exec({QStringLiteral("update T_FShouldReceivev set F_Value = ?, F_CurrencyID = ?, "
-                             "F_Sort = ?, F_Remark = ? where F_AccNo = ? and F_Name = ?"),
-              {std::abs(freight), header.text(u"F_Currency"), sort, header.text(u"f_Comments"), acc,
+                             "F_Sort = ?, F_Remark = ? where F_Name = ?"),
+              {std::abs(freight), header.text(u"F_Currency"), sort, header.text(u"f_Comments"),
                name}});
         return;
     }

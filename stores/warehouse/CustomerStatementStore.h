@@ -45,8 +45,9 @@ protected:
     // customer has none yet; the day's statements stay locked until the caller's transaction
     // ends, so two workstations never open the same number. Throws DbError.
     double openStatement(qe::OleDate accDate, const QString &custNo);
-    // Puts the note's freight on the statement as its charge line, or rewrites the line there;
-    // a note without freight leaves the statement alone. Throws DbError.
+    // Puts the note's freight on the statement as its charge line, or rewrites the note's
+    // charge line where it already stands (on whichever statement), so a note is charged its
+    // freight once; a note without freight leaves the statements alone. Throws DbError.
     void putFreightCharge(const FreightSource &source, double noteNumber, double accNo);
 };
 

@@ -1,15 +1,12 @@
 #include "clsDataWOutBackh.h"
 
-#include "platform/runtime/Kinds.h"
-
-#include <cmath>
+#include "platform/db/ServerClock.h"
 
 namespace stockstore {
 
 using core::clsWOutBackh;
 using qe::db::Cursor;
 using qe::db::DbError;
-using qe::db::Params;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
@@ -18,21 +15,9 @@ namespace {
 
 const QString headers = QStringLiteral("T_WOutBackh");
 
-// The day rows of the notes, under the counter name the window passes.
-qe::db::NumberedTable notesCounted(const QString &counterName)
-{
-    return {counterName, headers, QStringLiteral("F_OutbkNo"), QStringLiteral("F_OutBkDate")};
-}
-
 QVariant numberOf(double outbkNo)
 {
     return qe::db::exactNumber(outbkNo);
-}
-
-// The name of a note's freight charge line on the statement: "B" and the note number.
-QString freightLine(double outbkNo)
-{
-    return QStringLiteral("B") + QString::number(qe::db::exactNumber(outbkNo));
 }
 
 // A whole note. The number takes no null, nor, with datesStrict, the return and making dates.
@@ -51,17 +36,10 @@ void readNote(const Row &row, clsWOutBackh &e, bool datesStrict)
 
 } // namespace
 
-Statement clsDataWOutBackh::visibleNotes(const QString &UserId)
+clsDataWOutBackh::clsDataWOutBackh()
+    : FreightNoteStore(headers, QStringLiteral("F_OutbkNo"), QStringLiteral("F_OutBkDate"),
+                       QStringLiteral("B"))
 {
-    return selectWithinDataRights(QStringLiteral("C"), headers, QStringLiteral("F_CustNo"), UserId);
-}
-
-qe::OleDate clsDataWOutBackh::serverNow()
-{
-    Cursor q = exec({QStringLiteral("select now()")});
-    if (!q.next())
-        throw DbError::noCurrentRow();
-    return qe::OleDate::fromDateTime(q.value(0).toDateTime());
 }
 
 qint16 clsDataWOutBackh::QueryMaxItem(clsWOutBackh &maxitem)
@@ -83,7 +61,7 @@ qe::OleDate clsDataWOutBackh::QueryDateTime()
 {
     qe::OleDate now;
     trapped(Trap::stop(), 0, [&]() -> qint16 {
-        now = serverNow();
+        now = qe::db::GetServerTime(database());
         return 1;
     });
     return now;
@@ -99,7 +77,7 @@ qint16 clsDataWOutBackh::AddRecord(clsWOutBackh &Entity, const QString &strTable
             return 0;
         // The making time is the moment of the add, whatever the record holds.
         clsWOutBackh note = Entity;
-        note.TableDate = serverNow();
+        note.TableDate = qe::db::GetServerTime(database());
         return writeUnlessTaken(0, [&] {
             addDated(
                 notesCounted(strTableName),
@@ -115,7 +93,6 @@ qint16 clsDataWOutBackh::AddRecord(clsWOutBackh &Entity, const QString &strTable
 qint16 clsDataWOutBackh::UpdateRecord(clsWOutBackh &Entity, const QString &OutBkno)
 {
     return trapped(Trap::error(), 0, [&]() -> qint16 {
-        const QString line = freightLine(Entity.Outbkno);
         Transaction tx(database());
         const Statement stored{QStringLiteral("F_OutbkNo = ?"), {OutBkno}};
         const bool found =
@@ -128,14 +105,7 @@ qint16 clsDataWOutBackh::UpdateRecord(clsWOutBackh &Entity, const QString &OutBk
                            "Delivery", "Accno", "OrderType", "DueDate", "TaxDate", "SalerID",
                            "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"},
                           stored));
-        // The line is the posting's to make; a header changes only a line already there.
-        if (Entity.Greight != 0)
-            exec(
-                {QStringLiteral("update T_FShouldReceivev set F_Value = ?, F_CurrencyID = ?, "
-                                "F_Sort = ? where F_Name = ?"),
-                 {std::fabs(Entity.Greight), Entity.F_Currency, Entity.Greight > 0 ? 1 : 2, line}});
-        else
-            exec({QStringLiteral("delete from T_FShouldReceivev where F_Name = ?"), {line}});
+        keepFreightLine(Entity.Outbkno, Entity.Greight, Entity.F_Currency);
         tx.commit();
         return found ? 1 : 0;
     });
@@ -144,14 +114,7 @@ qint16 clsDataWOutBackh::UpdateRecord(clsWOutBackh &Entity, const QString &OutBk
 qint16 clsDataWOutBackh::QueryMaxItemDelete(clsWOutBackh &maxitemdelete, qe::OleDate currentdate)
 {
     return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        Cursor q = exec({QStringLiteral("select max(F_OutbkNo) as F_OutbkNo from T_WOutBackh "
-                                        "where F_OutBkDate = ?"),
-                         {qe::kinds::dateToDb(currentdate)}});
-        if (!q.next())
-            throw DbError::noCurrentRow();
-        clsWOutBackh highest = maxitemdelete;
-        Row(q).fillStrict(highest, {"Outbkno"});
-        maxitemdelete.Outbkno = highest.Outbkno;
+        maxitemdelete.Outbkno = highestNumberOn(currentdate);
         return 1;
     });
 }
@@ -160,10 +123,8 @@ qint16 clsDataWOutBackh::DeleteRecord(clsWOutBackh &Entity, qint16 DeleteStatus,
                                       const QString &strTableName)
 {
     return trapped(Trap::error(), 0, [&]() -> qint16 {
-        const bool emptied = deleteDated(
-            notesCounted(strTableName), Entity.Outbkno, Entity.OutBkDate, DeleteStatus == 1,
-            {{QStringLiteral("delete from T_FShouldReceivev where F_Name = ?"),
-              {freightLine(Entity.Outbkno)}}});
+        const bool emptied = deleteWithFreightLine(Entity.Outbkno, Entity.OutBkDate,
+                                                   DeleteStatus == 1, strTableName);
         return emptied ? 2 : 1;
     });
 }
@@ -172,17 +133,12 @@ QVariant clsDataWOutBackh::QueryLasted12month(QList<clsWOutBackh> &objcollMonth,
                                               const QString &UserId)
 {
     return QVariant(trapped(Trap::stop(), 0, [&]() -> qint16 {
-        const Statement visible = visibleNotes(UserId);
-        const qint16 read = readList<clsWOutBackh>(
-            {QStringLiteral("select distinct left(h.F_OutbkNo,6) as F_Month from (%1) h "
-                            "order by F_Month desc limit 0,12")
-                 .arg(visible.sql),
-             visible.params},
-            objcollMonth,
-            [](const Row &row, clsWOutBackh &e) { e.Outbkno = row.number(u"F_Month"); }, -1,
-            Trap::stop());
-        // No month is no error.
-        return read < 0 ? 0 : 1;
+        readMonths(UserId, [&](double month) {
+            clsWOutBackh e;
+            e.Outbkno = month;
+            objcollMonth.append(e);
+        });
+        return 1;
     }));
 }
 
@@ -190,14 +146,9 @@ qint16 clsDataWOutBackh::QueryMonthItem(QList<clsWOutBackh> &objcollMonthItem,
                                         const QString &OutMonth, const QString &UserId)
 {
     return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        const Statement visible = visibleNotes(UserId);
         return readList<clsWOutBackh>(
-            {QStringLiteral("select h.* from (%1) h where left(h.F_OutbkNo,6) = ? "
-                            "order by h.F_OutbkNo")
-                 .arg(visible.sql),
-             visible.params + Params{OutMonth}},
-            objcollMonthItem, [](const Row &row, clsWOutBackh &e) { readNote(row, e, false); }, 0,
-            Trap::stop());
+            notesOfMonth(OutMonth, UserId), objcollMonthItem,
+            [](const Row &row, clsWOutBackh &e) { readNote(row, e, false); }, 0, Trap::stop());
     });
 }
 

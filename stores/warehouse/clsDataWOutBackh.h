@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/DocumentNumbers.h"
+#include "FreightNoteStore.h"
 #include "records/core/StockRecords.h"
 
 namespace stockstore {
@@ -10,8 +10,9 @@ namespace stockstore {
 // statement as the other-charge line "B" followed by the note number: the line posting makes
 // it, this store keeps it in step with the header and removes it with the header. The month
 // tree shows a user with customer rights only the notes of his customers.
-class clsDataWOutBackh : public qe::db::NumberedStore {
+class clsDataWOutBackh : public FreightNoteStore {
 public:
+    clsDataWOutBackh();
     // Fills the newest note: 1 found, 0 none or error.
     qint16 QueryMaxItem(core::clsWOutBackh &maxitem);
     // Sets Outbkno to the highest note number of the date (0 when none): 1 when not 0, else 0.
@@ -40,12 +41,6 @@ public:
                           const QString &UserId);
     // Fills the note Outbkno names: 1 found, 0 none, 2 error.
     qint16 GetItem(core::clsWOutBackh &Entity);
-
-private:
-    // The server's date and time. Throws DbError.
-    qe::OleDate serverNow();
-    // The notes the user may see. Throws DbError.
-    qe::db::Statement visibleNotes(const QString &UserId);
 };
 
 } // namespace stockstore

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/DocumentNumbers.h"
+#include "FreightNoteStore.h"
 #include "records/core/StockRecords.h"
 
 namespace stockstore {
@@ -10,8 +10,9 @@ namespace stockstore {
 // as the other-charge line "O" followed by the note number: the line posting makes it, this
 // store keeps it in step with the header and removes it with the header. The month tree shows
 // a user with customer rights only the notes of his customers.
-class clsDataWOuth : public qe::db::NumberedStore {
+class clsDataWOuth : public FreightNoteStore {
 public:
+    clsDataWOuth();
     // Appends every note: 1 some, 0 none, 2 error.
     qint16 QueryAll(QList<core::clsWOuth> &collitem);
     // Fills the newest note: 1 found, 0 none or error.
@@ -45,10 +46,6 @@ public:
     qint16 QueryByOutNo(core::clsWOuth &Entity);
     // Whether the customer has the note: 1 yes, 0 no, 2 error.
     qint16 CheckByOutNo(core::clsWOuth &Entity);
-
-private:
-    // The notes the user may see. Throws DbError.
-    qe::db::Statement visibleNotes(const QString &UserId);
 };
 
 } // namespace stockstore

@@ -133,4 +133,51 @@ TEST_F(ProductReturns, HeaderStoreCodes)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(ProductReturns, RefusedChangeKeepsTheStoredLineAndItsStock)
+{
+    clsWItemChkOuti first = line(u"1"_s, 2, 5, u"P5"_s);
+    clsWItemChkOuti second = line(u"2"_s, 1, 4, u"P5"_s);
+    ASSERT_EQ(lines.AddRecord(first), 1);
+    ASSERT_EQ(lines.AddRecord(second), 1);
+    // Line 1 edited onto the number of line 2, which is taken.
+    clsWItemChkOuti edited = line(u"2"_s, 2, 3, u"NEW"_s);
+    EXPECT_EQ(lines.UpdateRecord(edited, 20240305001.0, 1), 1);
+    EXPECT_EQ(messages.texts(), QStringList{u"数据层出错,修改的记录在保存时出错"_s});
+    EXPECT_EQ(scalar(u"select group_concat(F_No, ':', F_OutQty order by F_No) "
+                     "from t_witemchkouti"_s)
+                  .toString(),
+              u"1:5,2:4"_s);
+    EXPECT_EQ(stockAt(u"P5"_s), 0);
+    EXPECT_EQ(stockAt(u"NEW"_s), -999);
+}
+
+TEST_F(ProductReturns, LinesOfABatchAreThoseReturnedAfterStockIn)
+{
+    clsWItemChkOuti before = line(u"1"_s, 1, 5, u"P5"_s);
+    clsWItemChkOuti after = line(u"2"_s, 2, 4, u"P5"_s);
+    ASSERT_EQ(lines.AddRecord(before), 1);
+    ASSERT_EQ(lines.AddRecord(after), 1);
+    QList<clsWItemChkOuti> found;
+    double batch = 7001;
+    EXPECT_EQ(lines.QueryByProdNo(found, batch), 1);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].No, u"2"_s);
+    EXPECT_EQ(found[0].OutQty, 4);
+    double otherBatch = 7002;
+    EXPECT_EQ(lines.QueryByProdNo(found, otherBatch), 0);
+    EXPECT_EQ(found.size(), 1);
+
+    clsWItemChkOuti stored;
+    stored.ItemONo = 20240305001.0;
+    stored.No = u"1"_s;
+    EXPECT_EQ(lines.GetBackQty(stored), 1);
+    EXPECT_EQ(stored.OutQty, 5);
+    stored.No = u"9"_s;
+    EXPECT_EQ(lines.GetBackQty(stored), 0);
+    QList<clsWItemChkOuti> ofNote;
+    EXPECT_EQ(lines.QueryWItemChkOuti(20240305001.0, ofNote), 1);
+    EXPECT_EQ(ofNote.size(), 2);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 } // namespace
