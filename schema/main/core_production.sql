@@ -104,7 +104,7 @@ CREATE TABLE T_MReqBuyi (
     KEY ix_mreqbuyi_itemno (F_ItemNo, F_Remark)
 ) ENGINE=InnoDB;
 
--- The notice and batch numbers are held as text.
+-- The notice and batch numbers are held as text; a note saved without them reads "0".
 CREATE TABLE T_MScraph (
     F_ScrapNo      BIGINT       NOT NULL,
     F_ScrapDate    DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
@@ -112,8 +112,8 @@ CREATE TABLE T_MScraph (
     F_Remark       VARCHAR(199) NOT NULL DEFAULT '',
     F_Tabler       VARCHAR(99)  NOT NULL DEFAULT '',
     F_TableTime    DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_WoNo         VARCHAR(49)  NOT NULL DEFAULT '',
-    F_ProdNo       VARCHAR(49)  NOT NULL DEFAULT '',
+    F_WoNo         VARCHAR(49)  NULL DEFAULT NULL,
+    F_ProdNo       VARCHAR(49)  NULL DEFAULT NULL,
     PRIMARY KEY (F_ScrapNo),
     KEY ix_mscraph_scrapdate (F_ScrapDate),
     KEY ix_mscraph_prodno (F_ProdNo)

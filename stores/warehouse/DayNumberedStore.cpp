@@ -13,6 +13,12 @@ NumberedTable tableOf(DayNumberedNotes notes)
     case DayNumberedNotes::PendingInspection:
         return {QStringLiteral("t_WItemh"), QStringLiteral("T_WItemh"),
                 QStringLiteral("F_WaitTestNo")};
+    case DayNumberedNotes::ProductionReturn:
+        return {QStringLiteral("T_WProdOuth"), QStringLiteral("T_WProdOuth"),
+                QStringLiteral("F_RetNo")};
+    case DayNumberedNotes::Stocktaking:
+        return {QStringLiteral("T_WCheckh"), QStringLiteral("T_WCheckh"),
+                QStringLiteral("F_ChkNo")};
     case DayNumberedNotes::PurchaseReturn:
         break;
     }
@@ -20,7 +26,7 @@ NumberedTable tableOf(DayNumberedNotes notes)
 }
 
 // Pending-inspection notes report counter errors with the stop icon under "错误提示";
-// purchase-return notes as adds do, with the length message.
+// purchase-return, production-return and stocktaking notes as adds do, with the length message.
 Trap trapOf(DayNumberedNotes notes)
 {
     return notes == DayNumberedNotes::PendingInspection ? Trap::critical() : Trap::error();

@@ -10,6 +10,8 @@ namespace stockstore {
 enum class DayNumberedNotes {
     PendingInspection, // T_WItemh by F_WaitTestNo, counted as "t_WItemh"
     PurchaseReturn,    // T_WPurOuth by F_BackNo, counted as "T_WPurOuth"
+    ProductionReturn,  // T_WProdOuth by F_RetNo, counted as "T_WProdOuth"
+    Stocktaking,       // T_WCheckh by F_ChkNo, counted as "T_WCheckh"
 };
 
 // The base of the header store of a day-numbered warehouse document: the day counter

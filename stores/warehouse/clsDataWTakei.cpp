@@ -1,0 +1,105 @@
+#include "clsDataWTakei.h"
+
+#include "platform/db/DocumentNumbers.h"
+
+namespace stockstore {
+
+using core::clsWTakeh;
+using core::clsWTakei;
+using qe::db::Cursor;
+using qe::db::Row;
+using qe::db::Statement;
+using qe::db::Trap;
+
+namespace {
+
+const QString lines = QStringLiteral("T_WTakei");
+
+Statement byKey(const clsWTakei &e)
+{
+    return {QStringLiteral("F_TakeNo = ? and F_No = ?"), {qe::db::exactNumber(e.TakeNo), e.No}};
+}
+
+Statement ofNote(const clsWTakeh &h)
+{
+    return {QStringLiteral("F_TakeNo = ?"), {qe::db::exactNumber(h.TakeNo)}};
+}
+
+} // namespace
+
+qint16 clsDataWTakei::QueryByID(clsWTakei &objEntWTakei)
+{
+    const Statement where = byKey(objEntWTakei);
+    return readRecord(
+        {QStringLiteral("select * from T_WTakei where ") + where.sql, where.params},
+        [&](const Row &row) { row.fill(objEntWTakei); }, 2, Trap::stop());
+}
+
+qint16 clsDataWTakei::sumsOf(double dblProdNo, const QString &strItemNo, double &allowed,
+                             double &asked, double &over)
+{
+    Cursor q = exec({QStringLiteral("select count(*) as n, coalesce(sum(F_AllowQty),0) as a, "
+                                    "coalesce(sum(F_AskQty),0) as k, "
+                                    "coalesce(sum(F_OverQty),0) as o "
+                                    "from T_WTakei where F_ProdNo = ? and F_ItemNo = ?"),
+                     {qe::db::exactNumber(dblProdNo), strItemNo}});
+    if (!q.next())
+        throw qe::db::DbError::noCurrentRow();
+    const Row row(q);
+    allowed = row.number(u"a");
+    asked = row.number(u"k");
+    over = row.number(u"o");
+    return row.number(u"n") > 0 ? 1 : 0;
+}
+
+qint16 clsDataWTakei::QuerySumAllowQty(double &dblAllowQty, double dblProdNo,
+                                       const QString &strItemNo)
+{
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
+        double asked = 0;
+        double over = 0;
+        return sumsOf(dblProdNo, strItemNo, dblAllowQty, asked, over);
+    });
+}
+
+qint16 clsDataWTakei::UpdateRecord(clsWTakei &Entity)
+{
+    return cursorUpdateTested(updateOf(lines, Entity, byKey(Entity)), 2, 0);
+}
+
+qint16 clsDataWTakei::QueryByProdNo(double &dblAlreadySum, double &dblOverSum, double dblProdNo,
+                                    const QString &strItemNo)
+{
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
+        double allowed = 0;
+        return sumsOf(dblProdNo, strItemNo, allowed, dblAlreadySum, dblOverSum);
+    });
+}
+
+qint16 clsDataWTakei::DeleteByTakeNo(clsWTakeh &objEntWTakeh)
+{
+    return cursorDeleteEvery(lines, ofNote(objEntWTakeh), 2, Trap::stop(), 0);
+}
+
+qint16 clsDataWTakei::QueryByTakeNo(QList<clsWTakei> &colWTakei, clsWTakeh &objEntWTakeh)
+{
+    const Statement where = ofNote(objEntWTakeh);
+    return readList<clsWTakei>(
+        {QStringLiteral("select * from T_WTakei where ") + where.sql +
+             QStringLiteral(" order by F_No"),
+         where.params},
+        colWTakei, [](const Row &row, clsWTakei &e) { row.fill(e); }, 2, Trap::stop());
+}
+
+qint16 clsDataWTakei::AddRecord(clsWTakei &Entity)
+{
+    const Statement where = byKey(Entity);
+    return trapped(Trap::error(), 0, [&]() -> qint16 {
+        if (exec({QStringLiteral("select 1 from T_WTakei where ") + where.sql, where.params})
+                .next())
+            return 2;
+        return writeUnlessTaken(2, [&] { exec(insertOf(lines, Entity)); });
+    });
+}
+
+} // namespace stockstore
