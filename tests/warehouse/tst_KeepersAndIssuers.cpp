@@ -1,5 +1,6 @@
 #include "stores/warehouse/clsDataWSendOuter.h"
 #include "stores/warehouse/clsDataWareEmp.h"
+#include "tests/support/ErrorCases.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -223,14 +224,6 @@ TEST_F(KeepersAndIssuers, FiltersTakeTheirTextsLiterally)
 // table.
 TEST_F(KeepersAndIssuers, ErrorsShowTheirOperationsForm)
 {
-    struct Case {
-        const char *name;
-        const char *missing; // the table taken away, or null for a value too long
-        std::function<QVariant()> call;
-        QVariant result;
-        QString title;
-        qe::ui::Icon icon;
-    };
     const QString app = u"Quennick软件"_s;
     const QString issuerTitle = u"Quennick软件-错误提示"_s;
     const auto info = qe::ui::Icon::Information;
@@ -243,7 +236,7 @@ TEST_F(KeepersAndIssuers, ErrorsShowTheirOperationsForm)
     QList<clsWareEmp> ks;
     QList<clsWSendOuter> is;
     const auto code = [](qint16 c) { return QVariant::fromValue(c); };
-    const Case cases[] = {
+    const std::vector<qe::test::ErrorCase> cases = {
         {"keeper by name", "T_WareEmp", [&] { return wareEmps.QueryIDByName(k); }, code(2), app,
          stop},
         {"keeper name", "T_WareEmp", [&] { return wareEmps.QueryName(k); }, code(2), app, stop},
@@ -275,23 +268,7 @@ TEST_F(KeepersAndIssuers, ErrorsShowTheirOperationsForm)
          issuerTitle, stop},
     };
     const QString keepersBefore = keepers(), issuersBefore = issuers();
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        messages.clear();
-        if (c.missing)
-            execute(u"rename table %1 to w_away"_s.arg(QLatin1StringView(c.missing)));
-        EXPECT_EQ(c.call(), c.result);
-        if (c.missing)
-            execute(u"rename table w_away to %1"_s.arg(QLatin1StringView(c.missing)));
-        ASSERT_EQ(messages.messages().size(), 1);
-        const qe::ui::Message &m = messages.messages().first();
-        if (c.missing)
-            EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
-        else
-            EXPECT_EQ(m.text, u"你输入的内容超过了允许长度，请检查"_s);
-        EXPECT_EQ(m.title, c.title);
-        EXPECT_EQ(m.icon, c.icon);
-    }
+    qe::test::expectErrorCases(messages, cases);
     EXPECT_EQ(keepers(), keepersBefore);
     EXPECT_EQ(issuers(), issuersBefore);
 }

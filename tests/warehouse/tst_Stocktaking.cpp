@@ -1,5 +1,6 @@
 #include "stores/warehouse/clsDataWCheckh.h"
 #include "stores/warehouse/clsDataWChecki.h"
+#include "tests/support/ErrorCases.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -362,14 +363,6 @@ TEST_F(Stocktaking, ItemLookUpsAndTotals)
 
 TEST_F(Stocktaking, ErrorsShowTheirMessageAndCode)
 {
-    struct Case {
-        const char *name;
-        const char *missing; // the table taken away, or null for a value too long
-        std::function<QVariant()> call;
-        QVariant result;
-        QString title;
-        qe::ui::Icon icon;
-    };
     const QString app = u"Quennick软件"_s;
     const QString stopTitle = u"错误提示"_s;
     const auto info = qe::ui::Icon::Information;
@@ -394,7 +387,7 @@ TEST_F(Stocktaking, ErrorsShowTheirMessageAndCode)
     QList<clsWChecki> is;
     QList<clsEItem> es;
     QList<core::clsWStockQtyh> ts;
-    const Case cases[] = {
+    const std::vector<qe::test::ErrorCase> cases = {
         {"first date", "T_WCheckh", [&] { return code(headers.QueryFirstDate(cost)); }, code(2),
          stopTitle, stop},
         {"header update", nullptr, [&] { return code(headers.UpdateRecord(longUpdate)); }, code(2),
@@ -436,23 +429,7 @@ TEST_F(Stocktaking, ErrorsShowTheirMessageAndCode)
          info},
     };
     const QString noteBefore = storedNote(20240305001), linesBefore = storedLines();
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        messages.clear();
-        if (c.missing)
-            execute(u"rename table %1 to w_away"_s.arg(QLatin1StringView(c.missing)));
-        EXPECT_EQ(c.call(), c.result);
-        if (c.missing)
-            execute(u"rename table w_away to %1"_s.arg(QLatin1StringView(c.missing)));
-        ASSERT_EQ(messages.messages().size(), 1);
-        const qe::ui::Message &m = messages.messages().first();
-        if (c.missing)
-            EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
-        else
-            EXPECT_EQ(m.text, u"你输入的内容超过了允许长度，请检查"_s);
-        EXPECT_EQ(m.title, c.title);
-        EXPECT_EQ(m.icon, c.icon);
-    }
+    qe::test::expectErrorCases(messages, cases);
     // A failed delete keeps the note: it runs in one transaction with its counter.
     EXPECT_EQ(storedNote(20240305001), noteBefore);
     EXPECT_EQ(storedNote(20240305002), QString());
