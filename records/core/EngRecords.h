@@ -4,7 +4,7 @@
 
 // Records of the engineering module: the item master and its three sub-type tables,
 // single-level bills of materials with their approval state, engineering sheets (header,
-// material, specification and revision lines) and the specification templates of product types.
+// material, sheet-item and revision lines) and the sheet-item templates of product types.
 namespace core {
 
 // F_2 is carried only.

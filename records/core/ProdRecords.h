@@ -3,7 +3,7 @@
 #include "platform/runtime/Kinds.h"
 
 // Records of the production module: manufacturing notices with their material and
-// specification lines, repair notes, non-batch requisitions, production scrap notes and the
+// inspection-item lines, repair notes, non-batch requisitions, production scrap notes and the
 // material takers.
 namespace core {
 

@@ -1,5 +1,5 @@
 -- Engineering module: the item master and its sub-type tables, bills of materials with their
--- approval state, engineering sheets and the specification templates of product types.
+-- approval state, engineering sheets and the sheet-item templates of product types.
 
 -- One row per material, semi-finished or finished product. The five keeper columns and the
 -- attachment number are null in a row written without them: the keeper query lists an item

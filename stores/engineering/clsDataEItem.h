@@ -45,7 +45,7 @@ public:
     // Appends the numbers of the items of the type strSql after the array's element 0, which
     // the caller provides; 1 rows, 0 none, 2 error (also an array without element 0).
     qint16 QueryAllItemNo(QStringList &strItemNo, const QString &strSql);
-    // Number, name, specification and unit of the product of an order batch, with an ordered
+    // Number, name, model description and unit of the product of an order batch, with an ordered
     // quantity in UntWeight; 1 found, 0 none, 2 error.
     qint16 QueryByProdNo(core::clsEItem &entity, double varProdNo);
     // Another item bearing the record's ItemName: its number goes into ItemNo; 1 found,

@@ -5,7 +5,7 @@
 
 namespace engstore {
 
-// The specification-item templates T_EProSort: numbered items per product type name.
+// The sheet-item templates T_EProSort: numbered items per product type name.
 class clsDataEProSort : public qe::db::Store {
 public:
     // Renumbers and renames the type's item stored under the number strNo (text); 1 done,

@@ -4,7 +4,7 @@
 
 namespace prodstore {
 
-// The base of the two line stores of a manufacturing notice, material and specification
+// The base of the two line stores of a manufacturing notice, material and inspection-item
 // lines: the same operations on a table keyed by the notice number and a second key column,
 // differing only in that column and in the columns a line rewrites. The lines never look at
 // their notice's header.

@@ -26,7 +26,7 @@ struct MMakePlanhFilter {
 enum class NoticeStatus { Any, Open, ClearedOrCancelled };
 
 // The headers of manufacturing notices T_MMakePlanh. A notice is numbered by its notice date:
-// the date's highest number plus one, or the date's 001. Its material and specification
+// the date's highest number plus one, or the date's 001. Its material and inspection-item
 // lines are kept by their own stores.
 class clsDataMMakePlanh : public qe::db::Store {
 public:

@@ -5,7 +5,7 @@
 
 namespace prodstore {
 
-// The specification lines of manufacturing notices: numbered inspection items, one line per
+// The inspection-item lines of manufacturing notices: numbered inspection items, one line per
 // notice and line number (T_MMakePlans).
 class clsDataMMakePlans : public NoticeLineStore<core::clsMMakePlans> {
 public:

@@ -149,7 +149,7 @@ TEST_F(NoticeLines, FailedWritesShowTheirMessagesAndReturnZero)
              return materials.UpdateRecord(l);
          },
          noRow},
-        {"specification update of a missing line",
+        {"inspection-item update of a missing line",
          [&] {
              clsMMakePlans s = spec(notice, 8);
              return specs.UpdateRecord(s);
@@ -162,7 +162,7 @@ TEST_F(NoticeLines, FailedWritesShowTheirMessagesAndReturnZero)
              return materials.AddRecord(l);
          },
          tooLong},
-        {"specification add too long",
+        {"inspection-item add too long",
          [&] {
              clsMMakePlans s = spec(notice, 1);
              s.Decide = QString(20, u'x');
