@@ -61,8 +61,18 @@ start() {
     local fresh=0
     if [[ ! -d "$dir/data/mysql" ]]; then
         fresh=1
-        mariadb-install-db --defaults-file="$cnf" "${run_as[@]}" --auth-root-authentication-method=socket \
-            --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; echo "dbserver: initialising $dir failed" >&2; exit 1; }
+        # The installer now and then fails on a busy machine; a second try starts from scratch.
+        local tries=0
+        until mariadb-install-db --defaults-file="$cnf" "${run_as[@]}" \
+            --auth-root-authentication-method=socket --skip-test-db >"$dir/install.log" 2>&1; do
+            tries=$((tries + 1))
+            if ((tries >= 3)); then
+                cat "$dir/install.log" >&2
+                echo "dbserver: initialising $dir failed" >&2
+                exit 1
+            fi
+            rm -rf "$dir/data"
+        done
     fi
     if answers; then
         echo "dbserver: already running in $dir"

@@ -1,5 +1,6 @@
 #include "stores/warehouse/clsDataWProdOuth.h"
 #include "stores/warehouse/clsDataWProdOuti.h"
+#include "tests/support/ErrorCases.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -349,6 +350,75 @@ TEST_F(ProductionReturns, RenumberingTwoLinesOntoOneNumberIsRefused)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+}
+
+TEST_F(ProductionReturns, ErrorsShowTheirMessageAndCode)
+{
+    const QString app = u"Quennick软件"_s;
+    const auto info = qe::ui::Icon::Information;
+    const auto stop = qe::ui::Icon::Critical;
+    const auto code = [](qint16 c) { return QVariant::fromValue(c); };
+    clsWProdOuth h = note(20240305001);
+    ASSERT_EQ(headers.AddRecord(h), 1);
+    clsWProdOuth longH = note(20240305002);
+    longH.RetMan = QString(300, u'x');
+    clsWProdOuth longUpdate = note(20240305001);
+    longUpdate.Remark = QString(256, u'x');
+    clsWProdOuti l = line(20240305001, u"1"_s, u"M1"_s, 10);
+    ASSERT_EQ(lines.AddRecord(l), 1);
+    clsWProdOuti longL = line(20240305001, u"2"_s, u"M1"_s, 1);
+    longL.Remark = QString(256, u'x');
+    clsWProdOuti longLUpdate = line(20240305001, u"1"_s, QString(101, u'x'), 10);
+    core::clsSItemNo dayRow;
+    QList<clsWProdOuth> hs;
+    QList<clsWProdOuti> ls;
+    const std::vector<qe::test::ErrorCase> cases = {
+        {"numbered today", "T_WProdOuth", [&] { return code(headers.QueryTF()); }, code(0), app,
+         info},
+        {"proposal", "T_SItemNo", [&] { return headers.QueryChkitemiNo(dayRow); }, QVariant(), app,
+         info},
+        {"months", "T_WProdOuth", [&] { return code(headers.QueryMonthDate(hs)); }, code(0), app,
+         info},
+        {"notes", "T_WProdOuth", [&] { return code(headers.QueryUpNo(hs)); }, code(0), app, info},
+        {"header read", "T_WProdOuth", [&] { return code(headers.QueryRecord(h)); }, code(0), app,
+         info},
+        {"header add", nullptr, [&] { return code(headers.AddRecord(longH)); }, code(2), app, info},
+        {"counter advance", "T_SItemNo", [&] { return headers.UpdateAddSitemNo(); }, QVariant(),
+         app, info},
+        {"header update", nullptr, [&] { return code(headers.UpdateRecord(longUpdate)); }, code(2),
+         app, info},
+        {"sign-off", "T_WProdOuth", [&] { return code(headers.MUpdateRecord(h)); }, code(2), app,
+         stop},
+        {"header delete", "T_SItemNo", [&] { return code(headers.DeleteRecord(h)); }, code(0), app,
+         info},
+        {"lines", "T_WProdOuti", [&] { return code(lines.QueryRecord(ls, 20240305001)); }, code(0),
+         app, info},
+        {"line add", nullptr, [&] { return code(lines.AddRecord(longL)); }, code(2), app, info},
+        {"line update", nullptr, [&] { return code(lines.UpdateRecord(longLUpdate)); }, code(2),
+         app, info},
+        {"receipt", "T_WProdOuti", [&] { return code(lines.MUpdateRecord(l)); }, code(2), app,
+         stop},
+        {"renumber", "T_WProdOuti", [&] { return lines.UpdateNo(l); }, QVariant(), app, info},
+        {"lines delete", "T_WProdOuti", [&] { return code(lines.DeleteRecord(l)); }, code(2),
+         u"错误提示"_s, stop},
+        {"line delete", "T_WProdOuti", [&] { return code(lines.DeleteWProdOuti(l)); }, code(2),
+         u"错误提示"_s, stop},
+    };
+    const auto storedNote = [] {
+        return stored(u"T_WProdOuth"_s,
+                      u"F_RetNo, F_Sort, F_DepartNo, F_RetMan, F_Remark, F_Issuer, F_Status"_s,
+                      u"1"_s);
+    };
+    const auto storedLines = [] {
+        return stored(u"T_WProdOuti"_s,
+                      u"F_No, F_ItemNo, F_RetQty, F_RetBadQty, F_InQty, F_PlaceID, F_Remark"_s,
+                      u"1"_s);
+    };
+    const QString noteBefore = storedNote(), linesBefore = storedLines();
+    qe::test::expectErrorCases(messages, cases);
+    EXPECT_EQ(storedNote(), noteBefore);
+    EXPECT_EQ(storedLines(), linesBefore);
+    EXPECT_EQ(scalar(u"select count(*) from T_WStockQtyi"_s).toInt(), 0);
 }
 
 } // namespace

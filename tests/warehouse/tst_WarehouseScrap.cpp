@@ -1,5 +1,6 @@
 #include "stores/warehouse/clsDataWScraph.h"
 #include "stores/warehouse/clsDataWScrapi.h"
+#include "tests/support/ErrorCases.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -279,6 +280,44 @@ TEST_F(WarehouseScrap, LinesOfANote)
     EXPECT_EQ(read[1].Remark, u"r1"_s);
     EXPECT_EQ(read[2].ScrapQty, 3);
     EXPECT_EQ(read[2].PlaceID, u"A2"_s);
+}
+
+TEST_F(WarehouseScrap, ErrorsShowTheirMessageAndCode)
+{
+    const QString app = u"Quennick软件"_s;
+    const auto info = qe::ui::Icon::Information;
+    const auto stop = qe::ui::Icon::Critical;
+    const auto code = [](qint16 c) { return QVariant::fromValue(c); };
+    clsWScraph h = note(20240305001);
+    ASSERT_EQ(headers.AddRecord(h, counterName, 0), 1);
+    clsWScraph longH = note(20240305002);
+    longH.Tabler = QString(101, u'x');
+    clsWScraph unbooked = note(20240305003);
+    QList<clsWScraph> hs;
+    QList<clsWScrapi> ls;
+    const std::vector<qe::test::ErrorCase> cases = {
+        {"header add", nullptr, [&] { return code(headers.AddRecord(longH, counterName, 1)); },
+         code(2), app, info},
+        {"counter booking", "T_SItemNo",
+         [&] { return code(headers.AddRecord(unbooked, counterName, 1)); }, code(2), app, info},
+        {"header delete", "T_SItemNo", [&] { return code(headers.DeleteRecord(h, counterName)); },
+         code(2), app, info},
+        {"months", "t_wscraph", [&] { return headers.QueryLasted12month(hs); }, code(2), app, stop},
+        {"notes of a month", "t_wscraph", [&] { return code(headers.QueryMonthItem(hs, 202403)); },
+         code(2), app, info},
+        {"note", "t_wscraph", [&] { return code(headers.GetItemByScrapNo(h)); }, code(2), app,
+         info},
+        {"newest note", "t_wscraph", [&] { return code(headers.GetLastestItem(h)); }, code(2), app,
+         info},
+        {"lines", "t_wscrapi", [&] { return code(lines.QueryWScrapi(20240305001, ls)); }, code(2),
+         app, stop},
+    };
+    const QString rowsBefore = dayRows();
+    qe::test::expectErrorCases(messages, cases);
+    EXPECT_EQ(numbers(), u"20240305001"_s);
+    EXPECT_EQ(dayRows(), rowsBefore);
+    EXPECT_TRUE(hs.isEmpty());
+    EXPECT_TRUE(ls.isEmpty());
 }
 
 } // namespace
