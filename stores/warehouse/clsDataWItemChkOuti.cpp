@@ -14,11 +14,6 @@ namespace {
 
 const QString lines = QStringLiteral("t_witemchkouti");
 
-QVariant numberOf(double n)
-{
-    return qe::db::exactNumber(n);
-}
-
 // A whole line; a null line number reads as "0" where the windows show it.
 void readLine(const Row &row, clsWItemChkOuti &e)
 {
@@ -33,7 +28,7 @@ qint16 clsDataWItemChkOuti::QueryWItemChkOuti(double ItemONo, QList<clsWItemChkO
     return readList<clsWItemChkOuti>(
         {QStringLiteral("select * from t_witemchkouti where F_ItemONo = ? "
                         "order by cast(F_No as signed), F_No"),
-         {numberOf(ItemONo)}},
+         {qe::db::exactNumber(ItemONo)}},
         collWSafei, readLine, 2, Trap::stop());
 }
 
@@ -41,7 +36,7 @@ bool clsDataWItemChkOuti::addLine(const clsWItemChkOuti &line)
 {
     if (exec({QStringLiteral("select 1 from t_witemchkouti where F_ItemONo = ? and F_No = ? "
                              "for update"),
-              {numberOf(line.ItemONo), line.No}})
+              {qe::db::exactNumber(line.ItemONo), line.No}})
             .next())
         return false;
     exec(insertOf(lines, line,
@@ -61,7 +56,7 @@ bool clsDataWItemChkOuti::removeLine(const clsWItemChkOuti &line, double ItemONo
 {
     Cursor deleted = exec({QStringLiteral("delete from t_witemchkouti "
                                           "where F_ItemONo = ? and F_No = ?"),
-                           {numberOf(ItemONo), line.No}});
+                           {qe::db::exactNumber(ItemONo), line.No}});
     if (deleted.numRowsAffected() <= 0)
         return false;
     if (line.BackType == 2)
@@ -101,7 +96,7 @@ qint16 clsDataWItemChkOuti::UpdateRecord(clsWItemChkOuti &Entity, double ItemONo
         Cursor q = exec({QStringLiteral("select F_ItemONo, F_BackType, F_ItemNo, F_No, F_OutQty, "
                                         "F_PlaceID from t_witemchkouti "
                                         "where F_ItemONo = ? and F_No = ? for update"),
-                         {numberOf(ItemONo), QString::number(qe::db::exactNumber(No))}});
+                         {qe::db::exactNumber(ItemONo), QString::number(qe::db::exactNumber(No))}});
         if (q.next()) {
             const Row row(q);
             row.fill(stored, {"ItemONo", "BackType", "ItemNo", "OutQty", "PlaceID"});
@@ -125,8 +120,9 @@ qint16 clsDataWItemChkOuti::UpdateF_No(clsWItemChkOuti &Entity)
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
         exec({QStringLiteral("update t_witemchkouti set F_No = ? where F_ItemONo = ? "
                              "and F_OrderOutNo = ? and F_ProdNo = ? and F_PlaceID = ?"),
-              {Entity.No, numberOf(Entity.ItemONo), numberOf(Entity.OrderOutNo),
-               numberOf(Entity.ProdNo), Entity.PlaceID}});
+              {Entity.No, qe::db::exactNumber(Entity.ItemONo),
+               qe::db::exactNumber(Entity.OrderOutNo), qe::db::exactNumber(Entity.ProdNo),
+               Entity.PlaceID}});
         return 0;
     });
 }
@@ -134,7 +130,8 @@ qint16 clsDataWItemChkOuti::UpdateF_No(clsWItemChkOuti &Entity)
 qint16 clsDataWItemChkOuti::ChkTotalCount(clsWItemChkOuti &Entity, const QString &BackType)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const QVariantList order{numberOf(Entity.OrderOutNo), numberOf(Entity.ProdNo)};
+        const QVariantList order{qe::db::exactNumber(Entity.OrderOutNo),
+                                 qe::db::exactNumber(Entity.ProdNo)};
         double source = 0;
         if (BackType == QStringLiteral("外发加工")) {
             Cursor q = exec({QStringLiteral("select F_OrdoutQty from T_BOutMakei "
@@ -169,7 +166,7 @@ qint16 clsDataWItemChkOuti::GetBackQty(clsWItemChkOuti &Entity)
     return readRecord(
         {QStringLiteral("select * from t_witemchkouti "
                         "where F_ItemONo = ? and F_No = ?"),
-         {numberOf(Entity.ItemONo), Entity.No}},
+         {qe::db::exactNumber(Entity.ItemONo), Entity.No}},
         [&](const Row &row) { readLine(row, Entity); }, 2, Trap::stop());
 }
 
@@ -179,7 +176,7 @@ qint16 clsDataWItemChkOuti::QueryByProdNo(QList<clsWItemChkOuti> &colWItemChkOut
     return readList<clsWItemChkOuti>(
         {QStringLiteral("select * from t_witemchkouti where F_BackType = 2 and F_ProdNo = ? "
                         "order by F_ItemONo, cast(F_No as signed), F_No"),
-         {numberOf(dblProdNo)}},
+         {qe::db::exactNumber(dblProdNo)}},
         colWItemChkOuti, [](const Row &row, clsWItemChkOuti &e) { row.fill(e); }, 2, Trap::stop());
 }
 

@@ -15,11 +15,6 @@ namespace {
 
 const QString headers = QStringLiteral("T_WOutBackh");
 
-QVariant numberOf(double outbkNo)
-{
-    return qe::db::exactNumber(outbkNo);
-}
-
 // A whole note. The number takes no null, nor, with datesStrict, the return and making dates.
 void readNote(const Row &row, clsWOutBackh &e, bool datesStrict)
 {
@@ -72,7 +67,7 @@ qint16 clsDataWOutBackh::AddRecord(clsWOutBackh &Entity, const QString &strTable
 {
     return trapped(Trap::error(), 0, [&]() -> qint16 {
         if (exec({QStringLiteral("select 1 from T_WOutBackh where F_OutbkNo = ?"),
-                  {numberOf(Entity.Outbkno)}})
+                  {qe::db::exactNumber(Entity.Outbkno)}})
                 .next())
             return 0;
         // The making time is the moment of the add, whatever the record holds.
@@ -156,7 +151,7 @@ qint16 clsDataWOutBackh::GetItem(clsWOutBackh &Entity)
 {
     return readRecord(
         {QStringLiteral("select * from T_WOutBackh where F_OutbkNo = ?"),
-         {numberOf(Entity.Outbkno)}},
+         {qe::db::exactNumber(Entity.Outbkno)}},
         [&](const Row &row) { readNote(row, Entity, true); }, 2, Trap::stop());
 }
 

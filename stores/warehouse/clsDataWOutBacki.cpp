@@ -17,11 +17,6 @@ namespace {
 
 const QString lines = QStringLiteral("t_woutbacki");
 
-QVariant numberOf(double n)
-{
-    return qe::db::exactNumber(n);
-}
-
 // What a return line stands for: its order batch, or else the one shipping line it returns.
 enum class Link { Batch, ShippingLine, None };
 
@@ -52,12 +47,12 @@ SalesLines salesLines(const clsWOutBacki &l)
     switch (linkOf(l)) {
     case Link::Batch:
         return {QStringLiteral("T_BOrderi o"),
-                {QStringLiteral("o.F_ProdNo = ?"), {numberOf(l.ProdNo)}}};
+                {QStringLiteral("o.F_ProdNo = ?"), {qe::db::exactNumber(l.ProdNo)}}};
     case Link::ShippingLine:
-        return {
-            QStringLiteral("T_BOrderi o join t_wouti w on o.F_OrderNo = w.F_BaseCode "
-                           "and o.F_No = w.F_BaseLine"),
-            {QStringLiteral("w.F_OutNo = ? and w.F_No = ?"), {numberOf(l.BaseCode), l.BaseLine}}};
+        return {QStringLiteral("T_BOrderi o join t_wouti w on o.F_OrderNo = w.F_BaseCode "
+                               "and o.F_No = w.F_BaseLine"),
+                {QStringLiteral("w.F_OutNo = ? and w.F_No = ?"),
+                 {qe::db::exactNumber(l.BaseCode), l.BaseLine}}};
     case Link::None:
         break;
     }
@@ -95,18 +90,18 @@ OleDate clsDataWOutBacki::statementDateOf(const clsWOutBacki &line)
         batch ? Statement{QStringLiteral("select h.F_PayMonth, h.F_PayDay from T_POrder p "
                                          "join T_BOrderh h on h.F_OrderNo = p.F_OrderNo "
                                          "where p.F_ProdNo = ?"),
-                          {numberOf(line.ProdNo)}}
+                          {qe::db::exactNumber(line.ProdNo)}}
               : Statement{QStringLiteral("select h.F_PayMonth, h.F_PayDay from t_wouti w "
                                          "join T_BOrderh h on h.F_OrderNo = w.F_BaseCode "
                                          "where w.F_OutNo = ? and w.F_No = ?"),
-                          {numberOf(line.BaseCode), line.BaseLine}};
+                          {qe::db::exactNumber(line.BaseCode), line.BaseLine}};
     const Statement payDay =
         batch ? Statement{QStringLiteral("select s.F_PayDay from T_POrder p join T_FCustSet s "
                                          "on s.F_CustNo = p.F_CustNo where p.F_ProdNo = ?"),
-                          {numberOf(line.ProdNo)}}
+                          {qe::db::exactNumber(line.ProdNo)}}
               : Statement{QStringLiteral("select s.F_PayDay from T_WOuth h join T_FCustSet s "
                                          "on s.F_CustNo = h.F_CustNo where h.F_OutNo = ?"),
-                          {numberOf(line.BaseCode)}};
+                          {qe::db::exactNumber(line.BaseCode)}};
     return statementDate(base, terms, payDay, Trap::stop(), OleDate());
 }
 
@@ -133,7 +128,7 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
     if (link == Link::Batch)
         firstRow(exec({QStringLiteral("select F_Balqty from T_POrder where F_ProdNo = ? "
                                       "for update"),
-                       {numberOf(Entity.ProdNo)}}));
+                       {qe::db::exactNumber(Entity.ProdNo)}}));
 
     step = QStringLiteral("核对该条订单在客户订单明细表的已交数量");
     const double shipped = order.number(u"F_OutQty");
@@ -143,7 +138,7 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
     step = QStringLiteral("条件满足执行出货明细表、订单需求表操作");
     if (exec({QStringLiteral("select 1 from t_woutbacki where F_OutbkNo = ? and F_No = ? "
                              "for update"),
-              {numberOf(Entity.Outbkno), Entity.No}})
+              {qe::db::exactNumber(Entity.Outbkno), Entity.No}})
             .next())
         return 0;
     exec(insertOf(lines, Entity,
@@ -157,7 +152,7 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
         exec({QStringLiteral("update T_POrder set F_Outbkqty = coalesce(F_Outbkqty, 0) + ?, "
                              "F_Status = 0, F_Balqty = coalesce(F_Balqty, 0) + ? "
                              "where F_ProdNo = ?"),
-              {qty, qty, numberOf(Entity.ProdNo)}});
+              {qty, qty, qe::db::exactNumber(Entity.ProdNo)}});
     }
     step = QStringLiteral("更新客户订单明细表的已交数量、状态（结案或跟进  1：结案  0： 跟进）");
     exec({QStringLiteral("update %1 set o.F_OutQty = ?, o.F_Status = 0 where %2")
@@ -183,10 +178,10 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
                  ? Statement{QStringLiteral("select p.F_COrderNo, e.F_CItemNo from T_POrder p "
                                             "join T_EItem e on e.F_ItemNo = p.F_ItemNo "
                                             "where p.F_ProdNo = ?"),
-                             {numberOf(Entity.ProdNo)}}
+                             {qe::db::exactNumber(Entity.ProdNo)}}
                  : Statement{QStringLiteral("select F_COrderNo, F_CItemNo from t_wouti "
                                             "where F_OutNo = ? and F_No = ?"),
-                             {numberOf(Entity.BaseCode), Entity.BaseLine}}));
+                             {qe::db::exactNumber(Entity.BaseCode), Entity.BaseLine}}));
     const Row ref(refs);
     const QString custItemNo =
         Entity.CustItemNo.isEmpty() ? ref.text(u"F_CItemNo") : Entity.CustItemNo;
@@ -196,8 +191,9 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
                          "F_COrderNo, F_CItemNo, F_ItemNo, F_Qty, F_CurrencyID, F_Price, F_Value) "
                          "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) on duplicate key update "
                          "F_Qty = F_Qty + values(F_Qty), F_Value = F_Price * F_Qty"),
-          {numberOf(accNo), numberOf(OutBkno), numberOf(statementKey(Entity)),
-           ref.text(u"F_COrderNo"), custItemNo, Entity.ItemNo, qty, currency, price, price * qty}});
+          {qe::db::exactNumber(accNo), qe::db::exactNumber(OutBkno),
+           qe::db::exactNumber(statementKey(Entity)), ref.text(u"F_COrderNo"), custItemNo,
+           Entity.ItemNo, qty, currency, price, price * qty}});
 
     trapped(Trap::error(), 0, [&]() -> qint16 {
         putFreightCharge(
@@ -239,7 +235,7 @@ void clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
     if (link == Link::Batch)
         owed = Row(firstRow(exec({QStringLiteral("select F_Balqty from T_POrder "
                                                  "where F_ProdNo = ? for update"),
-                                  {numberOf(Entity.ProdNo)}})))
+                                  {qe::db::exactNumber(Entity.ProdNo)}})))
                    .number(u"F_Balqty");
     const double shipped = o.number(u"F_OutQty");
     const double newOwed = owed - qty;
@@ -247,14 +243,14 @@ void clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
 
     // Nothing of a line that is no longer there is undone.
     if (exec({QStringLiteral("delete from t_woutbacki where F_OutbkNo = ? and F_No = ?"),
-              {numberOf(OutBkno), Entity.No}})
+              {qe::db::exactNumber(OutBkno), Entity.No}})
             .numRowsAffected() <= 0)
         return;
 
     if (link == Link::Batch)
         exec({QStringLiteral("update T_POrder set F_Outbkqty = coalesce(F_Outbkqty, 0) - ?, "
                              "F_Status = ?, F_Balqty = ? where F_ProdNo = ?"),
-              {qty, status, newOwed, numberOf(Entity.ProdNo)}});
+              {qty, status, newOwed, qe::db::exactNumber(Entity.ProdNo)}});
     exec({QStringLiteral("update %1 set o.F_OutQty = ?, o.F_Status = ? where %2")
               .arg(orderLines.tables, orderLines.where.sql),
           Params{shipped + qty, status} + orderLines.where.params});
@@ -265,7 +261,8 @@ void clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
 
     const double accNo = statementOf(statementDateOf(Entity), Custno);
     Entity.ProdNo = statementKey(Entity);
-    const Params statementLine{numberOf(accNo), numberOf(OutBkno), numberOf(Entity.ProdNo)};
+    const Params statementLine{qe::db::exactNumber(accNo), qe::db::exactNumber(OutBkno),
+                               qe::db::exactNumber(Entity.ProdNo)};
     if (ProdNoStatus) {
         exec({QStringLiteral("delete from T_FShouldReceives "
                              "where F_AccNo = ? and F_OutbkNo = ? and F_ProdNo = ?"),
@@ -302,7 +299,7 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
         Cursor q = exec({QStringLiteral("select %1 from t_woutbacki "
                                         "where F_OutbkNo = ? and F_No = ? for update")
                              .arg(lineColumns),
-                         {numberOf(OutBkno), Entity.No}});
+                         {qe::db::exactNumber(OutBkno), Entity.No}});
         if (q.next())
             Row(q).fill(stored, {"Outbkno", "No", "ProdNo", "ItemNo", "CustItemNo", "Outbkqty",
                                  "Remark", "PlaceID", "OutNo", "BaseCode", "BaseLine"});
@@ -310,11 +307,12 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
         const Link link = linkOf(stored);
         Statement same{QStringLiteral("select 1 from t_woutbacki where F_OutbkNo = ? and "
                                       "F_ProdNo = ? limit 2"),
-                       {numberOf(OutBkno), numberOf(stored.ProdNo)}};
+                       {qe::db::exactNumber(OutBkno), qe::db::exactNumber(stored.ProdNo)}};
         if (link == Link::ShippingLine)
             same = {QStringLiteral("select 1 from t_woutbacki where F_OutbkNo = ? and "
                                    "F_BaseCode = ? and F_BaseLine = ? limit 2"),
-                    {numberOf(OutBkno), numberOf(stored.BaseCode), stored.BaseLine}};
+                    {qe::db::exactNumber(OutBkno), qe::db::exactNumber(stored.BaseCode),
+                     stored.BaseLine}};
         Cursor c = exec(same);
         int count = 0;
         while (count < 2 && c.next())
@@ -341,11 +339,11 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
 
 qint16 clsDataWOutBacki::UpdateF_No(clsWOutBacki &Entity)
 {
-    return statementUpdate(
-        {QStringLiteral("update t_woutbacki set F_No = ? where F_OutbkNo = ? "
-                        "and F_OutNo = ? and F_PlaceID = ?"),
-         {Entity.No, numberOf(Entity.Outbkno), numberOf(Entity.OutNo), Entity.PlaceID}},
-        2, Trap::plain());
+    return statementUpdate({QStringLiteral("update t_woutbacki set F_No = ? where F_OutbkNo = ? "
+                                           "and F_OutNo = ? and F_PlaceID = ?"),
+                            {Entity.No, qe::db::exactNumber(Entity.Outbkno),
+                             qe::db::exactNumber(Entity.OutNo), Entity.PlaceID}},
+                           2, Trap::plain());
 }
 
 qint16 clsDataWOutBacki::QueryProdNo(QList<clsWOutBacki> &colProdNo, const QString &Custno)
@@ -364,11 +362,11 @@ qint16 clsDataWOutBacki::QueryByProdNo(QList<clsWOutBacki> &colWoutbacki, double
     Statement where{QStringLiteral("false"), {}};
     switch (linkOf(dblProdNo, BaseCode, BaseLine)) {
     case Link::Batch:
-        where = {QStringLiteral("F_ProdNo = ?"), {numberOf(dblProdNo)}};
+        where = {QStringLiteral("F_ProdNo = ?"), {qe::db::exactNumber(dblProdNo)}};
         break;
     case Link::ShippingLine:
         where = {QStringLiteral("F_BaseCode = ? and F_BaseLine = ?"),
-                 {numberOf(BaseCode), BaseLine}};
+                 {qe::db::exactNumber(BaseCode), BaseLine}};
         break;
     case Link::None:
         break;
@@ -388,7 +386,7 @@ qint16 clsDataWOutBacki::QueryWoutBacki(clsWOutBacki &Entity, double OutBkno,
     const qint16 found = readList<clsWOutBacki>(
         {QStringLiteral("select %1 from t_woutbacki where F_OutbkNo = ? order by F_No")
              .arg(lineColumns),
-         {numberOf(OutBkno)}},
+         {qe::db::exactNumber(OutBkno)}},
         collWoutbacki, [](const Row &row, clsWOutBacki &e) { row.fill(e); }, 0, Trap::stop());
     if (found == 1)
         Entity = clsWOutBacki();
@@ -401,7 +399,7 @@ qint16 clsDataWOutBacki::QueryItemByID(clsWOutBacki &Entity)
         {QStringLiteral("select %1 from t_woutbacki where F_OutbkNo = ? "
                         "and F_No = ?")
              .arg(lineColumns),
-         {numberOf(Entity.Outbkno), Entity.No}},
+         {qe::db::exactNumber(Entity.Outbkno), Entity.No}},
         [&](const Row &row) { row.fill(Entity); }, 2, Trap::stop());
 }
 
@@ -412,14 +410,16 @@ qint16 clsDataWOutBacki::GetOutBackQty(clsWOutBacki &Entity)
         Statement returnedOf{QStringLiteral("false"), {}};
         switch (linkOf(Entity)) {
         case Link::Batch:
-            shippedOf = returnedOf = {QStringLiteral("F_ProdNo = ? and F_OutNo = ?"),
-                                      {numberOf(Entity.ProdNo), numberOf(Entity.OutNo)}};
+            shippedOf = returnedOf = {
+                QStringLiteral("F_ProdNo = ? and F_OutNo = ?"),
+                {qe::db::exactNumber(Entity.ProdNo), qe::db::exactNumber(Entity.OutNo)}};
             break;
         case Link::ShippingLine:
             shippedOf = {QStringLiteral("F_OutNo = ? and F_No = ?"),
-                         {numberOf(Entity.BaseCode), Entity.BaseLine}};
+                         {qe::db::exactNumber(Entity.BaseCode), Entity.BaseLine}};
             returnedOf = {QStringLiteral("F_BaseCode = ? and F_OutNo = ? and F_BaseLine = ?"),
-                          {numberOf(Entity.BaseCode), numberOf(Entity.OutNo), Entity.BaseLine}};
+                          {qe::db::exactNumber(Entity.BaseCode), qe::db::exactNumber(Entity.OutNo),
+                           Entity.BaseLine}};
             break;
         case Link::None:
             break;
@@ -446,11 +446,13 @@ qint16 clsDataWOutBacki::GetTotalOutBkCount(clsWOutBacki &Entity)
         switch (linkOf(Entity)) {
         case Link::Batch:
             of = {QStringLiteral("F_OutbkNo = ? and F_ProdNo = ? and F_OutNo = ?"),
-                  {numberOf(Entity.Outbkno), numberOf(Entity.ProdNo), numberOf(Entity.OutNo)}};
+                  {qe::db::exactNumber(Entity.Outbkno), qe::db::exactNumber(Entity.ProdNo),
+                   qe::db::exactNumber(Entity.OutNo)}};
             break;
         case Link::ShippingLine:
             of = {QStringLiteral("F_OutbkNo = ? and F_BaseLine = ? and F_OutNo = ?"),
-                  {numberOf(Entity.Outbkno), Entity.BaseLine, numberOf(Entity.OutNo)}};
+                  {qe::db::exactNumber(Entity.Outbkno), Entity.BaseLine,
+                   qe::db::exactNumber(Entity.OutNo)}};
             break;
         case Link::None:
             break;
@@ -481,7 +483,7 @@ qint16 clsDataWOutBacki::QueryOutBackForOut(QList<clsWOutBacki> &collAllNeedOutI
                                  "where (h.F_jrnlMemo is null or h.F_jrnlMemo = '') "
                                  "and (? = 0 or w.F_OutNo = ?) and h.F_CustNo = ? "
                                  "order by w.F_OutNo, w.F_No"),
-                  {numberOf(OutNo), numberOf(OutNo), CardCode}});
+                  {qe::db::exactNumber(OutNo), qe::db::exactNumber(OutNo), CardCode}});
         qint16 found = 0;
         while (q.next()) {
             found = 1;

@@ -15,11 +15,6 @@ namespace {
 
 const QString headers = QStringLiteral("T_WOuth");
 
-QVariant numberOf(double outNo)
-{
-    return qe::db::exactNumber(outNo);
-}
-
 // A note as the reads give it: everything but its making user and time. The number, and with
 // dateStrict the date, take no null.
 void readNote(const Row &row, clsWOuth &e, bool dateStrict)
@@ -59,7 +54,8 @@ qint16 clsDataWOuth::QueryMaxItem(clsWOuth &maxitem)
 qint16 clsDataWOuth::QueryItemByOutNo(clsWOuth &Entity)
 {
     return readRecord(
-        {QStringLiteral("select * from T_WOuth where F_OutNo = ?"), {numberOf(Entity.OutNo)}},
+        {QStringLiteral("select * from T_WOuth where F_OutNo = ?"),
+         {qe::db::exactNumber(Entity.OutNo)}},
         [&](const Row &row) { readNote(row, Entity, true); }, 0, Trap::stop());
 }
 
@@ -85,7 +81,7 @@ qint16 clsDataWOuth::AddRecord(clsWOuth &Entity, const QString &strTableName, qi
 {
     return trapped(Trap::error(), 2, [&]() -> qint16 {
         if (exec({QStringLiteral("select 1 from T_WOuth where F_OutNo = ?"),
-                  {numberOf(Entity.OutNo)}})
+                  {qe::db::exactNumber(Entity.OutNo)}})
                 .next())
             return 2;
         return writeUnlessTaken(2, [&] {
@@ -160,7 +156,7 @@ qint16 clsDataWOuth::QueryByOutNo(clsWOuth &Entity)
     return readRecord(
         {QStringLiteral("select F_OutNo, F_OutDate, F_CustNo, F_Tabler, F_TableTime, "
                         "F_DeliverAddr, F_SendMode, F_AccNo from T_WOuth where F_OutNo = ?"),
-         {numberOf(Entity.OutNo)}},
+         {qe::db::exactNumber(Entity.OutNo)}},
         [&](const Row &row) {
             row.fillStrict(Entity, {"OutNo", "TableTime"});
             row.fill(Entity, {"OutDate", "CustNo", "Tabler", "DeliverAddr", "SendMode", "Accno"});
@@ -172,7 +168,7 @@ qint16 clsDataWOuth::CheckByOutNo(clsWOuth &Entity)
 {
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
         return exec({QStringLiteral("select 1 from T_WOuth where F_CustNo = ? and F_OutNo = ?"),
-                     {Entity.CustNo, numberOf(Entity.OutNo)}})
+                     {Entity.CustNo, qe::db::exactNumber(Entity.OutNo)}})
                        .next()
                    ? 1
                    : 0;

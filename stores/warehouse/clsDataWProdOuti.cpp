@@ -13,14 +13,9 @@ namespace {
 
 const QString lines = QStringLiteral("T_WProdOuti");
 
-QVariant numberOf(double n)
-{
-    return qe::db::exactNumber(n);
-}
-
 Statement lineKey(const clsWProdOuti &e)
 {
-    return {QStringLiteral("F_RetNo = ? and F_No = ?"), {numberOf(e.RetNo), e.No}};
+    return {QStringLiteral("F_RetNo = ? and F_No = ?"), {qe::db::exactNumber(e.RetNo), e.No}};
 }
 
 // Line numbers are decimal digits: "2" comes before "10".
@@ -33,7 +28,7 @@ qint16 clsDataWProdOuti::QueryRecord(QList<clsWProdOuti> &objColl, double retNo)
 {
     return readList<clsWProdOuti>(
         {QStringLiteral("select * from T_WProdOuti where F_RetNo = ? order by ") + lineOrder,
-         {numberOf(retNo)}},
+         {qe::db::exactNumber(retNo)}},
         objColl,
         [](const Row &row, clsWProdOuti &e) {
             row.fill(e, {"RetNo", "ProdNo", "RetQty", "RetBadQty", "InQty"});
@@ -98,16 +93,17 @@ QVariant clsDataWProdOuti::UpdateNo(clsWProdOuti &Entity)
 {
     statementUpdate({QStringLiteral("update T_WProdOuti set F_No = ? where F_RetNo = ? "
                                     "and F_ProdNo = ? and F_ItemNo = ?"),
-                     {Entity.No, numberOf(Entity.RetNo), numberOf(Entity.ProdNo), Entity.ItemNo}},
+                     {Entity.No, qe::db::exactNumber(Entity.RetNo),
+                      qe::db::exactNumber(Entity.ProdNo), Entity.ItemNo}},
                     0);
     return {};
 }
 
 qint16 clsDataWProdOuti::DeleteRecord(clsWProdOuti &Entity)
 {
-    return statementUpdate(
-        {QStringLiteral("delete from T_WProdOuti where F_RetNo = ?"), {numberOf(Entity.RetNo)}}, 2,
-        Trap::critical());
+    return statementUpdate({QStringLiteral("delete from T_WProdOuti where F_RetNo = ?"),
+                            {qe::db::exactNumber(Entity.RetNo)}},
+                           2, Trap::critical());
 }
 
 qint16 clsDataWProdOuti::DeleteWProdOuti(clsWProdOuti &Entity)
