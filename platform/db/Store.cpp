@@ -137,6 +137,25 @@ QString likeContains(const QString &text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
+void Conditions::add(const QString &condition, const Params &values)
+{
+    m_parts << condition;
+    m_params << values;
+}
+
+void Conditions::contains(const QString &column, const QString &text)
+{
+    if (!text.isEmpty())
+        add(column + QStringLiteral(" like ?"), {likeContains(text)});
+}
+
+Statement Conditions::appliedTo(const QString &select) const
+{
+    if (m_parts.isEmpty())
+        return {select, {}};
+    return {select + QStringLiteral(" where ") + m_parts.join(QStringLiteral(" and ")), m_params};
+}
+
 QString trimBlanks(const QString &text)
 {
     qsizetype begin = 0;

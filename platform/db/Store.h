@@ -97,6 +97,20 @@ QString likeContains(const QString &text);
 // only spaces go; tabs, line breaks and full-width blanks stay.
 QString trimBlanks(const QString &text);
 
+// The conditions a user narrows a list by, each with its bound values, joined with "and".
+class Conditions {
+public:
+    void add(const QString &condition, const Params &values = {});
+    // "column like ?" with the text taken literally; nothing when the text is empty.
+    void contains(const QString &column, const QString &text);
+    // The select, followed by " where " and the conditions when there are any.
+    Statement appliedTo(const QString &select) const;
+
+private:
+    QStringList m_parts;
+    Params m_params;
+};
+
 // The rows of a table that a list shows under a user's data rights of a kind: "select t.*
 // from <table> t", for a limited user joined to the user's rows of the kind on F_RightID
 // equal to t's key column, so a row comes once for each rights row naming it. A condition

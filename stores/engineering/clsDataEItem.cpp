@@ -38,50 +38,43 @@ QString columnOf(EItemFilter::Field field)
 
 Statement selectionOf(const EItemFilter &filter)
 {
-    QStringList parts;
-    Statement s;
-    const auto add = [&](const QString &condition, const qe::db::Params &values = {}) {
-        parts << condition;
-        s.params << values;
-    };
+    qe::db::Conditions c;
     for (const EItemFilter::Text &t : filter.texts) {
         if (t.match == EItemFilter::Match::Equals)
-            add(columnOf(t.field) + QStringLiteral(" = ?"), {t.text});
+            c.add(columnOf(t.field) + QStringLiteral(" = ?"), {t.text});
         else
-            add(columnOf(t.field) + QStringLiteral(" like ?"), {qe::db::likeContains(t.text)});
+            c.add(columnOf(t.field) + QStringLiteral(" like ?"), {qe::db::likeContains(t.text)});
     }
     if (!filter.itemNoFrom.isEmpty())
-        add(QStringLiteral("F_ItemNo >= ?"), {filter.itemNoFrom});
+        c.add(QStringLiteral("F_ItemNo >= ?"), {filter.itemNoFrom});
     if (!filter.itemNoTo.isEmpty())
-        add(QStringLiteral("F_ItemNo <= ?"), {filter.itemNoTo});
+        c.add(QStringLiteral("F_ItemNo <= ?"), {filter.itemNoTo});
     if (!filter.modifiedFrom.isZero())
-        add(QStringLiteral("F_ModifyTime >= ?"), {qe::kinds::dateToDb(filter.modifiedFrom)});
+        c.add(QStringLiteral("F_ModifyTime >= ?"), {qe::kinds::dateToDb(filter.modifiedFrom)});
     if (!filter.modifiedTo.isZero())
-        add(QStringLiteral("F_ModifyTime <= ?"), {qe::kinds::dateToDb(filter.modifiedTo)});
+        c.add(QStringLiteral("F_ModifyTime <= ?"), {qe::kinds::dateToDb(filter.modifiedTo)});
     if (filter.purchaseItems)
-        add(QStringLiteral("F_PurItem = 1"));
+        c.add(QStringLiteral("F_PurItem = 1"));
     if (filter.salesItems)
-        add(QStringLiteral("F_SellItem = 1"));
+        c.add(QStringLiteral("F_SellItem = 1"));
     if (filter.stockItems)
-        add(QStringLiteral("F_InvItem = 1"));
+        c.add(QStringLiteral("F_InvItem = 1"));
     if (filter.noFixedAssets)
-        add(QStringLiteral("F_AsseItem <> 1"));
+        c.add(QStringLiteral("F_AsseItem <> 1"));
     if (filter.withEngineeringSheet)
-        add(QStringLiteral("F_ItemNo in (select F_ItemNo from T_EProjecth)"));
+        c.add(QStringLiteral("F_ItemNo in (select F_ItemNo from T_EProjecth)"));
     if (!filter.customerNameContains.isEmpty())
-        add(QStringLiteral("F_CustNo in (select F_CustNo from T_BCustom where F_CustName like ?)"),
+        c.add(
+            QStringLiteral("F_CustNo in (select F_CustNo from T_BCustom where F_CustName like ?)"),
             {qe::db::likeContains(filter.customerNameContains)});
     if (filter.keepers == EItemFilter::Keepers::AllNamed)
-        add(QStringLiteral("F_PlaceID <> '' and F_WEmpID <> '' and F_WSendOuterID <> '' and "
-                           "F_QCheckerID <> '' and F_BuyerID <> ''"));
+        c.add(QStringLiteral("F_PlaceID <> '' and F_WEmpID <> '' and F_WSendOuterID <> '' and "
+                             "F_QCheckerID <> '' and F_BuyerID <> ''"));
     else if (filter.keepers == EItemFilter::Keepers::SomeNull)
-        add(QStringLiteral("(F_PlaceID is null or F_WEmpID is null or F_WSendOuterID is null or "
-                           "F_QCheckerID is null or F_BuyerID is null)"));
+        c.add(QStringLiteral("(F_PlaceID is null or F_WEmpID is null or F_WSendOuterID is null or "
+                             "F_QCheckerID is null or F_BuyerID is null)"));
 
-    s.sql = QStringLiteral("select * from T_EItem");
-    if (!parts.isEmpty())
-        s.sql += QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
-    return s;
+    return c.appliedTo(QStringLiteral("select * from T_EItem"));
 }
 
 } // namespace

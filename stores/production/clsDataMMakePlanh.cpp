@@ -37,30 +37,19 @@ QString statusCondition(NoticeStatus status)
 
 Statement selectionOf(const MMakePlanhFilter &filter)
 {
-    QStringList conditions;
-    Statement s{QStringLiteral("select * from T_MMakePlanh"), {}};
-    const auto add = [&](const QString &condition, const QVariant &value) {
-        conditions << condition;
-        s.params << value;
-    };
-    const auto contains = [&](const QString &column, const QString &text) {
-        if (!text.isEmpty())
-            add(column + QStringLiteral(" like ?"), likeContains(text));
-    };
-    contains(QStringLiteral("cast(F_WoNo as char)"), filter.WoNo);
-    contains(QStringLiteral("cast(F_ProdNo as char)"), filter.ProdNo);
-    contains(QStringLiteral("F_ItemNo"), filter.ItemNo);
+    qe::db::Conditions c;
+    c.contains(QStringLiteral("cast(F_WoNo as char)"), filter.WoNo);
+    c.contains(QStringLiteral("cast(F_ProdNo as char)"), filter.ProdNo);
+    c.contains(QStringLiteral("F_ItemNo"), filter.ItemNo);
     if (!filter.CustNo.isEmpty())
-        add(QStringLiteral("F_CustNo = ?"), filter.CustNo);
+        c.add(QStringLiteral("F_CustNo = ?"), {filter.CustNo});
     if (filter.Progress == NoticeProgress::Closed)
-        conditions << QStringLiteral(
-            "F_WoNo in (select F_WoNo from T_POrder where F_WoNo > 0 and F_InQty >= F_ProdQty)");
+        c.add(QStringLiteral(
+            "F_WoNo in (select F_WoNo from T_POrder where F_WoNo > 0 and F_InQty >= F_ProdQty)"));
     else if (filter.Progress == NoticeProgress::InProgress)
-        conditions << QStringLiteral(
-            "F_WoNo in (select F_WoNo from T_POrder where F_WoNo > 0 and F_InQty < F_ProdQty)");
-    if (!conditions.isEmpty())
-        s.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    return s;
+        c.add(QStringLiteral(
+            "F_WoNo in (select F_WoNo from T_POrder where F_WoNo > 0 and F_InQty < F_ProdQty)"));
+    return c.appliedTo(QStringLiteral("select * from T_MMakePlanh"));
 }
 
 void readNotice(const Row &row, clsMMakePlanh &e)

@@ -23,34 +23,22 @@ Statement byNumber(const clsCPurh &e)
 // The conditions of the purchase-order query, each with its value bound.
 Statement conditionsOf(const CPurhFilter &filter)
 {
-    QStringList conditions;
-    Statement s;
-    const auto add = [&](const QString &condition, const QVariant &value) {
-        conditions << condition;
-        s.params << value;
-    };
-    const auto contains = [&](const QString &column, const QString &text) {
-        if (!text.isEmpty())
-            add(column + QStringLiteral(" like ?"), likeContains(text));
-    };
+    qe::db::Conditions c;
     const QString anyLine =
         QStringLiteral("exists (select 1 from T_CPuri i where i.F_PurNo = h.F_PurNo and %1)");
-    contains(QStringLiteral("h.F_ProviderNo"), filter.ProviderNo);
-    contains(QStringLiteral("h.F_BuyerID"), filter.BuyerID);
-    contains(QStringLiteral("cast(h.F_PurNo as char)"), filter.PurNo);
-    contains(QStringLiteral("date_format(h.F_PurDate, '%Y-%m-%d')"), filter.PurDate);
+    c.contains(QStringLiteral("h.F_ProviderNo"), filter.ProviderNo);
+    c.contains(QStringLiteral("h.F_BuyerID"), filter.BuyerID);
+    c.contains(QStringLiteral("cast(h.F_PurNo as char)"), filter.PurNo);
+    c.contains(QStringLiteral("date_format(h.F_PurDate, '%Y-%m-%d')"), filter.PurDate);
     if (!filter.ItemNo.isEmpty())
-        add(anyLine.arg(QStringLiteral("i.F_ItemNo like ?")), likeContains(filter.ItemNo));
+        c.add(anyLine.arg(QStringLiteral("i.F_ItemNo like ?")), {likeContains(filter.ItemNo)});
     if (filter.ProdNoFrom)
-        add(anyLine.arg(QStringLiteral("i.F_ProdNo >= ?")), *filter.ProdNoFrom);
+        c.add(anyLine.arg(QStringLiteral("i.F_ProdNo >= ?")), {*filter.ProdNoFrom});
     if (filter.ProdNoTo)
-        add(anyLine.arg(QStringLiteral("i.F_ProdNo <= ?")), *filter.ProdNoTo);
+        c.add(anyLine.arg(QStringLiteral("i.F_ProdNo <= ?")), {*filter.ProdNoTo});
     if (filter.Status)
-        add(QStringLiteral("h.F_Status = ?"), *filter.Status);
-    s.sql = QStringLiteral("select h.* from T_CPurh h");
-    if (!conditions.isEmpty())
-        s.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    return s;
+        c.add(QStringLiteral("h.F_Status = ?"), {*filter.Status});
+    return c.appliedTo(QStringLiteral("select h.* from T_CPurh h"));
 }
 
 } // namespace
