@@ -82,22 +82,15 @@ qint16 clsDataWChecki::QueryItemNoSum(QList<core::clsWStockQtyh> &objColl, const
 qint16 clsDataWChecki::QueryBetweenEItemNo(QList<clsEItem> &objColl, const QString &ItemType,
                                            const QString &ItemNo1, const QString &ItemNo2)
 {
-    QStringList conditions;
-    Params params;
+    qe::db::Conditions c;
     // An empty type selects the items without one.
-    if (ItemType != QStringLiteral("所有类型")) {
-        conditions << QStringLiteral("F_Type = ?");
-        params << ItemType;
-    }
-    if (!ItemNo1.isEmpty() && !ItemNo2.isEmpty()) {
-        conditions << QStringLiteral("F_ItemNo between ? and ?");
-        params << ItemNo1 << ItemNo2;
-    }
+    if (ItemType != QStringLiteral("所有类型"))
+        c.add(QStringLiteral("F_Type = ?"), {ItemType});
+    if (!ItemNo1.isEmpty() && !ItemNo2.isEmpty())
+        c.add(QStringLiteral("F_ItemNo between ? and ?"), {ItemNo1, ItemNo2});
     return readList<clsEItem>(
-        {QStringLiteral("select F_ItemNo, F_Type, F_ItemName, F_ItemDesc, F_Unit from T_EItem") +
-             (conditions.isEmpty() ? QString()
-                                   : QStringLiteral(" where ") + conditions.join(u" and ")),
-         params},
+        c.appliedTo(
+            QStringLiteral("select F_ItemNo, F_Type, F_ItemName, F_ItemDesc, F_Unit from T_EItem")),
         objColl,
         [](const Row &row, clsEItem &e) {
             row.fill(e, {"ItemNo", "F_Type", "ItemName", "ItemDesc", "Unit"});

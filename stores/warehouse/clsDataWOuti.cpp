@@ -55,6 +55,19 @@ Statement where(const QString &sql, const Statement &condition, const Params &be
     return {sql.arg(condition.sql), before + condition.params};
 }
 
+// The quantity customers returned against a link: by the batch, else against the shipping
+// lines the condition selects (on the shipping-line alias "i.").
+Statement returnedOn(const OrderLink &link, const Statement &shippedLines)
+{
+    if (link.batch)
+        return {QStringLiteral("select sum(F_Outbkqty) from t_woutbacki where F_ProdNo = ?"),
+                {link.prodNo}};
+    return where(QStringLiteral("select sum(b.F_Outbkqty) from t_wouti i "
+                                "join t_woutbacki b on b.F_BaseCode = i.F_OutNo "
+                                "and b.F_BaseLine = i.F_No where %1"),
+                 shippedLines);
+}
+
 // The first column of the first row, a null as 0; no row is an error.
 double numberIn(Cursor &&q)
 {
@@ -121,14 +134,7 @@ qint16 clsDataWOuti::postSteps(clsWOuti &Entity, const QString &Custno, const QV
         exec(where(QStringLiteral("select F_BKQty from T_BOrderi where %1"), link.salesLines())));
 
     step = QStringLiteral("查找该订单的退货总量");
-    const double returned = numberIn(
-        exec(link.batch ? Statement{QStringLiteral("select sum(F_Outbkqty) from t_woutbacki "
-                                                   "where F_ProdNo = ?"),
-                                    {link.prodNo}}
-                        : where(QStringLiteral("select sum(b.F_Outbkqty) from t_wouti i "
-                                               "join t_woutbacki b on b.F_BaseCode = i.F_OutNo "
-                                               "and b.F_BaseLine = i.F_No where %1"),
-                                link.shipped(QStringLiteral("i.")))));
+    const double returned = numberIn(exec(returnedOn(link, link.shipped(QStringLiteral("i.")))));
 
     step = QStringLiteral("记录下新增后的总数量");
     double shippedBefore = 0;
@@ -585,14 +591,8 @@ qint16 clsDataWOuti::GetBalQty(core::clsPOrder &Entity, double SalesOrderNo,
                              link.salesLines())));
         const double shipped = numberIn(exec(
             where(QStringLiteral("select sum(F_OutQty) from t_wouti where %1"), shippedOn(link))));
-        const double returned = numberIn(
-            exec(link.batch ? Statement{QStringLiteral("select sum(F_Outbkqty) from t_woutbacki "
-                                                       "where F_ProdNo = ?"),
-                                        {link.prodNo}}
-                            : where(QStringLiteral("select sum(b.F_Outbkqty) from t_wouti i "
-                                                   "join t_woutbacki b on b.F_BaseCode = i.F_OutNo "
-                                                   "and b.F_BaseLine = i.F_No where %1"),
-                                    shippedOn(link, QStringLiteral("i.")))));
+        const double returned =
+            numberIn(exec(returnedOn(link, shippedOn(link, QStringLiteral("i.")))));
         Entity.BalQty = ordered - shipped + returned;
         return 1;
     });
