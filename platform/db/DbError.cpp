@@ -20,6 +20,11 @@ DbError DbError::noCurrentRow()
                    QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。"));
 }
 
+DbError DbError::rolledBack()
+{
+    return DbError(RolledBack, QStringLiteral("操作中有一步失败，整个操作已撤销，没有保存任何内容。"));
+}
+
 DbError DbError::invalidUseOfNull()
 {
     return DbError(InvalidUseOfNull, dispatchErrorText(DispatchError::InvalidUseOfNull));

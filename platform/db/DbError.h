@@ -9,23 +9,44 @@ namespace qe::db {
 class DbError {
 public:
     // Numbers of our own for failures the server does not report.
-    enum : int { NoCurrentRow = -1, NotConnected = -2, InvalidUseOfNull = -3 };
+    enum : int {
+        NoCurrentRow = -1,
+        NotConnected = -2,
+        InvalidUseOfNull = -3,
+        RolledBack = -4,     // a transaction that a failed step had already undone
+        WrongServer = -5,    // a server without the settings the program needs
+        BadStatement = -6,   // a statement and its values do not fit together
+        Settings = -7,       // my.ini or the secret key cannot be used
+    };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}
     static DbError fromSql(const QSqlError &e);
     static DbError noCurrentRow();
     // A null met by a copy that takes no null.
     static DbError invalidUseOfNull();
+    // The commit of a transaction that one of its steps had rolled back.
+    static DbError rolledBack();
 
     int number() const { return m_number; }
     QString text() const { return m_text; }
     // A value that does not fit its column: too long (1406) or out of range (1264).
     bool isValueTooLong() const { return m_number == 1406 || m_number == 1264; }
     bool isDuplicateKey() const { return m_number == 1062; }
+    // A deadlock (1213) or a lock wait that timed out (1205): the server undid the work, and
+    // the same work run again normally succeeds.
+    bool isRetriable() const { return m_number == 1213 || m_number == 1205; }
+    // The connection went away (2006) or was lost during a statement (2013).
+    bool isConnectionLost() const { return m_number == 2006 || m_number == 2013; }
+
+    // Whether a trap has already told the user of this error, so the traps it passes on its
+    // way out of a transaction do not tell it again.
+    bool reported() const { return m_reported; }
+    void setReported() { m_reported = true; }
 
 private:
     int m_number;
     QString m_text;
+    bool m_reported = false;
 };
 
 } // namespace qe::db

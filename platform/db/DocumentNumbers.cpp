@@ -11,10 +11,18 @@ namespace {
 // Today's eight digits as the server gives them.
 const QString today = QStringLiteral("cast(curdate()+0 as char)");
 
-// The condition "the number's text begins with the day" on a number column.
-QString onDay(const QString &column, const QString &day)
+// The numbers of today: eleven digits beginning with today's eight, as a range of the number
+// column, so the look-up reads the day's part of its index only.
+QString onToday(const QString &column)
 {
-    return QStringLiteral("left(cast(%1 as char),8) = %2").arg(column, day);
+    return QStringLiteral("%1 between (curdate()+0)*1000 and (curdate()+0)*1000+999").arg(column);
+}
+
+// The same for the day of a number, bound as the range's two ends.
+Statement onDayOf(const QString &column, double number)
+{
+    const qint64 first = dayOf(number).toLongLong() * 1000;
+    return {QStringLiteral("%1 between ? and ?").arg(column), {first, first + 999}};
 }
 
 QVariant bound(double number)
@@ -37,7 +45,7 @@ QString dayOf(double number)
 bool NumberedStore::numberedToday(const NumberedTable &t)
 {
     return exec({QStringLiteral("select 1 from %1 where %2 limit 1")
-                     .arg(t.table, onDay(t.numberColumn, today))})
+                     .arg(t.table, onToday(t.numberColumn))})
         .next();
 }
 
@@ -47,8 +55,8 @@ void NumberedStore::todaysCounter(const NumberedTable &t, Record &dayRow)
         exec({QStringLiteral("select F_TableName, F_No, F_FnDate from T_SItemNo "
                              "where F_TableName = ? and %1 "
                              "and F_No = (select max(%2) from %3 where %4) limit 1")
-                  .arg(onDay(QStringLiteral("F_No"), today), t.numberColumn, t.table,
-                       onDay(t.numberColumn, today)),
+                  .arg(onToday(QStringLiteral("F_No")), t.numberColumn, t.table,
+                       onToday(t.numberColumn)),
               {t.counterName}});
     if (row.next()) {
         Row(row).fill(dayRow);
@@ -69,7 +77,7 @@ void NumberedStore::advanceCounter(const NumberedTable &t)
     const Statement raise{
         QStringLiteral("update T_SItemNo set F_No = F_No + 1, F_FnDate = curdate() "
                        "where F_TableName = ? and %1")
-            .arg(onDay(QStringLiteral("F_No"), today)),
+            .arg(onToday(QStringLiteral("F_No"))),
         {t.counterName}};
     // The day's first document. When other workstations make the row at the same moment,
     // the key on table and day turns their inserts into increments.
@@ -78,45 +86,39 @@ void NumberedStore::advanceCounter(const NumberedTable &t)
                                         "on duplicate key update F_No = F_No + 1")
                              .arg(today),
                          {t.counterName}};
-    // Simultaneous first inserts can deadlock on the new row; the server then undoes the
-    // losing statement whole, so it is simply run again.
-    constexpr int deadlock = 1213;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            if (exec(raise).numRowsAffected() == 0)
-                exec(make);
-            return;
-        } catch (const DbError &e) {
-            if (e.number() != deadlock || attempt == 3)
-                throw;
-        }
-    }
+    // Simultaneous first inserts can deadlock on the new row; the operation's trap then
+    // runs the whole operation again.
+    if (exec(raise).numRowsAffected() == 0)
+        exec(make);
 }
 
 bool NumberedStore::deleteNumbered(const NumberedTable &t, double number)
 {
     const QVariant n = bound(number);
-    const Statement dayRows{QStringLiteral("F_TableName = ? and %1")
-                                .arg(onDay(QStringLiteral("F_No"), QStringLiteral("?"))),
-                            {t.counterName, dayOf(number)}};
+    const Statement onDay = onDayOf(QStringLiteral("F_No"), number);
+    const Statement dayRows{QStringLiteral("F_TableName = ? and ") + onDay.sql,
+                            Params{t.counterName} + onDay.params};
 
     Transaction tx(database());
     if (!exec({QStringLiteral("select 1 from %1 where %2 = ? for update")
                    .arg(t.table, t.numberColumn),
                {n}})
-             .next())
+             .next()) {
+        tx.commit(); // nothing was changed: an outer transaction goes on
         return false;
+    }
     // Whether a day row holds the number, whichever table it counts.
     const bool held =
         exec({QStringLiteral("select 1 from T_SItemNo where F_No = ? limit 1"), {n}}).next();
     if (held)
         lockDayRows(dayRows);
     exec({QStringLiteral("delete from %1 where %2 = ?").arg(t.table, t.numberColumn), {n}});
-    if (held)
-        resetDayRows(dayRows,
-                     {QStringLiteral("select max(%1) from %2 where %3")
-                          .arg(t.numberColumn, t.table, onDay(t.numberColumn, QStringLiteral("?"))),
-                      {dayOf(number)}});
+    if (held) {
+        const Statement sameDay = onDayOf(t.numberColumn, number);
+        resetDayRows(dayRows, {QStringLiteral("select max(%1) from %2 where %3")
+                                   .arg(t.numberColumn, t.table, sameDay.sql),
+                               sameDay.params});
+    }
     tx.commit();
     return true;
 }

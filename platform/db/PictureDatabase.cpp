@@ -1,33 +1,32 @@
 #include "PictureDatabase.h"
 
+#include "Connection.h"
 #include "DbError.h"
-#include "clsDbConnection.h"
 
 #include <QFile>
 
 namespace qe::db {
 
-PictureDatabase::~PictureDatabase()
+namespace {
+
+Connection &pictures()
 {
-    closeDatabase(m_db);
+    return Connection::ofThread(Connection::Database::Pictures);
 }
 
-void PictureDatabase::open(const QString &defaultDatabase)
+} // namespace
+
+void PictureDatabase::open()
 {
-    ConnectionSettings settings = ConnectionSettings::fromMyIni();
-    if (settings.server.isEmpty())
-        settings.server = QStringLiteral("127.0.0.1");
-    if (settings.database.isEmpty())
-        settings.database = defaultDatabase;
-    settings.database += QStringLiteral("_pic");
-    m_db = openDatabase(settings);
+    pictures().open();
+    m_open = true;
 }
 
 QSqlDatabase PictureDatabase::database() const
 {
-    if (!m_db.isValid() || !m_db.isOpen())
+    if (!m_open)
         throw DbError(DbError::NotConnected, QStringLiteral("图片数据库没有连接"));
-    return m_db;
+    return pictures().database();
 }
 
 QByteArray readWholeFile(const QString &path)

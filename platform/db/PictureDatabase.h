@@ -6,23 +6,20 @@
 
 namespace qe::db {
 
-// The second connection of a store that keeps pictures or attachments in the picture
-// database, the main database's name followed by "_pic". Closed with its owner.
+// A store's hold on its workstation thread's connection to the picture database, the main
+// database's name followed by "_pic", which keeps pictures and attachments. The connection is
+// shared by every store of the thread and opened on first use.
 class PictureDatabase {
 public:
-    PictureDatabase() = default;
-    ~PictureDatabase();
-    PictureDatabase(const PictureDatabase &) = delete;
-    PictureDatabase &operator=(const PictureDatabase &) = delete;
-
-    // Connects with the settings of my.ini; an empty server stands for "127.0.0.1" and an
-    // empty database for defaultDatabase. Throws DbError.
-    void open(const QString &defaultDatabase);
+    // Connects with the settings of my.ini unless the thread is connected already; an empty
+    // server stands for "127.0.0.1" and an empty database name for the default company
+    // database. Throws DbError.
+    void open();
     // The open connection; throws DbError ("图片数据库没有连接") when it is not open.
     QSqlDatabase database() const;
 
 private:
-    QSqlDatabase m_db;
+    bool m_open = false;
 };
 
 // The whole content of a file that is to be stored; throws DbError when it cannot be read.

@@ -1,50 +1,48 @@
 #include "ServerClock.h"
 
+#include "Connection.h"
+#include "Cursor.h"
 #include "DbError.h"
-#include "clsDbConnection.h"
 #include "platform/runtime/Kinds.h"
-
-#include <QSqlQuery>
 
 namespace qe::db {
 
 namespace {
 
-OleDate ask(const QSqlDatabase &db, const char *sql)
+OleDate ask(Connection &connection, const char *sql)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QString::fromLatin1(sql)) || !q.next())
-        throw DbError::fromSql(q.lastError());
+    Cursor q = connection.exec({QString::fromLatin1(sql), {}});
+    if (!q.next())
+        throw DbError::noCurrentRow();
     return kinds::dateFromDb(q.value(0));
 }
 
-OleDate ask(const char *sql)
+Connection &connectionOf(const QSqlDatabase &db)
 {
-    clsDbConnection connection;
-    connection.Open();
-    return ask(connection.Connection(), sql);
+    Connection *c = Connection::owning(db);
+    return c ? *c : Connection::ofThread();
 }
 
 } // namespace
 
 OleDate GetServerDate()
 {
-    return ask("select curdate()");
+    return ask(Connection::ofThread(), "select curdate()");
 }
 
 OleDate GetServerTime()
 {
-    return ask("select now()");
+    return ask(Connection::ofThread(), "select now()");
 }
 
 OleDate GetServerDate(const QSqlDatabase &db)
 {
-    return ask(db, "select curdate()");
+    return ask(connectionOf(db), "select curdate()");
 }
 
 OleDate GetServerTime(const QSqlDatabase &db)
 {
-    return ask(db, "select now()");
+    return ask(connectionOf(db), "select now()");
 }
 
 } // namespace qe::db

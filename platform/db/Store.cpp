@@ -1,118 +1,9 @@
 #include "Store.h"
 
+#include "Connection.h"
 #include "platform/runtime/Kinds.h"
 
 namespace qe::db {
-
-QString valueTooLongText()
-{
-    return QStringLiteral("你输入的内容超过了允许长度，请检查");
-}
-
-QVariant Row::value(QStringView column) const
-{
-    const int i = m_query.record().indexOf(column.toString());
-    if (i < 0)
-        throw DbError(0, QStringLiteral("查询结果中没有字段 %1").arg(column));
-    return m_query.value(i);
-}
-
-bool Row::isNull(QStringView column) const
-{
-    return value(column).isNull();
-}
-
-QString Row::text(QStringView column) const
-{
-    return kinds::textFromDb(value(column));
-}
-
-double Row::number(QStringView column) const
-{
-    return kinds::doubleFromDb(value(column));
-}
-
-OleDate Row::date(QStringView column) const
-{
-    return kinds::dateFromDb(value(column));
-}
-
-qint16 Row::int16(QStringView column) const
-{
-    return qint16(kinds::integerFromDb(value(column)));
-}
-
-qint32 Row::int32(QStringView column) const
-{
-    return qint32(kinds::integerFromDb(value(column)));
-}
-
-QString Row::text(QStringView column, const QString &whenNull) const
-{
-    return isNull(column) ? whenNull : text(column);
-}
-
-qint16 Row::int16(QStringView column, qint16 whenNull) const
-{
-    return isNull(column) ? whenNull : int16(column);
-}
-
-void Row::fill(Record &record) const
-{
-    const QSqlRecord columns = m_query.record();
-    for (const Property &p : record.recordType().properties()) {
-        if (!p.hasColumn())
-            continue;
-        const int i = columns.indexOf(p.columnName());
-        if (i >= 0)
-            p.load(record, m_query.value(i));
-    }
-}
-
-void Row::fill(Record &record, std::initializer_list<const char *> properties) const
-{
-    for (const char *name : properties) {
-        const Property *p = record.recordType().property(QLatin1StringView(name));
-        Q_ASSERT_X(p && p->hasColumn(), "Row::fill", name);
-        p->load(record, value(p->columnName()));
-    }
-}
-
-void Row::fillStrict(Record &record) const
-{
-    const QSqlRecord columns = m_query.record();
-    for (const Property &p : record.recordType().properties()) {
-        if (!p.hasColumn())
-            continue;
-        const int i = columns.indexOf(p.columnName());
-        if (i < 0)
-            continue;
-        if (m_query.isNull(i))
-            throw DbError::invalidUseOfNull();
-        p.load(record, m_query.value(i));
-    }
-}
-
-void Row::fillStrict(Record &record, std::initializer_list<const char *> properties) const
-{
-    for (const char *name : properties) {
-        const Property *p = record.recordType().property(QLatin1StringView(name));
-        Q_ASSERT_X(p && p->hasColumn(), "Row::fillStrict", name);
-        const QVariant v = value(p->columnName());
-        if (v.isNull())
-            throw DbError::invalidUseOfNull();
-        p->load(record, v);
-    }
-}
-
-bool Cursor::next()
-{
-    if (QSqlQuery::next())
-        return true;
-    if (lastError().isValid())
-        throw DbError::fromSql(lastError());
-    return false;
-}
 
 Store::Store()
 {
@@ -128,97 +19,21 @@ Store::Store(const Trap &openTrap)
     }
 }
 
-QString likeContains(const QString &text)
+QSqlDatabase Store::database() const
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return Connection::ofThread().database();
 }
 
-void Conditions::add(const QString &condition, const Params &values)
+Cursor Store::exec(const Statement &statement)
 {
-    m_parts << condition;
-    m_params << values;
+    return Connection::ofThread().exec(statement);
 }
-
-void Conditions::contains(const QString &column, const QString &text)
-{
-    if (!text.isEmpty())
-        add(column + QStringLiteral(" like ?"), {likeContains(text)});
-}
-
-Statement Conditions::appliedTo(const QString &select) const
-{
-    if (m_parts.isEmpty())
-        return {select, {}};
-    return {select + QStringLiteral(" where ") + m_parts.join(QStringLiteral(" and ")), m_params};
-}
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-namespace {
-
-bool storableDate(const QDateTime &dt)
-{
-    return dt.isValid() && dt.date().year() >= 1000 && dt.date().year() <= 9999;
-}
-
-} // namespace
 
 Cursor Store::exec(const QSqlDatabase &db, const Statement &statement)
 {
-    Cursor q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(statement.sql))
-        throw DbError::fromSql(q.lastError());
-    for (const QVariant &v : statement.params) {
-        // A text or byte array never put is empty, not a null: the driver would send a null
-        // QString or QByteArray as NULL.
-        if (v.metaType().id() == QMetaType::QString && v.toString().isNull())
-            q.addBindValue(QStringLiteral(""));
-        else if (v.metaType().id() == QMetaType::QDateTime && !storableDate(v.toDateTime()))
-            // The server would store some other date in its place.
-            throw DbError(
-                1292,
-                QStringLiteral("日期超出允许的范围：%1").arg(v.toDateTime().toString(Qt::ISODate)));
-        else if (v.metaType().id() == QMetaType::QByteArray && v.toByteArray().isNull())
-            q.addBindValue(QByteArray(""));
-        else
-            q.addBindValue(v);
-    }
-    if (!q.exec())
-        throw DbError::fromSql(q.lastError());
-    return q;
-}
-
-void Store::report(const Trap &trap, const DbError &error)
-{
-    if (!trap.shown)
-        return;
-    const QString text =
-        trap.lengthMessage && error.isValueTooLong() ? valueTooLongText() : error.text();
-    ui::msgBox(text, ui::Buttons::Ok, trap.icon, trap.title);
-}
-
-qint16 Store::trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work)
-{
-    try {
-        return work();
-    } catch (const DbError &e) {
-        report(trap, e);
-        return errorCode;
-    }
+    if (Connection *c = Connection::owning(db))
+        return c->exec(statement);
+    throw DbError(DbError::NotConnected, QStringLiteral("数据库没有连接"));
 }
 
 qint16 Store::readRecord(const Statement &select, const std::function<void(const Row &)> &copy,
@@ -301,8 +116,10 @@ qint16 Store::guardedUpdate(const std::optional<Statement> &lookup, const Statem
 {
     return trapped(trap, errorCode, [&]() -> qint16 {
         Transaction tx(database());
-        if (lookup && exec(*lookup).next())
+        if (lookup && exec(*lookup).next()) {
+            tx.commit(); // nothing was written: an outer transaction goes on
             return existsCode;
+        }
         updateFirst(update);
         tx.commit();
         return 1;
@@ -348,25 +165,6 @@ qint16 Store::cursorDeleteEvery(const QString &table, const Statement &condition
     });
 }
 
-bool Store::limitedByDataRights(const QString &kind, const QString &userId)
-{
-    return exec({QStringLiteral("select 1 from t_dataright where F_ModuleID = ? and F_UserID = ? "
-                                "limit 1"),
-                 {kind, userId}})
-        .next();
-}
-
-Statement selectWithinDataRights(bool limited, const QString &kind, const QString &table,
-                                 const QString &keyColumn, const QString &userId)
-{
-    if (!limited)
-        return {QStringLiteral("select t.* from %1 t").arg(table)};
-    return {QStringLiteral("select t.* from %1 t join t_dataright r on r.F_ModuleID = ? "
-                           "and r.F_RightID = t.%2 and r.F_UserID = ?")
-                .arg(table, keyColumn),
-            {kind, userId}};
-}
-
 Statement Store::selectWithinDataRights(const QString &kind, const QString &table,
                                         const QString &keyColumn, const QString &userId)
 {
@@ -392,9 +190,7 @@ QList<const Property *> columnsOf(const Record &record,
 {
     QList<const Property *> chosen;
     for (const char *name : properties) {
-        const Property *p = record.recordType().property(QLatin1StringView(name));
-        Q_ASSERT_X(p && p->hasColumn(), "Store: no column for", name);
-        chosen << p;
+        chosen << &columnProperty(record, name);
     }
     return chosen;
 }
@@ -453,26 +249,6 @@ Statement Store::updateOf(const QString &table, const Record &record,
                           const Statement &condition)
 {
     return updateFor(table, record, columnsOf(record, properties), condition);
-}
-
-Store::Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
-{
-    if (!m_db.transaction())
-        throw DbError::fromSql(m_db.lastError());
-    m_open = true;
-}
-
-Store::Transaction::~Transaction()
-{
-    if (m_open)
-        m_db.rollback();
-}
-
-void Store::Transaction::commit()
-{
-    if (!m_db.commit())
-        throw DbError::fromSql(m_db.lastError());
-    m_open = false;
 }
 
 } // namespace qe::db

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Conditions.h"
+#include "Cursor.h"
+#include "DataRights.h"
 #include "DbError.h"
+#include "Row.h"
+#include "Statement.h"
+#include "Transaction.h"
+#include "Trap.h"
 #include "clsDbConnection.h"
 #include "platform/runtime/Record.h"
-#include "platform/ui/MessageBox.h"
 
 #include <QList>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariantList>
 
 #include <functional>
 #include <initializer_list>
@@ -16,111 +19,10 @@
 
 namespace qe::db {
 
-using Params = QVariantList;
-
-// One statement with its bound values; every value from outside travels as a parameter
-// behind a '?' placeholder.
-struct Statement {
-    QString sql;
-    Params params;
-};
-
-// The current row of a cursor. Column names compare without regard to case; a null or
-// missing column reads as the empty value of its kind.
-class Row {
-public:
-    explicit Row(const QSqlQuery &query) : m_query(query) {}
-
-    QVariant value(QStringView column) const; // throws DbError when there is no such column
-    bool isNull(QStringView column) const;
-    QString text(QStringView column) const;
-    double number(QStringView column) const;
-    OleDate date(QStringView column) const;
-    qint16 int16(QStringView column) const;
-    qint32 int32(QStringView column) const;
-    // The same reads for a column whose null reads as another value than the kind's empty one.
-    QString text(QStringView column, const QString &whenNull) const;
-    qint16 int16(QStringView column, qint16 whenNull) const;
-
-    // Fills every property of the record whose column the row holds.
-    void fill(Record &record) const;
-    // Fills the named properties from their columns.
-    void fill(Record &record, std::initializer_list<const char *> properties) const;
-    // The same copies without null handling: a null in a column copied throws DbError.
-    void fillStrict(Record &record) const;
-    void fillStrict(Record &record, std::initializer_list<const char *> properties) const;
-
-private:
-    const QSqlQuery &m_query;
-};
-
-// A cursor over a statement's rows. A row that cannot be fetched is an error, never the end
-// of the rows, so a failed read is not taken for "not found".
-class Cursor : public QSqlQuery {
-public:
-    explicit Cursor(const QSqlDatabase &db) : QSqlQuery(db) {}
-    bool next(); // throws DbError when the fetch fails
-};
-
-// How an operation reports a trapped error.
-struct Trap {
-    bool lengthMessage = true; // a value too long for its column gets the length message
-    ui::Icon icon = ui::Icon::Information;
-    QString title = ui::appTitle();
-    bool shown = true; // false: the error is swallowed without a message
-
-    // The error trap: the length message for a value too long, else the error's own text.
-    static Trap error() { return {}; }
-    // The plain error trap: always the error's own text.
-    static Trap plain() { return {false}; }
-    // A trap that shows nothing: the error code is the only report.
-    static Trap silent() { return {false, ui::Icon::None, ui::appTitle(), false}; }
-    // The stop trap: the error's own text under the critical icon and the title "错误提示".
-    static Trap critical() { return {false, ui::Icon::Critical, QStringLiteral("错误提示")}; }
-    // The stop trap under the program's title: the error's own text with the critical icon.
-    static Trap stop() { return {false, ui::Icon::Critical}; }
-    // The same under the title "Quennick软件-错误提示".
-    static Trap stopWithErrorTitle()
-    {
-        return {false, ui::Icon::Critical, ui::appTitle() + QStringLiteral("-错误提示")};
-    }
-};
-
-// The message shown for a value too long for its column.
-QString valueTooLongText();
-
-// The LIKE pattern that finds the text anywhere in a column, the text taken literally: its
-// '%', '_' and '\' are escaped with LIKE's escape character '\'.
-QString likeContains(const QString &text);
-
-// The text without the blanks before and after it, as a code typed into a window is trimmed:
-// only spaces go; tabs, line breaks and full-width blanks stay.
-QString trimBlanks(const QString &text);
-
-// The conditions a user narrows a list by, each with its bound values, joined with "and".
-class Conditions {
-public:
-    void add(const QString &condition, const Params &values = {});
-    // "column like ?" with the text taken literally; nothing when the text is empty.
-    void contains(const QString &column, const QString &text);
-    // The select, followed by " where " and the conditions when there are any.
-    Statement appliedTo(const QString &select) const;
-
-private:
-    QStringList m_parts;
-    Params m_params;
-};
-
-// The rows of a table that a list shows under a user's data rights of a kind: "select t.*
-// from <table> t", for a limited user joined to the user's rows of the kind on F_RightID
-// equal to t's key column, so a row comes once for each rights row naming it. A condition
-// the list adds follows as "where ...".
-Statement selectWithinDataRights(bool limited, const QString &kind, const QString &table,
-                                 const QString &keyColumn, const QString &userId);
-
-// The frame every data-access class stands on. It owns one connection, opened when the
-// object is made (a failure makes construction throw DbError) and closed with it, and
-// carries the shapes of operation with their error traps.
+// The frame every data-access class stands on. It works on its workstation thread's shared
+// connection, which making the object opens when the thread has none open yet (a failure
+// makes construction throw DbError), and carries the shapes of operation with their error
+// traps. A store is used on the thread that made it.
 class Store {
 public:
     virtual ~Store() = default;
@@ -134,15 +36,21 @@ protected:
     explicit Store(const Trap &openTrap);
 
     clsDbConnection &connection() { return m_connection; }
-    QSqlDatabase database() const { return m_connection.Connection(); }
+    // The thread's company connection, opened first when it is not open; throws DbError.
+    QSqlDatabase database() const;
 
     // Runs one statement; throws DbError.
-    Cursor exec(const Statement &statement) { return exec(database(), statement); }
-    // Runs one statement on another connection the store holds; throws DbError.
+    Cursor exec(const Statement &statement);
+    // Runs one statement on the thread's other connection that the handle belongs to (the
+    // picture database); throws DbError.
     static Cursor exec(const QSqlDatabase &db, const Statement &statement);
-    // Runs work, reporting a DbError through the trap and returning errorCode instead.
-    qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work);
-    void report(const Trap &trap, const DbError &error);
+    // Runs work under the trap (see qe::db::trapped).
+    static qint16 trapped(const Trap &trap, qint16 errorCode,
+                          const std::function<qint16()> &work)
+    {
+        return qe::db::trapped(trap, errorCode, work);
+    }
+    static void report(const Trap &trap, const DbError &error) { qe::db::report(trap, error); }
 
     // Record read: 1 found (copy applied to the first row), 0 none; error: trap and errorCode.
     qint16 readRecord(const Statement &select, const std::function<void(const Row &)> &copy,
@@ -217,7 +125,10 @@ protected:
     // 'S' suppliers) limit what the user sees of that kind. A user with no row of a kind sees
     // every object of it; one with rows sees only the objects whose numbers they name, which
     // a list gets by joining t_dataright on F_RightID. Throws DbError.
-    bool limitedByDataRights(const QString &kind, const QString &userId);
+    static bool limitedByDataRights(const QString &kind, const QString &userId)
+    {
+        return qe::db::limitedByDataRights(kind, userId);
+    }
     // The rows of a table that a list shows under the user's data rights of a kind (see the
     // free function of that name), limited as the user's own rows decide. Throws DbError.
     Statement selectWithinDataRights(const QString &kind, const QString &table,
@@ -235,18 +146,7 @@ protected:
                               std::initializer_list<const char *> properties,
                               const Statement &condition);
 
-    // Changes that write several rows run in one transaction: what the work wrote stays
-    // only when it returns without an error.
-    class Transaction {
-    public:
-        explicit Transaction(QSqlDatabase db);
-        ~Transaction();
-        void commit();
-
-    private:
-        QSqlDatabase m_db;
-        bool m_open = false;
-    };
+    using Transaction = qe::db::Transaction;
 
 private:
     // Changes the first row the update matches; no such row throws DbError.

@@ -1,13 +1,21 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace qe::ui {
 
 namespace {
+
+Answer firstButton(Buttons buttons)
+{
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
 
 QMessageBox::Icon boxIcon(Icon icon)
 {
@@ -64,8 +72,7 @@ Answer showMessage(const Message &m)
         return answerOf(box.exec());
     }
     std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
-    return m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel ? Answer::Yes
-                                                                            : Answer::Ok;
+    return firstButton(m.buttons);
 }
 
 MessageHandler &handler()
@@ -74,7 +81,33 @@ MessageHandler &handler()
     return h;
 }
 
+struct Held {
+    int holds = 0;
+    QList<Message> messages;
+};
+
+thread_local Held held;
+
 } // namespace
+
+MessageHold::MessageHold() : m_first(held.messages.size())
+{
+    ++held.holds;
+}
+
+MessageHold::~MessageHold()
+{
+    if (--held.holds > 0)
+        return;
+    const QList<Message> kept = std::exchange(held.messages, {});
+    for (const Message &m : kept)
+        handler()(m);
+}
+
+void MessageHold::discard()
+{
+    held.messages.resize(std::min(m_first, held.messages.size()));
+}
 
 QString appTitle()
 {
@@ -83,7 +116,12 @@ QString appTitle()
 
 Answer msgBox(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
-    return handler()(Message{text, title, icon, buttons});
+    Message m{text, title, icon, buttons};
+    if (held.holds > 0) {
+        held.messages.append(std::move(m));
+        return firstButton(buttons);
+    }
+    return handler()(m);
 }
 
 MessageHandler setMessageHandler(MessageHandler h)

@@ -92,7 +92,7 @@ qint16 clsDataEItem::UpdateID(clsEItem &entity)
 qint16 clsDataEItem::QueryAllItemNo(QStringList &strItemNo, const QString &strSql)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        QSqlQuery q =
+        qe::db::Cursor q =
             exec({QStringLiteral("select F_ItemNo from T_EItem where F_Type = ?"), {strSql}});
         qint16 found = 0;
         while (q.next()) {

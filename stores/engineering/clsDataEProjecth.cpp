@@ -43,7 +43,7 @@ clsDataEProjecth::clsDataEProjecth() : Store(noIconTrap())
     if (!connection().Connected())
         return;
     try {
-        m_pictures.open(QStringLiteral("quenerp"));
+        m_pictures.open();
     } catch (const DbError &e) {
         report(noIconTrap(), e);
     }
@@ -74,7 +74,7 @@ qint16 clsDataEProjecth::GetPic(QByteArray &rgbArray, const QString &strItemNo, 
 {
     return trapped(noIconTrap(), 0, [&]() -> qint16 {
         const Statement key = pictureKey(strItemNo, intNo);
-        QSqlQuery q =
+        qe::db::Cursor q =
             exec(pictures(),
                  {QStringLiteral("select F_Picture from T_EPicture where ") + key.sql, key.params});
         if (!q.next())

@@ -65,7 +65,7 @@ QVariant clsDataBOrderi::UpdateNo(clsBOrderi &Entity)
 {
     trapped(Trap::error(), 0, [&]() -> qint16 {
         Transaction tx(database());
-        QSqlQuery q =
+        qe::db::Cursor q =
             exec({QStringLiteral("select F_No from T_BOrderi where F_OrderNo = ? order by ") +
                       byLine + QStringLiteral(" for update"),
                   {Entity.OrderNo}});

@@ -33,7 +33,7 @@ clsDataBPriceAttach::clsDataBPriceAttach() : Store(titled(qe::ui::appTitle()))
     if (!connection().Connected())
         return;
     try {
-        m_pictures.open(QStringLiteral("quennickerp"));
+        m_pictures.open();
     } catch (const DbError &e) {
         report(titled(qe::ui::appTitle()), e);
     }

@@ -36,7 +36,7 @@ qint16 UserGrantStore::UpdateRecord(QString &strNewUserID, QString &strOldUserID
                   {strNewUserID}})
                 .next())
             return 2;
-        const QSqlQuery moved =
+        const qe::db::Cursor moved =
             exec({QStringLiteral("update %1 set F_UserID = ? where F_UserID = ?").arg(m_table),
                   {strNewUserID, strOldUserID}});
         return moved.numRowsAffected() > 0 ? 1 : 0;

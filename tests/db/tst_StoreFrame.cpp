@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/Store.h"
 #include "platform/settings/MyIni.h"
@@ -10,6 +11,8 @@
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 using qe::db::Row;
 using qe::db::Statement;
@@ -72,8 +75,8 @@ TEST_F(StoreFrame, ClearPasswordFoundInMyIniIsSealedOnFirstRead)
 
 TEST_F(StoreFrame, AStoreThatCannotConnectFailsToConstructWithReadableError)
 {
-    const QString server = qe::settings::MyIni::value(QStringLiteral("serverIP"));
-    qe::settings::MyIni::setValue(QStringLiteral("serverIP"), QStringLiteral("/nonexistent/sock"));
+    const qe::test::MyIniValue absent(QStringLiteral("serverIP"),
+                                      QStringLiteral("/nonexistent/sock"));
     try {
         ProbeStore broken;
         ADD_FAILURE() << "construction should fail";
@@ -81,7 +84,6 @@ TEST_F(StoreFrame, AStoreThatCannotConnectFailsToConstructWithReadableError)
         EXPECT_TRUE(e.text().contains(QStringLiteral("无法连接数据库服务器")))
             << qPrintable(e.text());
     }
-    qe::settings::MyIni::setValue(QStringLiteral("serverIP"), server);
 }
 
 TEST_F(StoreFrame, ValuesTravelAsParametersSoQuotesAreJustText)
@@ -126,13 +128,14 @@ TEST_F(StoreFrame, TextNeverPutIsStoredAsEmptyText)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(StoreFrame, ARowThatCannotBeFetchedIsAnErrorNotNotFound)
+// A cursor is not a bare query, so no caller can read a failed statement as "no rows".
+static_assert(!std::is_convertible_v<qe::db::Cursor, QSqlQuery>);
+static_assert(!std::is_base_of_v<QSqlQuery, qe::db::Cursor>);
+
+TEST_F(StoreFrame, AReadThatFailsIsAnErrorNotNotFound)
 {
-    // The driver cannot fetch a long text bound as a bare select-list parameter: a failed
-    // fetch must not read as "no row".
-    EXPECT_EQ(store.readRecord(
-                  {QStringLiteral("select ? as x"), {QStringLiteral("T_BOrderh_with_a_long_name")}},
-                  [](const Row &) {}),
+    EXPECT_EQ(store.readRecord({QStringLiteral("select * from T_NoSuchTable where F_ID = ?"), {1}},
+                               [](const Row &) {}),
               2);
     EXPECT_EQ(messages.messages().size(), 1);
 }

@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "platform/settings/MyIni.h"
 #include "stores/engineering/clsDataEProjecth.h"
 #include "tests/support/MessageRecorder.h"
@@ -169,6 +170,7 @@ TEST_F(SheetHeaderStore, WithoutThePictureDatabaseOnlyThePictureCallsFail)
     const QString parked = qe::test::databaseName() + QStringLiteral(".T_EPicture_parked");
     qe::test::execute(QStringLiteral("rename table %1.T_EPicture to %2").arg(pic, parked));
     qe::test::execute(QStringLiteral("drop database ") + pic);
+    qe::db::Connection::closeThreadConnections(); // the next picture call connects anew
     {
         clsDataEProjecth cut;
         ASSERT_EQ(messages.messages().size(), 1);
@@ -186,28 +188,14 @@ TEST_F(SheetHeaderStore, WithoutThePictureDatabaseOnlyThePictureCallsFail)
     qe::test::execute(QStringLiteral("rename table %1 to %2.T_EPicture").arg(parked, pic));
 }
 
-// A database name in my.ini for the span of one test, the old one put back afterwards.
-class DatabaseNameInMyIni {
-public:
-    explicit DatabaseNameInMyIni(const QString &name)
-    {
-        qe::settings::MyIni::setValue(QStringLiteral("servername"), name);
-    }
-    ~DatabaseNameInMyIni() { qe::settings::MyIni::setValue(QStringLiteral("servername"), m_old); }
-
-private:
-    const QString m_old = qe::settings::MyIni::value(QStringLiteral("servername"));
-};
-
 // A main connection that fails at creation is shown there, without an icon; the object lives
 // on, the picture database is not tried, and every call fails in its own trap.
 TEST_F(SheetHeaderStore, WithoutTheMainConnectionTheObjectLivesOnAndEveryCallFails)
 {
+    const qe::test::MyIniValue absent(QStringLiteral("servername"),
+                                      qe::test::databaseName() + QStringLiteral("_absent"));
     std::optional<clsDataEProjecth> cut;
-    {
-        const DatabaseNameInMyIni absent(qe::test::databaseName() + QStringLiteral("_absent"));
-        cut.emplace();
-    }
+    cut.emplace();
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::None);
     EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));

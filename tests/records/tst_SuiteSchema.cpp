@@ -106,7 +106,8 @@ bool insert(const qe::Record &r, QString *error)
 // Fills a record from the current row of a query, as a list read does.
 void loadRow(const QSqlQuery &q, qe::Record &r)
 {
-    qe::db::Row(q).fill(r);
+    const qe::db::Cursor rows(q);
+    qe::db::Row(rows).fill(r);
 }
 
 class SuiteSchema : public ::testing::Test {

@@ -276,22 +276,18 @@ TEST_F(Surveys, DateIsTheServersDay)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// The survey store with a hand on its own connection, to cut it as a lost network would.
-class CutOffSurveys : public clsDataBCStudy {
-public:
-    void cutOff()
-    {
-        QSqlQuery q(database());
-        ASSERT_TRUE(q.exec(u"select connection_id()"_s) && q.next());
-        execute(u"kill connection %1"_s.arg(q.value(0).toLongLong()));
-    }
-};
+TEST_F(Surveys, DateAfterALostConnectionIsReadOnTheConnectionOpenedAnew)
+{
+    qe::test::killThreadConnection();
+    EXPECT_EQ(store.QueryDate().days(), std::floor(store.QueryDate().days()));
+    EXPECT_FALSE(store.QueryDate().isZero());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
 
 TEST_F(Surveys, DateWithTheServerOutOfReachIsTheEmptyDate)
 {
-    CutOffSurveys cutOff;
-    cutOff.cutOff();
-    EXPECT_TRUE(cutOff.QueryDate().isZero());
+    const qe::test::MyIniValue absent(u"serverIP"_s, u"/nonexistent/sock"_s);
+    EXPECT_TRUE(store.QueryDate().isZero());
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
     EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);

@@ -334,15 +334,16 @@ TEST_F(OutsourcingOrders, ErrorsShowTheErrorsTextAndGiveTheirCodes)
     EXPECT_EQ(store.QueryStatus(h), 2);
 }
 
-TEST_F(OutsourcingOrders, ServerTimeAfterALostConnectionIsTheEmptyDate)
+TEST_F(OutsourcingOrders, ServerTimeAfterALostConnectionIsReadOnTheConnectionOpenedAnew)
 {
-    // Cuts the store's connection, as a dropped network would: every other session on the
-    // test database belongs to the store.
-    const QVariant storeSession =
-        scalar(u"select id from information_schema.processlist where db = database() "
-               "and id <> connection_id() limit 1"_s);
-    ASSERT_TRUE(storeSession.isValid());
-    execute(u"kill connection "_s + storeSession.toString());
+    qe::test::killThreadConnection();
+    EXPECT_FALSE(store.QueryDateTime().isZero());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(OutsourcingOrders, ServerTimeWithTheServerOutOfReachIsTheEmptyDate)
+{
+    const qe::test::MyIniValue absent(u"serverIP"_s, u"/nonexistent/sock"_s);
     EXPECT_TRUE(store.QueryDateTime().isZero());
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);

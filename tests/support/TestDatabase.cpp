@@ -2,7 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
-#include "platform/db/clsDbConnection.h"
+#include "platform/db/Connection.h"
 #include "platform/settings/MyIni.h"
 
 #include <QCoreApplication>
@@ -130,6 +130,26 @@ QVariant scalar(const QString &sql)
         return {};
     }
     return q.next() ? q.value(0) : QVariant();
+}
+
+MyIniValue::MyIniValue(const QString &section, const QString &value)
+    : m_section(section), m_old(settings::MyIni::value(section))
+{
+    settings::MyIni::setValue(section, value);
+    db::Connection::closeThreadConnections();
+}
+
+MyIniValue::~MyIniValue()
+{
+    settings::MyIni::setValue(m_section, m_old);
+    db::Connection::closeThreadConnections();
+}
+
+void killThreadConnection()
+{
+    QSqlQuery q(db::Connection::ofThread().database());
+    ASSERT_TRUE(q.exec(QStringLiteral("select connection_id()")) && q.next());
+    execute(QStringLiteral("kill connection %1").arg(q.value(0).toLongLong()));
 }
 
 void clearTables(std::initializer_list<const char *> tables)

@@ -23,4 +23,22 @@ QVariant scalar(const QString &sql);
 // Removes every row of the named tables.
 void clearTables(std::initializer_list<const char *> tables);
 
+// A my.ini value changed for the span of a test, the old one put back afterwards; the
+// thread's connections are closed both times so the stores connect with the value in force.
+class MyIniValue {
+public:
+    MyIniValue(const QString &section, const QString &value);
+    ~MyIniValue();
+    MyIniValue(const MyIniValue &) = delete;
+    MyIniValue &operator=(const MyIniValue &) = delete;
+
+private:
+    QString m_section;
+    QString m_old;
+};
+
+// Cuts this thread's connection to the company database from the server side, as a server
+// restart or a dropped network does.
+void killThreadConnection();
+
 } // namespace qe::test

@@ -20,7 +20,7 @@ public:
     {
         QStringList numbers;
         trapped(qe::db::Trap::plain(), 2, [&]() -> qint16 {
-            QSqlQuery q =
+            qe::db::Cursor q =
                 limitedByDataRights(QStringLiteral("C"), user)
                     ? exec({QStringLiteral("select c.F_CustNo from t_bcustom c join t_dataright r "
                                            "on r.F_RightID = c.F_CustNo and r.F_ModuleID = 'C' "

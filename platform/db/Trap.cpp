@@ -1,0 +1,71 @@
+#include "Trap.h"
+
+#include "Connection.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace qe::db {
+
+namespace {
+
+// How often a deadlocked operation runs before its trap reports the deadlock.
+constexpr int attemptsOnDeadlock = 8;
+
+// A short wait that grows with each attempt and differs between workstations, so two that
+// deadlocked do not meet again at once.
+void pauseBefore(int attempt)
+{
+    QThread::msleep(5 * attempt + QRandomGenerator::global()->bounded(20 * attempt));
+}
+
+} // namespace
+
+QString valueTooLongText()
+{
+    return QStringLiteral("你输入的内容超过了允许长度，请检查");
+}
+
+void report(const Trap &trap, const DbError &error)
+{
+    if (!trap.shown)
+        return;
+    const QString text =
+        trap.lengthMessage && error.isValueTooLong() ? valueTooLongText() : error.text();
+    ui::msgBox(text, ui::Buttons::Ok, trap.icon, trap.title);
+}
+
+qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work)
+{
+    Connection &connection = Connection::ofThread();
+    if (connection.inTransaction()) {
+        try {
+            return work();
+        } catch (DbError &e) {
+            connection.markFailed();
+            // A deadlock is left to the outermost trap, which runs the work again.
+            if (!e.reported() && !e.isRetriable() && trap.shown) {
+                report(trap, e);
+                e.setReported();
+            }
+            throw;
+        }
+    }
+    for (int attempt = 1;; ++attempt) {
+        ui::MessageHold hold;
+        try {
+            return work();
+        } catch (const DbError &e) {
+            if (e.isRetriable() && attempt < attemptsOnDeadlock) {
+                hold.discard();
+                pauseBefore(attempt);
+                continue;
+            }
+            if (!e.reported())
+                report(trap, e);
+            return errorCode;
+        }
+    }
+}
+
+} // namespace qe::db

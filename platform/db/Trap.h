@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DbError.h"
+#include "platform/ui/MessageBox.h"
+
+#include <functional>
+
+namespace qe::db {
+
+// How an operation reports a trapped error.
+struct Trap {
+    bool lengthMessage = true; // a value too long for its column gets the length message
+    ui::Icon icon = ui::Icon::Information;
+    QString title = ui::appTitle();
+    bool shown = true; // false: the error is swallowed without a message
+
+    // The error trap: the length message for a value too long, else the error's own text.
+    static Trap error() { return {}; }
+    // The plain error trap: always the error's own text.
+    static Trap plain() { return {false}; }
+    // A trap that shows nothing: the error code is the only report.
+    static Trap silent() { return {false, ui::Icon::None, ui::appTitle(), false}; }
+    // The stop trap: the error's own text under the critical icon and the title "错误提示".
+    static Trap critical() { return {false, ui::Icon::Critical, QStringLiteral("错误提示")}; }
+    // The stop trap under the program's title: the error's own text with the critical icon.
+    static Trap stop() { return {false, ui::Icon::Critical}; }
+    // The same under the title "Quennick软件-错误提示".
+    static Trap stopWithErrorTitle()
+    {
+        return {false, ui::Icon::Critical, ui::appTitle() + QStringLiteral("-错误提示")};
+    }
+};
+
+// The message shown for a value too long for its column.
+QString valueTooLongText();
+
+// Tells the user of the error as the trap says.
+void report(const Trap &trap, const DbError &error);
+
+// Runs an operation of this thread's company connection under a trap; every data-access and
+// business operation runs in one.
+// - Outside a transaction, an error is told through the trap and errorCode returned. A
+//   deadlock or lock-wait timeout first runs the whole work again, a few times, since the
+//   server undid it; so work must begin from its inputs each time it runs.
+// - Inside an open transaction, an error ends the whole operation: it is told (once, after
+//   the transaction has ended, like every message raised while it is open) and passed on,
+//   so the transaction rolls back and the outermost trap returns its own error code.
+qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work);
+
+} // namespace qe::db
