@@ -3,16 +3,23 @@
 # no TCP. The first start initialises the folder and creates the account the program uses,
 # with a random password kept in DIR/credentials (mode 0600).
 #
-#   dbserver.sh start DIR     start (initialising on first use) and wait until it answers
-#   dbserver.sh stop DIR      stop it and wait until it is gone
+#   dbserver.sh start DIR [DATABASE...]   start (initialising on first use), wait until it
+#                                         answers; the account's rights become all rights on
+#                                         the DATABASEs named and nothing else (none named:
+#                                         they stay as they are). NAME* stands for every
+#                                         database whose name begins with NAME.
+#   dbserver.sh stop DIR                  stop it and wait until it is gone
 #
 # QE_DB_FAST=1 trades durability for speed (test runs only).
 set -euo pipefail
 
-usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
-[[ $# -eq 2 ]] || usage
+usage() { echo "usage: $0 start DIR [DATABASE...] | stop DIR" >&2; exit 2; }
+[[ $# -ge 2 ]] || usage
 cmd=$1
 dir=$(realpath -m "$2")
+shift 2
+databases=("$@")
+[[ $cmd == start || ${#databases[@]} -eq 0 ]] || usage
 sock="$dir/mysqld.sock"
 cnf="$dir/my.cnf"
 pidfile="$dir/mysqld.pid"
@@ -50,11 +57,35 @@ CNF
     fi
 }
 
+# A database name as a pattern of GRANT, where _ and % are wildcards: taken literally, but
+# for a final * that matches any rest.
+grant_pattern() {
+    local name=$1 prefix=${1%\*}
+    if [[ ! $prefix =~ ^[A-Za-z0-9_]+$ ]]; then
+        echo "dbserver: $name is no database name" >&2
+        exit 2
+    fi
+    prefix=${prefix//_/\\_}
+    [[ $name == *\* ]] && prefix+=%
+    printf '%s' "$prefix"
+}
+
+# The account may use the databases named and nothing else.
+grant_rights() {
+    local sql="REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$account'@'localhost';" name
+    for name in "${databases[@]}"; do
+        sql+=" GRANT ALL PRIVILEGES ON \`$(grant_pattern "$name")\`.* TO '$account'@'localhost';"
+    done
+    mariadb --socket="$sock" --user="$admin" -e "$sql"
+}
+
 answers() {
     mariadb-admin --socket="$sock" --user="$admin" ping >/dev/null 2>&1
 }
 
 start() {
+    local name
+    for name in "${databases[@]}"; do grant_pattern "$name" >/dev/null; done
     mkdir -p "$dir"
     chmod 700 "$dir"
     write_config
@@ -94,9 +125,11 @@ start() {
         mariadb --socket="$sock" --user="$admin" <<SQL
 CREATE USER IF NOT EXISTS '$account'@'localhost' IDENTIFIED BY '$password';
 ALTER USER '$account'@'localhost' IDENTIFIED BY '$password';
-GRANT ALL PRIVILEGES ON *.* TO '$account'@'localhost' WITH GRANT OPTION;
 SQL
         (umask 077; printf 'user=%s\npassword=%s\nsocket=%s\n' "$account" "$password" "$sock" > "$dir/credentials")
+    fi
+    if ((${#databases[@]})); then
+        grant_rights
     fi
     echo "dbserver: running, socket $sock"
 }

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running QuennickERP need.
-# Only what is missing is installed; the package lists are refreshed only then.
+# Installs the Debian packages that building and testing QuennickERP need; with "run", also
+# what the running program needs. Only what is missing is installed; the package lists are
+# refreshed only then.
+#
+#   install-deps.sh [run]
 set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev libqt6sql6-mysql libgl-dev
-    mariadb-server mariadb-client
+    # mariadbd and mariadb-install-db without the system service; mariadb and mariadb-admin
+    mariadb-server-core mariadb-client
     libsodium-dev
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk xvfb
+    libgtest-dev libbenchmark-dev
 )
+# The program's windows show Chinese text.
+RUN_PACKAGES=(fonts-noto-cjk)
+
+case ${1:-} in
+"") ;;
+run) PACKAGES+=("${RUN_PACKAGES[@]}") ;;
+*) echo "usage: $0 [run]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,27 +6,59 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QE_BUILD_DIR:-$root/build}
 
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" run
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
 
 bin="$build/bin"
 data=${XDG_DATA_HOME:-$HOME/.local/share}/QuennickERP
 database=${QE_DATABASE:-quennick}
+if [[ ! $database =~ ^[A-Za-z0-9_]+$ ]]; then
+    echo "run: $database is no database name (letters, digits and _ only)" >&2
+    exit 2
+fi
 
 server="$data/server"
 sock="$server/mysqld.sock"
-# The private server is ours to start when my.ini names no server or names that one.
-if ! grep -qs '^\[serverIP\]' "$bin/my.ini" || grep -qsF "key=$sock" "$bin/my.ini"; then
-    bash "$root/scripts/dbserver.sh" start "$server"
-    if ! mariadb --socket="$sock" --user="$(id -un)" -e "USE \`$database\`" 2>/dev/null; then
-        echo "run: creating the company database $database"
-        mariadb --socket="$sock" --user="$(id -un)" -e "CREATE DATABASE \`$database\`; CREATE DATABASE \`${database}_pic\`"
-        cat "$root"/schema/main/*.sql | mariadb --socket="$sock" --user="$(id -un)" "$database"
-        if compgen -G "$root/schema/pic/*.sql" >/dev/null; then
-            cat "$root"/schema/pic/*.sql | mariadb --socket="$sock" --user="$(id -un)" "${database}_pic"
+admin=(mariadb --socket="$sock" --user="$(id -un)")
+# A database carries this comment from its creation until its schema is loaded in full, so a
+# load that stopped halfway is started again from scratch on the next run.
+loading='QuennickERP: schema not loaded yet'
+
+# "missing", "loading" (created, schema not complete) or "ready".
+state_of() {
+    "${admin[@]}" -N -e "select coalesce((select if(schema_comment = '$loading', 'loading', 'ready')
+        from information_schema.schemata where schema_name = '$1'), 'missing')"
+}
+
+# Makes database $1 with the schema files under schema/$2 unless it is ready.
+prepare() {
+    local db=$1 folder=$2 state
+    state=$(state_of "$db")
+    case $state in
+    ready) return ;;
+    loading)
+        echo "run: the schema of $db was not loaded in full; loading it again"
+        "${admin[@]}" -e "DROP DATABASE \`$db\`"
+        ;;
+    *) echo "run: creating the database $db" ;;
+    esac
+    "${admin[@]}" -e "CREATE DATABASE \`$db\` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci
+        COMMENT '$loading'"
+    if compgen -G "$root/schema/$folder/*.sql" >/dev/null; then
+        if ! cat "$root/schema/$folder"/*.sql | "${admin[@]}" "$db"; then
+            echo "run: loading the schema into $db failed; the next run starts it again" >&2
+            exit 1
         fi
     fi
+    "${admin[@]}" -e "ALTER DATABASE \`$db\` COMMENT ''"
+}
+
+# The private server is ours to start when my.ini names no server or names that one.
+if ! grep -qs '^\[serverIP\]' "$bin/my.ini" || grep -qsF "key=$sock" "$bin/my.ini"; then
+    bash "$root/scripts/dbserver.sh" start "$server" "$database" "${database}_pic"
+    prepare "$database" main
+    prepare "${database}_pic" pic
     "$bin/qe-myini" "$bin/my.ini" "$server/credentials" "$database"
 fi
 

@@ -16,7 +16,8 @@ cleanup() {
     rm -rf "$server"
 }
 trap cleanup EXIT
-QE_DB_FAST=1 bash "$root/scripts/dbserver.sh" start "$server"
+# Each test program makes its own databases qe_<program>_<pid> and qe_<program>_<pid>_pic.
+QE_DB_FAST=1 bash "$root/scripts/dbserver.sh" start "$server" 'qe_*'
 
 export QE_TEST_SOCKET="$server/mysqld.sock"
 export QE_TEST_USER=$(sed -n 's/^user=//p' "$server/credentials")

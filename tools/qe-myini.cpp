@@ -1,4 +1,5 @@
 #include "platform/settings/MyIni.h"
+#include "platform/settings/SettingsError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,6 +36,11 @@ int main(int argc, char **argv)
     MyIni::setValue(QStringLiteral("serverIP"), credentials.value(QStringLiteral("socket")));
     MyIni::setValue(QStringLiteral("servername"), args[3]);
     MyIni::setValue(QStringLiteral("serverUID"), credentials.value(QStringLiteral("user")));
-    MyIni::setPassword(credentials.value(QStringLiteral("password")));
+    try {
+        MyIni::setPassword(credentials.value(QStringLiteral("password")));
+    } catch (const qe::settings::SettingsError &e) {
+        std::fprintf(stderr, "qe-myini: %s\n", qPrintable(e.text()));
+        return 1;
+    }
     return 0;
 }

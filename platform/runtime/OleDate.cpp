@@ -55,13 +55,15 @@ bool OleDate::fromText(const QString &text, OleDate *out)
 
 QDateTime OleDate::toDateTime() const
 {
+    // The integral part names the day (counted toward zero, so -1.25 is on 1899-12-29) and the
+    // fraction, whatever the sign, the time since that day's midnight.
     double whole = 0;
     const double frac = std::abs(std::modf(m_days, &whole));
     qint64 ms = qint64(std::llround(frac * double(msPerDay)));
     qint64 day = qint64(whole);
-    if (ms >= msPerDay) { // rounding reached midnight
+    if (ms >= msPerDay) { // rounding reached the next midnight, the day after on the calendar
         ms -= msPerDay;
-        day += m_days < 0 ? -1 : 1;
+        day += 1;
     }
     return QDateTime(oleEpoch().addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }

@@ -1,8 +1,8 @@
 #include "PasswordHash.h"
 
-#include <sodium.h>
+#include "SettingsError.h"
 
-#include <stdexcept>
+#include <sodium.h>
 
 namespace qe::settings {
 
@@ -14,7 +14,29 @@ const QString hashMarker = QString::fromLatin1(crypto_pwhash_STRPREFIX);
 void ensureSodium()
 {
     if (sodium_init() < 0)
-        throw std::runtime_error("libsodium cannot be initialised");
+        throw SettingsError(QStringLiteral("加密库 libsodium 无法初始化"));
+}
+
+// A fixed-length digest of a text's UTF-16 units, so two texts compare in a time that tells
+// nothing of where they differ or how long the stored one is.
+QByteArray digestOf(const QString &text)
+{
+    QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), size_t(digest.size()),
+                       reinterpret_cast<const unsigned char *>(text.utf16()),
+                       size_t(text.size()) * sizeof(char16_t), nullptr, 0);
+    return digest;
+}
+
+// A legacy clear value: equal texts match, except that an empty stored value (an account
+// without a password) never lets anyone in.
+bool clearValueMatches(const QString &stored, const QString &typed)
+{
+    if (stored.isEmpty())
+        return false;
+    const QByteArray a = digestOf(stored);
+    const QByteArray b = digestOf(typed);
+    return sodium_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }
 
 } // namespace
@@ -27,7 +49,7 @@ QString hashPassword(const QString &password)
     if (crypto_pwhash_str(hashed, typed.constData(), quint64(typed.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("the password hash cannot be computed");
+        throw SettingsError(QStringLiteral("无法计算密码的散列值：内存不足"));
     return QString::fromLatin1(hashed);
 }
 
@@ -38,9 +60,9 @@ bool isPasswordHash(const QString &stored)
 
 bool passwordMatches(const QString &stored, const QString &typed)
 {
-    if (!isPasswordHash(stored))
-        return stored == typed;
     ensureSodium();
+    if (!isPasswordHash(stored))
+        return clearValueMatches(stored, typed);
     const QByteArray hashed = stored.toLatin1();
     const QByteArray clear = typed.toUtf8();
     return crypto_pwhash_str_verify(hashed.constData(), clear.constData(), quint64(clear.size())) ==

@@ -7,8 +7,8 @@
 // as typed. Every part of the system that sets or checks a password goes through here.
 namespace qe::settings {
 
-// The stored form of a password: a fresh salt and its Argon2id hash. Throws
-// std::runtime_error when the hash cannot be computed (out of memory).
+// The stored form of a password: a fresh salt and its Argon2id hash. Throws SettingsError
+// when the hash cannot be computed (out of memory).
 QString hashPassword(const QString &password);
 
 // Whether a stored value is in hash form. A value that is not was stored in clear by an
@@ -16,7 +16,8 @@ QString hashPassword(const QString &password);
 bool isPasswordHash(const QString &stored);
 
 // Whether a typed password matches a stored value: checked against the hash, or, for a
-// value not yet in hash form, compared exactly.
+// value not yet in hash form, compared exactly in constant time; an empty stored value
+// matches nothing.
 bool passwordMatches(const QString &stored, const QString &typed);
 
 } // namespace qe::settings

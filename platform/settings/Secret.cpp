@@ -1,12 +1,21 @@
 #include "Secret.h"
 
+#include "SettingsError.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sodium.h>
 
-#include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace qe::settings {
 
@@ -17,32 +26,76 @@ const QString sealedPrefix = QStringLiteral("enc:");
 void ensureSodium()
 {
     if (sodium_init() < 0)
-        throw std::runtime_error("libsodium cannot be initialised");
+        throw SettingsError(QStringLiteral("加密库 libsodium 无法初始化"));
+}
+
+SettingsError writeFailure(const QString &path, int error)
+{
+    return SettingsError(QStringLiteral("无法写入密钥文件 %1：%2")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// The key kept at path; none when there is no file. A file of any other length is never
+// replaced: every value sealed with the key it held would be lost.
+std::optional<QByteArray> readKey(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists())
+            return std::nullopt;
+        throw SettingsError(
+            QStringLiteral("无法读取密钥文件 %1：%2").arg(path, file.errorString()));
+    }
+    const QByteArray key = file.read(crypto_secretbox_KEYBYTES + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw SettingsError(
+            QStringLiteral("无法读取密钥文件 %1：%2").arg(path, file.errorString()));
+    if (key.size() != crypto_secretbox_KEYBYTES)
+        throw SettingsError(QStringLiteral("密钥文件 %1 已损坏：长度不对").arg(path));
+    return key;
+}
+
+// Writes a fresh key into a temporary file of mode 0600 beside path and links it in under
+// path only once it is complete, so the key file never exists half-written or readable by
+// others. When another program made the key file meanwhile, its key stays and ours is dropped.
+void createKey(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw writeFailure(path, errno);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC); // O_EXCL, mode 0600
+    if (fd < 0)
+        throw writeFailure(path, errno);
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    crypto_secretbox_keygen(key);
+    const bool written = fchmod(fd, S_IRUSR | S_IWUSR) == 0 &&
+                         write(fd, key, sizeof key) == ssize_t(sizeof key) && fsync(fd) == 0;
+    int error = errno;
+    sodium_memzero(key, sizeof key);
+    const bool complete = close(fd) == 0 && written;
+    if (written && !complete)
+        error = errno;
+    const bool linked =
+        complete && link(temp.constData(), QFile::encodeName(path).constData()) == 0;
+    if (complete && !linked)
+        error = errno;
+    unlink(temp.constData());
+    if (!linked && error != EEXIST)
+        throw writeFailure(path, error);
 }
 
 QByteArray loadOrCreateKey()
 {
     const QString path = secretKeyPath();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray key = file.readAll();
-        if (key.size() == crypto_secretbox_KEYBYTES)
-            return key;
-        file.close();
-    }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::setPermissions(QFileInfo(path).absolutePath(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
-    crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
-    // Create the file private before anything is written into it.
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("the secret key file cannot be written");
-    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    out.write(key);
-    out.close();
-    return key;
+    if (const auto key = readKey(path))
+        return *key;
+    createKey(path);
+    if (const auto key = readKey(path))
+        return *key;
+    throw writeFailure(path, ENOENT);
 }
 
 } // namespace

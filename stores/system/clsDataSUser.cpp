@@ -1,9 +1,9 @@
 #include "clsDataSUser.h"
 
 #include "platform/settings/PasswordHash.h"
+#include "platform/settings/SettingsError.h"
 
 #include <optional>
-#include <stdexcept>
 
 namespace sysstore {
 
@@ -20,8 +20,8 @@ QString protectedForm(const QString &typed)
 {
     try {
         return qe::settings::hashPassword(typed);
-    } catch (const std::exception &e) {
-        throw DbError(0, QString::fromUtf8(e.what()));
+    } catch (const qe::settings::SettingsError &e) {
+        throw DbError(0, e.text());
     }
 }
 

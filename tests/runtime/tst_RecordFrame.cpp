@@ -41,6 +41,33 @@ TEST_F(RecordFrame, OleDateRoundTripsTextAndKeepsTimeOfDay)
     EXPECT_FALSE(OleDate::fromText(QStringLiteral("not a date"), &d));
 }
 
+TEST_F(RecordFrame, OleDateCountsTheDayTowardZeroAndTheTimeForwardFromItsMidnight)
+{
+    struct Case {
+        double days;
+        const char *reads;
+    } const cases[] = {
+        {-2.0, "1899-12-28 00:00:00.000"},
+        {-1.9999999999, "1899-12-30 00:00:00.000"}, // 23:59:59.99999 on the 29th
+        {-1.99999999, "1899-12-29 23:59:59.999"},
+        {-1.5, "1899-12-29 12:00:00.000"},
+        {-1.0000000001, "1899-12-29 00:00:00.000"},
+        {-0.9999999999, "1899-12-31 00:00:00.000"},
+        {-0.5, "1899-12-30 12:00:00.000"},
+        {0.5, "1899-12-30 12:00:00.000"},
+        {1.5, "1899-12-31 12:00:00.000"},
+        {1.9999999999, "1900-01-01 00:00:00.000"},
+        {45000.9999999999, "2023-03-16 00:00:00.000"},
+    };
+    for (const Case &c : cases) {
+        const QDateTime read = OleDate(c.days).toDateTime();
+        EXPECT_EQ(read.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                  QString::fromLatin1(c.reads))
+            << c.days;
+        EXPECT_EQ(OleDate::fromDateTime(read).toDateTime(), read) << c.days;
+    }
+}
+
 TEST_F(RecordFrame, NewRecordsHoldInitialValuesOfTheirKinds)
 {
     const clsSUser user;

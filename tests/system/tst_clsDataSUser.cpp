@@ -130,6 +130,18 @@ TEST_F(UserStore, FailedLoginWritesNothing)
     EXPECT_EQ(stored(QStringLiteral("U2")), QStringLiteral("secret"));
 }
 
+TEST_F(UserStore, EmptyLegacyPasswordLetsNobodyIn)
+{
+    qe::test::execute(
+        QStringLiteral("update T_SUser set F_UserPassword = '' where F_UserID = 'U2'"));
+    clsSUser user;
+    user.User = QStringLiteral("bob");
+    EXPECT_EQ(store.Query(user), 0);
+    EXPECT_TRUE(user.UserID.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("U2")), QString());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(UserStore, AddStoresOnlyTheHash)
 {
     clsSUser user;
