@@ -32,11 +32,18 @@ QString FreightNoteStore::freightLine(double number) const
     return m_freightPrefix + QString::number(qe::db::exactNumber(number));
 }
 
-bool FreightNoteStore::numberTaken(double number)
+qint16 FreightNoteStore::addNote(const std::function<Statement()> &insert, double number,
+                                 qe::OleDate day, const QString &counterName, qint16 Istatus,
+                                 qint16 takenCode, qint16 errorCode)
 {
-    return exec({QStringLiteral("select 1 from %1 where %2 = ?").arg(m_table, m_numberColumn),
-                 {qe::db::exactNumber(number)}})
-        .next();
+    return trapped(Trap::error(), errorCode, [&]() -> qint16 {
+        if (exec(noteNumbered(number)).next())
+            return takenCode;
+        const Statement write = insert();
+        return writeUnlessTaken(takenCode, [&] {
+            addDated(notesCounted(counterName), write, number, day, Istatus != 0);
+        });
+    });
 }
 
 Statement FreightNoteStore::noteNumbered(double number) const

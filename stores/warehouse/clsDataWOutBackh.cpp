@@ -54,22 +54,17 @@ qe::OleDate clsDataWOutBackh::QueryDateTime()
 qint16 clsDataWOutBackh::AddRecord(clsWOutBackh &Entity, const QString &strTableName,
                                    qint16 Istatus)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (numberTaken(Entity.Outbkno))
-            return 0;
-        // The making time is the moment of the add, whatever the record holds.
-        clsWOutBackh note = Entity;
-        note.TableDate = qe::db::GetServerTime(database());
-        return writeUnlessTaken(0, [&] {
-            addDated(
-                notesCounted(strTableName),
-                insertOf(headers, note,
-                         {"Outbkno", "OutBkDate", "Tabler", "TableDate", "CustNo", "CustName",
-                          "DeliverAddr", "Delivery", "Accno", "OrderType", "DueDate", "TaxDate",
-                          "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"}),
-                note.Outbkno, note.OutBkDate, Istatus != 0);
-        });
-    });
+    return addNote(
+        [&] {
+            // The making time is the moment of the add, whatever the record holds.
+            clsWOutBackh note = Entity;
+            note.TableDate = qe::db::GetServerTime(database());
+            return insertOf(headers, note,
+                            {"Outbkno", "OutBkDate", "Tabler", "TableDate", "CustNo", "CustName",
+                             "DeliverAddr", "Delivery", "Accno", "OrderType", "DueDate", "TaxDate",
+                             "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"});
+        },
+        Entity.Outbkno, Entity.OutBkDate, strTableName, Istatus, 0, 0);
 }
 
 qint16 clsDataWOutBackh::UpdateRecord(clsWOutBackh &Entity, const QString &OutBkno)

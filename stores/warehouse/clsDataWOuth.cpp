@@ -65,19 +65,14 @@ qe::OleDate clsDataWOuth::QueryDateTime()
 
 qint16 clsDataWOuth::AddRecord(clsWOuth &Entity, const QString &strTableName, qint16 Istatus)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (numberTaken(Entity.OutNo))
-            return 2;
-        return writeUnlessTaken(2, [&] {
-            addDated(
-                notesCounted(strTableName),
-                insertOf(headers, Entity,
-                         {"OutNo", "OutDate", "TableTime", "Tabler", "CustNo", "CustName",
-                          "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate", "TaxDate",
-                          "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"}),
-                Entity.OutNo, Entity.OutDate, Istatus != 0);
-        });
-    });
+    return addNote(
+        [&] {
+            return insertOf(headers, Entity,
+                            {"OutNo", "OutDate", "TableTime", "Tabler", "CustNo", "CustName",
+                             "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate", "TaxDate",
+                             "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"});
+        },
+        Entity.OutNo, Entity.OutDate, strTableName, Istatus, 2, 2);
 }
 
 qint16 clsDataWOuth::UpdateRecord(clsWOuth &Entity, const QString &OutNo)
