@@ -69,10 +69,15 @@ Statement DatedNoteStore::notesOfMonth(double month) const
             {QString::number(exactNumber(month))}};
 }
 
+Statement DatedNoteStore::numbered(double number) const
+{
+    return {m_numberColumn + QStringLiteral(" = ?"), {exactNumber(number)}};
+}
+
 Statement DatedNoteStore::noteNumbered(double number) const
 {
-    return {QStringLiteral("select * from %1 where %2 = ?").arg(m_table, m_numberColumn),
-            {exactNumber(number)}};
+    const Statement where = numbered(number);
+    return {QStringLiteral("select * from %1 where %2").arg(m_table, where.sql), where.params};
 }
 
 Statement DatedNoteStore::latestNote() const

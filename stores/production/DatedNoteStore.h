@@ -24,18 +24,34 @@ protected:
     // the date follow the highest number left that day, or go. 1 done, also when no note
     // matched; 2 error.
     qint16 deleteNote(double number, qe::OleDate day, const QString &strTableName);
-    // The twelve newest months with notes, newest first, each handed to append as yyyymm:
-    // the Integer 1 when some, empty when none, the Integer 2 on error.
-    QVariant newestMonths(const std::function<void(double)> &append);
+    // Appends the twelve newest months with notes, newest first, each a record holding
+    // yyyymm as its number: the Integer 1 when some, empty when none, the Integer 2 on error.
+    template <class R> QVariant appendNewestMonths(QList<R> &months, double R::*number)
+    {
+        return newestMonths([&](double month) {
+            R key;
+            key.*number = month;
+            months.append(key);
+        });
+    }
+    // Appends the numbers of the notes of a month yyyymm: 1 some; 0 none; 2 error.
+    template <class R> qint16 appendNotesOfMonth(QList<R> &notes, double month, double R::*number)
+    {
+        return readList<R>(notesOfMonth(month), notes, [&](const qe::db::Row &row, R &e) {
+            e.*number = row.number(m_numberColumn);
+        });
+    }
 
-    // The numbers of the notes of a month yyyymm.
-    qe::db::Statement notesOfMonth(double month) const;
+    // The condition selecting the note of a number.
+    qe::db::Statement numbered(double number) const;
     // The note of a number.
     qe::db::Statement noteNumbered(double number) const;
     // The note with the highest number.
     qe::db::Statement latestNote() const;
 
 private:
+    QVariant newestMonths(const std::function<void(double)> &append);
+    qe::db::Statement notesOfMonth(double month) const;
     qe::db::NumberedTable counted(const QString &counterName) const;
 
     QString m_table;

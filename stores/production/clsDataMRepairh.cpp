@@ -34,9 +34,7 @@ qint16 clsDataMRepairh::AddRecord(clsMRepairh &Entity, const QString &strTableNa
 qint16 clsDataMRepairh::UpdateRecord(clsMRepairh &Entity)
 {
     return cursorUpdateTested(
-        updateOf(notes, Entity, {QE_MREPAIRH_TERMS},
-                 {QStringLiteral("F_RepairNo = ?"), {qe::db::exactNumber(Entity.RepairNo)}}),
-        0, 2);
+        updateOf(notes, Entity, {QE_MREPAIRH_TERMS}, numbered(Entity.RepairNo)), 0, 2);
 }
 
 qint16 clsDataMRepairh::DeleteRecord(clsMRepairh &Entity, const QString &strTableName)
@@ -46,17 +44,12 @@ qint16 clsDataMRepairh::DeleteRecord(clsMRepairh &Entity, const QString &strTabl
 
 QVariant clsDataMRepairh::QueryLasted12month(QList<clsMRepairh> &objcollMonth)
 {
-    return newestMonths([&](double month) {
-        clsMRepairh key;
-        key.RepairNo = month;
-        objcollMonth.append(key);
-    });
+    return appendNewestMonths(objcollMonth, &clsMRepairh::RepairNo);
 }
 
 qint16 clsDataMRepairh::QueryMonthItem(QList<clsMRepairh> &objcollMonthItem, double RepairNo)
 {
-    return readList<clsMRepairh>(notesOfMonth(RepairNo), objcollMonthItem,
-                                 [](const Row &row, clsMRepairh &e) { row.fill(e, {"RepairNo"}); });
+    return appendNotesOfMonth(objcollMonthItem, RepairNo, &clsMRepairh::RepairNo);
 }
 
 qint16 clsDataMRepairh::GetItemByRepairNo(clsMRepairh &Entity)

@@ -24,10 +24,7 @@ qint16 clsDataMReqBuyh::AddRecord(clsMReqBuyh &Entity, const QString &strTableNa
 
 qint16 clsDataMReqBuyh::UpdateRecord(clsMReqBuyh &Entity)
 {
-    return cursorUpdateTested(
-        updateOf(requisitions, Entity,
-                 {QStringLiteral("F_ReqNo = ?"), {qe::db::exactNumber(Entity.ReqNo)}}),
-        0, 2);
+    return cursorUpdateTested(updateOf(requisitions, Entity, numbered(Entity.ReqNo)), 0, 2);
 }
 
 qint16 clsDataMReqBuyh::DeleteRecord(clsMReqBuyh &Entity, const QString &strTableName)
@@ -37,17 +34,12 @@ qint16 clsDataMReqBuyh::DeleteRecord(clsMReqBuyh &Entity, const QString &strTabl
 
 QVariant clsDataMReqBuyh::QueryLasted12month(QList<clsMReqBuyh> &objcollMonth)
 {
-    return newestMonths([&](double month) {
-        clsMReqBuyh key;
-        key.ReqNo = month;
-        objcollMonth.append(key);
-    });
+    return appendNewestMonths(objcollMonth, &clsMReqBuyh::ReqNo);
 }
 
 qint16 clsDataMReqBuyh::QueryMonthItem(QList<clsMReqBuyh> &objcollMonthItem, double ReqNo)
 {
-    return readList<clsMReqBuyh>(notesOfMonth(ReqNo), objcollMonthItem,
-                                 [](const Row &row, clsMReqBuyh &e) { row.fill(e, {"ReqNo"}); });
+    return appendNotesOfMonth(objcollMonthItem, ReqNo, &clsMReqBuyh::ReqNo);
 }
 
 qint16 clsDataMReqBuyh::GetItemByReqNo(clsMReqBuyh &Entity)

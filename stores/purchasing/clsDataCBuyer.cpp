@@ -24,15 +24,10 @@ QString columnOf(CBuyerFilter::Field field)
 
 Statement selectionOf(const CBuyerFilter &filter)
 {
-    Statement s{QStringLiteral("select * from T_CBuyer")};
-    QStringList parts;
-    for (const CBuyerFilter::Contains &t : filter.texts) {
-        parts << columnOf(t.field) + QStringLiteral(" like ?");
-        s.params << qe::db::likeContains(t.text);
-    }
-    if (!parts.isEmpty())
-        s.sql += QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
-    return s;
+    qe::db::Conditions c;
+    for (const CBuyerFilter::Contains &t : filter.texts)
+        c.contains(columnOf(t.field), t.text);
+    return c.appliedTo(QStringLiteral("select * from T_CBuyer"));
 }
 
 Statement byId(const QString &buyerId)

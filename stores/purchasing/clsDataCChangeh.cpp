@@ -1,6 +1,7 @@
 #include "clsDataCChangeh.h"
 
 #include "platform/db/MonthList.h"
+#include "stores/common/ApprovalStamp.h"
 
 namespace purchstore {
 
@@ -10,6 +11,7 @@ using core::clsCPuri;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
+using storecommon::ApprovalStamp;
 
 namespace {
 
@@ -144,11 +146,11 @@ qint16 clsDataCChangeh::AddRecord(clsCChangeh &Entity)
 qint16 clsDataCChangeh::UpdateFlags(clsCChangeh &Entity)
 {
     // A notice takes effect once: its approver and time stay those of the first time.
-    return cursorUpdateTested({QStringLiteral("update T_CChangeh set F_Flags = 1, F_Approve = ?, "
-                                              "F_ApproveTime = now() "
-                                              "where F_UpNo = ? and not (F_Flags <=> 1)"),
-                               {Entity.Approve, Entity.UpNo}},
-                              0, 2);
+    return cursorUpdateTested(
+        ApprovalStamp(ApprovalStamp::Step::Approval, Entity.Approve)
+            .update(headers, {QStringLiteral("F_UpNo = ? and not (F_Flags <=> 1)"), {Entity.UpNo}},
+                    QStringLiteral("F_Flags = 1")),
+        0, 2);
 }
 
 qint16 clsDataCChangeh::UpdateRecord(clsCChangeh &Entity)

@@ -27,18 +27,12 @@ qint16 clsDataCItemPrice::readHistory(QList<clsCItemPrice> &list, const Statemen
 qint16 clsDataCItemPrice::GetCurrencyAndPrice(QList<clsCItemPrice> &colCItemPrice,
                                               const CItemPriceFilter &strSql)
 {
-    QStringList conditions{QStringLiteral("1 = 1")};
-    qe::db::Params params;
-    if (strSql.ProviderNo) {
-        conditions << QStringLiteral("F_ProviderNo = ?");
-        params << *strSql.ProviderNo;
-    }
-    if (strSql.ItemNo) {
-        conditions << QStringLiteral("F_ItemNo = ?");
-        params << *strSql.ItemNo;
-    }
-    return readHistory(colCItemPrice,
-                       historyWhere(conditions.join(QStringLiteral(" and ")), params));
+    qe::db::Conditions c;
+    if (strSql.ProviderNo)
+        c.add(QStringLiteral("F_ProviderNo = ?"), {*strSql.ProviderNo});
+    if (strSql.ItemNo)
+        c.add(QStringLiteral("F_ItemNo = ?"), {*strSql.ItemNo});
+    return readHistory(colCItemPrice, c.appliedTo(QStringLiteral("select * from T_CItemPrice")));
 }
 
 qint16 clsDataCItemPrice::QueryHistory(QList<clsCItemPrice> &colCItemPrice,

@@ -3,6 +3,7 @@
 #include "platform/db/MonthList.h"
 #include "platform/runtime/Kinds.h"
 #include "records/core/PurchSupplierRecords.h"
+#include "stores/common/ApprovalStamp.h"
 
 namespace purchstore {
 
@@ -12,6 +13,7 @@ using qe::db::Params;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
+using storecommon::ApprovalStamp;
 
 namespace {
 
@@ -30,6 +32,15 @@ const qe::db::NumberedTable quotations{headers, headers, QStringLiteral("F_Price
 Statement byNumber(double PriceNo)
 {
     return {QStringLiteral("F_PriceNo = ?"), {qe::db::exactNumber(PriceNo)}};
+}
+
+// The quotation's check or approval by the user; withdrawing one (no user) leaves the empty
+// date as its time.
+Statement stampOf(ApprovalStamp::Step step, const QString &user, double PriceNo)
+{
+    const ApprovalStamp stamp =
+        user.isEmpty() ? ApprovalStamp(step, user, qe::OleDate()) : ApprovalStamp(step, user);
+    return stamp.update(headers, byNumber(PriceNo));
 }
 
 } // namespace
@@ -84,9 +95,11 @@ qint16 clsDataCPriceh::UpdateBOrderiRecord(core::clsBOrdChange &Entity, double P
         exec({QStringLiteral("update T_POrder set F_OrdQty = ?, F_DeliverDate = ?, F_Status = ? "
                              "where F_ProdNo = ?"),
               {Entity.NewQty, newDate, status, batch}});
-        exec({QStringLiteral("update T_BOrdChange set F_Flags = 1, F_Approve = ?, "
-                             "F_ApproveTime = now() where F_ProdNo = ? and F_UpNo = ?"),
-              {Username, batch, qe::db::exactNumber(Entity.UpNo)}});
+        exec(ApprovalStamp(ApprovalStamp::Step::Approval, Username)
+                 .update(QStringLiteral("T_BOrdChange"),
+                         {QStringLiteral("F_ProdNo = ? and F_UpNo = ?"),
+                          {batch, qe::db::exactNumber(Entity.UpNo)}},
+                         QStringLiteral("F_Flags = 1")));
         tx.commit();
         return 1;
     });
@@ -98,28 +111,16 @@ Statement clsDataCPriceh::visibleQuotations(const QString &UserId)
                                   UserId);
 }
 
-qint16 clsDataCPriceh::stamp(const char *userColumn, const char *timeColumn, double PriceNo,
-                             const QString &user, const Trap &trap)
-{
-    // Withdrawing a check or approval leaves the empty date as its time.
-    const QString time =
-        user.isEmpty() ? QStringLiteral("'1899-12-30 00:00:00'") : QStringLiteral("now()");
-    const Statement where = byNumber(PriceNo);
-    return cursorUpdateTested(
-        {QStringLiteral("update T_CPriceh set %1 = ?, %2 = %3 where %4")
-             .arg(QLatin1StringView(userColumn), QLatin1StringView(timeColumn), time, where.sql),
-         Params{user} + where.params},
-        0, 2, trap);
-}
-
 qint16 clsDataCPriceh::UpdateChecke(double PriceNo, const QString &Checker)
 {
-    return stamp("F_Checker", "F_CheckerTime", PriceNo, Checker, Trap::stop());
+    return cursorUpdateTested(stampOf(ApprovalStamp::Step::Check, Checker, PriceNo), 0, 2,
+                              Trap::stop());
 }
 
 qint16 clsDataCPriceh::UpdateApprove(double PriceNo, const QString &Approve)
 {
-    return stamp("F_Approve", "F_ApproveTime", PriceNo, Approve, Trap::error());
+    return cursorUpdateTested(stampOf(ApprovalStamp::Step::Approval, Approve, PriceNo), 0, 2,
+                              Trap::error());
 }
 
 qint16 clsDataCPriceh::UpdateFlags(double OrderNo)

@@ -67,9 +67,6 @@ private:
     // The quotations of the suppliers the user may see: a user with supplier rows sees those
     // suppliers' quotations, once per matching row; one without sees all. Throws DbError.
     qe::db::Statement visibleQuotations(const QString &UserId);
-    // Sets the user column and its time column, the empty date when the user is empty.
-    qint16 stamp(const char *userColumn, const char *timeColumn, double PriceNo,
-                 const QString &user, const qe::db::Trap &trap);
 };
 
 } // namespace purchstore

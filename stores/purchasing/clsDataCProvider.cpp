@@ -25,20 +25,16 @@ QString columnOf(CProviderFilter::Field field)
 }
 
 // The rows of a "select t.* from ..." that the filter selects.
-Statement narrowed(Statement rows, const CProviderFilter &filter)
+Statement narrowed(const Statement &rows, const CProviderFilter &filter)
 {
-    QStringList parts;
-    if (filter.sort != 0) {
-        parts << QStringLiteral("t.F_Sort = ?");
-        rows.params << filter.sort;
-    }
-    for (const CProviderFilter::Contains &t : filter.texts) {
-        parts << columnOf(t.field) + QStringLiteral(" like ?");
-        rows.params << qe::db::likeContains(t.text);
-    }
-    if (!parts.isEmpty())
-        rows.sql += QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
-    return rows;
+    qe::db::Conditions c;
+    if (filter.sort != 0)
+        c.add(QStringLiteral("t.F_Sort = ?"), {filter.sort});
+    for (const CProviderFilter::Contains &t : filter.texts)
+        c.contains(columnOf(t.field), t.text);
+    Statement s = c.appliedTo(rows.sql);
+    s.params = rows.params + s.params;
+    return s;
 }
 
 // What the supplier lists show of each supplier.

@@ -37,28 +37,22 @@ QString columnOf(BCustomFilter::Field field)
 }
 
 // The customers a list shows: those the user's customer rights name, each once per rights
-// row naming it, or, for a user without such rights, those the condition selects.
-Statement visibleCustomers(bool limited, const QString &UserId, const Statement &condition)
+// row naming it, or, for a user without such rights, those the conditions select.
+Statement visibleCustomers(bool limited, const QString &UserId, const qe::db::Conditions &narrowing)
 {
     if (limited)
         return qe::db::selectWithinDataRights(true, QStringLiteral("C"),
                                               QStringLiteral("T_BCustom"),
                                               QStringLiteral("F_CustNo"), UserId);
-    if (condition.sql.isEmpty())
-        return {QStringLiteral("select * from T_BCustom c")};
-    return {QStringLiteral("select * from T_BCustom c where ") + condition.sql, condition.params};
+    return narrowing.appliedTo(QStringLiteral("select * from T_BCustom c"));
 }
 
-Statement conditionOf(const BCustomFilter &filter)
+qe::db::Conditions conditionsOf(const BCustomFilter &filter)
 {
-    QStringList parts;
-    Statement s;
-    for (const BCustomFilter::Contains &t : filter.texts) {
-        parts << columnOf(t.field) + QStringLiteral(" like ?");
-        s.params << qe::db::likeContains(t.text);
-    }
-    s.sql = parts.join(QStringLiteral(" and "));
-    return s;
+    qe::db::Conditions c;
+    for (const BCustomFilter::Contains &t : filter.texts)
+        c.contains(columnOf(t.field), t.text);
+    return c;
 }
 
 } // namespace
@@ -69,7 +63,7 @@ QVariant clsDataBCustom::QueryByStrSql(const BCustomFilter &strSql, QList<clsBCu
     const qint16 result = trapped(Trap::plain(), -1, [&]() -> qint16 {
         return readList<clsBCustom>(
             visibleCustomers(limitedByDataRights(QStringLiteral("C"), UserId), UserId,
-                             conditionOf(strSql)),
+                             conditionsOf(strSql)),
             objCollSql,
             [](const Row &row, clsBCustom &e) {
                 row.fill(e, {"CustNo", "Linkman_1st", "CustName", "CustFullName"});

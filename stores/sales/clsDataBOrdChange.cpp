@@ -1,6 +1,7 @@
 #include "clsDataBOrdChange.h"
 
 #include "platform/db/MonthList.h"
+#include "stores/common/ApprovalStamp.h"
 
 namespace salesstore {
 
@@ -9,6 +10,7 @@ using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
 using qe::kinds::dateToDb;
+using storecommon::ApprovalStamp;
 
 namespace {
 
@@ -77,9 +79,10 @@ qint16 clsDataBOrdChange::UpdateBOrderiRecord(clsBOrdChange &Entity, double Prod
                                  "F_BkQty = ?, F_Flags = 1, F_Status = ? where F_ProdNo = ?"),
                   {Entity.NewQty, newDate, Entity.NewBkQty, status, ProdNo}});
         }
-        exec({QStringLiteral("update T_BOrdChange set F_Flags = 1, F_Approve = ?, "
-                             "F_ApproveTime = now() where F_ProdNo = ? and F_upNo = ?"),
-              {Username, ProdNo, Entity.UpNo}});
+        exec(ApprovalStamp(ApprovalStamp::Step::Approval, Username)
+                 .update(QStringLiteral("T_BOrdChange"),
+                         {QStringLiteral("F_ProdNo = ? and F_upNo = ?"), {ProdNo, Entity.UpNo}},
+                         QStringLiteral("F_Flags = 1")));
         tx.commit();
         return 1;
     });

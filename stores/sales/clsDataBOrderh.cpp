@@ -1,6 +1,7 @@
 #include "clsDataBOrderh.h"
 
 #include "platform/db/MonthList.h"
+#include "stores/common/ApprovalStamp.h"
 
 namespace salesstore {
 
@@ -8,6 +9,7 @@ using core::clsBOrderh;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
+using storecommon::ApprovalStamp;
 
 namespace {
 
@@ -47,18 +49,16 @@ qint16 clsDataBOrderh::UpdateRecord(clsBOrderh &Entity)
 qint16 clsDataBOrderh::UpdateApprove(const QString &Approve, double OrderNo)
 {
     return statementUpdate(
-        {QStringLiteral("update T_BOrderh set F_approve = ?, F_approveTime = now() "
-                        "where F_OrderNo = ?"),
-         {Approve, OrderNo}},
+        ApprovalStamp(ApprovalStamp::Step::Approval, Approve)
+            .update(QStringLiteral("T_BOrderh"), {QStringLiteral("F_OrderNo = ?"), {OrderNo}}),
         0);
 }
 
 qint16 clsDataBOrderh::UpdateChecke(const QString &Checker, double OrderNo)
 {
     return statementUpdate(
-        {QStringLiteral("update T_BOrderh set F_Checker = ?, F_CheckerTime = now() "
-                        "where F_OrderNo = ?"),
-         {Checker, OrderNo}},
+        ApprovalStamp(ApprovalStamp::Step::Check, Checker)
+            .update(QStringLiteral("T_BOrderh"), {QStringLiteral("F_OrderNo = ?"), {OrderNo}}),
         0);
 }
 

@@ -1,6 +1,7 @@
 #include "clsDataBOutMakeh.h"
 
 #include "platform/db/ServerClock.h"
+#include "stores/common/ApprovalStamp.h"
 
 namespace salesstore {
 
@@ -10,6 +11,7 @@ using qe::db::Params;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
+using storecommon::ApprovalStamp;
 
 namespace {
 
@@ -112,21 +114,17 @@ qint16 clsDataBOutMakeh::UpdateRecord(clsBOutMakeh &Entity, const QString &Order
                                       qint16 UpdateCondition)
 {
     const Statement order{QStringLiteral("F_OrderOutNo = ?"), {OrderoutNo}};
-    const auto stamp = [&](const char *assignments, const QVariant &value) {
-        return statementUpdate({QStringLiteral("update T_BOutMakeh set %1 where %2")
-                                    .arg(QLatin1StringView(assignments), order.sql),
-                                Params{value} + order.params},
-                               0);
-    };
     switch (UpdateCondition) {
     case 1:
         return cursorUpdateTested(updateOf(headers, Entity, {QE_BOUTMAKEH_VALUES}, order), 0, 0);
     case 2:
-        return stamp("F_Checker = ?, F_CheckerTime = now()", Entity.Checker);
+        return statementUpdate(
+            ApprovalStamp(ApprovalStamp::Step::Check, Entity.Checker).update(headers, order), 0);
     case 3:
-        return stamp("F_Approve = ?, F_ApproveTime = now()", Entity.Approve);
+        return statementUpdate(
+            ApprovalStamp(ApprovalStamp::Step::Approval, Entity.Approve).update(headers, order), 0);
     case 4:
-        return stamp("F_Flags = ?", Entity.Flags);
+        return statementUpdate(updateOf(headers, Entity, {"Flags"}, order), 0);
     default:
         return 1;
     }

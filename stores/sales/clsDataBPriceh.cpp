@@ -1,5 +1,6 @@
 #include "clsDataBPriceh.h"
 
+#include "stores/common/ApprovalStamp.h"
 #include <QLocale>
 
 namespace salesstore {
@@ -9,6 +10,7 @@ using core::clsSCurrency;
 using qe::db::DbError;
 using qe::db::Row;
 using qe::db::Trap;
+using storecommon::ApprovalStamp;
 
 namespace {
 
@@ -105,20 +107,16 @@ qint16 clsDataBPriceh::UpdateFlags(double OrderNo)
 
 qint16 clsDataBPriceh::UpdateApprove(const QString &Approve, double OrderNo)
 {
-    return statementUpdate(
-        {QStringLiteral("update T_BPriceh set F_Approve = ?, F_ApproveTime = now() "
-                        "where F_QuotNo = ?"),
-         {Approve, OrderNo}},
-        0);
+    return statementUpdate(ApprovalStamp(ApprovalStamp::Step::Approval, Approve)
+                               .update(headers, {QStringLiteral("F_QuotNo = ?"), {OrderNo}}),
+                           0);
 }
 
 qint16 clsDataBPriceh::UpdateChecke(const QString &Checker, double OrderNo)
 {
-    return statementUpdate(
-        {QStringLiteral("update T_BPriceh set F_Checker = ?, F_CheckerTime = now() "
-                        "where F_QuotNo = ?"),
-         {Checker, OrderNo}},
-        0);
+    return statementUpdate(ApprovalStamp(ApprovalStamp::Step::Check, Checker)
+                               .update(headers, {QStringLiteral("F_QuotNo = ?"), {OrderNo}}),
+                           0);
 }
 
 qint16 clsDataBPriceh::UpdateRecord(clsBPriceh &Entity, const QString &QuotNo)

@@ -1,5 +1,6 @@
 #include "FreightNoteStore.h"
 
+#include "platform/db/ServerClock.h"
 #include "platform/runtime/Kinds.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@ using qe::db::DbError;
 using qe::db::Params;
 using qe::db::Row;
 using qe::db::Statement;
+using qe::db::Trap;
 
 FreightNoteStore::FreightNoteStore(QString table, QString numberColumn, QString dateColumn,
                                    QString freightPrefix)
@@ -30,17 +32,64 @@ QString FreightNoteStore::freightLine(double number) const
     return m_freightPrefix + QString::number(qe::db::exactNumber(number));
 }
 
-double FreightNoteStore::highestNumberOn(qe::OleDate day)
+qint16 FreightNoteStore::addNote(const std::function<Statement()> &insert, double number,
+                                 qe::OleDate day, const QString &counterName, qint16 Istatus,
+                                 qint16 takenCode, qint16 errorCode)
 {
-    Cursor q = exec({QStringLiteral("select max(%1) as F_Highest from %2 where %3 = ?")
-                         .arg(m_numberColumn, m_table, m_dateColumn),
-                     {qe::kinds::dateToDb(day)}});
-    if (!q.next())
-        throw DbError::noCurrentRow();
-    const Row row(q);
-    if (row.isNull(u"F_Highest"))
-        throw DbError::invalidUseOfNull();
-    return row.number(u"F_Highest");
+    return trapped(Trap::error(), errorCode, [&]() -> qint16 {
+        if (exec(noteNumbered(number)).next())
+            return takenCode;
+        const Statement write = insert();
+        return writeUnlessTaken(takenCode, [&] {
+            addDated(notesCounted(counterName), write, number, day, Istatus != 0);
+        });
+    });
+}
+
+Statement FreightNoteStore::noteNumbered(double number) const
+{
+    return {QStringLiteral("select * from %1 where %2 = ?").arg(m_table, m_numberColumn),
+            {qe::db::exactNumber(number)}};
+}
+
+Statement FreightNoteStore::newestNote() const
+{
+    return {
+        QStringLiteral("select * from %1 order by %2 desc limit 1").arg(m_table, m_numberColumn)};
+}
+
+qint16 FreightNoteStore::proposeNumber(double &number, qe::OleDate day)
+{
+    return trapped(Trap::stop(), 0, [&]() -> qint16 {
+        number = highestOn(notesCounted(QString()), day);
+        return number != 0 ? 1 : 0;
+    });
+}
+
+qint16 FreightNoteStore::readHighestNumber(double &number, qe::OleDate day)
+{
+    return trapped(Trap::stop(), 0, [&]() -> qint16 {
+        Cursor q = exec({QStringLiteral("select max(%1) as F_Highest from %2 where %3 = ?")
+                             .arg(m_numberColumn, m_table, m_dateColumn),
+                         {qe::kinds::dateToDb(day)}});
+        if (!q.next())
+            throw DbError::noCurrentRow();
+        const Row row(q);
+        if (row.isNull(u"F_Highest"))
+            throw DbError::invalidUseOfNull();
+        number = row.number(u"F_Highest");
+        return 1;
+    });
+}
+
+qe::OleDate FreightNoteStore::serverTime(qe::OleDate whenFailed)
+{
+    qe::OleDate now = whenFailed;
+    trapped(Trap::stop(), 0, [&]() -> qint16 {
+        now = qe::db::GetServerTime(database());
+        return 1;
+    });
+    return now;
 }
 
 void FreightNoteStore::keepFreightLine(double number, double freight, const QString &currency)
@@ -54,12 +103,16 @@ void FreightNoteStore::keepFreightLine(double number, double freight, const QStr
         exec({QStringLiteral("delete from T_FShouldReceivev where F_Name = ?"), {line}});
 }
 
-bool FreightNoteStore::deleteWithFreightLine(double number, qe::OleDate day, bool repairCounter,
-                                             const QString &counterName)
+qint16 FreightNoteStore::deleteNote(double number, qe::OleDate day, qint16 deleteStatus,
+                                    const QString &counterName, const Trap &trap)
 {
-    return deleteDated(notesCounted(counterName), number, day, repairCounter,
-                       {{QStringLiteral("delete from T_FShouldReceivev where F_Name = ?"),
-                         {freightLine(number)}}});
+    return trapped(trap, 0, [&]() -> qint16 {
+        const bool emptied =
+            deleteDated(notesCounted(counterName), number, day, deleteStatus == 1,
+                        {{QStringLiteral("delete from T_FShouldReceivev where F_Name = ?"),
+                          {freightLine(number)}}});
+        return emptied ? 2 : 1;
+    });
 }
 
 void FreightNoteStore::readMonths(const QString &userId, const std::function<void(double)> &month)

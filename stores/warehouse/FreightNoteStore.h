@@ -19,21 +19,59 @@ protected:
 
     // The day rows of the notes, under the counter name the window passes.
     qe::db::NumberedTable notesCounted(const QString &counterName) const;
-    // The highest note number of the date; a date without notes is an error. Throws DbError.
-    double highestNumberOn(qe::OleDate day);
+    // Adds the note the insert writes unless its number exists, and books the number in the
+    // day rows of its date (Istatus not 0: the window found that row). 1 added; takenCode when
+    // the number exists, also when another workstation saved it meanwhile (nothing written);
+    // errorCode after an error. The insert is made once the number is found free.
+    qint16 addNote(const std::function<qe::db::Statement()> &insert, double number, qe::OleDate day,
+                   const QString &counterName, qint16 Istatus, qint16 takenCode, qint16 errorCode);
+    // The note of a number, and the note with the highest number.
+    qe::db::Statement noteNumbered(double number) const;
+    qe::db::Statement newestNote() const;
+    // Sets number to the date's highest note number in the day rows (0 when none): 1 when not
+    // 0, else 0; 0 after an error.
+    qint16 proposeNumber(double &number, qe::OleDate day);
+    // Sets number to the highest note number of the date: 1; 0 after an error, also for a date
+    // without notes (number unchanged).
+    qint16 readHighestNumber(double &number, qe::OleDate day);
+    // The server's date and time; whenFailed after an error.
+    qe::OleDate serverTime(qe::OleDate whenFailed);
     // Sets the note's charge line to the freight (charge above 0, deduction below), or removes
     // it at 0; a line the posting has not made yet stays unmade. Throws DbError.
     void keepFreightLine(double number, double freight, const QString &currency);
-    // Deletes the note and its charge line; with repairCounter, the day rows fall back to the
-    // date's highest remaining note: true when the date has none left. Throws DbError.
-    bool deleteWithFreightLine(double number, qe::OleDate day, bool repairCounter,
-                               const QString &counterName);
-    // The months (YYYYMM, newest first, at most twelve) and the notes of one month that the
-    // user may see, each row handed on. Throw DbError.
-    void readMonths(const QString &userId, const std::function<void(double)> &month);
-    qe::db::Statement notesOfMonth(const QString &month, const QString &userId);
+    // Deletes the note and its charge line; deleteStatus 1 (the day's highest note) sets the
+    // day rows back: 2 when the date has no note left, else 1; 0 after an error.
+    qint16 deleteNote(double number, qe::OleDate day, qint16 deleteStatus,
+                      const QString &counterName, const qe::db::Trap &trap);
+    // Appends the twelve newest months with notes the user may see, newest first, each a
+    // record holding YYYYMM as its number: 1, 0 after an error.
+    template <class R>
+    QVariant appendMonths(QList<R> &months, const QString &userId, double R::*number)
+    {
+        return QVariant(trapped(qe::db::Trap::stop(), 0, [&]() -> qint16 {
+            readMonths(userId, [&](double month) {
+                R e;
+                e.*number = month;
+                months.append(e);
+            });
+            return 1;
+        }));
+    }
+    // Appends the notes of the month YYYYMM the user may see: 1 some, 0 none or error.
+    template <class R>
+    qint16 appendNotesOfMonth(QList<R> &notes, const QString &month, const QString &userId,
+                              const std::function<void(const qe::db::Row &, R &)> &copy)
+    {
+        return trapped(qe::db::Trap::stop(), 0, [&]() -> qint16 {
+            return readList<R>(notesOfMonth(month, userId), notes, copy, 0, qe::db::Trap::stop());
+        });
+    }
 
 private:
+    // The months (YYYYMM, newest first, at most twelve) and the notes of one month that the
+    // user may see. Throw DbError.
+    void readMonths(const QString &userId, const std::function<void(double)> &month);
+    qe::db::Statement notesOfMonth(const QString &month, const QString &userId);
     QString freightLine(double number) const;
 
     QString m_table;

@@ -22,17 +22,12 @@ Statement lineKey(const clsWInStocki &e)
     return {QStringLiteral("F_ItemiNO = ? and F_No = ?"), {e.ItemINo, e.No}};
 }
 
-// The stock-in query's criteria on the lines named by alias, each value bound; "1 = 1" when
-// none applies.
-Statement conditionsOf(const WInStockiFilter &f, const QString &alias)
+// The stock-in query's criteria on the lines named by alias, each value bound.
+void narrow(qe::db::Conditions &c, const WInStockiFilter &f, const QString &alias)
 {
-    QStringList conditions{QStringLiteral("1 = 1")};
-    Statement s;
     const auto add = [&](const QString &condition, const auto &value) {
-        if (value) {
-            conditions << condition.arg(alias);
-            s.params << QVariant::fromValue(*value);
-        }
+        if (value)
+            c.add(condition.arg(alias), {QVariant::fromValue(*value)});
     };
     add(QStringLiteral("%1.F_ChkItemINo >= ?"), f.ChkItemINoFrom);
     add(QStringLiteral("%1.F_ChkItemINo <= ?"), f.ChkItemINoTo);
@@ -54,8 +49,14 @@ Statement conditionsOf(const WInStockiFilter &f, const QString &alias)
         dated(f.ItemIDateFrom));
     add(ofNotes.arg(QStringLiteral("%1"), QStringLiteral("F_ItemIDate <= ?")),
         dated(f.ItemIDateTo));
-    s.sql = conditions.join(QStringLiteral(" and "));
-    return s;
+}
+
+// One condition with its value, as the reads of a single order, batch or note narrow by.
+qe::db::Conditions only(const QString &condition, const QVariant &value)
+{
+    qe::db::Conditions c;
+    c.add(condition, {value});
+    return c;
 }
 
 // The sums of what the selected lines took in, into the record: nulls count as 0.
@@ -73,20 +74,19 @@ const QString sums = QStringLiteral(
 
 } // namespace
 
-qint16 clsDataWInstocki::lines(const Statement &condition, QList<clsWInStocki> &colWinStocki,
+qint16 clsDataWInstocki::lines(const qe::db::Conditions &which, QList<clsWInStocki> &colWinStocki,
                                const Trap &trap)
 {
+    Statement select = which.appliedTo(QStringLiteral("select * from T_WInStocki"));
+    select.sql += QStringLiteral(" order by F_ItemiNO, F_No");
     return readList<clsWInStocki>(
-        {QStringLiteral("select * from T_WInStocki where %1 order by F_ItemiNO, F_No")
-             .arg(condition.sql),
-         condition.params},
-        colWinStocki, [](const Row &row, clsWInStocki &e) { row.fill(e); }, 2, trap);
+        select, colWinStocki, [](const Row &row, clsWInStocki &e) { row.fill(e); }, 2, trap);
 }
 
 QVariant clsDataWInstocki::QueryByPurNo(QList<clsWInStocki> &colWinStocki, const QString &strPurNo)
 {
     return QVariant::fromValue(
-        lines({QStringLiteral("F_PurNo = ?"), {strPurNo}}, colWinStocki, Trap::critical()));
+        lines(only(QStringLiteral("F_PurNo = ?"), strPurNo), colWinStocki, Trap::critical()));
 }
 
 qint16 clsDataWInstocki::QueryByChkItemINo(clsWInStocki &Entity)
@@ -103,7 +103,9 @@ qint16 clsDataWInstocki::QueryByChkItemINo(clsWInStocki &Entity)
 QVariant clsDataWInstocki::QueryByStrSql(QList<clsWInStocki> &colWinStocki,
                                          const WInStockiFilter &StrSql)
 {
-    return QVariant::fromValue(lines(conditionsOf(StrSql, table), colWinStocki, Trap::critical()));
+    qe::db::Conditions c;
+    narrow(c, StrSql, table);
+    return QVariant::fromValue(lines(c, colWinStocki, Trap::critical()));
 }
 
 qint16 clsDataWInstocki::getInStockQtyByType(clsWInStocki &Entity, qint16 SType)
@@ -176,14 +178,14 @@ qint16 clsDataWInstocki::QueryForInStock(double &dblTotQty, double &dblTotBkQty,
 
 qint16 clsDataWInstocki::QueryBy(const WInStockiFilter &StrSql, QList<clsWPlace> &colByStrSql)
 {
-    const Statement where = conditionsOf(StrSql, QStringLiteral("t1"));
+    qe::db::Conditions c;
+    narrow(c, StrSql, QStringLiteral("t1"));
+    c.add(QStringLiteral("t1.F_PlaceID = t2.F_PlaceID"));
+    Statement select = c.appliedTo(
+        QStringLiteral("select t2.F_PlaceName, t1.F_ItemINo from T_WInStocki t1, t_wplace t2"));
+    select.sql += QStringLiteral(" order by t1.F_ItemINo, t1.F_No");
     return readList<clsWPlace>(
-        {QStringLiteral("select t2.F_PlaceName, t1.F_ItemINo from T_WInStocki t1, t_wplace t2 "
-                        "where %1 and t1.F_PlaceID = t2.F_PlaceID "
-                        "order by t1.F_ItemINo, t1.F_No")
-             .arg(where.sql),
-         where.params},
-        colByStrSql,
+        select, colByStrSql,
         [](const Row &row, clsWPlace &e) {
             e.PlaceName = row.text(u"F_PlaceName");
             e.PlaceID = QString::number(qe::db::exactNumber(row.number(u"F_ItemINo")));
@@ -193,7 +195,7 @@ qint16 clsDataWInstocki::QueryBy(const WInStockiFilter &StrSql, QList<clsWPlace>
 
 qint16 clsDataWInstocki::QueryByProdNo(QList<clsWInStocki> &colWinStocki, double dblProdNo)
 {
-    return lines({QStringLiteral("F_ProdNo = ?"), {dblProdNo}}, colWinStocki, Trap::stop());
+    return lines(only(QStringLiteral("F_ProdNo = ?"), dblProdNo), colWinStocki, Trap::stop());
 }
 
 qint16 clsDataWInstocki::QueryID(clsWInStocki &objEntWinStocki)
@@ -234,7 +236,7 @@ qint16 clsDataWInstocki::AddRecord(clsWInStocki &objEntWinStocki)
 QVariant clsDataWInstocki::QueryAll(QList<clsWInStocki> &colWinStocki, const QString &strItemINo)
 {
     return QVariant::fromValue(
-        lines({QStringLiteral("F_ItemiNO = ?"), {strItemINo}}, colWinStocki, Trap::stop()));
+        lines(only(QStringLiteral("F_ItemiNO = ?"), strItemINo), colWinStocki, Trap::stop()));
 }
 
 } // namespace stockstore

@@ -63,7 +63,7 @@ public:
     QVariant QueryAll(QList<core::clsWInStocki> &colWinStocki, const QString &strItemINo);
 
 private:
-    qint16 lines(const qe::db::Statement &condition, QList<core::clsWInStocki> &colWinStocki,
+    qint16 lines(const qe::db::Conditions &which, QList<core::clsWInStocki> &colWinStocki,
                  const qe::db::Trap &trap);
 };
 

@@ -5,8 +5,6 @@
 namespace stockstore {
 
 using core::clsWOutBackh;
-using qe::db::Cursor;
-using qe::db::DbError;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
@@ -40,49 +38,33 @@ clsDataWOutBackh::clsDataWOutBackh()
 qint16 clsDataWOutBackh::QueryMaxItem(clsWOutBackh &maxitem)
 {
     return readRecord(
-        {QStringLiteral("select * from T_WOutBackh order by F_OutbkNo desc limit 1")},
-        [&](const Row &row) { readNote(row, maxitem, true); }, 0, Trap::stop());
+        newestNote(), [&](const Row &row) { readNote(row, maxitem, true); }, 0, Trap::stop());
 }
 
 qint16 clsDataWOutBackh::QueryOutbkno(clsWOutBackh &Entity, qe::OleDate Outbkdate)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        Entity.Outbkno = highestOn(notesCounted(QString()), Outbkdate);
-        return Entity.Outbkno != 0 ? 1 : 0;
-    });
+    return proposeNumber(Entity.Outbkno, Outbkdate);
 }
 
 qe::OleDate clsDataWOutBackh::QueryDateTime()
 {
-    qe::OleDate now;
-    trapped(Trap::stop(), 0, [&]() -> qint16 {
-        now = qe::db::GetServerTime(database());
-        return 1;
-    });
-    return now;
+    return serverTime(qe::OleDate());
 }
 
 qint16 clsDataWOutBackh::AddRecord(clsWOutBackh &Entity, const QString &strTableName,
                                    qint16 Istatus)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WOutBackh where F_OutbkNo = ?"),
-                  {qe::db::exactNumber(Entity.Outbkno)}})
-                .next())
-            return 0;
-        // The making time is the moment of the add, whatever the record holds.
-        clsWOutBackh note = Entity;
-        note.TableDate = qe::db::GetServerTime(database());
-        return writeUnlessTaken(0, [&] {
-            addDated(
-                notesCounted(strTableName),
-                insertOf(headers, note,
-                         {"Outbkno", "OutBkDate", "Tabler", "TableDate", "CustNo", "CustName",
-                          "DeliverAddr", "Delivery", "Accno", "OrderType", "DueDate", "TaxDate",
-                          "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"}),
-                note.Outbkno, note.OutBkDate, Istatus != 0);
-        });
-    });
+    return addNote(
+        [&] {
+            // The making time is the moment of the add, whatever the record holds.
+            clsWOutBackh note = Entity;
+            note.TableDate = qe::db::GetServerTime(database());
+            return insertOf(headers, note,
+                            {"Outbkno", "OutBkDate", "Tabler", "TableDate", "CustNo", "CustName",
+                             "DeliverAddr", "Delivery", "Accno", "OrderType", "DueDate", "TaxDate",
+                             "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"});
+        },
+        Entity.Outbkno, Entity.OutBkDate, strTableName, Istatus, 0, 0);
 }
 
 qint16 clsDataWOutBackh::UpdateRecord(clsWOutBackh &Entity, const QString &OutBkno)
@@ -108,51 +90,34 @@ qint16 clsDataWOutBackh::UpdateRecord(clsWOutBackh &Entity, const QString &OutBk
 
 qint16 clsDataWOutBackh::QueryMaxItemDelete(clsWOutBackh &maxitemdelete, qe::OleDate currentdate)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        maxitemdelete.Outbkno = highestNumberOn(currentdate);
-        return 1;
-    });
+    return readHighestNumber(maxitemdelete.Outbkno, currentdate);
 }
 
 qint16 clsDataWOutBackh::DeleteRecord(clsWOutBackh &Entity, qint16 DeleteStatus,
                                       const QString &strTableName)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        const bool emptied = deleteWithFreightLine(Entity.Outbkno, Entity.OutBkDate,
-                                                   DeleteStatus == 1, strTableName);
-        return emptied ? 2 : 1;
-    });
+    return deleteNote(Entity.Outbkno, Entity.OutBkDate, DeleteStatus, strTableName, Trap::error());
 }
 
 QVariant clsDataWOutBackh::QueryLasted12month(QList<clsWOutBackh> &objcollMonth,
                                               const QString &UserId)
 {
-    return QVariant(trapped(Trap::stop(), 0, [&]() -> qint16 {
-        readMonths(UserId, [&](double month) {
-            clsWOutBackh e;
-            e.Outbkno = month;
-            objcollMonth.append(e);
-        });
-        return 1;
-    }));
+    return appendMonths(objcollMonth, UserId, &clsWOutBackh::Outbkno);
 }
 
 qint16 clsDataWOutBackh::QueryMonthItem(QList<clsWOutBackh> &objcollMonthItem,
                                         const QString &OutMonth, const QString &UserId)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        return readList<clsWOutBackh>(
-            notesOfMonth(OutMonth, UserId), objcollMonthItem,
-            [](const Row &row, clsWOutBackh &e) { readNote(row, e, false); }, 0, Trap::stop());
-    });
+    return appendNotesOfMonth<clsWOutBackh>(
+        objcollMonthItem, OutMonth, UserId,
+        [](const Row &row, clsWOutBackh &e) { readNote(row, e, false); });
 }
 
 qint16 clsDataWOutBackh::GetItem(clsWOutBackh &Entity)
 {
     return readRecord(
-        {QStringLiteral("select * from T_WOutBackh where F_OutbkNo = ?"),
-         {qe::db::exactNumber(Entity.Outbkno)}},
-        [&](const Row &row) { readNote(row, Entity, true); }, 2, Trap::stop());
+        noteNumbered(Entity.Outbkno), [&](const Row &row) { readNote(row, Entity, true); }, 2,
+        Trap::stop());
 }
 
 } // namespace stockstore

@@ -1,12 +1,8 @@
 #include "clsDataWOuth.h"
 
-#include "platform/db/ServerClock.h"
-
 namespace stockstore {
 
 using core::clsWOuth;
-using qe::db::Cursor;
-using qe::db::DbError;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
@@ -47,53 +43,36 @@ qint16 clsDataWOuth::QueryAll(QList<clsWOuth> &collitem)
 qint16 clsDataWOuth::QueryMaxItem(clsWOuth &maxitem)
 {
     return readRecord(
-        {QStringLiteral("select * from T_WOuth order by F_OutNo desc limit 1")},
-        [&](const Row &row) { readNote(row, maxitem, true); }, 0, Trap::stop());
+        newestNote(), [&](const Row &row) { readNote(row, maxitem, true); }, 0, Trap::stop());
 }
 
 qint16 clsDataWOuth::QueryItemByOutNo(clsWOuth &Entity)
 {
     return readRecord(
-        {QStringLiteral("select * from T_WOuth where F_OutNo = ?"),
-         {qe::db::exactNumber(Entity.OutNo)}},
-        [&](const Row &row) { readNote(row, Entity, true); }, 0, Trap::stop());
+        noteNumbered(Entity.OutNo), [&](const Row &row) { readNote(row, Entity, true); }, 0,
+        Trap::stop());
 }
 
 qint16 clsDataWOuth::QueryOutNo(clsWOuth &Entity, qe::OleDate Outdate)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        Entity.OutNo = highestOn(notesCounted(QString()), Outdate);
-        return Entity.OutNo != 0 ? 1 : 0;
-    });
+    return proposeNumber(Entity.OutNo, Outdate);
 }
 
 qe::OleDate clsDataWOuth::QueryDateTime()
 {
-    qe::OleDate now(2);
-    trapped(Trap::stop(), 0, [&]() -> qint16 {
-        now = qe::db::GetServerTime(database());
-        return 1;
-    });
-    return now;
+    return serverTime(qe::OleDate(2));
 }
 
 qint16 clsDataWOuth::AddRecord(clsWOuth &Entity, const QString &strTableName, qint16 Istatus)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WOuth where F_OutNo = ?"),
-                  {qe::db::exactNumber(Entity.OutNo)}})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] {
-            addDated(
-                notesCounted(strTableName),
-                insertOf(headers, Entity,
-                         {"OutNo", "OutDate", "TableTime", "Tabler", "CustNo", "CustName",
-                          "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate", "TaxDate",
-                          "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"}),
-                Entity.OutNo, Entity.OutDate, Istatus != 0);
-        });
-    });
+    return addNote(
+        [&] {
+            return insertOf(headers, Entity,
+                            {"OutNo", "OutDate", "TableTime", "Tabler", "CustNo", "CustName",
+                             "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate", "TaxDate",
+                             "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"});
+        },
+        Entity.OutNo, Entity.OutDate, strTableName, Istatus, 2, 2);
 }
 
 qint16 clsDataWOuth::UpdateRecord(clsWOuth &Entity, const QString &OutNo)
@@ -113,42 +92,26 @@ qint16 clsDataWOuth::UpdateRecord(clsWOuth &Entity, const QString &OutNo)
 
 qint16 clsDataWOuth::QueryMaxItemDelete(clsWOuth &maxitemdelete, qe::OleDate currentdate)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        maxitemdelete.OutNo = highestNumberOn(currentdate);
-        return 1;
-    });
+    return readHighestNumber(maxitemdelete.OutNo, currentdate);
 }
 
 qint16 clsDataWOuth::DeleteRecord(clsWOuth &Entity, qint16 DeleteStatus,
                                   const QString &strTableName)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        const bool emptied =
-            deleteWithFreightLine(Entity.OutNo, Entity.OutDate, DeleteStatus == 1, strTableName);
-        return emptied ? 2 : 1;
-    });
+    return deleteNote(Entity.OutNo, Entity.OutDate, DeleteStatus, strTableName, Trap::stop());
 }
 
 QVariant clsDataWOuth::QueryLasted12month(QList<clsWOuth> &objcollMonth, const QString &UserId)
 {
-    return QVariant(trapped(Trap::stop(), 0, [&]() -> qint16 {
-        readMonths(UserId, [&](double month) {
-            clsWOuth e;
-            e.OutNo = month;
-            objcollMonth.append(e);
-        });
-        return 1;
-    }));
+    return appendMonths(objcollMonth, UserId, &clsWOuth::OutNo);
 }
 
 qint16 clsDataWOuth::QueryMonthItem(QList<clsWOuth> &objcollMonthItem, const QString &OutMonth,
                                     const QString &UserId)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        return readList<clsWOuth>(
-            notesOfMonth(OutMonth, UserId), objcollMonthItem,
-            [](const Row &row, clsWOuth &e) { readNote(row, e, false); }, 0, Trap::stop());
-    });
+    return appendNotesOfMonth<clsWOuth>(
+        objcollMonthItem, OutMonth, UserId,
+        [](const Row &row, clsWOuth &e) { readNote(row, e, false); });
 }
 
 qint16 clsDataWOuth::QueryByOutNo(clsWOuth &Entity)

@@ -1,5 +1,7 @@
 #include "clsDataWSafeh.h"
 
+#include "stores/common/ApprovalStamp.h"
+
 namespace stockstore {
 
 using core::clsWSafeh;
@@ -8,6 +10,7 @@ using qe::db::Params;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
+using storecommon::ApprovalStamp;
 
 namespace {
 
@@ -49,23 +52,21 @@ qint16 clsDataWSafeh::UpdateRecord(clsWSafeh &Entity, qint16 UpdateCondition,
                                    core::clsWSafei &entity2)
 {
     const QVariant note = qe::db::exactNumber(Entity.CoNo);
-    const auto stamp = [&](const char *person, const char *time, const QString &name,
-                           qe::OleDate when) {
+    const auto stamp = [&](ApprovalStamp::Step step, const QString &name, qe::OleDate when) {
         return statementUpdate(
-            {QStringLiteral("update t_wsafeh set %1 = ?, %2 = ? where F_CoNo = ?")
-                 .arg(QLatin1StringView(person), QLatin1StringView(time)),
-             {name, when.toDateTime(), note}},
+            ApprovalStamp(step, name, when).update(notes, {QStringLiteral("F_CoNo = ?"), {note}}),
             2);
     };
+    using Step = ApprovalStamp::Step;
     switch (UpdateCondition) {
     case 1:
-        return stamp("F_Checker", "F_CheckerTime", Entity.Checker, Entity.CheckerTime);
+        return stamp(Step::Check, Entity.Checker, Entity.CheckerTime);
     case 2:
-        return stamp("F_Approve", "F_ApproveTime", Entity.Approve, Entity.ApproveTime);
+        return stamp(Step::Approval, Entity.Approve, Entity.ApproveTime);
     case 4: // a withdrawn time is the empty date
-        return stamp("F_Checker", "F_CheckerTime", Entity.Checker, qe::OleDate());
+        return stamp(Step::Check, Entity.Checker, qe::OleDate());
     case 5:
-        return stamp("F_Approve", "F_ApproveTime", Entity.Approve, qe::OleDate());
+        return stamp(Step::Approval, Entity.Approve, qe::OleDate());
     case 3:
         return trapped(Trap::error(), 2, [&]() -> qint16 {
             const Params item{entity2.SafeQty, entity2.ItemNo};

@@ -6,7 +6,6 @@ namespace stockstore {
 
 using core::clsWTakeh;
 using qe::db::Cursor;
-using qe::db::Params;
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
@@ -26,40 +25,37 @@ Statement onDay(const qe::OleDate &day)
 }
 
 // The finder's criteria as conditions on the note's batch h.F_ProdNo.
-Statement conditionsOf(const WTakehFilter &f)
+Statement selectionOf(const WTakehFilter &f)
 {
-    QStringList parts;
-    Params params;
-    const auto add = [&](const char *sql, const QVariant &value) {
-        parts << QLatin1StringView(sql);
-        params << value;
-    };
+    qe::db::Conditions c;
     const auto number = [](double n) { return QVariant(qe::db::exactNumber(n)); };
     if (f.WoNoFrom)
-        add("exists (select 1 from T_MMakePlanh m where m.F_ProdNo = h.F_ProdNo "
-            "and m.F_WoNo >= ?)",
-            number(*f.WoNoFrom));
+        c.add(QStringLiteral("exists (select 1 from T_MMakePlanh m where m.F_ProdNo = h.F_ProdNo "
+                             "and m.F_WoNo >= ?)"),
+              {number(*f.WoNoFrom)});
     if (f.WoNoTo)
-        add("exists (select 1 from T_MMakePlanh m where m.F_ProdNo = h.F_ProdNo "
-            "and m.F_WoNo <= ?)",
-            number(*f.WoNoTo));
+        c.add(QStringLiteral("exists (select 1 from T_MMakePlanh m where m.F_ProdNo = h.F_ProdNo "
+                             "and m.F_WoNo <= ?)"),
+              {number(*f.WoNoTo)});
     if (f.ProdNoFrom)
-        add("h.F_ProdNo >= ?", number(*f.ProdNoFrom));
+        c.add(QStringLiteral("h.F_ProdNo >= ?"), {number(*f.ProdNoFrom)});
     if (f.ProdNoTo)
-        add("h.F_ProdNo <= ?", number(*f.ProdNoTo));
+        c.add(QStringLiteral("h.F_ProdNo <= ?"), {number(*f.ProdNoTo)});
+    // A name given, even an empty one, asks for a batch with a customer order.
     if (f.CustName)
-        add("exists (select 1 from T_POrder o join T_BCustom c on c.F_CustNo = o.F_CustNo "
-            "where o.F_ProdNo = h.F_ProdNo and c.F_CustName like ?)",
-            qe::db::likeContains(*f.CustName));
+        c.add(QStringLiteral("exists (select 1 from T_POrder o join T_BCustom c "
+                             "on c.F_CustNo = o.F_CustNo "
+                             "where o.F_ProdNo = h.F_ProdNo and c.F_CustName like ?)"),
+              {qe::db::likeContains(*f.CustName)});
     if (f.ItemNoFrom)
-        add("exists (select 1 from T_POrder o where o.F_ProdNo = h.F_ProdNo "
-            "and o.F_ItemNo >= ?)",
-            *f.ItemNoFrom);
+        c.add(QStringLiteral("exists (select 1 from T_POrder o where o.F_ProdNo = h.F_ProdNo "
+                             "and o.F_ItemNo >= ?)"),
+              {*f.ItemNoFrom});
     if (f.ItemNoTo)
-        add("exists (select 1 from T_POrder o where o.F_ProdNo = h.F_ProdNo "
-            "and o.F_ItemNo <= ?)",
-            *f.ItemNoTo);
-    return {parts.isEmpty() ? QString() : QStringLiteral(" where ") + parts.join(u" and "), params};
+        c.add(QStringLiteral("exists (select 1 from T_POrder o where o.F_ProdNo = h.F_ProdNo "
+                             "and o.F_ItemNo <= ?)"),
+              {*f.ItemNoTo});
+    return c.appliedTo(QStringLiteral("select h.* from T_WTakeh h"));
 }
 
 } // namespace
@@ -75,10 +71,9 @@ qint16 clsDataWTakeh::QueryForMMakePlan(double dblProdNo)
 
 qint16 clsDataWTakeh::QueryByStrSql(QList<clsWTakeh> &colWTakeh, const WTakehFilter &StrSql)
 {
-    const Statement where = conditionsOf(StrSql);
     return readList<clsWTakeh>(
-        {QStringLiteral("select h.* from T_WTakeh h") + where.sql, where.params}, colWTakeh,
-        [](const Row &row, clsWTakeh &e) { row.fill(e); }, 2, Trap::stop());
+        selectionOf(StrSql), colWTakeh, [](const Row &row, clsWTakeh &e) { row.fill(e); }, 2,
+        Trap::stop());
 }
 
 qint16 clsDataWTakeh::DeleteRecord(clsWTakeh &Entity)
