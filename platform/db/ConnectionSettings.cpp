@@ -2,12 +2,12 @@
 
 #include "DbError.h"
 #include "platform/settings/MyIni.h"
+#include "platform/settings/SettingsError.h"
 
 #include <QMutex>
 #include <QSqlQuery>
 
 #include <atomic>
-#include <exception>
 #include <optional>
 
 namespace qe::db {
@@ -40,9 +40,8 @@ ConnectionSettings ConnectionSettings::fromMyIni()
         return {MyIni::value(QStringLiteral("serverIP")),
                 MyIni::value(QStringLiteral("servername")),
                 MyIni::value(QStringLiteral("serverUID")), MyIni::password()};
-    } catch (const std::exception &e) {
-        throw DbError(DbError::Settings,
-                      QStringLiteral("无法读取数据库连接设置：%1").arg(QString::fromUtf8(e.what())));
+    } catch (const settings::SettingsError &e) {
+        throw DbError(DbError::Settings, e.text());
     }
 }
 
