@@ -79,7 +79,8 @@ void removeLines()
 }
 
 // Posts the note's first state.range(0) lines through AddRecord, each in its own
-// transaction as the shipping window posts them. Counters are per line posted.
+// transaction as the shipping window posts them. Counters are per line posted; times are wall
+// time, since the server's share of the work runs in a process of its own.
 void PostShippingNote(benchmark::State &state)
 {
     ensureOrders();
@@ -113,6 +114,7 @@ BENCHMARK(PostShippingNote)
     ->ArgName("lines")
     ->Arg(1)
     ->Arg(batchCount)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

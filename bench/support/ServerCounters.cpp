@@ -24,8 +24,7 @@ QHash<QString, qint64> minus(const QHash<QString, qint64> &a, const QHash<QStrin
 
 } // namespace
 
-ServerCounters::ServerCounters()
-    : m_db(test::openPrivateConnection())
+ServerCounters::ServerCounters() : m_db(test::openPrivateConnection())
 {
     // Two reads in a row: the second's delta is what one read adds by itself.
     const QHash<QString, qint64> first = read();

@@ -61,11 +61,10 @@ void createPrivateDatabase()
 
     QString program = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
     program.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-    s.settings = {requiredEnv("QE_TEST_SOCKET"),
-                  QStringLiteral("qe_%1_%2")
-                      .arg(program.left(40))
-                      .arg(QCoreApplication::applicationPid()),
-                  requiredEnv("QE_TEST_USER"), requiredEnv("QE_TEST_PASSWORD")};
+    s.settings = {
+        requiredEnv("QE_TEST_SOCKET"),
+        QStringLiteral("qe_%1_%2").arg(program.left(40)).arg(QCoreApplication::applicationPid()),
+        requiredEnv("QE_TEST_USER"), requiredEnv("QE_TEST_PASSWORD")};
 
     settings::MyIni::setPath(s.home->filePath(QStringLiteral("my.ini")));
     settings::MyIni::setValue(QStringLiteral("serverIP"), s.settings.server);
