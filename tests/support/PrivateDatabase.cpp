@@ -32,6 +32,13 @@ QString requiredEnv(const char *name)
     return v;
 }
 
+// Nothing a program does without its database would mean anything.
+[[noreturn]] void stop(const db::DbError &e)
+{
+    std::fprintf(stderr, "private database: %s\n", qPrintable(e.text()));
+    std::exit(2);
+}
+
 QString schemaRoot()
 {
     const QString fromEnv = qEnvironmentVariable("QE_SCHEMA_DIR");
@@ -79,8 +86,7 @@ void createPrivateDatabase()
         db::dropCompanyDatabase(s.db, s.settings.database);
         db::createCompanyDatabase(s.db, s.settings.database, schemaRoot());
     } catch (const db::DbError &e) {
-        std::fprintf(stderr, "private database: %s\n", qPrintable(e.text()));
-        std::exit(2);
+        stop(e);
     }
 }
 
@@ -107,7 +113,11 @@ QString privateDatabaseName()
 
 QSqlDatabase openPrivateConnection()
 {
-    return db::openDatabase(state().settings);
+    try {
+        return db::openDatabase(state().settings);
+    } catch (const db::DbError &e) {
+        stop(e);
+    }
 }
 
 } // namespace qe::test

@@ -20,7 +20,7 @@ void dropPrivateDatabase();
 QSqlDatabase privateDatabase();
 QString privateDatabaseName();
 // A further connection of its own to the database, apart from the stores' and the one
-// above; throws DbError.
+// above; stops the program when it cannot be opened.
 QSqlDatabase openPrivateConnection();
 
 } // namespace qe::test
