@@ -26,3 +26,12 @@ function(qe_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# qe_add_bench(Name [DEPENDS target...] SOURCES file...)
+# A benchmark that talks to the server; scripts/bench.sh runs it against a private database.
+function(qe_add_bench name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    qe_set_common(${name})
+    target_link_libraries(${name} PRIVATE BenchSupport ${ARG_DEPENDS})
+endfunction()

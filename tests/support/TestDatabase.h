@@ -3,10 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Every test program works in a database of its own: created with the whole schema before
-// its tests run, named after the program and its process, and dropped afterwards, so test
-// programs run side by side on one server. my.ini is written into a private folder so the
-// stores under test connect to that database as the program would.
+// Every test program works in a private database of its own (see PrivateDatabase.h), created
+// before its first test and dropped after its last.
 namespace qe::test {
 
 // Called by the test main: the database lives from before the first test to after the last.
