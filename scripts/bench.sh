@@ -19,7 +19,7 @@ cleanup() {
     rm -rf "$server"
 }
 trap cleanup EXIT
-QE_DB_FAST=1 bash "$root/scripts/dbserver.sh" start "$server"
+QE_DB_FAST=1 bash "$root/scripts/dbserver.sh" start "$server" 'qe_*'
 
 export QE_TEST_SOCKET="$server/mysqld.sock"
 export QE_TEST_USER=$(sed -n 's/^user=//p' "$server/credentials")

@@ -167,6 +167,25 @@ QString literalOf(const QVariant &v)
     }
 }
 
+// The value as the prepared protocol binds it, checked as literalOf checks it: a text or byte
+// array never put is empty, not a null, and a date the server cannot keep is refused.
+QVariant boundValueOf(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QString:
+        return v.toString().isNull() ? QVariant(QStringLiteral("")) : v;
+    case QMetaType::QByteArray:
+        return v.toByteArray().isNull() ? QVariant(QByteArray("")) : v;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::Double:
+        literalOf(v);
+        return v;
+    default:
+        return v;
+    }
+}
+
 // A statement that changes nothing, so one that met a lost connection may run again on the
 // connection opened anew.
 bool changesNothing(const QString &sql)
@@ -265,6 +284,18 @@ QString Connection::render(const Statement &statement)
     return sql;
 }
 
+bool Connection::mayRunAgain(const DbError &e, int attempt, const QString &sql)
+{
+    if (inTransaction() && (e.isConnectionLost() || e.isRetriable()))
+        m_failed = true; // the server has undone the transaction
+    if (!e.isConnectionLost())
+        return false;
+    const bool again =
+        !inTransaction() && attempt == 1 && (e.number() == 2006 || changesNothing(sql));
+    drop();
+    return again;
+}
+
 QSqlQuery Connection::run(const QString &sql)
 {
     for (int attempt = 1;; ++attempt) {
@@ -274,22 +305,40 @@ QSqlQuery Connection::run(const QString &sql)
         if (q.exec(sql))
             return q;
         const DbError e = DbError::fromSql(q.lastError());
-        if (inTransaction() && (e.isConnectionLost() || e.isRetriable()))
-            m_failed = true; // the server has undone the transaction
-        if (e.isConnectionLost()) {
-            const bool again =
-                !inTransaction() && attempt == 1 && (e.number() == 2006 || changesNothing(sql));
-            drop();
-            if (again)
-                continue;
+        if (!mayRunAgain(e, attempt, sql))
+            throw e;
+    }
+}
+
+QSqlQuery Connection::runPrepared(const Statement &statement)
+{
+    QVariantList values;
+    for (const QVariant &v : statement.params)
+        values << boundValueOf(v);
+    for (int attempt = 1;; ++attempt) {
+        open();
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (q.prepare(statement.sql)) {
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            if (q.exec())
+                return q;
         }
-        throw e;
+        const DbError e = DbError::fromSql(q.lastError());
+        if (!mayRunAgain(e, attempt, statement.sql))
+            throw e;
     }
 }
 
 Cursor Connection::exec(const Statement &statement)
 {
     return Cursor(run(render(statement)));
+}
+
+Cursor Connection::execPrepared(const Statement &statement)
+{
+    return Cursor(runPrepared(statement));
 }
 
 void Connection::begin()

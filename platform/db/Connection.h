@@ -9,6 +9,7 @@
 namespace qe::db {
 
 class Cursor;
+class DbError;
 
 // A workstation thread's one connection to the company database or to its picture twin,
 // shared by every store, business object and window of the thread. Opened on first use with
@@ -41,6 +42,10 @@ public:
     // connection (their placeholders found) and sent with their values, each value written
     // as a literal the server cannot read as anything but that value, in one round trip.
     Cursor exec(const Statement &statement);
+    // The same through the server's prepared protocol, for a statement whose rows are many: it
+    // costs two more round trips, but the values of each row arrive in their binary form and
+    // are read faster than texts. Used by list reads.
+    Cursor execPrepared(const Statement &statement);
 
     // Transactions; Transaction is the way to use them.
     bool inTransaction() const { return m_depth > 0; }
@@ -59,6 +64,11 @@ private:
     void drop();
     QString render(const Statement &statement);
     QSqlQuery run(const QString &sql);
+    QSqlQuery runPrepared(const Statement &statement);
+    // Whether a statement that failed with the error may run again on a connection opened
+    // anew: the connection was lost, no transaction was open on it, and the statement had not
+    // reached the server or changes nothing. The lost connection is closed either way.
+    bool mayRunAgain(const DbError &e, int attempt, const QString &sql);
     void leave();
 
     Database m_which;

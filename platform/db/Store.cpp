@@ -29,6 +29,11 @@ Cursor Store::exec(const Statement &statement)
     return Connection::ofThread().exec(statement);
 }
 
+Cursor Store::execList(const Statement &statement)
+{
+    return Connection::ofThread().execPrepared(statement);
+}
+
 Cursor Store::exec(const QSqlDatabase &db, const Statement &statement)
 {
     if (Connection *c = Connection::owning(db))

@@ -41,6 +41,8 @@ protected:
 
     // Runs one statement; throws DbError.
     Cursor exec(const Statement &statement);
+    // Runs a statement whose rows are many, as a list read does; throws DbError.
+    Cursor execList(const Statement &statement);
     // Runs one statement on the thread's other connection that the handle belongs to (the
     // picture database); throws DbError.
     static Cursor exec(const QSqlDatabase &db, const Statement &statement);
@@ -65,7 +67,7 @@ protected:
                     const Trap &trap = Trap::plain())
     {
         return trapped(trap, errorCode, [&]() -> qint16 {
-            Cursor q = exec(select);
+            Cursor q = execList(select);
             qint16 found = 0;
             while (q.next()) {
                 R record;
