@@ -223,15 +223,27 @@ Connection *Connection::owning(const QSqlDatabase &db)
 
 void Connection::closeThreadConnections()
 {
-    for (Connection *c : {threadConnections.company.get(), threadConnections.pictures.get()}) {
-        if (c && c->inTransaction())
-            throw DbError(DbError::NotConnected,
-                          QStringLiteral("事务尚未结束，不能关闭数据库连接。"));
-    }
+    if (threadInTransaction())
+        throw DbError(DbError::NotConnected, QStringLiteral("事务尚未结束，不能关闭数据库连接。"));
     for (Connection *c : {threadConnections.company.get(), threadConnections.pictures.get()})
         if (c)
             c->drop();
     ConnectionSettings::forget();
+}
+
+bool Connection::threadInTransaction()
+{
+    for (Connection *c : {threadConnections.company.get(), threadConnections.pictures.get()})
+        if (c && c->inTransaction())
+            return true;
+    return false;
+}
+
+void Connection::markThreadFailed()
+{
+    for (Connection *c : {threadConnections.company.get(), threadConnections.pictures.get()})
+        if (c)
+            c->markFailed();
 }
 
 void Connection::open()
@@ -383,13 +395,7 @@ void Connection::leave()
 {
     m_depth = 0;
     m_failed = false;
-    const bool otherOpen = [&] {
-        for (Connection *c : {threadConnections.company.get(), threadConnections.pictures.get()})
-            if (c && c != this && c->inTransaction())
-                return true;
-        return false;
-    }();
-    if (!otherOpen)
+    if (!threadInTransaction())
         threadConnections.hold.reset();
 }
 

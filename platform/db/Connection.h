@@ -27,6 +27,10 @@ public:
     // Closes this thread's connections and forgets the session's settings, so the next use
     // opens with my.ini as it is then. Refused while a transaction is open.
     static void closeThreadConnections();
+    // Whether a transaction is open on one of this thread's connections.
+    static bool threadInTransaction();
+    // A step failed: every transaction open on this thread's connections can only roll back.
+    static void markThreadFailed();
 
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;

@@ -30,6 +30,10 @@ void report(const Trap &trap, const DbError &error)
 {
     if (!trap.shown)
         return;
+    if (trap.tell) {
+        trap.tell(error);
+        return;
+    }
     const QString text =
         trap.lengthMessage && error.isValueTooLong() ? valueTooLongText() : error.text();
     ui::msgBox(text, ui::Buttons::Ok, trap.icon, trap.title);
@@ -37,12 +41,11 @@ void report(const Trap &trap, const DbError &error)
 
 qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work)
 {
-    Connection &connection = Connection::ofThread();
-    if (connection.inTransaction()) {
+    if (Connection::threadInTransaction()) {
         try {
             return work();
         } catch (DbError &e) {
-            connection.markFailed();
+            Connection::markThreadFailed();
             // A deadlock is left to the outermost trap, which runs the work again.
             if (!e.reported() && !e.isRetriable() && trap.shown) {
                 report(trap, e);

@@ -13,6 +13,8 @@ struct Trap {
     ui::Icon icon = ui::Icon::Information;
     QString title = ui::appTitle();
     bool shown = true; // false: the error is swallowed without a message
+    // A trap whose message an operation words itself (naming its failing step, say).
+    std::function<void(const DbError &)> tell = {};
 
     // The error trap: the length message for a value too long, else the error's own text.
     static Trap error() { return {}; }
@@ -28,6 +30,10 @@ struct Trap {
     static Trap stopWithErrorTitle()
     {
         return {false, ui::Icon::Critical, ui::appTitle() + QStringLiteral("-错误提示")};
+    }
+    static Trap telling(std::function<void(const DbError &)> tell)
+    {
+        return {false, ui::Icon::None, ui::appTitle(), true, std::move(tell)};
     }
 };
 

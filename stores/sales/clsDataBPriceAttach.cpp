@@ -83,7 +83,14 @@ QString clsDataBPriceAttach::GetAttach(const QString &ItemNo, double QuotNo)
 qint16 clsDataBPriceAttach::AddAttach(const QString &FilePath, const QString &FileName,
                                       const QString &ItemNo, double QuotNo)
 {
-    try {
+    const auto tell = [](const DbError &e) {
+        if (e.isValueTooLong())
+            qe::db::report(Trap::error(), e);
+        else
+            qe::ui::msgBox(e.text() + QStringLiteral(" 附件要小于1M"), qe::ui::Buttons::Ok,
+                           qe::ui::Icon::None, QStringLiteral("添加附件失败"));
+    };
+    return trapped(Trap::telling(tell), 0, [&]() -> qint16 {
         const QSqlDatabase db = pictures();
         // The file is read before the line's old file goes, and the exchange is one step, so
         // a failure leaves the line as it was.
@@ -96,14 +103,7 @@ qint16 clsDataBPriceAttach::AddAttach(const QString &FilePath, const QString &Fi
                   {QuotNo, ItemNo, FileName, contents}});
         tx.commit();
         return 1;
-    } catch (const DbError &e) {
-        if (e.isValueTooLong())
-            report(Trap::error(), e);
-        else
-            qe::ui::msgBox(e.text() + QStringLiteral(" 附件要小于1M"), qe::ui::Buttons::Ok,
-                           qe::ui::Icon::None, QStringLiteral("添加附件失败"));
-        return 0;
-    }
+    });
 }
 
 qint16 clsDataBPriceAttach::DelAttach(const QString &ItemNo, double QuotNo)

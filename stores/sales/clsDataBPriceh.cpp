@@ -85,18 +85,19 @@ qint16 clsDataBPriceh::AddRecord(clsBPriceh &Entity, const QString &strTableName
     const QString fillStep = Istatus == 0 ? QStringLiteral("1") : QString();
     const QString writeStep = Istatus == 0 ? QStringLiteral("4") : QStringLiteral("8");
     QString step = fillStep;
-    try {
+    const auto tell = [&](const DbError &e) {
+        qe::ui::msgBox(e.isValueTooLong() ? fillStep + qe::db::valueTooLongText() : step + e.text(),
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    };
+    return trapped(Trap::telling(tell), 2, [&]() -> qint16 {
+        step = fillStep;
         if (exec({QStringLiteral("select 1 from T_BPriceh where F_QuotNo = ?"), {Entity.QuotNo}})
                 .next())
             return 0;
         step = writeStep;
         exec(insertOf(headers, Entity, {QE_BPRICEH_VALUES, "Tabler", "TablerTime"}));
         return 1;
-    } catch (const DbError &e) {
-        qe::ui::msgBox(e.isValueTooLong() ? fillStep + qe::db::valueTooLongText() : step + e.text(),
-                       qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-        return 2;
-    }
+    });
 }
 
 qint16 clsDataBPriceh::UpdateFlags(double OrderNo)
