@@ -46,6 +46,34 @@ qint16 CustomerStatementStore::GetMaxAccoNo(core::clsFShouldReceiveh &Entity)
     });
 }
 
+Trap CustomerStatementStore::stepTrap(const QString &step)
+{
+    return Trap::telling([&step](const qe::db::DbError &e) {
+        qe::db::report(Trap::error(), qe::db::DbError(e.number(), e.text() + step));
+    });
+}
+
+qint16 CustomerStatementStore::toldRepost(qint16 posted, const QString &overMessage,
+                                          qint16 errorCode)
+{
+    const auto tell = [](const QString &text) {
+        qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    };
+    switch (posted) {
+    case 0:
+        tell(QStringLiteral("添加子表失败"));
+        return errorCode;
+    case 3:
+        tell(QStringLiteral("客户订单明细表中无该订单批号存在或该订单的币别或单价为空"));
+        return 3;
+    case 4:
+        tell(overMessage);
+        return 4;
+    default:
+        return posted;
+    }
+}
+
 OleDate CustomerStatementStore::dayOfNote(double number)
 {
     return OleDate::fromDate(QDate::fromString(qe::db::dayOf(number), QStringLiteral("yyyyMMdd")));

@@ -26,6 +26,14 @@ protected:
         QString prefix;
     };
 
+    // The error trap of a posting, its message followed by the step the posting had reached.
+    static qe::db::Trap stepTrap(const QString &step);
+    // The answer of a line edit from its re-posting: 1 posted; 0 (the line was refused, so
+    // nothing of the edit stays) tells "添加子表失败" and answers the edit's errorCode; 3 (no
+    // order line or price) and 4 (more than owed, told with overMessage) tell why and answer
+    // the same.
+    static qint16 toldRepost(qint16 posted, const QString &overMessage, qint16 errorCode);
+
     // The day a note was numbered: the first eight digits of its number.
     static qe::OleDate dayOfNote(double number);
     // The due date: base plus days, plus months; the next month when the pay day of that

@@ -195,32 +195,20 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
            qe::db::exactNumber(statementKey(Entity)), ref.text(u"F_COrderNo"), custItemNo,
            Entity.ItemNo, qty, currency, price, price * qty}});
 
-    trapped(Trap::error(), 0, [&]() -> qint16 {
-        putFreightCharge(
-            {QStringLiteral("T_WOutBackh"), QStringLiteral("F_OutbkNo"), QStringLiteral("B")},
-            OutBkno, accNo);
-        return 1;
-    });
+    putFreightCharge(
+        {QStringLiteral("T_WOutBackh"), QStringLiteral("F_OutbkNo"), QStringLiteral("B")},
+        OutBkno, accNo);
     return 1;
 }
 
 qint16 clsDataWOutBacki::AddRecord(clsWOutBacki &Entity, const QString &Custno, double OutBkno)
 {
     QString step;
-    try {
-        Transaction tx(database());
-        const qint16 result = post(Entity, Custno, OutBkno, step);
-        if (result == 1)
-            tx.commit();
-        return result;
-    } catch (const DbError &e) {
-        report(Trap::error(), DbError(e.number(), e.text() + step));
-        return 0;
-    }
+    return atomically(stepTrap(step), 0, [&] { return post(Entity, Custno, OutBkno, step); });
 }
 
-void clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double OutBkno,
-                               clsWOutBacki &Entity)
+bool clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double OutBkno,
+                               const clsWOutBacki &Entity)
 {
     const Link link = linkOf(Entity);
     const SalesLines orderLines = salesLines(Entity);
@@ -245,7 +233,7 @@ void clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
     if (exec({QStringLiteral("delete from t_woutbacki where F_OutbkNo = ? and F_No = ?"),
               {qe::db::exactNumber(OutBkno), Entity.No}})
             .numRowsAffected() <= 0)
-        return;
+        return false;
 
     if (link == Link::Batch)
         exec({QStringLiteral("update T_POrder set F_Outbkqty = coalesce(F_Outbkqty, 0) - ?, "
@@ -260,14 +248,13 @@ void clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
           {qty, Entity.ItemNo, Entity.PlaceID}});
 
     const double accNo = statementOf(statementDateOf(Entity), Custno);
-    Entity.ProdNo = statementKey(Entity);
     const Params statementLine{qe::db::exactNumber(accNo), qe::db::exactNumber(OutBkno),
-                               qe::db::exactNumber(Entity.ProdNo)};
+                               qe::db::exactNumber(statementKey(Entity))};
     if (ProdNoStatus) {
         exec({QStringLiteral("delete from T_FShouldReceives "
                              "where F_AccNo = ? and F_OutbkNo = ? and F_ProdNo = ?"),
               statementLine});
-        return;
+        return true;
     }
     firstRow(exec({QStringLiteral("select 1 from T_FShouldReceives "
                                   "where F_AccNo = ? and F_OutbkNo = ? and F_ProdNo = ? "
@@ -277,24 +264,27 @@ void clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
                          "F_Value = F_Qty * F_Price "
                          "where F_AccNo = ? and F_OutbkNo = ? and F_ProdNo = ?"),
           Params{qty} + statementLine});
+    return true;
 }
 
 qint16 clsDataWOutBacki::DeleteRecord(bool ProdNoStatus, const QString &Custno, double OutBkno,
                                       clsWOutBacki &Entity)
 {
-    return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        Transaction tx(database());
-        reverse(ProdNoStatus, Custno, OutBkno, Entity);
-        tx.commit();
+    bool undone = false;
+    const qint16 result = atomically(Trap::stop(), 0, [&]() -> qint16 {
+        undone = reverse(ProdNoStatus, Custno, OutBkno, Entity);
         return 1;
     });
+    // The caller's line names its statement line by its key once it has been taken back.
+    if (result == 1 && undone)
+        Entity.ProdNo = statementKey(Entity);
+    return result;
 }
 
 qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custno, double OutBkno)
 {
-    qint16 posted = 1;
-    const qint16 result = trapped(Trap::error(), 0, [&]() -> qint16 {
-        Transaction tx(database());
+    return trapped(Trap::error(), 0, [&]() -> qint16 {
+        Transaction tx;
         clsWOutBacki stored;
         Cursor q = exec({QStringLiteral("select %1 from t_woutbacki "
                                         "where F_OutbkNo = ? and F_No = ? for update")
@@ -319,22 +309,12 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
             ++count;
         reverse(count != 2, Custno, OutBkno, stored);
         QString step;
-        posted = post(Entity, Custno, OutBkno, step);
+        const qint16 posted = post(Entity, Custno, OutBkno, step);
         // A refused posting leaves the stored line as it was.
         if (posted == 1)
             tx.commit();
-        return posted == 3 || posted == 4 ? posted : 1;
+        return toldRepost(posted, QStringLiteral("退货数量大于出货数量！"), 0);
     });
-    if (result == 1 && posted == 0)
-        qe::ui::msgBox(QStringLiteral("添加子表失败"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
-    else if (result == 3)
-        qe::ui::msgBox(QStringLiteral("客户订单明细表中无该订单批号存在或该订单的币别或单价为空"),
-                       qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-    else if (result == 4)
-        qe::ui::msgBox(QStringLiteral("退货数量大于出货数量！"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
-    return result;
 }
 
 qint16 clsDataWOutBacki::UpdateF_No(clsWOutBacki &Entity)

@@ -80,23 +80,17 @@ double numberIn(Cursor &&q)
 
 qint16 clsDataWOuti::AddRecord(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        Transaction tx(database());
-        const qint16 result = post(Entity, Custno, OutNo);
-        if (result == 1)
-            tx.commit();
-        return result;
-    });
-}
-
-qint16 clsDataWOuti::post(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo)
-{
+    // The posting works on a copy, so a posting run again after a deadlock starts from the
+    // caller's line; the caller's line takes the posted one once it is stored.
+    clsWOuti posted;
     QString step;
-    try {
-        return postSteps(Entity, Custno, OutNo, step);
-    } catch (const DbError &e) {
-        throw DbError(e.number(), e.text() + step);
-    }
+    const qint16 result = atomically(stepTrap(step), 2, [&] {
+        posted = Entity;
+        return postSteps(posted, Custno, OutNo, step);
+    });
+    if (result == 1)
+        Entity = posted;
+    return result;
 }
 
 qint16 clsDataWOuti::postSteps(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo,
@@ -417,13 +411,14 @@ qint16 clsDataWOuti::UpdatePaySumPrice(const QString &COrderNo, const QString &C
 qint16 clsDataWOuti::DeleteRecord(bool ProdNoStatus, const QString &Custno, double OutNo,
                                   clsWOuti &Entity)
 {
-    return trapped(Trap::stop(), 2, [&]() -> qint16 {
-        Transaction tx(database());
-        const qint16 result = reverse(ProdNoStatus, Custno, OutNo, Entity);
-        if (result == 1)
-            tx.commit();
-        return result;
+    clsWOuti reversed;
+    const qint16 result = atomically(Trap::stop(), 2, [&] {
+        reversed = Entity;
+        return reverse(ProdNoStatus, Custno, OutNo, reversed);
     });
+    if (result == 1)
+        Entity = reversed;
+    return result;
 }
 
 qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double OutNo,
@@ -519,8 +514,11 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
 
 qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, double OutNo)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        Transaction tx(database());
+    clsWOuti posted;
+    QString step;
+    const qint16 result = trapped(stepTrap(step), 2, [&]() -> qint16 {
+        posted = Entity;
+        Transaction tx;
         const QVariant note = qe::db::exactNumber(OutNo);
         Cursor q = exec({QStringLiteral("select * from t_wouti where F_OutNo = ? and F_No = ? "
                                         "for update"),
@@ -536,27 +534,16 @@ qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, doubl
             if (reverse(sharing != 2, Custno, OutNo, stored) != 1)
                 return 2;
         }
-        const qint16 posted = post(Entity, Custno, QString::number(note.toLongLong()));
-        const auto tell = [](const QString &text) {
-            qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-        };
-        switch (posted) {
-        case 1:
+        const qint16 result =
+            postSteps(posted, Custno, QString::number(note.toLongLong()), step);
+        if (result == 1)
             tx.commit();
-            return 1;
-        case 0:
-            tell(QStringLiteral("添加子表失败"));
-            return 2;
-        case 3:
-            tell(QStringLiteral("客户订单明细表中无该订单批号存在或该订单的币别或单价为空"));
-            return 3;
-        case 4:
-            tell(QStringLiteral("第%1行出货数量大于应出货数量！").arg(Entity.No));
-            return 4;
-        default:
-            return 2;
-        }
+        return toldRepost(result, QStringLiteral("第%1行出货数量大于应出货数量！").arg(Entity.No),
+                          2);
     });
+    if (result == 1)
+        Entity = posted;
+    return result;
 }
 
 qint16 clsDataWOuti::UpdateF_No(clsWOuti &Entity)

@@ -81,23 +81,21 @@ private:
         double tax = 0;       // percent
     };
 
-    // The posting of AddRecord inside the caller's transaction, with AddRecord's codes; an
-    // error is thrown as DbError with the text of the step it happened at appended.
-    qint16 post(core::clsWOuti &Entity, const QString &Custno, const QVariant &OutNo);
-    // The posting's steps; step holds the text of the step under way.
+    // The posting of AddRecord inside the caller's transaction, with AddRecord's codes; step
+    // holds the text of the step under way, for the message of an error. Throws DbError.
     qint16 postSteps(core::clsWOuti &Entity, const QString &Custno, const QVariant &OutNo,
                      QString &step);
     // The statement side of a posted line that ships a quantity: statement, shipment line,
     // freight charge line and prepayment offset. step as in postSteps; throws DbError.
     void postStatement(core::clsWOuti &Entity, const QString &Custno, const QVariant &OutNo,
                        const SalesPrice &price, QString &step);
-    // The reversal of DeleteRecord inside the caller's transaction: 1 done, 2 a statement
-    // lookup failed after its message (nothing should stay). Throws DbError.
+    // The reversal of DeleteRecord inside the caller's transaction: 1 done. Throws DbError.
     qint16 reverse(bool ProdNoStatus, const QString &Custno, double OutNo, core::clsWOuti &Entity);
     // The statement date of a shipment: the date in the note number, moved on by its sales
-    // order's terms and the customer's pay day; 1900-01-01 after an error (told).
+    // order's terms and the customer's pay day; 1900-01-01 after an error (told), which inside
+    // a posting ends the posting instead.
     qe::OleDate GetAccDate(double ProdNo, double OutNo, double OrderNo, const QString &OrderLine);
-    // Puts the note's freight on the statement; its errors are told and the posting goes on.
+    // Puts the note's freight on the statement; an error is told and ends the posting.
     void AddFreightCharge(double OutNo, double Accno);
 };
 
