@@ -15,7 +15,7 @@ CREATE TABLE T_FShouldReceiveh (
     F_Remark     VARCHAR(255) NOT NULL DEFAULT '',
     F_PayOK      SMALLINT NOT NULL DEFAULT 0,
     PRIMARY KEY (F_AccNo),
-    KEY ix_fshouldreceiveh_cust (F_CustNo, F_AccDate),
+    UNIQUE KEY ix_fshouldreceiveh_cust (F_CustNo, F_AccDate),
     KEY ix_fshouldreceiveh_date (F_AccDate)
 ) ENGINE=InnoDB;
 

@@ -30,7 +30,7 @@ qint16 CustomerStatementStore::QueryItem(core::clsFShouldReceiveh &Entity)
 double CustomerStatementStore::statementOf(OleDate accDate, const QString &custNo)
 {
     Cursor own = exec({QStringLiteral("select F_AccNo from T_FShouldReceiveh "
-                                      "where F_AccDate = ? and F_CustNo = ? order by F_AccNo"),
+                                      "where F_AccDate = ? and F_CustNo = ? for update"),
                        {dateToDb(accDate), custNo}});
     return own.next() ? Row(own).number(u"F_AccNo") : 0;
 }
@@ -82,12 +82,11 @@ OleDate CustomerStatementStore::dayOfNote(double number)
 OleDate CustomerStatementStore::dueDate(OleDate base, int months, int days, int payDay)
 {
     const QDate d = base.toDate().addDays(days);
-    int year = d.year();
-    int month = d.month() + months;
-    while (month > 12) {
-        month -= 12;
-        ++year;
-    }
+    // Whole years are carried both ways, so any number of months, negative too, lands on a
+    // month of the calendar.
+    const int monthsFromYearZero = d.year() * 12 + (d.month() - 1) + months;
+    int year = int(std::floor(monthsFromYearZero / 12.0));
+    int month = monthsFromYearZero - year * 12 + 1;
     if (payDay < d.day()) {
         if (++month > 12) {
             month = 1;
@@ -136,11 +135,12 @@ OleDate CustomerStatementStore::statementDate(OleDate base, const Statement &ter
     return result;
 }
 
-double CustomerStatementStore::openStatement(OleDate accDate, const QString &custNo)
+double CustomerStatementStore::openStatement(OleDate accDate, const QString &custNo,
+                                             QString &step)
 {
     const QVariant day = dateToDb(accDate);
-    // The day's statements are locked first, so the number taken below stays free until the
-    // header is written.
+    // The day's statements are locked first and the customer's looked up after, both read as
+    // they stand now: a posting that waited here finds the statement the one before it made.
     Cursor highest = exec({QStringLiteral("select max(F_AccNo) as m from T_FShouldReceiveh "
                                           "where F_AccDate = ? for update"),
                            {day}});
@@ -152,6 +152,7 @@ double CustomerStatementStore::openStatement(OleDate accDate, const QString &cus
             ? dayHighest + 1
             : (accDate.toDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("001"))
                   .toDouble();
+    step = QStringLiteral("帐款单号不存在则添加一条帐款单号到表t_FshouldReceiveh");
     exec({QStringLiteral("insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) "
                          "values (?, ?, ?, ?)"),
           {qe::db::exactNumber(accNo), day, day, custNo}});
@@ -186,11 +187,18 @@ void CustomerStatementStore::putFreightCharge(const FreightSource &source, doubl
                name}});
         return;
     }
+    // The statement is locked by the posting, so its charge lines have no other writer; the
+    // next line number is read locked and written by a plain insert, which takes no gap lock
+    // that a neighbouring statement's posting could meet.
+    Cursor last = exec({QStringLiteral("select coalesce(max(F_No), 0) + 1 as n "
+                                       "from T_FShouldReceivev where F_AccNo = ? for update"),
+                        {acc}});
+    if (!last.next())
+        throw qe::db::DbError::noCurrentRow();
     exec({QStringLiteral("insert into T_FShouldReceivev (F_AccNo, F_No, F_Name, F_Value, "
-                         "F_CurrencyID, F_Sort, F_Remark) select ?, coalesce(max(F_No), 0) + 1, "
-                         "?, ?, ?, ?, ? from T_FShouldReceivev where F_AccNo = ?"),
-          {acc, name, std::abs(freight), header.text(u"F_Currency"), sort,
-           header.text(u"f_Comments"), acc}});
+                         "F_CurrencyID, F_Sort, F_Remark) values (?, ?, ?, ?, ?, ?, ?)"),
+          {acc, Row(last).int32(u"n"), name, std::abs(freight), header.text(u"F_Currency"), sort,
+           header.text(u"f_Comments")}});
 }
 
 } // namespace stockstore

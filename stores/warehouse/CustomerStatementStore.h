@@ -10,8 +10,8 @@ namespace stockstore {
 // YYYYMMDD and a sequence of that date, with the note's freight as a charge line.
 class CustomerStatementStore : public qe::db::Store {
 public:
-    // The number of the customer's statement of AccDate into Accno (the lowest when there are
-    // several): 1 found, 0 none (Accno untouched), 2 error.
+    // The number of the customer's statement of AccDate into Accno: 1 found, 0 none (Accno
+    // untouched), 2 error.
     qint16 QueryItem(core::clsFShouldReceiveh &Entity);
     // The highest statement number of AccDate, of any customer, into Accno (0 when none):
     // 1 done, 2 error.
@@ -46,13 +46,15 @@ protected:
     qe::OleDate statementDate(qe::OleDate base, const qe::db::Statement &terms,
                               const qe::db::Statement &payDay, const qe::db::Trap &trap,
                               qe::OleDate onError);
-    // The number of the customer's statement of the date (the lowest of several); 0 when the
-    // customer has none. Throws DbError.
+    // The number of the customer's statement of the date; 0 when the customer has none. Read
+    // as it stands now and locked to the end of the caller's transaction. Throws DbError.
     double statementOf(qe::OleDate accDate, const QString &custNo);
     // The customer's statement of the date, opened with the date's next number when the
-    // customer has none yet; the day's statements stay locked until the caller's transaction
-    // ends, so two workstations never open the same number. Throws DbError.
-    double openStatement(qe::OleDate accDate, const QString &custNo);
+    // customer has none yet. The day's statements are locked first, so two postings of a day
+    // never open the same number nor two statements for one customer; the key on customer and
+    // date holds that too. step takes the text of the header write before it is written.
+    // Throws DbError.
+    double openStatement(qe::OleDate accDate, const QString &custNo, QString &step);
     // Puts the note's freight on the statement as its charge line, or rewrites the note's
     // charge line where it already stands (on whichever statement), so a note is charged its
     // freight once; a note without freight leaves the statements alone. Throws DbError.

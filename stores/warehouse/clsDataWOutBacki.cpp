@@ -169,8 +169,7 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
     const OleDate accDate = statementDateOf(Entity);
     step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
                           "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
-    step = QStringLiteral("帐款单号不存在则添加一条帐款单号到表t_FshouldReceiveh");
-    const double accNo = openStatement(accDate, Custno);
+    const double accNo = openStatement(accDate, Custno, step);
 
     step = QStringLiteral("根据订单批号查找客户订单号、客户料号");
     Cursor refs = firstRow(

@@ -293,7 +293,7 @@ void clsDataWOuti::postStatement(clsWOuti &Entity, const QString &Custno, const 
 
     step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
                           "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
-    const double accNo = openStatement(accDate, Custno);
+    const double accNo = openStatement(accDate, Custno, step);
 
     step = QStringLiteral("更新表t_FshouldReceivei(如果为空则添加一条记录到表t_fshouldreceivei，"
                           "否则更新该条记录的出货数量、金额)");
@@ -360,43 +360,50 @@ void clsDataWOuti::AddFreightCharge(double OutNo, double Accno)
     });
 }
 
-qint16 clsDataWOuti::UpdatePaySumPrice(const QString &COrderNo, const QString &Custno,
-                                       const QString &CurrentID, double Accno, double OutNo,
-                                       double ProdNo, double ThisMoney)
+std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const QString &COrderNo,
+                                                   const QString &currency,
+                                                   const Statement &exceptLine)
 {
     core::clsFCustPreMoney prepayment;
     prepayment.CustNo = Custno;
     prepayment.COrderNo = COrderNo;
-    const qint16 found = QueryByID(prepayment);
-    if (found == 2)
-        return 2;
+    if (QueryByID(prepayment) != 1)
+        return std::nullopt;
+    double prepaid = prepayment.PreMoney;
+    if (prepaid <= 0)
+        return std::nullopt;
+    // The prepayment stays locked to the end of the posting, so two postings never spend the
+    // same remainder.
+    exec({QStringLiteral("select 1 from T_FCustPreMoney where F_CustNo = ? and F_COrderNo = ? "
+                         "for update"),
+          {Custno, COrderNo}});
+    if (prepayment.CurrencyID != currency)
+        prepaid = numberIn(exec({QStringLiteral("select round(? * (select F_CurrencyExchangeRate "
+                                                "from T_SCurrency where F_CurrencyID = ?) / "
+                                                "(select F_CurrencyExchangeRate from T_SCurrency "
+                                                "where F_CurrencyID = ?), 4)"),
+                                 {prepaid, prepayment.CurrencyID, currency}}));
+    // What the customer order's prepayment has settled so far, on all of the customer's
+    // statements and whatever batch or order line it went to.
+    const double used =
+        numberIn(exec(where(QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
+                                           "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
+                                           "where h.F_CustNo = ? and i.F_COrderNo = ? and not (%1) "
+                                           "lock in share mode"),
+                            exceptLine, {Custno, COrderNo})));
+    return prepaid - used;
+}
+
+qint16 clsDataWOuti::UpdatePaySumPrice(const QString &COrderNo, const QString &Custno,
+                                       const QString &CurrentID, double Accno, double OutNo,
+                                       double ProdNo, double ThisMoney)
+{
     return trapped(Trap::error(), 2, [&]() -> qint16 {
-        double prepaid = found == 1 ? prepayment.PreMoney : 0;
-        if (prepaid <= 0)
+        const std::optional<double> remaining =
+            prepaymentLeft(Custno, COrderNo, CurrentID, {QStringLiteral("false"), {}});
+        if (!remaining || *remaining <= 0)
             return 0;
-        // The prepayment stays locked to the end of the posting, so two postings never spend
-        // the same remainder.
-        exec({QStringLiteral("select 1 from T_FCustPreMoney where F_CustNo = ? and F_COrderNo = ? "
-                             "for update"),
-              {Custno, COrderNo}});
-        if (prepayment.CurrencyID != CurrentID)
-            prepaid = numberIn(
-                exec({QStringLiteral("select round(? * (select F_CurrencyExchangeRate from "
-                                     "T_SCurrency where F_CurrencyID = ?) / (select "
-                                     "F_CurrencyExchangeRate from T_SCurrency where "
-                                     "F_CurrencyID = ?), 4)"),
-                      {prepaid, prepayment.CurrencyID, CurrentID}}));
-        // What the customer order's prepayment has settled so far, on all of the customer's
-        // statements and whatever batch or order line it went to.
-        const double used = numberIn(
-            exec({QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
-                                 "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
-                                 "where h.F_CustNo = ? and i.F_COrderNo = ? lock in share mode"),
-                  {Custno, COrderNo}}));
-        const double remaining = prepaid - used;
-        if (remaining <= 0)
-            return 0;
-        const double offset = remaining - ThisMoney > 0 ? ThisMoney : remaining;
+        const double offset = *remaining - ThisMoney > 0 ? ThisMoney : *remaining;
         Cursor q = exec({QStringLiteral("update T_FShouldReceivei set F_PaySumPrice = "
                                         "if(F_PaySumPrice > 0, F_PaySumPrice + ?, ?) "
                                         "where F_AccNo = ? and F_OutNo = ? and F_ProdNo = ?"),
@@ -425,6 +432,13 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
                              clsWOuti &Entity)
 {
     const OrderLink link(Entity);
+    // The sales-order lines and then the order requirement are locked first, in the order a
+    // posting locks them, so a reversal and a posting of one order wait for each other
+    // instead of deadlocking.
+    exec(where(QStringLiteral("select 1 from T_BOrderi where %1 for update"), link.salesLines()));
+    if (link.batch)
+        exec({QStringLiteral("select 1 from T_POrder where F_ProdNo = ? for update"),
+              {link.prodNo}});
     const Statement latest =
         where(QStringLiteral("select max(F_OutNo) from t_wouti where %1"), shippedOn(link));
     const double previousLatest = numberIn(exec(latest));
@@ -497,6 +511,13 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
               line});
         return 1;
     }
+    Cursor before = exec({QStringLiteral("select F_PaySumPrice, F_CurrencyID, F_COrderNo "
+                                         "from T_FShouldReceivei where F_AccNo = ? and "
+                                         "F_OutNo = ? and F_ProdNo = ? for update"),
+                          line});
+    if (!before.next())
+        throw DbError::noCurrentRow();
+    const Row settled(before);
     // Assignments run left to right: the value and the offset see the reduced quantity. The
     // offset falls by the line's amount, never below 0, and goes when nothing is owed.
     Cursor q =
@@ -509,6 +530,19 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
               Params{Entity.OutQty, Entity.OutQty, Entity.OutQty} + line});
     if (q.numRowsAffected() < 1)
         throw DbError::noCurrentRow();
+    // A line settled from the order's prepayment is settled again: what the prepayment still
+    // covers of the reduced value beside the other lines, not the old offset less the amount
+    // taken back, which may have been settled only in part.
+    if (settled.number(u"F_PaySumPrice") > 0) {
+        const std::optional<double> left = prepaymentLeft(
+            Custno, settled.text(u"F_COrderNo"), settled.text(u"F_CurrencyID"),
+            {QStringLiteral("i.F_AccNo = ? and i.F_OutNo = ? and i.F_ProdNo = ?"), line});
+        if (left)
+            exec({QStringLiteral("update T_FShouldReceivei set F_PaySumPrice = "
+                                 "greatest(0, least(F_Value, ?)) "
+                                 "where F_AccNo = ? and F_OutNo = ? and F_ProdNo = ?"),
+                  Params{*left} + line});
+    }
     return 1;
 }
 

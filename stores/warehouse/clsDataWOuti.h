@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "CustomerStatementStore.h"
 #include "records/core/FinRecords.h"
 #include "records/core/PlanRecords.h"
@@ -95,6 +97,13 @@ private:
     // order's terms and the customer's pay day; 1900-01-01 after an error (told), which inside
     // a posting ends the posting instead.
     qe::OleDate GetAccDate(double ProdNo, double OutNo, double OrderNo, const QString &OrderLine);
+    // What is left of a customer order's prepayment, in the currency given, beside what the
+    // customer's statement lines settled with it, the lines the condition names (on the
+    // statement-line alias "i.") not counted; none when the order has no prepayment. The
+    // prepayment stays locked to the end of the caller's transaction. Throws DbError.
+    std::optional<double> prepaymentLeft(const QString &Custno, const QString &COrderNo,
+                                         const QString &currency,
+                                         const qe::db::Statement &exceptLine);
     // Puts the note's freight on the statement; an error is told and ends the posting.
     void AddFreightCharge(double OutNo, double Accno);
 };
