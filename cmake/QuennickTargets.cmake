@@ -2,26 +2,95 @@
 
 set(QE_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
 
+option(QE_PRECOMPILED_HEADERS
+    "Compile the Qt, standard and GoogleTest headers once and reuse them in every target" ON)
+option(QE_FULL_DEBUG_INFO
+    "Full debug information in RelWithDebInfo (otherwise line tables: backtraces, no locals)" OFF)
+
+# Every test is a program of its own, so the build links hundreds of them: mold links one in
+# a tenth of the time of the default linker, gold in a quarter. The first one present wins.
+include(CheckLinkerFlag)
+set(QE_LINKER_FLAG "")
+foreach(linker mold gold)
+    check_linker_flag(CXX -fuse-ld=${linker} QE_HAVE_LINKER_${linker})
+    if(QE_HAVE_LINKER_${linker})
+        set(QE_LINKER_FLAG -fuse-ld=${linker})
+        break()
+    endif()
+endforeach()
+
 function(qe_set_common target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    # ccache hashes the precompiled header itself instead of preprocessing what it holds.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+    # Full type and variable information costs a third of the compile time of a file; the
+    # line tables keep backtraces and profiles readable. Debug builds keep everything.
+    if(NOT QE_FULL_DEBUG_INFO)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    endif()
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_KEYWORDS)
     target_include_directories(${target} PUBLIC ${QE_SOURCE_ROOT})
+    target_link_options(${target} PRIVATE ${QE_LINKER_FLAG})
+    # Qt asks for position-independent code everywhere; saying so here keeps libraries,
+    # programs and the precompiled headers on the same flags, which reuse requires.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# The precompiled headers: built once each, by a target of their own that has the same
+# flags and definitions as the targets that reuse them (the common settings above and the
+# Qt modules Platform brings). Only headers from outside the project go in, so they never
+# rebuild when a frame changes.
+set(QE_PCH_DIR ${QE_SOURCE_ROOT}/cmake/pch)
+set(QE_QT_MODULES Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
+if(QE_PRECOMPILED_HEADERS)
+    add_library(qe_pch OBJECT ${QE_PCH_DIR}/Precompiled.cpp)
+    qe_set_common(qe_pch)
+    target_link_libraries(qe_pch PRIVATE ${QE_QT_MODULES})
+    target_precompile_headers(qe_pch PRIVATE ${QE_PCH_DIR}/Common.h)
+
+    add_library(qe_test_pch OBJECT ${QE_PCH_DIR}/Precompiled.cpp)
+    qe_set_common(qe_test_pch)
+    target_link_libraries(qe_test_pch PRIVATE ${QE_QT_MODULES} GTest::gtest)
+    target_precompile_headers(qe_test_pch PRIVATE ${QE_PCH_DIR}/Test.h)
+endif()
+
+# qe_use_precompiled(target [TEST]): the target reuses the common precompiled header, or
+# the test one (which adds GoogleTest) with TEST.
+function(qe_use_precompiled target)
+    if(NOT QE_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    if("${ARGV1}" STREQUAL "TEST")
+        target_precompile_headers(${target} REUSE_FROM qe_test_pch)
+    else()
+        target_precompile_headers(${target} REUSE_FROM qe_pch)
+    endif()
 endfunction()
 
 # qe_add_library(Name [DEPENDS target...] SOURCES file...)
+# Libraries hold the windows, so moc runs over them. Their moc step does not wait for the
+# libraries they link, so their files compile while those are still being linked.
 function(qe_add_library name)
     cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
     add_library(${name} SHARED ${ARG_SOURCES})
     qe_set_common(${name})
+    qe_use_precompiled(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# qe_add_test(Name [DEPENDS target...] SOURCES file...)
+# qe_add_test(Name [MOC] [DEPENDS target...] SOURCES file...)
 # Every test program links the shared fixture, which gives it a database of its own.
+# MOC: the test declares a QObject class of its own (most do not, and skipping moc saves a
+# step per program).
 function(qe_add_test name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "MOC" "" "DEPENDS;SOURCES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     qe_set_common(${name})
+    qe_use_precompiled(${name} TEST)
+    if(ARG_MOC)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    endif()
     target_link_libraries(${name} PRIVATE TestSupport ${ARG_DEPENDS})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache mold pkg-config
     qt6-base-dev libqt6sql6-mysql libgl-dev
     # mariadbd and mariadb-install-db without the system service; mariadb and mariadb-admin
     mariadb-server-core mariadb-client

@@ -103,10 +103,9 @@ bool insert(const qe::Record &r, QString *error)
     return writer.insert(r, error);
 }
 
-// Fills a record from the current row of a query, as a list read does.
-void loadRow(const QSqlQuery &q, qe::Record &r)
+// Fills a record from the current row, as a list read does.
+void loadRow(const qe::db::Cursor &rows, qe::Record &r)
 {
-    const qe::db::Cursor rows(q);
     qe::db::Row(rows).fill(r);
 }
 
@@ -158,9 +157,10 @@ TEST_F(SuiteSchema, EveryRecordComesBackFromItsTableAsStored)
 
         QSqlQuery q(qe::test::database());
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1").arg(tableOf(*t))));
-        ASSERT_TRUE(q.next());
+        qe::db::Cursor rows(std::move(q));
+        ASSERT_TRUE(rows.next());
         const auto read = t->create();
-        loadRow(q, *read);
+        loadRow(rows, *read);
         for (const qe::Property &p : t->properties()) {
             const QVariant expected = p.hasColumn() ? p.get(*stored) : p.get(*t->create());
             if (p.kind == Kind::Date)
@@ -207,9 +207,10 @@ TEST_F(SuiteSchema, CaptureTablesOfOneShapeKeepOneColumnOrder)
         QStringLiteral("SELECT * FROM t_BcMo UNION SELECT * FROM t_BcQc ORDER BY F_CreateDate")))
         << qPrintable(q.lastError().text());
     QStringList steps;
-    while (q.next()) {
+    qe::db::Cursor rows(std::move(q));
+    while (rows.next()) {
         suite::clsBcMo header;
-        loadRow(q, header);
+        loadRow(rows, header);
         steps << header.Gx;
     }
     EXPECT_EQ(steps, (QStringList{QStringLiteral("QC"), QStringLiteral("MO")}));
@@ -365,10 +366,11 @@ TEST_F(SuiteSchema, LabelSegmentsReadTheirPositionAsANumber)
     QSqlQuery q(qe::test::database());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM t_BcpModule ORDER BY F_BcLine")));
     QStringList read;
-    while (q.next()) {
+    qe::db::Cursor rows(std::move(q));
+    while (rows.next()) {
         suite::clsBcpModule segment;
         segment.BcLine = 99; // a value of the window's previous row
-        loadRow(q, segment);
+        loadRow(rows, segment);
         read << qe::getProperty(segment, u"BcLine").toString() + QLatin1Char(' ') + segment.BcName;
     }
     EXPECT_EQ(read, (QStringList{QStringLiteral("0 前缀"), QStringLiteral("2 流水号"),
