@@ -73,16 +73,22 @@ qint16 clsDataMReqBuyi::AddRecord(clsMReqBuyi &Entity)
         // left alone, and so is the item's requisitioned quantity.
         if (exec({QStringLiteral("select 1 from T_MReqBuyi where ") + key.sql, key.params}).next())
             return 1;
-        return writeUnlessTaken(1, [&] {
-            Transaction tx(database());
+        // A line another workstation added meanwhile is refused by the key with nothing
+        // written, so the transaction, and any outer one, goes on.
+        Transaction tx(database());
+        bool added = false;
+        writeUnlessTaken(1, [&] {
             exec(insertOf(lines, Entity, {QE_MREQBUYI_TERMS}));
+            added = true;
+        });
+        if (added)
             exec({QStringLiteral("insert into T_WStockQtyh "
                                  "(F_ItemNo, F_SafeQty, F_NoPoStockQty, F_ReqQty) "
                                  "values (?, 0, 0, ?) "
                                  "on duplicate key update F_ReqQty = F_ReqQty + values(F_ReqQty)"),
                   {Entity.ItemNo, Entity.ReqQty}});
-            tx.commit();
-        });
+        tx.commit();
+        return 1;
     });
 }
 

@@ -141,8 +141,10 @@ qint16 clsDataCChangei::UpdateCPuri(clsCPuri &Entity, double &Qty)
         switch (Entity.Status) {
         case 1:
         case 3:
-            if (!exists)
+            if (!exists) {
+                tx.commit(); // nothing was written: an outer transaction goes on
                 return 0;
+            }
             ownColumns = QStringLiteral("F_Status = ?, ");
             ownValues = {Entity.Status};
             break;

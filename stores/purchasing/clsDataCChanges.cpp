@@ -54,8 +54,10 @@ qint16 clsDataCChanges::UpdateCPurh(clsCPurh &Entity)
                                  "where F_PurNo = ? limit 1"),
                   {Entity.DeliverMode, Entity.PayMode, Entity.PayDay, Entity.VerMode, Entity.Status,
                    Entity.PurNo}});
-        if (header.numRowsAffected() < 1)
+        if (header.numRowsAffected() < 1) {
+            tx.commit(); // nothing was written: an outer transaction goes on
             return 0;
+        }
         bool hasLines = true;
         if (Entity.Status == 3) {
             // What a cancelled order will no longer bring in is what its lines have not

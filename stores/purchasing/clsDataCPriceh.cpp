@@ -86,8 +86,10 @@ qint16 clsDataCPriceh::UpdateBOrderiRecord(core::clsBOrdChange &Entity, double P
                          {batch}})
                 .next();
         };
-        if (!batchHas("T_BOrderi") || !batchHas("T_POrder"))
+        if (!batchHas("T_BOrderi") || !batchHas("T_POrder")) {
+            tx.commit(); // nothing was written: an outer transaction goes on
             return 2;
+        }
         const QVariant newDate = qe::kinds::dateToDb(Entity.NewDate);
         exec({QStringLiteral("update T_BOrderi set F_OrdQty = ?, F_DeliverDate = ?, F_Flags = 1, "
                              "F_status = ? where F_ProdNo = ?"),

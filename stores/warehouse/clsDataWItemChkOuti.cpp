@@ -70,9 +70,11 @@ qint16 clsDataWItemChkOuti::AddRecord(clsWItemChkOuti &Entity)
 {
     return trapped(Trap::error(), 2, [&]() -> qint16 {
         Transaction tx(database());
-        if (!addLine(Entity))
-            return 0;
+        const bool added = addLine(Entity);
+        // A taken line number writes nothing: an outer transaction goes on either way.
         tx.commit();
+        if (!added)
+            return 0;
         return 1;
     });
 }
@@ -102,11 +104,19 @@ qint16 clsDataWItemChkOuti::UpdateRecord(clsWItemChkOuti &Entity, double ItemONo
             row.fill(stored, {"ItemONo", "BackType", "ItemNo", "OutQty", "PlaceID"});
             stored.No = row.text(u"F_No", QStringLiteral("0"));
         }
-        removeLine(stored, ItemONo);
-        // A line number taken by another line refuses the change: the stored line stays.
-        refused = !addLine(Entity);
-        if (!refused)
-            tx.commit();
+        // A line number taken by another line refuses the change: the stored line stays and
+        // nothing is written, so an outer transaction goes on.
+        refused = exec({QStringLiteral("select 1 from t_witemchkouti where F_ItemONo = ? "
+                                       "and F_No = ? and not (F_ItemONo = ? and F_No = ?) "
+                                       "for update"),
+                        {qe::db::exactNumber(Entity.ItemONo), Entity.No,
+                         qe::db::exactNumber(ItemONo), stored.No}})
+                      .next();
+        if (!refused) {
+            removeLine(stored, ItemONo);
+            addLine(Entity); // the number is free and locked, so the add is not refused
+        }
+        tx.commit();
         return 1;
     });
     if (refused)

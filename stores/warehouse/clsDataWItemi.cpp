@@ -325,8 +325,10 @@ qint16 clsDataWItemi::UpdateRecord(clsWItemi &Entityi)
         Transaction tx(database());
         Cursor line =
             exec({lineByNumber + QStringLiteral(" for update"), {note, lineNumber(Entityi.No)}});
-        if (!line.next())
+        if (!line.next()) {
+            tx.commit(); // nothing was written: an outer transaction goes on
             return 0;
+        }
         exec(updateOf(
             lines, Entityi,
             {QStringLiteral("F_WaitTestNo = ? and F_No = ?"), {note, Row(line).text(u"F_No")}}));

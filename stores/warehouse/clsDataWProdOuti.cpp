@@ -76,8 +76,10 @@ qint16 clsDataWProdOuti::MUpdateRecord(clsWProdOuti &Entity)
         if (!exec({QStringLiteral("select 1 from T_WProdOuti where ") + key.sql +
                        QStringLiteral(" for update"),
                    key.params})
-                 .next())
+                 .next()) {
+            tx.commit(); // nothing was written: an outer transaction goes on
             return 0;
+        }
         exec({QStringLiteral("update T_WProdOuti set F_PlaceID = ?, F_InQty = ?, "
                              "F_RetBadQty = F_RetQty - ? where ") +
                   key.sql,

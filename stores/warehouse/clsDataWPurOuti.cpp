@@ -117,9 +117,11 @@ qint16 clsDataWPurOuti::adjustReceived(clsCPuri &Entity, double qty)
     if (lines.isEmpty())
         return 0;
     double left = qty;
+    // The caller's line takes the number and ordered quantity of the last line changed, once
+    // every change is made, so a run that fails or runs again starts from the caller's line.
+    const Line *last = nullptr;
     for (const Line &line : lines) {
-        Entity.No = line.no;
-        Entity.PurQty = line.ordered;
+        last = &line;
         double now = 0;
         if (line.sent - left <= 0) {
             left -= line.sent;
@@ -141,6 +143,8 @@ qint16 clsDataWPurOuti::adjustReceived(clsCPuri &Entity, double qty)
         if (left == 0)
             break;
     }
+    Entity.No = last->no;
+    Entity.PurQty = last->ordered;
     return 1;
 }
 
@@ -232,8 +236,10 @@ qint16 clsDataWPurOuti::UpdateRecord(clsWPurOuti &Entity)
     return trapped(Trap::error(), 2, [&]() -> qint16 {
         Transaction tx(database());
         Cursor old = exec({stored.sql + QStringLiteral(" for update"), stored.params});
-        if (!old.next())
+        if (!old.next()) {
+            tx.commit(); // nothing was written: an outer transaction goes on
             return 0;
+        }
         const Row row(old);
         const Taken before{row.text(u"F_ItemNo"), row.text(u"F_PlaceID"), row.number(u"F_BackQty")};
         exec(updateOf(
