@@ -2,12 +2,14 @@
 #include "stores/warehouse/clsDataWOutBacki.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/warehouse/SalesArrangement.h"
 
 #include <gtest/gtest.h>
 
 using core::clsWOutBackh;
 using core::clsWOutBacki;
 using qe::OleDate;
+using qe::test::batchReturnLine;
 using qe::test::execute;
 using qe::test::scalar;
 using stockstore::clsDataWOutBackh;
@@ -31,21 +33,6 @@ clsWOutBackh header(double no, double freight)
     return h;
 }
 
-// A return line of batch 7001 shipped on note 20240301001.
-clsWOutBacki batchLine(qint16 no, double qty)
-{
-    clsWOutBacki l;
-    l.Outbkno = noteNo;
-    l.No = no;
-    l.ProdNo = 7001;
-    l.ItemNo = u"A1"_s;
-    l.Outbkqty = qty;
-    l.PlaceID = u"P1"_s;
-    l.OutNo = 20240301001.0;
-    l.BaseCode = 20240301001.0;
-    return l;
-}
-
 QString text(const QString &sql)
 {
     return scalar(sql).toString();
@@ -59,17 +46,7 @@ protected:
                                "T_BOrderh", "T_EItem", "T_WStockQtyi", "T_FShouldReceiveh",
                                "T_FShouldReceives", "T_FShouldReceivev", "T_FCustSet", "t_wouti",
                                "T_WOuth"});
-        // Sales order 900 line 1, batch 7001: 10 ordered, 10 shipped at 100 less 10 % plus
-        // 13 % tax; terms 0 days and 0 months, so the statement date is the note's own day.
-        execute(u"insert into T_BOrderh (F_OrderNo, F_CustNo, F_PayMonth, F_PayDay) "
-                "values (900, 'C01', 0, 0)"_s);
-        execute(u"insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_Currency, F_Price, "
-                "F_DisPerRow, F_Tax, F_OrdQty, F_OutQty, F_Status) "
-                "values (900, '1', 7001, 'RMB', 100, 10, 13, 10, 10, 1)"_s);
-        execute(u"insert into T_POrder (F_ProdNo, F_OrderNO, F_ItemNo, F_CustNo, F_COrderNO, "
-                "F_OrdQty, F_OutQty, F_BalQty, F_Outbkqty, F_Status) "
-                "values (7001, 900, 'A1', 'C01', 'PO-1', 10, 10, 0, 0, 1)"_s);
-        execute(u"insert into T_EItem (F_ItemNo, F_CItemNo) values ('A1', 'CA1')"_s);
+        qe::test::arrangeShippedBatch();
     }
 
     // The note the lines belong to; the posting reads its freight.
@@ -87,8 +64,8 @@ protected:
 TEST_F(SalesReturns, BatchLinePostsStockOrderStatementAndFreight)
 {
     addNote(-30);
-    clsWOutBacki first = batchLine(1, 4);
-    clsWOutBacki second = batchLine(2, 2);
+    clsWOutBacki first = batchReturnLine(1, 4);
+    clsWOutBacki second = batchReturnLine(2, 2);
     EXPECT_EQ(lines.AddRecord(first, u"C01"_s, noteNo), 1);
     EXPECT_EQ(lines.AddRecord(second, u"C01"_s, noteNo), 1);
 
@@ -114,16 +91,16 @@ TEST_F(SalesReturns, BatchLinePostsStockOrderStatementAndFreight)
 TEST_F(SalesReturns, RefusedPostingsWriteNothing)
 {
     addNote(0);
-    clsWOutBacki line = batchLine(1, 3);
+    clsWOutBacki line = batchReturnLine(1, 3);
     ASSERT_EQ(lines.AddRecord(line, u"C01"_s, noteNo), 1);
     struct Case {
         clsWOutBacki line;
         qint16 code;
     } cases[] = {
-        {batchLine(2, 8), 4}, // 7 still shipped
-        {batchLine(1, 1), 0}, // the line exists
+        {batchReturnLine(2, 8), 4}, // 7 still shipped
+        {batchReturnLine(1, 1), 0}, // the line exists
         {[] {
-             clsWOutBacki l = batchLine(3, 1);
+             clsWOutBacki l = batchReturnLine(3, 1);
              l.ProdNo = 7999;
              return l;
          }(),
@@ -140,8 +117,8 @@ TEST_F(SalesReturns, RefusedPostingsWriteNothing)
 TEST_F(SalesReturns, ReversalTakesBackWhatThePostingDid)
 {
     addNote(0);
-    clsWOutBacki first = batchLine(1, 4);
-    clsWOutBacki second = batchLine(2, 2);
+    clsWOutBacki first = batchReturnLine(1, 4);
+    clsWOutBacki second = batchReturnLine(2, 2);
     ASSERT_EQ(lines.AddRecord(first, u"C01"_s, noteNo), 1);
     ASSERT_EQ(lines.AddRecord(second, u"C01"_s, noteNo), 1);
 
@@ -165,14 +142,14 @@ TEST_F(SalesReturns, ReversalTakesBackWhatThePostingDid)
 TEST_F(SalesReturns, EditAboveShippedIsToldAndKeepsTheStoredLine)
 {
     addNote(0);
-    clsWOutBacki line = batchLine(1, 4);
+    clsWOutBacki line = batchReturnLine(1, 4);
     ASSERT_EQ(lines.AddRecord(line, u"C01"_s, noteNo), 1);
-    clsWOutBacki edited = batchLine(1, 11);
+    clsWOutBacki edited = batchReturnLine(1, 11);
     EXPECT_EQ(lines.UpdateRecord(edited, u"C01"_s, noteNo), 4);
     EXPECT_EQ(messages.texts(), QStringList{u"退货数量大于出货数量！"_s});
     EXPECT_EQ(scalar(u"select F_Outbkqty from t_woutbacki"_s).toDouble(), 4);
 
-    edited = batchLine(1, 5);
+    edited = batchReturnLine(1, 5);
     EXPECT_EQ(lines.UpdateRecord(edited, u"C01"_s, noteNo), 1);
     EXPECT_EQ(scalar(u"select F_StockQty from T_WStockQtyi"_s).toDouble(), 5);
     EXPECT_EQ(scalar(u"select F_Qty from T_FShouldReceives"_s).toDouble(), 5);
@@ -184,7 +161,7 @@ TEST_F(SalesReturns, ShippingLineReturnLandsOnTheShippingLinesKey)
     execute(u"insert into T_WOuth (F_OutNo, F_CustNo) values (20240301002, 'C01')"_s);
     execute(u"insert into t_wouti (F_OutNo, F_No, F_ItemNo, F_COrderNo, F_CItemNo, F_OutQty, "
             "F_BaseCode, F_BaseLine) values (20240301002, 3, 'A1', 'PO-9', 'CX', 10, 900, '1')"_s);
-    clsWOutBacki l = batchLine(1, 2);
+    clsWOutBacki l = batchReturnLine(1, 2);
     l.ProdNo = 0;
     l.OutNo = l.BaseCode = 20240301002.0;
     l.BaseLine = u"3"_s;
@@ -312,10 +289,10 @@ TEST_F(SalesReturns, LineQueriesOfCustomerBatchAndNote)
     execute(u"insert into T_WOuth (F_OutNo, F_CustNo) values (20240301002, 'C01')"_s);
     execute(u"insert into t_wouti (F_OutNo, F_No, F_ItemNo, F_OutQty, F_BaseCode, F_BaseLine) "
             "values (20240301002, 3, 'A1', 10, 900, '1')"_s);
-    clsWOutBacki first = batchLine(1, 4);
+    clsWOutBacki first = batchReturnLine(1, 4);
     first.Remark = u"r1"_s;
-    clsWOutBacki second = batchLine(2, 2);
-    clsWOutBacki byLine = batchLine(3, 1);
+    clsWOutBacki second = batchReturnLine(2, 2);
+    clsWOutBacki byLine = batchReturnLine(3, 1);
     byLine.ProdNo = 0;
     byLine.OutNo = byLine.BaseCode = 20240301002.0;
     byLine.BaseLine = u"3"_s;
@@ -366,7 +343,7 @@ TEST_F(SalesReturns, LineQueriesOfCustomerBatchAndNote)
     EXPECT_EQ(one.Outbkqty, 4);
     EXPECT_EQ(one.Remark, u"r1"_s);
     EXPECT_EQ(one.PlaceID, u"P1"_s);
-    clsWOutBacki missing = batchLine(9, 5);
+    clsWOutBacki missing = batchReturnLine(9, 5);
     EXPECT_EQ(lines.QueryItemByID(missing), 0);
     EXPECT_EQ(missing.Outbkqty, 5);
     EXPECT_EQ(missing.ProdNo, 7001);
@@ -409,7 +386,7 @@ TEST_F(SalesReturns, ReturnableShippedLines)
             "(20240301002, 2, 0, 'A3', 'CA3', 'PO-3', 10, 2, 900, '1'), "
             "(20240301003, 1, 0, 'A5', 'CA5', 'PO-5', 10, 0, 900, '1'), "
             "(20240301004, 1, 0, 'A6', 'CA6', 'PO-6', 10, 0, 900, '1')"_s);
-    clsWOutBacki batch = batchLine(1, 4);
+    clsWOutBacki batch = batchReturnLine(1, 4);
     ASSERT_EQ(lines.AddRecord(batch, u"C01"_s, noteNo), 1);
     // Returned through the base line: all of line 1 (shipped and spare), 11 of line 2.
     execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ItemNo, F_Outbkqty, F_OutNo, "
@@ -490,7 +467,7 @@ TEST_F(SalesReturns, StatementDateFollowsTheSalesOrderTerms)
             execute(u"insert into T_FCustSet (F_CustNo, F_PayDay) values ('C01', %1)"_s.arg(
                 c.payDay.toInt()));
         messages.clear();
-        clsWOutBacki l = batchLine(1, 1);
+        clsWOutBacki l = batchReturnLine(1, 1);
         EXPECT_EQ(lines.AddRecord(l, u"C01"_s, noteNo), 1);
         EXPECT_EQ(text(u"select concat(F_AccDate, '/', F_AccNo) from T_FShouldReceiveh"_s),
                   c.accDate + u"/"_s + QString(c.accDate).remove(u'-') + u"001"_s)
@@ -506,14 +483,14 @@ TEST_F(SalesReturns, StatementDateFollowsTheSalesOrderTerms)
 TEST_F(SalesReturns, DeletingALineNotStoredMovesNothing)
 {
     addNote(0);
-    clsWOutBacki stored = batchLine(1, 4);
+    clsWOutBacki stored = batchReturnLine(1, 4);
     ASSERT_EQ(lines.AddRecord(stored, u"C01"_s, noteNo), 1);
     const QString before =
         text(u"select concat_ws('/', (select concat_ws(',', F_Outbkqty, F_BalQty, F_Status) "
              "from T_POrder), (select concat_ws(',', F_OutQty, F_Status) from T_BOrderi), "
              "(select F_StockQty from T_WStockQtyi), (select F_Qty from T_FShouldReceives))"_s);
     for (bool alone : {true, false}) {
-        clsWOutBacki ghost = batchLine(2, 3);
+        clsWOutBacki ghost = batchReturnLine(2, 3);
         EXPECT_EQ(lines.DeleteRecord(alone, u"C01"_s, noteNo, ghost), 1);
         EXPECT_EQ(text(u"select concat_ws('/', (select concat_ws(',', F_Outbkqty, F_BalQty, "
                        "F_Status) from T_POrder), (select concat_ws(',', F_OutQty, F_Status) "
@@ -533,7 +510,7 @@ TEST_F(SalesReturns, RefusedEditLeavesTheStoredLineAsItWas)
             "values (900, '2', 7002, 'RMB', 1, 10)"_s);
     execute(u"insert into T_POrder (F_ProdNo, F_OrderNO, F_ItemNo, F_CustNo, F_BalQty) "
             "values (7002, 900, 'ZZ', 'C01', 0)"_s);
-    clsWOutBacki stored = batchLine(1, 4);
+    clsWOutBacki stored = batchReturnLine(1, 4);
     stored.Remark = u"kept"_s;
     ASSERT_EQ(lines.AddRecord(stored, u"C01"_s, noteNo), 1);
     const QString state = u"select concat_ws('/', (select concat_ws(',', F_ProdNo, F_ItemNo, "
@@ -557,7 +534,7 @@ TEST_F(SalesReturns, RefusedEditLeavesTheStoredLineAsItWas)
     };
     for (const auto &c : cases) {
         messages.clear();
-        clsWOutBacki edited = batchLine(1, c.qty);
+        clsWOutBacki edited = batchReturnLine(1, c.qty);
         edited.ProdNo = c.prodNo;
         EXPECT_EQ(lines.UpdateRecord(edited, u"C01"_s, noteNo), c.code);
         EXPECT_EQ(text(state), before) << c.prodNo;

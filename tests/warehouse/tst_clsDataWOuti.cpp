@@ -1,12 +1,14 @@
 #include "stores/warehouse/clsDataWOuti.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/warehouse/SalesArrangement.h"
 
 #include <gtest/gtest.h>
 
 using core::clsWOuti;
 using qe::test::execute;
 using qe::test::scalar;
+using qe::test::shippingLine;
 using stockstore::clsDataWOuti;
 using namespace Qt::StringLiterals;
 
@@ -14,27 +16,6 @@ namespace {
 
 const double march5 = 20240305001.0;
 const double march6 = 20240306001.0;
-
-// A line of note march5 taking item A1 from place P1 for customer order PO-1; batch 100 or,
-// with batch 0, sales-order line 8/2.
-clsWOuti line(qint16 no, double prodNo, double qty, double spare = 0)
-{
-    clsWOuti l;
-    l.OutNo = march5;
-    l.No = no;
-    l.ProdNo = prodNo;
-    if (prodNo == 0) {
-        l.BaseCode = 8;
-        l.BaseLine = u"2"_s;
-    }
-    l.ItemNo = u"A1"_s;
-    l.PlaceID = u"P1"_s;
-    l.COrderNo = u"PO-1"_s;
-    l.CItemNo = u"CA1"_s;
-    l.OutQty = qty;
-    l.Outbkqty = spare;
-    return l;
-}
 
 QString text(const QString &sql)
 {
@@ -79,17 +60,7 @@ protected:
                                "T_WStockQtyi", "t_woutbacki", "T_FShouldReceiveh",
                                "T_FShouldReceivei", "T_FShouldReceivev", "T_FCustSet",
                                "T_FCustPreMoney", "T_SCurrency"});
-        execute(u"insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo, F_Greight, F_Currency, "
-                "F_Comments) values (20240305001, '2024-03-05', 'C01', 20, 'RMB', '运费'), "
-                "(20240306001, '2024-03-06', 'C01', 0, 'RMB', '')"_s);
-        execute(u"insert into T_POrder (F_ProdNo, F_OrderNO, F_CustNo, F_ItemNo, F_OrdQty, "
-                "F_BalQty) values (100, 9, 'C01', 'A1', 10, 12)"_s);
-        execute(u"insert into T_BOrderh (F_OrderNo, F_CustNo) values (9, 'C01'), (8, 'C01')"_s);
-        execute(u"insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_Currency, F_Price, "
-                "F_DisPerRow, F_Tax, F_OrdQty, F_BKQty) values "
-                "(9, '1', 100, 'RMB', 10, 10, 17, 10, 2), (8, '2', 0, 'RMB', 10, 0, 0, 5, 0)"_s);
-        execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
-                "values ('A1', 'P1', 100)"_s);
+        qe::test::arrangeShipping();
     }
 
     qint16 add(clsWOuti &l, const QString &cust = u"C01"_s)
@@ -117,7 +88,7 @@ class ShippingLinePostingLinks : public ShippingLinePosting,
 TEST_P(ShippingLinePostingLinks, MovesStockAndTheOrderLinkByTheShippedQuantity)
 {
     const LinkCase c = GetParam();
-    clsWOuti l = line(1, c.prodNo, c.qty, c.spare);
+    clsWOuti l = shippingLine(1, c.prodNo, c.qty, c.spare);
     ASSERT_EQ(add(l), 1);
     EXPECT_EQ(number(u"select F_StockQty from T_WStockQtyi"_s), 100 - c.qty - c.spare);
     EXPECT_EQ(text(u"select group_concat(concat_ws('/', F_ProdNo, F_OutQty, F_BalQty, F_Status, "
@@ -146,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShippingLinePosting, ReturnsRaiseWhatMayStillShip)
 {
-    clsWOuti all = line(1, 100, 10, 2);
+    clsWOuti all = shippingLine(1, 100, 10, 2);
     ASSERT_EQ(add(all), 1);
     execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_Outbkqty, F_BaseCode, "
             "F_BaseLine) values (20240310001, 1, 100, 5, 20240305001, '1')"_s);
-    clsWOuti more = line(2, 100, 6);
+    clsWOuti more = shippingLine(2, 100, 6);
     EXPECT_EQ(add(more), 4);
     more.OutQty = 5;
     EXPECT_EQ(add(more), 1);
@@ -171,7 +142,7 @@ class ShippingLineRefusals : public ShippingLinePosting,
 TEST_P(ShippingLineRefusals, WriteNothing)
 {
     // Line 1 is on the note already, so a second line 1 is a duplicate.
-    clsWOuti first = line(1, 100, 2);
+    clsWOuti first = shippingLine(1, 100, 2);
     ASSERT_EQ(add(first), 1);
     execute(u"insert into T_POrder (F_ProdNo, F_OrderNO, F_OrdQty) values (555, 9, 10)"_s);
     const QString before = everything();
@@ -198,17 +169,17 @@ clsWOuti onNote(clsWOuti l, double note)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ShippingLineRefusals,
-    ::testing::Values(RefusalCase{"OverShipping", line(2, 100, 10, 1), 4, ""},
-                      RefusalCase{"OverShippingTheSalesOrderLine", line(2, 0, 5.5), 4, ""},
-                      RefusalCase{"BatchWithoutSalesOrderLine", line(2, 555, 1), 3, ""},
-                      RefusalCase{"DuplicateLineNumber", line(1, 100, 1), 0, ""},
-                      RefusalCase{"MissingHeader", onNote(line(1, 100, 1), 20240307001.0), 2,
-                                  "记录下当前订单的出货日期"}),
+    ::testing::Values(RefusalCase{"OverShipping", shippingLine(2, 100, 10, 1), 4, ""},
+                      RefusalCase{"OverShippingTheSalesOrderLine", shippingLine(2, 0, 5.5), 4, ""},
+                      RefusalCase{"BatchWithoutSalesOrderLine", shippingLine(2, 555, 1), 3, ""},
+                      RefusalCase{"DuplicateLineNumber", shippingLine(1, 100, 1), 0, ""},
+                      RefusalCase{"MissingHeader", onNote(shippingLine(1, 100, 1), 20240307001.0),
+                                  2, "记录下当前订单的出货日期"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShippingLinePosting, MissingPlaceStockRowIsNotMade)
 {
-    clsWOuti l = line(1, 100, 3);
+    clsWOuti l = shippingLine(1, 100, 3);
     l.PlaceID = u"P9"_s;
     EXPECT_EQ(add(l), 1);
     EXPECT_EQ(text(u"select group_concat(concat_ws('/', F_PlaceID, F_StockQty)) "
@@ -218,7 +189,7 @@ TEST_F(ShippingLinePosting, MissingPlaceStockRowIsNotMade)
 
 TEST_F(ShippingLinePosting, StatementsAreNumberedPerCustomerAndDate)
 {
-    clsWOuti first = line(1, 100, 4);
+    clsWOuti first = shippingLine(1, 100, 4);
     ASSERT_EQ(add(first), 1);
     EXPECT_EQ(text(u"select concat_ws('/', F_AccNo, F_AccDate, F_RecDate, F_CustNo) "
                    "from T_FShouldReceiveh"_s),
@@ -232,9 +203,9 @@ TEST_F(ShippingLinePosting, StatementsAreNumberedPerCustomerAndDate)
                    "F_Remark) from T_FShouldReceivev"_s),
               u"20240305001/1/O20240305001/20/RMB/1/运费"_s);
 
-    clsWOuti other = line(2, 100, 1);
+    clsWOuti other = shippingLine(2, 100, 1);
     ASSERT_EQ(add(other, u"C02"_s), 1);
-    clsWOuti again = line(3, 100, 2);
+    clsWOuti again = shippingLine(3, 100, 2);
     ASSERT_EQ(add(again), 1);
     EXPECT_EQ(text(u"select group_concat(concat_ws('/', F_AccNo, F_CustNo) order by F_AccNo) "
                    "from T_FShouldReceiveh"_s),
@@ -249,7 +220,7 @@ TEST_F(ShippingLinePosting, StatementsAreNumberedPerCustomerAndDate)
 
 TEST_F(ShippingLinePosting, SpareOnlyLineLeavesTheStatementsAlone)
 {
-    clsWOuti l = line(1, 100, 0, 2);
+    clsWOuti l = shippingLine(1, 100, 0, 2);
     ASSERT_EQ(add(l), 1);
     EXPECT_EQ(number(u"select (select count(*) from T_FShouldReceiveh) + (select count(*) from "
                      "T_FShouldReceivei) + (select count(*) from T_FShouldReceivev)"_s),
@@ -261,8 +232,8 @@ TEST_F(ShippingLinePosting, NoteOnTwoStatementsCarriesItsFreightOnce)
     // Sales order 8 falls due a month on, at the customer's pay day.
     execute(u"update T_BOrderh set F_PayMonth = 1 where F_OrderNo = 8"_s);
     execute(u"insert into T_FCustSet (F_CustNo, F_PayDay) values ('C01', 15)"_s);
-    clsWOuti batch = line(1, 100, 1);
-    clsWOuti order = line(2, 0, 1);
+    clsWOuti batch = shippingLine(1, 100, 1);
+    clsWOuti order = shippingLine(2, 0, 1);
     ASSERT_EQ(add(batch), 1);
     ASSERT_EQ(add(order), 1);
     EXPECT_EQ(text(u"select group_concat(F_AccNo order by F_AccNo) from T_FShouldReceiveh"_s),
@@ -273,7 +244,7 @@ TEST_F(ShippingLinePosting, NoteOnTwoStatementsCarriesItsFreightOnce)
 
     // A changed freight is rewritten where the charge stands.
     execute(u"update T_WOuth set F_Greight = -50 where F_OutNo = 20240305001"_s);
-    clsWOuti later = line(3, 0, 1);
+    clsWOuti later = shippingLine(3, 0, 1);
     ASSERT_EQ(add(later), 1);
     EXPECT_EQ(text(u"select group_concat(concat_ws('/', F_AccNo, F_Value, F_Sort)) "
                    "from T_FShouldReceivev"_s),
@@ -304,7 +275,7 @@ TEST_P(StatementDates, FollowTheSalesOrderTermsAndThePayDay)
     if (c.customerPayDay >= 0)
         execute(u"insert into T_FCustSet (F_CustNo, F_PayDay) values ('C01', %1)"_s.arg(
             c.customerPayDay));
-    clsWOuti l = onNote(line(1, 0, 1), c.note);
+    clsWOuti l = onNote(shippingLine(1, 0, 1), c.note);
     ASSERT_EQ(add(l), 1);
     EXPECT_EQ(text(u"select F_AccDate from T_FShouldReceiveh"_s), QString::fromUtf8(c.accDate));
     EXPECT_EQ(messages.messages().size(), c.messages);
@@ -324,16 +295,16 @@ TEST_F(ShippingLinePosting, PrepaymentIsOffsetOncePerCustomerOrder)
 {
     execute(u"insert into T_FCustPreMoney (F_CustNo, F_COrderNo, F_CurrencyID, F_PreMoney) "
             "values ('C01', 'PO-1', 'RMB', 50)"_s);
-    clsWOuti batch = line(1, 100, 4); // 42.12
+    clsWOuti batch = shippingLine(1, 100, 4); // 42.12
     ASSERT_EQ(add(batch), 1);
     EXPECT_NEAR(number(u"select F_PaySumPrice from T_FShouldReceivei where F_ProdNo = 100"_s),
                 42.12, 1e-9);
     // Another order link of the same customer order gets what is left, not the whole again.
-    clsWOuti order = line(2, 0, 3); // 30
+    clsWOuti order = shippingLine(2, 0, 3); // 30
     ASSERT_EQ(add(order), 1);
     EXPECT_NEAR(number(u"select F_PaySumPrice from T_FShouldReceivei where F_ProdNo = 82"_s), 7.88,
                 1e-9);
-    clsWOuti more = line(3, 0, 1);
+    clsWOuti more = shippingLine(3, 0, 1);
     ASSERT_EQ(add(more), 1);
     EXPECT_NEAR(number(u"select sum(F_PaySumPrice) from T_FShouldReceivei"_s), 50, 1e-9);
 }
@@ -344,7 +315,7 @@ TEST_F(ShippingLinePosting, PrepaymentInAnotherCurrencyIsConverted)
             "values ('USD', 7), ('RMB', 1)"_s);
     execute(u"insert into T_FCustPreMoney (F_CustNo, F_COrderNo, F_CurrencyID, F_PreMoney) "
             "values ('C01', 'PO-1', 'USD', 1)"_s);
-    clsWOuti order = line(1, 0, 1); // 10
+    clsWOuti order = shippingLine(1, 0, 1); // 10
     ASSERT_EQ(add(order), 1);
     EXPECT_NEAR(number(u"select F_PaySumPrice from T_FShouldReceivei"_s), 7, 1e-9);
 }
@@ -352,7 +323,7 @@ TEST_F(ShippingLinePosting, PrepaymentInAnotherCurrencyIsConverted)
 TEST_F(ShippingLinePosting, DeletingTheOnlyLineReversesEverything)
 {
     const QString before = everything();
-    clsWOuti l = line(1, 100, 4, 1);
+    clsWOuti l = shippingLine(1, 100, 4, 1);
     ASSERT_EQ(add(l), 1);
     EXPECT_EQ(store.DeleteRecord(true, u"C01"_s, march5, l), 1);
     // The statement header and the note's freight charge stay.
@@ -367,8 +338,8 @@ TEST_F(ShippingLinePosting, DeletingTheOnlyLineReversesEverything)
 
 TEST_F(ShippingLinePosting, DeletingTheLatestNoteGoesBackToTheEarlierOne)
 {
-    clsWOuti early = line(1, 100, 3);
-    clsWOuti late = onNote(line(1, 100, 2, 1), march6);
+    clsWOuti early = shippingLine(1, 100, 3);
+    clsWOuti late = onNote(shippingLine(1, 100, 2, 1), march6);
     ASSERT_EQ(add(early), 1);
     ASSERT_EQ(add(late), 1);
     EXPECT_EQ(store.DeleteRecord(true, u"C01"_s, march6, late), 1);
@@ -392,12 +363,12 @@ TEST_F(ShippingLinePosting, DeletingOneOfTwoLinesReducesTheSharedStatementLine)
 {
     execute(u"insert into T_FCustPreMoney (F_CustNo, F_COrderNo, F_CurrencyID, F_PreMoney) "
             "values ('C01', 'PO-1', 'RMB', 50)"_s);
-    clsWOuti first = line(1, 0, 2);  // 20, all of it offset
-    clsWOuti second = line(2, 0, 3); // 30, all of it offset
+    clsWOuti first = shippingLine(1, 0, 2);  // 20, all of it offset
+    clsWOuti second = shippingLine(2, 0, 3); // 30, all of it offset
     ASSERT_EQ(add(first), 1);
     ASSERT_EQ(add(second), 1);
     // The stored line as the window reads it back, without the statement order key.
-    clsWOuti stored = line(2, 0, 3);
+    clsWOuti stored = shippingLine(2, 0, 3);
     EXPECT_EQ(store.DeleteRecord(false, u"C01"_s, march5, stored), 1);
     EXPECT_EQ(stored.ProdNo, 82);
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -411,19 +382,19 @@ TEST_F(ShippingLinePosting, DeletingOneOfTwoLinesReducesTheSharedStatementLine)
 
 TEST_F(ShippingLinePosting, DeletingALineThatIsNotStoredMovesNothing)
 {
-    clsWOuti l = line(1, 100, 4);
+    clsWOuti l = shippingLine(1, 100, 4);
     ASSERT_EQ(add(l), 1);
     const QString before = everything();
-    clsWOuti ghost = line(2, 100, 4);
+    clsWOuti ghost = shippingLine(2, 100, 4);
     EXPECT_EQ(store.DeleteRecord(true, u"C01"_s, march5, ghost), 1);
     EXPECT_EQ(everything(), before);
 }
 
 TEST_F(ShippingLinePosting, UpdateReversesAndPostsTheEditedLine)
 {
-    clsWOuti l = line(1, 100, 4);
+    clsWOuti l = shippingLine(1, 100, 4);
     ASSERT_EQ(add(l), 1);
-    clsWOuti edited = line(1, 100, 6, 1);
+    clsWOuti edited = shippingLine(1, 100, 6, 1);
     EXPECT_EQ(store.UpdateRecord(edited, u"C01"_s, march5), 1);
     EXPECT_EQ(number(u"select F_StockQty from T_WStockQtyi"_s), 93);
     EXPECT_EQ(text(u"select concat_ws('/', F_OutQty, F_BalQty, F_Status) from T_POrder"_s),
@@ -447,11 +418,11 @@ class RefusedEdits : public ShippingLinePosting,
 
 TEST_P(RefusedEdits, LeaveTheStoredLineAsItWas)
 {
-    clsWOuti l = line(1, 100, 4);
+    clsWOuti l = shippingLine(1, 100, 4);
     ASSERT_EQ(add(l), 1);
     execute(u"insert into T_POrder (F_ProdNo, F_OrderNO, F_OrdQty) values (555, 9, 10)"_s);
     const QString before = everything();
-    clsWOuti edited = line(1, GetParam().prodNo, GetParam().qty);
+    clsWOuti edited = shippingLine(1, GetParam().prodNo, GetParam().qty);
     EXPECT_EQ(store.UpdateRecord(edited, u"C01"_s, march5), GetParam().code);
     EXPECT_EQ(everything(), before);
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(GetParam().message)});
