@@ -3,7 +3,13 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/SalesArrangement.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using core::clsWOuti;
 using qe::test::execute;
@@ -288,7 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DueDateCase{"IntoNextYear", 20071125001.0, 1, 0, 10, "2008-01-10", 0},
                       DueDateCase{"ShortMonth", 20070131001.0, 1, 0, 31, "2007-02-28", 0},
                       DueDateCase{"NoTerms", 20070131001.0, 0, 0, 10, "2007-01-31", 0},
-                      DueDateCase{"NoSettlementRow", 20070120001.0, 1, 0, -1, "2007-03-01", 1}),
+                      DueDateCase{"NoSettlementRow", 20070120001.0, 1, 0, -1, "2007-03-01", 1},
+                      DueDateCase{"MonthsBack", 20070115001.0, -2, 0, 10, "2006-12-10", 0},
+                      DueDateCase{"MonthsBackPastAYear", 20070115001.0, -13, 0, 20, "2005-12-20",
+                                  0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShippingLinePosting, PrepaymentIsOffsetOncePerCustomerOrder)
@@ -378,6 +387,75 @@ TEST_F(ShippingLinePosting, DeletingOneOfTwoLinesReducesTheSharedStatementLine)
     EXPECT_EQ(text(u"select concat_ws('/', F_OutQty, F_Status) from T_BOrderi "
                    "where F_OrderNo = 8"_s),
               u"2/0"_s);
+}
+
+TEST_F(ShippingLinePosting, DeletingAPartlySettledLineSettlesTheRestAgain)
+{
+    execute(u"insert into T_FCustPreMoney (F_CustNo, F_COrderNo, F_CurrencyID, F_PreMoney) "
+            "values ('C01', 'PO-1', 'RMB', 40)"_s);
+    clsWOuti first = shippingLine(1, 0, 3);  // 30, all of it offset
+    clsWOuti second = shippingLine(2, 0, 2); // 20, of which 10 offset
+    ASSERT_EQ(add(first), 1);
+    ASSERT_EQ(add(second), 1);
+    ASSERT_EQ(text(u"select concat_ws('/', F_Qty, F_Value, F_PaySumPrice) "
+                   "from T_FShouldReceivei"_s),
+              u"5/50/40"_s);
+    clsWOuti stored = shippingLine(2, 0, 2);
+    EXPECT_EQ(store.DeleteRecord(false, u"C01"_s, march5, stored), 1);
+    // The prepayment covers the 30 left in full, not 40 less the 20 taken back.
+    EXPECT_EQ(text(u"select concat_ws('/', F_Qty, F_Value, F_PaySumPrice) "
+                   "from T_FShouldReceivei"_s),
+              u"3/30/30"_s);
+}
+
+// A connection of its own on another thread, as another workstation holds.
+class OtherWorkstation {
+public:
+    OtherWorkstation()
+    {
+        m_db = QSqlDatabase::cloneDatabase(qe::test::database(), u"other"_s);
+        EXPECT_TRUE(m_db.open());
+        run(u"use "_s + qe::test::databaseName());
+    }
+    ~OtherWorkstation()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"other"_s);
+    }
+    void run(const QString &sql)
+    {
+        QSqlQuery q(m_db);
+        EXPECT_TRUE(q.exec(sql)) << qPrintable(sql) << qPrintable(q.lastError().text());
+    }
+
+private:
+    QSqlDatabase m_db;
+};
+
+TEST_F(ShippingLinePosting, AStatementAnotherPostingOpenedMeanwhileIsFound)
+{
+    std::promise<void> opened;
+    std::thread other([&] {
+        OtherWorkstation w;
+        w.run(u"start transaction"_s);
+        w.run(u"select max(F_AccNo) from T_FShouldReceiveh where F_AccDate = '2024-03-05' "
+              "for update"_s);
+        w.run(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) "
+              "values (20240305007, '2024-03-05', '2024-03-05', 'C01')"_s);
+        opened.set_value();
+        // Ours begins meanwhile and waits for the day's statements.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        w.run(u"commit"_s);
+    });
+    opened.get_future().wait();
+    clsWOuti l = shippingLine(1, 100, 4);
+    const qint16 result = add(l);
+    other.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(text(u"select group_concat(F_AccNo) from T_FShouldReceiveh"_s), u"20240305007"_s);
+    EXPECT_EQ(text(u"select group_concat(F_AccNo) from T_FShouldReceivei"_s), u"20240305007"_s);
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(ShippingLinePosting, DeletingALineThatIsNotStoredMovesNothing)
