@@ -13,18 +13,8 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQE_BUILD_BENCH=ON
 cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}"
 
-server=$(mktemp -d /tmp/qe-bench.XXXXXX)
-cleanup() {
-    QE_DB_FAST=1 bash "$root/scripts/dbserver.sh" stop "$server" || true
-    rm -rf "$server"
-}
-trap cleanup EXIT
-QE_DB_FAST=1 bash "$root/scripts/dbserver.sh" start "$server" 'qe_*'
-
-export QE_TEST_SOCKET="$server/mysqld.sock"
-export QE_TEST_USER=$(sed -n 's/^user=//p' "$server/credentials")
-export QE_TEST_PASSWORD=$(sed -n 's/^password=//p' "$server/credentials")
-export QE_SCHEMA_DIR="$root/schema"
+source "$root/scripts/lib/test-server.sh"
+start_test_server "$root"
 
 results="$build/bench-results"
 mkdir -p "$results"
