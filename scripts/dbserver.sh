@@ -40,7 +40,7 @@ log-error=$log
 skip-networking
 lower_case_table_names=1
 character-set-server=utf8mb4
-collation-server=utf8mb4_general_ci
+collation-server=utf8mb4_uca1400_as_ci
 sql_mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 default-storage-engine=InnoDB
 max_connections=2000

@@ -20,7 +20,8 @@ fi
 
 server="$data/server"
 sock="$server/mysqld.sock"
-admin=(mariadb --socket="$sock" --user="$(id -un)")
+# utf8mb4 on the wire, so the schema files reach the server as written, four-byte characters too.
+admin=(mariadb --socket="$sock" --user="$(id -un)" --default-character-set=utf8mb4)
 # A database carries this comment from its creation until its schema is loaded in full, so a
 # load that stopped halfway is started again from scratch on the next run.
 loading='QuennickERP: schema not loaded yet'
@@ -43,7 +44,7 @@ prepare() {
         ;;
     *) echo "run: creating the database $db" ;;
     esac
-    "${admin[@]}" -e "CREATE DATABASE \`$db\` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci
+    "${admin[@]}" -e "CREATE DATABASE \`$db\` CHARACTER SET utf8mb4 COLLATE utf8mb4_uca1400_as_ci
         COMMENT '$loading'"
     if compgen -G "$root/schema/$folder/*.sql" >/dev/null; then
         if ! cat "$root/schema/$folder"/*.sql | "${admin[@]}" "$db"; then

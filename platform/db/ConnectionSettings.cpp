@@ -23,8 +23,10 @@ QString nextConnectionName()
 // Every session runs strict, so a value too long for its column is an error and never a
 // silent cut, whatever the server's own default; and it says how the server spells table
 // names, which the program's statements rely on (T_WOuth, t_wouth and T_Wouth are one table).
+// Values compared without a column (two bound values) compare as the columns do: every
+// character apart, the four-byte ones too, but blind to case and trailing blanks.
 const char *const sessionSetup =
-    "SET NAMES utf8mb4 COLLATE utf8mb4_general_ci, SESSION sql_mode = "
+    "SET NAMES utf8mb4 COLLATE utf8mb4_uca1400_as_ci, SESSION sql_mode = "
     "'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'";
 const char *const tableNameCheck = "select @@lower_case_table_names";
 

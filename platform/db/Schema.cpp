@@ -74,9 +74,12 @@ void createCompanyDatabase(QSqlDatabase &admin, const QString &name, const QStri
     for (const auto &[db, folder] :
          {std::pair{name, QStringLiteral("main")},
           std::pair{name + QStringLiteral("_pic"), QStringLiteral("pic")}}) {
-        run(admin,
-            QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
-                .arg(db));
+        // Every text column takes the database's collation: codes that differ in any one
+        // character, a four-byte one included, are different codes, while case and trailing
+        // blanks still do not count (docs/architecture.md, Schema).
+        run(admin, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 "
+                                  "COLLATE utf8mb4_uca1400_as_ci")
+                       .arg(db));
         run(admin, QStringLiteral("USE `%1`").arg(db));
         loadSchemaFolder(admin, schemaRoot + QLatin1Char('/') + folder);
     }

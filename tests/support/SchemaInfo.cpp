@@ -15,8 +15,9 @@ const QHash<QString, QList<ColumnInfo>> &schemaTables()
         QHash<QString, QList<ColumnInfo>> out;
         const QString name = databaseName();
         QSqlQuery q(database());
-        q.prepare(QStringLiteral("SELECT table_schema, table_name, column_name, data_type "
-                                 "FROM information_schema.columns WHERE table_schema IN (?, ?) "
+        q.prepare(QStringLiteral("SELECT table_schema, table_name, column_name, data_type, "
+                                 "collation_name FROM information_schema.columns "
+                                 "WHERE table_schema IN (?, ?) "
                                  "ORDER BY table_schema, table_name, ordinal_position"));
         q.addBindValue(name);
         q.addBindValue(name + QStringLiteral("_pic"));
@@ -26,7 +27,8 @@ const QHash<QString, QList<ColumnInfo>> &schemaTables()
             const bool picture = q.value(0).toString().compare(name, Qt::CaseInsensitive) != 0;
             const QString table = q.value(1).toString().toLower();
             out[picture ? QStringLiteral("_pic.") + table : table].append(
-                {q.value(2).toString().toLower(), q.value(3).toString().toLower()});
+                {q.value(2).toString().toLower(), q.value(3).toString().toLower(),
+                 q.value(4).toString()});
         }
         return out;
     }();

@@ -10,8 +10,9 @@
 namespace qe::test {
 
 struct ColumnInfo {
-    QString name; // lower case
-    QString type; // data type, lower case
+    QString name;      // lower case
+    QString type;      // data type, lower case
+    QString collation; // empty for a column that holds no text
 };
 
 // Every table of the test database with its columns in order, keyed by lower-case table name;
