@@ -6,9 +6,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -131,32 +128,12 @@ TEST_F(Transactions, AnOperationAnsweringOtherThanSuccessWritesNothing)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// A connection of its own on another thread, as another workstation holds.
-class Workstation {
-public:
-    Workstation()
-    {
-        m_db = QSqlDatabase::cloneDatabase(qe::test::database(), QStringLiteral("workstation"));
-        EXPECT_TRUE(m_db.open()) << qPrintable(m_db.lastError().text());
-        EXPECT_TRUE(run(QStringLiteral("use ") + qe::test::databaseName()));
-    }
-    ~Workstation()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("workstation"));
-    }
-    bool run(const QString &sql)
-    {
-        QSqlQuery q(m_db);
-        const bool done = q.exec(sql);
-        EXPECT_TRUE(done || q.lastError().nativeErrorCode() == u"1213") << qPrintable(sql);
-        return done;
-    }
-
-private:
-    QSqlDatabase m_db;
-};
+// Runs a statement on the other workstation, which may be chosen to lose a deadlock.
+void run(qe::test::OtherWorkstation &w, const QString &sql)
+{
+    QString error;
+    EXPECT_TRUE(w.run(sql, &error) || error == u"1213") << qPrintable(sql);
+}
 
 TEST_F(Transactions, ADeadlockRunsTheWholeOperationAgain)
 {
@@ -166,18 +143,18 @@ TEST_F(Transactions, ADeadlockRunsTheWholeOperationAgain)
     std::promise<void> holdsA;
     std::future<void> aHeld = holdsA.get_future();
     std::thread other([&] {
-        Workstation w;
-        w.run(QStringLiteral("start transaction"));
+        qe::test::OtherWorkstation w;
+        run(w, QStringLiteral("start transaction"));
         // More work than ours, so the server undoes ours when the two meet.
         for (int i = 0; i < 20; ++i)
-            w.run(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('W%1', 'w')")
-                      .arg(i));
-        w.run(QStringLiteral("update T_SUnit set F_UnitName = 'w' where F_UnitID = 'B'"));
+            run(w, QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('W%1', 'w')")
+                       .arg(i));
+        run(w, QStringLiteral("update T_SUnit set F_UnitName = 'w' where F_UnitID = 'B'"));
         holdsB.set_value();
         aHeld.wait();
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // ours now waits for B
-        w.run(QStringLiteral("update T_SUnit set F_UnitName = 'w' where F_UnitID = 'A'"));
-        w.run(QStringLiteral("rollback"));
+        run(w, QStringLiteral("update T_SUnit set F_UnitName = 'w' where F_UnitID = 'A'"));
+        run(w, QStringLiteral("rollback"));
     });
     holdsB.get_future().wait();
     int attempts = 0;

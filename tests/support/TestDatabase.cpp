@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace qe::test {
 
 namespace {
@@ -64,6 +66,32 @@ MyIniValue::~MyIniValue()
 {
     settings::MyIni::setValue(m_section, m_old);
     db::Connection::closeThreadConnections();
+}
+
+OtherWorkstation::OtherWorkstation()
+{
+    static std::atomic<int> count = 0;
+    m_name = QStringLiteral("qe_other_workstation_%1").arg(++count);
+    m_db = QSqlDatabase::cloneDatabase(database(), m_name);
+    EXPECT_TRUE(m_db.open()) << qPrintable(m_db.lastError().text());
+    EXPECT_TRUE(run(QStringLiteral("use ") + databaseName()));
+}
+
+OtherWorkstation::~OtherWorkstation()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool OtherWorkstation::run(const QString &sql, QString *error)
+{
+    QSqlQuery q(m_db);
+    if (q.exec(sql))
+        return true;
+    if (error)
+        *error = q.lastError().nativeErrorCode();
+    return false;
 }
 
 void killThreadConnection()

@@ -35,6 +35,23 @@ private:
     QString m_old;
 };
 
+// A connection of its own to the test database, as another workstation holds; made and used
+// on one thread, any thread.
+class OtherWorkstation {
+public:
+    OtherWorkstation();
+    ~OtherWorkstation();
+    OtherWorkstation(const OtherWorkstation &) = delete;
+    OtherWorkstation &operator=(const OtherWorkstation &) = delete;
+
+    // Runs a statement; false, with the server's error number in error, when it fails.
+    bool run(const QString &sql, QString *error = nullptr);
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
 // Cuts this thread's connection to the company database from the server side, as a server
 // restart or a dropped network does.
 void killThreadConnection();

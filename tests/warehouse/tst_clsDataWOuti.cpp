@@ -3,9 +3,6 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/SalesArrangement.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include <gtest/gtest.h>
 
 #include <future>
@@ -408,45 +405,20 @@ TEST_F(ShippingLinePosting, DeletingAPartlySettledLineSettlesTheRestAgain)
               u"3/30/30"_s);
 }
 
-// A connection of its own on another thread, as another workstation holds.
-class OtherWorkstation {
-public:
-    OtherWorkstation()
-    {
-        m_db = QSqlDatabase::cloneDatabase(qe::test::database(), u"other"_s);
-        EXPECT_TRUE(m_db.open());
-        run(u"use "_s + qe::test::databaseName());
-    }
-    ~OtherWorkstation()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"other"_s);
-    }
-    void run(const QString &sql)
-    {
-        QSqlQuery q(m_db);
-        EXPECT_TRUE(q.exec(sql)) << qPrintable(sql) << qPrintable(q.lastError().text());
-    }
-
-private:
-    QSqlDatabase m_db;
-};
-
 TEST_F(ShippingLinePosting, AStatementAnotherPostingOpenedMeanwhileIsFound)
 {
     std::promise<void> opened;
     std::thread other([&] {
-        OtherWorkstation w;
-        w.run(u"start transaction"_s);
-        w.run(u"select max(F_AccNo) from T_FShouldReceiveh where F_AccDate = '2024-03-05' "
-              "for update"_s);
-        w.run(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) "
-              "values (20240305007, '2024-03-05', '2024-03-05', 'C01')"_s);
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(u"start transaction"_s));
+        EXPECT_TRUE(w.run(u"select max(F_AccNo) from T_FShouldReceiveh "
+                          "where F_AccDate = '2024-03-05' for update"_s));
+        EXPECT_TRUE(w.run(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, "
+                          "F_CustNo) values (20240305007, '2024-03-05', '2024-03-05', 'C01')"_s));
         opened.set_value();
         // Ours begins meanwhile and waits for the day's statements.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        w.run(u"commit"_s);
+        EXPECT_TRUE(w.run(u"commit"_s));
     });
     opened.get_future().wait();
     clsWOuti l = shippingLine(1, 100, 4);
