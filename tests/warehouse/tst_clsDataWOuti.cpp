@@ -1,3 +1,4 @@
+#include "platform/db/Transaction.h"
 #include "stores/warehouse/clsDataWOuti.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
@@ -429,6 +430,47 @@ TEST_F(ShippingLinePosting, AStatementAnotherPostingOpenedMeanwhileIsFound)
     EXPECT_EQ(text(u"select group_concat(F_AccNo) from T_FShouldReceivei"_s), u"20240305007"_s);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
+
+// A note saved whole: its lines posted in one transaction, as a window's save does, and a
+// failure at the last line leaves none of them.
+struct WholeNoteCase {
+    const char *name;
+    double lastQty;       // more than is owed: refused with 4
+    int lastRemarkLength; // too long for its column: an error of the server
+    qint16 result;
+    int messages;
+};
+
+class WholeNotes : public ShippingLinePosting,
+                   public ::testing::WithParamInterface<WholeNoteCase> {};
+
+TEST_P(WholeNotes, AreWholeOrAbsent)
+{
+    const WholeNoteCase c = GetParam();
+    const QString before = everything();
+    const qint16 result = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        clsWOuti first = shippingLine(1, 100, 2);
+        clsWOuti second = shippingLine(2, 0, 1);
+        clsWOuti last = shippingLine(3, 100, c.lastQty);
+        last.Remark = QString(c.lastRemarkLength, u'x');
+        for (clsWOuti *l : {&first, &second, &last})
+            if (const qint16 r = add(*l); r != 1)
+                return r;
+        return 1;
+    });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(messages.texts().size(), c.messages);
+    if (c.result == 1)
+        EXPECT_EQ(text(u"select group_concat(F_No order by F_No) from t_wouti"_s), u"1,2,3"_s);
+    else
+        EXPECT_EQ(everything(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastLine, WholeNotes,
+                         ::testing::Values(WholeNoteCase{"Posted", 1, 0, 1, 0},
+                                           WholeNoteCase{"RefusedAsTooMuch", 50, 0, 4, 0},
+                                           WholeNoteCase{"FailingOnTheServer", 1, 300, 2, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShippingLinePosting, DeletingALineThatIsNotStoredMovesNothing)
 {
