@@ -68,11 +68,19 @@ protected:
     {
         return trapped(trap, errorCode, [&]() -> qint16 {
             Cursor q = execList(select);
+            if (const int rows = q.size(); rows > 0)
+                list.reserve(list.size() + rows);
             qint16 found = 0;
             while (q.next()) {
-                R record;
-                copy(Row(q), record);
-                list.append(std::move(record));
+                // Filled where it stands in the list; a row that cannot be copied leaves no
+                // half-filled record behind.
+                R &record = list.emplaceBack();
+                try {
+                    copy(Row(q), record);
+                } catch (...) {
+                    list.removeLast();
+                    throw;
+                }
                 found = 1;
             }
             return found;
