@@ -1,0 +1,94 @@
+#include "Soak.h"
+
+#include "platform/settings/MyIni.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace soak {
+
+void RunFolder::use() const
+{
+    // The key that seals the password in my.ini lives in the run's own config folder.
+    qputenv("XDG_CONFIG_HOME", config().toUtf8());
+    qe::settings::MyIni::setPath(myIni());
+}
+
+MessageKind classify(const QString &text)
+{
+    if (text.contains(QStringLiteral("Deadlock"), Qt::CaseInsensitive))
+        return MessageKind::Deadlock;
+    if (text.contains(QStringLiteral("Lock wait timeout"), Qt::CaseInsensitive))
+        return MessageKind::LockWait;
+    static const char *const lost[] = {"Lost connection", "gone away",          "Can't connect",
+                                       "not connected",   "Connection refused", "shutdown",
+                                       "No such file",    "connection"};
+    for (const char *t : lost)
+        if (text.contains(QLatin1String(t), Qt::CaseInsensitive))
+            return MessageKind::Connection;
+    return MessageKind::Other;
+}
+
+QString nameOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Deadlock:
+        return QStringLiteral("deadlock");
+    case MessageKind::LockWait:
+        return QStringLiteral("lockwait");
+    case MessageKind::Connection:
+        return QStringLiteral("connection");
+    case MessageKind::Other:
+        break;
+    }
+    return QStringLiteral("other");
+}
+
+Journal::Journal(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (m_fd < 0) {
+        std::fprintf(stderr, "qe-soak: cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+Journal::~Journal()
+{
+    ::close(m_fd);
+}
+
+void Journal::result(const QStringList &fields, int code)
+{
+    write(QStringLiteral("R"), fields + QStringList{QString::number(code)}, false);
+}
+
+void Journal::message(MessageKind kind, const QString &text)
+{
+    QString flat = text;
+    flat.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    write(QStringLiteral("M"), {nameOf(kind), flat}, true);
+}
+
+void Journal::end(int seconds)
+{
+    write(QStringLiteral("E"), {QString::number(seconds)}, true);
+}
+
+void Journal::write(const QString &tag, const QStringList &fields, bool durable)
+{
+    const QByteArray line = (QStringList{tag} + fields).join(QLatin1Char('\t')).toUtf8() + '\n';
+    // One write per line: O_APPEND keeps a line whole even when the process dies after it.
+    if (::write(m_fd, line.constData(), size_t(line.size())) != line.size()) {
+        std::fprintf(stderr, "qe-soak: the journal cannot be written\n");
+        std::exit(1);
+    }
+    if (durable)
+        ::fdatasync(m_fd);
+}
+
+} // namespace soak
