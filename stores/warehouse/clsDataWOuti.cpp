@@ -116,12 +116,17 @@ qint16 clsDataWOuti::postSteps(clsWOuti &Entity, const QString &Custno, const QV
     }
 
     step = QStringLiteral("核对用户添加数量是否大于订单数量");
-    const double ordered =
-        numberIn(exec(link.batch ? Statement{QStringLiteral("select F_OrdQty from T_POrder "
-                                                            "where F_ProdNo = ? for update"),
-                                             {link.prodNo}}
-                                 : where(QStringLiteral("select F_OrdQty from T_BOrderi where %1"),
-                                         link.salesLines())));
+    // The order requirement and then the customer order's prepayment are locked before the
+    // posting reads anything plainly, so what it reads is what the postings before it left.
+    double ordered = 0;
+    if (link.batch)
+        ordered = numberIn(exec({QStringLiteral("select F_OrdQty from T_POrder "
+                                                "where F_ProdNo = ? for update"),
+                                 {link.prodNo}}));
+    lockPrepayment(Custno, Entity.COrderNo);
+    if (!link.batch)
+        ordered = numberIn(exec(
+            where(QStringLiteral("select F_OrdQty from T_BOrderi where %1"), link.salesLines())));
 
     step = QStringLiteral("求客户订单明细表中的备品数量    '20061120");
     const double spareOwed = numberIn(
@@ -360,6 +365,13 @@ void clsDataWOuti::AddFreightCharge(double OutNo, double Accno)
     });
 }
 
+void clsDataWOuti::lockPrepayment(const QString &Custno, const QString &COrderNo)
+{
+    exec({QStringLiteral("select 1 from T_FCustPreMoney where F_CustNo = ? and F_COrderNo = ? "
+                         "for update"),
+          {Custno, COrderNo}});
+}
+
 std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const QString &COrderNo,
                                                    const QString &currency,
                                                    const Statement &exceptLine)
@@ -372,11 +384,7 @@ std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const 
     double prepaid = prepayment.PreMoney;
     if (prepaid <= 0)
         return std::nullopt;
-    // The prepayment stays locked to the end of the posting, so two postings never spend the
-    // same remainder.
-    exec({QStringLiteral("select 1 from T_FCustPreMoney where F_CustNo = ? and F_COrderNo = ? "
-                         "for update"),
-          {Custno, COrderNo}});
+    lockPrepayment(Custno, COrderNo);
     if (prepayment.CurrencyID != currency)
         prepaid = numberIn(exec({QStringLiteral("select round(? * (select F_CurrencyExchangeRate "
                                                 "from T_SCurrency where F_CurrencyID = ?) / "
@@ -388,8 +396,7 @@ std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const 
     const double used =
         numberIn(exec(where(QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
                                            "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
-                                           "where h.F_CustNo = ? and i.F_COrderNo = ? and not (%1) "
-                                           "lock in share mode"),
+                                           "where h.F_CustNo = ? and i.F_COrderNo = ? and not (%1)"),
                             exceptLine, {Custno, COrderNo})));
     return prepaid - used;
 }
@@ -439,6 +446,7 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
     if (link.batch)
         exec({QStringLiteral("select 1 from T_POrder where F_ProdNo = ? for update"),
               {link.prodNo}});
+    lockPrepayment(Custno, Entity.COrderNo);
     const Statement latest =
         where(QStringLiteral("select max(F_OutNo) from t_wouti where %1"), shippedOn(link));
     const double previousLatest = numberIn(exec(latest));

@@ -97,6 +97,10 @@ private:
     // order's terms and the customer's pay day; 1900-01-01 after an error (told), which inside
     // a posting ends the posting instead.
     qe::OleDate GetAccDate(double ProdNo, double OutNo, double OrderNo, const QString &OrderLine);
+    // Locks the customer order's prepayment to the end of the caller's transaction, so two
+    // postings never spend the same remainder; every posting and reversal of a shipping line
+    // takes it before it reads anything plainly. Throws DbError.
+    void lockPrepayment(const QString &Custno, const QString &COrderNo);
     // What is left of a customer order's prepayment, in the currency given, beside what the
     // customer's statement lines settled with it, the lines the condition names (on the
     // statement-line alias "i.") not counted; none when the order has no prepayment. The

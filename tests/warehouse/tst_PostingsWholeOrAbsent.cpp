@@ -209,8 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         // After all of that and the statement line, on a batch that also moves its demand.
         LateFailure{"ShippingFreightCharge", qe::test::arrangeShipping, "T_FShouldReceivev",
                     shipBatch, 2, Icon::Information},
-        LateFailure{"ShippingPrepaymentRead", [] { arrangeShippingWithPrepayment("RMB", 50); },
-                    "T_FCustPreMoney", shipBatch, 2, Icon::Critical},
+        // The prepayment is locked with the order lines, before the posting writes anything.
+        LateFailure{"ShippingPrepaymentLock", [] { arrangeShippingWithPrepayment("RMB", 50); },
+                    "T_FCustPreMoney", shipBatch, 2, Icon::Information},
         LateFailure{"ShippingPrepaymentExchange", [] { arrangeShippingWithPrepayment("USD", 1); },
                     "T_SCurrency", shipSalesOrderLine, 2, Icon::Information},
         // After line, demand, sales-order line, stock and statement header.
