@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/Transaction.h"
+
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -79,11 +81,13 @@ TEST_F(OrderNumbers, ProposalFollowsTodaysCounter)
     EXPECT_EQ(second.No, number(1)); // the window shows it + 1
     EXPECT_EQ(second.FnDate.toDate(), today);
 
-    // A counter behind today's highest order is not offered.
+    // A counter behind today's highest order is not offered; the highest order is.
     execute(QStringLiteral("insert into T_BOrderh (F_OrderNo) values (%1)").arg(day() * 1000 + 5));
     clsSItemNo behind;
     orders.QueryChkitemiNo(behind);
-    EXPECT_EQ(behind.No, number(1));
+    EXPECT_EQ(behind.TableName, QStringLiteral("T_BOrderh"));
+    EXPECT_EQ(behind.No, number(5));
+    EXPECT_EQ(behind.FnDate.toDate(), today);
     EXPECT_EQ(orders.QueryTF(), 2);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
