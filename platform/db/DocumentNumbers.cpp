@@ -45,8 +45,7 @@ QString dayOf(double number)
 DbError dayNumbersUsedUp()
 {
     // A number of our own, apart from the server's and the frame's.
-    return DbError(-100,
-                   QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。"));
+    return DbError(-100, QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。"));
 }
 
 void requireNumberAfter(double number)
@@ -65,15 +64,15 @@ bool NumberedStore::numberedToday(const NumberedTable &t)
 void NumberedStore::todaysCounter(const NumberedTable &t, Record &dayRow)
 {
     const QVariant highest = todaysHighest(t);
-    if (!highest.isNull()) {
+    if (!highest.isNull())
         requireNumberAfter(highest.toDouble());
-        qe::db::Cursor row = exec({QStringLiteral("select F_TableName, F_No, F_FnDate from T_SItemNo "
-                                                  "where F_TableName = ? and F_No = ? limit 1"),
-                                   {t.counterName, highest}});
-        if (row.next()) {
-            Row(row).fill(dayRow);
-            return;
-        }
+    // With no document today the null highest matches no day row.
+    qe::db::Cursor row = exec({QStringLiteral("select F_TableName, F_No, F_FnDate from T_SItemNo "
+                                              "where F_TableName = ? and F_No = ? limit 1"),
+                               {t.counterName, highest}});
+    if (row.next()) {
+        Row(row).fill(dayRow);
+        return;
     }
     qe::db::Cursor made =
         exec({QStringLiteral("select cast(? as char(49)) as F_TableName, "

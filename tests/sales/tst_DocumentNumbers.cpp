@@ -389,8 +389,9 @@ TYPED_TEST(DayNumbers, TheDaysThousandthDocumentIsRefused)
     // refused whole.
     EXPECT_EQ(this->saveAtomically(number(1000)), 0);
 
-    EXPECT_EQ(this->messages.texts(),
-              QStringList(2, QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。")));
+    EXPECT_EQ(
+        this->messages.texts(),
+        QStringList(2, QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。")));
     EXPECT_EQ(this->documents(), 2);
     EXPECT_EQ(counter(TestFixture::Kind::table), 999);
 }

@@ -149,7 +149,8 @@ TEST_F(StockInHeaders, ADayWhoseHighestIsItsNineHundredNinetyNinthNumbersNoMore)
         EXPECT_EQ(max, full ? 7 : no);
     }
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s);
+    EXPECT_EQ(messages.messages()[0].text,
+              u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s);
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
     EXPECT_EQ(scalar(u"select count(*) from T_WInStockh"_s).toInt(), 2);
 }
