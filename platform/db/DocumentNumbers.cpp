@@ -42,6 +42,18 @@ QString dayOf(double number)
     return QString::number(exactNumber(number)).left(8);
 }
 
+DbError dayNumbersUsedUp()
+{
+    // A number of our own, apart from the server's and the frame's.
+    return DbError(-100, QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。"));
+}
+
+void requireNumberAfter(double number)
+{
+    if (exactNumber(number) % 1000 == 999)
+        throw dayNumbersUsedUp();
+}
+
 bool NumberedStore::numberedToday(const NumberedTable &t)
 {
     return exec({QStringLiteral("select 1 from %1 where %2 limit 1")
@@ -51,45 +63,59 @@ bool NumberedStore::numberedToday(const NumberedTable &t)
 
 void NumberedStore::todaysCounter(const NumberedTable &t, Record &dayRow)
 {
-    qe::db::Cursor row =
-        exec({QStringLiteral("select F_TableName, F_No, F_FnDate from T_SItemNo "
-                             "where F_TableName = ? and %1 "
-                             "and F_No = (select max(%2) from %3 where %4) limit 1")
-                  .arg(onToday(QStringLiteral("F_No")), t.numberColumn, t.table,
-                       onToday(t.numberColumn)),
-              {t.counterName}});
+    const QVariant highest = todaysHighest(t);
+    if (!highest.isNull())
+        requireNumberAfter(highest.toDouble());
+    // With no document today the null highest matches no day row.
+    qe::db::Cursor row = exec({QStringLiteral("select F_TableName, F_No, F_FnDate from T_SItemNo "
+                                              "where F_TableName = ? and F_No = ? limit 1"),
+                               {t.counterName, highest}});
     if (row.next()) {
         Row(row).fill(dayRow);
         return;
     }
-    qe::db::Cursor first = exec({QStringLiteral("select cast(? as char(49)) as F_TableName, "
-                                                "cast(concat(%1,'001') as signed) as F_No, "
-                                                "curdate() as F_FnDate")
-                                     .arg(today),
-                                 {t.counterName}});
-    if (!first.next())
+    qe::db::Cursor made =
+        exec({QStringLiteral("select cast(? as char(49)) as F_TableName, "
+                             "coalesce(?, cast(concat(%1,'001') as signed)) as F_No, "
+                             "curdate() as F_FnDate")
+                  .arg(today),
+              {t.counterName, highest}});
+    if (!made.next())
         throw DbError::noCurrentRow();
-    Row(first).fill(dayRow);
+    Row(made).fill(dayRow);
 }
 
 void NumberedStore::advanceCounter(const NumberedTable &t)
 {
+    // Today's highest as this add sees it: the document it has just written is among them.
+    // A plain read locks nothing; a workstation whose add this misses raises the row itself.
+    const QVariant highest = todaysHighest(t);
     const Statement raise{
-        QStringLiteral("update T_SItemNo set F_No = F_No + 1, F_FnDate = curdate() "
-                       "where F_TableName = ? and %1")
+        QStringLiteral("update T_SItemNo set F_No = greatest(F_No + 1, coalesce(?, 0)), "
+                       "F_FnDate = curdate() where F_TableName = ? and %1")
             .arg(onToday(QStringLiteral("F_No"))),
-        {t.counterName}};
+        {highest, t.counterName}};
     // The day's first document. When other workstations make the row at the same moment,
     // the key on table and day turns their inserts into increments.
-    const Statement make{QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
-                                        "values (?, cast(concat(%1,'001') as signed), curdate()) "
-                                        "on duplicate key update F_No = F_No + 1")
-                             .arg(today),
-                         {t.counterName}};
+    const Statement make{
+        QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
+                       "values (?, greatest(cast(concat(%1,'001') as signed), coalesce(?, 0)), "
+                       "curdate()) on duplicate key update F_No = greatest(F_No + 1, values(F_No))")
+            .arg(today),
+        {t.counterName, highest}};
+    const Statement beyondToday{QStringLiteral("select 1 from T_SItemNo where F_TableName = ? "
+                                               "and F_FnDate = curdate() "
+                                               "and F_No > (curdate()+0)*1000+999"),
+                                {t.counterName}};
     // Simultaneous first inserts can deadlock on the new row; the operation's trap then
     // runs the whole operation again.
+    Transaction tx(database());
     if (exec(raise).numRowsAffected() == 0)
         exec(make);
+    // A row raised past the day's 999th number would hand out the next day's numbers.
+    if (exec(beyondToday).next())
+        throw dayNumbersUsedUp();
+    tx.commit();
 }
 
 bool NumberedStore::deleteNumbered(const NumberedTable &t, double number)
@@ -131,6 +157,7 @@ bool NumberedStore::dayRowOn(const NumberedTable &t, OleDate day, Record &dayRow
     if (!row.next())
         return false;
     Row(row).fillStrict(dayRow);
+    requireNumberAfter(kinds::doubleFromDb(row.value(0)));
     return true;
 }
 
@@ -175,6 +202,16 @@ bool NumberedStore::deleteDated(const NumberedTable &t, double number, OleDate d
         exec(s);
     tx.commit();
     return emptied;
+}
+
+QVariant NumberedStore::todaysHighest(const NumberedTable &t)
+{
+    qe::db::Cursor q = exec({QStringLiteral("select max(%1) from %2 where %3")
+                                 .arg(t.numberColumn, t.table, onToday(t.numberColumn))});
+    q.next();
+    // A null of the number's type binds as SQL null.
+    return q.isNull(0) ? QVariant(QMetaType::fromType<qint64>())
+                       : QVariant(q.value(0).toLongLong());
 }
 
 Statement NumberedStore::highestOf(const NumberedTable &t, OleDate day)

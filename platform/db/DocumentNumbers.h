@@ -21,6 +21,13 @@ qint64 exactNumber(double number);
 // The day of a document number under prefix keying: the first eight digits of its text.
 QString dayOf(double number);
 
+// A day numbers 999 documents at most: the number after its 999th would be the next day's.
+// The refusal of the day's thousandth document, which the operation's trap tells.
+DbError dayNumbersUsedUp();
+// Throws dayNumbersUsedUp() when the number is the last of its day, so that no number of the
+// day is left to follow it.
+void requireNumberAfter(double number);
+
 // The base of a store whose documents are numbered by day. Its helpers run on the store's
 // connection and throw DbError; an operation calls them inside its trap. Two keyings:
 // - prefix: the day row of day D is the row of the table whose F_No begins with D;
@@ -32,11 +39,17 @@ protected:
     // Whether a document of the table is numbered today.
     bool numberedToday(const NumberedTable &t);
     // The proposal for a new document, filled into a record of the day-row columns
-    // (F_TableName, F_No, F_FnDate): today's day row when it holds today's highest number,
-    // else the table's counter name, today's first number YYYYMMDD001 and today.
+    // (F_TableName, F_No, F_FnDate), which the window raises by one when documents are
+    // numbered today: today's day row when it holds today's highest number; else, whatever
+    // the day row holds or lacks, the counter name, today's highest number and today; with no
+    // document today, the counter name, YYYYMMDD001 and today. So the proposal is never a
+    // stored number. Throws dayNumbersUsedUp() when today's highest is the day's 999th.
     void todaysCounter(const NumberedTable &t, Record &dayRow);
-    // After a successful add: today's day row goes up by one, or is made at YYYYMMDD001.
-    // Each step is one statement, so adds on several workstations at once are all counted.
+    // After a successful add: today's day row goes up by one, or is made at YYYYMMDD001, and
+    // in either case never stays below today's highest number, so a counter that an earlier
+    // failed advance left behind catches up. Each step is one relative statement, so adds on
+    // several workstations at once are all counted. Throws dayNumbersUsedUp() (changing
+    // nothing) when the day row would leave the day's 999 numbers.
     void advanceCounter(const NumberedTable &t);
     // Deletes the document and gives its number back: when a day row holds the number, the
     // table's day rows of the number's day drop to the day's highest remaining number, or go
@@ -47,7 +60,7 @@ protected:
     // Date keying.
     // The date's day row: its F_No into the record's number property, the record's other
     // properties untouched; false when the date has no day row. A day row without a number
-    // is an error.
+    // is an error; one at the date's 999th number throws dayNumbersUsedUp().
     bool dayRowOn(const NumberedTable &t, OleDate day, Record &dayRow);
     // Adds the document and books its number in the date's day row, in one transaction.
     // dayRowFound tells whether the window found the day row when it numbered the document:
@@ -67,6 +80,8 @@ protected:
                      const QList<Statement> &alongside = {});
 
 private:
+    // Today's highest number of the table; null when none is numbered today.
+    QVariant todaysHighest(const NumberedTable &t);
     static Statement highestOf(const NumberedTable &t, OleDate day);
     void lockDayRows(const Statement &dayRows);
     // Sets the day rows to the number the query gives, or removes them when it gives none

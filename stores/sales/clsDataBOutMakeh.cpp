@@ -67,8 +67,11 @@ qint16 clsDataBOutMakeh::QueryMaxItem(clsBOutMakeh &maxitem)
 qint16 clsDataBOutMakeh::QueryOrderoutNo(clsBOutMakeh &Entity, qe::OleDate OrderoutDate)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        Entity.OrderOutNo = highestOn(ordersCounted(QString()), OrderoutDate);
-        return Entity.OrderOutNo != 0 ? 1 : 0;
+        const double highest = highestOn(ordersCounted(QString()), OrderoutDate);
+        if (highest != 0)
+            qe::db::requireNumberAfter(highest);
+        Entity.OrderOutNo = highest;
+        return highest != 0 ? 1 : 0;
     });
 }
 

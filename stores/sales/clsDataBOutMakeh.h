@@ -16,7 +16,8 @@ public:
     qint16 QueryChkItem(core::clsBOutMakeh &Entity);
     // Fills the order with the highest number: 1 found, 0 none or error.
     qint16 QueryMaxItem(core::clsBOutMakeh &maxitem);
-    // The day's highest number into OrderOutNo (0 when none): 1 some, 0 none, 2 error.
+    // The day's highest number into OrderOutNo (0 when none): 1 some, 0 none, 2 error, also
+    // when the highest is the day's 999th number (the next order would have none).
     qint16 QueryOrderoutNo(core::clsBOutMakeh &Entity, qe::OleDate OrderoutDate);
     // The server's date and time; the empty date after an error.
     qe::OleDate QueryDateTime();

@@ -21,16 +21,18 @@ class DayNumberedStore : public qe::db::NumberedStore {
 public:
     // 1 when no note is numbered today, 2 when one is, 0 after an error.
     qint16 QueryTF();
-    // After a successful add: today's counter row goes up by one, or is made at YYYYMMDD001.
-    // Always empty.
+    // After a successful add: today's counter row goes up by one, or is made at YYYYMMDD001,
+    // never below today's highest note number; refused with the message that the day's
+    // numbers are used up when it would pass the day's 999th. Always empty.
     QVariant UpdateAddSitemNo();
 
 protected:
     explicit DayNumberedStore(DayNumberedNotes notes);
 
     // The counter read (the header store names it): the proposal for a new note, today's
-    // counter row when it holds today's highest note number, else the counter name,
-    // YYYYMMDD001 and today. Always empty; after an error the record keeps what was set.
+    // counter row when it holds today's highest note number, else the counter name, today's
+    // highest note number (YYYYMMDD001 when none) and today; refused when today's highest is
+    // the day's 999th. Always empty; after an error the record keeps what was set.
     QVariant readCounter(core::clsSItemNo &dayRow);
     // Deletes the note and gives its number back to its day's counter row: 1 deleted, 0 no
     // such note (nothing changed), errorCode after an error (nothing changed).

@@ -61,8 +61,11 @@ Statement FreightNoteStore::newestNote() const
 qint16 FreightNoteStore::proposeNumber(double &number, qe::OleDate day)
 {
     return trapped(Trap::stop(), 0, [&]() -> qint16 {
-        number = highestOn(notesCounted(QString()), day);
-        return number != 0 ? 1 : 0;
+        const double highest = highestOn(notesCounted(QString()), day);
+        if (highest != 0)
+            qe::db::requireNumberAfter(highest);
+        number = highest;
+        return highest != 0 ? 1 : 0;
     });
 }
 

@@ -29,7 +29,8 @@ protected:
     qe::db::Statement noteNumbered(double number) const;
     qe::db::Statement newestNote() const;
     // Sets number to the date's highest note number in the day rows (0 when none): 1 when not
-    // 0, else 0; 0 after an error.
+    // 0, else 0; 0 after an error, also when the highest is the date's 999th number (the
+    // next note would have none), number then left as it was.
     qint16 proposeNumber(double &number, qe::OleDate day);
     // Sets number to the highest note number of the date: 1; 0 after an error, also for a date
     // without notes (number unchanged).

@@ -1,5 +1,6 @@
 #include "clsDataWInStockh.h"
 
+#include "platform/db/DocumentNumbers.h"
 #include "platform/runtime/Kinds.h"
 
 namespace stockstore {
@@ -54,7 +55,12 @@ qint16 clsDataWInStockh::QueryMaxItemINo(const qe::OleDate &mydate, double &maxI
         {QStringLiteral("select F_ItemINo from T_WInStockh where F_ItemIDate = ? "
                         "order by F_ItemINo desc limit 1"),
          {qe::kinds::dateToDb(mydate)}},
-        [&](const Row &row) { maxItemINo = row.number(u"F_ItemINo"); }, 2, Trap::stop());
+        [&](const Row &row) {
+            // The window numbers the next note from this highest one.
+            qe::db::requireNumberAfter(row.number(u"F_ItemINo"));
+            maxItemINo = row.number(u"F_ItemINo");
+        },
+        2, Trap::stop());
 }
 
 qint16 clsDataWInStockh::QueryDate(const qe::OleDate &mydate)

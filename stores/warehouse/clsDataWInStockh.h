@@ -17,6 +17,8 @@ public:
     // 1 added, 2 the number exists (nothing written), 0 error.
     qint16 AddRecord(core::clsWInStockh &objEntWinStockh);
     // The highest number of the notes dated mydate: 1 found, 0 none (left as it was), 2 error.
+    // A day whose highest is its 999th number has none left for a next note: refused as an
+    // error with the message that the day's numbers are used up, maxItemINo left as it was.
     qint16 QueryMaxItemINo(const qe::OleDate &mydate, double &maxItemINo);
     // Whether a note is dated mydate: 1 yes, 0 no, 2 error.
     qint16 QueryDate(const qe::OleDate &mydate);

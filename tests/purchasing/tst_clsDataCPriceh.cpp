@@ -308,18 +308,19 @@ TEST_F(Quotations, NumberingOfTheDay)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(Quotations, CounterOutOfStepProposesTheDaysFirstNumber)
+TEST_F(Quotations, CounterOutOfStepProposesAboveTheDaysHighest)
 {
     ASSERT_EQ(add(quotation(number(1))), 1);
     ASSERT_EQ(add(quotation(number(2))), 1);
     clsSItemNo proposal;
     store.QueryChkitemiNo(proposal);
-    EXPECT_EQ(proposal.No, number(1));
+    EXPECT_EQ(proposal.No, number(2)); // the window proposes one more
     EXPECT_EQ(store.QueryTF(), 2);
-    store.UpdateAddSitemNo();
-    EXPECT_EQ(counter(), 1);
+    // A missing counter is made at the day's highest, then rises by one.
     store.UpdateAddSitemNo();
     EXPECT_EQ(counter(), 2);
+    store.UpdateAddSitemNo();
+    EXPECT_EQ(counter(), 3);
     store.QueryChkitemiNo(proposal);
     EXPECT_EQ(proposal.No, number(2));
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/Transaction.h"
+
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -79,11 +81,13 @@ TEST_F(OrderNumbers, ProposalFollowsTodaysCounter)
     EXPECT_EQ(second.No, number(1)); // the window shows it + 1
     EXPECT_EQ(second.FnDate.toDate(), today);
 
-    // A counter behind today's highest order is not offered.
+    // A counter behind today's highest order is not offered; the highest order is.
     execute(QStringLiteral("insert into T_BOrderh (F_OrderNo) values (%1)").arg(day() * 1000 + 5));
     clsSItemNo behind;
     orders.QueryChkitemiNo(behind);
-    EXPECT_EQ(behind.No, number(1));
+    EXPECT_EQ(behind.TableName, QStringLiteral("T_BOrderh"));
+    EXPECT_EQ(behind.No, number(5));
+    EXPECT_EQ(behind.FnDate.toDate(), today);
     EXPECT_EQ(orders.QueryTF(), 2);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
@@ -171,6 +175,45 @@ TEST_F(OrderNumbers, SimultaneousSavesAreAllCounted)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// Orders saved at once on several workstations, each order with its counter advance in one
+// transaction: every order is stored, and the counter ends at or above the day's highest.
+TEST_F(OrderNumbers, SimultaneousWholeSavesNeverLeaveTheCounterBehind)
+{
+    constexpr int workstations = 8;
+    constexpr int savesEach = 5;
+    std::mutex opening; // connections are named from one counter, so they open one at a time
+    const double first = number(1); // read here: the test's own connection is this thread's
+    std::latch start(workstations);
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workstations; ++w)
+        threads.emplace_back([&, w] {
+            std::unique_lock lock(opening);
+            clsDataBOrderh store;
+            lock.unlock();
+            start.arrive_and_wait();
+            for (int i = 0; i < savesEach; ++i)
+                qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                    clsBOrderh h;
+                    // Numbers dealt out of order, as windows that saved late would give them.
+                    h.OrderNo = first + i * workstations + w;
+                    const qint16 added = store.AddRecord(h);
+                    if (added == 1)
+                        store.UpdateAddSitemNo();
+                    return added;
+                });
+        });
+    for (std::thread &t : threads)
+        t.join();
+    const int highest = workstations * savesEach;
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_BOrderh")).toInt(), highest);
+    EXPECT_GE(counter("T_BOrderh"), highest);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 1);
+    clsSItemNo next;
+    orders.QueryChkitemiNo(next);
+    EXPECT_EQ(next.No, number(highest));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(OrderNumbers, QuotationDeleteKeepsTheDateRowInStep)
 {
     salesstore::clsDataBPriceh quotations;
@@ -224,6 +267,150 @@ TEST_F(OrderNumbers, QuotationDeleteKeepsTheDateRowInStep)
             << c.what;
     }
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The day-numbered sales documents: the table and number column of each, and its add of a
+// bare document as its store makes it.
+template <class S> struct Numbered;
+template <> struct Numbered<clsDataBOrderh> {
+    static constexpr const char *table = "T_BOrderh";
+    static constexpr const char *column = "F_OrderNo";
+    static qint16 add(clsDataBOrderh &store, double no)
+    {
+        clsBOrderh h;
+        h.OrderNo = no;
+        return store.AddRecord(h);
+    }
+};
+template <> struct Numbered<salesstore::clsDataBOrdChange> {
+    static constexpr const char *table = "T_BOrdChange";
+    static constexpr const char *column = "F_upNo";
+    static qint16 add(salesstore::clsDataBOrdChange &store, double no)
+    {
+        core::clsBOrdChange n;
+        n.UpNo = no;
+        return store.AddRecord(n);
+    }
+};
+
+template <class S> class DayNumbers : public ::testing::Test {
+protected:
+    using Kind = Numbered<S>;
+
+    void SetUp() override { qe::test::clearTables({Kind::table, "T_SItemNo"}); }
+
+    // Today's documents of the given sequences, written behind the counter's back.
+    void putDocuments(std::initializer_list<int> seqs)
+    {
+        for (const int seq : seqs)
+            execute(QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(QLatin1StringView(Kind::table), QLatin1StringView(Kind::column))
+                        .arg(qint64(number(seq))));
+    }
+
+    void putCounter(int seq)
+    {
+        execute(QStringLiteral("insert into T_SItemNo values ('%1', %2, curdate())")
+                    .arg(QLatin1StringView(Kind::table))
+                    .arg(qint64(number(seq))));
+    }
+
+    // The number the window proposes from the counter read and QueryTF.
+    double proposal()
+    {
+        clsSItemNo dayRow;
+        store.QueryChkitemiNo(dayRow);
+        return store.QueryTF() == 1 ? dayRow.No : dayRow.No + 1;
+    }
+
+    // A save as the business class makes it: the counter advances after a successful add.
+    qint16 save(double no)
+    {
+        const qint16 added = Kind::add(store, no);
+        if (added == 1)
+            store.UpdateAddSitemNo();
+        return added;
+    }
+
+    // The same save booked in one transaction, whole or not at all.
+    qint16 saveAtomically(double no)
+    {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&] { return save(no); });
+    }
+
+    int documents()
+    {
+        return scalar(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(Kind::table)))
+            .toInt();
+    }
+
+    S store;
+    qe::test::MessageRecorder messages;
+};
+
+using SalesKinds = ::testing::Types<clsDataBOrderh, salesstore::clsDataBOrdChange>;
+TYPED_TEST_SUITE(DayNumbers, SalesKinds);
+
+// A counter that a lost advance left behind (or one missing, or ahead): the proposal stays
+// above today's highest document, and the next save brings the counter up to it.
+TYPED_TEST(DayNumbers, ACounterOutOfStepIsHealedByTheNextSave)
+{
+    const struct {
+        int held;  // today's counter before (0: no row)
+        int after; // today's counter after the proposed number is saved
+    } cases[] = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {5, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.held);
+        this->SetUp();
+        this->putDocuments({1, 2, 3});
+        if (c.held)
+            this->putCounter(c.held);
+        ASSERT_EQ(this->proposal(), number(4));
+        ASSERT_EQ(this->save(number(4)), 1);
+        EXPECT_EQ(counter(TestFixture::Kind::table), c.after);
+        EXPECT_EQ(this->proposal(), number(5));
+    }
+    EXPECT_TRUE(this->messages.messages().isEmpty());
+}
+
+TYPED_TEST(DayNumbers, TheDaysThousandthDocumentIsRefused)
+{
+    this->putDocuments({998});
+    this->putCounter(998);
+    ASSERT_EQ(this->proposal(), number(999));
+    ASSERT_EQ(this->saveAtomically(number(999)), 1);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 999);
+
+    clsSItemNo dayRow;
+    dayRow.No = 7;
+    EXPECT_TRUE(this->store.QueryChkitemiNo(dayRow).isNull());
+    EXPECT_EQ(dayRow.No, 7);
+    // The number after the 999th, as a window would make it, is the next day's: its save is
+    // refused whole.
+    EXPECT_EQ(this->saveAtomically(number(1000)), 0);
+
+    EXPECT_EQ(
+        this->messages.texts(),
+        QStringList(2, QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。")));
+    EXPECT_EQ(this->documents(), 2);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 999);
+}
+
+TYPED_TEST(DayNumbers, AnAddWithItsAdvanceInOneTransactionIsWholeOrAbsent)
+{
+    ASSERT_EQ(this->saveAtomically(number(1)), 1);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 1);
+
+    execute(QStringLiteral("rename table T_SItemNo to s_away"));
+    const qint16 result = this->saveAtomically(number(2));
+    execute(QStringLiteral("rename table s_away to T_SItemNo"));
+
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(this->messages.messages().size(), 1);
+    EXPECT_TRUE(this->messages.messages()[0].text.contains(QStringLiteral("doesn't exist")));
+    EXPECT_EQ(this->documents(), 1);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 1);
+    EXPECT_EQ(this->proposal(), number(2));
 }
 
 } // namespace

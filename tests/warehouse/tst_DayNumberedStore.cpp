@@ -145,17 +145,52 @@ TEST_P(DayCounter, CountsTheDaysAddsUnderItsOwnName)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_P(DayCounter, ACounterOutOfStepWithTodaysNotesProposesTheFirstNumberOnceMore)
+// A counter out of step with today's notes (an advance lost after its add, say): the
+// proposal still follows today's highest note, and the next save brings the counter up to it.
+TEST_P(DayCounter, ACounterOutOfStepWithTodaysNotesProposesAboveTheHighestAndCatchesUp)
 {
-    addNote(kind.table, kind.numberColumn, number(1));
-    addNote(kind.table, kind.numberColumn, number(2));
-    for (const int held : {0, 1, 3}) {
-        SCOPED_TRACE(held);
-        execute(u"delete from T_SItemNo"_s);
-        if (held)
-            putCounter(kind.counterName, number(held));
-        EXPECT_EQ(proposal(), number(2));
+    const struct {
+        int held;  // today's counter before (0: no row)
+        int after; // today's counter after the note proposed is saved
+    } cases[] = {{0, 3}, {1, 3}, {2, 3}, {5, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.held);
+        SetUp();
+        addNote(kind.table, kind.numberColumn, number(1));
+        addNote(kind.table, kind.numberColumn, number(2));
+        if (c.held)
+            putCounter(kind.counterName, number(c.held));
+        ASSERT_EQ(proposal(), number(3));
+        save(number(3));
+        EXPECT_EQ(counterRows(kind.counterName), row(c.after));
+        EXPECT_EQ(proposal(), number(4));
     }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_P(DayCounter, TheDaysThousandthNoteIsRefused)
+{
+    addNote(kind.table, kind.numberColumn, number(998));
+    putCounter(kind.counterName, number(998));
+    ASSERT_EQ(proposal(), number(999));
+    save(number(999));
+    EXPECT_EQ(counterRows(kind.counterName), row(999));
+
+    clsSItemNo dayRow;
+    dayRow.No = 7;
+    EXPECT_FALSE(counter.readCounter(dayRow).isValid());
+    EXPECT_EQ(dayRow.No, 7);
+    // An advance past the 999th (after a note the window numbered by hand) changes nothing.
+    EXPECT_FALSE(counter.UpdateAddSitemNo().isValid());
+    EXPECT_EQ(counterRows(kind.counterName), row(999));
+
+    ASSERT_EQ(messages.messages().size(), 2);
+    for (const qe::ui::Message &m : messages.messages()) {
+        EXPECT_EQ(m.text, u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s);
+        EXPECT_EQ(m.title, kind.errorTitle);
+        EXPECT_EQ(m.icon, kind.errorIcon);
+    }
+    EXPECT_EQ(scalar(u"select count(*) from %1"_s.arg(kind.table)).toInt(), 2);
 }
 
 TEST_P(DayCounter, YesterdaysRowIsNotToday)
@@ -255,14 +290,14 @@ TEST_P(DayCounter, ErrorsShowTheDocumentsMessageAndChangeNothing)
     EXPECT_EQ(counter.deleteNote(number(2), 7), 7);
 
     execute(u"rename table w_away to %1"_s.arg(kind.table));
-    ASSERT_EQ(messages.messages().size(), 3);
+    ASSERT_EQ(messages.messages().size(), 4);
     for (const qe::ui::Message &m : messages.messages()) {
         EXPECT_EQ(m.title, kind.errorTitle);
         EXPECT_EQ(m.icon, kind.errorIcon);
         EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
     }
-    // The advance touches only the counter table, so it went through.
-    EXPECT_EQ(counterRows(kind.counterName), row(3));
+    // The advance reads today's highest note too, so it failed with the rest.
+    EXPECT_EQ(counterRows(kind.counterName), row(2));
     EXPECT_EQ(scalar(u"select count(*) from %1"_s.arg(kind.table)).toInt(), 2);
     // The store works on after an error.
     EXPECT_EQ(counter.QueryTF(), 2);

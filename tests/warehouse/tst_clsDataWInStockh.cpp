@@ -137,6 +137,24 @@ TEST_F(StockInHeaders, DayMaximumAndExistence)
     EXPECT_EQ(max, 20240305003);
 }
 
+TEST_F(StockInHeaders, ADayWhoseHighestIsItsNineHundredNinetyNinthNumbersNoMore)
+{
+    const OleDate day = OleDate::fromDate(QDate(2024, 3, 5));
+    for (double no : {20240305998.0, 20240305999.0}) {
+        clsWInStockh h = note(no);
+        ASSERT_EQ(store.AddRecord(h), 1);
+        double max = 7;
+        const bool full = no == 20240305999.0;
+        EXPECT_EQ(store.QueryMaxItemINo(day, max), full ? 2 : 1);
+        EXPECT_EQ(max, full ? 7 : no);
+    }
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text,
+              u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(scalar(u"select count(*) from T_WInStockh"_s).toInt(), 2);
+}
+
 TEST_F(StockInHeaders, NumberListCoversTheMonthsAfterTheCutOffNewestFirst)
 {
     QList<double> numbers{5, 6};
