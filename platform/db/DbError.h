@@ -17,6 +17,7 @@ public:
         WrongServer = -5,    // a server without the settings the program needs
         BadStatement = -6,   // a statement and its values do not fit together
         Settings = -7,       // my.ini or the secret key cannot be used
+        DayNumbersUsedUp = -8, // a day's 999 document numbers are all given
     };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}

@@ -44,8 +44,8 @@ QString dayOf(double number)
 
 DbError dayNumbersUsedUp()
 {
-    // A number of our own, apart from the server's and the frame's.
-    return DbError(-100, QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。"));
+    return DbError(DbError::DayNumbersUsedUp,
+                   QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。"));
 }
 
 void requireNumberAfter(double number)
@@ -167,7 +167,15 @@ void NumberedStore::addDated(const NumberedTable &t, const Statement &insert, do
     const QVariant n = bound(number);
     const QVariant d = kinds::dateToDb(day);
     Transaction tx(database());
-    exec(insert);
+    try {
+        exec(insert);
+    } catch (const DbError &e) {
+        // A number another workstation took meanwhile wrote nothing: the caller answers
+        // "exists", and an outer transaction goes on.
+        if (e.isDuplicateKey())
+            tx.commit();
+        throw;
+    }
     if (dayRowFound)
         exec({QStringLiteral("update T_SItemNo set F_No = greatest(F_No, ?) "
                              "where F_TableName = ? and F_FnDate = ?"),

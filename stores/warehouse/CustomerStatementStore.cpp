@@ -147,6 +147,8 @@ double CustomerStatementStore::openStatement(OleDate accDate, const QString &cus
     const double dayHighest = highest.next() ? Row(highest).number(u"m") : 0;
     if (const double own = statementOf(accDate, custNo); own != 0)
         return own;
+    if (dayHighest > 0)
+        qe::db::requireNumberAfter(dayHighest);
     const double accNo =
         dayHighest > 0
             ? dayHighest + 1

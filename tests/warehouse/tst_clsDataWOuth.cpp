@@ -1,8 +1,13 @@
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "stores/warehouse/clsDataWOuth.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using core::clsWOuth;
 using qe::OleDate;
@@ -255,6 +260,40 @@ TEST_F(ShippingNoteHeaders, ReadsOfSingleNotes)
 
     const OleDate now = store.QueryDateTime();
     EXPECT_EQ(now.toDateTime().date(), scalar(u"select curdate()"_s).toDate());
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShippingNoteHeaders, ANumberTakenMeanwhileInsideASaveAnswersTakenAndTheSaveGoesOn)
+{
+    qe::test::clearTables({"T_SUnit"});
+    std::promise<void> writing;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(u"start transaction"_s));
+        EXPECT_TRUE(w.run(u"insert into T_WOuth (F_OutNo, F_CustNo) values (20240305001, 'C02')"_s));
+        writing.set_value();
+        // Ours looks the number up, finds it free and waits on the insert meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(w.run(u"commit"_s));
+    });
+    writing.get_future().wait();
+    qint16 added = -1;
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        clsWOuth h = note(20240305001);
+        added = store.AddRecord(h, u"t_wouth"_s, 0);
+        qe::db::Connection::ofThread().exec(
+            {u"insert into T_SUnit (F_UnitID, F_UnitName) values ('U1', 'after')"_s});
+        return 1;
+    });
+    other.join();
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(scalar(u"select count(*) from T_SUnit"_s).toInt(), 1);
+    EXPECT_EQ(scalar(u"select F_CustNo from T_WOuth"_s).toString(), u"C02"_s);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
