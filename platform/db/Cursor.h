@@ -25,8 +25,6 @@ public:
     int numRowsAffected() const { return m_query.numRowsAffected(); }
     // The number of rows, where the driver knows it before they are read; else -1.
     int size() const { return m_query.size(); }
-    int columnCount() const { return m_columns.count(); }
-    QString columnName(int column) const { return m_columns.fieldName(column); }
     // The current row: its columns with their values.
     QSqlRecord record() const { return m_query.record(); }
 
