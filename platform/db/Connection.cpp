@@ -60,34 +60,39 @@ QList<qsizetype> placeholdersOf(const QString &sql)
     return marks;
 }
 
+// The escape a quoted text writes for a character; none for a character that stands for
+// itself.
+QStringView escapeOf(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\\':
+        return u"\\\\";
+    case u'\'':
+        return u"\\'";
+    case 0:
+        return u"\\0";
+    case u'\n':
+        return u"\\n";
+    case u'\r':
+        return u"\\r";
+    case 0x1a:
+        return u"\\Z";
+    default:
+        return {};
+    }
+}
+
 QString quoted(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 2);
     out += u'\'';
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += u"\\\\";
-            break;
-        case u'\'':
-            out += u"\\'";
-            break;
-        case u'\0':
-            out += u"\\0";
-            break;
-        case u'\n':
-            out += u"\\n";
-            break;
-        case u'\r':
-            out += u"\\r";
-            break;
-        case 0x1a:
-            out += u"\\Z";
-            break;
-        default:
+        const QStringView escape = escapeOf(c);
+        if (escape.isNull())
             out += c;
-        }
+        else
+            out += escape;
     }
     out += u'\'';
     return out;
