@@ -15,9 +15,10 @@ protected:
     qint16 readSetting(qe::Record &entity, const QString &key);
     // 1 added; existsCode when the key has a row (nothing written); errorCode on an error.
     qint16 addSetting(qe::Record &entity, const QString &key, qint16 existsCode, qint16 errorCode);
-    // Writes every column of the row of oldKey, its key included: 1 done; 0 the new key,
-    // told apart from the old one case by case, is another row's (or, compared as the
-    // database does, the row's own); 2 error, also when no row has the old key.
+    // Writes every column of the row of oldKey, its key included: 1 done; 0 when the new key
+    // differs from the old one (letter case counts) and the database finds a row under it,
+    // be it another row or, differing in case only, the row itself; 2 error, also when no
+    // row has the old key.
     qint16 updateSetting(qe::Record &entity, const QString &key, const QString &oldKey);
     // 1 deleted, 0 none (no message), 2 error.
     qint16 deleteSetting(const QString &key);
