@@ -1,0 +1,196 @@
+#include "stores/planning/clsDataPMrph.h"
+#include "stores/planning/clsDataPMrpi.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using core::clsEBom;
+using core::clsPMrph;
+using planstore::clsDataPMrph;
+using planstore::clsDataPMrpi;
+using qe::test::execute;
+using qe::test::scalar;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 batchNo = 2013080001;
+
+class MrpRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Purchase lines carried over from older data may have no status.
+        execute(u"alter table T_CPuri modify F_Status smallint null"_s);
+    }
+    // The worked batch: product P (count 100, spare 5; 30 not tied to a batch, safety 10) with
+    // children C1 to C3, and C1 with a child of its own that the run must not explode.
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_POrderChk", "T_BOrderi", "T_WStockQtyh", "T_WStockQtys",
+                               "T_CPuri", "T_CPurh", "T_EBom", "T_EBOMCheck", "T_PMrph",
+                               "T_PMrpi"});
+        execute(
+            u"insert into T_POrderChk (F_ProdNo, F_OrderCount, F_Way) values (%1, 100, '自制加工')"_s
+                .arg(batchNo));
+        execute(
+            u"insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_BkQty) values (1, '1', %1, 5)"_s
+                .arg(batchNo));
+        execute(u"insert into T_WStockQtyh (F_ItemNo, F_SafeQty, F_NoPoStockQty) values "
+                "('P', 10, 30), ('C1', 20, 100), ('C2', 0, 200), ('C3', 0, 40)"_s);
+        execute(u"insert into T_CPurh (F_PurNo, F_Status) values (1, 0), (2, 3)"_s);
+        execute(
+            u"insert into T_CPuri (F_PurNo, F_No, F_ProdNo, F_ItemNo, F_PurQty, F_Status) values "
+            "(1, '1', %1, 'C1', 50, 0), (1, '2', 2013080002, 'C1', 70, 0), "
+            "(2, '1', %1, 'C1', 30, 0), (1, '3', %1, 'C1', 40, null), "
+            "(1, '4', %1, 'C1', 25, 3), (1, '5', %1, 'C3', 100, 1)"_s.arg(batchNo));
+        execute(u"insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage, F_Waste, F_LeadDay) values "
+                "('P', 'C1', 2, 0.25, 7), ('P', 'C2', 1, 0, 3), ('P', 'C3', 1, 0, 1), "
+                "('C1', 'G1', 4, 0, 2)"_s);
+        execute(
+            u"insert into T_EBOMCheck (F_GoodsNo, F_Approve) values ('P', 'eng'), ('C1', 'eng')"_s);
+    }
+
+    QList<clsEBom> children()
+    {
+        QList<clsEBom> bom;
+        EXPECT_EQ(lines.QueryItemNo(bom, u"P"_s, u"1"_s), 1);
+        return bom;
+    }
+    static clsPMrph product()
+    {
+        clsPMrph e;
+        e.ProdNo = batchNo;
+        e.ItemNo = u"P"_s;
+        return e;
+    }
+    // Each item as "line request/reservation/stock not tied to a batch".
+    static QString figures()
+    {
+        return scalar(
+                   u"select group_concat(concat_ws('/', h.F_ItemNo, ifnull(i.F_RequestQty, '-'), "
+                   "ifnull(s.F_ReduceQty, '-'), h.F_NoPoStockQty) order by h.F_ItemNo) "
+                   "from T_WStockQtyh h left join T_PMrpi i on i.F_ItemNo = h.F_ItemNo "
+                   "left join T_WStockQtys s on s.F_ItemNo = h.F_ItemNo"_s)
+            .toString();
+    }
+
+    clsDataPMrph headers;
+    clsDataPMrpi lines;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(MrpRun, NetsTheFirstLevelAgainstStockAndThisBatchsOpenPurchases)
+{
+    QList<clsEBom> bom = children();
+    clsPMrph e = product();
+    ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+    EXPECT_EQ((QList<double>{e.OrderQty, e.SafeQty, e.NeedQty, e.PlanPurQty}),
+              (QList<double>{105, 10, 85, 0}));
+    EXPECT_EQ(scalar(u"select concat_ws('/', F_OrderQty, F_SafeQty, F_NeedQty, F_PlanPurQty, "
+                     "F_Status) from T_PMrph"_s)
+                  .toString(),
+              u"105/10/85/0/1"_s);
+    EXPECT_EQ(figures(), u"C1/82.5/80/20,C2/0/85/115,C3/0/0/40,P/-/20/10"_s);
+    EXPECT_EQ(scalar(u"select group_concat(concat_ws('/', F_ItemNo, F_SafeQty, F_LeadTime, "
+                     "F_Status) order by F_ItemNo) from T_PMrpi"_s)
+                  .toString(),
+              u"C1/20/7/1,C2/0/3/1,C3/0/1/1"_s);
+
+    // A second run of the batch is refused and changes nothing.
+    clsPMrph again = product();
+    EXPECT_EQ(headers.AddRecord1(again, bom), 0);
+    EXPECT_EQ(figures(), u"C1/82.5/80/20,C2/0/85/115,C3/0/0/40,P/-/20/10"_s);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(MrpRun, ADirectPurchasePlansTheWholeNeedAndTakesNoMaterial)
+{
+    execute(u"update T_POrderChk set F_Way = '直接采购'"_s);
+    QList<clsEBom> bom = children();
+    clsPMrph e = product();
+    ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+    EXPECT_EQ(e.PlanPurQty, 85);
+    EXPECT_EQ(figures(), u"C1/0/0/100,C2/0/0/200,C3/0/0/40,P/-/20/10"_s);
+
+    // Without children the header and the product's reservation are written; the answer is 0.
+    execute(u"insert into T_POrderChk (F_ProdNo, F_OrderCount) values (2013080002, 4)"_s);
+    clsPMrph bare = product();
+    bare.ProdNo = 2013080002;
+    QList<clsEBom> none;
+    EXPECT_EQ(headers.AddRecord1(bare, none), 0);
+    // P's free stock is gone to the first batch, so this one reserves 0 and needs all 4.
+    EXPECT_EQ(scalar(u"select concat_ws('/', h.F_NeedQty, s.F_ReduceQty) from T_PMrph h join "
+                     "T_WStockQtys s on s.F_ProdNo = h.F_ProdNo where h.F_ProdNo = 2013080002"_s)
+                  .toString(),
+              u"4/0"_s);
+}
+
+TEST_F(MrpRun, APartListedTwiceIsNettedOnceOnItsWholeRequirement)
+{
+    QList<clsEBom> bom = children();
+    bom.append(bom[1]); // C2 once more
+    clsPMrph e = product();
+    ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+    EXPECT_EQ(scalar(u"select concat_ws('/', F_Dosage, F_RequestQty) from T_PMrpi "
+                     "where F_ItemNo = 'C2'"_s)
+                  .toString(),
+              u"2/0"_s);
+    EXPECT_EQ(scalar(u"select F_ReduceQty from T_WStockQtys where F_ItemNo = 'C2'"_s).toInt(), 170);
+    EXPECT_EQ(scalar(u"select F_NoPoStockQty from T_WStockQtyh where F_ItemNo = 'C2'"_s).toInt(),
+              30);
+}
+
+TEST_F(MrpRun, AFailedRunLeavesNothingAndCanRunAgain)
+{
+    QList<clsEBom> bom = children();
+    QList<clsEBom> broken = bom;
+    broken[0].PartNo = QString(60, u'x'); // too long for a line
+    clsPMrph e = product();
+    EXPECT_EQ(headers.AddRecord1(e, broken), 0);
+    EXPECT_EQ(messages.texts(), QStringList{u"你输入的内容超过了允许长度，请检查"_s});
+    EXPECT_EQ(scalar(u"select count(*) from T_PMrph"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"select count(*) from T_WStockQtys"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"select F_NoPoStockQty from T_WStockQtyh where F_ItemNo = 'P'"_s).toInt(),
+              30);
+    EXPECT_EQ(headers.AddRecord1(e, bom), 1);
+}
+
+TEST_F(MrpRun, BookingsAndReleasesNeverMakeOrLoseStock)
+{
+    core::clsWStockQtys r;
+    r.ProdNo = batchNo;
+    r.ItemNo = u"C3"_s;
+    r.ReduceQty = 20;
+    ASSERT_EQ(headers.BookReservation(r), 1); // 40 -> 20, reservation 20
+    r.ReduceQty = 50;
+    ASSERT_EQ(headers.BookReservation(r), 1); // only 20 more are there
+    EXPECT_EQ(figures(), u"C1/-/-/100,C2/-/-/200,C3/-/40/0,P/-/-/30"_s);
+    r.ItemNo = u"NEW"_s;
+    ASSERT_EQ(headers.BookReservation(r), 1); // an item without totals: a row at 0, nothing taken
+    EXPECT_EQ(scalar(u"select concat_ws('/', h.F_NoPoStockQty, s.F_ReduceQty) from T_WStockQtyh h "
+                     "join T_WStockQtys s on s.F_ItemNo = h.F_ItemNo where h.F_ItemNo = 'NEW'"_s)
+                  .toString(),
+              u"0/0"_s);
+    EXPECT_EQ(lines.ReleaseReservation(batchNo, u"C3"_s), 1);
+    EXPECT_EQ(lines.ReleaseReservation(batchNo, u"C3"_s), 0);
+    EXPECT_EQ(scalar(u"select F_NoPoStockQty from T_WStockQtyh where F_ItemNo = 'C3'"_s).toInt(),
+              40);
+}
+
+TEST_F(MrpRun, DeletingTheLinesGivesTheirReservationsBackAndKeepsTheProducts)
+{
+    QList<clsEBom> bom = children();
+    clsPMrph e = product();
+    ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+    EXPECT_EQ(lines.DeleteAllPMrpiRecord(batchNo), 1);
+    EXPECT_EQ(figures(), u"C1/-/-/100,C2/-/-/200,C3/-/-/40,P/-/20/10"_s);
+    EXPECT_EQ(lines.DeleteAllPMrpiRecord(batchNo), 0);
+
+    double c1 = 0, a = 0, p = 0, m = 0, k = 0, s = 0, sq = 0, at = 0, bn = 0, ati = 0;
+    ASSERT_EQ(headers.AccountData(e, c1, a, p, m, k, s, sq, at, bn, ati), 1);
+    EXPECT_EQ((QList<double>{p, a, at, m, k, bn}), (QList<double>{105, 0, 20, 85, 0, 10}));
+}
+
+} // namespace
