@@ -1,0 +1,251 @@
+#include "stores/quality/clsDataQItemh.h"
+#include "stores/quality/clsDataQItemi.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using core::clsQItemh;
+using core::clsQItemi;
+using core::clsWItemi;
+using qe::test::execute;
+using qe::test::scalar;
+using qualitystore::clsDataQItemh;
+using qualitystore::clsDataQItemi;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A purchase line of inspection note `note` against pending note 500, purchase order 70.
+clsQItemi line(double note, const QString &no, double sent, double allowed, double bad,
+               const QString &verdict)
+{
+    clsQItemi l;
+    l.Chkitemino = note;
+    l.No = no;
+    l.WaitTestNo = 500;
+    l.PurNo = 70;
+    l.ItemNo = u"P-1"_s;
+    l.SendQty = sent;
+    l.AllowQty = allowed;
+    l.BadQty = bad;
+    l.TestMode = verdict;
+    return l;
+}
+
+// The pending line's sums and verdict as one text.
+QString pending(const QString &no = u"1"_s)
+{
+    return scalar(u"select concat_ws('/', F_SendQtySum, F_AllowQtySum, F_BadQtySum, F_TestMode) "
+                  "from T_WItemi where F_WaitTestNo = 500 and F_No = '%1'"_s.arg(no))
+        .toString();
+}
+
+class InspectionLines : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_QItemh", "T_QItemi", "T_WItemh", "T_WItemi", "T_SItemNo",
+                               "T_WInStocki", "T_WInStockh", "T_QBadCode"});
+        execute(
+            u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (500, 3, 'S1')"_s);
+        execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+                "values (500, '1', 70, 'P-1', 100), (500, '2', 71, 'P-1', 50)"_s);
+        for (double note : {1.0, 2.0}) {
+            clsQItemh h;
+            h.Chkitemino = note;
+            h.QType = 3;
+            h.DepartNo = u"S1"_s;
+            ASSERT_EQ(headers.AddRecord(h), 1);
+        }
+    }
+
+    void add(clsQItemi l)
+    {
+        ASSERT_EQ(lines.AddQitemiQitems(l), QVariant(qint16(1)));
+        ASSERT_EQ(lines.UpdateWItemiQty(l, 3), 1);
+    }
+
+    clsDataQItemh headers;
+    clsDataQItemi lines;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(InspectionLines, PurchaseSumsFollowLinesAddedAndDeleted)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    EXPECT_EQ(pending(), u"60/58/2/A"_s);
+    add(line(2, u"1"_s, 40, 40, 0, u"B"_s));
+    EXPECT_EQ(pending(), u"100/98/2/B"_s);
+
+    lines.DeleteRecord(2, 1);
+    EXPECT_EQ(lines.UpdateWItemiQty(line(2, u"1"_s, 40, 40, 0, u"B"_s), 3), 1);
+    EXPECT_EQ(pending(), u"60/58/2/B"_s);
+    lines.DeleteAllRecord(1);
+    EXPECT_EQ(lines.UpdateWItemiQty(line(1, u"1"_s, 60, 58, 2, u"A"_s), 3), 1);
+    EXPECT_EQ(pending(), u"0/0/0/"_s);
+    // The purchase batch is not compared; the other pending line is untouched.
+    EXPECT_EQ(pending(u"2"_s), u"0/0/0/"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(InspectionLines, ChangedLineLeavesThePendingLineItMovedFromInStep)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    add(line(2, u"1"_s, 40, 37, 3, u"B"_s));
+
+    clsQItemi changed = line(1, u"1"_s, 40, 40, 0, u"A2"_s);
+    EXPECT_EQ(lines.UpdateRecord(changed), 0);
+    EXPECT_EQ(lines.UpdateWItemiQty(changed, 3), 1);
+    EXPECT_EQ(pending(), u"80/77/3/A2"_s);
+
+    // Moved to purchase order 71: the line it leaves keeps the other note's line only.
+    clsQItemi moved = line(1, u"1"_s, 10, 10, 0, u"M"_s);
+    moved.PurNo = 71;
+    EXPECT_EQ(lines.UpdateRecord(moved), 0);
+    EXPECT_EQ(pending(), u"40/37/3/A2"_s);
+    EXPECT_EQ(lines.UpdateWItemiQty(moved, 3), 1);
+    EXPECT_EQ(pending(u"2"_s), u"10/10/0/M"_s);
+
+    // A line with nothing stored under its key writes nothing.
+    clsQItemi ghost = line(1, u"9"_s, 5, 5, 0, u"G"_s);
+    EXPECT_EQ(lines.UpdateRecord(ghost), 0);
+    EXPECT_EQ(scalar(u"select count(*) from T_QItemi"_s).toInt(), 2);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(InspectionLines, UnknownTypeOrMissingPendingLineWritesNothing)
+{
+    clsQItemi l = line(1, u"1"_s, 60, 58, 2, u"A"_s);
+    ASSERT_EQ(lines.AddQitemiQitems(l), QVariant(qint16(1)));
+    EXPECT_EQ(lines.UpdateWItemiQty(l, 4), 0);
+    EXPECT_EQ(messages.messages().size(), 1);
+    messages.clear();
+    clsQItemi elsewhere = l;
+    elsewhere.ItemNo = u"P-9"_s;
+    EXPECT_EQ(lines.UpdateWItemiQty(elsewhere, 3), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(pending(), u"0/0/0/"_s);
+}
+
+TEST_F(InspectionLines, AddOfTakenKeyAnswersZeroAndRenumberingKeepsNumericOrder)
+{
+    for (const QString &no : {u"1"_s, u"10"_s, u"2"_s}) {
+        clsQItemi l = line(1, no, 1, 1, 0, no);
+        ASSERT_EQ(lines.AddQitemiQitems(l), QVariant(qint16(1)));
+    }
+    clsQItemi again = line(1, u"2"_s, 9, 9, 0, u"X"_s);
+    EXPECT_EQ(lines.AddQitemiQitems(again), QVariant(qint16(0)));
+    EXPECT_EQ(lines.DeleteRecord(1, 2), 0);
+    clsQItemi note = line(1, {}, 0, 0, 0, {});
+    EXPECT_FALSE(lines.UpdateNo(note).isValid());
+    QList<clsQItemi> list;
+    lines.QueryAll(list, 1);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].No, u"1"_s);
+    EXPECT_EQ(list[1].No, u"2"_s);
+    EXPECT_EQ(list[1].TestMode, u"10"_s);
+    EXPECT_EQ(list[1].ItemINo, 0);
+
+    clsQItemi link = line(1, {}, 0, 0, 0, {});
+    link.ItemINo = 77;
+    EXPECT_EQ(lines.UpdateItemINo(link), 1);
+    EXPECT_EQ(scalar(u"select count(*) from T_QItemi where F_ItemINo = 77"_s).toInt(), 2);
+}
+
+TEST_F(InspectionLines, PendingLineQueriesSeeOnlyOpenLinesOfTheSupplier)
+{
+    add(line(1, u"1"_s, 100, 100, 0, u"A"_s)); // pending line 1 is now fully sent
+    clsWItemi key;
+    key.WaitTestNo = 500;
+    key.PurNo = 71;
+    key.ItemNo = u"P-1"_s;
+    EXPECT_EQ(lines.QuerWaitTestNoAndProdNo(key, 3, u"S1"_s), 1);
+    EXPECT_EQ(key.No, u"2"_s);
+    EXPECT_EQ(key.WaitQty, 50);
+    clsWItemi other = key;
+    EXPECT_EQ(lines.QuerWaitTestNoAndProdNo(other, 3, u"S2"_s), 0);
+    key.PurNo = 70;
+    EXPECT_EQ(lines.QuerWaitTestNoAndProdNo(key, 3, u"S1"_s), 0);
+
+    clsQItemi open = line(0, {}, 0, 0, 0, {});
+    open.WoNo = 70; // carries the purchase order here
+    EXPECT_EQ(lines.getInputQtyD(open, 3), 1);
+    EXPECT_EQ(open.SendQty, 0);
+    EXPECT_EQ(lines.getInputQtyD(open, 4), 0);
+
+    QList<clsWItemi> found;
+    clsWItemi texts;
+    texts.PurNo = 7; // within "71"
+    texts.WaitTestNo = 50;
+    EXPECT_EQ(lines.QureyTypeRecord(found, 3, u"S1"_s, texts), 1);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].PurNo, 71);
+
+    qualitystore::WItemiBetweenFilter between;
+    between.QType = 3;
+    between.DepartNo = u"S1"_s;
+    between.OrderNo.from = 70;
+    QList<clsWItemi> picked;
+    EXPECT_EQ(lines.QureyBetweenValue(picked, between), 1);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0].No, u"2"_s);
+    between.DepartNo = u"S%"_s;
+    EXPECT_EQ(lines.QureyBetweenValue(picked, between), 0);
+}
+
+TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    clsQItemi bad = line(2, u"1"_s, 40, 30, 10, u"B"_s);
+    bad.ItemNo = u"P_%"_s;
+    bad.BadNo = u"D1"_s;
+    ASSERT_EQ(lines.AddQitemiQitems(bad), QVariant(qint16(1)));
+    execute(u"insert into T_QBadCode values ('D1', '划伤')"_s);
+    execute(u"insert into T_WInStockh (F_ItemINo) values (900)"_s);
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_ChkItemINo, F_PurNo, F_ItemNo, F_InQty) "
+            "values (900, 1, 1, 70, 'P-1', 20), (900, 2, 1, 70, 'P-1', 30)"_s);
+
+    QList<clsQItemi> free;
+    EXPECT_EQ(lines.QueryBySql(free, {}), 1);
+    ASSERT_EQ(free.size(), 1);
+    EXPECT_EQ(free[0].Chkitemino, 2);
+
+    qualitystore::QItemiLocateFilter locate;
+    locate.QType = 3;
+    locate.ItemNo = u"_%"_s; // taken literally
+    QList<clsQItemi> located;
+    EXPECT_EQ(lines.QueryLocationWaitNo(locate, located), 1);
+    ASSERT_EQ(located.size(), 1);
+    EXPECT_EQ(located[0].ItemNo, u"P_%"_s);
+    EXPECT_EQ(located[0].TestMode, u"3"_s);
+    EXPECT_EQ(located[0].Remark, u"0:00:00"_s);
+    locate.stockIn = qualitystore::QItemiLocateFilter::StockIn::Taken;
+    EXPECT_EQ(lines.QueryLocationWaitNo(locate, located), 0);
+
+    QList<clsQItemi> defects;
+    EXPECT_EQ(lines.GetRecordByBadNo(defects, u"D1"_s), QVariant(qint16(1)));
+    ASSERT_EQ(defects.size(), 1);
+    EXPECT_EQ(defects[0].Remark, u"划伤"_s);
+    EXPECT_FALSE(lines.GetRecordByBadNo(defects, u"D9"_s).isValid());
+    qualitystore::QItemiDefectFilter byDepartment;
+    byDepartment.DepartNo = u"S2"_s;
+    EXPECT_FALSE(lines.GetRecordBySQL(defects, byDepartment).isValid());
+    QList<clsQItemi> codes;
+    EXPECT_EQ(lines.GetAllBadNo(codes), QVariant(qint16(1)));
+    EXPECT_EQ(codes.size(), 2); // the empty code and D1
+
+    core::clsWItemi waiting;
+    EXPECT_EQ(lines.QueryWaitSendQty(line(1, u"1"_s, 0, 0, 0, {}), 3, waiting), 1);
+    EXPECT_EQ(waiting.WaitQty, 100);
+    core::clsWInStocki taken;
+    EXPECT_EQ(lines.QueryInStockInQty(line(1, u"1"_s, 0, 0, 0, {}), 3, taken), 1);
+    EXPECT_EQ(taken.InQty, 50); // both stock-in lines count
+    core::clsWInStocki none;
+    none.InQty = 7;
+    EXPECT_EQ(lines.QueryInStockInQty(line(2, u"1"_s, 0, 0, 0, {}), 3, none), 0);
+    EXPECT_EQ(none.InQty, 7);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+} // namespace
