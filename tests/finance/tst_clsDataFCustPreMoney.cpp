@@ -117,8 +117,9 @@ TEST_F(CustomerPrepayments, SaveReplacesTheCustomersRowsWholeOrNotAtAll)
         EXPECT_EQ(rowsOf("C01"), c.after);
         EXPECT_EQ(rowsOf("C02"), QStringList{u"PO-1:70"_s});
         ASSERT_EQ(messages.messages().size(), c.messages);
-        if (c.messages > 0)
+        if (c.messages > 0) {
             EXPECT_EQ(messages.messages().first().text, lengthMessage);
+        }
     }
 }
 
