@@ -86,6 +86,8 @@ BandBar::BandBar(Kind kind, QWidget *parent) : QWidget(parent), m_state(std::mak
     layout->setSpacing(2);
     for (Command command : order) {
         const Caption &caption = captions[index(command)];
+        // A push button takes the focus on a click, so the window's field being edited is left
+        // (and checked) before the button's event reaches the window.
         auto *button = new QPushButton(QString::fromUtf8(caption.text), this);
         button->setObjectName(QString::fromLatin1(caption.name));
         layout->addWidget(button);

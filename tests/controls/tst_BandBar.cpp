@@ -3,8 +3,10 @@
 #include "controls/toolbar/BandBar3.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,28 @@ TEST(BandBar, AccessKeyClicksTheButton)
     QTest::qWait(200);
     EXPECT_EQ(audit.count(), 1);
     EXPECT_EQ(approved.count(), 0);
+}
+
+TEST(BandBar, AClickTakesTheFocusSoTheWindowsFieldIsLeftBeforeTheEvent)
+{
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    auto *bar = new toolbar::BandBar3(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(bar);
+    layout->addWidget(field);
+    bar->setRightSave(QStringLiteral("1"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("A01"));
+    bool leftBeforeSave = false;
+    QObject::connect(field, &QLineEdit::editingFinished, field, [&] { leftBeforeSave = true; });
+    bool fieldLeftAtSave = false;
+    QObject::connect(bar, &BandBar::SaveClick, bar, [&] { fieldLeftAtSave = leftBeforeSave; });
+    QTest::mouseClick(bar->button(Command::Save), Qt::LeftButton);
+    EXPECT_TRUE(fieldLeftAtSave);
 }
 
 TEST(BandBar, ARightOfOneEnablesAndAnyOtherValueDisablesNowAndAfterEveryClick)
