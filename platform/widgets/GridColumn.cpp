@@ -10,8 +10,8 @@ namespace {
 
 // The date spellings a person types; the cell keeps the first.
 const QStringList dateSpellings = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd"),
-                                   QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"),
-                                   QStringLiteral("yyyyMMdd"), QStringLiteral("yyyy.MM.dd")};
+                                   QStringLiteral("yyyy-M-d"),   QStringLiteral("yyyy/M/d"),
+                                   QStringLiteral("yyyyMMdd"),   QStringLiteral("yyyy.MM.dd")};
 
 std::optional<QString> acceptedNumber(const GridCellFormat &format, const QString &typed)
 {

@@ -22,10 +22,10 @@ struct TypeName {
     const char16_t *name;
 };
 constexpr std::array typeNames = {
-    TypeName{GridCellType::Edit, u"text"},         TypeName{GridCellType::Static, u"static"},
-    TypeName{GridCellType::Integer, u"integer"},   TypeName{GridCellType::Float, u"decimal"},
-    TypeName{GridCellType::Date, u"date"},         TypeName{GridCellType::CheckBox, u"checkbox"},
-    TypeName{GridCellType::ComboBox, u"list"},     TypeName{GridCellType::Button, u"button"},
+    TypeName{GridCellType::Edit, u"text"},       TypeName{GridCellType::Static, u"static"},
+    TypeName{GridCellType::Integer, u"integer"}, TypeName{GridCellType::Float, u"decimal"},
+    TypeName{GridCellType::Date, u"date"},       TypeName{GridCellType::CheckBox, u"checkbox"},
+    TypeName{GridCellType::ComboBox, u"list"},   TypeName{GridCellType::Button, u"button"},
 };
 
 // A file that does not say what it is, or says it wrongly, is refused as a whole.
@@ -158,8 +158,8 @@ struct Contents {
 
 Contents contentsOf(const QJsonObject &root)
 {
-    if (root.value(u"format").toString() != formatName
-        || root.value(u"version").toInt() > formatVersion)
+    if (root.value(u"format").toString() != formatName ||
+        root.value(u"version").toInt() > formatVersion)
         throw Unreadable{};
     Contents contents;
     if (root.contains(u"columns")) {
@@ -197,7 +197,8 @@ Contents contentsOf(const QJsonObject &root)
 
 bool GridLayoutFile::save(const GridModel &model, const QString &path, bool dataOnly)
 {
-    QJsonObject root{{QStringLiteral("format"), formatName}, {QStringLiteral("version"), formatVersion}};
+    QJsonObject root{{QStringLiteral("format"), formatName},
+                     {QStringLiteral("version"), formatVersion}};
     if (!dataOnly) {
         QJsonArray columns;
         QJsonArray cells;
@@ -260,8 +261,8 @@ bool GridLayoutFile::load(GridModel &model, const QString &path)
         model.setMaxRows(0);
         model.setMaxRows(int(contents.rows.size()));
         for (int row = 1; row <= model.maxRows(); ++row)
-            for (int col = 1; col <= std::min(model.maxCols(), int(contents.rows.at(row - 1).size()));
-                 ++col)
+            for (int col = 1;
+                 col <= std::min(model.maxCols(), int(contents.rows.at(row - 1).size())); ++col)
                 model.setText(row, col, contents.rows.at(row - 1).at(col - 1));
     }
     for (const CellEntry &entry : contents.cells)

@@ -43,7 +43,7 @@ public:
 
     const GridColumn &column(int col) const { return m_columns.at(col - 1); }
     void setColumn(int col, const GridColumn &column);
-    const GridCell cell(int row, int col) const { return m_cells.value(key(row, col)); }
+    GridCell cell(int row, int col) const { return m_cells.value(key(row, col)); }
     void setCell(int row, int col, const GridCell &cell);
     // The description that holds for a cell: its own where it has one, else its column's.
     GridCellFormat formatAt(int row, int col) const;

@@ -131,7 +131,8 @@ TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
         {decimal, QStringLiteral("3.14159"), true, QStringLiteral("3.14")},
         {decimal, QStringLiteral("-1"), false, {}},
         {decimal, QString(), true, QString()},
-        {format(GridCellType::Date), QStringLiteral("2024/3/5"), true, QStringLiteral("2024-03-05")},
+        {format(GridCellType::Date), QStringLiteral("2024/3/5"), true,
+         QStringLiteral("2024-03-05")},
         {format(GridCellType::Date), QStringLiteral("2024-02-30"), false, {}},
         {fixedList, QStringLiteral("月末"), true, QStringLiteral("月末")},
         {fixedList, QStringLiteral("年底"), false, {}},
@@ -155,16 +156,14 @@ TEST_F(GridTest, LockedCellsAndTheBrowseModeTakeNoEdits)
     grid.setCellLocked(2, 1, false); // a cell's own lock wins over its column's
     grid.setBlockLocked(1, 3, 2, 4, true);
     auto editable = [this](int row, int col) {
-        return bool(grid.cells().flags(grid.cells().index(row - 1, col - 1)) &
-                    Qt::ItemIsEditable);
+        return bool(grid.cells().flags(grid.cells().index(row - 1, col - 1)) & Qt::ItemIsEditable);
     };
     struct Case {
         int row, col;
         bool editable;
     };
-    for (const Case &c : {Case{1, 1, false}, Case{2, 1, true}, Case{3, 1, false},
-                          Case{1, 2, true}, Case{2, 3, false}, Case{2, 4, false},
-                          Case{3, 4, true}})
+    for (const Case &c : {Case{1, 1, false}, Case{2, 1, true}, Case{3, 1, false}, Case{1, 2, true},
+                          Case{2, 3, false}, Case{2, 4, false}, Case{3, 4, true}})
         EXPECT_EQ(editable(c.row, c.col), c.editable) << c.row << "," << c.col;
 
     QSignalSpy changes(&grid, &Grid::changed);
@@ -184,11 +183,11 @@ TEST_F(GridTest, LeavingTheCellCanBeCancelled)
     grid.setActiveCell(1, 1);
     QList<QList<int>> left;
     bool cancel = true;
-    QObject::connect(&grid, &Grid::leaveCell, &grid, [&](int col, int row, int newCol, int newRow,
-                                                bool &cancelMove) {
-        left << QList<int>{col, row, newCol, newRow};
-        cancelMove = cancel;
-    });
+    QObject::connect(&grid, &Grid::leaveCell, &grid,
+                     [&](int col, int row, int newCol, int newRow, bool &cancelMove) {
+                         left << QList<int>{col, row, newCol, newRow};
+                         cancelMove = cancel;
+                     });
     grid.setActiveCell(2, 3);
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(1, 1));
     cancel = false;
@@ -236,15 +235,35 @@ TEST_F(GridTest, SortOrdersABlockOfRowsByAColumn)
         QStringList sorted;
     };
     const QList<Case> cases = {
-        {GridCellType::Edit, {u"b"_s, u"c"_s, u"a"_s, u"0"_s}, 1, 4, true,
+        {GridCellType::Edit,
+         {u"b"_s, u"c"_s, u"a"_s, u"0"_s},
+         1,
+         4,
+         true,
          {u"0"_s, u"a"_s, u"b"_s, u"c"_s}},
-        {GridCellType::Integer, {u"10"_s, u"9"_s, u"100"_s, u"-1"_s}, 1, 4, true,
+        {GridCellType::Integer,
+         {u"10"_s, u"9"_s, u"100"_s, u"-1"_s},
+         1,
+         4,
+         true,
          {u"-1"_s, u"9"_s, u"10"_s, u"100"_s}},
-        {GridCellType::Float, {u"2.50"_s, u"10.00"_s, u"3.00"_s, u"1.00"_s}, 1, 4, false,
+        {GridCellType::Float,
+         {u"2.50"_s, u"10.00"_s, u"3.00"_s, u"1.00"_s},
+         1,
+         4,
+         false,
          {u"10.00"_s, u"3.00"_s, u"2.50"_s, u"1.00"_s}},
-        {GridCellType::Date, {u"2024-12-01"_s, u"2024-02-01"_s, u"2023-06-30"_s, u"x"_s}, 1,
-         3, true, {u"2023-06-30"_s, u"2024-02-01"_s, u"2024-12-01"_s, u"x"_s}},
-        {GridCellType::Edit, {u"d"_s, u"c"_s, u"b"_s, u"a"_s}, 2, 3, true,
+        {GridCellType::Date,
+         {u"2024-12-01"_s, u"2024-02-01"_s, u"2023-06-30"_s, u"x"_s},
+         1,
+         3,
+         true,
+         {u"2023-06-30"_s, u"2024-02-01"_s, u"2024-12-01"_s, u"x"_s}},
+        {GridCellType::Edit,
+         {u"d"_s, u"c"_s, u"b"_s, u"a"_s},
+         2,
+         3,
+         true,
          {u"d"_s, u"b"_s, u"c"_s, u"a"_s}},
     };
     grid.setMaxRows(4);

@@ -61,8 +61,7 @@ TEST_F(GridLayoutFileTest, ASavedLayoutComesBackWithItsRenamedBoldHiddenColumn)
     EXPECT_TRUE(loaded.column(2).hidden);
     EXPECT_TRUE(loaded.isColumnHidden(1));
     EXPECT_TRUE(loaded.cells().headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
-    EXPECT_TRUE(
-        loaded.cells().headerData(2, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
+    EXPECT_TRUE(loaded.cells().headerData(2, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
     EXPECT_EQ(loaded.cells().cell(0, 1).looks.backColor, QColor(255, 255, 192));
     EXPECT_DOUBLE_EQ(loaded.colWidth(1), 12.5);
     EXPECT_TRUE(loaded.column(1).locked);
@@ -115,7 +114,8 @@ TEST_F(GridLayoutFileTest, AMissingOrUnreadableFileLeavesTheBuiltInLayout)
         {"a later version", R"({"format":"QuennickGrid","version":99,"columns":[]})"},
         {"unknown cell type",
          R"({"format":"QuennickGrid","version":1,"columns":[{"format":{"type":"formula"}}]})"},
-        {"a column that is not an object", R"({"format":"QuennickGrid","version":1,"columns":[3]})"},
+        {"a column that is not an object",
+         R"({"format":"QuennickGrid","version":1,"columns":[3]})"},
         {"a cell outside the columns",
          R"({"format":"QuennickGrid","version":1,"columns":[],"cells":[{"row":1,"col":5}]})"},
     };
