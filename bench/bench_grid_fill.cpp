@@ -1,0 +1,118 @@
+#include "bench/support/BenchDatabase.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/GridModel.h"
+#include "tests/support/PrivateDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+// A result grid filled from a query of 100,000 rows of twelve columns through the grid's bulk
+// path, beside the same rows fetched bare: the grid's price is the ratio of the two times.
+namespace {
+
+constexpr int rowCount = 100000;
+constexpr int columnCount = 12;
+
+// Text, numbers and dates mixed as a stock or order list has them; the server makes the rows
+// once, into a table of their own.
+const char *const gridRows =
+    "CREATE TABLE bench_grid_rows AS "
+    "WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < %1) "
+    "SELECT concat('M', lpad(n, 7, '0')) AS item, concat('六角螺栓 M', n % 30, 'x', n % 90) "
+    "AS name, '个' AS unit, n * 1.25 AS qty, n % 977 * 0.5 AS price, n * 0.625 AS amount, "
+    "DATE('2024-01-01') + INTERVAL n % 365 DAY AS due, concat('W', n % 9) AS store, "
+    "concat('SO', lpad(n % 5000, 6, '0')) AS orderno, n % 2 AS checked, "
+    "'按月对账' AS remark, n AS line FROM seq";
+
+void ensureRows()
+{
+    static const bool made = [] {
+        qe::bench::execute(
+            QStringLiteral("SET SESSION max_recursive_iterations = %1").arg(rowCount + 1));
+        qe::bench::execute(QString::fromUtf8(gridRows).arg(rowCount));
+        return true;
+    }();
+    Q_UNUSED(made);
+}
+
+QSqlQuery selectRows()
+{
+    QSqlQuery q(qe::test::privateDatabase());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select * from bench_grid_rows"));
+    return q;
+}
+
+double bareSecondsPerPass = 0;
+
+double secondsSince(std::chrono::steady_clock::time_point began)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+// Every value of every row read through the driver, kept nowhere.
+void BareFetch(benchmark::State &state)
+{
+    ensureRows();
+    const auto began = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        QSqlQuery q = selectRows();
+        if (!q.exec()) {
+            state.SkipWithError(qPrintable(q.lastError().text()));
+            break;
+        }
+        int rows = 0;
+        while (q.next()) {
+            for (int c = 0; c < columnCount; ++c) {
+                QVariant v = q.value(c);
+                benchmark::DoNotOptimize(v);
+            }
+            ++rows;
+        }
+        if (rows != rowCount) {
+            state.SkipWithError("the bare fetch missed rows");
+            break;
+        }
+    }
+    bareSecondsPerPass = secondsSince(began) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rowCount);
+}
+BENCHMARK(BareFetch)->Name("GridFill/bare_fetch")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same rows into a grid model of twelve columns, as a result window shows them; vs_bare is
+// its time over the bare fetch's.
+void GridBulkFill(benchmark::State &state)
+{
+    ensureRows();
+    qe::widgets::GridModel grid;
+    grid.setMaxCols(columnCount);
+    const auto began = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        QSqlQuery q = selectRows();
+        if (!q.exec()) {
+            state.SkipWithError(qPrintable(q.lastError().text()));
+            break;
+        }
+        qe::db::Cursor rows(std::move(q));
+        grid.fill(rows);
+        if (grid.maxRows() != rowCount) {
+            state.SkipWithError("the grid missed rows");
+            break;
+        }
+    }
+    const double seconds = secondsSince(began) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rowCount);
+    if (bareSecondsPerPass > 0)
+        state.counters["vs_bare"] = seconds / bareSecondsPerPass;
+}
+BENCHMARK(GridBulkFill)
+    ->Name("GridFill/grid_bulk_fill")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace

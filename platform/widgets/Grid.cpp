@@ -1,0 +1,381 @@
+#include "Grid.h"
+
+#include "GridDelegate.h"
+#include "GridLayoutFile.h"
+#include "GridModel.h"
+#include "platform/db/Cursor.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace qe::widgets {
+
+Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(*m_model, this));
+    setOperationMode(OperationMode::Normal);
+    connect(m_model, &GridModel::userChanged, this, &Grid::changed);
+    connect(m_model, &GridModel::columnsChanged, this, &Grid::applyColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::applyColumns);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { Q_EMIT cellClicked(section + 1, 0); });
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int section) { Q_EMIT cellDoubleClicked(section + 1, 0); });
+    // A width the user drags is the column's width, so a saved layout keeps it.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                if (m_applyingColumns || size == 0)
+                    return;
+                GridColumn column = m_model->column(section + 1);
+                column.width = double(size) / charWidth();
+                m_applyingColumns = true;
+                m_model->setColumn(section + 1, column);
+                m_applyingColumns = false;
+            });
+}
+
+Grid::~Grid() = default;
+
+int Grid::maxRows() const
+{
+    return m_model->maxRows();
+}
+
+void Grid::setMaxRows(int rows)
+{
+    m_model->setMaxRows(rows);
+}
+
+int Grid::maxCols() const
+{
+    return m_model->maxCols();
+}
+
+void Grid::setMaxCols(int cols)
+{
+    m_model->setMaxCols(cols);
+}
+
+QString Grid::text(int row, int col) const
+{
+    return m_model->text(row, col);
+}
+
+void Grid::setText(int row, int col, const QString &text)
+{
+    m_model->setText(row, col, text);
+}
+
+void Grid::setValue(int row, int col, const QVariant &value)
+{
+    m_model->setValue(row, col, value);
+}
+
+int Grid::activeRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+}
+
+int Grid::activeCol() const
+{
+    return currentIndex().isValid() ? currentIndex().column() + 1 : 0;
+}
+
+void Grid::setActiveCell(int row, int col)
+{
+    const QModelIndex at = m_model->index(row - 1, col - 1);
+    if (!at.isValid())
+        return;
+    setCurrentIndex(at);
+    scrollTo(at);
+}
+
+void Grid::deleteRow(int row)
+{
+    m_model->deleteRow(row);
+}
+
+void Grid::setOperationMode(OperationMode mode)
+{
+    m_mode = mode;
+    const bool browsing = mode == OperationMode::ExtendedSelection;
+    if (browsing && state() == EditingState)
+        closeEditor(indexWidget(currentIndex()), QAbstractItemDelegate::RevertModelCache);
+    m_model->setReadOnly(browsing);
+    setSelectionBehavior(browsing ? SelectRows : SelectItems);
+    setSelectionMode(browsing ? ExtendedSelection : SingleSelection);
+    // Editing keeps the cursor in edit mode from cell to cell (CurrentChanged opens the
+    // editor on arrival), and any key typed starts an edit that replaces the text.
+    setEditTriggers(browsing ? NoEditTriggers : AllEditTriggers);
+}
+
+const GridColumn &Grid::column(int col) const
+{
+    return m_model->column(col);
+}
+
+void Grid::setColumn(int col, const GridColumn &column)
+{
+    m_model->setColumn(col, column);
+}
+
+void Grid::setColumnFormat(int col, const GridCellFormat &format)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    GridColumn column = m_model->column(col);
+    column.format = format;
+    m_model->setColumn(col, column);
+}
+
+template <typename Change> void Grid::changeCell(int row, int col, Change change)
+{
+    if (row < 0 || row > maxRows() || col < 1 || col > maxCols())
+        return;
+    GridCell cell = m_model->cell(row, col);
+    change(cell);
+    m_model->setCell(row, col, cell);
+}
+
+void Grid::setCellFormat(int row, int col, const GridCellFormat &format)
+{
+    changeCell(row, col, [&](GridCell &cell) { cell.format = format; });
+}
+
+void Grid::setColumnList(int col, const QStringList &items, bool editable)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    GridCellFormat format = column(col).format;
+    format.type = GridCellType::ComboBox;
+    format.items = items;
+    format.listEditable = editable;
+    setColumnFormat(col, format);
+}
+
+void Grid::setCellList(int row, int col, const QStringList &items, bool editable)
+{
+    if (row < 1 || row > maxRows() || col < 1 || col > maxCols())
+        return;
+    GridCellFormat format = m_model->formatAt(row, col);
+    format.type = GridCellType::ComboBox;
+    format.items = items;
+    format.listEditable = editable;
+    setCellFormat(row, col, format);
+}
+
+void Grid::setColumnLocked(int col, bool locked)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    GridColumn column = m_model->column(col);
+    column.locked = locked;
+    m_model->setColumn(col, column);
+}
+
+void Grid::setCellLocked(int row, int col, bool locked)
+{
+    changeCell(row, col, [&](GridCell &cell) { cell.locked = locked; });
+}
+
+void Grid::setBlockLocked(int row1, int col1, int row2, int col2, bool locked)
+{
+    for (int row = std::min(row1, row2); row <= std::max(row1, row2); ++row)
+        for (int col = std::min(col1, col2); col <= std::max(col1, col2); ++col)
+            setCellLocked(row, col, locked);
+}
+
+bool Grid::isCellLocked(int row, int col) const
+{
+    return m_model->isLocked(row, col);
+}
+
+void Grid::setColHidden(int col, bool hidden)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    GridColumn column = m_model->column(col);
+    column.hidden = hidden;
+    m_model->setColumn(col, column);
+}
+
+double Grid::colWidth(int col) const
+{
+    return col >= 1 && col <= maxCols() ? column(col).width : 0;
+}
+
+void Grid::setColWidth(int col, double characters)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    GridColumn column = m_model->column(col);
+    column.width = std::max(characters, 0.0);
+    m_model->setColumn(col, column);
+}
+
+void Grid::setBackColor(int row, int col, const QColor &color)
+{
+    changeCell(row, col, [&](GridCell &cell) { cell.looks.backColor = color; });
+}
+
+void Grid::setBold(int row, int col, bool bold)
+{
+    changeCell(row, col, [&](GridCell &cell) { cell.looks.bold = bold; });
+}
+
+void Grid::setItalic(int row, int col, bool italic)
+{
+    changeCell(row, col, [&](GridCell &cell) { cell.looks.italic = italic; });
+}
+
+void Grid::sortRows(int firstRow, int lastRow, int col, bool ascending)
+{
+    m_model->sortRows(firstRow, lastRow, col, ascending);
+}
+
+void Grid::fitColumnsToContent()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    for (int col = 1; col <= maxCols(); ++col) {
+        if (column(col).hidden || column(col).width == 0)
+            continue;
+        int widest = 0;
+        for (int row = 1; row <= maxRows(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(text(row, col)));
+        const double needed = double(widest + padding) / charWidth();
+        if (needed > column(col).width)
+            setColWidth(col, needed);
+    }
+}
+
+void Grid::fill(db::Cursor &rows)
+{
+    m_model->fill(rows);
+}
+
+void Grid::fill(QSqlQuery &&query)
+{
+    db::Cursor rows(std::move(query));
+    fill(rows);
+}
+
+bool Grid::SaveToFile(const QString &path, bool dataOnly) const
+{
+    return GridLayoutFile::save(*m_model, path, dataOnly);
+}
+
+bool Grid::LoadFromFile(const QString &path)
+{
+    return GridLayoutFile::load(*m_model, path);
+}
+
+QString Grid::layoutPath(const QString &reportsFolder, const QString &window, const QString &grid)
+{
+    return QDir(reportsFolder).filePath(QStringLiteral("SpreadTab/%1_%2.ss2").arg(window, grid));
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    Q_EMIT keyDown(event->key(), event->modifiers());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_mode == OperationMode::Normal) {
+        // Enter in an editor reaches the grid too: the text is kept before the cursor moves,
+        // so the change is raised for the cell that was typed into.
+        if (QWidget *editor = indexWidget(currentIndex()); editor && state() == EditingState) {
+            commitData(editor);
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+        moveToNextCell();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// A click is a press and a release on the same cell; the view's own clicked signal is not
+// raised while a cell is being edited, which in editing mode is always.
+void Grid::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    QTableView::mouseReleaseEvent(event);
+    if (!at.isValid() || at != m_pressed)
+        return;
+    m_pressed = QPersistentModelIndex();
+    Q_EMIT cellClicked(at.column() + 1, at.row() + 1);
+    if (m_model->formatAt(at.row() + 1, at.column() + 1).type == GridCellType::Button)
+        Q_EMIT buttonClicked(at.column() + 1, at.row() + 1);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid())
+        Q_EMIT cellDoubleClicked(at.column() + 1, at.row() + 1);
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (!m_restoringCell && previous.isValid() && current != previous) {
+        bool cancel = false;
+        Q_EMIT leaveCell(previous.column() + 1, previous.row() + 1, current.column() + 1,
+                         current.row() + 1, cancel);
+        if (cancel) {
+            m_restoringCell = true;
+            selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+            m_restoringCell = false;
+            return;
+        }
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void Grid::moveToNextCell()
+{
+    const QModelIndex at = currentIndex();
+    if (!at.isValid())
+        return;
+    // The next shown column of the row, else the first shown column of the next row.
+    for (int row = at.row(), col = at.column() + 1; row < m_model->rowCount(); ++row, col = 0) {
+        for (; col < m_model->columnCount(); ++col) {
+            if (!isColumnHidden(col)) {
+                setActiveCell(row + 1, col + 1);
+                return;
+            }
+        }
+    }
+}
+
+int Grid::charWidth() const
+{
+    return std::max(1, fontMetrics().averageCharWidth());
+}
+
+void Grid::applyColumns()
+{
+    if (m_applyingColumns)
+        return;
+    m_applyingColumns = true;
+    for (int col = 1; col <= maxCols(); ++col) {
+        const GridColumn &c = column(col);
+        const bool hidden = c.hidden || c.width == 0;
+        setColumnHidden(col - 1, hidden);
+        if (!hidden)
+            setColumnWidth(col - 1, int(std::lround(c.width * charWidth())));
+    }
+    m_applyingColumns = false;
+}
+
+} // namespace qe::widgets

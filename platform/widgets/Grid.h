@@ -1,0 +1,120 @@
+#pragma once
+
+#include "GridColumn.h"
+
+#include <QTableView>
+
+class QSqlQuery;
+
+namespace qe::db {
+class Cursor;
+}
+
+namespace qe::widgets {
+
+class GridModel;
+
+// The spreadsheet grid of every window, addressed as the windows' requirements address it:
+// rows 1 to MaxRows under the header row 0, columns from 1, the text of a cell, the active
+// cell. Cell types, lists, limits and locks come from per-column and per-cell descriptions.
+// Only the user's own edits raise `changed`; the program's writes raise nothing.
+class Grid : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(int MaxRows READ maxRows WRITE setMaxRows)
+public:
+    // Normal: cells are typed into, Enter moves to the next cell and typing replaces a cell's
+    // text. ExtendedSelection: whole rows are selected and nothing is edited.
+    enum class OperationMode { Normal = 0, ExtendedSelection = 5 };
+
+    explicit Grid(QWidget *parent = nullptr);
+    ~Grid() override;
+
+    GridModel &cells() const { return *m_model; }
+
+    int maxRows() const;
+    void setMaxRows(int rows);
+    int maxCols() const;
+    void setMaxCols(int cols);
+
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString &text);
+    // Numbers with the cell's decimals, dates as yyyy-MM-dd, a bool as "1" or "0".
+    void setValue(int row, int col, const QVariant &value);
+
+    // The cell with the cursor; 0 when there is none.
+    int activeRow() const;
+    int activeCol() const;
+    void setActiveCell(int row, int col);
+    // Removes a row; the rows below move up and the row count drops by one.
+    void deleteRow(int row);
+
+    OperationMode operationMode() const { return m_mode; }
+    void setOperationMode(OperationMode mode);
+
+    const GridColumn &column(int col) const;
+    void setColumn(int col, const GridColumn &column);
+    void setColumnFormat(int col, const GridCellFormat &format);
+    void setCellFormat(int row, int col, const GridCellFormat &format);
+    // The items of a drop-down column or cell; editable lists also take typed text.
+    void setColumnList(int col, const QStringList &items, bool editable = false);
+    void setCellList(int row, int col, const QStringList &items, bool editable = false);
+    void setColumnLocked(int col, bool locked);
+    void setCellLocked(int row, int col, bool locked);
+    void setBlockLocked(int row1, int col1, int row2, int col2, bool locked);
+    bool isCellLocked(int row, int col) const;
+    // Hidden columns keep their width for when they are shown again; a width of 0 hides too.
+    void setColHidden(int col, bool hidden);
+    double colWidth(int col) const;
+    void setColWidth(int col, double characters);
+    // Looks of a cell; row 0 is the header cell of the column.
+    void setBackColor(int row, int col, const QColor &color);
+    void setBold(int row, int col, bool bold);
+    void setItalic(int row, int col, bool italic);
+
+    void sortRows(int firstRow, int lastRow, int col, bool ascending = true);
+    // Widens each shown column to its longest text in rows 1 and up; never narrows one.
+    void fitColumnsToContent();
+
+    // Replaces the rows with a result's rows, its columns in grid columns 1, 2, ...
+    void fill(db::Cursor &rows);
+    void fill(QSqlQuery &&query);
+
+    // The layout (columns, widths, headers, formats, cell types, lists) and, unless dataOnly,
+    // the rows too. False when the file cannot be written.
+    bool SaveToFile(const QString &path, bool dataOnly = false) const;
+    // False, with the grid untouched, when the file is missing or unreadable.
+    bool LoadFromFile(const QString &path);
+    // Where a window's grid keeps its layout: <reports>/SpreadTab/<window>_<grid>.ss2
+    static QString layoutPath(const QString &reportsFolder, const QString &window,
+                              const QString &grid);
+
+Q_SIGNALS:
+    void changed(int col, int row);
+    void cellClicked(int col, int row);
+    void cellDoubleClicked(int col, int row);
+    void buttonClicked(int col, int row);
+    // Raised before the active cell moves; setting cancel keeps it where it was.
+    void leaveCell(int col, int row, int newCol, int newRow, bool &cancel);
+    void keyDown(int key, Qt::KeyboardModifiers shift);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void applyColumns();
+    void moveToNextCell();
+    int charWidth() const;
+    template <typename Change> void changeCell(int row, int col, Change change);
+
+    GridModel *m_model = nullptr;
+    OperationMode m_mode = OperationMode::Normal;
+    bool m_applyingColumns = false;
+    bool m_restoringCell = false;
+    QPersistentModelIndex m_pressed;
+};
+
+} // namespace qe::widgets

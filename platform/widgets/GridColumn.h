@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+
+#include <optional>
+
+// What the grid knows of a column and of a single cell: how its text is typed and checked,
+// whether it is locked, and how it looks. A cell's own description, where it has one,
+// replaces its column's.
+namespace qe::widgets {
+
+enum class GridCellType { Edit, Static, Integer, Float, Date, CheckBox, ComboBox, Button };
+
+struct GridCellFormat {
+    GridCellType type = GridCellType::Edit;
+    // The windows' designs allow 60 characters in a text cell unless they say otherwise.
+    int maxLength = 60;
+    bool lettersAndDigitsOnly = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    double minimum = -99999999999.0;
+    double maximum = 99999999999.0;
+    int decimals = 2;
+    QStringList items;
+    bool listEditable = false; // a drop-down cell that also takes typed text
+    QString buttonText;
+
+    bool operator==(const GridCellFormat &) const = default;
+};
+
+struct GridLooks {
+    std::optional<QColor> backColor;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+
+    bool isEmpty() const { return !backColor && !bold && !italic; }
+    bool operator==(const GridLooks &) const = default;
+};
+
+struct GridColumn {
+    QString header;
+    double width = 9.0; // in characters of the grid's font, as the windows' designs give it
+    bool hidden = false;
+    bool locked = false;
+    GridCellFormat format;
+    GridLooks looks;
+};
+
+struct GridCell {
+    std::optional<GridCellFormat> format;
+    std::optional<bool> locked;
+    GridLooks looks;
+
+    bool isEmpty() const { return !format && !locked && looks.isEmpty(); }
+};
+
+// The text a typed entry is kept as, or nothing when the cell's format refuses it.
+std::optional<QString> acceptedText(const GridCellFormat &format, const QString &typed);
+
+// The text a value written by the program shows in a cell of the format: numbers with the
+// cell's decimals, dates as yyyy-MM-dd, a tick as "1".
+QString cellText(const GridCellFormat &format, const QVariant &value);
+
+} // namespace qe::widgets

@@ -1,0 +1,88 @@
+#include "GridDelegate.h"
+
+#include "GridModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+namespace qe::widgets {
+
+GridDelegate::GridDelegate(const GridModel &model, QObject *parent)
+    : QStyledItemDelegate(parent), m_model(model)
+{
+}
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                    const QModelIndex &index) const
+{
+    const GridCellFormat format = m_model.formatAt(index.row() + 1, index.column() + 1);
+    if (format.type == GridCellType::ComboBox) {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(format.listEditable);
+        combo->addItems(format.items);
+        return combo;
+    }
+    auto *line = new QLineEdit(parent);
+    line->setFrame(false);
+    line->setAlignment(format.type == GridCellType::Integer || format.type == GridCellType::Float
+                           ? Qt::AlignRight | Qt::AlignVCenter
+                           : format.alignment);
+    if (format.type == GridCellType::Edit) {
+        if (format.maxLength > 0)
+            line->setMaxLength(format.maxLength);
+        if (format.lettersAndDigitsOnly)
+            line->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), line));
+    }
+    return line;
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        const int at = combo->findText(text);
+        if (at >= 0)
+            combo->setCurrentIndex(at);
+        else if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(-1);
+        return;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        line->setText(text);
+        line->selectAll(); // typing replaces the cell's text
+    }
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                const QModelIndex &index) const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        model->setData(index, combo->currentText(), Qt::EditRole);
+    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    const GridCellFormat format = m_model.formatAt(index.row() + 1, index.column() + 1);
+    if (format.type != GridCellType::Button) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = format.buttonText;
+    button.state = option.state | QStyle::State_Raised;
+    const QWidget *view = option.widget;
+    QStyle *style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, view);
+}
+
+} // namespace qe::widgets

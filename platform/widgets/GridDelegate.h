@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace qe::widgets {
+
+class GridModel;
+
+// The editor each cell type gets (a line limited to the cell's length, a drop-down list with
+// the cell's items) and the look of button cells. Whether a typed text is kept is the
+// model's decision, so every way of committing is checked alike.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    GridDelegate(const GridModel &model, QObject *parent);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    const GridModel &m_model;
+};
+
+} // namespace qe::widgets

@@ -1,0 +1,338 @@
+#include "GridModel.h"
+
+#include "platform/db/Cursor.h"
+
+#include <QDate>
+#include <QFont>
+
+#include <algorithm>
+
+namespace qe::widgets {
+
+namespace {
+
+// The key a row sorts by: numbers and dates compare by value, the rest by text.
+QVariant sortKey(const GridCellFormat &format, const QString &text)
+{
+    switch (format.type) {
+    case GridCellType::Integer:
+    case GridCellType::Float:
+    case GridCellType::CheckBox:
+        return text.toDouble();
+    case GridCellType::Date:
+        return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    default:
+        return text;
+    }
+}
+
+} // namespace
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : maxRows();
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : maxCols();
+}
+
+bool GridModel::inRange(int row, int col) const
+{
+    return row >= 0 && row <= maxRows() && col >= 1 && col <= maxCols();
+}
+
+GridCellFormat GridModel::formatAt(int row, int col) const
+{
+    const auto it = m_cells.constFind(key(row, col));
+    if (it != m_cells.cend() && it->format)
+        return *it->format;
+    return column(col).format;
+}
+
+bool GridModel::isLocked(int row, int col) const
+{
+    const auto it = m_cells.constFind(key(row, col));
+    if (it != m_cells.cend() && it->locked)
+        return *it->locked;
+    return column(col).locked;
+}
+
+GridLooks GridModel::looksAt(int row, int col) const
+{
+    GridLooks looks = row == 0 ? GridLooks{} : column(col).looks;
+    const auto it = m_cells.constFind(key(row, col));
+    if (it != m_cells.cend()) {
+        if (it->looks.backColor)
+            looks.backColor = it->looks.backColor;
+        if (it->looks.bold)
+            looks.bold = it->looks.bold;
+        if (it->looks.italic)
+            looks.italic = it->looks.italic;
+    }
+    return looks;
+}
+
+static QVariant looksData(const GridLooks &looks, int role)
+{
+    if (role == Qt::BackgroundRole && looks.backColor)
+        return *looks.backColor;
+    if (role == Qt::FontRole && (looks.bold || looks.italic)) {
+        QFont font;
+        font.setBold(looks.bold.value_or(false));
+        font.setItalic(looks.italic.value_or(false));
+        return font;
+    }
+    return {};
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    const int row = index.row() + 1;
+    const int col = index.column() + 1;
+    if (!index.isValid() || !inRange(row, col))
+        return {};
+    const QString &text = m_rows.at(index.row()).at(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        const GridCellFormat format = formatAt(row, col);
+        if (format.type == GridCellType::CheckBox)
+            return {};
+        if (format.type == GridCellType::Button && role == Qt::DisplayRole)
+            return format.buttonText;
+        return text;
+    }
+    case Qt::CheckStateRole:
+        if (formatAt(row, col).type == GridCellType::CheckBox)
+            return text == u"1" ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole: {
+        const GridCellFormat format = formatAt(row, col);
+        if (format.type == GridCellType::Integer || format.type == GridCellType::Float)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(format.alignment);
+    }
+    default:
+        return looksData(looksAt(row, col), role);
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (section < 0 || section >= maxCols())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_columns.at(section).header;
+    return looksData(looksAt(0, section + 1), role);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int row = index.row() + 1;
+    const int col = index.column() + 1;
+    if (m_readOnly || isLocked(row, col))
+        return flags;
+    switch (formatAt(row, col).type) {
+    case GridCellType::Static:
+    case GridCellType::Button:
+        return flags;
+    case GridCellType::CheckBox:
+        return flags | Qt::ItemIsUserCheckable;
+    default:
+        return flags | Qt::ItemIsEditable;
+    }
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    const int row = index.row() + 1;
+    const int col = index.column() + 1;
+    QString typed;
+    if (role == Qt::CheckStateRole)
+        typed = value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    else if (role == Qt::EditRole)
+        typed = value.toString();
+    else
+        return false;
+    const std::optional<QString> accepted = acceptedText(formatAt(row, col), typed);
+    if (!accepted)
+        return false;
+    QString &text = m_rows[index.row()][index.column()];
+    if (text == *accepted)
+        return true;
+    text = *accepted;
+    Q_EMIT dataChanged(index, index);
+    Q_EMIT userChanged(col, row);
+    return true;
+}
+
+void GridModel::setMaxRows(int rows)
+{
+    rows = std::max(rows, 0);
+    if (rows > maxRows()) {
+        beginInsertRows({}, maxRows(), rows - 1);
+        m_rows.insert(maxRows(), rows - maxRows(), QStringList(maxCols(), QString()));
+        endInsertRows();
+    } else if (rows < maxRows()) {
+        beginRemoveRows({}, rows, maxRows() - 1);
+        m_rows.resize(rows);
+        m_cells.removeIf([rows](const auto &it) { return int(it.key() >> 32) > rows; });
+        endRemoveRows();
+    }
+}
+
+void GridModel::setMaxCols(int cols)
+{
+    cols = std::max(cols, 0);
+    if (cols == maxCols())
+        return;
+    beginResetModel();
+    m_columns.resize(cols);
+    for (QStringList &row : m_rows)
+        row.resize(cols);
+    m_cells.removeIf([cols](const auto &it) { return int(it.key() & 0xffffffff) > cols; });
+    endResetModel();
+    Q_EMIT columnsChanged();
+}
+
+QString GridModel::text(int row, int col) const
+{
+    if (!inRange(row, col))
+        return {};
+    if (row == 0)
+        return column(col).header;
+    return m_rows.at(row - 1).at(col - 1);
+}
+
+void GridModel::setText(int row, int col, const QString &text)
+{
+    if (!inRange(row, col))
+        return;
+    if (row == 0) {
+        m_columns[col - 1].header = text;
+        Q_EMIT headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+        return;
+    }
+    QString &cellText = m_rows[row - 1][col - 1];
+    if (cellText == text)
+        return;
+    cellText = text;
+    emitCellChanged(row, col);
+}
+
+void GridModel::setValue(int row, int col, const QVariant &value)
+{
+    if (inRange(row, col))
+        setText(row, col, cellText(formatAt(row, col), value));
+}
+
+void GridModel::emitCellChanged(int row, int col)
+{
+    if (row == 0) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+        return;
+    }
+    const QModelIndex at = index(row - 1, col - 1);
+    Q_EMIT dataChanged(at, at);
+}
+
+void GridModel::deleteRow(int row)
+{
+    if (row < 1 || row > maxRows())
+        return;
+    beginRemoveRows({}, row - 1, row - 1);
+    m_rows.removeAt(row - 1);
+    // The descriptions of the rows below move up with them.
+    QHash<quint64, GridCell> moved;
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        const int r = int(it.key() >> 32);
+        const int c = int(it.key() & 0xffffffff);
+        if (r != row)
+            moved.insert(key(r > row ? r - 1 : r, c), it.value());
+    }
+    m_cells = std::move(moved);
+    endRemoveRows();
+}
+
+void GridModel::sortRows(int first, int last, int col, bool ascending)
+{
+    first = std::max(first, 1);
+    last = std::min(last, maxRows());
+    if (first >= last || col < 1 || col > maxCols())
+        return;
+    const GridCellFormat format = column(col).format;
+    const auto begin = m_rows.begin() + (first - 1);
+    const auto end = m_rows.begin() + last;
+    Q_EMIT layoutAboutToBeChanged();
+    std::stable_sort(begin, end, [&](const QStringList &a, const QStringList &b) {
+        const QVariant ka = sortKey(format, a.at(col - 1));
+        const QVariant kb = sortKey(format, b.at(col - 1));
+        const auto order = QVariant::compare(ka, kb);
+        return ascending ? order == QPartialOrdering::Less : order == QPartialOrdering::Greater;
+    });
+    Q_EMIT layoutChanged();
+}
+
+void GridModel::fill(db::Cursor &rows)
+{
+    const int fields = rows.record().count();
+    const int used = std::min(fields, maxCols());
+    QList<GridCellFormat> formats;
+    for (int c = 1; c <= used; ++c)
+        formats << column(c).format;
+    QList<QStringList> filled;
+    if (rows.size() > 0)
+        filled.reserve(rows.size());
+    while (rows.next()) {
+        QStringList row(maxCols(), QString());
+        for (int c = 0; c < used; ++c)
+            row[c] = cellText(formats.at(c), rows.value(c));
+        filled << std::move(row);
+    }
+    beginResetModel();
+    m_rows = std::move(filled);
+    m_cells.removeIf([](const auto &it) { return int(it.key() >> 32) > 0; });
+    endResetModel();
+}
+
+void GridModel::setColumn(int col, const GridColumn &description)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    m_columns[col - 1] = description;
+    Q_EMIT headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+    if (maxRows() > 0)
+        Q_EMIT dataChanged(index(0, col - 1), index(maxRows() - 1, col - 1));
+    Q_EMIT columnsChanged();
+}
+
+void GridModel::setCell(int row, int col, const GridCell &description)
+{
+    if (!inRange(row, col))
+        return;
+    if (description.isEmpty())
+        m_cells.remove(key(row, col));
+    else
+        m_cells.insert(key(row, col), description);
+    emitCellChanged(row, col);
+}
+
+void GridModel::setReadOnly(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    if (maxRows() > 0 && maxCols() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(maxRows() - 1, maxCols() - 1));
+}
+
+} // namespace qe::widgets

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+namespace qe::db {
+class Cursor;
+}
+
+namespace qe::widgets {
+
+// The cells of a grid as the windows address them: rows from 1 to the row count, columns from
+// 1 to the column count, row 0 the header row. Writes through the model's own functions are
+// the program's and raise nothing; an edit committed by the view (setData) is the user's and
+// raises userChanged when it changes the text.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+    int maxRows() const { return int(m_rows.size()); }
+    void setMaxRows(int rows);
+    int maxCols() const { return int(m_columns.size()); }
+    void setMaxCols(int cols);
+
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString &text); // row 0 writes the header
+    void setValue(int row, int col, const QVariant &value);
+    void deleteRow(int row);
+    // Sorts rows first..last by the text of a column; number and date columns by value.
+    void sortRows(int first, int last, int col, bool ascending);
+    // Replaces every row with the rows of a result, its columns in grid columns 1, 2, ...
+    void fill(db::Cursor &rows);
+
+    const GridColumn &column(int col) const { return m_columns.at(col - 1); }
+    void setColumn(int col, const GridColumn &column);
+    GridCell cell(int row, int col) const { return m_cells.value(key(row, col)); }
+    void setCell(int row, int col, const GridCell &cell);
+    // The description that holds for a cell: its own where it has one, else its column's.
+    GridCellFormat formatAt(int row, int col) const;
+    bool isLocked(int row, int col) const;
+
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+Q_SIGNALS:
+    void userChanged(int col, int row);
+    void columnsChanged();
+
+private:
+    static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+    bool inRange(int row, int col) const;
+    GridLooks looksAt(int row, int col) const;
+    void emitCellChanged(int row, int col);
+
+    QList<GridColumn> m_columns;
+    QList<QStringList> m_rows;
+    QHash<quint64, GridCell> m_cells;
+    bool m_readOnly = false;
+};
+
+} // namespace qe::widgets

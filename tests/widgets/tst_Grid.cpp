@@ -1,0 +1,333 @@
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using qe::widgets::Grid;
+using qe::widgets::GridCellFormat;
+using qe::widgets::GridCellType;
+
+namespace {
+
+// A shown grid of three rows and four columns, in editing mode, as a document window has it.
+struct GridTest : ::testing::Test {
+    GridTest()
+    {
+        grid.setMaxCols(4);
+        grid.setMaxRows(3);
+        grid.resize(600, 300);
+        grid.show();
+        grid.activateWindow();
+    }
+
+    // Types a text into a cell as the user does: the cell made active, keys, then Enter.
+    void type(int row, int col, const QString &text)
+    {
+        grid.setActiveCell(row, col);
+        QWidget *editor = grid.indexWidget(grid.currentIndex());
+        ASSERT_NE(editor, nullptr) << "no editor at " << row << "," << col;
+        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && !combo->isEditable()) {
+            combo->setCurrentIndex(combo->findText(text));
+        } else {
+            QWidget *target = combo ? static_cast<QWidget *>(combo->lineEdit()) : editor;
+            QTest::keyClicks(target, text);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    static GridCellFormat format(GridCellType type)
+    {
+        GridCellFormat f;
+        f.type = type;
+        return f;
+    }
+
+    Grid grid;
+};
+
+TEST_F(GridTest, ChangeIsRaisedByTheUsersEditsOnly)
+{
+    QSignalSpy changes(&grid, &Grid::changed);
+    grid.setColumnFormat(3, format(GridCellType::CheckBox));
+
+    grid.setText(1, 1, QStringLiteral("程序写入"));
+    grid.setValue(1, 2, 12.5);
+    grid.setMaxRows(5);
+    grid.deleteRow(5);
+    grid.setText(0, 1, QStringLiteral("编号"));
+    EXPECT_EQ(changes.count(), 0);
+
+    type(2, 2, QStringLiteral("A01"));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0), (QVariantList{2, 2}));
+    EXPECT_EQ(grid.text(2, 2), QStringLiteral("A01"));
+
+    type(2, 2, QStringLiteral("A01")); // the same text again changes nothing
+    EXPECT_EQ(changes.count(), 1);
+
+    const QModelIndex tick = grid.cells().index(0, 2);
+    grid.cells().setData(tick, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(grid.text(1, 3), QStringLiteral("1"));
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(1), (QVariantList{3, 1}));
+}
+
+TEST_F(GridTest, TypingReplacesTheTextAndEnterMovesToTheNextShownCell)
+{
+    grid.setText(1, 1, QStringLiteral("旧"));
+    grid.setColHidden(3, true);
+    type(1, 1, QStringLiteral("new"));
+    EXPECT_EQ(grid.text(1, 1), QStringLiteral("new"));
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(1, 2));
+
+    type(1, 2, QStringLiteral("x")); // column 3 is hidden: on to 4
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(1, 4));
+    type(1, 4, QStringLiteral("y")); // the end of the row: the next row's first cell
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 1));
+}
+
+TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
+{
+    GridCellFormat text = format(GridCellType::Edit);
+    text.maxLength = 4;
+    GridCellFormat code = text;
+    code.lettersAndDigitsOnly = true;
+    GridCellFormat whole = format(GridCellType::Integer);
+    whole.minimum = 0;
+    whole.maximum = 100;
+    GridCellFormat decimal = format(GridCellType::Float);
+    decimal.minimum = 0;
+    decimal.maximum = 99999;
+    decimal.decimals = 2;
+    GridCellFormat fixedList = format(GridCellType::ComboBox);
+    fixedList.items = {QStringLiteral("月初"), QStringLiteral("月末")};
+    GridCellFormat openList = fixedList;
+    openList.listEditable = true;
+
+    struct Case {
+        GridCellFormat format;
+        QString typed;
+        bool kept;
+        QString stored;
+    };
+    const QList<Case> cases = {
+        {text, QStringLiteral("abcd"), true, QStringLiteral("abcd")},
+        {text, QStringLiteral("abcde"), false, {}},
+        {code, QStringLiteral("A1"), true, QStringLiteral("A1")},
+        {code, QStringLiteral("A-1"), false, {}},
+        {whole, QStringLiteral("100"), true, QStringLiteral("100")},
+        {whole, QStringLiteral("101"), false, {}},
+        {whole, QStringLiteral("1.5"), false, {}},
+        {whole, QStringLiteral("abc"), false, {}},
+        {decimal, QStringLiteral("3.14159"), true, QStringLiteral("3.14")},
+        {decimal, QStringLiteral("-1"), false, {}},
+        {decimal, QString(), true, QString()},
+        {format(GridCellType::Date), QStringLiteral("2024/3/5"), true,
+         QStringLiteral("2024-03-05")},
+        {format(GridCellType::Date), QStringLiteral("2024-02-30"), false, {}},
+        {fixedList, QStringLiteral("月末"), true, QStringLiteral("月末")},
+        {fixedList, QStringLiteral("年底"), false, {}},
+        {openList, QStringLiteral("年底"), true, QStringLiteral("年底")},
+        {format(GridCellType::Static), QStringLiteral("x"), false, {}},
+        {format(GridCellType::Button), QStringLiteral("x"), false, {}},
+    };
+    for (const Case &c : cases) {
+        grid.setColumnFormat(1, c.format);
+        grid.setText(1, 1, QStringLiteral("old"));
+        const bool kept = grid.cells().setData(grid.cells().index(0, 0), c.typed, Qt::EditRole);
+        EXPECT_EQ(kept, c.kept) << qPrintable(c.typed);
+        EXPECT_EQ(grid.text(1, 1), c.kept ? c.stored : QStringLiteral("old"))
+            << qPrintable(c.typed);
+    }
+}
+
+TEST_F(GridTest, LockedCellsAndTheBrowseModeTakeNoEdits)
+{
+    grid.setColumnLocked(1, true);
+    grid.setCellLocked(2, 1, false); // a cell's own lock wins over its column's
+    grid.setBlockLocked(1, 3, 2, 4, true);
+    auto editable = [this](int row, int col) {
+        return bool(grid.cells().flags(grid.cells().index(row - 1, col - 1)) & Qt::ItemIsEditable);
+    };
+    struct Case {
+        int row, col;
+        bool editable;
+    };
+    for (const Case &c : {Case{1, 1, false}, Case{2, 1, true}, Case{3, 1, false}, Case{1, 2, true},
+                          Case{2, 3, false}, Case{2, 4, false}, Case{3, 4, true}})
+        EXPECT_EQ(editable(c.row, c.col), c.editable) << c.row << "," << c.col;
+
+    QSignalSpy changes(&grid, &Grid::changed);
+    EXPECT_FALSE(grid.cells().setData(grid.cells().index(0, 0), u"x"_s, Qt::EditRole));
+
+    grid.setOperationMode(Grid::OperationMode::ExtendedSelection);
+    EXPECT_FALSE(editable(1, 2));
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+    grid.setActiveCell(1, 2);
+    QTest::keyClicks(&grid, QStringLiteral("abc"));
+    EXPECT_EQ(grid.text(1, 2), QString());
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(GridTest, LeavingTheCellCanBeCancelled)
+{
+    grid.setActiveCell(1, 1);
+    QList<QList<int>> left;
+    bool cancel = true;
+    QObject::connect(&grid, &Grid::leaveCell, &grid,
+                     [&](int col, int row, int newCol, int newRow, bool &cancelMove) {
+                         left << QList<int>{col, row, newCol, newRow};
+                         cancelMove = cancel;
+                     });
+    grid.setActiveCell(2, 3);
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(1, 1));
+    cancel = false;
+    grid.setActiveCell(2, 3);
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 3));
+    EXPECT_EQ(left, (QList<QList<int>>{{1, 1, 3, 2}, {1, 1, 3, 2}}));
+}
+
+TEST_F(GridTest, ClicksReportColumnAndRowWithTheHeaderAsRowZero)
+{
+    GridCellFormat button = format(GridCellType::Button);
+    button.buttonText = QStringLiteral("...");
+    grid.setColumnFormat(4, button);
+    QSignalSpy clicks(&grid, &Grid::cellClicked);
+    QSignalSpy buttons(&grid, &Grid::buttonClicked);
+    QSignalSpy doubles(&grid, &Grid::cellDoubleClicked);
+
+    auto centre = [this](int row, int col) {
+        return grid.visualRect(grid.cells().index(row - 1, col - 1)).center();
+    };
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(2, 4));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(3, 1));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, centre(3, 2));
+    const QHeaderView *header = grid.horizontalHeader();
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                       QPoint(header->sectionViewportPosition(1) + 5, 5));
+
+    ASSERT_GE(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(0), (QVariantList{4, 2}));
+    EXPECT_EQ(clicks.at(1), (QVariantList{1, 3}));
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_EQ(buttons.at(0), (QVariantList{4, 2}));
+    ASSERT_EQ(doubles.count(), 2);
+    EXPECT_EQ(doubles.at(0), (QVariantList{2, 3}));
+    EXPECT_EQ(doubles.at(1), (QVariantList{2, 0}));
+}
+
+TEST_F(GridTest, SortOrdersABlockOfRowsByAColumn)
+{
+    struct Case {
+        GridCellType type;
+        QStringList texts;
+        int first, last;
+        bool ascending;
+        QStringList sorted;
+    };
+    const QList<Case> cases = {
+        {GridCellType::Edit,
+         {u"b"_s, u"c"_s, u"a"_s, u"0"_s},
+         1,
+         4,
+         true,
+         {u"0"_s, u"a"_s, u"b"_s, u"c"_s}},
+        {GridCellType::Integer,
+         {u"10"_s, u"9"_s, u"100"_s, u"-1"_s},
+         1,
+         4,
+         true,
+         {u"-1"_s, u"9"_s, u"10"_s, u"100"_s}},
+        {GridCellType::Float,
+         {u"2.50"_s, u"10.00"_s, u"3.00"_s, u"1.00"_s},
+         1,
+         4,
+         false,
+         {u"10.00"_s, u"3.00"_s, u"2.50"_s, u"1.00"_s}},
+        {GridCellType::Date,
+         {u"2024-12-01"_s, u"2024-02-01"_s, u"2023-06-30"_s, u"x"_s},
+         1,
+         3,
+         true,
+         {u"2023-06-30"_s, u"2024-02-01"_s, u"2024-12-01"_s, u"x"_s}},
+        {GridCellType::Edit,
+         {u"d"_s, u"c"_s, u"b"_s, u"a"_s},
+         2,
+         3,
+         true,
+         {u"d"_s, u"b"_s, u"c"_s, u"a"_s}},
+    };
+    grid.setMaxRows(4);
+    for (const Case &c : cases) {
+        grid.setColumnFormat(2, format(c.type));
+        for (int row = 1; row <= 4; ++row) {
+            grid.setText(row, 2, c.texts.at(row - 1));
+            grid.setText(row, 1, c.texts.at(row - 1) + u"#"_s); // the row moves as a whole
+        }
+        grid.sortRows(c.first, c.last, 2, c.ascending);
+        for (int row = 1; row <= 4; ++row) {
+            EXPECT_EQ(grid.text(row, 2), c.sorted.at(row - 1)) << row;
+            EXPECT_EQ(grid.text(row, 1), c.sorted.at(row - 1) + u"#"_s);
+        }
+    }
+}
+
+TEST_F(GridTest, DeletingARowMovesTheRowsBelowUpWithTheirLooks)
+{
+    for (int row = 1; row <= 3; ++row)
+        grid.setText(row, 1, QString::number(row));
+    grid.setBackColor(3, 1, Qt::yellow);
+    grid.deleteRow(2);
+    EXPECT_EQ(grid.maxRows(), 2);
+    EXPECT_EQ(grid.text(2, 1), u"3"_s);
+    EXPECT_EQ(grid.cells().index(1, 0).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::yellow));
+}
+
+TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
+{
+    grid.setColWidth(1, 4);
+    grid.setColWidth(2, 40);
+    grid.setText(1, 1, QStringLiteral("一段相当长的客户全称文字"));
+    grid.setText(1, 2, QStringLiteral("短"));
+    grid.fitColumnsToContent();
+    EXPECT_GT(grid.colWidth(1), 4);
+    EXPECT_GE(grid.columnWidth(0),
+              grid.fontMetrics().horizontalAdvance(QStringLiteral("一段相当长的客户全称文字")));
+    EXPECT_EQ(grid.colWidth(2), 40);
+}
+
+TEST_F(GridTest, BulkFillShowsAResultWithoutRaisingChange)
+{
+    GridCellFormat decimal = format(GridCellType::Float);
+    decimal.decimals = 2;
+    grid.setColumnFormat(2, decimal);
+    grid.setBackColor(1, 1, Qt::red);
+    QSignalSpy changes(&grid, &Grid::changed);
+    QSqlQuery query(qe::test::database());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT 'A01', 12.5, DATE('2024-03-05'), NULL UNION ALL "
+        "SELECT '物料', 3, DATE('2024-12-31'), 'x' UNION ALL SELECT 'C', 0, NULL, ''")));
+    grid.fill(std::move(query));
+
+    EXPECT_EQ(grid.maxRows(), 3);
+    const QList<QStringList> expected = {{u"A01"_s, u"12.50"_s, u"2024-03-05"_s, {}},
+                                         {u"物料"_s, u"3.00"_s, u"2024-12-31"_s, u"x"_s},
+                                         {u"C"_s, u"0.00"_s, {}, {}}};
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_EQ(grid.text(row, col), expected.at(row - 1).at(col - 1)) << row << col;
+    EXPECT_FALSE(grid.cells().index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(changes.count(), 0);
+}
+
+} // namespace
