@@ -1,14 +1,19 @@
 #include "clsDataPMrph.h"
 
+#include "StillToBuy.h"
+
 #include "platform/db/DocumentNumbers.h"
 
 #include <QHash>
 
 namespace planstore {
 
+using core::clsBOrderh;
 using core::clsEBom;
 using core::clsPMrph;
+using core::clsPOrder;
 using core::clsWStockQtys;
+using qe::db::Conditions;
 using qe::db::Cursor;
 using qe::db::exactNumber;
 using qe::db::Params;
@@ -364,6 +369,118 @@ qint16 clsDataPMrph::AddRecord1(clsPMrph &Entity, QList<clsEBom> &objCollD)
         return 1;
     });
     return r == 1 ? outcome : 0;
+}
+
+namespace {
+
+Statement headerOf(double prodNo)
+{
+    return {QStringLiteral("select * from T_PMrph where F_ProdNo = ?"), {exactNumber(prodNo)}};
+}
+
+} // namespace
+
+qint16 clsDataPMrph::QueryBOrderhRecordset(clsBOrderh &Entity, double ProdNo)
+{
+    return readRecord(
+        {QStringLiteral("select h.F_OrderNo, h.F_OrderDate, h.F_CustNo from T_BOrderh h "
+                        "join T_BOrderi i on i.F_OrderNo = h.F_OrderNo where i.F_ProdNo = ? "
+                        "order by i.F_OrderNo, i.F_No limit 1"),
+         {exactNumber(ProdNo)}},
+        [&](const Row &row) {
+            row.fill(Entity, {"OrderNo", "OrderDate", "CustNo"});
+        },
+        2, Trap::critical());
+}
+
+qint16 clsDataPMrph::QueryPMrphRecordset(QList<clsPMrph> &objColl, const PMrphFilter &filter)
+{
+    Conditions c;
+    if (filter.prodNoFrom)
+        c.add(QStringLiteral("F_ProdNo >= ?"), {exactNumber(*filter.prodNoFrom)});
+    if (filter.prodNoTo)
+        c.add(QStringLiteral("F_ProdNo <= ?"), {exactNumber(*filter.prodNoTo)});
+    c.contains(QStringLiteral("F_ItemNo"), filter.itemNoContains);
+    Statement s = c.appliedTo(QStringLiteral("select * from T_PMrph"));
+    s.sql += QStringLiteral(" order by F_ProdNo");
+    return readList<clsPMrph>(
+        s, objColl,
+        [](const Row &row, clsPMrph &e) {
+            row.fill(e, {"ProdNo", "ItemNo", "OrderQty", "SafeQty", "NeedQty", "PlanPurQty"});
+        },
+        2, Trap::critical());
+}
+
+qint16 clsDataPMrph::QueryPMrphStatus(clsPMrph &Entity)
+{
+    return readRecord(
+        headerOf(Entity.ProdNo),
+        [&](const Row &row) {
+            row.fill(Entity, {"Status", "PlanPurQty", "NeedQty"});
+        },
+        0, Trap::error());
+}
+
+qint16 clsDataPMrph::QueryByItemNo(clsPMrph &objEntPMrph)
+{
+    return QueryProdNoRecord(objEntPMrph);
+}
+
+qint16 clsDataPMrph::QueryProdNoRecord(clsPMrph &Entity)
+{
+    return readRecord(headerOf(Entity.ProdNo), [&](const Row &row) { row.fill(Entity); });
+}
+
+qint16 clsDataPMrph::UpdateRecord(clsPMrph &Entity)
+{
+    return cursorUpdateTested(
+        updateOf(QStringLiteral("T_PMrph"), Entity,
+                 {QStringLiteral("F_ProdNo = ?"), {exactNumber(Entity.ProdNo)}}),
+        2, 0);
+}
+
+qint16 clsDataPMrph::QueryMonthDate(QList<clsPMrph> &objColl)
+{
+    const qint16 r = readList<clsPMrph>(
+        {QStringLiteral("SELECT DISTINCT left(F_ProdNo,6) as F_ProdNo from T_PMrph "
+                        "order by F_ProdNo desc limit 0,12")},
+        objColl, [](const Row &row, clsPMrph &e) { e.ProdNo = row.number(u"F_ProdNo"); });
+    return r == 0 ? 1 : r;
+}
+
+qint16 clsDataPMrph::QueryProdNo(QList<clsPMrph> &objColl)
+{
+    const qint16 r = readList<clsPMrph>(
+        {QStringLiteral("select F_ProdNo, F_ItemNo from T_PMrph order by F_ProdNo desc")}, objColl,
+        [](const Row &row, clsPMrph &e) {
+            row.fill(e, {"ProdNo", "ItemNo"});
+        });
+    return r == 0 ? 1 : r;
+}
+
+qint16 clsDataPMrph::QueryStatus(clsPOrder &Entity)
+{
+    return readRecord({QStringLiteral("select F_ProdNo, F_Status from T_POrder where F_ProdNo = ?"),
+                       {exactNumber(Entity.ProdNo)}},
+                      [&](const Row &row) { Entity.Status = row.int16(u"F_Status", 5); });
+}
+
+qint16 clsDataPMrph::QueryByIDForPur(QList<clsPMrph> &colPMrph, double dblStart, double dblEnd,
+                                     qint16 intCnt, const QString &strItemNo)
+{
+    const auto s = stillToBuy(QStringLiteral("T_PMrph"), QStringLiteral("F_PlanPurQty"),
+                              QStringLiteral("F_ProdNo"), exactNumber(dblStart),
+                              exactNumber(dblEnd), intCnt, strItemNo);
+    return s ? readList(*s, colPMrph) : 0;
+}
+
+qint16 clsDataPMrph::QueryByDeliverDate(QList<clsPMrph> &colPMrph, const qe::OleDate &datStart,
+                                        const qe::OleDate &datEnd, qint16 intCnt)
+{
+    const auto s = stillToBuy(QStringLiteral("T_PMrph"), QStringLiteral("F_PlanPurQty"),
+                              QStringLiteral("F_DeliverDate"), datStart.toDateTime(),
+                              datEnd.toDateTime(), intCnt);
+    return s ? readList(*s, colPMrph) : 0;
 }
 
 } // namespace planstore

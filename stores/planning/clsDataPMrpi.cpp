@@ -1,14 +1,20 @@
 #include "clsDataPMrpi.h"
 
+#include "StillToBuy.h"
+
 #include "platform/db/DocumentNumbers.h"
 
 namespace planstore {
 
 using core::clsEBom;
+using core::clsEItem;
+using core::clsPMrph;
 using core::clsPMrpi;
 using qe::db::Cursor;
 using qe::db::exactNumber;
+using qe::db::Params;
 using qe::db::Row;
+using qe::db::Statement;
 using qe::db::Trap;
 
 namespace {
@@ -20,6 +26,16 @@ const QString giveBack =
                    "select s.F_ItemNo, 0, s.F_ReduceQty, 0 from T_WStockQtys s where %1 "
                    "on duplicate key update F_NoPoStockQty = T_WStockQtyh.F_NoPoStockQty + "
                    "values(F_NoPoStockQty)");
+
+// The condition of one line: its batch and item.
+Statement lineKey(const clsPMrpi &line)
+{
+    return {QStringLiteral("F_ProdNo = ? and F_ItemNo = ?"),
+            {exactNumber(line.ProdNo), line.ItemNo}};
+}
+
+// A status that is empty counts as 0, so such a row is open.
+const QString openStatus = QStringLiteral("coalesce(F_Status, 0) not in (2, 3)");
 
 } // namespace
 
@@ -68,7 +84,7 @@ qint16 clsDataPMrpi::QueryItemNo(QList<clsEBom> &objColl, const QString &GoodsNo
 
 qint16 clsDataPMrpi::ReleaseReservation(double ProdNo, const QString &ItemNo)
 {
-    const qe::db::Params pair{exactNumber(ProdNo), ItemNo};
+    const Params pair{exactNumber(ProdNo), ItemNo};
     const QString condition = QStringLiteral("s.F_ProdNo = ? and s.F_ItemNo = ?");
     return qe::db::atomically(Trap::plain(), 0, [&]() -> qint16 {
         Cursor r =
@@ -98,6 +114,170 @@ qint16 clsDataPMrpi::DeleteAllPMrpiRecord(double ProdNo)
         exec({QStringLiteral("delete from T_PMrpi where F_ProdNo = ?"), {batch}});
         return 1;
     });
+}
+
+qint16 clsDataPMrpi::QueryByIDForPur(QList<clsPMrpi> &colPMrpi, double dblStart, double dblEnd,
+                                     qint16 intCnt, const QString &strItemNo)
+{
+    const auto s = stillToBuy(QStringLiteral("T_PMrpi"), QStringLiteral("F_RequestQty"),
+                              QStringLiteral("F_ProdNo"), exactNumber(dblStart),
+                              exactNumber(dblEnd), intCnt, strItemNo);
+    return s ? readList(*s, colPMrpi) : 0;
+}
+
+qint16 clsDataPMrpi::QueryByDeliverDate(QList<clsPMrpi> &colPMrpi, const qe::OleDate &datStart,
+                                        const qe::OleDate &datEnd, qint16 intCnt)
+{
+    const auto s = stillToBuy(QStringLiteral("T_PMrpi"), QStringLiteral("F_RequestQty"),
+                              QStringLiteral("F_DeliverDate"), datStart.toDateTime(),
+                              datEnd.toDateTime(), intCnt);
+    return s ? readList(*s, colPMrpi) : 0;
+}
+
+qint16 clsDataPMrpi::QueryPMrpiStatus(QList<clsPMrpi> &objColl, double ProdNo)
+{
+    return readList<clsPMrpi>(
+        {QStringLiteral("select F_ItemNo, F_Status, F_RequestQty from T_PMrpi "
+                        "where F_ProdNo = ? and F_Status in (2, 3) order by F_ItemNo"),
+         {exactNumber(ProdNo)}},
+        objColl,
+        [](const Row &row, clsPMrpi &e) {
+            row.fill(e, {"ItemNo", "Status", "RequestQty"});
+        },
+        0, Trap::error());
+}
+
+qint16 clsDataPMrpi::UpdatePMrpiStatus(clsPMrpi &Entity)
+{
+    // The business class turns this 0 into the window's "go on"; an error answers 2 so that
+    // a failed line stops the window instead of passing for done.
+    const Statement key = lineKey(Entity);
+    const qint16 r =
+        statementUpdate({QStringLiteral("update T_PMrpi set F_Status = ? where ") + key.sql,
+                         Params{Entity.Status} + key.params},
+                        2);
+    return r == 1 ? 0 : r;
+}
+
+qint16 clsDataPMrpi::UpdatePMrphStatus(clsPMrph &Entity)
+{
+    return cursorUpdateTested({QStringLiteral("update T_PMrph set F_Status = ? where F_ProdNo = ?"),
+                               {Entity.Status, exactNumber(Entity.ProdNo)}},
+                              0, 0);
+}
+
+qint16 clsDataPMrpi::UpdateRecord(clsPMrpi &Entity)
+{
+    return cursorUpdateTested(updateOf(QStringLiteral("T_PMrpi"), Entity, lineKey(Entity)), 2, 0);
+}
+
+qint16 clsDataPMrpi::QueryByID(clsPMrpi &Entity)
+{
+    const Statement key = lineKey(Entity);
+    return readRecord({QStringLiteral("select * from T_PMrpi where ") + key.sql, key.params},
+                      [&](const Row &row) { row.fill(Entity); });
+}
+
+qint16 clsDataPMrpi::GetRecordByCondition(clsEItem &objEItem, clsPMrph &Entity)
+{
+    return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        const Params pair{exactNumber(Entity.ProdNo), Entity.ItemNo};
+        Cursor h = exec({QStringLiteral("select F_PlanPurQty from T_PMrph where F_ProdNo = ? "
+                                        "and F_ItemNo = ? and F_PlanPurQty > 0"),
+                         pair});
+        if (h.next()) {
+            Entity.PlanPurQty = Row(h).number(u"F_PlanPurQty");
+        } else {
+            Cursor i = exec({QStringLiteral("select F_RequestQty from T_PMrpi where F_ProdNo = ? "
+                                            "and F_ItemNo = ? and F_RequestQty > 0"),
+                             pair});
+            if (!i.next())
+                return 0;
+            Entity.PlanPurQty = Row(i).number(u"F_RequestQty");
+        }
+        Cursor m = exec({QStringLiteral("select F_Type, F_ItemName, F_ItemDesc, F_Unit from "
+                                        "T_EItem where F_ItemNo = ?"),
+                         {Entity.ItemNo}});
+        if (m.next())
+            Row(m).fill(objEItem, {"F_Type", "ItemName", "ItemDesc", "Unit"});
+        return 1;
+    });
+}
+
+qint16 clsDataPMrpi::GetItemNoByProdNo(QList<clsPMrpi> &objColl, clsPMrph &Entity)
+{
+    qint16 reached = 0;
+    const QVariant batch = exactNumber(Entity.ProdNo);
+    const qint16 failed = -1;
+    const qint16 r = trapped(Trap::error(), failed, [&]() -> qint16 {
+        reached = 0;
+        Cursor h = exec({QStringLiteral("select F_ItemNo from T_PMrph where F_ProdNo = ? "
+                                        "and F_PlanPurQty > 0"),
+                         {batch}});
+        if (h.next()) {
+            Entity.ItemNo = Row(h).text(u"F_ItemNo");
+            reached = 1;
+        }
+        Cursor i = execList({QStringLiteral("select F_ItemNo from T_PMrpi where F_ProdNo = ? "
+                                            "and F_RequestQty > 0 order by F_ItemNo"),
+                             {batch}});
+        while (i.next()) {
+            objColl.emplaceBack().ItemNo = Row(i).text(u"F_ItemNo");
+            reached = 1;
+        }
+        return reached;
+    });
+    return r == failed ? reached : r;
+}
+
+qint16 clsDataPMrpi::QueryEItemNo(clsEItem &Entity)
+{
+    return readRecord({QStringLiteral("select F_ItemNo, F_ItemName, F_ItemDesc, F_Unit from "
+                                      "T_EItem where F_ItemNo = ?"),
+                       {Entity.ItemNo}},
+                      [&](const Row &row) { row.fill(Entity); });
+}
+
+qint16 clsDataPMrpi::QueryItemNoRecord(QList<clsPMrpi> &objColl, const QString &ProdNo)
+{
+    return readList<clsPMrpi>(
+        {QStringLiteral("select * from T_PMrpi where F_ProdNo = ? order by F_ItemNo"), {ProdNo}},
+        objColl, [](const Row &row, clsPMrpi &e) {
+            row.fill(e,
+                     {"ProdNo", "ItemNo", "Dosage", "Waste", "SafeQty", "RequestQty", "LeadTime"});
+        });
+}
+
+qint16 clsDataPMrpi::getProdNoItemNo(QList<clsPMrph> &objColl, double ProdNo)
+{
+    return readList<clsPMrph>(
+        {QStringLiteral("select F_ProdNo, F_ItemNo, F_PlanPurQty, F_NeedQty from T_PMrph "
+                        "where cast(F_ProdNo as char) like ? and %1 order by F_ProdNo")
+             .arg(openStatus),
+         {qe::db::likeContains(QString::number(exactNumber(ProdNo)))}},
+        objColl);
+}
+
+qint16 clsDataPMrpi::getProdNoItemNoByPMrpi(QList<clsPMrpi> &objColl, double ProdNo)
+{
+    return readList<clsPMrpi>(
+        {QStringLiteral("select F_ProdNo, F_ItemNo, F_RequestQty from T_PMrpi "
+                        "where F_ProdNo = ? and %1 order by F_ItemNo")
+             .arg(openStatus),
+         {exactNumber(ProdNo)}},
+        objColl);
+}
+
+qint16 clsDataPMrpi::QueryAllNullRecord(QList<clsPMrph> &objColl)
+{
+    return readList<clsPMrph>(
+        {QStringLiteral("Select ih.F_ProdNo From (Select i.F_ProdNo From  "
+                        "(Select F_ProdNo From T_PMrpi Where F_Status = 3 OR F_Status = 2 ) i "
+                        "Union select h.F_ProdNo From (Select F_ProdNo From T_PMrph "
+                        "Where F_Status = 3 Or F_Status = 2 ) h) ih "
+                        " Order By ih.F_ProdNo Desc  limit 1000")},
+        objColl, [](const Row &row, clsPMrph &e) { e.ProdNo = row.number(u"F_ProdNo"); }, 0,
+        Trap::error());
 }
 
 } // namespace planstore
