@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/runtime/OleDate.h"
+
+#include <QDateEdit>
+
+namespace qe::widgets {
+
+// The date field of the windows: a calendar date with a drop-down calendar. Date zero
+// (1899-12-30) is the empty date every tier carries for "no date"; it shows blank and the
+// user cannot go below it. Only the user's own changes raise `changed`; what the program
+// writes raises nothing, so a window can fill its fields without running its handlers.
+class DateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget *parent = nullptr);
+
+    // The date; a time of day is dropped on writing. Date zero, or a date before it, empties.
+    OleDate value() const;
+    void setValue(OleDate value);
+    bool isEmpty() const { return date() <= oleEpoch(); }
+    void clearValue() { setValue(OleDate()); }
+
+Q_SIGNALS:
+    void changed(qe::OleDate value);
+
+protected:
+    // Tab leaves the field for the next control, as in every other field, instead of
+    // stepping through the year, month and day.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    bool m_programWrite = false;
+};
+
+} // namespace qe::widgets

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QTreeWidget>
+
+namespace qe::widgets {
+
+// The tree of the navigator and of the document windows' month trees. Nodes are added at the
+// top level or as the last child of a parent, named by its key or given itself; a key is
+// unique in the whole tree without regard to letter case. Nodes are counted and taken by
+// position (from 1) in the order they were added. `nodeClick` is raised by the user alone
+// (a click or a move with the keys); selecting a node from the program raises nothing.
+class NodeTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit NodeTree(QWidget *parent = nullptr);
+
+    // The pictures that nodes name by number, from 1; 0 names none.
+    void setImages(const QList<QIcon> &images) { m_images = images; }
+
+    // Adds a node under the node of `parentKey` (at the top level when empty). Returns
+    // nullptr and adds nothing when no node has that key or `key` is taken already.
+    QTreeWidgetItem *addNode(const QString &parentKey, const QString &key, const QString &text,
+                             int image = 0, int selectedImage = 0);
+    // Adds a node without a key under `parent` (at the top level for nullptr).
+    QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const QString &text);
+    // Removes every node; nodes are removed only so, which keeps the order of adding true.
+    void removeAll();
+
+    int nodeCount() const { return int(m_added.size()); }
+    QTreeWidgetItem *node(int position) const; // from 1; nullptr outside
+    QTreeWidgetItem *nodeByKey(const QString &key) const;
+    QString key(const QTreeWidgetItem *node) const;
+    // The first node in the order of adding whose text is exactly `text`; nullptr when none.
+    QTreeWidgetItem *findText(const QString &text) const;
+    // Makes a node the selected one and scrolls it into view; raises no `nodeClick`.
+    void selectNode(QTreeWidgetItem *node);
+
+    // The windows that keep their chosen node marked while the user works elsewhere: with
+    // the focus every node has the window background; without it the selected node has the
+    // background of an inactive title bar.
+    void setFocusColours(bool on) { m_focusColours = on; }
+    static QColor inactiveTitleColour() { return QColor(191, 205, 219); }
+
+Q_SIGNALS:
+    void nodeClick(QTreeWidgetItem *node);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QTreeWidgetItem *add(QTreeWidgetItem *parent, const QString &key, const QString &text,
+                         int image, int selectedImage);
+    QIcon icon(int image, int selectedImage) const;
+    void paintBackgrounds(bool focused);
+
+    QList<QIcon> m_images;
+    QList<QTreeWidgetItem *> m_added;
+    QHash<QString, QTreeWidgetItem *> m_byKey; // keys folded to lower case
+    bool m_focusColours = false;
+};
+
+} // namespace qe::widgets

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+namespace qe::widgets {
+
+// For the windows that let the mouse wheel step through lists: a wheel turn of exactly one
+// notch with no key or button held, that reaches the window because no control under the
+// mouse took it, sends the Down key (a notch towards the user) or the Up key (away) to the
+// control with the focus. The wheel event itself then goes on as before.
+class WheelToArrowKeys : public QObject {
+    Q_OBJECT
+public:
+    // Watches `window`; the filter lives as the window's child.
+    static WheelToArrowKeys *install(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace qe::widgets

@@ -1,0 +1,119 @@
+#include "platform/widgets/NodeTree.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using qe::widgets::NodeTree;
+
+namespace {
+
+// A navigator-like tree beside a field that can take the focus from it.
+struct NodeTreeTest : ::testing::Test {
+    NodeTreeTest()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(tree);
+        layout->addWidget(field);
+        window.resize(300, 400);
+        window.show();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+
+    QWidget window;
+    NodeTree *tree = new NodeTree(&window);
+    QLineEdit *field = new QLineEdit(&window);
+};
+
+TEST_F(NodeTreeTest, NodesHangUnderTheirParentsKeyAndKeepTheOrderOfAdding)
+{
+    struct Case {
+        QString parent, key, text;
+        bool added;
+    };
+    const Case cases[] = {
+        {u""_s, u"Administration"_s, u"管理"_s, true},
+        {u"Administration"_s, u"Setup"_s, u"设置"_s, true},
+        {u"setup"_s, u"General"_s, u"常规"_s, true},         // parent key in other case
+        {u"General"_s, u""_s, u"修改密码"_s, true},          // a leaf has no key
+        {u"Setup"_s, u""_s, u"修改密码"_s, true},            // leaves may repeat
+        {u"Administration"_s, u"SETUP"_s, u"财务"_s, false}, // key taken, any case
+        {u"NoSuchKey"_s, u"Other"_s, u"其它"_s, false},      // no such parent
+        {u""_s, u"Sales"_s, u"销售管理"_s, true},
+    };
+    for (const Case &c : cases) {
+        QTreeWidgetItem *node = tree->addNode(c.parent, c.key, c.text);
+        EXPECT_EQ(node != nullptr, c.added) << c.text.toStdString();
+    }
+    ASSERT_EQ(tree->nodeCount(), 6);
+    const QStringList order{u"管理"_s,     u"设置"_s,     u"常规"_s,
+                            u"修改密码"_s, u"修改密码"_s, u"销售管理"_s};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(tree->node(i)->text(0), order[i - 1]);
+    EXPECT_EQ(tree->node(0), nullptr);
+    EXPECT_EQ(tree->node(7), nullptr);
+
+    QTreeWidgetItem *setup = tree->nodeByKey(u"Setup"_s);
+    EXPECT_EQ(setup->parent(), tree->nodeByKey(u"administration"_s));
+    EXPECT_EQ(setup->childCount(), 2); // 常规, then the leaf
+    EXPECT_EQ(tree->key(setup), u"Setup"_s);
+    EXPECT_EQ(tree->findText(u"修改密码"_s), tree->node(4));
+    EXPECT_EQ(tree->findText(u"修改"_s), nullptr);
+    EXPECT_EQ(tree->topLevelItemCount(), 2);
+
+    tree->removeAll();
+    EXPECT_EQ(tree->nodeCount(), 0);
+    EXPECT_EQ(tree->nodeByKey(u"Setup"_s), nullptr);
+    EXPECT_NE(tree->addNode(u""_s, u"Setup"_s, u"设置"_s), nullptr);
+}
+
+TEST_F(NodeTreeTest, OnlyTheUserRaisesNodeClick)
+{
+    QTreeWidgetItem *root = tree->addNode(nullptr, u"最近12个月的报废单"_s);
+    QTreeWidgetItem *month = tree->addNode(root, u"2024-03"_s);
+    QTreeWidgetItem *note = tree->addNode(month, u"0001"_s);
+    root->setExpanded(true);
+    month->setExpanded(true);
+    QSignalSpy clicks(tree, &NodeTree::nodeClick);
+
+    tree->selectNode(note);
+    EXPECT_EQ(tree->currentItem(), note);
+    EXPECT_EQ(clicks.count(), 0);
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(month).center());
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0][0].value<QTreeWidgetItem *>(), month);
+
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks[1][0].value<QTreeWidgetItem *>(), note);
+}
+
+TEST_F(NodeTreeTest, TheSelectedNodeStaysMarkedWhileTheFocusIsElsewhere)
+{
+    tree->setFocusColours(true);
+    QTreeWidgetItem *root = tree->addNode(nullptr, u"最近12个月"_s);
+    QTreeWidgetItem *month = tree->addNode(root, u"2024-03"_s);
+    tree->selectNode(month);
+    const QColor window = tree->palette().color(QPalette::Base);
+
+    tree->setFocus();
+    field->setFocus();
+    EXPECT_EQ(month->background(0).color(), NodeTree::inactiveTitleColour());
+    EXPECT_EQ(root->background(0).color(), window);
+
+    tree->selectNode(root);
+    EXPECT_EQ(root->background(0).color(), NodeTree::inactiveTitleColour());
+    EXPECT_EQ(month->background(0).color(), window);
+
+    tree->setFocus();
+    EXPECT_EQ(root->background(0).color(), window);
+    EXPECT_EQ(month->background(0).color(), window);
+}
+
+} // namespace
