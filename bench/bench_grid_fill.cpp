@@ -11,8 +11,11 @@
 
 #include <chrono>
 
+#include <malloc.h>
+
 // A result grid filled from a query of 100,000 rows of twelve columns through the grid's bulk
-// path, beside the same rows fetched bare: the grid's price is the ratio of the two times.
+// path, beside the same rows fetched bare: the grid's price is the ratio of the two times, and
+// the heap it keeps for the rows over the bytes of the rows' text.
 namespace {
 
 constexpr int rowCount = 100000;
@@ -55,6 +58,40 @@ double secondsSince(std::chrono::steady_clock::time_point began)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
+// The bytes the process has taken from the heap and not given back, in every arena.
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// The heap a grid model holds once filled and the result is gone, and the bytes of the text
+// it shows (two a character, as the grid keeps text).
+struct HeldMemory {
+    double heldBytes = 0;
+    double textBytes = 0;
+};
+
+HeldMemory memoryOfAFill()
+{
+    HeldMemory memory;
+    const double before = heapInUse();
+    qe::widgets::GridModel grid;
+    grid.setMaxCols(columnCount);
+    {
+        QSqlQuery q = selectRows();
+        if (!q.exec())
+            return memory;
+        qe::db::Cursor rows(std::move(q));
+        grid.fill(rows);
+    }
+    memory.heldBytes = heapInUse() - before;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        for (int col = 1; col <= columnCount; ++col)
+            memory.textBytes += double(grid.text(row, col).size() * sizeof(QChar));
+    return memory;
+}
+
 // Every value of every row read through the driver, kept nowhere.
 void BareFetch(benchmark::State &state)
 {
@@ -85,7 +122,7 @@ void BareFetch(benchmark::State &state)
 BENCHMARK(BareFetch)->Name("GridFill/bare_fetch")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same rows into a grid model of twelve columns, as a result window shows them; vs_bare is
-// its time over the bare fetch's.
+// its time over the bare fetch's, vs_text the heap the filled model holds over its text's bytes.
 void GridBulkFill(benchmark::State &state)
 {
     ensureRows();
@@ -109,6 +146,11 @@ void GridBulkFill(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rowCount);
     if (bareSecondsPerPass > 0)
         state.counters["vs_bare"] = seconds / bareSecondsPerPass;
+    const HeldMemory memory = memoryOfAFill();
+    state.counters["held_MB"] = memory.heldBytes / 1e6;
+    state.counters["text_MB"] = memory.textBytes / 1e6;
+    if (memory.textBytes > 0)
+        state.counters["vs_text"] = memory.heldBytes / memory.textBytes;
 }
 BENCHMARK(GridBulkFill)
     ->Name("GridFill/grid_bulk_fill")

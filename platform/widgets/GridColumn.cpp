@@ -4,6 +4,11 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
 namespace qe::widgets {
 
 namespace {
@@ -44,6 +49,69 @@ bool lettersAndDigits(const QString &text)
     return true;
 }
 
+void appendLatin1(QString &to, const char *begin, const char *end)
+{
+    to.append(QLatin1StringView(begin, end - begin));
+}
+
+void appendWhole(QString &to, qlonglong value)
+{
+    char digits[24];
+    appendLatin1(to, digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// The general form with 15 significant digits. Where the shortest exact spelling of the value
+// has no more digits and no exponent, it is that form already, and far cheaper to find than
+// rounding to 15 digits, which decimal columns would otherwise pay on every cell.
+void appendGeneral(QString &to, double value)
+{
+    const double size = std::abs(value);
+    if (size >= 1e-4 && size < 1e15) {
+        char spelled[48];
+        const auto [written, error] =
+            std::to_chars(spelled, spelled + sizeof spelled, value, std::chars_format::fixed);
+        if (error == std::errc()) {
+            const char *end = written;
+            const auto significant = [](char c) { return c >= '1' && c <= '9'; };
+            const char *first = std::find_if(static_cast<const char *>(spelled), end, significant);
+            const char *last = std::find_if(std::make_reverse_iterator(end),
+                                            std::make_reverse_iterator(first), significant)
+                                   .base();
+            const auto digits = std::count_if(first, last, [](char c) { return c != '.'; });
+            if (digits <= 15) {
+                appendLatin1(to, spelled, end);
+                return;
+            }
+        }
+    }
+    to += QString::number(value, 'g', 15);
+}
+
+// yyyy-MM-dd, written digit by digit for the years a business keeps; others as the date
+// format spells them.
+void appendDate(QString &to, QDate date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999) {
+        to += date.toString(dateSpellings.first());
+        return;
+    }
+    const char spelled[10] = {char('0' + year / 1000),
+                              char('0' + year / 100 % 10),
+                              char('0' + year / 10 % 10),
+                              char('0' + year % 10),
+                              '-',
+                              char('0' + month / 10),
+                              char('0' + month % 10),
+                              '-',
+                              char('0' + day / 10),
+                              char('0' + day % 10)};
+    appendLatin1(to, spelled, spelled + sizeof spelled);
+}
+
 } // namespace
 
 std::optional<QString> acceptedText(const GridCellFormat &format, const QString &typed)
@@ -82,26 +150,49 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
 
 QString cellText(const GridCellFormat &format, const QVariant &value)
 {
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    QString text;
+    appendCellText(text, format, value);
+    return text;
+}
+
+void appendCellText(QString &to, const GridCellFormat &format, const QVariant &value)
+{
     if (value.isNull())
-        return QString();
+        return;
     switch (value.typeId()) {
+    case QMetaType::QString:
+        to += value.toString();
+        return;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        appendWhole(to, value.toLongLong());
+        return;
     case QMetaType::QDate:
-        return value.toDate().toString(dateSpellings.first());
+        appendDate(to, value.toDate());
+        return;
     case QMetaType::QDateTime: {
         const QDateTime at = value.toDateTime();
         if (format.type == GridCellType::Date || at.time() == QTime(0, 0))
-            return at.date().toString(dateSpellings.first());
-        return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            appendDate(to, at.date());
+        else
+            to += at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return;
     }
     case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        to += value.toBool() ? u'1' : u'0';
+        return;
     case QMetaType::Double:
     case QMetaType::Float:
         if (format.type == GridCellType::Float)
-            return QString::number(value.toDouble(), 'f', format.decimals);
-        return QString::number(value.toDouble(), 'g', 15);
+            to += QString::number(value.toDouble(), 'f', format.decimals);
+        else
+            appendGeneral(to, value.toDouble());
+        return;
     default:
-        return value.toString();
+        to += value.toString();
+        return;
     }
 }
 

@@ -60,5 +60,7 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
 // The text a value written by the program shows in a cell of the format: numbers with the
 // cell's decimals, dates as yyyy-MM-dd, a tick as "1".
 QString cellText(const GridCellFormat &format, const QVariant &value);
+// The same text appended to a row being written, without a string of its own on the way.
+void appendCellText(QString &to, const GridCellFormat &format, const QVariant &value);
 
 } // namespace qe::widgets

@@ -12,7 +12,7 @@ namespace qe::widgets {
 namespace {
 
 // The key a row sorts by: numbers and dates compare by value, the rest by text.
-QVariant sortKey(const GridCellFormat &format, const QString &text)
+QVariant sortKey(const GridCellFormat &format, QStringView text)
 {
     switch (format.type) {
     case GridCellType::Integer:
@@ -20,9 +20,9 @@ QVariant sortKey(const GridCellFormat &format, const QString &text)
     case GridCellType::CheckBox:
         return text.toDouble();
     case GridCellType::Date:
-        return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        return QDate::fromString(text, u"yyyy-MM-dd");
     default:
-        return text;
+        return text.toString();
     }
 }
 
@@ -93,7 +93,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     const int col = index.column() + 1;
     if (!index.isValid() || !inRange(row, col))
         return {};
-    const QString &text = m_rows.at(index.row()).at(index.column());
+    const QStringView text = m_rows.at(index.row()).at(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
@@ -102,7 +102,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return {};
         if (format.type == GridCellType::Button && role == Qt::DisplayRole)
             return format.buttonText;
-        return text;
+        return text.toString();
     }
     case Qt::CheckStateRole:
         if (formatAt(row, col).type == GridCellType::CheckBox)
@@ -166,10 +166,10 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     const std::optional<QString> accepted = acceptedText(formatAt(row, col), typed);
     if (!accepted)
         return false;
-    QString &text = m_rows[index.row()][index.column()];
-    if (text == *accepted)
+    GridRow &texts = m_rows[index.row()];
+    if (texts.at(index.column()) == *accepted)
         return true;
-    text = *accepted;
+    texts.set(index.column(), *accepted);
     Q_EMIT dataChanged(index, index);
     Q_EMIT userChanged(col, row);
     return true;
@@ -180,7 +180,7 @@ void GridModel::setMaxRows(int rows)
     rows = std::max(rows, 0);
     if (rows > maxRows()) {
         beginInsertRows({}, maxRows(), rows - 1);
-        m_rows.insert(maxRows(), rows - maxRows(), QStringList(maxCols(), QString()));
+        m_rows.insert(maxRows(), rows - maxRows(), GridRow(maxCols()));
         endInsertRows();
     } else if (rows < maxRows()) {
         beginRemoveRows({}, rows, maxRows() - 1);
@@ -197,7 +197,7 @@ void GridModel::setMaxCols(int cols)
         return;
     beginResetModel();
     m_columns.resize(cols);
-    for (QStringList &row : m_rows)
+    for (GridRow &row : m_rows)
         row.resize(cols);
     m_cells.removeIf([cols](const auto &it) { return int(it.key() & 0xffffffff) > cols; });
     endResetModel();
@@ -210,7 +210,7 @@ QString GridModel::text(int row, int col) const
         return {};
     if (row == 0)
         return column(col).header;
-    return m_rows.at(row - 1).at(col - 1);
+    return m_rows.at(row - 1).at(col - 1).toString();
 }
 
 void GridModel::setText(int row, int col, const QString &text)
@@ -222,10 +222,10 @@ void GridModel::setText(int row, int col, const QString &text)
         Q_EMIT headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         return;
     }
-    QString &cellText = m_rows[row - 1][col - 1];
-    if (cellText == text)
+    GridRow &texts = m_rows[row - 1];
+    if (texts.at(col - 1) == text)
         return;
-    cellText = text;
+    texts.set(col - 1, text);
     emitCellChanged(row, col);
 }
 
@@ -273,7 +273,7 @@ void GridModel::sortRows(int first, int last, int col, bool ascending)
     const auto begin = m_rows.begin() + (first - 1);
     const auto end = m_rows.begin() + last;
     Q_EMIT layoutAboutToBeChanged();
-    std::stable_sort(begin, end, [&](const QStringList &a, const QStringList &b) {
+    std::stable_sort(begin, end, [&](const GridRow &a, const GridRow &b) {
         const QVariant ka = sortKey(format, a.at(col - 1));
         const QVariant kb = sortKey(format, b.at(col - 1));
         const auto order = QVariant::compare(ka, kb);
@@ -289,14 +289,17 @@ void GridModel::fill(db::Cursor &rows)
     QList<GridCellFormat> formats;
     for (int c = 1; c <= used; ++c)
         formats << column(c).format;
-    QList<QStringList> filled;
+    QList<GridRow> filled;
     if (rows.size() > 0)
         filled.reserve(rows.size());
+    GridRow::Writer row;
     while (rows.next()) {
-        QStringList row(maxCols(), QString());
-        for (int c = 0; c < used; ++c)
-            row[c] = cellText(formats.at(c), rows.value(c));
-        filled << std::move(row);
+        row.start(maxCols());
+        for (int c = 0; c < used; ++c) {
+            appendCellText(row.text(), formats.at(c), rows.value(c));
+            row.endCell();
+        }
+        filled.append(row.finish());
     }
     beginResetModel();
     m_rows = std::move(filled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridColumn.h"
+#include "GridRow.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -63,7 +64,7 @@ private:
     void emitCellChanged(int row, int col);
 
     QList<GridColumn> m_columns;
-    QList<QStringList> m_rows;
+    QList<GridRow> m_rows;
     QHash<quint64, GridCell> m_cells;
     bool m_readOnly = false;
 };

@@ -3,6 +3,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -328,6 +329,68 @@ TEST_F(GridTest, BulkFillShowsAResultWithoutRaisingChange)
             EXPECT_EQ(grid.text(row, col), expected.at(row - 1).at(col - 1)) << row << col;
     EXPECT_FALSE(grid.cells().index(0, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(changes.count(), 0);
+}
+
+// A value the program writes, the type of the cell it goes to and the text the cell shows.
+struct WrittenValue {
+    QVariant value;
+    GridCellType type;
+    QString shown;
+};
+
+TEST_F(GridTest, ValuesWrittenByTheProgramShowInTheCellsOwnSpelling)
+{
+    const QList<WrittenValue> cases = {
+        {12.5, GridCellType::Edit, u"12.5"_s},
+        {-0.625, GridCellType::Edit, u"-0.625"_s},
+        {0.1 + 0.2, GridCellType::Edit, u"0.3"_s},
+        {1.0 / 3.0, GridCellType::Edit, u"0.333333333333333"_s},
+        {0.00001, GridCellType::Edit, u"1e-05"_s},
+        {1e15, GridCellType::Edit, u"1e+15"_s},
+        {999999999999999.0, GridCellType::Edit, u"999999999999999"_s},
+        {0.0, GridCellType::Edit, u"0"_s},
+        {2.005, GridCellType::Float, u"2.00"_s},
+        {qlonglong(-9000000000), GridCellType::Integer, u"-9000000000"_s},
+        {true, GridCellType::CheckBox, u"1"_s},
+        {QDate(2024, 2, 29), GridCellType::Date, u"2024-02-29"_s},
+        {QDate(999, 1, 5), GridCellType::Date, u"0999-01-05"_s},
+        {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), GridCellType::Edit, u"2024-03-05"_s},
+        {QDateTime(QDate(2024, 3, 5), QTime(8, 30)), GridCellType::Edit, u"2024-03-05 08:30:00"_s},
+        {QDateTime(QDate(2024, 3, 5), QTime(8, 30)), GridCellType::Date, u"2024-03-05"_s},
+        {u"物料"_s, GridCellType::Edit, u"物料"_s},
+        {QVariant(QMetaType(QMetaType::Double)), GridCellType::Float, {}},
+    };
+    for (const WrittenValue &c : cases) {
+        grid.setColumnFormat(2, format(c.type));
+        grid.setValue(2, 2, c.value);
+        EXPECT_EQ(grid.text(2, 2), c.shown) << c.value.toString().toStdString();
+        EXPECT_TRUE(grid.text(2, 1).isEmpty());
+        EXPECT_TRUE(grid.text(2, 3).isEmpty());
+    }
+}
+
+TEST_F(GridTest, EditsAndColumnChangesInAFilledRowKeepTheOtherCells)
+{
+    QSqlQuery query(qe::test::database());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT 'A01', '螺栓', '', 'x' UNION ALL "
+                                          "SELECT 'B02', '垫圈', 'y', ''")));
+    grid.fill(std::move(query));
+    grid.setText(1, 3, QStringLiteral("一段较长的备注文字"));
+    grid.setText(2, 1, QString());
+    type(2, 4, QStringLiteral("z"));
+    grid.setMaxCols(5);
+    grid.setText(1, 5, QStringLiteral("新"));
+
+    const QList<QStringList> grown = {
+        {u"A01"_s, u"螺栓"_s, u"一段较长的备注文字"_s, u"x"_s, u"新"_s},
+        {{}, u"垫圈"_s, u"y"_s, u"z"_s, {}}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 5; ++col)
+            EXPECT_EQ(grid.text(row, col), grown.at(row - 1).at(col - 1)) << row << col;
+    grid.setMaxCols(2);
+    EXPECT_EQ(grid.text(1, 2), u"螺栓"_s);
+    EXPECT_EQ(grid.text(2, 2), u"垫圈"_s);
+    EXPECT_TRUE(grid.text(1, 3).isEmpty());
 }
 
 } // namespace
