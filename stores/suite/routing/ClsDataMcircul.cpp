@@ -45,8 +45,8 @@ qint16 ClsDataMcircul::AddRecord(clsMCircul &Entity)
 
 qint16 ClsDataMcircul::UpdateRecord(clsMCircul &Entity, const QString &Oldno)
 {
-    // A changed line number finds the listed line by its old number alone; the step is not
-    // compared, as the window lets the step of a renumbered line change too.
+    // The window passes the number each line had when it was listed; a line whose number
+    // changed is found by its work order and that number alone, its step not compared.
     const Statement listed =
         Entity.No == Oldno
             ? lineIs(Entity.WoNo, Entity.No, Entity.StepCode)
