@@ -14,8 +14,7 @@ Statement InventoryHeaderStore<R>::byNumber(const char *text, const R &Entity) c
     return {sql(text), {qe::db::exactNumber(Entity.DocNo)}};
 }
 
-template <class R>
-qint16 InventoryHeaderStore<R>::AddRecord(R &Entity, const QString &, qint16)
+template <class R> qint16 InventoryHeaderStore<R>::AddRecord(R &Entity, const QString &, qint16)
 {
     return guardedAdd(byNumber("select 1 from %1 where F_DocNo = ?", Entity),
                       insertOf(m_table, Entity), 2, Trap::error(), 0);
@@ -24,7 +23,8 @@ qint16 InventoryHeaderStore<R>::AddRecord(R &Entity, const QString &, qint16)
 template <class R> qint16 InventoryHeaderStore<R>::UpdateRecord(R &Entity)
 {
     return cursorUpdateTested(
-        updateOf(m_table, Entity, {QStringLiteral("F_DocNo = ?"), {qe::db::exactNumber(Entity.DocNo)}}),
+        updateOf(m_table, Entity,
+                 {QStringLiteral("F_DocNo = ?"), {qe::db::exactNumber(Entity.DocNo)}}),
         0, 2);
 }
 
@@ -59,9 +59,8 @@ template <class R> qint16 InventoryHeaderStore<R>::GetItemByDocNo(R &Entity)
 
 template <class R> qint16 InventoryHeaderStore<R>::GetLastestItem(R &Entity)
 {
-    return readRecord(
-        {sql("select * from %1 where F_DocNo in (select max(F_DocNo) from %1)")},
-        [&](const Row &row) { row.fill(Entity); });
+    return readRecord({sql("select * from %1 where F_DocNo in (select max(F_DocNo) from %1)")},
+                      [&](const Row &row) { row.fill(Entity); });
 }
 
 template <class R> qint16 InventoryHeaderStore<R>::GetMaxNo(R &Entity, qe::OleDate DocDate)

@@ -20,8 +20,7 @@ Statement lineOf(const QString &sql, double docNo, qint16 no)
 
 } // namespace
 
-template <class R>
-bool InventoryLineStore<R>::storedLine(double docNo, qint16 no, R &line)
+template <class R> bool InventoryLineStore<R>::storedLine(double docNo, qint16 no, R &line)
 {
     qe::db::Cursor q = exec(lineOf(
         QStringLiteral("select * from %1 where F_DocNo = ? and F_No = ? for update").arg(m_table),

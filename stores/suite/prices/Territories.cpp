@@ -16,7 +16,10 @@ const QString provinceKey = QStringLiteral(" where F_ProvinceID = ? and F_Countr
 const QString cityKey =
     QStringLiteral(" where F_ProvinceID = ? and F_CountryID = ? and F_CityName = ?");
 
-template <class R> void fillAll(const Row &row, R &r) { row.fill(r); }
+template <class R> void fillAll(const Row &row, R &r)
+{
+    row.fill(r);
+}
 
 } // namespace
 
@@ -43,27 +46,30 @@ qint16 clsDataSCountry::AddRecord(clsSCountry &Entity)
 
 qint16 clsDataSCountry::UpdateRecord(clsSCountry &Entity, const QString &CountryID)
 {
-    return statementUpdate({QStringLiteral("update T_SCountry set F_CountryName = ?, "
-                                           "F_CountryID = ?") + countryKey,
-                            {Entity.CountryName.trimmed(), Entity.CountryID.trimmed(),
-                             CountryID.trimmed()}},
-                           0);
+    return statementUpdate(
+        {QStringLiteral("update T_SCountry set F_CountryName = ?, "
+                        "F_CountryID = ?") +
+             countryKey,
+         {Entity.CountryName.trimmed(), Entity.CountryID.trimmed(), CountryID.trimmed()}},
+        0);
 }
 
 qint16 clsDataSCountry::DeleteRecord(clsSCountry &Entity)
 {
-    statementUpdate({QStringLiteral("delete from T_SCountry") + countryKey + QStringLiteral(" limit 1"),
-                     {Entity.CountryID}},
-                    0);
+    statementUpdate(
+        {QStringLiteral("delete from T_SCountry") + countryKey + QStringLiteral(" limit 1"),
+         {Entity.CountryID}},
+        0);
     return 0;
 }
 
 QVariant clsDataSCountry::QueryCountryName(QList<clsSCountry> &colCountry, const QString &CountryID)
 {
     clsSCountry found;
-    if (readRecord({QStringLiteral("select F_CountryID, F_CountryName from T_SCountry") + countryKey,
-                    {CountryID}},
-                   [&](const Row &row) { row.fill(found); }, -1, Trap::error()) >= 0)
+    if (readRecord(
+            {QStringLiteral("select F_CountryID, F_CountryName from T_SCountry") + countryKey,
+             {CountryID}},
+            [&](const Row &row) { row.fill(found); }, -1, Trap::error()) >= 0)
         colCountry.append(found);
     return {};
 }
@@ -102,19 +108,21 @@ qint16 clsDataSProvince::AddRecord(clssprovince &Entity)
 qint16 clsDataSProvince::UpdateRecord(clssprovince &Entity, const QString &ProvinceID,
                                       const QString &CountryID)
 {
-    return statementUpdate({QStringLiteral("update T_SProvince set F_CountryID = ?, "
-                                           "F_ProvinceID = ?, F_ProvinceName = ?") + provinceKey,
-                            {Entity.CountryID.trimmed(), Entity.ProvinceID.trimmed(),
-                             Entity.ProvinceName.trimmed(), ProvinceID.trimmed(),
-                             CountryID.trimmed()}},
-                           0);
+    return statementUpdate(
+        {QStringLiteral("update T_SProvince set F_CountryID = ?, "
+                        "F_ProvinceID = ?, F_ProvinceName = ?") +
+             provinceKey,
+         {Entity.CountryID.trimmed(), Entity.ProvinceID.trimmed(), Entity.ProvinceName.trimmed(),
+          ProvinceID.trimmed(), CountryID.trimmed()}},
+        0);
 }
 
 qint16 clsDataSProvince::DeleteRecord(clssprovince &Entity)
 {
-    statementUpdate({QStringLiteral("delete from T_SProvince") + provinceKey + QStringLiteral(" limit 1"),
-                     {Entity.ProvinceID, Entity.CountryID}},
-                    0);
+    statementUpdate(
+        {QStringLiteral("delete from T_SProvince") + provinceKey + QStringLiteral(" limit 1"),
+         {Entity.ProvinceID, Entity.CountryID}},
+        0);
     return 0;
 }
 
@@ -122,10 +130,12 @@ QVariant clsDataSProvince::QueryProvinceName(QList<clssprovince> &colProvince,
                                              const QString &ProvinceID, const QString &CountryID)
 {
     clssprovince found;
-    if (readRecord({QStringLiteral("select F_ProvinceID, F_ProvinceName, F_CountryID from "
-                                   "T_SProvince") + provinceKey,
-                    {ProvinceID, CountryID}},
-                   [&](const Row &row) { row.fill(found); }, -1, Trap::error()) >= 0)
+    if (readRecord(
+            {QStringLiteral("select F_ProvinceID, F_ProvinceName, F_CountryID from "
+                            "T_SProvince") +
+                 provinceKey,
+             {ProvinceID, CountryID}},
+            [&](const Row &row) { row.fill(found); }, -1, Trap::error()) >= 0)
         colProvince.append(found);
     return {};
 }
@@ -141,17 +151,17 @@ qint16 clsDataSCity::QueryByID(clsSCity &Entity)
 
 QVariant clsDataSCity::QueryAll(QList<clsSCity> &colProvince)
 {
-    readList<clsSCity>({QStringLiteral("select * from T_SCity")}, colProvince, fillAll<clsSCity>,
-                       0, Trap::error());
+    readList<clsSCity>({QStringLiteral("select * from T_SCity")}, colProvince, fillAll<clsSCity>, 0,
+                       Trap::error());
     return {};
 }
 
 QVariant clsDataSCity::QueryAllByProvinceId(QList<clsSCity> &colProvince, const QString &CountryID,
                                             const QString &ProvinceID)
 {
-    readList<clsSCity>({QStringLiteral("select * from T_SCity") + provinceKey,
-                        {ProvinceID, CountryID}},
-                       colProvince, fillAll<clsSCity>, 0, Trap::error());
+    readList<clsSCity>(
+        {QStringLiteral("select * from T_SCity") + provinceKey, {ProvinceID, CountryID}},
+        colProvince, fillAll<clsSCity>, 0, Trap::error());
     return {};
 }
 
@@ -165,12 +175,13 @@ qint16 clsDataSCity::AddRecord(clsSCity &Entity)
 qint16 clsDataSCity::UpdateRecord(clsSCity &Entity, const QString &ProvinceID,
                                   const QString &CountryID, const QString &CityName)
 {
-    return statementUpdate({QStringLiteral("update T_SCity set F_CountryID = ?, F_ProvinceID = ?, "
-                                           "F_CityName = ?") + cityKey,
-                            {Entity.CountryID.trimmed(), Entity.ProvinceID.trimmed(),
-                             Entity.CityName.trimmed(), ProvinceID.trimmed(), CountryID.trimmed(),
-                             CityName.trimmed()}},
-                           0);
+    return statementUpdate(
+        {QStringLiteral("update T_SCity set F_CountryID = ?, F_ProvinceID = ?, "
+                        "F_CityName = ?") +
+             cityKey,
+         {Entity.CountryID.trimmed(), Entity.ProvinceID.trimmed(), Entity.CityName.trimmed(),
+          ProvinceID.trimmed(), CountryID.trimmed(), CityName.trimmed()}},
+        0);
 }
 
 qint16 clsDataSCity::DeleteRecord(clsSCity &Entity)
@@ -185,10 +196,10 @@ QVariant clsDataSCity::QueryCityName(QList<clsSCity> &colProvince, const QString
                                      const QString &CountryID, const QString &CityName)
 {
     clsSCity found;
-    if (readRecord({QStringLiteral("select F_ProvinceID, F_CountryID, F_CityName from T_SCity") +
-                        cityKey,
-                    {ProvinceID, CountryID, CityName}},
-                   [&](const Row &row) { row.fill(found); }, -1, Trap::error()) >= 0)
+    if (readRecord(
+            {QStringLiteral("select F_ProvinceID, F_CountryID, F_CityName from T_SCity") + cityKey,
+             {ProvinceID, CountryID, CityName}},
+            [&](const Row &row) { row.fill(found); }, -1, Trap::error()) >= 0)
         colProvince.append(found);
     return {};
 }

@@ -17,9 +17,10 @@ void fillPrice(const Row &row, clsItm1 &price)
 
 qint16 clsDataItm1::QueryByID(clsItm1 &Entity)
 {
-    return readRecord({QStringLiteral("select * from T_itm1 where F_ItemCode = ? and F_ListCode = ?"),
-                       {Entity.ItemCode, Entity.ListCode}},
-                      [&](const Row &row) { fillPrice(row, Entity); });
+    return readRecord(
+        {QStringLiteral("select * from T_itm1 where F_ItemCode = ? and F_ListCode = ?"),
+         {Entity.ItemCode, Entity.ListCode}},
+        [&](const Row &row) { fillPrice(row, Entity); });
 }
 
 QVariant clsDataItm1::QueryAll(QList<clsItm1> &colPrice)
@@ -55,9 +56,10 @@ QVariant clsDataItm1::QueryAllByListCode(QList<clsItm1> &colPrice, const QString
 
 qint16 clsDataItm1::AddRecord(clsItm1 &Entity)
 {
-    return guardedAdd({QStringLiteral("select 1 from T_itm1 where F_ItemCode = ? and F_ListCode = ?"),
-                       {Entity.ItemCode, Entity.ListCode}},
-                      insertOf(QStringLiteral("T_itm1"), Entity));
+    return guardedAdd(
+        {QStringLiteral("select 1 from T_itm1 where F_ItemCode = ? and F_ListCode = ?"),
+         {Entity.ItemCode, Entity.ListCode}},
+        insertOf(QStringLiteral("T_itm1"), Entity));
 }
 
 qint16 clsDataItm1::UpdateRecord(clsItm1 &Entity, const QString &itemcode, const QString &ListCode)

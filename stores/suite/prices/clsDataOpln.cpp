@@ -21,23 +21,25 @@ void derivePrices(const clsOpln &list)
 
 qint16 clsDataOpln::QueryByID(clsOpln &Entity)
 {
-    return readRecord({QStringLiteral("select * from T_Opln where F_ListCode = ?"), {Entity.ListCode}},
-                      [&](const Row &row) { row.fill(Entity); });
+    return readRecord(
+        {QStringLiteral("select * from T_Opln where F_ListCode = ?"), {Entity.ListCode}},
+        [&](const Row &row) { row.fill(Entity); });
 }
 
 QVariant clsDataOpln::QueryAll(QList<clsOpln> &colOpln)
 {
-    readList<clsOpln>({QStringLiteral("select * from T_Opln")}, colOpln,
-                      [](const Row &row, clsOpln &list) { row.fill(list); }, 0, Trap::error());
+    readList<clsOpln>(
+        {QStringLiteral("select * from T_Opln")}, colOpln,
+        [](const Row &row, clsOpln &list) { row.fill(list); }, 0, Trap::error());
     return {};
 }
 
 qint16 clsDataOpln::AddRecord(clsOpln &Entity)
 {
     return qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
-        const qint16 added =
-            guardedAdd({QStringLiteral("select 1 from T_Opln where F_ListCode = ?"), {Entity.ListCode}},
-                       insertOf(QStringLiteral("T_Opln"), Entity));
+        const qint16 added = guardedAdd(
+            {QStringLiteral("select 1 from T_Opln where F_ListCode = ?"), {Entity.ListCode}},
+            insertOf(QStringLiteral("T_Opln"), Entity));
         if (added == 1)
             derivePrices(Entity);
         return added;
@@ -47,10 +49,10 @@ qint16 clsDataOpln::AddRecord(clsOpln &Entity)
 qint16 clsDataOpln::UpdateRecord(clsOpln &Entity, const QString &OldListCode)
 {
     return qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
-        const qint16 changed = cursorUpdateTested(
-            updateOf(QStringLiteral("T_Opln"), Entity,
-                     {QStringLiteral("F_ListCode = ?"), {OldListCode}}),
-            2, 0);
+        const qint16 changed =
+            cursorUpdateTested(updateOf(QStringLiteral("T_Opln"), Entity,
+                                        {QStringLiteral("F_ListCode = ?"), {OldListCode}}),
+                               2, 0);
         if (changed == 1)
             derivePrices(Entity);
         return changed;
@@ -75,7 +77,10 @@ QVariant clsDataOpln::QueryListName(QList<clsOpln> &colOpln, const QString &List
     const qint16 found = readRecord(
         {QStringLiteral("select F_ListCode, F_ListName from T_Opln where F_ListCode = ?"),
          {ListCode}},
-        [&](const Row &row) { row.fill(list, {"ListCode", "ListName"}); }, -1, Trap::error());
+        [&](const Row &row) {
+            row.fill(list, {"ListCode", "ListName"});
+        },
+        -1, Trap::error());
     if (found >= 0)
         colOpln.append(list);
     return {};

@@ -42,8 +42,8 @@ QVariant clsDataOspp::QueryAllByEitemJoinOspp(QList<clsOspp> &colOsppItem, const
          {CardCode, CardType}},
         colOsppItem,
         [](const Row &row, clsOspp &price) {
-            row.fill(price, {"ItemCode", "ListCode", "DisCount", "Price", "Currencys",
-                             "GroupCode"});
+            row.fill(price,
+                     {"ItemCode", "ListCode", "DisCount", "Price", "Currencys", "GroupCode"});
             price.ItemName = row.text(u"F_ItemName");
             price.ItemDesc = row.text(u"F_ItemDesc");
         },
@@ -84,9 +84,8 @@ qint16 clsDataOspp::UpdateRecord(clsOspp &Entity, const QString &itemcode, const
 }
 
 qint16 clsDataOspp::UpdateRecordByCardCode(const QString &CardCode, const QString &CardType,
-                                           const QString &BaseCardCode,
-                                           const QString &BaseCardType, double Factor,
-                                           const QString &GroupCode)
+                                           const QString &BaseCardCode, const QString &BaseCardType,
+                                           double Factor, const QString &GroupCode)
 {
     return qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
         // Compared as the database compares codes, so the partner is never emptied before its

@@ -85,7 +85,8 @@ TEST_F(InventoryDocuments, ReceiptAndIssueLinesKeepStockWithTheStoredLines)
     EXPECT_DOUBLE_EQ(onHand("P2"), 0);
     EXPECT_DOUBLE_EQ(freeStock(), 0);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_StockPrice from T_WStockQtyi where "
-                                              "F_PlaceID='P1'")).toDouble(),
+                                              "F_PlaceID='P1'"))
+                  .toDouble(),
               3.5);
     EXPECT_TRUE(messages.texts().isEmpty());
 }

@@ -58,8 +58,9 @@ TEST_F(SuitePrices, DerivedListTakesTheBasePricesTimesItsFactorAndSavingAgainKee
         EXPECT_EQ(price("I9", "D"), -1); // only the base's items
     }
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Currencys from T_itm1 where "
-                                               "F_ItemCode='I2' and F_ListCode='D'"))
-                  .toString(), QStringLiteral("USD"));
+                                              "F_ItemCode='I2' and F_ListCode='D'"))
+                  .toString(),
+              QStringLiteral("USD"));
     clsOpln missing = list("ZZ", "BASE", 1);
     EXPECT_EQ(lists.UpdateRecord(missing, QStringLiteral("ZZ")), 2);
     EXPECT_EQ(lists.AddRecord(derived), 2);
@@ -104,17 +105,17 @@ TEST_F(SuitePrices, SpecialPricesDeriveFromAnotherPartnerOnce)
                                                  QStringLiteral("G2")),
                   1);
     QList<clsOspp> prices;
-    EXPECT_EQ(special.QueryPrice(prices, QStringLiteral("I2"), QStringLiteral("P1"),
-                                 QStringLiteral("S")),
-              1);
-    EXPECT_EQ(special.QueryPrice(prices, QStringLiteral("I3"), QStringLiteral("P1"),
-                                 QStringLiteral("S")),
-              0);
+    EXPECT_EQ(
+        special.QueryPrice(prices, QStringLiteral("I2"), QStringLiteral("P1"), QStringLiteral("S")),
+        1);
+    EXPECT_EQ(
+        special.QueryPrice(prices, QStringLiteral("I3"), QStringLiteral("P1"), QStringLiteral("S")),
+        0);
     ASSERT_EQ(prices.size(), 2);
     EXPECT_DOUBLE_EQ(prices[0].Price, 100);
     EXPECT_EQ(prices[0].Currencys, QStringLiteral("USD"));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(distinct F_GroupCode) "
-                                               "from T_Ospp where F_CardType='S'"))
+                                              "from T_Ospp where F_CardType='S'"))
                   .toString(),
               QStringLiteral("G2"));
 
