@@ -1,0 +1,84 @@
+#include "KeyedTableStore.h"
+
+namespace suitestore {
+
+using qe::Record;
+using qe::db::Conditions;
+using qe::db::Statement;
+using qe::db::Trap;
+
+Statement KeyedTableBase::keyCondition(const Record &record, size_t keyColumns) const
+{
+    QStringList parts;
+    Statement condition;
+    for (size_t k = 0; k < keyColumns; ++k) {
+        const qe::Property &p = qe::db::columnProperty(record, m_table.key[k]);
+        parts << p.columnName() + QStringLiteral(" = ?");
+        condition.params << p.store(record);
+    }
+    condition.sql = parts.join(QStringLiteral(" and "));
+    return condition;
+}
+
+QString KeyedTableBase::orderByKey() const
+{
+    QStringList columns;
+    for (const char *name : m_table.key)
+        columns << QStringLiteral("F_") + QLatin1StringView(name);
+    return QStringLiteral(" order by ") + columns.join(QStringLiteral(", "));
+}
+
+Statement KeyedTableBase::selectByKey(const Record &record, size_t keyColumns) const
+{
+    Conditions filter;
+    const Statement key = keyCondition(record, keyColumns);
+    filter.add(key.sql, key.params);
+    return selectWhere(filter);
+}
+
+Statement KeyedTableBase::selectWhere(const Conditions &filter) const
+{
+    Statement select = filter.appliedTo(QStringLiteral("select * from ") + m_table.name);
+    select.sql += orderByKey();
+    return select;
+}
+
+qint16 KeyedTableBase::addRow(const Record &entity, const Trap &trap)
+{
+    return trapped(trap, 2, [&]() -> qint16 {
+        const Statement key = keyCondition(entity, m_table.key.size());
+        if (exec({QStringLiteral("select 1 from %1 where %2").arg(m_table.name, key.sql),
+                  key.params})
+                .next())
+            return m_table.existsCode;
+        return writeUnlessTaken(m_table.existsCode, [&] { exec(insertOf(m_table.name, entity)); });
+    });
+}
+
+qint16 KeyedTableBase::updateRow(const Record &entity, const Trap &trap)
+{
+    const Statement key = keyCondition(entity, m_table.key.size());
+    Statement update;
+    if (m_table.updated.empty()) {
+        update = updateOf(m_table.name, entity, key);
+    } else {
+        QStringList assignments;
+        for (const char *name : m_table.updated) {
+            const qe::Property &p = qe::db::columnProperty(entity, name);
+            assignments << p.columnName() + QStringLiteral(" = ?");
+            update.params << p.store(entity);
+        }
+        update.sql = QStringLiteral("update %1 set %2 where %3")
+                         .arg(m_table.name, assignments.join(QStringLiteral(", ")), key.sql);
+        update.params << key.params;
+    }
+    return cursorUpdateTested(update, 0, 2, trap);
+}
+
+qint16 KeyedTableBase::deleteRows(const Record &entity)
+{
+    return cursorDeleteEvery(m_table.name, keyCondition(entity, m_table.key.size()), 2,
+                             Trap::plain(), 1);
+}
+
+} // namespace suitestore
