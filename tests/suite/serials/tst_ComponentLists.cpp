@@ -12,14 +12,10 @@ using namespace suitestore;
 
 namespace {
 
-// Arranging and checking rows in plain SQL of the test's own.
+// Checking rows in plain SQL of the test's own.
 QVariant scalar(const char *sql)
 {
     return qe::test::scalar(QString::fromUtf8(sql));
-}
-void execute(const char *sql)
-{
-    qe::test::execute(QString::fromUtf8(sql));
 }
 
 // A product or component row of a capture.
