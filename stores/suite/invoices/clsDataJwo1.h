@@ -11,7 +11,6 @@ public:
     clsDataJwo1();
 
     qint16 QueryByID(suite::clsJwo1 &Entity);
-
     qint16 Queryjwo1(double TransId, QList<suite::clsJwo1> &colljwo1);
     qint16 AddRecord(suite::clsJwo1 &Entity);
     // PrevNo does not change which line is rewritten.
