@@ -1,0 +1,7 @@
+#include "clsDataObtd.h"
+
+namespace suitestore {
+
+clsDataObtd::clsDataObtd() : JournalHeaderStore({"t_obtd", true, true}) {}
+
+} // namespace suitestore

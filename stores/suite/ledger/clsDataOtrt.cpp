@@ -1,0 +1,7 @@
+#include "clsDataOtrt.h"
+
+namespace suitestore {
+
+clsDataOtrt::clsDataOtrt() : JournalHeaderStore({"t_Otrt", true, false}) {}
+
+} // namespace suitestore

@@ -1,0 +1,90 @@
+#include "StockRecount.h"
+
+#include <QStringList>
+
+namespace suitestore {
+
+namespace {
+
+// One kind of stock movement: the lines of a document joined to its header, the place and
+// quantity they move, and whether they add to or take from the stock there.
+struct MovementSource {
+    const char *header;
+    const char *lines;
+    const char *joinColumn;
+    const char *dateColumn;
+    const char *place;
+    const char *quantity;
+    const char *sign;
+    const char *condition; // further condition on h (header) and i (line), or ""
+};
+
+// Stocktaking gains and losses are one source: the difference taken with its own sign.
+// Empty quantities count as 0, so a line with one empty part still moves the other.
+constexpr MovementSource sources[] = {
+    {"T_WCheckh", "T_WChecki", "F_ChkNo", "F_ChkDate", "F_PlaceID", "i.F_ChkQty - i.F_AccQty", "+",
+     "h.F_Flags = 1 and i.F_ChkQty - i.F_AccQty <> 0"},
+    {"T_WInStockh", "T_WInStocki", "F_ItemINo", "F_ItemIDate", "F_PlaceID",
+     "i.F_InQty + coalesce(i.F_BkQty, 0)", "+", ""},
+    {"T_WOutBackh", "t_woutbacki", "F_Outbkno", "F_OutBkDate", "F_PlaceID", "i.F_Outbkqty", "+",
+     ""},
+    {"t_oign", "t_ign1", "F_DocNo", "F_DocDate", "F_PlaceID", "i.F_Qty", "+", ""},
+    {"t_Owtr", "t_wtr1", "F_DocNo", "F_DocDate", "F_PlaceTo", "i.F_Qty", "+", ""},
+    {"T_WProdOuth", "T_WProdOuti", "F_RetNo", "F_RetDate", "F_PlaceID", "i.F_InQty", "+",
+     "i.F_InQty <> 0"},
+    {"T_WPurOuth", "T_WPurOuti", "F_BackNo", "F_BackDate", "F_PlaceID", "i.F_BackQty", "-",
+     "i.F_BackType = 2"},
+    {"T_WOuth", "t_wouti", "F_OutNo", "F_OutDate", "F_PlaceID",
+     "coalesce(i.F_OutQty, 0) + coalesce(i.F_Outbkqty, 0)", "-", ""},
+    {"t_Oige", "t_ige1", "F_DocNo", "F_DocDate", "F_PlaceID", "i.F_Qty", "-", ""},
+    {"t_Owtr", "t_wtr1", "F_DocNo", "F_DocDate", "F_PlaceID", "i.F_Qty", "-", ""},
+    {"T_WTakeh", "T_WTakei", "F_TakeNo", "F_TakeDate", "F_PlaceID", "i.F_AllowQty", "-",
+     "i.F_AllowQty <> 0"},
+    {"t_wscraph", "t_wscrapi", "F_ScrapNo", "F_ScrapDate", "F_PlaceID", "i.F_ScrapQty", "-", ""},
+    {"T_WItemChkOuth", "t_witemchkouti", "F_ItemONo", "F_ItemODate", "F_PlaceID", "i.F_OutQty", "-",
+     "i.F_BackType = 2"},
+};
+
+QString groupedSource(const MovementSource &s)
+{
+    QString where = QStringLiteral("h.%1 < '9999-12-31'").arg(QLatin1StringView(s.dateColumn));
+    if (*s.condition)
+        where += QStringLiteral(" and ") + QLatin1StringView(s.condition);
+    return QStringLiteral("select i.F_ItemNo, i.%1 as F_PlaceID, %2sum(%3) as q "
+                          "from %4 h join %5 i on i.%6 = h.%6 where %7 "
+                          "group by i.F_ItemNo, i.%1")
+        .arg(QLatin1StringView(s.place), QLatin1StringView(*s.sign == '-' ? "-" : ""),
+             QLatin1StringView(s.quantity), QLatin1StringView(s.header), QLatin1StringView(s.lines),
+             QLatin1StringView(s.joinColumn), where);
+}
+
+QString totalsSql()
+{
+    QStringList parts;
+    for (const MovementSource &s : sources)
+        parts << groupedSource(s);
+    return QStringLiteral("select F_ItemNo, F_PlaceID, round(sum(q), 6) as qty from (") +
+           parts.join(QStringLiteral(" union all ")) +
+           QStringLiteral(") m group by F_ItemNo, F_PlaceID");
+}
+
+} // namespace
+
+const qe::db::Statement &stockMovementTotals()
+{
+    static const qe::db::Statement statement{totalsSql(), {}};
+    return statement;
+}
+
+const qe::db::Statement &stockRecountStatement()
+{
+    static const qe::db::Statement statement{
+        QStringLiteral("update T_WStockQtyi s join (%1) t "
+                       "on t.F_ItemNo = s.F_ItemNo and t.F_PlaceID = s.F_PlaceID "
+                       "set s.F_StockQty = t.qty where not (s.F_StockQty <=> t.qty)")
+            .arg(totalsSql()),
+        {}};
+    return statement;
+}
+
+} // namespace suitestore

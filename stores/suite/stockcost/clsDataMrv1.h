@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/Store.h"
+#include "records/suite/SuiteCostRecords.h"
+
+namespace suitestore {
+
+// The document line tables whose lines carry the stock cost their movement used
+// (F_StockPrice, F_StockCurrency), each keyed by its document number and line number.
+enum class CostedLines {
+    GoodsReceipt,     // t_ign1
+    GoodsIssue,       // t_ige1
+    Transfer,         // t_wtr1
+    StockIn,          // T_WInStocki
+    Shipping,         // t_wouti
+    SalesReturn,      // t_woutbacki
+    ProductionReturn, // T_WProdOuti
+    MaterialIssue,    // T_WTakei
+    Stocktaking,      // T_WChecki
+    PurchaseReturn,   // T_WPurOuti
+    ProductReturn,    // t_witemchkouti
+};
+
+// Stock revaluation lines (t_mrv1) and the moving-average stock cost of an item at a place
+// (T_WStockQtyi.F_StockPrice with its currency F_CurrencyID).
+class clsDataMrv1 : public qe::db::Store {
+public:
+    // Stores the line unless its key exists, then sets the stock cost of its item at its place
+    // to its price and currency; one transaction. 1 done (also when the key exists), 2 error.
+    qint16 AddRecord(suite::clsMrv1 &Entity);
+    // 1 found, 0 none, 2 error.
+    qint16 QueryByID(suite::clsMrv1 &Entity);
+    // Appends the document's lines in line order; 1 some, 0 none, 2 error.
+    qint16 Querymrv1(double DocNo, QList<suite::clsMrv1> &collmrv1);
+    // Rewrites the line of the entity's key; 1 done, 0 no such line, 2 error.
+    qint16 UpdateRecord(suite::clsMrv1 &Entity, const QString &PrevNo);
+    // Deletes line Entity.LineNum of document DocNo; where the stock cost is still the one the
+    // line set, the cost and currency from before the line come back. 1 done, 2 error.
+    qint16 DeleteRecord(suite::clsMrv1 &Entity, double DocNo);
+    // Reads the stock row of ItemNo at PlaceId into the entity: 1 found, 0 none, 2 error.
+    qint16 GetStockPrice(suite::clsMrv1 &Entity);
+    // Folds a receipt of StockQty at Price in CurrencyID into the moving average of ItemNo at
+    // PlaceId (the receipt's quantity already on the row). 1 done, 0 another currency
+    // (nothing written, "币别不一致错误，成本更新失败"), 2 error.
+    qint16 SetStockPrice(suite::clsMrv1 &Entity);
+    // Writes the stock cost and currency a movement used onto one line of its document;
+    // errors are not trapped and throw DbError to the caller.
+    qint16 UpdateLineCost(CostedLines lines, double docNo, const QVariant &lineNo, double price,
+                          const QString &currency);
+};
+
+} // namespace suitestore
