@@ -45,6 +45,11 @@ sql_mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 default-storage-engine=InnoDB
 max_connections=2000
 innodb_buffer_pool_size=256M
+# Grouping and sorting of many rows (stock recounts, list reads) stay in memory, and what
+# spills goes to the server's own folder, not a temporary folder other programs clean.
+tmp_table_size=256M
+max_heap_table_size=256M
+tmpdir=$dir/tmp
 CNF
     if [[ ${QE_DB_FAST:-0} == 1 ]]; then
         cat >> "$cnf" <<CNF
@@ -86,7 +91,7 @@ answers() {
 start() {
     local name
     for name in "${databases[@]}"; do grant_pattern "$name" >/dev/null; done
-    mkdir -p "$dir"
+    mkdir -p "$dir" "$dir/tmp"
     chmod 700 "$dir"
     write_config
     local fresh=0
