@@ -384,7 +384,6 @@ std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const 
     double prepaid = prepayment.PreMoney;
     if (prepaid <= 0)
         return std::nullopt;
-    lockPrepayment(Custno, COrderNo);
     if (prepayment.CurrencyID != currency)
         prepaid = numberIn(exec({QStringLiteral("select round(? * (select F_CurrencyExchangeRate "
                                                 "from T_SCurrency where F_CurrencyID = ?) / "

@@ -103,8 +103,8 @@ private:
     void lockPrepayment(const QString &Custno, const QString &COrderNo);
     // What is left of a customer order's prepayment, in the currency given, beside what the
     // customer's statement lines settled with it, the lines the condition names (on the
-    // statement-line alias "i.") not counted; none when the order has no prepayment. The
-    // prepayment stays locked to the end of the caller's transaction. Throws DbError.
+    // statement-line alias "i.") not counted; none when the order has no prepayment. Inside a
+    // posting or reversal the caller already holds the prepayment's lock. Throws DbError.
     std::optional<double> prepaymentLeft(const QString &Custno, const QString &COrderNo,
                                          const QString &currency,
                                          const qe::db::Statement &exceptLine);
