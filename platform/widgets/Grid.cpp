@@ -283,18 +283,23 @@ QString Grid::layoutPath(const QString &reportsFolder, const QString &window, co
 
 void Grid::keyPressEvent(QKeyEvent *event)
 {
-    Q_EMIT keyDown(event->key(), event->modifiers());
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && m_mode == OperationMode::Normal) {
-        // Enter in an editor reaches the grid too: the text is kept before the cursor moves,
-        // so the change is raised for the cell that was typed into.
+        // Enter in an editor reaches the grid too: the text is kept before the window hears
+        // of the key and before the cursor moves, so the window reads what was typed and the
+        // change is raised for the cell that was typed into.
         if (QWidget *editor = indexWidget(currentIndex()); editor && state() == EditingState) {
             commitData(editor);
             QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
-        moveToNextCell();
+        const QModelIndex before = currentIndex();
+        Q_EMIT keyDown(event->key(), event->modifiers());
+        // A window that moved the cursor itself (to a row it appended) keeps it there.
+        if (currentIndex() == before)
+            moveToNextCell();
         return;
     }
+    Q_EMIT keyDown(event->key(), event->modifiers());
     QTableView::keyPressEvent(event);
 }
 

@@ -1,0 +1,143 @@
+#include "FunctionWindow.h"
+
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/system/clsBusSLog.h"
+#include "rules/system/clsBusSModule.h"
+#include "rules/system/clsBusSRight.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+
+namespace frame {
+
+namespace {
+
+qe::OleDate now(Clock clock)
+{
+    return clock == Clock::Server ? shell::GetServerTime()
+                                  : qe::OleDate::fromDateTime(QDateTime::currentDateTime());
+}
+
+// A rights flag as the toolbar takes it: 1 on, 0 off, anything else leaves the button.
+void mapFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag)
+{
+    if (flag == 1 || flag == 0)
+        bar.setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+} // namespace
+
+FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)
+    : QWidget(parent), m_declaration(std::move(declaration))
+{
+    setObjectName(m_declaration.formName);
+    setWindowTitle(m_declaration.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+FunctionWindow::~FunctionWindow() = default;
+
+void FunctionWindow::beginLoad()
+{
+    if (m_declaration.loadsGridLayouts) {
+        const QString reports = shell::Session::current().reportsPath;
+        for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>()) {
+            grid->LoadFromFile(qe::widgets::Grid::layoutPath(reports, m_declaration.formName,
+                                                             grid->objectName()));
+            grid->setMaxRows(0);
+        }
+    }
+    startUsageLog();
+}
+
+void FunctionWindow::startUsageLog()
+{
+    if (m_declaration.logCode.isEmpty())
+        return;
+    m_log.UserID = shell::Session::current().userId;
+    m_log.ModuleID = m_declaration.logCode;
+    m_log.IPAddress = shell::GetLocalIP();
+    m_log.StartTime = now(m_declaration.logStart);
+    // A start row that cannot be written is passed over in silence.
+    trapped([&] { sysrules::clsBusSLog().SaveStartLog(m_log); });
+    m_logStarted = true;
+}
+
+void FunctionWindow::endUsageLog()
+{
+    if (!m_logStarted)
+        return;
+    m_logStarted = false;
+    m_log.EndTime = now(m_declaration.logEnd);
+    trapped([&] { sysrules::clsBusSLog().SaveEndLog(m_log); });
+}
+
+void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode)
+{
+    using toolbar::Command;
+    bar.setRightStr(QStringLiteral("00000000"));
+
+    QList<core::clsSModule> catalogue;
+    sysrules::clsBusSModule().QueryALL(catalogue);
+    m_moduleId.clear();
+    const QString name = m_declaration.formName.trimmed();
+    for (const core::clsSModule &entry : catalogue) {
+        if (entry.Forms.trimmed() == name) {
+            m_moduleId = entry.ModuleID.trimmed();
+            break;
+        }
+    }
+    const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
+    if (catalogue.isEmpty() || code.isEmpty()) {
+        // No right of its own: never the rights another window found before.
+        for (Command c : {Command::Add, Command::Update, Command::Delete})
+            bar.setRight(c, QStringLiteral("0"));
+        return;
+    }
+    core::clsSRight right;
+    right.UserID = shell::Session::current().userId;
+    right.ModuleID = code;
+    sysrules::clsBusSRight().QueryByID(right);
+    if (right.UserID.trimmed().isEmpty())
+        return;
+    mapFlag(bar, Command::Add, right.AddRight);
+    mapFlag(bar, Command::Update, right.ModifyRight);
+    mapFlag(bar, Command::Delete, right.DeleteRight);
+}
+
+void FunctionWindow::applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid)
+{
+    if (grid.maxRows() == 0) {
+        bar.setRightUpdate(QStringLiteral("0"));
+        bar.setRightDelete(QStringLiteral("0"));
+    }
+}
+
+void FunctionWindow::trapped(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const qe::db::DbError &e) {
+        if (!e.reported())
+            qe::ui::msgBox(e.isValueTooLong()
+                               ? QStringLiteral("你输入的内容超过了允许长度，请检查")
+                               : e.text(),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    } catch (const std::exception &e) {
+        qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+    }
+}
+
+void FunctionWindow::closeEvent(QCloseEvent *event)
+{
+    endUsageLog();
+    QWidget::closeEvent(event);
+}
+
+} // namespace frame

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "records/core/SysRecords.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace toolbar {
+class BandBar;
+}
+namespace qe::widgets {
+class Grid;
+}
+
+// The window frame: what every function window of the program does alike, so that a window
+// is its declaration (name, caption, right and usage-log codes, grids, toolbar) and its own
+// handlers.
+namespace frame {
+
+// Which clock stamps a usage-log time: the workstation's, or the database server's.
+enum class Clock { Workstation, Server };
+
+// What a window declares of itself for the frame.
+struct WindowDeclaration {
+    QString formName; // the class name, by which the function catalogue gives its right code
+    QString caption;
+    QString logCode;  // the right code its usage-log rows carry; empty: the window keeps none
+    Clock logStart = Clock::Workstation;
+    Clock logEnd = Clock::Workstation;
+    bool loadsGridLayouts = false; // its grids take their saved layouts at load
+};
+
+// The base of every function window: the usage log from load to unload, the saved grid
+// layouts, the toolbar rights of the user, the header editor on an empty grid, and the trap
+// every handler runs in.
+class FunctionWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~FunctionWindow() override;
+
+    const WindowDeclaration &declaration() const { return m_declaration; }
+    // The right code the function catalogue gave the window at the last rights step; empty
+    // when the catalogue names no such window.
+    const QString &moduleId() const { return m_moduleId; }
+
+protected:
+    FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
+
+    // The load every window runs first: its grids' saved layouts (with no rows) where it
+    // loads them, then the usage-log start row.
+    void beginLoad();
+
+    // The rights step: masks off ("00000000"), then Add, Update and Delete from the user's
+    // rights row for the right code that the function catalogue gives the window's name
+    // ("1" on, "0" off, anything else leaves the button). A window the catalogue does not
+    // name, or a user without a rights row, keeps the three off. rightCode, when given, is
+    // the code whose rights row is read whatever the catalogue says.
+    void ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode = {});
+    // The empty-list rule: with no rows in the grid, Update and Delete are off.
+    static void applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid);
+
+    // Runs a handler in the trap every handler has: an error shows its text (a value too long
+    // for its column the one message for that) under the program's title, and the handler
+    // ends with what it had done before the error left done.
+    static void trapped(const std::function<void()> &handler);
+    // Connects a signal to a handler that runs in the trap.
+    template <class Sender, class Owner, class... Args, class Handler>
+    void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)
+    {
+        connect(sender, signal, this,
+                [handler](Args... args) { trapped([&] { handler(args...); }); });
+    }
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void startUsageLog();
+    void endUsageLog();
+
+    WindowDeclaration m_declaration;
+    QString m_moduleId;
+    core::clsSLog m_log;
+    bool m_logStarted = false;
+};
+
+} // namespace frame

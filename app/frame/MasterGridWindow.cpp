@@ -1,0 +1,119 @@
+#include "MasterGridWindow.h"
+
+#include "controls/toolbar/BandBar3.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+
+#include <QVBoxLayout>
+
+namespace frame {
+
+namespace {
+
+const QColor evenRowColor(192, 255, 255);
+
+} // namespace
+
+MasterGridWindow::MasterGridWindow(WindowDeclaration declaration, const QString &gridName,
+                                   const QString &toolbarName,
+                                   const QList<qe::widgets::GridColumn> &columns, QWidget *parent)
+    : FunctionWindow(std::move(declaration), parent),
+      m_grid(new qe::widgets::Grid(this)),
+      m_bar(new toolbar::BandBar3(this)),
+      m_columns(columns)
+{
+    m_grid->setObjectName(gridName);
+    m_bar->setObjectName(toolbarName);
+    m_grid->setMaxCols(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c)
+        m_grid->setColumn(c + 1, columns[c]);
+    m_grid->setMaxRows(0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_grid, 1);
+}
+
+void MasterGridWindow::viewingSettings()
+{
+    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+}
+
+void MasterGridWindow::beginEditing(WindowMode mode)
+{
+    m_bar->setRightStr(QStringLiteral("00000"));
+    m_bar->setRightNull(QStringLiteral("1"));
+    m_bar->setRightSave(QStringLiteral("1"));
+    m_mode = mode;
+    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+}
+
+void MasterGridWindow::refreshRights(const QString &rightCode)
+{
+    ApplyToolbarRights(*m_bar, rightCode);
+    applyEmptyListRule(*m_bar, *m_grid);
+}
+
+void MasterGridWindow::endEditing(const QString &rightCode)
+{
+    m_bar->setRightSave(QStringLiteral("0"));
+    m_bar->setRightNull(QStringLiteral("0"));
+    viewingSettings();
+    refreshRights(rightCode);
+    m_mode = WindowMode::Viewing;
+}
+
+void MasterGridWindow::fillRows(int count, const std::function<void(int)> &writeRow)
+{
+    if (count == 0)
+        return;
+    m_grid->setMaxRows(count);
+    for (int row = 1; row <= count; ++row) {
+        writeRow(row);
+        if (row % 2 == 0) {
+            for (int col = 1; col <= m_grid->maxCols(); ++col)
+                m_grid->setBackColor(row, col, evenRowColor);
+        }
+    }
+}
+
+void MasterGridWindow::appendRow()
+{
+    m_grid->setMaxRows(m_grid->maxRows() + 1);
+}
+
+bool MasterGridWindow::rejectDuplicate(int col, const QString &message)
+{
+    if (m_mode == WindowMode::Viewing)
+        return false;
+    const int active = m_grid->activeRow();
+    const QString text = m_grid->text(active, col).trimmed();
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        if (row != active && m_grid->text(row, col).trimmed() == text) {
+            qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+            m_grid->setText(active, col, QString());
+            return true;
+        }
+    }
+    return false;
+}
+
+void MasterGridWindow::keepToLastRow(int col)
+{
+    if (m_mode == WindowMode::Adding && m_grid->maxRows() > 0)
+        m_grid->setActiveCell(m_grid->maxRows(), col);
+}
+
+bool MasterGridWindow::confirm(const QString &question)
+{
+    return qe::ui::msgBox(question, qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
+}
+
+void MasterGridWindow::removeActiveRow()
+{
+    m_grid->deleteRow(m_grid->activeRow());
+}
+
+} // namespace frame

@@ -1,0 +1,269 @@
+#include "app/shell/Session.h"
+#include "app/system/frmSDepartment.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::MessageRecorder;
+using sysapp::frmSDepartment;
+using toolbar::Command;
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+QString departments()
+{
+    return scalarText(QStringLiteral("select group_concat(F_DepartmentID, ':', F_DepartmentName "
+                                     "order by F_DepartmentID separator ' ') from T_SDepartment"));
+}
+
+class DepartmentWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_SDepartment", "T_SModule", "T_SRight", "T_SLog"});
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                         "values ('Sap003', '部门资料', 'frmSDepartment')"));
+        grant("1", "1", "1");
+        shell::Session::current().userId = QStringLiteral("U1");
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        delete window;
+    }
+    void grant(const char *add, const char *modify, const char *remove)
+    {
+        qe::test::execute(QStringLiteral("delete from T_SRight"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                                         "('U1', 'Sap003', 1, %1, %2, %3)")
+                              .arg(QLatin1StringView(add), QLatin1StringView(modify),
+                                   QLatin1StringView(remove)));
+    }
+    void seed(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D%1', '部门%1')")
+                                  .arg(i));
+    }
+    frmSDepartment &open()
+    {
+        window = new frmSDepartment;
+        window->show();
+        return *window;
+    }
+    void click(Command command)
+    {
+        QAbstractButton *b = window->bar().button(command);
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // The usable buttons, in the toolbar's own letters: A add, M modify, D delete, S save,
+    // C cancel, Q query, P print, R refresh (Exit is always usable).
+    QString usable() const
+    {
+        QString letters;
+        const std::pair<Command, char> buttons[] = {
+            {Command::Add, 'A'},   {Command::Update, 'M'}, {Command::Delete, 'D'},
+            {Command::Save, 'S'},  {Command::Null, 'C'},   {Command::Query, 'Q'},
+            {Command::Print, 'P'}, {Command::Refresh, 'R'}};
+        for (auto [command, letter] : buttons)
+            if (window->bar().button(command)->isEnabled())
+                letters += QLatin1Char(letter);
+        return letters;
+    }
+    MessageRecorder messages;
+    QPointer<frmSDepartment> window;
+};
+
+TEST_F(DepartmentWindow, ModesAndButtonsFollowTheProtocol)
+{
+    seed(2);
+    open();
+    struct Step {
+        const char *event;
+        std::function<void()> act;
+        WindowMode mode;
+        const char *buttons;
+    };
+    const std::vector<Step> steps = {
+        {"load", [] {}, WindowMode::Viewing, "AMD"},
+        {"add", [&] { click(Command::Add); }, WindowMode::Adding, "SC"},
+        {"cancel", [&] { click(Command::Null); }, WindowMode::Viewing, "AMD"},
+        {"modify", [&] { click(Command::Update); }, WindowMode::Modifying, "SC"},
+        {"save", [&] { click(Command::Save); }, WindowMode::Viewing, "AMD"},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        EXPECT_EQ(window->windowMode(), step.mode) << step.event;
+        EXPECT_EQ(usable(), QString::fromLatin1(step.buttons)) << step.event;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(departments(), QStringLiteral("D1:部门1 D2:部门2"));
+}
+
+TEST_F(DepartmentWindow, RightsDecideTheButtonsAndAWindowOutsideTheCatalogueGetsNone)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        int rows;
+        const char *buttons;
+    };
+    const std::vector<Case> cases = {
+        {"all rights", [] {}, 2, "AMD"},
+        {"add only", [&] { grant("1", "0", "0"); }, 2, "A"},
+        {"empty list", [] {}, 0, "A"},
+        {"no rights row", [] { qe::test::execute(QStringLiteral("delete from T_SRight")); }, 2, ""},
+        {"not in the catalogue",
+         [] { qe::test::execute(QStringLiteral("update T_SModule set F_Forms = 'frmOther'")); }, 2,
+         ""},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        c.arrange();
+        seed(c.rows);
+        open();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.buttons)) << c.what;
+        window->close();
+        delete window;
+    }
+}
+
+TEST_F(DepartmentWindow, AddingRowsAndTheirMessages)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    EXPECT_EQ(g.maxRows(), 1) << "the header row counts as filled";
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+
+    messages.clear();
+    g.setText(1, 1, QStringLiteral("D1"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    EXPECT_EQ(departments(), QString());
+
+    messages.clear();
+    g.setText(1, 2, QStringLiteral("研发部"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(departments(), QStringLiteral("D1:研发部"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(DepartmentWindow, AKeyTakenMeanwhileEmptiesTheKeyCellAndKeepsAdding)
+{
+    open();
+    click(Command::Add);
+    qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '别人加的')"));
+    window->grid().setText(1, 1, QStringLiteral("D1"));
+    window->grid().setText(1, 2, QStringLiteral("研发部"));
+    window->grid().setActiveCell(1, 1);
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(window->grid().text(1, 1), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(departments(), QStringLiteral("D1:别人加的"));
+}
+
+TEST_F(DepartmentWindow, EnterOnTheLastCellWritesTheRowAndOpensTheNext)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    g.setText(1, 1, QStringLiteral("D1"));
+    g.setText(1, 2, QStringLiteral("研发部"));
+    g.setActiveCell(1, 2);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(departments(), QStringLiteral("D1:研发部"));
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), 1) << "cancel removes only the empty row";
+    EXPECT_EQ(departments(), QStringLiteral("D1:研发部"));
+}
+
+TEST_F(DepartmentWindow, DuplicatesAreRefusedWhenTheCellIsLeft)
+{
+    seed(2);
+    open();
+    click(Command::Add);
+    auto &g = window->grid();
+    g.setActiveCell(3, 1);
+    // The user's edit raises the change; the program's writes raise nothing.
+    g.cells().setData(g.cells().index(3, 1), QStringLiteral(" D1 "), Qt::EditRole);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此部门编号 已经存在，不能重复！")});
+    EXPECT_EQ(g.text(3, 1), QString());
+}
+
+TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowWithTheRowsBeforeItWritten)
+{
+    seed(5);
+    open();
+    click(Command::Update);
+    auto &g = window->grid();
+    for (int row = 1; row <= 5; ++row)
+        g.setText(row, 2, QStringLiteral("新%1").arg(row));
+    g.setText(3, 2, QString());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    EXPECT_EQ(departments(), QStringLiteral("D1:新1 D2:新2 D3:部门3 D4:部门4 D5:部门5"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
+TEST_F(DepartmentWindow, DeleteAsksThenRemovesTheRow)
+{
+    open();
+    click(Command::Add);
+    click(Command::Null);
+    messages.clear();
+    window->DeleteClick();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择需要删除的记录")});
+
+    window->close();
+    delete window;
+    seed(1);
+    open();
+    messages.clear();
+    window->grid().setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("注意：您确实需要删除D1的记录吗?"),
+                                             QStringLiteral("成功删除！")}));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    EXPECT_EQ(departments(), QString());
+}
+
+TEST_F(DepartmentWindow, EachOpeningWritesOneUsageLogRowWithItsEnd)
+{
+    open();
+    window->close();
+    delete window;
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ' ', min(F_UserID), ' ', "
+                                        "min(F_ModuleID), ' ', sum(F_EndTime is not null)) "
+                                        "from T_SLog")),
+              QStringLiteral("1 U1 Sap003 1"));
+}
+
+} // namespace
