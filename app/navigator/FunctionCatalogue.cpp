@@ -589,6 +589,22 @@ const Entry *entryOf(const QString &text)
     return byText.value(text);
 }
 
+QList<ModuleRow> moduleRows()
+{
+    QList<ModuleRow> rows;
+    QStringList seen;
+    for (const Entry &e : entryTable) {
+        const QString code = e.rightCodeString();
+        if (code.isEmpty() || seen.contains(code))
+            continue;
+        seen << code;
+        rows.append({code, e.textString(), e.windowString()});
+    }
+    rows.append({QStringLiteral("Aap079"), QStringLiteral("表格设置"), QStringLiteral("frmAEditGrid")});
+    rows.append({QStringLiteral("Sap012"), QStringLiteral("数据修复"), QStringLiteral("MDIMain")});
+    return rows;
+}
+
 bool gatedInTree(const QString &text)
 {
     static const QStringList untested = {

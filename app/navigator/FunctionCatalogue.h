@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <span>
@@ -57,6 +58,17 @@ std::span<const Section> sections();
 std::span<const Group> groups();   // in the order of adding
 std::span<const Leaf> leaves();    // in the order of adding under each parent
 std::span<const Entry> entries();  // one per distinct leaf text
+
+// A row of T_SModule: a right code with the function and window it stands for.
+struct ModuleRow {
+    QString rightCode;
+    QString name;
+    QString window;
+};
+// The rows T_SModule holds: one per right code of the entries (named after the first entry
+// of the code), and the codes the main window checks itself: "Aap079" for the grid headers
+// and layouts, "Sap012" for the data repairs and upgrades.
+QList<ModuleRow> moduleRows();
 
 // The entry of a leaf text, compared exactly; nullptr when the text has none.
 const Entry *entryOf(const QString &text);
