@@ -18,6 +18,7 @@ public:
         BadStatement = -6,   // a statement and its values do not fit together
         Settings = -7,       // my.ini or the secret key cannot be used
         DayNumbersUsedUp = -8, // a day's 999 document numbers are all given
+        ClassNotRegistered = -9, // a class made by name that no library registered
     };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}

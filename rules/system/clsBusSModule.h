@@ -1,27 +1,19 @@
 #pragma once
 
 #include "records/core/SysRecords.h"
-
-#include <memory>
-
-namespace sysstore {
-class clsDataSModule;
-}
+#include "rules/frame/BusinessClass.h"
+#include "stores/system/clsDataSModule.h"
 
 namespace sysrules {
 
-// The function catalogue T_SModule, passed on to the data-access class.
-class clsBusSModule {
+// The function catalogue T_SModule: right code, function and window.
+class clsBusSModule : public qe::rules::BusinessClass<sysstore::clsDataSModule> {
 public:
-    clsBusSModule();
-    ~clsBusSModule();
+    clsBusSModule() : BusinessClass("SysStore.clsDataSModule") {}
 
-    // The entry of the record's window name; 1 found, 0 none, 2 error.
-    qint16 QueryByFrmName(core::clsSModule &Entity);
-
-private:
-    sysstore::clsDataSModule &store();
-    std::unique_ptr<sysstore::clsDataSModule> m_store;
+    qint16 QueryALL(QList<core::clsSModule> &colSModule) { return data().QueryAll(colSModule); }
+    qint16 QueryByFrmName(core::clsSModule &Entity) { return data().QueryByFrmName(Entity); }
+    qint16 QueryByID(core::clsSModule &Entity) { return data().QueryByID(Entity); }
 };
 
 } // namespace sysrules

@@ -1,27 +1,26 @@
 #pragma once
 
 #include "records/core/SysRecords.h"
-
-#include <memory>
-
-namespace sysstore {
-class clsDataSSpecRight;
-}
+#include "rules/frame/BusinessClass.h"
+#include "stores/system/clsDataSSpecRight.h"
 
 namespace sysrules {
 
-// The special rights T_SSpecRight, passed on to the data-access class.
-class clsBusSSpecRight {
+// The special rights T_SSpecRight: report groups, section blocks and the like.
+class clsBusSSpecRight : public qe::rules::BusinessClass<sysstore::clsDataSSpecRight> {
 public:
-    clsBusSSpecRight();
-    ~clsBusSSpecRight();
+    clsBusSSpecRight() : BusinessClass("SysStore.clsDataSSpecRight") {}
 
-    // Appends the user's rows; 1 rows appended, 0 none, 2 error after its message.
-    qint16 QueryByUserID(QList<core::clsSSpecRight> &colSSpecRight, QString &strUserID);
-
-private:
-    sysstore::clsDataSSpecRight &store();
-    std::unique_ptr<sysstore::clsDataSSpecRight> m_store;
+    qint16 QueryByUserID(QList<core::clsSSpecRight> &colSSpecRight, QString &strUserID)
+    {
+        return data().QueryByUserID(colSSpecRight, strUserID);
+    }
+    qint16 QureyAll(QList<core::clsSSpecRight> &objColl) { return data().QureyAll(objColl); }
+    qint16 UpdateRecord(QString &strNewUserID, QString &strOldUserID)
+    {
+        return data().UpdateRecord(strNewUserID, strOldUserID);
+    }
+    qint16 DeleteRecordByUserID(QString &strUserID) { return data().DeleteRecordByUserID(strUserID); }
 };
 
 } // namespace sysrules

@@ -1,0 +1,46 @@
+#include "BusinessClass.h"
+
+namespace qe::rules {
+
+runtime::ClassRegistry<BusinessObject> &businessClasses()
+{
+    static runtime::ClassRegistry<BusinessObject> registry;
+    return registry;
+}
+
+std::unique_ptr<BusinessObject> create(const QString &identity)
+{
+    return businessClasses().create(identity);
+}
+
+BusinessLibrary::BusinessLibrary(const char *library,
+                                 std::initializer_list<BusinessClassEntry> classes)
+{
+    const QString prefix = QString::fromLatin1(library) + u'.';
+    for (const BusinessClassEntry &c : classes)
+        businessClasses().add(prefix + QString::fromLatin1(c.name), c.make);
+}
+
+void Say::show() const
+{
+    ui::msgBox(text, ui::Buttons::Ok, icon, title);
+}
+
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
+{
+    for (const Case &c : cases) {
+        if (c.from != code)
+            continue;
+        if (!c.say.text.isEmpty())
+            c.say.show();
+        return c.to;
+    }
+    return otherwise;
+}
+
+qint16 mapped(qint16 code, std::initializer_list<Case> cases)
+{
+    return mapped(code, cases, code);
+}
+
+} // namespace qe::rules

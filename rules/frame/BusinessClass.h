@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/db/StoreClasses.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+
+// The frame of every business class. A business class stands between the windows and one
+// data-access class of the same stem: it creates that data-access object on its first
+// operation (through the class registry, by name), keeps it for as long as it lives, and
+// releases it with itself. Each operation calls the data-access operation once and shapes
+// its result with the helpers below; an error thrown below passes through untouched, so
+// nothing of the operation's own (message, mapping) happens after a failed call.
+namespace qe::rules {
+
+// Every business class, so they can be made by name.
+class BusinessObject {
+public:
+    virtual ~BusinessObject() = default;
+};
+
+// The business classes registered under "Library.Class" (SuiteRules.clsBusOexd).
+runtime::ClassRegistry<BusinessObject> &businessClasses();
+
+// A new business object of a registered class; null when none is registered by that name.
+std::unique_ptr<BusinessObject> create(const QString &identity);
+
+// A business library's table of its classes, registered when the library is loaded.
+struct BusinessClassEntry {
+    const char *name;
+    std::unique_ptr<BusinessObject> (*make)();
+};
+template <class Bus> BusinessClassEntry businessClass(const char *name)
+{
+    return {name, [] { return std::unique_ptr<BusinessObject>(new Bus); }};
+}
+struct BusinessLibrary {
+    BusinessLibrary(const char *library, std::initializer_list<BusinessClassEntry> classes);
+};
+
+// A message a result brings with it: shown modal with one OK button before the operation
+// returns. Business classes speak with the information icon under "提示" unless they say
+// otherwise.
+struct Say {
+    QString text;
+    QString title = QStringLiteral("提示");
+    ui::Icon icon = ui::Icon::Information;
+
+    void show() const;
+};
+
+// One row of a result mapping: the data-access code, the code the operation gives for it,
+// and the message shown first, if any.
+struct Case {
+    qint16 from;
+    qint16 to;
+    Say say = {QString()};
+};
+
+// The shapes of a result.
+// empty: the result is dropped; the caller reads what was written into its arguments.
+inline QVariant empty(qint16) { return {}; }
+// zero: the result is dropped and the operation answers 0 whatever happened.
+inline qint16 zero(qint16) { return 0; }
+// mapped: the row for the code, its message first; a code without a row gives otherwise.
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise);
+// mapped, where a code without a row passes unchanged.
+qint16 mapped(qint16 code, std::initializer_list<Case> cases);
+// 1 for any code but 0, else 0.
+inline qint16 oneIfNotZero(qint16 code) { return code != 0 ? 1 : 0; }
+// 1 only for the code 1, else 0.
+inline qint16 oneIfOne(qint16 code) { return code == 1 ? 1 : 0; }
+// A code handed back in a Variant.
+inline QVariant variant(qint16 code) { return QVariant::fromValue(code); }
+
+// The base of a business class over the data-access class Data, registered as storeIdentity.
+template <class Data> class BusinessClass : public BusinessObject {
+public:
+    BusinessClass(const BusinessClass &) = delete;
+    BusinessClass &operator=(const BusinessClass &) = delete;
+
+    // Whether the data-access object has been made (by the first operation).
+    bool hasData() const { return m_data != nullptr; }
+
+protected:
+    explicit BusinessClass(const char *storeIdentity) : m_storeIdentity(storeIdentity) {}
+
+    // The data-access object, made on first use; throws what making it throws.
+    Data &data()
+    {
+        if (!m_data) {
+            std::unique_ptr<db::Store> made = db::createStore(QString::fromLatin1(m_storeIdentity));
+            Data *typed = dynamic_cast<Data *>(made.get());
+            if (!typed)
+                throw db::DbError(db::DbError::ClassNotRegistered,
+                                  QStringLiteral("不能创建对象：%1 不是所需的类")
+                                      .arg(QString::fromLatin1(m_storeIdentity)));
+            made.release();
+            m_data.reset(typed);
+        }
+        return *m_data;
+    }
+
+private:
+    const char *m_storeIdentity;
+    std::unique_ptr<Data> m_data;
+};
+
+} // namespace qe::rules
