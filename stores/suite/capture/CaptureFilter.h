@@ -29,7 +29,7 @@ struct CaptureFilter {
         // repaired serial (the part taken out or the part put in). A serial line without
         // such rows is its own. A row is read once for every such row that carries the serial.
         OnLinked,
-        // In the row's own serial columns.
+        // In the row's own serial columns (headers and defects carry none: an error).
         InRow,
     };
 

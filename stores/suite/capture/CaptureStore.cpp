@@ -93,21 +93,20 @@ Statement captureSelect(const std::vector<CaptureSource> &sources, const Capture
     return select;
 }
 
-Statement CaptureHeaderStatements::months(const QString &table)
+Statement captureMonths(const QString &table)
 {
     return {QStringLiteral("select distinct left(F_Bco, 6) as F_Bco from %1 "
                            "order by F_Bco desc limit 0, 12")
                 .arg(table)};
 }
 
-Statement CaptureHeaderStatements::numbersFrom(const QString &table, const QString &prefix)
+Statement captureNumbers(const QString &table, const QString &prefix)
 {
     return {QStringLiteral("select F_Bco from %1 where F_Bco like ? order by F_Bco").arg(table),
             {qe::db::likeStartsWith(prefix)}};
 }
 
-Statement CaptureHeaderStatements::numbersOfUser(const QString &table, const QString &prefix,
-                                                 const QString &userId)
+Statement captureNumbersOfUser(const QString &table, const QString &prefix, const QString &userId)
 {
     return {QStringLiteral("select F_Bco from %1 where F_UserId = ? and F_Bco like ? "
                            "order by F_Bco")
@@ -115,7 +114,7 @@ Statement CaptureHeaderStatements::numbersOfUser(const QString &table, const QSt
             {userId, qe::db::likeStartsWith(prefix)}};
 }
 
-const std::vector<const char *> &CaptureHeaderStatements::rewritten()
+const std::vector<const char *> &captureHeaderRewritten()
 {
     // Every column but the creator and the creation time, which stay as the add wrote them.
     static const std::vector<const char *> columns{

@@ -67,14 +67,14 @@ struct CaptureHeaderTable {
     std::optional<CaptureSource> besides = {};
 };
 
-// The statements of a header table's own operations.
-struct CaptureHeaderStatements {
-    static qe::db::Statement months(const QString &table);
-    static qe::db::Statement numbersFrom(const QString &table, const QString &prefix);
-    static qe::db::Statement numbersOfUser(const QString &table, const QString &prefix,
-                                           const QString &userId);
-    static const std::vector<const char *> &rewritten();
-};
+// The statements of a header table's own operations: the twelve newest months with documents,
+// the document numbers that begin with a prefix (taken literally), those of one user, and the
+// columns an update rewrites.
+qe::db::Statement captureMonths(const QString &table);
+qe::db::Statement captureNumbers(const QString &table, const QString &prefix);
+qe::db::Statement captureNumbersOfUser(const QString &table, const QString &prefix,
+                                       const QString &userId);
+const std::vector<const char *> &captureHeaderRewritten();
 
 // The header of a capture document, keyed by its scan document number. An update keeps the
 // creator and the creation time; a serial search finds the documents through their lines,
@@ -115,24 +115,23 @@ public:
     // answer 0 whatever they found; an error is told.
     qint16 QueryMonthDate(QList<R> &objColl)
     {
-        return numbers(CaptureHeaderStatements::months(this->table().name), objColl);
+        return numbers(captureMonths(this->table().name), objColl);
     }
     // The scan document numbers (in Bco) whose digits begin with YF, taken literally.
     qint16 QueryAllRecordPre(QList<R> &objColl, const QString &YF)
     {
-        return numbers(CaptureHeaderStatements::numbersFrom(this->table().name, YF), objColl);
+        return numbers(captureNumbers(this->table().name, YF), objColl);
     }
     // The same, of the documents that UserId made.
     qint16 QueryUserRecordPre(QList<R> &objColl, const QString &YF, const QString &UserId)
     {
-        return numbers(CaptureHeaderStatements::numbersOfUser(this->table().name, YF, UserId),
-                       objColl);
+        return numbers(captureNumbersOfUser(this->table().name, YF, UserId), objColl);
     }
 
 protected:
     explicit CaptureHeaderStore(CaptureHeaderTable header)
-        : CaptureStore<R>({header.name, {"Bco"}, CaptureHeaderStatements::rewritten(), 2},
-                          sourcesOf(header), QStringLiteral("F_CreateDate, F_Bco")),
+        : CaptureStore<R>({header.name, {"Bco"}, captureHeaderRewritten(), 2}, sourcesOf(header),
+                          QStringLiteral("F_CreateDate, F_Bco")),
           m_parts(std::move(header.parts))
     {
     }
