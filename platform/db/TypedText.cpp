@@ -2,13 +2,26 @@
 
 namespace qe::db {
 
-QString likeContains(const QString &text)
+namespace {
+
+// The text with LIKE's wildcards and escape character escaped.
+QString likeLiteral(QString text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('%'), QLatin1String("\\%"))
         .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+QString likeContains(const QString &text)
+{
+    return QLatin1Char('%') + likeLiteral(text) + QLatin1Char('%');
+}
+
+QString likeStartsWith(const QString &text)
+{
+    return likeLiteral(text) + QLatin1Char('%');
 }
 
 QString trimBlanks(const QString &text)

@@ -1,6 +1,12 @@
 // The data-access classes of SuiteStore, registered by name when the library is loaded.
 #include "platform/db/StoreClasses.h"
 
+#include "stores/suite/capture/PairingCapture.h"
+#include "stores/suite/capture/ProductionCapture.h"
+#include "stores/suite/capture/QcCapture.h"
+#include "stores/suite/capture/RepairCapture.h"
+#include "stores/suite/capture/ScanCapture.h"
+#include "stores/suite/capture/ShippingInspectionCapture.h"
 #include "stores/suite/inventory/InventoryHeaderStore.h"
 #include "stores/suite/inventory/InventoryLineStore.h"
 #include "stores/suite/invoices/clsDataInv1.h"
@@ -38,10 +44,36 @@ namespace {
 
 const qe::db::StoreLibrary classes("SuiteStore", {
     qe::db::storeClass<suitestore::clsDataBcitm1>("clsDataBcitm1"),
+    qe::db::storeClass<suitestore::clsDataBclw>("clsDataBclw"),
+    qe::db::storeClass<suitestore::clsDataBclw1>("clsDataBclw1"),
+    qe::db::storeClass<suitestore::clsDataBclw2>("clsDataBclw2"),
+    qe::db::storeClass<suitestore::clsDataBcMo>("clsDataBcMo"),
+    qe::db::storeClass<suitestore::clsDataBcMo1>("clsDataBcMo1"),
+    qe::db::storeClass<suitestore::clsDataBcMo2>("clsDataBcMo2"),
+    qe::db::storeClass<suitestore::clsDataBcMoBK>("clsDataBcMoBK"),
+    qe::db::storeClass<suitestore::clsDataBcMr>("clsDataBcMr"),
+    qe::db::storeClass<suitestore::clsDataBcMr1>("clsDataBcMr1"),
+    qe::db::storeClass<suitestore::clsDataBcMr2>("clsDataBcMr2"),
+    qe::db::storeClass<suitestore::clsDataBcMr3>("clsDataBcMr3"),
     qe::db::storeClass<suitestore::clsDataBcOitm>("clsDataBcOitm"),
+    qe::db::storeClass<suitestore::clsDataBcOqc>("clsDataBcOqc"),
+    qe::db::storeClass<suitestore::clsDataBcOqc1>("clsDataBcOqc1"),
+    qe::db::storeClass<suitestore::clsDataBcOqc2>("clsDataBcOqc2"),
     qe::db::storeClass<suitestore::clsDataBcplist>("clsDataBcplist"),
     qe::db::storeClass<suitestore::clsDataBcpmodule>("clsDataBcpmodule"),
     qe::db::storeClass<suitestore::clsDatabcprint>("clsDatabcprint"),
+    qe::db::storeClass<suitestore::clsDataBcQc>("clsDataBcQc"),
+    qe::db::storeClass<suitestore::clsDataBcQc1>("clsDataBcQc1"),
+    qe::db::storeClass<suitestore::clsDataBcQc2>("clsDataBcQc2"),
+    qe::db::storeClass<suitestore::clsDataBcQcU>("clsDataBcQcU"),
+    qe::db::storeClass<suitestore::clsDataBcQcU1>("clsDataBcQcU1"),
+    qe::db::storeClass<suitestore::clsDataBcQcU2>("clsDataBcQcU2"),
+    qe::db::storeClass<suitestore::clsDataBcwl>("clsDataBcwl"),
+    qe::db::storeClass<suitestore::clsDataBcwl1>("clsDataBcwl1"),
+    qe::db::storeClass<suitestore::clsDataBcwl2>("clsDataBcwl2"),
+    qe::db::storeClass<suitestore::clsDataBcys>("clsDataBcys"),
+    qe::db::storeClass<suitestore::clsDatabcys1>("clsDatabcys1"),
+    qe::db::storeClass<suitestore::clsDataBcys2>("clsDataBcys2"),
     qe::db::storeClass<suitestore::clsDataBtd1>("clsDataBtd1"),
     qe::db::storeClass<suitestore::clsDataEquipment>("clsDataEquipment"),
     qe::db::storeClass<suitestore::clsDataIbt1>("clsDataIbt1"),

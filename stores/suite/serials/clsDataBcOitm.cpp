@@ -7,19 +7,6 @@ namespace suitestore {
 using qe::db::Trap;
 using suite::clsBcOitm;
 
-namespace {
-
-// The LIKE pattern of the texts that begin with the given text, taken literally.
-QString likeStartsWith(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return text + QLatin1Char('%');
-}
-
-} // namespace
-
 clsDataBcOitm::clsDataBcOitm() : KeyedTableStore({QStringLiteral("T_BcOitm"), {"Bco", "No"}, {}, 1})
 {
 }
@@ -40,7 +27,7 @@ qint16 clsDataBcOitm::QueryAllRecordPre(QList<clsBcOitm> &objColl, const QString
     readList<clsBcOitm>(
         {QStringLiteral("select distinct F_Bco from T_BcOitm where F_Bco like ? "
                         "order by F_Bco"),
-         {likeStartsWith(YF)}},
+         {qe::db::likeStartsWith(YF)}},
         objColl, [](const qe::db::Row &row, clsBcOitm &r) { row.fill(r, {"Bco"}); }, 0,
         Trap::error());
     return 0;

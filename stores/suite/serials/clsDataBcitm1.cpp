@@ -3,7 +3,7 @@
 namespace suitestore {
 
 clsDataBcitm1::clsDataBcitm1()
-    : KeyedTableStore({QStringLiteral("t_Bcitm1"), {"Bco", "No", "LineNum"}, {}, 1})
+    : ComponentLineStore(QStringLiteral("t_Bcitm1"), QStringLiteral("T_BcOitm"))
 {
 }
 

@@ -1,0 +1,41 @@
+// The business classes of SysRules, registered by name when the library is loaded.
+#include "clsBusSCompany.h"
+#include "clsBusSLog.h"
+#include "clsBusSModule.h"
+#include "clsBusSRight.h"
+#include "clsBusSSpecRight.h"
+#include "clsBusSUser.h"
+
+namespace sysrules {
+
+QVariant clsBusSCompany::AddRecord(core::clsSCompany &Entity)
+{
+    switch (data().AddRecord(Entity)) {
+    case 1:
+        qe::rules::Say{QStringLiteral("添加成功"), qe::ui::appTitle(), qe::ui::Icon::None}.show();
+        return qe::rules::variant(1);
+    case 2:
+        qe::rules::Say{QStringLiteral("已经成在相同的ID，请重新输入！")}.show();
+        return qe::rules::variant(2);
+    default:
+        qe::rules::Say{QStringLiteral("失败"), QStringLiteral("错误提示"), qe::ui::Icon::Critical}.show();
+        return {};
+    }
+}
+
+namespace {
+
+using qe::rules::businessClass;
+
+const qe::rules::BusinessLibrary classes("SysRules", {
+    businessClass<clsBusSCompany>("clsBusSCompany"),
+    businessClass<clsBusSLog>("clsBusSLog"),
+    businessClass<clsBusSModule>("clsBusSModule"),
+    businessClass<clsBusSRight>("clsBusSRight"),
+    businessClass<clsBusSSpecRight>("clsBusSSpecRight"),
+    businessClass<clsBusSUser>("clsBusSUser"),
+});
+
+} // namespace
+
+} // namespace sysrules
