@@ -1,5 +1,7 @@
 #include "BusinessClass.h"
 
+#include "platform/db/Transaction.h"
+
 namespace qe::rules {
 
 runtime::ClassRegistry<BusinessObject> &businessClasses()
@@ -41,6 +43,16 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
 qint16 mapped(qint16 code, std::initializer_list<Case> cases)
 {
     return mapped(code, cases, code);
+}
+
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance)
+{
+    return db::atomically(db::Trap::error(), 0, [&]() -> qint16 {
+        const qint16 added = add();
+        if (added == 1)
+            advance();
+        return added;
+    });
 }
 
 } // namespace qe::rules

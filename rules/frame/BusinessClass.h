@@ -5,6 +5,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -63,6 +64,7 @@ struct Case {
 // The shapes of a result.
 // empty: the result is dropped; the caller reads what was written into its arguments.
 inline QVariant empty(qint16) { return {}; }
+inline QVariant empty(const QVariant &) { return {}; }
 // zero: the result is dropped and the operation answers 0 whatever happened.
 inline qint16 zero(qint16) { return 0; }
 // mapped: the row for the code, its message first; a code without a row gives otherwise.
@@ -75,6 +77,12 @@ inline qint16 oneIfNotZero(qint16 code) { return code != 0 ? 1 : 0; }
 inline qint16 oneIfOne(qint16 code) { return code == 1 ? 1 : 0; }
 // A code handed back in a Variant.
 inline QVariant variant(qint16 code) { return QVariant::fromValue(code); }
+
+// An add of a document numbered by a day counter and, after its 1, the advance of that
+// counter, in one transaction: the document stays only with its counter step, since one kept
+// without it would be proposed to the next add again. The add's answer comes back, or 0 when
+// either step failed (nothing of them kept).
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance);
 
 // The base of a business class over the data-access class Data, registered as storeIdentity.
 template <class Data> class BusinessClass : public BusinessObject {
