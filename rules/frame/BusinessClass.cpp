@@ -1,5 +1,7 @@
 #include "BusinessClass.h"
 
+#include "platform/db/Transaction.h"
+
 namespace qe::rules {
 
 runtime::ClassRegistry<BusinessObject> &businessClasses()
@@ -41,6 +43,28 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
 qint16 mapped(qint16 code, std::initializer_list<Case> cases)
 {
     return mapped(code, cases, code);
+}
+
+QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise)
+{
+    for (const Case &c : cases) {
+        if (c.from == code)
+            return variant(mapped(code, {c}));
+    }
+    if (!otherwise.text.isEmpty())
+        otherwise.show();
+    return {};
+}
+
+qint16 addedAndCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
+                       qint16 addedCode, qint16 errorCode)
+{
+    return db::atomically(db::Trap::error(), errorCode, [&]() -> qint16 {
+        const qint16 answer = add();
+        if (answer == addedCode)
+            advance();
+        return answer;
+    }, addedCode);
 }
 
 } // namespace qe::rules
