@@ -1,25 +1,28 @@
-// The business classes of EngRules, registered by name when the library is loaded.
+#include "rules/engineering/EngRules.h"
+
 #include "rules/engineering/BillOfMaterials.h"
 #include "rules/engineering/EngineeringSheets.h"
 #include "rules/engineering/ItemTypes.h"
 #include "rules/engineering/clsBusEItem.h"
 
-namespace {
+namespace engrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("EngRules", {
+        businessClass<clsBusEBOM>("clsBusEBOM"),
+        businessClass<clsBusEBOMCheck>("clsBusEBOMCheck"),
+        businessClass<clsBusEHalfGType>("clsBusEHalfGType"),
+        businessClass<clsBusEItem>("clsBusEItem"),
+        businessClass<clsBusEProSort>("clsBusEProSort"),
+        businessClass<clsBusEProjecth>("clsBusEProjecth"),
+        businessClass<clsBusEProjecti>("clsBusEProjecti"),
+        businessClass<clsBusEProjects>("clsBusEProjects"),
+        businessClass<clsBusEProjectv>("clsBusEProjectv"),
+        businessClass<clsBusGoodsType>("clsBusGoodsType"),
+        businessClass<clsBusPartType>("clsBusPartType"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("EngRules", {
-    businessClass<engrules::clsBusEBOM>("clsBusEBOM"),
-    businessClass<engrules::clsBusEBOMCheck>("clsBusEBOMCheck"),
-    businessClass<engrules::clsBusEHalfGType>("clsBusEHalfGType"),
-    businessClass<engrules::clsBusEItem>("clsBusEItem"),
-    businessClass<engrules::clsBusEProSort>("clsBusEProSort"),
-    businessClass<engrules::clsBusEProjecth>("clsBusEProjecth"),
-    businessClass<engrules::clsBusEProjecti>("clsBusEProjecti"),
-    businessClass<engrules::clsBusEProjects>("clsBusEProjects"),
-    businessClass<engrules::clsBusEProjectv>("clsBusEProjectv"),
-    businessClass<engrules::clsBusGoodsType>("clsBusGoodsType"),
-    businessClass<engrules::clsBusPartType>("clsBusPartType"),
-});
-
-} // namespace
+} // namespace engrules

@@ -56,8 +56,8 @@ QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say
     return {};
 }
 
-qint16 addedAndCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
-                       qint16 addedCode, qint16 errorCode)
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
+                  qint16 addedCode, qint16 errorCode)
 {
     return db::atomically(db::Trap::error(), errorCode, [&]() -> qint16 {
         const qint16 answer = add();

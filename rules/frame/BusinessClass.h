@@ -86,8 +86,8 @@ inline QVariant variant(qint16 code) { return QVariant::fromValue(code); }
 // transaction: add runs first and, when it answers addedCode, advance follows. The document
 // stays only with its counter advanced; an error in either undoes both (after its message) and
 // gives errorCode. Any other answer of add is handed back as it is.
-qint16 addedAndCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
-                       qint16 addedCode, qint16 errorCode);
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
+                  qint16 addedCode = 1, qint16 errorCode = 0);
 
 // The base of a business class over the data-access class Data, registered as storeIdentity.
 template <class Data> class BusinessClass : public BusinessObject {

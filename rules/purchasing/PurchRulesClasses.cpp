@@ -1,26 +1,29 @@
-// The business classes of PurchRules, registered by name when the library is loaded.
+#include "rules/purchasing/PurchRules.h"
+
 #include "rules/purchasing/ChangeNotices.h"
 #include "rules/purchasing/PurchaseOrders.h"
 #include "rules/purchasing/Quotations.h"
 #include "rules/purchasing/Suppliers.h"
 
-namespace {
+namespace purchrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("PurchRules", {
+        businessClass<clsBusCBuyer>("clsBusCBuyer"),
+        businessClass<clsBusCChangeh>("clsBusCChangeh"),
+        businessClass<clsBusCChangei>("clsBusCChangei"),
+        businessClass<clsBusCChanges>("clsBusCChanges"),
+        businessClass<clsBusCItemPrice>("clsBusCItemPrice"),
+        businessClass<clsBusCPriceSet>("clsBusCPriceSet"),
+        businessClass<clsBusCPriceh>("clsBusCPriceh"),
+        businessClass<clsBusCPricei>("clsBusCPricei"),
+        businessClass<clsBusCProvider>("clsBusCProvider"),
+        businessClass<clsBusCPurh>("clsBusCPurh"),
+        businessClass<clsBusCPuri>("clsBusCPuri"),
+        businessClass<clsBusCScore>("clsBusCScore"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("PurchRules", {
-    businessClass<purchrules::clsBusCBuyer>("clsBusCBuyer"),
-    businessClass<purchrules::clsBusCChangeh>("clsBusCChangeh"),
-    businessClass<purchrules::clsBusCChangei>("clsBusCChangei"),
-    businessClass<purchrules::clsBusCChanges>("clsBusCChanges"),
-    businessClass<purchrules::clsBusCItemPrice>("clsBusCItemPrice"),
-    businessClass<purchrules::clsBusCPriceSet>("clsBusCPriceSet"),
-    businessClass<purchrules::clsBusCPriceh>("clsBusCPriceh"),
-    businessClass<purchrules::clsBusCPricei>("clsBusCPricei"),
-    businessClass<purchrules::clsBusCProvider>("clsBusCProvider"),
-    businessClass<purchrules::clsBusCPurh>("clsBusCPurh"),
-    businessClass<purchrules::clsBusCPuri>("clsBusCPuri"),
-    businessClass<purchrules::clsBusCScore>("clsBusCScore"),
-});
-
-} // namespace
+} // namespace purchrules

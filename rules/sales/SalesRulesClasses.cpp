@@ -1,4 +1,5 @@
-// The business classes of SalesRules, registered by name when the library is loaded.
+#include "rules/sales/SalesRules.h"
+
 #include "rules/sales/CostEstimates.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/OutsourcingOrders.h"
@@ -10,28 +11,30 @@
 #include "rules/sales/clsBusBOrderi.h"
 #include "rules/sales/clsBusBSample.h"
 
-namespace {
+namespace salesrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("SalesRules", {
+        businessClass<clsBusBCStudy>("clsBusBCStudy"),
+        businessClass<clsBusBCosth>("clsBusBCosth"),
+        businessClass<clsBusBCosti>("clsBusBCosti"),
+        businessClass<clsBusBCosts>("clsBusBCosts"),
+        businessClass<clsBusBCustom>("clsBusBCustom"),
+        businessClass<clsBusBOrdChange>("clsBusBOrdChange"),
+        businessClass<clsBusBOrderType>("clsBusBOrderType"),
+        businessClass<clsBusBOrderh>("clsBusBOrderh"),
+        businessClass<clsBusBOrderi>("clsBusBOrderi"),
+        businessClass<clsBusBOutMakeh>("clsBusBOutMakeh"),
+        businessClass<clsBusBOutMakei>("clsBusBOutMakei"),
+        businessClass<clsBusBPriceAttach>("clsBusBPriceAttach"),
+        businessClass<clsBusBPriceh>("clsBusBPriceh"),
+        businessClass<clsBusBPricei>("clsBusBPricei"),
+        businessClass<clsBusBSaler>("clsBusBSaler"),
+        businessClass<clsBusBSample>("clsBusBSample"),
+        businessClass<clsBusBWageSort>("clsBusBWageSort"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("SalesRules", {
-    businessClass<salesrules::clsBusBCStudy>("clsBusBCStudy"),
-    businessClass<salesrules::clsBusBCosth>("clsBusBCosth"),
-    businessClass<salesrules::clsBusBCosti>("clsBusBCosti"),
-    businessClass<salesrules::clsBusBCosts>("clsBusBCosts"),
-    businessClass<salesrules::clsBusBCustom>("clsBusBCustom"),
-    businessClass<salesrules::clsBusBOrdChange>("clsBusBOrdChange"),
-    businessClass<salesrules::clsBusBOrderType>("clsBusBOrderType"),
-    businessClass<salesrules::clsBusBOrderh>("clsBusBOrderh"),
-    businessClass<salesrules::clsBusBOrderi>("clsBusBOrderi"),
-    businessClass<salesrules::clsBusBOutMakeh>("clsBusBOutMakeh"),
-    businessClass<salesrules::clsBusBOutMakei>("clsBusBOutMakei"),
-    businessClass<salesrules::clsBusBPriceAttach>("clsBusBPriceAttach"),
-    businessClass<salesrules::clsBusBPriceh>("clsBusBPriceh"),
-    businessClass<salesrules::clsBusBPricei>("clsBusBPricei"),
-    businessClass<salesrules::clsBusBSaler>("clsBusBSaler"),
-    businessClass<salesrules::clsBusBSample>("clsBusBSample"),
-    businessClass<salesrules::clsBusBWageSort>("clsBusBWageSort"),
-});
-
-} // namespace
+} // namespace salesrules

@@ -6,8 +6,8 @@ namespace salesrules {
 
 qint16 clsBusBOrdChange::AddRecord(core::clsBOrdChange &Entity)
 {
-    return addedAndCounted([&] { return data().AddRecord(Entity); },
-                           [&] { data().UpdateAddSitemNo(); }, 1, 0);
+    return addCounted([&] { return data().AddRecord(Entity); },
+                           [&] { data().UpdateAddSitemNo(); });
 }
 
 qint16 clsBusBOrdChange::UpdateBOrderiRecord(core::clsBOrdChange &Entity, double ProdNo,

@@ -4,8 +4,8 @@ namespace salesrules {
 
 qint16 clsBusBOrderh::AddRecord(core::clsBOrderh &Entity)
 {
-    return addedAndCounted([&] { return data().AddRecord(Entity); },
-                           [&] { data().UpdateAddSitemNo(); }, 1, 0);
+    return addCounted([&] { return data().AddRecord(Entity); },
+                           [&] { data().UpdateAddSitemNo(); });
 }
 
 } // namespace salesrules

@@ -1,4 +1,5 @@
-// The business classes of SysRules, registered by name when the library is loaded.
+#include "rules/system/SysRules.h"
+
 #include "rules/system/Territory.h"
 #include "rules/system/clsBusDataModule.h"
 #include "rules/system/clsBusDataRight.h"
@@ -9,22 +10,24 @@
 #include "rules/system/clsBusSSpecModule.h"
 #include "rules/system/clsBusSUnit.h"
 
-namespace {
+namespace sysrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("SysRules", {
+        businessClass<clsBusDataModule>("clsBusDataModule"),
+        businessClass<clsBusDataRight>("clsBusDataRight"),
+        businessClass<clsBusSCity>("clsBusSCity"),
+        businessClass<clsBusSCountry>("clsBusSCountry"),
+        businessClass<clsBusSCurrency>("clsBusSCurrency"),
+        businessClass<clsBusSDepartment>("clsBusSDepartment"),
+        businessClass<clsBusSPackage>("clsBusSPackage"),
+        businessClass<clsBusSProvince>("clsBusSProvince"),
+        businessClass<clsBusSSendMode>("clsBusSSendMode"),
+        businessClass<clsBusSSpecModule>("clsBusSSpecModule"),
+        businessClass<clsBusSUnit>("clsBusSUnit"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("SysRules", {
-    businessClass<sysrules::clsBusDataModule>("clsBusDataModule"),
-    businessClass<sysrules::clsBusDataRight>("clsBusDataRight"),
-    businessClass<sysrules::clsBusSCity>("clsBusSCity"),
-    businessClass<sysrules::clsBusSCountry>("clsBusSCountry"),
-    businessClass<sysrules::clsBusSCurrency>("clsBusSCurrency"),
-    businessClass<sysrules::clsBusSDepartment>("clsBusSDepartment"),
-    businessClass<sysrules::clsBusSPackage>("clsBusSPackage"),
-    businessClass<sysrules::clsBusSProvince>("clsBusSProvince"),
-    businessClass<sysrules::clsBusSSendMode>("clsBusSSendMode"),
-    businessClass<sysrules::clsBusSSpecModule>("clsBusSSpecModule"),
-    businessClass<sysrules::clsBusSUnit>("clsBusSUnit"),
-});
-
-} // namespace
+} // namespace sysrules
