@@ -1,28 +1,31 @@
-// The business classes of FinRules, registered by name when the library is loaded.
+#include "rules/finance/FinRules.h"
+
 #include "rules/finance/clsBusFCostYMSet.h"
 #include "rules/finance/clsBusFShouldPay.h"
 #include "rules/finance/clsBusFShouldReceive.h"
 #include "rules/finance/clsBusPreMoney.h"
 #include "rules/finance/clsBusSettlementSet.h"
 
-namespace {
+namespace finrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("FinRules", {
+        businessClass<clsBusFShouldPayh>("clsBusFShouldPayh"),
+        businessClass<clsBusFShouldPayi>("clsBusFShouldPayi"),
+        businessClass<clsBusFShouldPays>("clsBusFShouldPays"),
+        businessClass<clsBusFShouldPayv>("clsBusFShouldPayv"),
+        businessClass<clsBusFShouldReceiveh>("clsBusFShouldReceiveh"),
+        businessClass<clsBusFShouldReceivei>("clsBusFShouldReceivei"),
+        businessClass<clsBusFShouldReceives>("clsBusFShouldReceives"),
+        businessClass<clsBusFShouldReceivev>("clsBusFShouldReceivev"),
+        businessClass<clsBusFCustPreMoney>("clsBusFCustPreMoney"),
+        businessClass<clsBusFSuppPreMoney>("clsBusFSuppPreMoney"),
+        businessClass<clsBusFCustSet>("clsBusFCustSet"),
+        businessClass<clsBusFSuppSet>("clsBusFSuppSet"),
+        businessClass<clsBusFCostYMSet>("clsBusFCostYMSet"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("FinRules", {
-    businessClass<finrules::clsBusFShouldPayh>("clsBusFShouldPayh"),
-    businessClass<finrules::clsBusFShouldPayi>("clsBusFShouldPayi"),
-    businessClass<finrules::clsBusFShouldPays>("clsBusFShouldPays"),
-    businessClass<finrules::clsBusFShouldPayv>("clsBusFShouldPayv"),
-    businessClass<finrules::clsBusFShouldReceiveh>("clsBusFShouldReceiveh"),
-    businessClass<finrules::clsBusFShouldReceivei>("clsBusFShouldReceivei"),
-    businessClass<finrules::clsBusFShouldReceives>("clsBusFShouldReceives"),
-    businessClass<finrules::clsBusFShouldReceivev>("clsBusFShouldReceivev"),
-    businessClass<finrules::clsBusFCustPreMoney>("clsBusFCustPreMoney"),
-    businessClass<finrules::clsBusFSuppPreMoney>("clsBusFSuppPreMoney"),
-    businessClass<finrules::clsBusFCustSet>("clsBusFCustSet"),
-    businessClass<finrules::clsBusFSuppSet>("clsBusFSuppSet"),
-    businessClass<finrules::clsBusFCostYMSet>("clsBusFCostYMSet"),
-});
-
-} // namespace
+} // namespace finrules

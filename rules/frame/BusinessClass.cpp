@@ -45,14 +45,26 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases)
     return mapped(code, cases, code);
 }
 
-qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance)
+QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise)
 {
-    return db::atomically(db::Trap::error(), 0, [&]() -> qint16 {
-        const qint16 added = add();
-        if (added == 1)
+    for (const Case &c : cases) {
+        if (c.from == code)
+            return variant(mapped(code, {c}));
+    }
+    if (!otherwise.text.isEmpty())
+        otherwise.show();
+    return {};
+}
+
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
+                  qint16 addedCode, qint16 errorCode)
+{
+    return db::atomically(db::Trap::error(), errorCode, [&]() -> qint16 {
+        const qint16 answer = add();
+        if (answer == addedCode)
             advance();
-        return added;
-    });
+        return answer;
+    }, addedCode);
 }
 
 } // namespace qe::rules

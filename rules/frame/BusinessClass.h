@@ -67,10 +67,14 @@ inline QVariant empty(qint16) { return {}; }
 inline QVariant empty(const QVariant &) { return {}; }
 // zero: the result is dropped and the operation answers 0 whatever happened.
 inline qint16 zero(qint16) { return 0; }
+inline qint16 zero(const QVariant &) { return 0; }
 // mapped: the row for the code, its message first; a code without a row gives otherwise.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise);
 // mapped, where a code without a row passes unchanged.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases);
+// mapped, handed back in a Variant, where a code without a row shows otherwise (when it has a
+// text) and gives an empty result.
+QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise = {});
 // 1 for any code but 0, else 0.
 inline qint16 oneIfNotZero(qint16 code) { return code != 0 ? 1 : 0; }
 // 1 only for the code 1, else 0.
@@ -78,11 +82,12 @@ inline qint16 oneIfOne(qint16 code) { return code == 1 ? 1 : 0; }
 // A code handed back in a Variant.
 inline QVariant variant(qint16 code) { return QVariant::fromValue(code); }
 
-// An add of a document numbered by a day counter and, after its 1, the advance of that
-// counter, in one transaction: the document stays only with its counter step, since one kept
-// without it would be proposed to the next add again. The add's answer comes back, or 0 when
-// either step failed (nothing of them kept).
-qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance);
+// An add that numbers its document from a day counter and the counter's advance, in one
+// transaction: add runs first and, when it answers addedCode, advance follows. The document
+// stays only with its counter advanced; an error in either undoes both (after its message) and
+// gives errorCode. Any other answer of add is handed back as it is.
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
+                  qint16 addedCode = 1, qint16 errorCode = 0);
 
 // The base of a business class over the data-access class Data, registered as storeIdentity.
 template <class Data> class BusinessClass : public BusinessObject {

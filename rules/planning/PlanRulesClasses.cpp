@@ -1,17 +1,20 @@
-// The business classes of PlanRules, registered by name when the library is loaded.
+#include "rules/planning/PlanRules.h"
+
 #include "rules/planning/clsBusPMrp.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/planning/clsBusPOrderChk.h"
 
-namespace {
+namespace planrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("PlanRules", {
+        businessClass<clsBusPOrder>("clsBusPOrder"),
+        businessClass<clsBusPOrderChk>("clsBusPOrderChk"),
+        businessClass<clsBusPMrph>("clsBusPMrph"),
+        businessClass<clsBusPMrpi>("clsBusPMrpi"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("PlanRules", {
-    businessClass<planrules::clsBusPOrder>("clsBusPOrder"),
-    businessClass<planrules::clsBusPOrderChk>("clsBusPOrderChk"),
-    businessClass<planrules::clsBusPMrph>("clsBusPMrph"),
-    businessClass<planrules::clsBusPMrpi>("clsBusPMrpi"),
-});
-
-} // namespace
+} // namespace planrules

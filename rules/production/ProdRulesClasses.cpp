@@ -1,4 +1,5 @@
-// The business classes of ProdRules, registered by name when the library is loaded.
+#include "rules/production/ProdRules.h"
+
 #include "rules/production/NoticeLineRules.h"
 #include "rules/production/clsBusMMakePlanh.h"
 #include "rules/production/clsBusMRepair.h"
@@ -6,21 +7,23 @@
 #include "rules/production/clsBusMScrap.h"
 #include "rules/production/clsBusMTaker.h"
 
-namespace {
+namespace prodrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("ProdRules", {
+        businessClass<clsBusMMakePlanh>("clsBusMMakePlanh"),
+        businessClass<clsBusMMakePlani>("clsBusMMakePlani"),
+        businessClass<clsBusMMakePlans>("clsBusMMakePlans"),
+        businessClass<clsBusMRepairh>("clsBusMRepairh"),
+        businessClass<clsBusMRepairi>("clsBusMRepairi"),
+        businessClass<clsBusMReqBuyh>("clsBusMReqBuyh"),
+        businessClass<clsBusMReqBuyi>("clsBusMReqBuyi"),
+        businessClass<clsBusMScraph>("clsBusMScraph"),
+        businessClass<clsBusMScrapi>("clsBusMScrapi"),
+        businessClass<clsBusMTaker>("clsBusMTaker"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("ProdRules", {
-    businessClass<prodrules::clsBusMMakePlanh>("clsBusMMakePlanh"),
-    businessClass<prodrules::clsBusMMakePlani>("clsBusMMakePlani"),
-    businessClass<prodrules::clsBusMMakePlans>("clsBusMMakePlans"),
-    businessClass<prodrules::clsBusMRepairh>("clsBusMRepairh"),
-    businessClass<prodrules::clsBusMRepairi>("clsBusMRepairi"),
-    businessClass<prodrules::clsBusMReqBuyh>("clsBusMReqBuyh"),
-    businessClass<prodrules::clsBusMReqBuyi>("clsBusMReqBuyi"),
-    businessClass<prodrules::clsBusMScraph>("clsBusMScraph"),
-    businessClass<prodrules::clsBusMScrapi>("clsBusMScrapi"),
-    businessClass<prodrules::clsBusMTaker>("clsBusMTaker"),
-});
-
-} // namespace
+} // namespace prodrules

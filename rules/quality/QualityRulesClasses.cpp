@@ -1,4 +1,5 @@
-// The business classes of QualityRules, registered by name when the library is loaded.
+#include "rules/quality/QualityRules.h"
+
 #include "rules/quality/AdviceRules.h"
 #include "rules/quality/clsBusQBadCode.h"
 #include "rules/quality/clsBusQCheck.h"
@@ -6,18 +7,20 @@
 #include "rules/quality/clsBusQItemi.h"
 #include "rules/quality/clsBusQTestMode.h"
 
-namespace {
+namespace qualityrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("QualityRules", {
+        businessClass<clsBusQItemh>("clsBusQItemh"),
+        businessClass<clsBusQItemi>("clsBusQItemi"),
+        businessClass<clsBusQCheck>("clsBusQCheck"),
+        businessClass<clsBusQBadCode>("clsBusQBadCode"),
+        businessClass<clsBusQTestMode>("clsBusQTestMode"),
+        businessClass<clsBusQCustAdvice>("clsBusQCustAdvice"),
+        businessClass<clsBusQproviderAdvice>("clsBusQproviderAdvice"),
+    });
+}
 
-const qe::rules::BusinessLibrary classes("QualityRules", {
-    businessClass<qualityrules::clsBusQItemh>("clsBusQItemh"),
-    businessClass<qualityrules::clsBusQItemi>("clsBusQItemi"),
-    businessClass<qualityrules::clsBusQCheck>("clsBusQCheck"),
-    businessClass<qualityrules::clsBusQBadCode>("clsBusQBadCode"),
-    businessClass<qualityrules::clsBusQTestMode>("clsBusQTestMode"),
-    businessClass<qualityrules::clsBusQCustAdvice>("clsBusQCustAdvice"),
-    businessClass<qualityrules::clsBusQproviderAdvice>("clsBusQproviderAdvice"),
-});
-
-} // namespace
+} // namespace qualityrules

@@ -1,4 +1,5 @@
-// The business classes of StockRules, registered by name when the library is loaded.
+#include "rules/warehouse/StockRules.h"
+
 #include "rules/warehouse/clsBusWItemh.h"
 #include "rules/warehouse/clsBusWItemi.h"
 #include "rules/warehouse/clsBusWSendOuter.h"
@@ -7,19 +8,21 @@
 #include "rules/warehouse/clsBusWStockQtys.h"
 #include "rules/warehouse/clsBusWareName.h"
 
-namespace {
+namespace stockrules {
 
-using qe::rules::businessClass;
+void registerClasses()
+{
+    using qe::rules::businessClass;
+    // Warehouses, issuers, pending-inspection notes and the stock rows.
+    static const qe::rules::BusinessLibrary stockAndInspection("StockRules", {
+        businessClass<clsBusWareName>("clsBusWareName"),
+        businessClass<clsBusWItemh>("clsBusWItemh"),
+        businessClass<clsBusWItemi>("clsBusWItemi"),
+        businessClass<clsBusWSendOuter>("clsBusWSendOuter"),
+        businessClass<clsBusWStockQtyh>("clsBusWStockQtyh"),
+        businessClass<clsBusWStockQtyi>("clsBusWStockQtyi"),
+        businessClass<clsBusWStockQtys>("clsBusWStockQtys"),
+    });
+}
 
-// Warehouses, issuers, pending-inspection notes and the stock rows.
-const qe::rules::BusinessLibrary stockAndInspection("StockRules", {
-    businessClass<stockrules::clsBusWareName>("clsBusWareName"),
-    businessClass<stockrules::clsBusWItemh>("clsBusWItemh"),
-    businessClass<stockrules::clsBusWItemi>("clsBusWItemi"),
-    businessClass<stockrules::clsBusWSendOuter>("clsBusWSendOuter"),
-    businessClass<stockrules::clsBusWStockQtyh>("clsBusWStockQtyh"),
-    businessClass<stockrules::clsBusWStockQtyi>("clsBusWStockQtyi"),
-    businessClass<stockrules::clsBusWStockQtys>("clsBusWStockQtys"),
-});
-
-} // namespace
+} // namespace stockrules
