@@ -13,6 +13,8 @@ PACKAGES=(
     mariadb-server-core mariadb-client
     libsodium-dev
     libgtest-dev libbenchmark-dev
+    # pdftotext and pdfimages: the report tests read back the PDF files they print
+    poppler-utils
 )
 # The program's windows show Chinese text.
 RUN_PACKAGES=(fonts-noto-cjk)
