@@ -14,10 +14,9 @@ using Kind = Element::Kind;
 
 class PagePainter {
 public:
-    PagePainter(QPainter &painter, double dotsPerMm, const Template &report,
-                const ReportRows &rows, const ReportPages &pages)
-        : m_painter(painter), m_dotsPerMm(dotsPerMm), m_report(report), m_rows(rows),
-          m_pages(pages)
+    PagePainter(QPainter &painter, double dotsPerMm, const Template &report, const ReportRows &rows,
+                const ReportPages &pages)
+        : m_painter(painter), m_dotsPerMm(dotsPerMm), m_report(report), m_rows(rows), m_pages(pages)
     {
     }
 
@@ -75,8 +74,8 @@ private:
             // height, whichever it reaches first.
             if (!e.image.isNull())
                 m_painter.drawImage(
-                    QRectF(rect.topLeft(), QSizeF(e.image.size()).scaled(rect.size(),
-                                                                          Qt::KeepAspectRatio)),
+                    QRectF(rect.topLeft(),
+                           QSizeF(e.image.size()).scaled(rect.size(), Qt::KeepAspectRatio)),
                     e.image);
             return;
         default:

@@ -41,7 +41,8 @@ bool reportSteps(const std::function<void()> &steps)
     } catch (...) {
         qWarning().noquote() << "report failed:" << failureText();
     }
-    ui::msgBox(QStringLiteral("数据量太大，请缩小查询范围"), ui::Buttons::Ok, ui::Icon::Information);
+    ui::msgBox(QStringLiteral("数据量太大，请缩小查询范围"), ui::Buttons::Ok,
+               ui::Icon::Information);
     return false;
 }
 

@@ -154,7 +154,8 @@ QPageLayout Reader::readPage(Attributes &attributes)
         bool wide = false, high = false;
         const QSizeF custom(mm.value(0).toDouble(&wide), mm.value(1).toDouble(&high));
         if (mm.size() != 2 || !wide || !high || custom.isEmpty())
-            fail(QStringLiteral("纸张 %1 应为 A3、A4、A5、B5、Letter、Legal 或 宽x高（毫米）").arg(size));
+            fail(QStringLiteral("纸张 %1 应为 A3、A4、A5、B5、Letter、Legal 或 宽x高（毫米）")
+                     .arg(size));
         pageSize = QPageSize(custom, QPageSize::Millimeter);
     }
     const QString orientation = attributes.text("orientation", QStringLiteral("portrait"));
@@ -168,8 +169,7 @@ QPageLayout Reader::readPage(Attributes &attributes)
     if (mm.size() != 4 || std::any_of(mm.begin(), mm.end(), [](double m) { return m < 0; }))
         fail(QStringLiteral("页边距应为四个毫米数：左 上 右 下"));
     return QPageLayout(pageSize,
-                       orientation == u"landscape" ? QPageLayout::Landscape
-                                                   : QPageLayout::Portrait,
+                       orientation == u"landscape" ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(mm[0], mm[1], mm[2], mm[3]), QPageLayout::Millimeter);
 }
 
@@ -277,8 +277,7 @@ Element Reader::readElement(Kind kind, bool sums)
         e.pen = attributes.number("width", e.pen);
         break;
     case Kind::Image:
-        e.name = QFileInfo(m_path).dir().filePath(
-            attributes.required("file").replace(u'\\', u'/'));
+        e.name = QFileInfo(m_path).dir().filePath(attributes.required("file").replace(u'\\', u'/'));
         break;
     case Kind::Sum:
         if (!sums)

@@ -21,19 +21,19 @@ struct Element {
         PageNumber, // the page's number and the count of pages
         Line,
         Box,
-        Image,      // a picture file, read when the report runs
+        Image, // a picture file, read when the report runs
     };
 
     Kind kind = Kind::Text;
-    QRectF rect;         // a line runs from the top left to the bottom right corner
-    QString text;        // the fixed text, the text field's value, the page number's wording
-    QString name;        // the column, the text field's name or the picture file
+    QRectF rect;  // a line runs from the top left to the bottom right corner
+    QString text; // the fixed text, the text field's value, the page number's wording
+    QString name; // the column, the text field's name or the picture file
     ValueFormat format;
     Qt::Alignment align = Qt::AlignLeft;
-    int font = 0;        // into Template::fonts
-    double pen = 0.2;    // the width of a line or a box's border
-    int slot = -1;       // the column's place among the result's used columns, once run
-    QImage image;        // the picture, once run
+    int font = 0;     // into Template::fonts
+    double pen = 0.2; // the width of a line or a box's border
+    int slot = -1;    // the column's place among the result's used columns, once run
+    QImage image;     // the picture, once run
 };
 
 // A horizontal strip of the page, repeated as the report calls for it.
@@ -67,8 +67,7 @@ struct Template {
 };
 
 // Visits every band of a template, for the steps that look at them all.
-template <typename T, typename Visit>
-void forEachBand(T &report, Visit &&visit)
+template <typename T, typename Visit> void forEachBand(T &report, Visit &&visit)
 {
     for (auto *band : {&report.pageHeader, &report.columnHeader, &report.detail, &report.summary,
                        &report.pageFooter})

@@ -41,7 +41,8 @@ inline db::Statement stockRows(double atLeast = 0)
 // character the font maps to it, which for the glyphs that the CJK fonts share between an
 // ideograph and a radical is the radical (⼊ for 入, ⻆ for 角): a radical is read as the
 // ideograph that the template's font draws with the same glyph.
-inline QString pdfText(const QString &path, const QString &family = QStringLiteral("Noto Sans CJK SC"))
+inline QString pdfText(const QString &path,
+                       const QString &family = QStringLiteral("Noto Sans CJK SC"))
 {
     static QHash<quint32, QChar> ideographOfGlyph;
     const QRawFont font = QRawFont::fromFont(QFont(family));
@@ -54,7 +55,8 @@ inline QString pdfText(const QString &path, const QString &family = QStringLiter
             ideographOfGlyph.insert(glyphs[i], ideographs[i]);
     }
     QProcess extract;
-    extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    extract.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
     extract.waitForFinished();
     QString text;
     for (const QChar c : QString::fromUtf8(extract.readAllStandardOutput())) {

@@ -53,8 +53,10 @@ protected:
 TEST_F(ReportTest, PdfShowsTheSelectedRowsInTheirGroupsWithSumsAndTheTotal)
 {
     Report report;
-    report.load(test::stockListTemplate);
-    report.setTextField(QStringLiteral("sDate"), QStringLiteral("入库日期：2024-03-01 至 2024-03-28"));
+    // Template paths are written with backslashes where the printing windows name them.
+    report.load(QString(test::stockListTemplate).replace(u'/', u'\\'));
+    report.setTextField(QStringLiteral("sDate"),
+                        QStringLiteral("入库日期：2024-03-01 至 2024-03-28"));
     report.setStatement(test::stockRows(3)); // leaves out M001, which holds 1.5
     const QString pdf = folder.filePath(QStringLiteral("stock.pdf"));
     report.exportPdf(pdf);
@@ -72,9 +74,9 @@ TEST_F(ReportTest, PdfShowsTheSelectedRowsInTheirGroupsWithSumsAndTheTotal)
     }
     // The groups in their order, each closed by its subtotal, and the total at the end.
     qsizetype at = 0;
-    for (const char16_t *step : {u"仓位：一号仓", u"M002", u"M010", u"小计81.00", u"仓位：二号仓",
-                                 u"小计232.50", u"仓位：三号仓", u"M030", u"小计382.50",
-                                 u"合计696.00"}) {
+    for (const char16_t *step :
+         {u"仓位：一号仓", u"M002", u"M010", u"小计81.00", u"仓位：二号仓", u"小计232.50",
+          u"仓位：三号仓", u"M030", u"小计382.50", u"合计696.00"}) {
         const qsizetype found = text.indexOf(QStringView(step), at);
         EXPECT_GT(found, at - 1) << qPrintable(QString::fromUtf16(step));
         at = std::max(at, found);
@@ -96,6 +98,24 @@ TEST_F(ReportTest, APrinterGetsTheSamePagesAsThePdf)
     const QString text = test::pdfText(printer.outputFileName());
     EXPECT_TRUE(text.contains(u"M001六角螺栓M11.502024-03-01"));
     EXPECT_TRUE(text.contains(u"合计697.50"));
+}
+
+TEST_F(ReportTest, ATemplateBringsItsOwnStatementWhenTheWindowGivesNone)
+{
+    const QString path = writeTemplate(QStringLiteral(
+        "<report><query>SELECT F_ItemNo FROM report_stock WHERE F_Qty &gt; 42 ORDER BY 1</query>"
+        R"(<detail height="6"><field column="F_ItemNo" w="30" h="6"/></detail></report>)"));
+    const QString pdf = folder.filePath(QStringLiteral("own.pdf"));
+    Report own;
+    own.load(path);
+    own.exportPdf(pdf);
+    EXPECT_EQ(test::pdfText(pdf), u"M029M030");
+
+    Report given;
+    given.load(path);
+    given.setStatement({QStringLiteral("SELECT 'M777' AS F_ItemNo"), {}});
+    given.exportPdf(pdf);
+    EXPECT_EQ(test::pdfText(pdf), u"M777");
 }
 
 // Rows, the detail's height, further bands and the pages they take on a page 100 mm square
@@ -151,7 +171,8 @@ TEST_F(ReportTest, AColumnTheResultLacksIsAnErrorNamingItAndTheTemplate)
         if (*c.statement)
             report.setStatement({QString::fromUtf8(c.statement), {}});
         const QString error = errorOf([&] { report.run(); });
-        EXPECT_TRUE(error.contains(QStringLiteral("列 %1 不在查询结果中").arg(QLatin1String(c.missing))))
+        EXPECT_TRUE(
+            error.contains(QStringLiteral("列 %1 不在查询结果中").arg(QLatin1String(c.missing))))
             << qPrintable(error);
         EXPECT_TRUE(error.contains(u"RptStockList.dnr")) << qPrintable(error);
     }
@@ -188,7 +209,8 @@ TEST_F(ReportTest, TemplateFaultsNameTheFileTheLineAndTheFault)
         Report report;
         const QString error =
             errorOf([&] { report.load(writeTemplate(QString::fromUtf8(c.text))); });
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.fault))) << c.text << ": " << qPrintable(error);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.fault)))
+            << c.text << ": " << qPrintable(error);
         EXPECT_TRUE(error.contains(u"case.dnr")) << qPrintable(error);
     }
 
@@ -196,8 +218,9 @@ TEST_F(ReportTest, TemplateFaultsNameTheFileTheLineAndTheFault)
     const QString missing = folder.filePath(QStringLiteral("none.dnr"));
     EXPECT_TRUE(errorOf([&] { report.load(missing); }).contains(u"不能打开"));
     report.load(test::stockListTemplate);
-    EXPECT_TRUE(errorOf([&] { report.setTextField(QStringLiteral("eDate"), {}); })
-                    .contains(u"没有文本字段 eDate"));
+    EXPECT_TRUE(errorOf([&] {
+                    report.setTextField(QStringLiteral("eDate"), {});
+                }).contains(u"没有文本字段 eDate"));
 }
 
 TEST_F(ReportTest, PicturesShowFromTheirFilesAndAnUnreadableOneShowsNothing)
@@ -212,7 +235,8 @@ TEST_F(ReportTest, PicturesShowFromTheirFilesAndAnUnreadableOneShowsNothing)
         R"(<report><pageHeader height="30"><image file="pic1.bmp" x="0" y="0" w="30" h="20"/>)"
         R"(</pageHeader></report>)"));
     // The picture's bytes as stored, then the same file blanked by two zero bytes at its start.
-    for (const auto &[bytes, images] : {std::pair{png, 1}, std::pair{QByteArray(2, '\0') + png, 0}}) {
+    for (const auto &[bytes, images] :
+         {std::pair{png, 1}, std::pair{QByteArray(2, '\0') + png, 0}}) {
         QFile file(folder.filePath(QStringLiteral("pic1.bmp")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
