@@ -37,7 +37,11 @@ FrmReports::FrmReports(QWidget *parent) : QWidget(parent, Qt::Window)
     });
 }
 
-FrmReports::~FrmReports() = default;
+// The preview draws on the window's printer, so it goes before the printer does.
+FrmReports::~FrmReports()
+{
+    delete m_view;
+}
 
 void FrmReports::Preview(Report report, qint16 mode)
 {

@@ -7,6 +7,7 @@
 #include "platform/db/Cursor.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
 

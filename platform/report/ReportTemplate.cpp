@@ -43,7 +43,7 @@ private:
     // is a misspelling and an error, so a template never silently loses a setting.
     class Attributes {
     public:
-        Attributes(Reader &reader) : m_reader(reader), m_all(reader.m_xml.attributes()) {}
+        explicit Attributes(Reader &reader) : m_reader(reader), m_all(reader.m_xml.attributes()) {}
 
         bool has(const char *name) const { return m_all.hasAttribute(QLatin1String(name)); }
         QString text(const char *name, const QString &otherwise = {});
