@@ -63,7 +63,29 @@ if ! grep -qs '^\[serverIP\]' "$bin/my.ini" || grep -qsF "key=$sock" "$bin/my.in
     "$bin/qe-myini" "$bin/my.ini" "$server/credentials" "$database"
 fi
 
-if [[ -x "$bin/QuennickERP" ]]; then
-    exec "$bin/QuennickERP"
+# The function catalogue and the administrator: on the first run the account "admin" is made
+# with a password typed here, or, without a terminal, a generated one printed once.
+set +e
+"$bin/qe-setup" "$bin/my.ini"
+setup=$?
+set -e
+if ((setup == 3)); then
+    if [[ -t 0 ]]; then
+        while :; do
+            read -rsp "run: password for the administrator account admin: " password; echo
+            read -rsp "run: the same password again: " again; echo
+            [[ -n $password && $password == "$again" ]] && break
+            echo "run: the two passwords differ or are empty; again"
+        done
+    else
+        password=$(head -c 18 /dev/urandom | base64 | tr '+/' '-_')
+        echo "run: the administrator account is admin with the password $password"
+        echo "run: it is shown this once; change it in the program (修改密码)"
+    fi
+    printf '%s\n' "$password" | "$bin/qe-setup" "$bin/my.ini" --admin-password-stdin
+    unset password again
+elif ((setup != 0)); then
+    exit "$setup"
 fi
-echo "run: the database is ready ($bin/my.ini); the program window is not built yet."
+
+exec "$bin/QuennickERP"

@@ -1,0 +1,394 @@
+#include "FrmMainMenu.h"
+
+#include "FunctionCatalogue.h"
+#include "WindowModes.h"
+
+#include "app/shell/MDIMain.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/shell/frmSUser.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/system/clsBusSCompany.h"
+#include "rules/system/clsBusSSpecRight.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace navigator {
+
+using qe::widgets::NodeTree;
+using shell::Session;
+
+namespace {
+
+// Pictures of the trees, by number: 14 a function, 15 and 16 a closed and an open folder.
+constexpr int functionPicture = 14;
+constexpr int folderPicture = 15;
+constexpr int openFolderPicture = 16;
+
+void info(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+// The twenty-one small pictures the three trees share.
+QList<QIcon> treePictures(const QStyle &style)
+{
+    const QStyle::StandardPixmap sections[] = {
+        QStyle::SP_ComputerIcon,    QStyle::SP_DriveHDIcon,      QStyle::SP_DialogHelpButton,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_DriveNetIcon, QStyle::SP_DirHomeIcon,
+        QStyle::SP_DriveFDIcon,     QStyle::SP_DriveCDIcon,      QStyle::SP_DesktopIcon,
+        QStyle::SP_BrowserReload,   QStyle::SP_MessageBoxQuestion, QStyle::SP_DirLinkIcon};
+    QList<QIcon> pictures;
+    for (QStyle::StandardPixmap p : sections)
+        pictures << style.standardIcon(p);                                    // 1 to 12
+    pictures << style.standardIcon(QStyle::SP_TitleBarMenuButton);           // 13
+    pictures << style.standardIcon(QStyle::SP_FileIcon);                     // 14
+    pictures << style.standardIcon(QStyle::SP_DirClosedIcon);                // 15
+    pictures << style.standardIcon(QStyle::SP_DirOpenIcon);                  // 16
+    pictures << style.standardIcon(QStyle::SP_FileLinkIcon);                 // 17
+    pictures << style.standardIcon(QStyle::SP_TrashIcon);                    // 18
+    pictures << style.standardIcon(QStyle::SP_DialogApplyButton);            // 19
+    pictures << style.standardIcon(QStyle::SP_FileDialogContentsView);       // 20
+    pictures << style.standardIcon(QStyle::SP_FileDialogInfoView);           // 21
+    return pictures;
+}
+
+NodeTree *tree(const char *name)
+{
+    auto *t = new NodeTree;
+    t->setObjectName(QString::fromLatin1(name));
+    return t;
+}
+
+// The settings an entry makes on its window while it opens.
+shell::OpeningSetUp openingOf(SetUp setUp)
+{
+    shell::OpeningSetUp opening;
+    switch (setUp) {
+    case SetUp::ExchangeRates:
+        opening.afterLeft = [](QWidget &w) {
+            if (auto *currency = dynamic_cast<ExchangeRateEditing *>(&w))
+                currency->chooseExchangeRates();
+        };
+        break;
+    case SetUp::OpenNotices:
+    case SetUp::ClosedNotices:
+        opening.beforeShow = [open = setUp == SetUp::OpenNotices](QWidget &w) {
+            if (auto *notices = dynamic_cast<NoticeListing *>(&w))
+                notices->listNotices(open);
+        };
+        break;
+    case SetUp::ProductionRepair:
+        opening.beforeShow = [](QWidget &w) {
+            if (auto *capture = dynamic_cast<ProductionRepairCapture *>(&w))
+                capture->hideStockButtons();
+        };
+        break;
+    case SetUp::AfterSalesRepair:
+        opening.afterShow = [](QWidget &w) {
+            w.setWindowTitle(QStringLiteral("售后维修采集(新增)"));
+            if (w.parentWidget())
+                w.parentWidget()->setWindowTitle(w.windowTitle());
+        };
+        break;
+    case SetUp::None:
+    case SetUp::ChangeCompany:
+        break;
+    }
+    return opening;
+}
+
+} // namespace
+
+FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmMainMenu"));
+    setWindowTitle(QStringLiteral("Main Menu"));
+    m_company = new QLabel(QStringLiteral("CompanyName"));
+    m_company->setObjectName(QStringLiteral("CompanyName"));
+    m_user = new QLabel(QStringLiteral("UserName"));
+    m_user->setObjectName(QStringLiteral("UserName"));
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("MainMenuTab"));
+    m_modules = tree("ModulesView");
+    m_reports = tree("ReportView");
+    m_prints = tree("PrintView");
+    m_tabs->addTab(m_modules, QStringLiteral("Modules"));
+    m_tabs->addTab(m_reports, QStringLiteral("Reports"));
+    m_tabs->addTab(m_prints, QStringLiteral("Print"));
+    const QList<QIcon> pictures = treePictures(*style());
+    for (NodeTree *t : {m_modules, m_reports, m_prints})
+        t->setImages(pictures);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_company);
+    layout->addWidget(m_user);
+    layout->addWidget(m_tabs, 1);
+    setTabOrder(m_tabs, m_modules);
+
+    connect(m_modules, &NodeTree::nodeClick, this, &FrmMainMenu::ModulesView_NodeClick);
+    connect(m_reports, &NodeTree::nodeClick, this, &FrmMainMenu::ReportView_NodeClick);
+    connect(m_prints, &NodeTree::nodeClick, this, &FrmMainMenu::PrintView_NodeClick);
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) {
+        m_tabs->setCurrentIndex(index);
+        MainMenuTab_Click();
+    });
+
+    // The designed size: a tree of 3495 by 6615 twips under the two labels.
+    resize(241, 546);
+    BuildModuleTree();
+    ShowUserAndCompany();
+}
+
+QString FrmMainMenu::companyName() const
+{
+    return m_company->text();
+}
+
+QString FrmMainMenu::userName() const
+{
+    return m_user->text();
+}
+
+bool FrmMainMenu::IsSectionOpen(const QString &sectionCode, const QString &userId)
+{
+    try {
+        qe::db::Cursor blocks = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("select 1 from t_sspecright where F_ModuleID = 'SYSMod' and "
+                            "F_UserID = ? and F_RightID = ?"),
+             {userId, sectionCode}});
+        return !blocks.next();
+    } catch (const qe::db::DbError &e) {
+        info(e.text());
+        return false;
+    }
+}
+
+void FrmMainMenu::BuildModuleTree()
+{
+    const QString user = Session::current().userId;
+    for (const Section &section : sections()) {
+        if (!IsSectionOpen(QString::fromLatin1(section.code), user))
+            continue;
+        const QString key = QString::fromLatin1(section.key);
+        if (!m_modules->addNode(QString(), key, QString::fromUtf8(section.title), section.image)) {
+            info(QStringLiteral("键值重复或找不到上级节点：%1").arg(key));
+            return;
+        }
+        addChildren(key);
+    }
+}
+
+// Under a node: first its leaves that the user may run, then its groups, each with its own.
+void FrmMainMenu::addChildren(const QString &parentKey)
+{
+    for (const Leaf &leaf : leaves()) {
+        if (QString::fromLatin1(leaf.parent) != parentKey)
+            continue;
+        const QString text = QString::fromUtf8(leaf.text);
+        const Entry *entry = entryOf(text);
+        if (gatedInTree(text) && !(entry && shell::HasRunRight(entry->rightCodeString())))
+            continue;
+        m_modules->addNode(parentKey, QString(), text, functionPicture);
+    }
+    for (const Group &group : groups()) {
+        if (QString::fromLatin1(group.under) != parentKey)
+            continue;
+        const QString key = QString::fromLatin1(group.key);
+        m_modules->addNode(parentKey, key, QString::fromUtf8(group.title), folderPicture,
+                           openFolderPicture);
+        addChildren(key);
+    }
+}
+
+void FrmMainMenu::ShowUserAndCompany()
+{
+    m_user->setText(Session::current().userName);
+    try {
+        QList<core::clsSCompany> companies;
+        sysrules::clsBusSCompany business;
+        business.QueryALL(companies);
+        if (!companies.isEmpty())
+            m_company->setText(companies.first().CompanyName);
+    } catch (const qe::db::DbError &e) {
+        info(e.text());
+    }
+}
+
+void FrmMainMenu::MainMenuTab_Click()
+{
+    const QString tab = m_tabs->tabText(m_tabs->currentIndex());
+    if (tab == QLatin1String("Reports"))
+        BuildReportTree();
+    else if (tab == QLatin1String("Print"))
+        BuildPrintTree();
+}
+
+void FrmMainMenu::BuildReportTree()
+{
+    buildGroupTree(*m_reports, QStringLiteral("Reports"),
+                   QStringLiteral("select f_name from t_sqlreport where f_type = ?"));
+}
+
+void FrmMainMenu::BuildPrintTree()
+{
+    buildGroupTree(*m_prints, QStringLiteral("Print"),
+                   QStringLiteral("select f_name from T_PrintReport where f_type = ?"));
+}
+
+// The report groups of t_sspecmodule as folders, each holding the entries whose type is the
+// group's title.
+void FrmMainMenu::buildGroupTree(NodeTree &tree, const QString &tab, const QString &entries)
+{
+    tree.removeAll();
+    if (m_tabs->tabText(m_tabs->currentIndex()) != tab)
+        return;
+    try {
+        qe::db::Connection &db = qe::db::Connection::ofThread();
+        QList<std::pair<QString, QString>> groupRows;
+        for (qe::db::Cursor g = db.exec({QStringLiteral(
+                 "select f_rightid, f_rightname from t_sspecmodule where f_moduleid = 'Report'")});
+             g.next();)
+            groupRows.append({g.value(0).toString(), g.value(1).toString()});
+        for (const auto &[id, title] : groupRows) {
+            if (!tree.addNode(QString(), id, title, folderPicture, openFolderPicture)) {
+                info(QStringLiteral("键值重复：%1").arg(id));
+                return;
+            }
+            for (qe::db::Cursor e = db.exec({entries, {title}}); e.next();)
+                tree.addNode(id, QString(), e.value(0).toString(), functionPicture);
+        }
+    } catch (const qe::db::DbError &e) {
+        info(e.text());
+    }
+}
+
+// Whether the user may open a clicked report or template: one of the user's special rights
+// is the entry's group; refused with a message. A group node without entries has no group
+// above it: refused with the message for a user holding no special right, and silently for
+// any other.
+bool FrmMainMenu::mayOpenEntry(const NodeTree &tree, QTreeWidgetItem *node) const
+{
+    if (!node || node->childCount() > 0)
+        return false;
+    QList<core::clsSSpecRight> rights;
+    QString user = Session::current().userId;
+    sysrules::clsBusSSpecRight business;
+    business.QueryByUserID(rights, user);
+    if (node->parent()) {
+        const QString group = tree.key(node->parent());
+        for (const core::clsSSpecRight &right : rights)
+            if (right.RightID == group)
+                return true;
+    } else if (!rights.isEmpty()) {
+        return false;
+    }
+    info(QStringLiteral("你没有该组别的权限，请联系系统管理员"));
+    return false;
+}
+
+void FrmMainMenu::ReportView_NodeClick(QTreeWidgetItem *node)
+{
+    try {
+        if (!mayOpenEntry(*m_reports, node))
+            return;
+        shell::MDIMain *main = shell::MDIMain::current();
+        QWidget *viewer = shell::WindowRegistry::instance().newWindow(QStringLiteral("FrmAReportView"));
+        if (!viewer || !main) {
+            info(shell::notAvailableText(QStringLiteral("FrmAReportView")));
+            return;
+        }
+        viewer->setProperty("StrSql", node->text(0));
+        viewer->setWindowTitle(node->text(0));
+        main->adopt(viewer)->showNormal();
+        main->placeBesideNavigator(*viewer);
+    } catch (const qe::db::DbError &) {
+        // The click ends without a word.
+    }
+}
+
+void FrmMainMenu::PrintView_NodeClick(QTreeWidgetItem *node)
+{
+    try {
+        if (!mayOpenEntry(*m_prints, node))
+            return;
+        qe::db::Cursor row = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("select f_FileDis from T_PrintReport where f_name = ?"),
+             {node->text(0).trimmed()}});
+        if (!row.next())
+            return;
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmReports")))
+            info(shell::notAvailableText(QStringLiteral("FrmReports")));
+    } catch (const qe::db::DbError &) {
+        // The click ends without a word.
+    }
+}
+
+void FrmMainMenu::ModulesView_NodeClick(QTreeWidgetItem *node)
+{
+    if (parentWidget())
+        parentWidget()->showNormal();
+    if (!node || node->childCount() > 0 || node->isHidden() || !node->isSelected())
+        return;
+    const Entry *entry = entryOf(node->text(0));
+    if (!entry)
+        return;
+    if (!entry->rightCodeString().isEmpty()
+        && !shell::CheckRunRight(entry->rightCodeString(), entry->kind()))
+        return;
+    if (entry->setUp == SetUp::ChangeCompany) {
+        changeCompany();
+        return;
+    }
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->openBesideNavigator(entry->windowString(), openingOf(entry->setUp));
+}
+
+// Every window of the user closes, the navigator too, and the login comes back with its
+// server fields shown, so another user or another company can log in.
+void FrmMainMenu::changeCompany()
+{
+    shell::MDIMain *main = shell::MDIMain::current();
+    if (!main)
+        return;
+    main->mnuCloseAll_Click();
+    main->LockScreen(false);
+    Session::current().logOut();
+    shell::frmSUser &login = shell::frmSUser::show();
+    login.showServerFields();
+}
+
+void FrmMainMenu::closeEvent(QCloseEvent *event)
+{
+    if (shell::isUnloading(*this)) {
+        event->accept();
+        return;
+    }
+    // The close box only hides the navigator; 主菜单 brings it back as it was.
+    event->ignore();
+    if (parentWidget())
+        parentWidget()->hide();
+    hide();
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        if (auto *item = main->findChild<QAction *>(QStringLiteral("mnuMainMenu")))
+            item->setChecked(false);
+}
+
+void registerWindows(shell::WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("FrmMainMenu"), [] { return new FrmMainMenu; });
+}
+
+} // namespace navigator

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTabWidget;
+class QTreeWidgetItem;
+
+namespace qe::widgets {
+class NodeTree;
+}
+namespace shell {
+class WindowRegistry;
+}
+
+namespace navigator {
+
+// The navigator "Main Menu" at the main window's top left corner: the company and the
+// logged-in user, and three trees: the functions the user's rights allow (module tree), the
+// user-defined SQL reports and the print templates by report group. A click on a function
+// opens its window beside the navigator after the run-right test.
+class FrmMainMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmMainMenu(QWidget *parent = nullptr);
+
+    qe::widgets::NodeTree &modulesView() const { return *m_modules; }
+    qe::widgets::NodeTree &reportView() const { return *m_reports; }
+    qe::widgets::NodeTree &printView() const { return *m_prints; }
+    QString companyName() const;
+    QString userName() const;
+
+    void ModulesView_NodeClick(QTreeWidgetItem *node);
+    void ReportView_NodeClick(QTreeWidgetItem *node);
+    void PrintView_NodeClick(QTreeWidgetItem *node);
+    void MainMenuTab_Click();
+
+    // Whether the user's module tree holds the section of a code: no section block
+    // (t_sspecright row of module 'SYSMod') exists for the user and code. False on an error.
+    static bool IsSectionOpen(const QString &sectionCode, const QString &userId);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildModuleTree();
+    void addChildren(const QString &parentKey);
+    void ShowUserAndCompany();
+    void BuildReportTree();
+    void BuildPrintTree();
+    void buildGroupTree(qe::widgets::NodeTree &tree, const QString &tab, const QString &entries);
+    bool mayOpenEntry(const qe::widgets::NodeTree &tree, QTreeWidgetItem *node) const;
+    void changeCompany();
+
+    QLabel *m_company = nullptr;
+    QLabel *m_user = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    qe::widgets::NodeTree *m_modules = nullptr;
+    qe::widgets::NodeTree *m_reports = nullptr;
+    qe::widgets::NodeTree *m_prints = nullptr;
+};
+
+// Registers the navigator with the window registry.
+void registerWindows(shell::WindowRegistry &registry);
+
+} // namespace navigator

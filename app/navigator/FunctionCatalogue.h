@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <span>
+
+// The fixed catalogue of the functions the navigator offers: the fifteen sections of the
+// module tree with their groups and function leaves in the order they are shown, and one
+// entry per leaf text with its right code and window. Program data: it changes only with the
+// program.
+namespace navigator {
+
+// What an entry does on its window besides opening it.
+enum class SetUp {
+    None,
+    ChangeCompany,    // no window: back to the login
+    ExchangeRates,    // the currency window in exchange-rate editing, after it is placed
+    OpenNotices,      // the manufacturing notices still open, before it is shown
+    ClosedNotices,    // the closed manufacturing notices, before it is shown
+    ProductionRepair, // the repair capture without its stock buttons, before it is shown
+    AfterSalesRepair, // the repair capture captioned for after-sales, after it is shown
+};
+
+struct Section {
+    const char *code; // the section block's code, "Mod01" to "Mod15"
+    const char *key;
+    const char *title;
+    int image;
+};
+
+struct Group {
+    const char *section;
+    const char *under; // the key of the section root or group it hangs under
+    const char *key;
+    const char *title;
+};
+
+struct Leaf {
+    const char *parent; // the key of its section root or group
+    const char *text;
+};
+
+struct Entry {
+    const char *text;
+    const char *rightCode; // "" when the function opens for every user
+    const char *window;    // the window class; "" for the change of company
+    SetUp setUp;
+
+    QString textString() const { return QString::fromUtf8(text); }
+    QString rightCodeString() const { return QString::fromLatin1(rightCode); }
+    QString windowString() const { return QString::fromLatin1(window); }
+    // The wording of a refusal: 2 (report) for the one report function, else 1 (window).
+    qint16 kind() const;
+};
+
+std::span<const Section> sections();
+std::span<const Group> groups();   // in the order of adding
+std::span<const Leaf> leaves();    // in the order of adding under each parent
+std::span<const Entry> entries();  // one per distinct leaf text
+
+// A row of T_SModule: a right code with the function and window it stands for.
+struct ModuleRow {
+    QString rightCode;
+    QString name;
+    QString window;
+};
+// The rows T_SModule holds: one per right code of the entries (named after the first entry
+// of the code), and the codes the main window checks itself: "Aap079" for the grid headers
+// and layouts, "Sap012" for the data repairs and upgrades.
+QList<ModuleRow> moduleRows();
+
+// The entry of a leaf text, compared exactly; nullptr when the text has none.
+const Entry *entryOf(const QString &text);
+// Whether the module tree shows a leaf only to users holding its run right. Six leaves stand
+// untested: 修改密码 and the five ledger reports of 财务报表 (whose click still checks).
+bool gatedInTree(const QString &text);
+
+} // namespace navigator

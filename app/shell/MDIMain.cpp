@@ -1,0 +1,708 @@
+#include "MDIMain.h"
+
+#include "FolderCopy.h"
+#include "RunRight.h"
+#include "Session.h"
+#include "WindowRegistry.h"
+#include "frmAbout.h"
+#include "frmProtocol.h"
+#include "frmSUser.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/settings/MyIni.h"
+#include "platform/settings/PasswordHash.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "stores/suite/stockcost/clsDataManagerSys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace shell {
+
+namespace {
+
+MDIMain *g_main = nullptr;
+
+const char *const unloadingProperty = "qeUnloading";
+
+// The administrative commands (data repairs, database and template upgrade) are run only by
+// users who hold this right.
+const QString maintenanceRight = QStringLiteral("Sap012");
+
+// Positions are kept in twips, as the program always kept them; a pixel is 15 twips on a
+// screen of 96 dots per inch.
+constexpr int twipsPerPixel = 15;
+
+void info(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+QSettings positionSettings()
+{
+    return QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+}
+
+// Runs one statement on the workstation's connection; an error shows its text. True when it
+// ran.
+bool runStatement(const QString &sql)
+{
+    try {
+        qe::db::Connection::ofThread().exec({sql});
+        return true;
+    } catch (const qe::db::DbError &e) {
+        info(e.text());
+        return false;
+    }
+}
+
+// A table or column name as the catalogue gives it, quoted for a statement.
+QString quoted(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + q + QLatin1Char('`');
+}
+
+} // namespace
+
+void unloadWindow(QWidget &window)
+{
+    window.setProperty(unloadingProperty, true);
+    QWidget *holder = window.parentWidget() && qobject_cast<QMdiSubWindow *>(window.parentWidget())
+                          ? window.parentWidget()
+                          : &window;
+    holder->close();
+}
+
+bool isUnloading(const QWidget &window)
+{
+    return window.property(unloadingProperty).toBool();
+}
+
+QString notAvailableText(const QString &className)
+{
+    return QStringLiteral("此功能的窗口（%1）尚未提供，暂时不能打开。").arg(className);
+}
+
+MDIMain::MDIMain()
+{
+    g_main = this;
+    setObjectName(QStringLiteral("MDIMain"));
+    setWindowTitle(QStringLiteral("QuennickERP 标准版"));
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setBackground(QColor(58, 110, 165));
+    setCentralWidget(m_area);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    m_stockTimer = new QTimer(this);
+    m_stockTimer->setObjectName(QStringLiteral("Timer2"));
+    m_stockTimer->setSingleShot(true);
+    m_stockTimer->setInterval(1);
+    connect(m_stockTimer, &QTimer::timeout, this, &MDIMain::runStockCheck);
+    restorePosition();
+}
+
+MDIMain::~MDIMain()
+{
+    if (g_main == this)
+        g_main = nullptr;
+}
+
+MDIMain *MDIMain::current()
+{
+    return g_main;
+}
+
+void MDIMain::buildMenus()
+{
+    using Handler = void (MDIMain::*)();
+    struct Item {
+        const char *name;
+        const char *caption; // nullptr: a separator
+        Handler handler = nullptr;
+    };
+    struct Menu {
+        const char *name;
+        const char *caption;
+        QList<Item> items;
+    };
+    const QList<Menu> menus = {
+        {"mnuFile", "文件(&F)",
+         {{"mnuSaveDraft", "另存为草稿"}, {"mnuFileBar0", nullptr}, {"mnuToExcel", "输出EXCEL"},
+          {"mnuFileBar1", nullptr}, {"mnuPreview", "打印预览"},
+          {"mnuLockScreen", "锁定屏幕", &MDIMain::mnuLockScreen_Click},
+          {"mnuFileBar2", nullptr}, {"mnuFileExit", "退出", &MDIMain::mnuFileExit_Click}}},
+        {"mnuEdit", "编辑(&E)",
+         {{"mnuAddRow", "添加行"}, {"mnuDeleteRow", "删除行"}, {"mnuCloseRow", "关闭行"},
+          {"mnuFileBar4", nullptr}, {"mnuDelete", "删除"}, {"mnuClose", "结算"},
+          {"mnuCancel", "取消"}, {"mnucopy", "复制"}}},
+        {"mnuView", "视图(&V)",
+         {{"mnuViewToolbar", "工具栏"}, {"mnuViewStatusBar", "进度栏"}, {"mnuFileBar5", nullptr},
+          {"mnuViewRefresh", "恰当界面"}}},
+        {"mnuData", "数据(&D)",
+         {{"mnuFind", "查找"}, {"mnuAdd", "添加"}, {"mnuFileBar6", nullptr},
+          {"mnuFirst", "第一个记录"}, {"mnuNext", "下一个记录"}, {"mnuPrevious", "上一个记录"},
+          {"mnuLast", "最后一个记录"}, {"mnuFileBar7", nullptr}, {"mnuImport", "导入"},
+          {"mnuFilter", "过滤器"}, {"mnuSort", "排序"}}},
+        {"mnuGoto", "转到(&G)",
+         {{"mnubase", "基本凭证"}, {"mnuTarget", "目标凭证"}, {"mnuFileBar8", nullptr},
+          {"mnuLastPrices", "备选物料"}, {"mnuVolumeAndWeight", "体积与重量"},
+          {"mnuAvailability", "物料可用性"},
+          {"mnuGrossProfit", "毛利", &MDIMain::mnuGrossProfit_Click}}},
+        {"mnuModules", "模块(&M)", {}},
+        {"mnuTools", "工具(&T)",
+         {{"mnuPrintDesigner", "打印格式编辑", &MDIMain::mnuPrintDesigner_Click},
+          {"mnuQueries", "查询管理器", &MDIMain::mnuQueries_Click},
+          {"mnuEditGrid", "表格设置", &MDIMain::mnuEditGrid_Click},
+          {"mnuCustomization", "定制工具"}}},
+        {"mnuWindow", "窗口(&W)",
+         {{"mnuCloseAll", "关闭所有", &MDIMain::mnuCloseAll_Click}, {"mnuWindowBar0", nullptr},
+          {"mnuMainMenu", "主菜单", &MDIMain::mnuMainMenu_Click},
+          {"mnuMessages", "消息警报", &MDIMain::mnuMessages_Click}}},
+        {"mnuhelp", "帮助(&H)",
+         {{"mnuHelpContents", "帮助", &MDIMain::mnuHelpContents_Click},
+          {"mnuSupport", "技术支持", &MDIMain::mnuSupport_Click}, {"mnuHelpBar0", nullptr}}},
+    };
+    for (const Menu &m : menus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        menu->setObjectName(QString::fromUtf8(m.name));
+        menu->menuAction()->setObjectName(QString::fromUtf8(m.name));
+        m_menus << menu;
+        for (const Item &item : m.items) {
+            QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption))
+                                           : menu->addSeparator();
+            action->setObjectName(QString::fromUtf8(item.name));
+            if (item.handler)
+                connect(action, &QAction::triggered, this, item.handler);
+        }
+    }
+    findChild<QAction *>(QStringLiteral("mnuFileBar2"))->setVisible(false);
+    for (const char *checked : {"mnuViewToolbar", "mnuViewStatusBar"}) {
+        QAction *a = findChild<QAction *>(QString::fromUtf8(checked));
+        a->setCheckable(true);
+        a->setChecked(true);
+        // The marks never change: choosing the item does nothing.
+        connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
+    }
+    findChild<QAction *>(QStringLiteral("mnuMainMenu"))->setCheckable(true);
+
+    QMenu *help = m_menus.last();
+    const struct {
+        const char *name;
+        const char *caption;
+        std::function<qint16(suitestore::clsDataManagerSys &)> repair;
+    } repairs[] = {
+        {"mnuhfcpuri", "恢复采购订单", &suitestore::clsDataManagerSys::RecoverCpuri},
+        {"RecoveryBorderi", "恢复销售订单", &suitestore::clsDataManagerSys::RecoveryBorderi},
+        {"RecoveryOutMakei", "恢复外发加工单", &suitestore::clsDataManagerSys::RecoveryOutMakei},
+        {"RecoveryStockQtyi", "恢复库存数据", &suitestore::clsDataManagerSys::RecoveryStockQtyi},
+        {"RecoveryPorder", "恢复订单需求表", &suitestore::clsDataManagerSys::RecoveryPorder},
+    };
+    QMenu *recovery = help->addMenu(QStringLiteral("数据恢复"));
+    recovery->menuAction()->setObjectName(QStringLiteral("mnuhelpHf"));
+    for (const auto &r : repairs) {
+        QAction *a = recovery->addAction(QString::fromUtf8(r.caption));
+        a->setObjectName(QString::fromUtf8(r.name));
+        connect(a, &QAction::triggered, this, [this, repair = r.repair] {
+            runRepair([&repair] {
+                suitestore::clsDataManagerSys manager;
+                return repair(manager);
+            });
+        });
+    }
+    QAction *acct = recovery->addAction(QStringLiteral("恢复科目余额"));
+    acct->setObjectName(QStringLiteral("RecoveryAcct"));
+    connect(acct, &QAction::triggered, this, &MDIMain::RecoveryAcct_Click);
+    QAction *whs = recovery->addAction(QStringLiteral("恢复批次储位名"));
+    whs->setObjectName(QStringLiteral("RecoveryWhsName"));
+    connect(whs, &QAction::triggered, this, [this] {
+        runRepair([this] { return RecovWhsName() == 1 ? qint16(1) : qint16(0); });
+    });
+
+    QMenu *upgrade = help->addMenu(QStringLiteral("升级支持"));
+    upgrade->menuAction()->setObjectName(QStringLiteral("mnuhelpsj"));
+    QAction *report = upgrade->addAction(QStringLiteral("单据格式及打印报表"));
+    report->setObjectName(QStringLiteral("RecoveryReport"));
+    connect(report, &QAction::triggered, this, &MDIMain::RecoveryReport_Click);
+    QAction *database = upgrade->addAction(QStringLiteral("数据库升级"));
+    database->setObjectName(QStringLiteral("mnuhelpsjk"));
+    connect(database, &QAction::triggered, this, &MDIMain::mnuhelpsjk_Click);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuhelpbar1"));
+    QAction *agreement = help->addAction(QStringLiteral("许可协议"));
+    agreement->setObjectName(QStringLiteral("mnuLesience"));
+    connect(agreement, &QAction::triggered, this, &MDIMain::mnuLesience_Click);
+    QAction *about = help->addAction(QStringLiteral("关于"));
+    about->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(about, &QAction::triggered, this, &MDIMain::mnuHelpAbout_Click);
+
+    // Below its own items the window menu lists the open child windows.
+    QMenu *windows = m_menus.at(7);
+    const qsizetype ownItems = windows->actions().size();
+    connect(windows, &QMenu::aboutToShow, this, [this, windows, ownItems] {
+        const QList<QAction *> all = windows->actions();
+        for (qsizetype i = ownItems; i < all.size(); ++i) {
+            windows->removeAction(all.at(i));
+            all.at(i)->deleteLater();
+        }
+        for (QMdiSubWindow *sub : m_area->subWindowList()) {
+            if (!sub->isVisible())
+                continue;
+            QAction *a = windows->addAction(sub->windowTitle());
+            connect(a, &QAction::triggered, m_area, [this, sub] { m_area->setActiveSubWindow(sub); });
+        }
+    });
+}
+
+void MDIMain::buildToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("QnikErpToolBar"));
+    m_toolbar->setObjectName(QStringLiteral("QnikErpToolBar"));
+    m_toolbar->setMovable(false);
+    // The twenty pictures, in button order, from the desktop's own set.
+    const QStyle::StandardPixmap pictures[] = {
+        QStyle::SP_FileDialogContentsView, QStyle::SP_DialogSaveButton, QStyle::SP_DialogNoButton,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon, QStyle::SP_MediaSkipBackward,
+        QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward,
+        QStyle::SP_FileDialogListView, QStyle::SP_ArrowDown, QStyle::SP_ArrowBack,
+        QStyle::SP_ArrowForward, QStyle::SP_FileDialogInfoView, QStyle::SP_DriveFDIcon,
+        QStyle::SP_DesktopIcon, QStyle::SP_FileDialogToParent, QStyle::SP_MessageBoxInformation,
+        QStyle::SP_DialogOpenButton, QStyle::SP_FileDialogNewFolder};
+    const struct {
+        const char *key; // nullptr: a separator
+        const char *tip;
+        void (MDIMain::*handler)();
+    } buttons[] = {
+        {"Preview", "打印预览", nullptr},
+        {"ToExcel", "导出Excel", nullptr},
+        {"LockScreen", "锁住屏幕", &MDIMain::mnuLockScreen_Click},
+        {nullptr, nullptr, nullptr},
+        {"Find", "查找", nullptr},
+        {"Add", "新增", nullptr},
+        {"First", "第一条记录", nullptr},
+        {"Previous", "上一条记录", nullptr},
+        {"Next", "下一条记录", nullptr},
+        {"Last", "最后一条记录", nullptr},
+        {nullptr, nullptr, nullptr},
+        {"Filter", "过滤", nullptr},
+        {"Sort", "排序", nullptr},
+        {nullptr, nullptr, nullptr},
+        {"Base", "基础凭证", nullptr},
+        {"Target", "目标凭证", nullptr},
+        {"GrossProfit", "毛利", &MDIMain::mnuGrossProfit_Click},
+        {"VolumeAndWeight", "体积与重量", nullptr},
+        {nullptr, nullptr, nullptr},
+        {"PrintDesigner", "编辑打印格式", &MDIMain::mnuPrintDesigner_Click},
+        {"Queries", "查询管理", &MDIMain::mnuQueries_Click},
+        {"Message", "消息", &MDIMain::mnuMessages_Click},
+        {"Import", "导入", nullptr},
+        {"EditGrid", "表格设置", &MDIMain::mnuEditGrid_Click},
+    };
+    int picture = 0;
+    for (const auto &b : buttons) {
+        if (!b.key) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        QAction *a = m_toolbar->addAction(style()->standardIcon(pictures[picture++]),
+                                          QString::fromUtf8(b.tip));
+        a->setObjectName(QString::fromUtf8(b.key));
+        if (b.handler)
+            connect(a, &QAction::triggered, this, b.handler);
+    }
+}
+
+void MDIMain::buildStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    m_status = new QLabel(QStringLiteral("Status"));
+    m_date = new QLabel;
+    m_time = new QLabel;
+    statusBar()->addWidget(m_status, 1);
+    statusBar()->addPermanentWidget(m_date);
+    statusBar()->addPermanentWidget(m_time);
+    auto *clock = new QTimer(this);
+    const auto tick = [this] {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_date->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
+        m_time->setText(now.toString(QStringLiteral("HH:mm")));
+    };
+    connect(clock, &QTimer::timeout, this, tick);
+    tick();
+    clock->start(1000);
+}
+
+void MDIMain::restorePosition()
+{
+    QSettings s = positionSettings();
+    s.beginGroup(QStringLiteral("Settings"));
+    const auto read = [&](const char *key, int fallback) {
+        return s.value(QString::fromLatin1(key), QString::number(fallback)).toString().toInt()
+               / twipsPerPixel;
+    };
+    setGeometry(read("MainLeft", 1000), read("MainTop", 1000), read("MainWidth", 6500),
+                read("MainHeight", 6500));
+}
+
+void MDIMain::savePosition()
+{
+    if (isMinimized())
+        return;
+    QSettings s = positionSettings();
+    s.beginGroup(QStringLiteral("Settings"));
+    const QRect frame = frameGeometry();
+    s.setValue(QStringLiteral("MainLeft"), QString::number(frame.x() * twipsPerPixel));
+    s.setValue(QStringLiteral("MainTop"), QString::number(frame.y() * twipsPerPixel));
+    s.setValue(QStringLiteral("MainWidth"), QString::number(frame.width() * twipsPerPixel));
+    s.setValue(QStringLiteral("MainHeight"), QString::number(frame.height() * twipsPerPixel));
+}
+
+void MDIMain::LockScreen(bool visible)
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        sub->setVisible(visible);
+    if (frmSUser *login = frmSUser::loaded())
+        login->setVisible(visible);
+    m_toolbar->setVisible(visible);
+    statusBar()->setVisible(visible);
+    for (QMenu *menu : m_menus)
+        menu->menuAction()->setVisible(visible);
+    menuBar()->setVisible(visible);
+}
+
+QList<QWidget *> MDIMain::childWindows() const
+{
+    QList<QWidget *> windows;
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (sub->widget())
+            windows << sub->widget();
+    return windows;
+}
+
+void MDIMain::mnuCloseAll_Click()
+{
+    for (QWidget *window : childWindows())
+        unloadWindow(*window);
+    if (frmSUser *login = frmSUser::loaded())
+        unloadWindow(*login);
+}
+
+void MDIMain::closeEvent(QCloseEvent *event)
+{
+    savePosition();
+    mnuCloseAll_Click();
+    event->accept();
+}
+
+QMdiSubWindow *MDIMain::adopt(QWidget *window)
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (sub->widget() == window)
+            return sub;
+    QMdiSubWindow *sub = m_area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(window->windowTitle());
+    return sub;
+}
+
+int MDIMain::navigatorWidth() const
+{
+    QWidget *navigator = WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu"));
+    if (!navigator)
+        return 0;
+    QWidget *holder = navigator->parentWidget() ? navigator->parentWidget() : navigator;
+    return holder->width();
+}
+
+void MDIMain::placeBesideNavigator(QWidget &window)
+{
+    QMdiSubWindow *sub = adopt(&window);
+    sub->move(navigatorWidth(), 0);
+}
+
+QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSetUp &setUp)
+{
+    QWidget *window = WindowRegistry::instance().window(className);
+    if (!window) {
+        info(notAvailableText(className));
+        return nullptr;
+    }
+    QMdiSubWindow *sub = adopt(window);
+    sub->showNormal();
+    if (setUp.beforeShow)
+        setUp.beforeShow(*window);
+    window->show();
+    sub->show();
+    if (setUp.afterShow)
+        setUp.afterShow(*window);
+    sub->move(sub->x(), 0);
+    sub->move(navigatorWidth(), 0);
+    if (setUp.afterLeft)
+        setUp.afterLeft(*window);
+    sub->raise();
+    m_area->setActiveSubWindow(sub);
+    return window;
+}
+
+QWidget *MDIMain::activeWindow() const
+{
+    QMdiSubWindow *sub = m_area->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void MDIMain::startStockCheck()
+{
+    m_stockTimer->start();
+}
+
+QString MDIMain::statusText() const
+{
+    return m_status->text();
+}
+
+void MDIMain::runStockCheck()
+{
+    const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/quennickerp.gif");
+    if (QFileInfo::exists(picture)) {
+        const QPixmap background(picture);
+        if (!background.isNull()) {
+            m_area->setBackground(background);
+            QApplication::processEvents();
+        }
+    }
+    qint16 result = 0;
+    try {
+        suitestore::clsDataManagerSys manager;
+        result = manager.RecoveryStockQtyi();
+    } catch (const qe::db::DbError &e) {
+        info(e.text());
+    }
+    m_status->setText(result == 1 ? QStringLiteral("库存校验成功") : QStringLiteral("库存校验失败"));
+}
+
+void MDIMain::mnuLockScreen_Click()
+{
+    LockScreen(false);
+    frmSUser &login = frmSUser::show();
+    login.lockToUser();
+}
+
+void MDIMain::mnuFileExit_Click()
+{
+    mnuCloseAll_Click();
+    close();
+}
+
+void MDIMain::mnuMainMenu_Click()
+{
+    QWidget *navigator = WindowRegistry::instance().window(QStringLiteral("FrmMainMenu"));
+    if (!navigator)
+        return;
+    QMdiSubWindow *sub = adopt(navigator);
+    sub->move(0, 0);
+    sub->show();
+    navigator->show();
+}
+
+void MDIMain::mnuMessages_Click()
+{
+    openBesideNavigator(QStringLiteral("FrmAlog"));
+}
+
+void MDIMain::openFromTools(const QString &rightCode, const QString &className)
+{
+    if (!CheckRunRight(rightCode, WindowKind))
+        return;
+    openBesideNavigator(className);
+}
+
+void MDIMain::mnuPrintDesigner_Click()
+{
+    openFromTools(QStringLiteral("Aap029"), QStringLiteral("FrmAReportDesc"));
+}
+
+void MDIMain::mnuQueries_Click()
+{
+    openFromTools(QStringLiteral("Aap028"), QStringLiteral("FrmAReportEdit"));
+}
+
+void MDIMain::mnuEditGrid_Click()
+{
+    QWidget *window = activeWindow();
+    if (!CheckRunRight(QStringLiteral("Aap079"), WindowKind))
+        return;
+    if (!window) {
+        info(QStringLiteral("没有活动的窗口。"));
+        return;
+    }
+    for (qe::widgets::Grid *grid : window->findChildren<qe::widgets::Grid *>()) {
+        grid->setMaxRows(0);
+        const QString path = qe::widgets::Grid::layoutPath(Session::current().reportsPath,
+                                                           window->objectName(), grid->objectName());
+        if (!grid->SaveToFile(path))
+            info(QStringLiteral("格式保存失败，请检查"));
+    }
+    info(QStringLiteral("执行完毕"));
+}
+
+void MDIMain::mnuGrossProfit_Click()
+{
+    QWidget *window = activeWindow();
+    if (!CheckRunRight(QStringLiteral("Aap078"), WindowKind))
+        return;
+    if (!window) {
+        info(QStringLiteral("没有活动的窗口。"));
+        return;
+    }
+    // The gross profit is shown for quotations, sales orders, shipping notes and sales
+    // invoices; for any other window the command does nothing.
+    static const QStringList documents = {QStringLiteral("frmBPrice"), QStringLiteral("frmBOrder"),
+                                          QStringLiteral("frmWOut"), QStringLiteral("frmAOinv")};
+    if (documents.contains(window->objectName()))
+        info(notAvailableText(QStringLiteral("FrmAGrossProfit")));
+}
+
+void MDIMain::mnuHelpContents_Click()
+{
+    qe::ui::msgBox(QStringLiteral("Unable to display Help Contents. There is no Help associated "
+                                  "with this project."),
+                   qe::ui::Buttons::Ok, qe::ui::Icon::Information, windowTitle());
+}
+
+void MDIMain::mnuSupport_Click()
+{
+    const QString address = qe::settings::MyIni::value(QStringLiteral("supportURL"));
+    const QUrl url(address);
+    if (!address.isEmpty() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+}
+
+void MDIMain::mnuLesience_Click()
+{
+    auto *window = qobject_cast<frmProtocol *>(WindowRegistry::instance().window(QStringLiteral("frmProtocol")));
+    if (window) {
+        adopt(window)->show();
+        window->show();
+    }
+}
+
+void MDIMain::mnuHelpAbout_Click()
+{
+    auto *window = WindowRegistry::instance().window(QStringLiteral("frmAbout"));
+    if (window) {
+        adopt(window)->show();
+        window->show();
+    }
+}
+
+void MDIMain::runRepair(const std::function<qint16()> &repair)
+{
+    if (!CheckRunRight(maintenanceRight, WindowKind))
+        return;
+    qint16 result = 0;
+    try {
+        result = repair();
+    } catch (const qe::db::DbError &e) {
+        info(e.text());
+        return;
+    }
+    info(result == 1 ? QStringLiteral("恢复成功") : QStringLiteral("恢复失败"));
+}
+
+void MDIMain::RecoveryAcct_Click()
+{
+    if (!CheckRunRight(maintenanceRight, WindowKind))
+        return;
+    if (runStatement(QStringLiteral(
+            "update t_oact t0 inner join "
+            "    (SELECT T0.F_Account ,round(SUM(T0.F_Debit)-SUM(T0.F_Credit),2) as f_total"
+            "    FROM  t_JDT1 T0 inner join t_oact t1 on t0.f_account=t1.f_acctcode"
+            "    WHERE T0.F_RefDate <= '9999-12-31'   GROUP BY T0.F_Account order by F_account) t1"
+            "    on t0.f_acctcode=t1.f_account set t0.f_currtotal=round(t1.f_total,2)"
+            "    where round(ifnull(t0.f_currtotal,0),2)<>round(t1.f_total,2)")))
+        info(QStringLiteral("恢复成功"));
+}
+
+qint16 MDIMain::RecovWhsName()
+{
+    return runStatement(QStringLiteral("update  t_oibt t0 inner join t_wplace t1 on t0.f_whscode=t1.F_PlaceID "
+                                       "    Set t0.f_whsname = t1.F_PlaceName"
+                                       "    where t0.f_whsname<>t1.F_PlaceName"))
+               ? 1
+               : 2;
+}
+
+void MDIMain::mnuhelpsjk_Click()
+{
+    if (Session::current().userId.toUpper() != QLatin1String("ADMIN"))
+        return;
+    if (!CheckRunRight(maintenanceRight, WindowKind))
+        return;
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, qe::ui::appTitle(), QStringLiteral("请输入升级密码"),
+                                                QLineEdit::Password, QString(), &ok);
+    // The upgrade password is a setting kept as a hash; without one no password opens it.
+    if (!ok || !qe::settings::passwordMatches(qe::settings::MyIni::value(QStringLiteral("upgradePWD")), typed))
+        return;
+    try {
+        qe::db::Connection &db = qe::db::Connection::ofThread();
+        QStringList tables;
+        for (qe::db::Cursor t = db.exec({QStringLiteral("show tables")}); t.next();)
+            tables << t.value(0).toString();
+        for (const QString &table : tables) {
+            QList<std::pair<QString, QString>> floats;
+            for (qe::db::Cursor c = db.exec({QStringLiteral("show columns from ") + quoted(table)});
+                 c.next();) {
+                const QString type = c.value(1).toString();
+                if (type.left(5) == QLatin1String("float"))
+                    floats.append({c.value(0).toString(), type});
+            }
+            for (const auto &[column, type] : floats) {
+                QString widened = type;
+                widened.replace(QLatin1String("float"), QLatin1String("double"));
+                db.exec({QStringLiteral("alter table %1 change %2 %2 %3")
+                             .arg(quoted(table), quoted(column), widened)});
+            }
+        }
+    } catch (const qe::db::DbError &e) {
+        info(e.text());
+        return;
+    }
+    info(QStringLiteral("升级成功"));
+}
+
+void MDIMain::RecoveryReport_Click()
+{
+    if (!CheckRunRight(maintenanceRight, WindowKind))
+        return;
+    const QString source = Session::current().serverPath + QStringLiteral("Reports");
+    if (!QFileInfo(source).isDir()) {
+        info(QStringLiteral("找不到路径：%1").arg(source));
+        return;
+    }
+    CopyFolderTree(source, Session::current().reportsPath);
+    info(QStringLiteral("升级成功"));
+}
+
+} // namespace shell

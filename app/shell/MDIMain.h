@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTimer;
+class QToolBar;
+
+namespace shell {
+
+// How a window is set up while it opens beside the navigator: settings made before it is
+// shown, after it is shown, and after it is placed.
+struct OpeningSetUp {
+    std::function<void(QWidget &)> beforeShow;
+    std::function<void(QWidget &)> afterShow;
+    std::function<void(QWidget &)> afterLeft;
+};
+
+// The main window: the frame in which the working windows open as child windows, with its
+// menus, toolbar and status bar, the screen lock, the shut-down, the grid-layout saving, the
+// data repairs and upgrades, and the stock check after each login. One per program run.
+class MDIMain : public QMainWindow {
+    Q_OBJECT
+public:
+    MDIMain();
+    ~MDIMain() override;
+
+    // The main window of the run; nullptr before it is made and after it is gone.
+    static MDIMain *current();
+
+    // Hides (false) or shows (true) the working screen: every other window of the program,
+    // the toolbar, the status bar and the nine menus. The frame itself stays.
+    void LockScreen(bool visible);
+    // Unloads every window but the main window, the navigator and the login window included.
+    void mnuCloseAll_Click();
+    // The serial/batch stock rows take the current names of their places. 1 done, 2 after an
+    // error (shown).
+    qint16 RecovWhsName();
+
+    // Takes a window in as a child window; a window already inside is left where it is.
+    QMdiSubWindow *adopt(QWidget *window);
+    // The standard opening of a function window by its class name: its one instance (made on
+    // first use) in the normal state, shown, at the top and at the navigator's right edge,
+    // in front; the set-up at its three points. A class the program does not hold yet is
+    // said so in a message, and nullptr returned.
+    QWidget *openBesideNavigator(const QString &className, const OpeningSetUp &setUp = {});
+    // Places a window at the top of the working area and at the navigator's right edge.
+    void placeBesideNavigator(QWidget &window);
+    // The navigator's current width; 0 when it is not loaded.
+    int navigatorWidth() const;
+    // The child window that holds the focus; nullptr when there is none.
+    QWidget *activeWindow() const;
+    QList<QWidget *> childWindows() const;
+
+    // After a successful login: the stock check runs at the timer's first tick.
+    void startStockCheck();
+    QString statusText() const;
+
+    // The commands of the menus that other parts of the program (and the toolbar) run.
+    void mnuLockScreen_Click();
+    void mnuFileExit_Click();
+    void mnuMainMenu_Click();
+    void mnuMessages_Click();
+    void mnuPrintDesigner_Click();
+    void mnuQueries_Click();
+    void mnuEditGrid_Click();
+    void mnuGrossProfit_Click();
+    void mnuHelpContents_Click();
+    void mnuSupport_Click();
+    void mnuLesience_Click();
+    void mnuHelpAbout_Click();
+    void RecoveryAcct_Click();
+    void mnuhelpsjk_Click();
+    void RecoveryReport_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void restorePosition();
+    void savePosition();
+    void runStockCheck();
+    void runRepair(const std::function<qint16()> &repair);
+    void openFromTools(const QString &rightCode, const QString &className);
+
+    QMdiArea *m_area = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_date = nullptr;
+    QLabel *m_time = nullptr;
+    QTimer *m_stockTimer = nullptr;
+    QList<QMenu *> m_menus;
+};
+
+// Unloads a window: its own closing runs, and a window that hides itself when the user
+// closes it (the navigator) goes all the same.
+void unloadWindow(QWidget &window);
+// Whether a window is being unloaded by the program rather than closed by the user.
+bool isUnloading(const QWidget &window);
+
+// The text shown when a function's window is not part of the program yet.
+QString notAvailableText(const QString &className);
+
+} // namespace shell

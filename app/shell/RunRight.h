@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The wording of a refused run right: 1 for windows, 2 for reports; any other kind refuses
+// without a message.
+enum RightKind : qint16 { WindowKind = 1, ReportKind = 2 };
+
+// Whether the logged-in user may run the function of a right code: the user's T_SRight row
+// of that code exists and its run right is 1. One query per call; nothing is cached.
+// Refused, it shows "对不起，您没有查看本表单的权限！" (kind 1) or
+// "对不起，您没有查看本报表的权限！" (kind 2). An error shows its text and refuses.
+bool CheckRunRight(const QString &rightCode, qint16 kind);
+// The same test without any message of its own.
+bool HasRunRight(const QString &rightCode);
+
+// The run right of a window found through its name: the T_SModule row whose window is
+// `formName`, then the logged-in user's run right for that row's right code. 1 granted,
+// else 0; no message when refused, the error text (critical icon) on an error.
+qint16 CheckFormRight(const QString &formName);
+
+} // namespace shell

@@ -1,0 +1,161 @@
+#include "SharedProcedures.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
+#include "platform/runtime/Kinds.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace shell {
+
+QString GetLocalIP()
+{
+    QString last;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            last = address.toString();
+    }
+    return last;
+}
+
+namespace {
+
+qe::OleDate serverClockOrEmpty(qe::OleDate (*read)())
+{
+    try {
+        return read();
+    } catch (const qe::db::DbError &e) {
+        qe::ui::msgBox(e.text());
+        return qe::OleDate();
+    }
+}
+
+// Text boxes and lists of a window, with how each is made read-only.
+void forEachField(QWidget &window, bool withDates, const std::function<void(QWidget &)> &apply)
+{
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))
+            apply(*w);
+        else if (withDates && qobject_cast<QDateTimeEdit *>(w))
+            apply(*w);
+    }
+}
+
+void setReadOnly(QWidget &field, bool locked)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(&field)) {
+        // The line edit inside an editable list is handled with its list.
+        if (!qobject_cast<QComboBox *>(line->parentWidget()))
+            line->setReadOnly(locked);
+    } else if (auto *text = qobject_cast<QTextEdit *>(&field)) {
+        text->setReadOnly(locked);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(&field)) {
+        plain->setReadOnly(locked);
+    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(&field)) {
+        spin->setReadOnly(locked);
+    } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
+        // A list has no read-only state of its own: a locked list neither opens nor takes
+        // typed text, and still shows its entry in full.
+        list->setAttribute(Qt::WA_TransparentForMouseEvents, locked);
+        list->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
+        if (list->lineEdit())
+            list->lineEdit()->setReadOnly(locked);
+    }
+}
+
+} // namespace
+
+qe::OleDate GetServerTime()
+{
+    return serverClockOrEmpty(&qe::db::GetServerTime);
+}
+
+qe::OleDate GetServerDate()
+{
+    return serverClockOrEmpty(&qe::db::GetServerDate);
+}
+
+void ClearForm(QWidget &window)
+{
+    forEachField(window, false, [](QWidget &field) {
+        if (auto *line = qobject_cast<QLineEdit *>(&field))
+            line->clear();
+        else if (auto *list = qobject_cast<QComboBox *>(&field)) {
+            list->setCurrentIndex(-1);
+            list->setEditText(QString());
+        }
+        else if (auto *text = qobject_cast<QTextEdit *>(&field))
+            text->clear();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(&field))
+            plain->clear();
+    });
+}
+
+void LockForm(QWidget &window)
+{
+    forEachField(window, false, [](QWidget &field) { setReadOnly(field, true); });
+}
+
+void UnlockForm(QWidget &window)
+{
+    forEachField(window, false, [](QWidget &field) { setReadOnly(field, false); });
+}
+
+void SetFormLocked(QWidget &window, bool locked)
+{
+    forEachField(window, true, [locked](QWidget &field) { setReadOnly(field, locked); });
+}
+
+void SetFroms(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - size.width()) / 2,
+                area.y() + (area.height() - size.height()) / 2);
+}
+
+void RunAndWait(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return;
+    process.waitForFinished(-1);
+}
+
+double GetTodayMaxNo(const QString &table, const QString &column)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(table).hasMatch() || !identifier.match(column).hasMatch())
+        return 0;
+    try {
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("select max(%1) from %2 where %1 between (curdate()+0)*1000 "
+                            "and (curdate()+0)*1000+999")
+                 .arg(column, table)});
+        return q.next() && !q.isNull(0) ? qe::kinds::doubleFromDb(q.value(0)) : 0;
+    } catch (const qe::db::DbError &) {
+        return 0;
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/runtime/OleDate.h"
+
+#include <QString>
+
+class QWidget;
+
+// The procedures of the shell that windows of every module call, each once.
+namespace shell {
+
+// This workstation's IPv4 address: the last non-loopback address of its interfaces; empty
+// when it has none.
+QString GetLocalIP();
+
+// The server's date and time and date; on an error the error text is shown and the empty
+// date returned.
+qe::OleDate GetServerTime();
+qe::OleDate GetServerDate();
+
+// Empties every text box and list of the window; its date fields are left alone.
+void ClearForm(QWidget &window);
+// Makes every text box and list of the window read-only, or writable again.
+void LockForm(QWidget &window);
+void UnlockForm(QWidget &window);
+// The read-only state of every text box, date field and list of the window.
+void SetFormLocked(QWidget &window, bool locked);
+
+// Centres a window on the screen it is on.
+void SetFroms(QWidget &window);
+
+// Starts a program with its arguments in the program's current folder and waits until it
+// ends; a program that cannot be started returns at once without a message.
+void RunAndWait(const QString &program, const QStringList &arguments);
+
+// The largest number of today in a document number column (eleven digits beginning with
+// the server's date); 0 when there is none and 0 on any error, without a message. Table and
+// column are the program's own names and are refused unless they are plain identifiers.
+double GetTodayMaxNo(const QString &table, const QString &column);
+
+} // namespace shell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace shell {
+
+// The windows the program can open by name: each window class registers a factory under its
+// name (`frmSCurrency`), and whoever opens a window by name (the navigator, the main window's
+// commands, report drill-downs, a window opening another) asks the registry. A window has one
+// program-wide instance: made on first use, kept while it is open, made anew after it closed.
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget *()>;
+
+    static WindowRegistry &instance();
+
+    // Registers (or replaces) the factory of a window class.
+    void add(const QString &name, Factory factory);
+    void remove(const QString &name);
+    bool has(const QString &name) const { return m_factories.contains(name); }
+
+    // The window's one instance, made now when it is not open; nullptr when no factory is
+    // registered under the name. The window's object name is its class name.
+    QWidget *window(const QString &name);
+    // The open instance, or nullptr.
+    QWidget *openWindow(const QString &name) const;
+    // A further window of the class beside the shared one (a report viewer per report).
+    QWidget *newWindow(const QString &name) const;
+
+private:
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<QWidget>> m_open;
+};
+
+} // namespace shell

@@ -1,0 +1,161 @@
+#include "frmAEditGrid.h"
+
+#include "RunRight.h"
+
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+// The number at the start of a text (leading blanks skipped, fractions allowed); 0 when the
+// text does not begin with one.
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
+
+} // namespace
+
+void frmAEditGrid::editHeader(qe::widgets::Grid &grid, int col, int row, qint16 kind)
+{
+    if (row != 0 || grid.maxRows() != 0)
+        return;
+    if (!CheckRunRight(QStringLiteral("Aap079"), kind))
+        return;
+    frmAEditGrid editor;
+    editor.setSpdgrid(grid);
+    editor.tmpRow = row;
+    editor.tmpCol = col;
+    editor.load();
+    editor.exec();
+}
+
+frmAEditGrid::frmAEditGrid()
+{
+    setObjectName(QStringLiteral("frmAEditGrid"));
+    setWindowTitle(QStringLiteral("表格设置"));
+    m_column = new QLineEdit;
+    m_column->setObjectName(QStringLiteral("txtline"));
+    m_current = new QLineEdit;
+    m_current->setObjectName(QStringLiteral("txtYsms"));
+    m_current->setReadOnly(true);
+    m_new = new QLineEdit;
+    m_new->setObjectName(QStringLiteral("txtxdms"));
+    m_bold = new QCheckBox(QStringLiteral("粗体"));
+    m_bold->setObjectName(QStringLiteral("Check1"));
+    m_italic = new QCheckBox(QStringLiteral("斜体"));
+    m_italic->setObjectName(QStringLiteral("Check2"));
+    m_hide = new QCheckBox(QStringLiteral("屏蔽"));
+    m_hide->setObjectName(QStringLiteral("Check3"));
+    auto *update = new QPushButton(QStringLiteral("更新"));
+    update->setObjectName(QStringLiteral("cmdUpdate"));
+    auto *exit = new QPushButton(QStringLiteral("取消"));
+    exit->setObjectName(QStringLiteral("cmdexit"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("格式化行"), m_column);
+    form->addRow(QStringLiteral("原始描述"), m_current);
+    form->addRow(QStringLiteral("新的描述"), m_new);
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(m_bold);
+    checks->addWidget(m_italic);
+    checks->addWidget(m_hide);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(update);
+    buttons->addWidget(exit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(checks);
+    layout->addLayout(buttons);
+
+    const auto showStyle = [this] {
+        QFont f = m_new->font();
+        f.setBold(m_bold->isChecked());
+        f.setItalic(m_italic->isChecked());
+        m_new->setFont(f);
+    };
+    connect(m_bold, &QCheckBox::clicked, this, showStyle);
+    connect(m_italic, &QCheckBox::clicked, this, showStyle);
+    connect(update, &QPushButton::clicked, this, &frmAEditGrid::cmdUpdate_Click);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    m_column->installEventFilter(this);
+    setTabOrder(m_column, m_current);
+    setTabOrder(m_current, m_new);
+    setTabOrder(m_new, m_bold);
+    setTabOrder(m_bold, m_italic);
+    setTabOrder(m_italic, m_hide);
+    setTabOrder(m_hide, update);
+    setTabOrder(update, exit);
+}
+
+bool frmAEditGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_column && event->type() == QEvent::FocusOut)
+        txtline_LostFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAEditGrid::load()
+{
+    m_column->setText(QString::number(tmpCol));
+    showCurrentHeader();
+    m_column->setFocus();
+}
+
+void frmAEditGrid::showCurrentHeader()
+{
+    if (!m_grid)
+        return;
+    const qe::widgets::GridLooks looks = m_grid->cells().cell(tmpRow, tmpCol).looks;
+    m_current->setText(m_grid->text(tmpRow, tmpCol));
+    QFont f = m_current->font();
+    f.setBold(looks.bold.value_or(false));
+    f.setItalic(looks.italic.value_or(false));
+    m_current->setFont(f);
+}
+
+void frmAEditGrid::txtline_LostFocus()
+{
+    if (!m_grid)
+        return;
+    const double n = leadingNumber(m_column->text());
+    if (n > 0 && n <= m_grid->maxCols()) {
+        tmpCol = int(std::nearbyint(n)); // halves go to the even neighbour
+        showCurrentHeader();
+        return;
+    }
+    qe::ui::msgBox(QStringLiteral("你输入的数据错误，请输入1至%1").arg(m_grid->maxCols()),
+                   qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+void frmAEditGrid::cmdUpdate_Click()
+{
+    if (m_grid) {
+        if (!m_new->text().trimmed().isEmpty()) {
+            m_grid->setText(tmpRow, tmpCol, m_new->text());
+            m_grid->setBold(tmpRow, tmpCol, m_new->font().bold());
+            m_grid->setItalic(tmpRow, tmpCol, m_new->font().italic());
+        }
+        m_grid->setColHidden(tmpCol, m_hide->isChecked());
+    }
+    accept();
+}
+
+} // namespace shell

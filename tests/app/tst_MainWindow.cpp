@@ -1,0 +1,259 @@
+#include "ShellFixture.h"
+
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/StartUp.h"
+#include "app/shell/frmAEditGrid.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiSubWindow>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <sodium.h>
+
+using qe::test::ShellFixture;
+using qe::widgets::Grid;
+
+namespace {
+
+class MainWindow : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        logIn(QStringLiteral("u1"), QStringLiteral("张三"));
+        shell::Session::current().reportsPath = reports.path();
+        QDir().mkpath(reports.path() + QStringLiteral("/SpreadTab"));
+    }
+
+    // A child window with two grids, one inside a frame, as a function window has them.
+    QWidget *windowWithGrids()
+    {
+        auto *window = new QWidget;
+        window->setObjectName(QStringLiteral("frmTest"));
+        for (const char *name : {"gridA", "gridB"}) {
+            auto *grid = new Grid(window);
+            grid->setObjectName(QString::fromLatin1(name));
+            grid->setMaxCols(3);
+            grid->setMaxRows(4);
+        }
+        main->adopt(window)->show();
+        return window;
+    }
+
+    QTemporaryDir reports;
+};
+
+TEST_F(MainWindow, ItemsWithoutACommandDoNothing)
+{
+    for (const char *name : {"mnuSaveDraft", "mnuFind", "mnuViewToolbar", "mnuCustomization"})
+        main->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_TRUE(main->findChild<QAction *>(QStringLiteral("mnuViewToolbar"))->isChecked());
+}
+
+TEST_F(MainWindow, ExitStoresThePositionUnlessMinimised)
+{
+    main->setGeometry(40, 50, 700, 500);
+    main->close();
+    QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+    const QString width = s.value(QStringLiteral("Settings/MainWidth")).toString();
+    EXPECT_EQ(width.toInt(), main->frameGeometry().width() * 15);
+
+    main = std::make_unique<shell::MDIMain>();
+    main->show();
+    main->showMinimized();
+    main->resize(300, 300);
+    main->close();
+    EXPECT_EQ(QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"))
+                  .value(QStringLiteral("Settings/MainWidth")).toString(),
+              width);
+}
+
+TEST_F(MainWindow, GridLayoutsAreSavedOnlyWithTheRight)
+{
+    QWidget *window = windowWithGrids();
+    main->mnuEditGrid_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    EXPECT_EQ(window->findChild<Grid *>(QStringLiteral("gridA"))->maxRows(), 4);
+
+    messages.clear();
+    grant(QStringLiteral("u1"), {QStringLiteral("Aap079")});
+    main->mnuEditGrid_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("执行完毕")});
+    for (const char *grid : {"gridA", "gridB"}) {
+        EXPECT_TRUE(QFile::exists(Grid::layoutPath(reports.path(), QStringLiteral("frmTest"),
+                                                   QString::fromLatin1(grid))));
+        EXPECT_EQ(window->findChild<Grid *>(QString::fromLatin1(grid))->maxRows(), 0);
+    }
+}
+
+TEST_F(MainWindow, TheRunRightCheckRefusesWithTheWordingOfItsKind)
+{
+    struct Case {
+        qint16 kind;
+        QStringList messages;
+    } cases[] = {
+        {1, {QStringLiteral("对不起，您没有查看本表单的权限！")}},
+        {2, {QStringLiteral("对不起，您没有查看本报表的权限！")}},
+        {3, {}},
+    };
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('u1', 'Zap001', 0)"));
+    for (const Case &c : cases) {
+        for (const char *code : {"Zap001", "Zap002"}) {
+            messages.clear();
+            EXPECT_FALSE(shell::CheckRunRight(QString::fromLatin1(code), c.kind));
+            EXPECT_EQ(messages.texts(), c.messages);
+        }
+    }
+    grant(QStringLiteral("u1"), {QStringLiteral("Zap003")});
+    EXPECT_TRUE(shell::CheckRunRight(QStringLiteral("Zap003"), 1));
+}
+
+TEST_F(MainWindow, HelpSaysThereIsNoHelpFile)
+{
+    main->mnuHelpContents_Click();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("Unable to display Help Contents.")));
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("QuennickERP 标准版"));
+}
+
+TEST_F(MainWindow, TheDataRepairsNeedTheMaintenanceRight)
+{
+    QAction *repair = main->findChild<QAction *>(QStringLiteral("RecoveryStockQtyi"));
+    repair->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    messages.clear();
+    grant(QStringLiteral("u1"), {QStringLiteral("Sap012")});
+    repair->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("恢复成功")});
+}
+
+// The header editor on a grid of four columns with no rows.
+class HeaderEditor : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        grid.setMaxCols(4);
+        grid.setText(0, 2, QStringLiteral("品名"));
+        grid.setBold(0, 2, true);
+        editor.setSpdgrid(grid);
+        editor.tmpCol = 2;
+        editor.load();
+    }
+    Grid grid;
+    shell::frmAEditGrid editor;
+};
+
+TEST_F(HeaderEditor, TheColumnBoxTakesTheLeadingNumber)
+{
+    struct Case {
+        const char *typed;
+        int column; // 0: refused
+    } cases[] = {{"3abc", 3}, {"2.5", 2}, {"3.5", 4}, {"4", 4}, {" 1", 1},
+                 {"abc", 0},  {"0", 0},   {"5", 0},   {"-1", 0}};
+    for (const Case &c : cases) {
+        messages.clear();
+        editor.tmpCol = 2;
+        editor.findChild<QLineEdit *>(QStringLiteral("txtline"))->setText(QString::fromLatin1(c.typed));
+        editor.txtline_LostFocus();
+        EXPECT_EQ(editor.tmpCol, c.column ? c.column : 2) << c.typed;
+        EXPECT_EQ(messages.texts(),
+                  c.column ? QStringList{} : QStringList{QStringLiteral("你输入的数据错误，请输入1至4")})
+            << c.typed;
+    }
+}
+
+TEST_F(HeaderEditor, UpdateRenamesStylesAndMasks)
+{
+    EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("txtYsms"))->text(), QStringLiteral("品名"));
+    editor.findChild<QLineEdit *>(QStringLiteral("txtxdms"))->setText(QStringLiteral("物料名称"));
+    editor.findChild<QCheckBox *>(QStringLiteral("Check2"))->click();
+    editor.findChild<QCheckBox *>(QStringLiteral("Check3"))->click();
+    editor.cmdUpdate_Click();
+    EXPECT_EQ(grid.text(0, 2), QStringLiteral("物料名称"));
+    EXPECT_FALSE(grid.cells().cell(0, 2).looks.bold.value_or(false));
+    EXPECT_TRUE(grid.cells().cell(0, 2).looks.italic.value_or(false));
+    EXPECT_TRUE(grid.column(2).hidden);
+
+    // Blanks only: the header stays, the mask box still applies.
+    shell::frmAEditGrid again;
+    again.setSpdgrid(grid);
+    again.tmpCol = 2;
+    again.load();
+    again.findChild<QLineEdit *>(QStringLiteral("txtxdms"))->setText(QStringLiteral("   "));
+    again.cmdUpdate_Click();
+    EXPECT_EQ(grid.text(0, 2), QStringLiteral("物料名称"));
+    EXPECT_FALSE(grid.column(2).hidden);
+}
+
+TEST_F(HeaderEditor, OpensOnlyOnTheHeaderOfAnEmptyGridForTheRight)
+{
+    shell::frmAEditGrid::editHeader(grid, 2, 0);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    messages.clear();
+    grid.setMaxRows(1);
+    shell::frmAEditGrid::editHeader(grid, 2, 0);
+    shell::frmAEditGrid::editHeader(grid, 2, 1);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST(UpdateCheck, AnUpdaterRunsOnlyWhenItsSignatureVerifies)
+{
+    ASSERT_GE(sodium_init(), 0);
+    unsigned char pk[crypto_sign_PUBLICKEYBYTES], sk[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(pk, sk);
+    const QByteArray updater("#!/bin/sh\nexit 0\n");
+    QByteArray signature(crypto_sign_BYTES, 0);
+    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char *>(updater.constData()),
+                         quint64(updater.size()), sk);
+    const QString key = QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(pk), crypto_sign_PUBLICKEYBYTES).toBase64());
+    EXPECT_TRUE(shell::signatureVerifies(updater, signature, key));
+    EXPECT_FALSE(shell::signatureVerifies(updater + "rm -rf ~\n", signature, key));
+    EXPECT_FALSE(shell::signatureVerifies(updater, signature, QString()));
+
+    // A newer program on the server with an unsigned updater: said so, and the program goes on.
+    QTemporaryDir server, local;
+    const QString program = local.filePath(QStringLiteral("QuennickERP"));
+    QFile(program).open(QIODevice::WriteOnly);
+    QFile own(program);
+    own.open(QIODevice::ReadWrite);
+    own.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    own.close();
+    QFile served(server.filePath(QStringLiteral("QuennickERP")));
+    served.open(QIODevice::WriteOnly);
+    served.close();
+    QFile unsigned_(server.filePath(QStringLiteral("QuennickERPUpdate")));
+    unsigned_.open(QIODevice::WriteOnly);
+    unsigned_.write(updater);
+    unsigned_.close();
+    qe::test::MessageRecorder messages;
+    EXPECT_FALSE(shell::updateFromServer(server.path() + QLatin1Char('/'), program, key));
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_FALSE(QFile::exists(local.filePath(QStringLiteral("QuennickERPUpdate"))));
+}
+
+TEST_F(MainWindow, TodaysHighestNumberComesFromTheServersDay)
+{
+    qe::test::execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                                     "('a', (curdate()+0)*1000+7, curdate()), "
+                                     "('b', (curdate()+0)*1000+3, curdate()), "
+                                     "('c', (curdate()-interval 1 day+0)*1000+9, curdate()-interval 1 day)"));
+    const double today = qe::test::scalar(QStringLiteral("select (curdate()+0)*1000+7")).toDouble();
+    EXPECT_EQ(shell::GetTodayMaxNo(QStringLiteral("T_SItemNo"), QStringLiteral("F_No")), today);
+    EXPECT_EQ(shell::GetTodayMaxNo(QStringLiteral("T_SItemNo; drop table T_SUser"), QStringLiteral("F_No")), 0);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "ShellFixture.h"
+
+#include "app/navigator/FrmMainMenu.h"
+#include "app/navigator/FunctionCatalogue.h"
+#include "app/navigator/WindowModes.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QMdiSubWindow>
+#include <QSet>
+
+using qe::test::ShellFixture;
+
+namespace {
+
+// A currency window standing in for the real one: counts its instances and its
+// exchange-rate choices.
+class CurrencyWindow : public QWidget, public navigator::ExchangeRateEditing {
+public:
+    CurrencyWindow() { ++made; }
+    void chooseExchangeRates() override { ++rateChoices; }
+    static inline int made = 0;
+    int rateChoices = 0;
+};
+
+class Navigator : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        addUser(QStringLiteral("u1"), QStringLiteral("u1"), QStringLiteral("p"));
+        logIn(QStringLiteral("u1"), QStringLiteral("张三"));
+        shell::WindowRegistry::instance().add(QStringLiteral("frmSCurrency"),
+                                              [] { return new CurrencyWindow; });
+        CurrencyWindow::made = 0;
+    }
+    void TearDown() override
+    {
+        shell::WindowRegistry::instance().remove(QStringLiteral("frmSCurrency"));
+        ShellFixture::TearDown();
+    }
+
+    navigator::FrmMainMenu &open()
+    {
+        main->mnuMainMenu_Click();
+        return *qobject_cast<navigator::FrmMainMenu *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")));
+    }
+
+    // The texts of the function leaves in the order of the tree.
+    static QStringList leafTexts(const qe::widgets::NodeTree &tree)
+    {
+        QStringList texts;
+        for (int i = 1; i <= tree.nodeCount(); ++i)
+            if (tree.key(tree.node(i)).isEmpty())
+                texts << tree.node(i)->text(0);
+        return texts;
+    }
+
+    // Clicks the first leaf of a text as the user does.
+    static void click(navigator::FrmMainMenu &nav, const QString &text)
+    {
+        QTreeWidgetItem *leaf = nav.modulesView().findText(text);
+        ASSERT_NE(leaf, nullptr) << text.toStdString();
+        nav.modulesView().selectNode(leaf);
+        nav.ModulesView_NodeClick(leaf);
+    }
+};
+
+TEST(FunctionCatalogue, HoldsTheFixedTreeAndOneEntryPerLeafText)
+{
+    EXPECT_EQ(navigator::sections().size(), 15u);
+    EXPECT_EQ(navigator::groups().size(), 35u);
+    EXPECT_EQ(navigator::leaves().size(), 256u);
+    EXPECT_EQ(navigator::entries().size(), 223u);
+    QSet<QString> keys;
+    for (const auto &s : navigator::sections())
+        keys << QString::fromLatin1(s.key).toLower();
+    for (const auto &g : navigator::groups())
+        keys << QString::fromLatin1(g.key).toLower();
+    EXPECT_EQ(keys.size(), 50);
+    for (const auto &leaf : navigator::leaves())
+        EXPECT_NE(navigator::entryOf(QString::fromUtf8(leaf.text)), nullptr) << leaf.text;
+}
+
+TEST(FunctionCatalogue, LeafTextsAreMatchedExactly)
+{
+    struct Case {
+        const char *text;
+        const char *window; // nullptr: no entry
+    } cases[] = {
+        {"销售交货/退货明细报表", "frmAQuerybank2"},
+        {"销售交货明细报表", "frmAQuerySales3"},
+        {"汇率", "frmSCurrency"},
+        {" 汇率", nullptr},
+        {"汇率 ", nullptr},
+        {"管理", nullptr},
+    };
+    for (const Case &c : cases) {
+        const navigator::Entry *e = navigator::entryOf(QString::fromUtf8(c.text));
+        if (!c.window)
+            EXPECT_EQ(e, nullptr) << c.text;
+        else
+            EXPECT_EQ(e ? e->windowString() : QString(), QString::fromLatin1(c.window)) << c.text;
+    }
+    EXPECT_EQ(navigator::entryOf(QStringLiteral("物料不良记录报表"))->kind(), 2);
+}
+
+TEST_F(Navigator, TheTreeShowsOnlyWhatTheRightsAllow)
+{
+    const QStringList untested = {QStringLiteral("修改密码"),     QStringLiteral("科目余额"),
+                                  QStringLiteral("总分类账报表"), QStringLiteral("明细分类账报表"),
+                                  QStringLiteral("伙伴总分类账"), QStringLiteral("伙伴明细分类账")};
+    struct Case {
+        QStringList rights;
+        QStringList leaves;
+    } cases[] = {
+        {{}, untested},
+        {{QStringLiteral("Sap004")},
+         {QStringLiteral("汇率"), QStringLiteral("修改密码"), QStringLiteral("货币设置"),
+          QStringLiteral("科目余额"), QStringLiteral("总分类账报表"), QStringLiteral("明细分类账报表"),
+          QStringLiteral("伙伴总分类账"), QStringLiteral("伙伴明细分类账")}},
+    };
+    for (const Case &c : cases) {
+        qe::test::clearTables({"T_SRight"});
+        grant(QStringLiteral("u1"), c.rights);
+        navigator::FrmMainMenu nav;
+        EXPECT_EQ(leafTexts(nav.modulesView()), c.leaves);
+        EXPECT_EQ(nav.modulesView().nodeCount(), 15 + 35 + c.leaves.size());
+        EXPECT_EQ(nav.userName(), QStringLiteral("张三"));
+    }
+}
+
+TEST_F(Navigator, ASectionBlockWithholdsTheSection)
+{
+    qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('u1', 'SYSMod', 'Mod01')"));
+    qe::test::execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '广州测试公司')"));
+    navigator::FrmMainMenu nav;
+    EXPECT_EQ(nav.modulesView().nodeByKey(QStringLiteral("Administration")), nullptr);
+    EXPECT_EQ(leafTexts(nav.modulesView()).size(), 5);
+    EXPECT_NE(nav.modulesView().nodeByKey(QStringLiteral("HumanResources")), nullptr);
+    EXPECT_EQ(nav.companyName(), QStringLiteral("广州测试公司"));
+}
+
+TEST_F(Navigator, AClickWithoutTheRunRightIsRefused)
+{
+    navigator::FrmMainMenu &nav = open();
+    click(nav, QStringLiteral("科目余额"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    EXPECT_EQ(main->childWindows().size(), 1); // the navigator alone
+}
+
+TEST_F(Navigator, AFunctionHasOneWindowPlacedBesideTheNavigator)
+{
+    grant(QStringLiteral("u1"), {QStringLiteral("Sap004")});
+    navigator::FrmMainMenu &nav = open();
+    click(nav, QStringLiteral("汇率"));
+    click(nav, QStringLiteral("货币设置"));
+    click(nav, QStringLiteral("汇率"));
+    EXPECT_EQ(CurrencyWindow::made, 1);
+    auto *currency = static_cast<CurrencyWindow *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency")));
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->rateChoices, 2);
+    EXPECT_EQ(currency->parentWidget()->pos(), QPoint(main->navigatorWidth(), 0));
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    // Closed, it is made anew at the next opening.
+    currency->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(nav, QStringLiteral("货币设置"));
+    EXPECT_EQ(CurrencyWindow::made, 2);
+}
+
+TEST_F(Navigator, AFunctionWhoseWindowIsNotBuiltSaysSo)
+{
+    navigator::FrmMainMenu &nav = open();
+    click(nav, QStringLiteral("修改密码"));
+    EXPECT_EQ(messages.texts(), QStringList{shell::notAvailableText(QStringLiteral("FrmSUserPassword"))});
+}
+
+TEST_F(Navigator, TheCloseBoxOnlyHidesTheNavigator)
+{
+    navigator::FrmMainMenu &nav = open();
+    nav.parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")), &nav);
+    EXPECT_FALSE(nav.parentWidget()->isVisible());
+    main->mnuCloseAll_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")), nullptr);
+}
+
+TEST_F(Navigator, ReportEntriesNeedTheirGroupRight)
+{
+    qe::test::execute(QStringLiteral("insert into T_SSpecModule values ('Report', 'G1', '销售组'), ('Report', 'G2', '空组')"));
+    qe::test::execute(QStringLiteral("insert into t_sqlreport (f_Name, f_Type) values ('月报', '销售组')"));
+    navigator::FrmMainMenu &nav = open();
+    nav.findChild<QTabWidget *>(QStringLiteral("MainMenuTab"))->setCurrentIndex(1);
+    nav.MainMenuTab_Click();
+    EXPECT_EQ(nav.reportView().nodeCount(), 3);
+    QTreeWidgetItem *report = nav.reportView().findText(QStringLiteral("月报"));
+    ASSERT_NE(report, nullptr);
+    nav.ReportView_NodeClick(report);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+
+    messages.clear();
+    qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('u1', 'OtherModule', 'G1')"));
+    nav.ReportView_NodeClick(report);
+    EXPECT_EQ(messages.texts(), QStringList{shell::notAvailableText(QStringLiteral("FrmAReportView"))});
+}
+
+} // namespace
