@@ -68,6 +68,9 @@ inline QVariant empty(const QVariant &) { return {}; }
 inline qint16 zero(qint16) { return 0; }
 // mapped: the row for the code, its message first; a code without a row gives otherwise.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise);
+// mapped, where a code without a row gives otherwise after the message sayOtherwise.
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise,
+              const Say &sayOtherwise);
 // mapped, where a code without a row passes unchanged.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases);
 // 1 for any code but 0, else 0.
@@ -76,6 +79,8 @@ inline qint16 oneIfNotZero(qint16 code) { return code != 0 ? 1 : 0; }
 inline qint16 oneIfOne(qint16 code) { return code == 1 ? 1 : 0; }
 // 1 only for a Variant that holds 1, in whatever numeric kind, else 0.
 inline qint16 oneIfOne(const QVariant &code) { return code.toDouble() == 1 ? 1 : 0; }
+// 0, 1 or 2 kept as they are, any other code 0.
+inline qint16 kept012(qint16 code) { return code >= 0 && code <= 2 ? code : 0; }
 // A code that came in a Variant, as an Integer; an empty Variant gives 0.
 inline qint16 integer(const QVariant &code) { return qint16(code.toInt()); }
 // A code handed back in a Variant.

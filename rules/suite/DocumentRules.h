@@ -15,7 +15,7 @@ template <class Data, class R> class HeaderRules : public qe::rules::BusinessCla
 public:
     // 1 added; 0 the number is taken ("主表新增失败！" first); 2 error. The table name and
     // status are the window's and change nothing.
-    qint16 AddRecord(R Entity, QString strTableName, qint16 Istatus)
+    qint16 AddRecord(R &Entity, QString strTableName, qint16 Istatus)
     {
         return qe::rules::mapped(this->data().AddRecord(Entity, strTableName, Istatus),
                                  {{0, 0, {QStringLiteral("主表新增失败！")}}});
