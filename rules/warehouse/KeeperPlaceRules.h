@@ -25,11 +25,9 @@ public:
         return data().UpdateRecord(Entity, strid);
     }
     qint16 DeleteRecord(core::clsWareEmp &Entity) { return data().DeleteRecord(Entity); }
-    // 0 when the identifier is taken, else 1 (a refusal by the database is told by the store).
-    qint16 AddRecord(core::clsWareEmp &Entity)
-    {
-        return qe::rules::oneIfNotZero(data().AddRecord(Entity));
-    }
+    // 1 added, 0 the identifier is taken, 2 refused by the database (told by the store): a
+    // refusal is not reported as an add.
+    qint16 AddRecord(core::clsWareEmp &Entity) { return data().AddRecord(Entity); }
     qint16 QueryAll(QList<core::clsWareEmp> &collitem) { return data().QueryAll(collitem); }
     // The caller reads the name from the record.
     qint16 QueryWempName(core::clsWareEmp &Entity)
@@ -52,11 +50,9 @@ public:
     {
         return qe::rules::zero(data().DeleteRecord(collitem));
     }
-    // 0 when the identifier is taken, else 1 (a refusal by the database is told by the store).
-    qint16 AddRecord(core::clsWPlace &collitem)
-    {
-        return qe::rules::oneIfNotZero(data().AddRecord(collitem));
-    }
+    // 1 added, 0 the identifier is taken, 2 refused by the database (told by the store): a
+    // refusal is not reported as an add.
+    qint16 AddRecord(core::clsWPlace &collitem) { return data().AddRecord(collitem); }
     qint16 QueryAll(QList<core::clsWPlace> &collitem) { return data().QueryAll(collitem); }
     qint16 QueryByStrSql(QList<core::clsWPlace> &colWPlace, const stockstore::IdNameFilter &StrSql)
     {

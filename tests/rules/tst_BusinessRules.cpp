@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         qe::test::clearTables({"T_Oexd", "t_MGoodsStep", "t_oign", "t_ign1", "t_oibt", "t_Ibt1",
-                               "t_wareplace", "t_wouti", "T_WOuth", "T_POrder", "T_BOrderh",
+                               "t_wareplace", "T_WPlace", "t_wouti", "T_WOuth", "T_POrder", "T_BOrderh",
                                "T_BOrderi", "T_WStockQtyi", "T_WCheckh", "T_WPurOuth",
                                "T_WProdOuth", "T_SItemNo"});
     }
@@ -74,6 +74,7 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
     suiterules::clsBusIgn1 receiptLines;
     suiterules::clsBusOibt serialStock;
     stockrules::clsBusWarePlace warePlaces;
+    stockrules::clsBusWPlace places;
     stockrules::clsBusWOuth shippingNotes;
     stockrules::clsBusWOuti shippingLines;
     stockrules::clsBusWCheckh stocktaking;
@@ -102,6 +103,9 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
     core::clsWarePlace pair;
     pair.WareNameID = u"W1"_s;
     pair.PlaceID = u"P1"_s;
+    core::clsWPlace longPlace;
+    longPlace.PlaceID = u"P9"_s;
+    longPlace.PlaceName = QString(300, u'x');
     core::clsWOuth note;
     note.OutNo = 20240305001.0;
     note.CustNo = u"C01"_s;
@@ -139,6 +143,8 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
          {{u"子表添加失败"_s}}},
         {"warehouse place taken", [&] { return warePlaces.AddRecord(pair); }, 0,
          {{u"添加失败！"_s}}},
+        {"storage place refused by the database", [&] { return places.AddRecord(longPlace); }, 2,
+         {{tooLong}}},
         {"shipping note number taken",
          [&] { return shippingNotes.AddRecord(note, counterName, dayRowFound); }, 2,
          {plain(u"添加记录失败,客户代号重复，请重新输入！"_s)}},
