@@ -28,7 +28,8 @@ void Say::show() const
     ui::msgBox(text, ui::Buttons::Ok, icon, title);
 }
 
-qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise,
+              const Say &sayOtherwise)
 {
     for (const Case &c : cases) {
         if (c.from != code)
@@ -37,7 +38,14 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
             c.say.show();
         return c.to;
     }
+    if (!sayOtherwise.text.isEmpty())
+        sayOtherwise.show();
     return otherwise;
+}
+
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
+{
+    return mapped(code, cases, otherwise, {QString()});
 }
 
 qint16 mapped(qint16 code, std::initializer_list<Case> cases)
