@@ -1,6 +1,7 @@
 #include "app/navigator/FrmMainMenu.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
+#include "rules/system/SysRules.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuennickERP"));
     QApplication::setApplicationVersion(QStringLiteral(QE_VERSION));
+    sysrules::registerClasses();
     shell::WindowRegistry &windows = shell::WindowRegistry::instance();
     shell::registerShellWindows(windows);
     navigator::registerWindows(windows);

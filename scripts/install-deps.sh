@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing QuennickERP need; with "run", also
-# what the running program needs. Only what is missing is installed; the package lists are
-# refreshed only then.
-#
-#   install-deps.sh [run]
+# Installs the Debian packages that building, testing and running QuennickERP need. Only what
+# is missing is installed; the package lists are refreshed only then.
 set -euo pipefail
 
 PACKAGES=(
@@ -13,15 +10,11 @@ PACKAGES=(
     mariadb-server-core mariadb-client
     libsodium-dev
     libgtest-dev libbenchmark-dev
+    # pdftotext and pdfimages: the report tests read back the PDF files they print
+    poppler-utils
+    # Chinese text: the program's windows, and the reports the tests print and read back
+    fonts-noto-cjk
 )
-# The program's windows show Chinese text.
-RUN_PACKAGES=(fonts-noto-cjk)
-
-case ${1:-} in
-"") ;;
-run) PACKAGES+=("${RUN_PACKAGES[@]}") ;;
-*) echo "usage: $0 [run]" >&2; exit 2 ;;
-esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,5 +1,7 @@
 #include "BusinessClass.h"
 
+#include "platform/db/Transaction.h"
+
 namespace qe::rules {
 
 runtime::ClassRegistry<BusinessObject> &businessClasses()
@@ -26,7 +28,8 @@ void Say::show() const
     ui::msgBox(text, ui::Buttons::Ok, icon, title);
 }
 
-qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise,
+              const Say &sayOtherwise)
 {
     for (const Case &c : cases) {
         if (c.from != code)
@@ -35,12 +38,41 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
             c.say.show();
         return c.to;
     }
+    if (!sayOtherwise.text.isEmpty())
+        sayOtherwise.show();
     return otherwise;
+}
+
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
+{
+    return mapped(code, cases, otherwise, {QString()});
 }
 
 qint16 mapped(qint16 code, std::initializer_list<Case> cases)
 {
     return mapped(code, cases, code);
+}
+
+QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise)
+{
+    for (const Case &c : cases) {
+        if (c.from == code)
+            return variant(mapped(code, {c}));
+    }
+    if (!otherwise.text.isEmpty())
+        otherwise.show();
+    return {};
+}
+
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
+                  qint16 addedCode, qint16 errorCode)
+{
+    return db::atomically(db::Trap::error(), errorCode, [&]() -> qint16 {
+        const qint16 answer = add();
+        if (answer == addedCode)
+            advance();
+        return answer;
+    }, addedCode);
 }
 
 } // namespace qe::rules

@@ -5,6 +5,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -63,33 +64,53 @@ struct Case {
 // The shapes of a result.
 // empty: the result is dropped; the caller reads what was written into its arguments.
 inline QVariant empty(qint16) { return {}; }
+inline QVariant empty(const QVariant &) { return {}; }
 // zero: the result is dropped and the operation answers 0 whatever happened.
 inline qint16 zero(qint16) { return 0; }
+inline qint16 zero(const QVariant &) { return 0; }
 // mapped: the row for the code, its message first; a code without a row gives otherwise.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise);
+// mapped, where a code without a row gives otherwise after the message sayOtherwise.
+qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise,
+              const Say &sayOtherwise);
 // mapped, where a code without a row passes unchanged.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases);
+// mapped, handed back in a Variant, where a code without a row shows otherwise (when it has a
+// text) and gives an empty result.
+QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise = {});
 // 1 for any code but 0, else 0.
 inline qint16 oneIfNotZero(qint16 code) { return code != 0 ? 1 : 0; }
 // 1 only for the code 1, else 0.
 inline qint16 oneIfOne(qint16 code) { return code == 1 ? 1 : 0; }
+// 1 only for a Variant that holds 1, in whatever numeric kind, else 0.
+inline qint16 oneIfOne(const QVariant &code) { return code.toDouble() == 1 ? 1 : 0; }
+// 0, 1 or 2 kept as they are, any other code 0.
+inline qint16 kept012(qint16 code) { return code >= 0 && code <= 2 ? code : 0; }
+// A code that came in a Variant, as an Integer; an empty Variant gives 0.
+inline qint16 integer(const QVariant &code) { return qint16(code.toInt()); }
 // A code handed back in a Variant.
 inline QVariant variant(qint16 code) { return QVariant::fromValue(code); }
 
-// The base of a business class over the data-access class Data, registered as storeIdentity.
-template <class Data> class BusinessClass : public BusinessObject {
+// An add that numbers its document from a day counter and the counter's advance, in one
+// transaction: add runs first and, when it answers addedCode, advance follows. The document
+// stays only with its counter advanced; an error in either undoes both (after its message) and
+// gives errorCode. Any other answer of add is handed back as it is.
+qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance,
+                  qint16 addedCode = 1, qint16 errorCode = 0);
+
+// A data-access object that a business object holds: made through the class registry by the
+// first use, kept for as long as the business object lives. A business class that fronts a
+// second data-access class for logic of its own holds a second field.
+template <class Data> class StoreField {
 public:
-    BusinessClass(const BusinessClass &) = delete;
-    BusinessClass &operator=(const BusinessClass &) = delete;
+    explicit StoreField(const char *storeIdentity) : m_storeIdentity(storeIdentity) {}
+    StoreField(const StoreField &) = delete;
+    StoreField &operator=(const StoreField &) = delete;
 
-    // Whether the data-access object has been made (by the first operation).
-    bool hasData() const { return m_data != nullptr; }
-
-protected:
-    explicit BusinessClass(const char *storeIdentity) : m_storeIdentity(storeIdentity) {}
+    bool made() const { return m_data != nullptr; }
 
     // The data-access object, made on first use; throws what making it throws.
-    Data &data()
+    Data &get()
     {
         if (!m_data) {
             std::unique_ptr<db::Store> made = db::createStore(QString::fromLatin1(m_storeIdentity));
@@ -107,6 +128,25 @@ protected:
 private:
     const char *m_storeIdentity;
     std::unique_ptr<Data> m_data;
+};
+
+// The base of a business class over the data-access class Data, registered as storeIdentity.
+template <class Data> class BusinessClass : public BusinessObject {
+public:
+    BusinessClass(const BusinessClass &) = delete;
+    BusinessClass &operator=(const BusinessClass &) = delete;
+
+    // Whether the data-access object has been made (by the first operation).
+    bool hasData() const { return m_data.made(); }
+
+protected:
+    explicit BusinessClass(const char *storeIdentity) : m_data(storeIdentity) {}
+
+    // The data-access object, made on first use; throws what making it throws.
+    Data &data() { return m_data.get(); }
+
+private:
+    StoreField<Data> m_data;
 };
 
 } // namespace qe::rules

@@ -1,41 +1,45 @@
-// The business classes of SysRules, registered by name when the library is loaded.
-#include "clsBusSCompany.h"
-#include "clsBusSLog.h"
-#include "clsBusSModule.h"
-#include "clsBusSRight.h"
-#include "clsBusSSpecRight.h"
-#include "clsBusSUser.h"
+#include "rules/system/SysRules.h"
+
+#include "rules/system/Territory.h"
+#include "rules/system/clsBusDataModule.h"
+#include "rules/system/clsBusDataRight.h"
+#include "rules/system/clsBusSCompany.h"
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSLog.h"
+#include "rules/system/clsBusSModule.h"
+#include "rules/system/clsBusSPackage.h"
+#include "rules/system/clsBusSRight.h"
+#include "rules/system/clsBusSSendMode.h"
+#include "rules/system/clsBusSSpecModule.h"
+#include "rules/system/clsBusSSpecRight.h"
+#include "rules/system/clsBusSUnit.h"
+#include "rules/system/clsBusSUser.h"
 
 namespace sysrules {
 
-QVariant clsBusSCompany::AddRecord(core::clsSCompany &Entity)
+void registerClasses()
 {
-    switch (data().AddRecord(Entity)) {
-    case 1:
-        qe::rules::Say{QStringLiteral("添加成功"), qe::ui::appTitle(), qe::ui::Icon::None}.show();
-        return qe::rules::variant(1);
-    case 2:
-        qe::rules::Say{QStringLiteral("已经成在相同的ID，请重新输入！")}.show();
-        return qe::rules::variant(2);
-    default:
-        qe::rules::Say{QStringLiteral("失败"), QStringLiteral("错误提示"), qe::ui::Icon::Critical}.show();
-        return {};
-    }
+    using qe::rules::businessClass;
+    static const qe::rules::BusinessLibrary classes("SysRules", {
+        businessClass<clsBusDataModule>("clsBusDataModule"),
+        businessClass<clsBusDataRight>("clsBusDataRight"),
+        businessClass<clsBusSCity>("clsBusSCity"),
+        businessClass<clsBusSCompany>("clsBusSCompany"),
+        businessClass<clsBusSCountry>("clsBusSCountry"),
+        businessClass<clsBusSCurrency>("clsBusSCurrency"),
+        businessClass<clsBusSDepartment>("clsBusSDepartment"),
+        businessClass<clsBusSLog>("clsBusSLog"),
+        businessClass<clsBusSModule>("clsBusSModule"),
+        businessClass<clsBusSPackage>("clsBusSPackage"),
+        businessClass<clsBusSProvince>("clsBusSProvince"),
+        businessClass<clsBusSRight>("clsBusSRight"),
+        businessClass<clsBusSSendMode>("clsBusSSendMode"),
+        businessClass<clsBusSSpecModule>("clsBusSSpecModule"),
+        businessClass<clsBusSSpecRight>("clsBusSSpecRight"),
+        businessClass<clsBusSUnit>("clsBusSUnit"),
+        businessClass<clsBusSUser>("clsBusSUser"),
+    });
 }
-
-namespace {
-
-using qe::rules::businessClass;
-
-const qe::rules::BusinessLibrary classes("SysRules", {
-    businessClass<clsBusSCompany>("clsBusSCompany"),
-    businessClass<clsBusSLog>("clsBusSLog"),
-    businessClass<clsBusSModule>("clsBusSModule"),
-    businessClass<clsBusSRight>("clsBusSRight"),
-    businessClass<clsBusSSpecRight>("clsBusSSpecRight"),
-    businessClass<clsBusSUser>("clsBusSUser"),
-});
-
-} // namespace
 
 } // namespace sysrules

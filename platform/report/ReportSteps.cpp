@@ -1,0 +1,49 @@
+#include "ReportSteps.h"
+
+#include "ReportError.h"
+
+#include "platform/db/DbError.h"
+#include "platform/settings/SettingsError.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace qe::report {
+
+namespace {
+
+QString failureText()
+{
+    try {
+        throw;
+    } catch (const ReportError &e) {
+        return e.text();
+    } catch (const db::DbError &e) {
+        return e.text();
+    } catch (const settings::SettingsError &e) {
+        return e.text();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("未知错误");
+    }
+}
+
+} // namespace
+
+bool reportSteps(const std::function<void()> &steps)
+{
+    try {
+        steps();
+        return true;
+    } catch (...) {
+        qWarning().noquote() << "report failed:" << failureText();
+    }
+    ui::msgBox(QStringLiteral("数据量太大，请缩小查询范围"), ui::Buttons::Ok,
+               ui::Icon::Information);
+    return false;
+}
+
+} // namespace qe::report

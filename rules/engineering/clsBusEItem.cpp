@@ -1,0 +1,35 @@
+#include "clsBusEItem.h"
+
+namespace engrules {
+
+namespace {
+
+// The item window's messages are plain boxes.
+Say plain(const QString &text)
+{
+    return {text, QStringLiteral("提示"), qe::ui::Icon::None};
+}
+
+const Case notWritten = {0, 0, plain(QStringLiteral("添加记录失败,数据不符合规范，请重新输入！"))};
+
+} // namespace
+
+qint16 clsBusEItem::AddRecord(core::clsEItem &entity)
+{
+    if (entity.Waste < 0 || entity.Waste > 1) {
+        plain(QStringLiteral("损耗率必须在0-1之间，请重新输入！")).show();
+        return 3;
+    }
+    return mapped(data().AddRecord(entity),
+                  {{2, 2, plain(QStringLiteral("添加记录失败,物料编号重复，请重新输入！"))},
+                   notWritten});
+}
+
+qint16 clsBusEItem::UpdateRecord(const QString &strItemNo, core::clsEItem &entity)
+{
+    return mapped(data().UpdateRecord(strItemNo, entity),
+                  {{2, 2, plain(QStringLiteral("要求更新的物料编号数据库中已经存在，请重新输入！"))},
+                   notWritten});
+}
+
+} // namespace engrules

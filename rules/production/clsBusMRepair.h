@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DatedNoteRules.h"
+#include "stores/production/clsDataMRepairh.h"
+#include "stores/production/clsDataMRepairi.h"
+
+namespace prodrules {
+
+// The repair note headers.
+class clsBusMRepairh : public DatedNoteRules<prodstore::clsDataMRepairh, core::clsMRepairh> {
+public:
+    clsBusMRepairh() : DatedNoteRules("ProdStore.clsDataMRepairh") {}
+
+    qint16 GetItemByRepairNo(core::clsMRepairh &Entity) { return data().GetItemByRepairNo(Entity); }
+};
+
+// The repair note lines.
+class clsBusMRepairi : public BusinessClass<prodstore::clsDataMRepairi> {
+public:
+    clsBusMRepairi() : BusinessClass("ProdStore.clsDataMRepairi") {}
+
+    qint16 AddRecord(core::clsMRepairi &Entity)
+    {
+        return mapped(data().AddRecord(Entity), {lineNotAdded});
+    }
+    qint16 UpdateRecord(core::clsMRepairi &Entity, double PrevProdNo)
+    {
+        return mapped(data().UpdateRecord(Entity, PrevProdNo), {lineNotUpdated});
+    }
+    qint16 DeleteRecord(core::clsMRepairi &Entity, double RepairNo)
+    {
+        return mapped(data().DeleteRecord(Entity, RepairNo), {lineNotDeleted});
+    }
+    qint16 QueryMRpairi(double RepairNo, QList<core::clsMRepairi> &collMRpairi)
+    {
+        return data().QueryMRpairi(RepairNo, collMRpairi);
+    }
+};
+
+} // namespace prodrules

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "rules/frame/BusinessClass.h"
+#include "rules/sales/SalesMessages.h"
+#include "stores/sales/clsDataBPriceAttach.h"
+#include "stores/sales/clsDataBPriceh.h"
+#include "stores/sales/clsDataBPricei.h"
+
+// The sales quotations: headers, lines and the file attached to a line.
+namespace salesrules {
+
+using namespace qe::rules;
+
+class clsBusBPriceh : public BusinessClass<salesstore::clsDataBPriceh> {
+public:
+    clsBusBPriceh() : BusinessClass("SalesStore.clsDataBPriceh") {}
+
+    qint16 QueryPrice(QList<core::clsBPriceh> &objColl, const QString &CustNo,
+                      const QString &QuotNo)
+    {
+        return data().QueryPrice(objColl, CustNo, QuotNo);
+    }
+    qint16 GetItemByID(core::clsBPriceh &Entity) { return data().GetItemByID(Entity); }
+    qint16 QueryMaxItem(core::clsBPriceh &maxitem) { return data().QueryMaxItem(maxitem); }
+    qint16 QueryMaxItemDelete(core::clsBPriceh &maxitemdelete, qe::OleDate currentdate)
+    {
+        return data().QueryMaxItemDelete(maxitemdelete, currentdate);
+    }
+    // 0 whatever was read: the caller reads the list.
+    qint16 QueryAllCustNo(QList<core::clsBPriceh> &CollALL, const QString &UserId)
+    {
+        return zero(data().QueryAllCustNo(CollALL, UserId));
+    }
+    qint16 QueryAlldetaile(QList<core::clsBPriceh> &CollALL2, const QString &CustNo)
+    {
+        return data().QueryAlldetaile(CollALL2, CustNo);
+    }
+    qint16 AddRecord(core::clsBPriceh &Entity, const QString &strTableName, qint16 Istatus)
+    {
+        return data().AddRecord(Entity, strTableName, Istatus);
+    }
+    qint16 UpdateRecord(core::clsBPriceh &Entity, const QString &QuotNo)
+    {
+        return data().UpdateRecord(Entity, QuotNo);
+    }
+    qint16 DeleteRecord(core::clsBPriceh &Entity, qint16 DeleteStatus, const QString &strTableName)
+    {
+        return mapped(data().DeleteRecord(Entity, DeleteStatus, strTableName),
+                      {{0, 0, says(QStringLiteral("删除失败"))}});
+    }
+    qint16 UpdateChecke(const QString &Checker, double OrderNo)
+    {
+        return zero(data().UpdateChecke(Checker, OrderNo));
+    }
+    qint16 UpdateApprove(const QString &Approve, double OrderNo)
+    {
+        return zero(data().UpdateApprove(Approve, OrderNo));
+    }
+    qint16 UpdateFlags(double OrderNo) { return data().UpdateFlags(OrderNo); }
+};
+
+class clsBusBPricei : public BusinessClass<salesstore::clsDataBPricei> {
+public:
+    clsBusBPricei() : BusinessClass("SalesStore.clsDataBPricei") {}
+
+    qint16 QueryPrice(QList<core::clsBPricei> &objColl, const QString &PItemNo)
+    {
+        return data().QueryPrice(objColl, PItemNo);
+    }
+    qint16 QueryBPricei(core::clsBPricei &Entity, double QuotNo,
+                        QList<core::clsBPricei> &collBPricei)
+    {
+        return data().QueryBPricei(Entity, QuotNo, collBPricei);
+    }
+    // 1 added; 0 after the message when the line exists or the add failed.
+    qint16 AddRecord(core::clsBPricei &Entity)
+    {
+        const Say refused = says(QStringLiteral("添加失败"));
+        return mapped(data().AddRecord(Entity), {{0, 0, refused}, {2, 0, refused}});
+    }
+    qint16 UpdateRecord(core::clsBPricei &Entity, double QuotNo, const QString &varItemNo)
+    {
+        return mapped(data().UpdateRecord(Entity, QuotNo, varItemNo),
+                      {{0, 0, says(QStringLiteral("更新失败"))}});
+    }
+    qint16 DeleteRecord(core::clsBPricei &Entity, double QuotNo)
+    {
+        return mapped(data().DeleteRecord(Entity, QuotNo),
+                      {{0, 0, says(QStringLiteral("删除失败"))}});
+    }
+};
+
+class clsBusBPriceAttach : public BusinessClass<salesstore::clsDataBPriceAttach> {
+public:
+    clsBusBPriceAttach() : BusinessClass("SalesStore.clsDataBPriceAttach") {}
+
+    QString ReadAttach(QByteArray &AttachArray, const QString &ItemNo, double QuotNo)
+    {
+        return data().ReadAttach(AttachArray, ItemNo, QuotNo);
+    }
+    QString GetAttach(const QString &ItemNo, double QuotNo) { return data().GetAttach(ItemNo, QuotNo); }
+    qint16 AddAttach(const QString &FilePath, const QString &FileName, const QString &ItemNo,
+                     double QuotNo)
+    {
+        return data().AddAttach(FilePath, FileName, ItemNo, QuotNo);
+    }
+    qint16 DelAttach(const QString &ItemNo, double QuotNo) { return data().DelAttach(ItemNo, QuotNo); }
+};
+
+} // namespace salesrules

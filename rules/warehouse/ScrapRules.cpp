@@ -1,0 +1,15 @@
+#include "ScrapRules.h"
+
+#include "WarehouseMessages.h"
+
+namespace stockrules {
+
+clsBusWScraph::clsBusWScraph() : BusinessClass("StockStore.clsDataWScraph") {}
+clsBusWScrapi::clsBusWScrapi() : BusinessClass("StockStore.clsDataWScrapi") {}
+
+qint16 clsBusWScraph::AddRecord(core::clsWScraph &Entity, QString strTableName, qint16 Istatus)
+{
+    return qe::rules::mapped(data().AddRecord(Entity, strTableName, Istatus), {headerAddRefused});
+}
+
+} // namespace stockrules

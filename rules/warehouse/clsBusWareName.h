@@ -1,0 +1,37 @@
+#pragma once
+
+#include "rules/frame/BusinessClass.h"
+#include "stores/warehouse/clsDataWareName.h"
+
+namespace stockrules {
+
+using namespace qe::rules;
+
+// The warehouses. A write that did nothing, or failed, is told in words before its code
+// comes back.
+class clsBusWareName : public BusinessClass<stockstore::clsDataWareName> {
+public:
+    clsBusWareName() : BusinessClass("StockStore.clsDataWareName") {}
+
+    qint16 AddRecord(core::clsWareName &Entity)
+    {
+        return mapped(data().AddRecord(Entity), {{0, 0, {QStringLiteral("添加失败！")}}, dataError});
+    }
+    qint16 UpdateRecord(core::clsWareName &Entity, const QString &strid)
+    {
+        return mapped(data().UpdateRecord(Entity, strid),
+                      {{0, 0, {QStringLiteral("更新失败！")}}, dataError});
+    }
+    qint16 DeleteRecord(const QString &WareNameID)
+    {
+        return mapped(data().DeleteRecord(WareNameID),
+                      {{0, 0, {QStringLiteral("删除失败！")}}, dataError});
+    }
+    qint16 QueryAll(QList<core::clsWareName> &collAllitem) { return data().QueryAll(collAllitem); }
+
+private:
+    // What every write of the warehouses says after a database error.
+    static inline const Case dataError{2, 2, {QStringLiteral("数据出错！")}};
+};
+
+} // namespace stockrules

@@ -1,0 +1,128 @@
+#include "StockRows.h"
+
+#include "platform/report/FrmReports.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qe;
+using qe::report::FrmReports;
+using qe::report::Report;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FrmReportsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::createStockRows(); }
+
+    // Each test ends with no preview left open.
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmReports *>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The stock list over the items holding at least the given quantity, ready to preview.
+    static Report stockList(double atLeast = 0)
+    {
+        Report report;
+        report.load(test::stockListTemplate);
+        report.setStatement(test::stockRows(atLeast));
+        return report;
+    }
+
+    static QList<FrmReports *> openPreviews()
+    {
+        QList<FrmReports *> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *preview = qobject_cast<FrmReports *>(w); preview && preview->isVisible())
+                open << preview;
+        return open;
+    }
+
+    static QPrintPreviewWidget *view(FrmReports *preview)
+    {
+        return preview->findChild<QPrintPreviewWidget *>();
+    }
+};
+
+TEST_F(FrmReportsTest, EachPrintOpensANewModelessPreviewOfItsReport)
+{
+    test::MessageRecorder recorder;
+    // The whole list runs onto a second page; the items from 30 on fit on one.
+    const struct {
+        double atLeast;
+        int pages;
+    } prints[] = {{0, stockList().pageCount()}, {30, stockList(30).pageCount()}};
+    ASSERT_EQ(prints[0].pages, 2);
+    ASSERT_EQ(prints[1].pages, 1);
+    QList<FrmReports *> previews;
+    for (const auto &print : prints) {
+        previews << new FrmReports;
+        previews.last()->Preview(stockList(print.atLeast), 1);
+    }
+
+    EXPECT_EQ(openPreviews().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        FrmReports *preview = previews[i];
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_FALSE(preview->isModal());
+        EXPECT_EQ(preview->windowTitle(), u"Preview");
+        EXPECT_EQ(view(preview)->pageCount(), prints[i].pages);
+    }
+    EXPECT_TRUE(recorder.messages().isEmpty());
+}
+
+TEST_F(FrmReportsTest, ModeTwoShowsWholePagesAndModeOneFitsThePagesToTheWidth)
+{
+    const std::pair<qint16, QPrintPreviewWidget::ZoomMode> modes[] = {
+        {1, QPrintPreviewWidget::FitToWidth},
+        {2, QPrintPreviewWidget::FitInView},
+    };
+    for (const auto &[mode, zoom] : modes) {
+        auto *preview = new FrmReports;
+        preview->Preview(stockList(), mode);
+        EXPECT_EQ(view(preview)->zoomMode(), zoom) << mode;
+    }
+}
+
+TEST_F(FrmReportsTest, AFailedPreviewTellsTheOneMessageAndShowsNoWindow)
+{
+    test::MessageRecorder recorder;
+    Report report;
+    report.load(test::stockListTemplate);
+    report.setStatement({QStringLiteral("SELECT F_ItemNo FROM report_stock"), {}});
+    QPointer<FrmReports> preview = new FrmReports;
+    preview->Preview(std::move(report), 1);
+
+    EXPECT_EQ(recorder.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
+    EXPECT_TRUE(openPreviews().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(preview.isNull());
+}
+
+TEST_F(FrmReportsTest, ThePreviewExportsItsReportToPdf)
+{
+    QTemporaryDir folder;
+    auto *preview = new FrmReports;
+    preview->Preview(stockList(), 1);
+    const QString pdf = folder.filePath(QStringLiteral("exported.pdf"));
+    preview->exportPdf(pdf);
+    const QString text = test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(u"M001六角螺栓M11.502024-03-01"));
+    EXPECT_TRUE(text.contains(u"M030六角螺栓M3045.002024-03-28"));
+
+    test::MessageRecorder recorder;
+    preview->exportPdf(folder.filePath(QStringLiteral("no/such/folder/exported.pdf")));
+    EXPECT_EQ(recorder.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
+}
+
+} // namespace

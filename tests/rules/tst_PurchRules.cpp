@@ -1,0 +1,98 @@
+#include "rules/purchasing/ChangeNotices.h"
+#include "rules/purchasing/PurchRules.h"
+#include "rules/purchasing/Quotations.h"
+#include "tests/rules/RuleSteps.h"
+#include "tests/support/TestDatabase.h"
+
+using namespace purchrules;
+using namespace Qt::StringLiterals;
+using qe::test::RuleStep;
+using qe::test::scalar;
+using qe::test::told;
+
+namespace {
+
+// Today's counter of a numbered table as its day row holds it; 0 when there is none.
+qint64 counterOf(const QString &table)
+{
+    return scalar(u"select coalesce(max(F_No), 0) from T_SItemNo where F_TableName = '%1' "
+                  "and F_FnDate = curdate()"_s.arg(table))
+        .toLongLong();
+}
+
+class PurchasingRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_SItemNo", "T_CChangeh", "T_CPriceh", "T_CPricei"});
+        today = scalar(u"select curdate() + 0"_s).toLongLong() * 1000;
+    }
+    qint64 today = 0;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(PurchasingRules, CountedAddsAdvanceTheirCounterAndTellTheirOutcome)
+{
+    clsBusCChangeh notices;
+    clsBusCPriceh quotations;
+    core::clsCChangeh notice;
+    notice.UpNo = double(today + 1);
+    notice.Update = qe::OleDate::fromDate(QDate::currentDate());
+    notice.ProviderNo = u"P1"_s;
+    core::clsCChangeh unknownNotice;
+    unknownNotice.UpNo = double(today + 7);
+    core::clsCPriceh quotation, unknown;
+    quotation.PriceNo = double(today + 1);
+    quotation.PriceDate = qe::OleDate::fromDate(QDate::currentDate());
+    quotation.ProviderNo = u"P1"_s;
+    unknown.PriceNo = double(today + 7);
+
+    qe::test::runSteps(
+        {
+            {"change notice added", [&] { return QVariant(notices.AddRecord(notice)); }, 1},
+            {"change notice number taken", [&] { return QVariant(notices.AddRecord(notice)); }, 0,
+             {told(u"添加记录失败,已经存在相同的变更单号，请重新输入！"_s)}},
+            {"a notice that is not there is not made effective",
+             [&] { return QVariant(notices.UpdateFlags(unknownNotice)); }, 0},
+            {"quotation added", [&] { return QVariant(quotations.AddRecord(quotation)); }, 1,
+             {told(u"添加成功"_s)}},
+            {"quotation rewritten", [&] { return QVariant(quotations.UpdateRecord(quotation)); }, 1,
+             {told(u"成功更新"_s)}},
+            {"a quotation that is not there", [&] { return QVariant(quotations.UpdateRecord(unknown)); },
+             0},
+        },
+        messages);
+    EXPECT_EQ(counterOf(u"T_CChangeh"_s), today + 1);
+    EXPECT_EQ(counterOf(u"T_CPriceh"_s), today + 1);
+
+    qe::test::runSteps({{"quotation deleted", [&] { return QVariant(quotations.DeleteRecord(quotation)); },
+                         1, {told(u"成功删除"_s)}}},
+                       messages);
+    EXPECT_EQ(counterOf(u"T_CPriceh"_s), 0) << "the day's only number is given back";
+}
+
+TEST_F(PurchasingRules, QuotationLineRefusalsAreTold)
+{
+    clsBusCPricei lines;
+    core::clsCPricei line;
+    line.PriceNo = 20240105001;
+    line.ItemNo = u"I1"_s;
+    qe::test::runSteps(
+        {
+            {"line added", [&] { return QVariant(lines.AddRecord(line)); }, 1},
+            {"the quotation has the item", [&] { return QVariant(lines.AddRecord(line)); }, 0,
+             {told(u"添加记录失败！"_s)}},
+        },
+        messages);
+}
+
+TEST_F(PurchasingRules, ClassesAreMadeByTheirRegisteredNames)
+{
+    registerClasses();
+    for (const char *name : {"clsBusCPurh", "clsBusCPuri", "clsBusCPriceSet", "clsBusCChangeh",
+                             "clsBusCChangei", "clsBusCChanges", "clsBusCPriceh", "clsBusCPricei",
+                             "clsBusCItemPrice", "clsBusCProvider", "clsBusCScore", "clsBusCBuyer"})
+        EXPECT_NE(qe::rules::create(u"PurchRules."_s + QLatin1StringView(name)), nullptr) << name;
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "rules/sales/Customers.h"
+#include "rules/sales/OutsourcingOrders.h"
+#include "rules/sales/SalesRules.h"
+#include "rules/sales/clsBusBCStudy.h"
+#include "rules/sales/clsBusBOrdChange.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/sales/clsBusBOrderh.h"
+#include "tests/rules/RuleSteps.h"
+#include "tests/support/TestDatabase.h"
+
+using namespace salesrules;
+using namespace Qt::StringLiterals;
+using qe::test::RuleStep;
+using qe::test::scalar;
+using qe::test::told;
+using qe::ui::Icon;
+
+namespace {
+
+// The sales classes speak under the program's title.
+qe::ui::Message said(const QString &text, Icon icon = Icon::Information)
+{
+    return told(text, u"Quennick软件"_s, icon);
+}
+
+// Today's sales-order counter as the day rows hold it; 0 when there is none.
+qint64 orderCounter()
+{
+    return scalar(u"select coalesce(max(F_No), 0) from T_SItemNo where F_TableName = 'T_BOrderh' "
+                  "and F_FnDate = curdate()"_s)
+        .toLongLong();
+}
+
+class SalesRulesTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_BOrderh", "T_SItemNo", "T_BOrdChange", "T_POrderChk",
+                               "T_BOrderType", "T_BSaler", "T_BCustom", "T_BOutMakeh", "T_BCStudy"});
+        qe::test::execute(u"insert into T_BOrderType (F_OrderType) values ('内销')"_s);
+        qe::test::execute(u"insert into T_BSaler (F_SalerID) values ('S1')"_s);
+        qe::test::execute(u"insert into T_BCustom (F_CustNo) values ('C1')"_s);
+        today = scalar(u"select curdate() + 0"_s).toLongLong() * 1000;
+    }
+    core::clsBOrderh order(qint64 sequence)
+    {
+        core::clsBOrderh h;
+        h.OrderNo = double(today + sequence);
+        h.OrderDate = qe::OleDate::fromDate(QDate::currentDate());
+        h.CustNo = u"C1"_s;
+        return h;
+    }
+    qint64 today = 0;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(SalesRulesTable, ResultsAreMappedAndRefusalsTold)
+{
+    clsBusBOrdChange notices;
+    clsBusBOrderType orderTypes;
+    clsBusBSaler salesmen;
+    clsBusBCustom customers;
+    clsBusBOutMakeh outsourcing;
+    clsBusBCStudy surveys;
+
+    core::clsBOrdChange notice;
+    notice.UpNo = 20240105001;
+    core::clsBOrderType domestic, badType;
+    domestic.OrderType = u"内销"_s;
+    badType.OrderType = QString(300, u'x');
+    core::clsBSaler taken;
+    taken.SalerID = u"S1"_s;
+    core::clsBCustom known, unknown;
+    known.CustNo = u"C1"_s;
+    unknown.CustNo = u"C9"_s;
+    core::clsBOutMakeh missingOrder;
+    core::clsBCStudy survey;
+    survey.InvestNo = 20240105001;
+    survey.InvestDate = qe::OleDate::fromDate(QDate(2024, 1, 5));
+    const auto length = said(u"你输入的内容超过了允许长度，请检查"_s);
+
+    qe::test::runSteps(
+        {
+            {"a batch without an order review refuses the notice",
+             [&] { return QVariant(notices.UpdateBOrderiRecord(notice, 7, u"ann"_s, 1, 0)); }, 2,
+             {said(u"更新失败"_s)}},
+            {"order type exists", [&] { return orderTypes.AddRecord(domestic); }, 2},
+            {"order type add failed: empty after the word",
+             [&] { return orderTypes.AddRecord(badType); }, std::nullopt,
+             {length, told(u"失败"_s, u"错误提示"_s, Icon::Critical)}},
+            {"salesman code taken", [&] { return QVariant(salesmen.AddRecord(taken)); }, 2,
+             {said(u"已经成在相同的销售员代号！"_s)}},
+            {"a known customer number answers true (-1)",
+             [&] { return QVariant(customers.QueryBCustNo(known)); }, -1},
+            {"an unknown customer", [&] { return QVariant(customers.queryBCuctom(unknown)); }, 0},
+            {"the survey window's customer look-up",
+             [&] { return QVariant(surveys.queryBCuctom(known)); }, 1},
+            {"survey added", [&] { return QVariant(surveys.AddRecord(survey, u"T_BCStudy"_s, 0)); },
+             1},
+            {"survey number taken",
+             [&] { return QVariant(surveys.AddRecord(survey, u"T_BCStudy"_s, 1)); }, 0,
+             {said(u"未添加成功"_s)}},
+            {"an outsourcing order that is not there is not rewritten",
+             [&] { return QVariant(outsourcing.UpdateRecord(missingOrder, u"1"_s, 1)); }, 0,
+             {said(u"更新主表失败"_s)}},
+        },
+        messages);
+}
+
+TEST_F(SalesRulesTable, AnOrderIsAddedWithItsCounterAdvancedOrNotAtAll)
+{
+    clsBusBOrderh orders;
+    core::clsBOrderh first = order(1), last = order(998);
+    qe::test::runSteps(
+        {
+            {"first order of the day", [&] { return QVariant(orders.AddRecord(first)); }, 1},
+            {"number taken", [&] { return QVariant(orders.AddRecord(first)); }, 2},
+        },
+        messages);
+    EXPECT_EQ(orderCounter(), today + 1);
+
+    // The counter at the day's last number: the advance fails and takes the order with it.
+    qe::test::execute(u"update T_SItemNo set F_No = %1 where F_TableName = 'T_BOrderh'"_s
+                          .arg(today + 999));
+    qe::test::runSteps({{"the day's numbers used up", [&] { return QVariant(orders.AddRecord(last)); },
+                         0, {said(u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s)}}},
+                       messages);
+    EXPECT_EQ(scalar(u"select count(*) from T_BOrderh"_s).toInt(), 1);
+    EXPECT_EQ(orderCounter(), today + 999);
+}
+
+TEST_F(SalesRulesTable, ClassesAreMadeByTheirRegisteredNames)
+{
+    registerClasses();
+    for (const char *name :
+         {"clsBusBOrderh", "clsBusBOrderi", "clsBusBOrdChange", "clsBusBOrderType", "clsBusBPriceh",
+          "clsBusBPricei", "clsBusBPriceAttach", "clsBusBCosth", "clsBusBCosti", "clsBusBCosts",
+          "clsBusBWageSort", "clsBusBOutMakeh", "clsBusBOutMakei", "clsBusBCustom", "clsBusBSaler",
+          "clsBusBCStudy", "clsBusBSample"})
+        EXPECT_NE(qe::rules::create(u"SalesRules."_s + QLatin1StringView(name)), nullptr) << name;
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "rules/warehouse/clsBusWItemh.h"
+#include "rules/warehouse/clsBusWItemi.h"
+#include "rules/warehouse/clsBusWareName.h"
+#include "tests/rules/ResultCases.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::ResultCase;
+using qe::test::scalar;
+using qe::test::Shown;
+using namespace stockrules;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString lengthMessage = u"你输入的内容超过了允许长度，请检查"_s;
+const QString appTitle = u"Quennick软件"_s;
+
+// The number of today's nth document, as the server dates it.
+double today(int n)
+{
+    return scalar(u"select cast(concat(curdate() + 0, lpad(%1, 3, '0')) as signed)"_s.arg(n))
+        .toDouble();
+}
+
+core::clsWItemh pendingNote(double number)
+{
+    core::clsWItemh h;
+    h.WaitTestNo = number;
+    h.WaitTestDate = qe::OleDate::fromDate(QDate(2024, 1, 5));
+    h.QType = 3;
+    h.DepartNo = u"S01"_s;
+    h.Tabler = u"ann"_s;
+    return h;
+}
+
+class StockRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"t_warename", "t_wareplace", "T_WItemh", "T_WItemi", "T_SItemNo"});
+    }
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(StockRules, OperationsThatDoMoreThanForward)
+{
+    execute(u"insert into t_warename values ('W1', '原料仓')"_s);
+    clsBusWareName wares;
+    core::clsWareName taken;
+    taken.WareNameID = u"W1"_s;
+    core::clsWareName tooLong;
+    tooLong.WareNameID = QString(101, u'x');
+    core::clsWareName renamed;
+    renamed.WareNameID = u"W2"_s;
+
+    clsBusWItemh notes;
+    core::clsWItemh first = pendingNote(today(1));
+    core::clsWItemh again = pendingNote(today(1));
+
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+             "values (1, 1, 77, 'P1', 4), (2, 1, 77, 'P1', 5)"_s);
+    clsBusWItemi lines;
+    core::clsWItemi waiting;
+    waiting.PurNo = 77;
+    waiting.ItemNo = u"P1"_s;
+
+    qe::test::expectCases(
+        {
+            {"a warehouse that exists is not added", [&] { return wares.AddRecord(taken); }, 0,
+             {{u"添加失败！"_s}}},
+            {"an add refused by the database is told twice",
+             [&] { return wares.AddRecord(tooLong); }, 2,
+             {{lengthMessage, appTitle}, {u"数据出错！"_s}}},
+            {"an update of no warehouse", [&] { return wares.UpdateRecord(renamed, u"W9"_s); }, 0,
+             {{u"更新失败！"_s}}},
+            {"a delete says nothing when done", [&] { return wares.DeleteRecord(u"W1"_s); }, 1},
+            {"a pending note is added with its counter step",
+             [&] { return notes.AddRecord(first); }, 1},
+            {"a taken number adds nothing", [&] { return notes.AddRecord(again); }, 2},
+            {"a line added answers empty",
+             [&] {
+                 core::clsWItemi line;
+                 line.WaitTestNo = 3;
+                 line.No = u"1"_s;
+                 return lines.AddWItemiWItems(line);
+             },
+             std::nullopt},
+            {"the waiting sum answers 0 and hands the quantity back",
+             [&] { return lines.getWItemWaitQtySum(waiting); }, 0},
+        },
+        messages);
+
+    EXPECT_EQ(scalar(u"select F_No from T_SItemNo where F_TableName = 't_WItemh'"_s).toDouble(),
+              today(1));
+    EXPECT_EQ(scalar(u"select count(*) from T_WItemh"_s).toInt(), 1);
+    EXPECT_EQ(waiting.WaitQty, 9);
+}
+
+TEST_F(StockRules, APendingNoteWhoseCounterStepFailsIsNotKept)
+{
+    // The day's numbers are used up: the counter cannot take the note's number.
+    execute(u"insert into T_SItemNo values ('t_WItemh', %1, curdate())"_s.arg(qint64(today(999))));
+    clsBusWItemh notes;
+    core::clsWItemh note = pendingNote(today(998));
+
+    qe::test::expectCases({{"the add and its counter step are undone together",
+                            [&] { return notes.AddRecord(note); }, 0,
+                            {{u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s,
+                              u"错误提示"_s, qe::ui::Icon::Critical}}}},
+                          messages);
+
+    EXPECT_EQ(scalar(u"select count(*) from T_WItemh"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"select F_No from T_SItemNo"_s).toDouble(), today(999));
+}
+
+} // namespace

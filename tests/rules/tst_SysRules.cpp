@@ -1,0 +1,103 @@
+#include "rules/system/SysRules.h"
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSPackage.h"
+#include "rules/system/clsBusSSendMode.h"
+#include "rules/system/clsBusSUnit.h"
+#include "tests/rules/RuleSteps.h"
+#include "tests/support/TestDatabase.h"
+
+using namespace sysrules;
+using namespace Qt::StringLiterals;
+using qe::test::RuleStep;
+using qe::test::told;
+using qe::ui::Icon;
+
+namespace {
+
+const QString tooLong(300, u'x');
+
+class SystemRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_SDepartment", "T_SCurrency", "T_SUnit", "T_SPackage", "T_SSendMode"});
+        qe::test::execute(u"insert into T_SDepartment values ('D01', '研发部')"_s);
+        qe::test::execute(u"insert into T_SPackage (F_Package) values ('纸箱')"_s);
+        qe::test::execute(u"insert into T_SSendMode (F_SendMode) values ('快递')"_s);
+    }
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(SystemRules, ResultsAreMappedAndRefusalsTold)
+{
+    clsBusSDepartment departments;
+    clsBusSCurrency currencies;
+    clsBusSUnit units;
+    clsBusSPackage packages;
+    clsBusSSendMode sendModes;
+
+    core::clsSDepartment fresh, taken, oversized, renamed;
+    fresh.DepartmentID = u"D02"_s;
+    fresh.DepartmentName = u"采购部"_s;
+    taken.DepartmentID = u"D01"_s;
+    oversized.DepartmentID = tooLong;
+    renamed.DepartmentID = u"D01"_s;
+    renamed.DepartmentName = u"新研发部"_s;
+    QString previous = u"D01"_s;
+    core::clsSCurrency badCurrency, dollar;
+    badCurrency.CurrencyID = tooLong;
+    dollar.CurrencyID = u"USD"_s;
+    dollar.CurrencyName = u"美元"_s;
+    QString dollarId = u"USD"_s;
+    QList<core::clsSUnit> standardUnits;
+    core::clsSPackage bag, badPackage;
+    bag.Package = u"袋"_s;
+    badPackage.Package = tooLong;
+    QString box = u"纸箱"_s;
+    core::clsSSendMode express;
+    express.SendMode = u"快递"_s;
+    const auto length = told(u"你输入的内容超过了允许长度，请检查"_s, u"Quennick软件"_s);
+    const auto refused = told(u"增加失败"_s, u"错误提示"_s, Icon::Critical);
+
+    qe::test::runSteps(
+        {
+            {"department added", [&] { return departments.AddRecord(fresh); }, 1},
+            {"department code taken", [&] { return departments.AddRecord(taken); }, 2},
+            {"department add failed: empty", [&] { return departments.AddRecord(oversized); },
+             std::nullopt, {length}},
+            {"department renamed: 1 becomes 2",
+             [&] { return QVariant(departments.UpdateRecord(renamed, previous)); }, 2},
+            {"department deleted: 0 after the word",
+             [&] { return QVariant(departments.DeleteRecord(fresh)); }, 0,
+             {told(u"成功删除！"_s)}},
+            {"currency add failed: empty after the word",
+             [&] { return currencies.AddRecord(badCurrency); }, std::nullopt, {length, refused}},
+            {"currency added", [&] { return currencies.AddRecord(dollar); }, 1},
+            {"currency update answers 0",
+             [&] { return QVariant(currencies.UpdateRecord(dollar, dollarId)); }, 0},
+            {"no standard unit: 3 reaches the caller as 0",
+             [&] { return QVariant(units.QueryStartName(standardUnits)); }, 0},
+            {"packing mode renamed: 1 becomes 2",
+             [&] { return QVariant(packages.UpdateRecord(bag, box)); }, 2},
+            {"packing mode add failed: empty after the word",
+             [&] { return packages.AddRecord(badPackage); }, std::nullopt, {length, refused}},
+            {"delivery mode exists", [&] { return sendModes.AddRecord(express); }, 2},
+        },
+        messages);
+    EXPECT_EQ(qe::test::scalar(u"select group_concat(F_DepartmentID, F_DepartmentName) "
+                               "from T_SDepartment"_s)
+                  .toString(),
+              u"D01新研发部"_s);
+}
+
+TEST_F(SystemRules, ClassesAreMadeByTheirRegisteredNames)
+{
+    registerClasses();
+    for (const char *name : {"clsBusSDepartment", "clsBusSCurrency", "clsBusSUnit", "clsBusSPackage",
+                             "clsBusSSendMode", "clsBusSSpecModule", "clsBusDataModule",
+                             "clsBusDataRight", "clsBusSCountry", "clsBusSProvince", "clsBusSCity"})
+        EXPECT_NE(qe::rules::create(u"SysRules."_s + QLatin1StringView(name)), nullptr) << name;
+}
+
+} // namespace
