@@ -1,6 +1,7 @@
 #include "app/navigator/FrmMainMenu.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/system/SysWindows.h"
 #include "rules/system/SysRules.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     shell::WindowRegistry &windows = shell::WindowRegistry::instance();
     shell::registerShellWindows(windows);
     navigator::registerWindows(windows);
+    sysapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;

@@ -2,6 +2,7 @@
 #include "app/system/frmSDepartment.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -150,7 +151,8 @@ TEST_F(DepartmentWindow, AddingRowsAndTheirMessages)
     auto &g = window->grid();
     click(Command::Add);
     EXPECT_EQ(g.maxRows(), 1) << "the header row counts as filled";
-    click(Command::Add);
+    // Add is masked off while adding; its handler refuses a second empty row all the same.
+    window->AddClick();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
     EXPECT_EQ(g.maxRows(), 1);
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
@@ -210,9 +212,7 @@ TEST_F(DepartmentWindow, DuplicatesAreRefusedWhenTheCellIsLeft)
     open();
     click(Command::Add);
     auto &g = window->grid();
-    g.setActiveCell(3, 1);
-    // The user's edit raises the change; the program's writes raise nothing.
-    g.cells().setData(g.cells().index(3, 1), QStringLiteral(" D1 "), Qt::EditRole);
+    qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D1"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此部门编号 已经存在，不能重复！")});
     EXPECT_EQ(g.text(3, 1), QString());
 }

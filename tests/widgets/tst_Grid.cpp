@@ -1,5 +1,6 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
@@ -30,19 +31,9 @@ struct GridTest : ::testing::Test {
         grid.activateWindow();
     }
 
-    // Types a text into a cell as the user does: the cell made active, keys, then Enter.
     void type(int row, int col, const QString &text)
     {
-        grid.setActiveCell(row, col);
-        QWidget *editor = grid.indexWidget(grid.currentIndex());
-        ASSERT_NE(editor, nullptr) << "no editor at " << row << "," << col;
-        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && !combo->isEditable()) {
-            combo->setCurrentIndex(combo->findText(text));
-        } else {
-            QWidget *target = combo ? static_cast<QWidget *>(combo->lineEdit()) : editor;
-            QTest::keyClicks(target, text);
-        }
-        QTest::keyClick(editor, Qt::Key_Return);
+        qe::test::typeIntoCell(grid, row, col, text);
     }
 
     static GridCellFormat format(GridCellType type)

@@ -1,0 +1,13 @@
+#include "SysWindows.h"
+
+#include "app/shell/WindowRegistry.h"
+#include "frmSDepartment.h"
+
+namespace sysapp {
+
+void registerWindows(shell::WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("frmSDepartment"), [] { return new frmSDepartment; });
+}
+
+} // namespace sysapp

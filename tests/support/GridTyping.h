@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/widgets/Grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qe::test {
+
+// Types a text into a grid cell as the user does: the cell made active, keys into its editor
+// (a choice for a fixed list), then Enter.
+inline void typeIntoCell(widgets::Grid &grid, int row, int col, const QString &text)
+{
+    grid.setActiveCell(row, col);
+    QWidget *editor = grid.indexWidget(grid.currentIndex());
+    ASSERT_NE(editor, nullptr) << "no editor at " << row << "," << col;
+    if (auto *combo = qobject_cast<QComboBox *>(editor); combo && !combo->isEditable()) {
+        combo->setCurrentIndex(combo->findText(text));
+    } else {
+        QWidget *target = combo ? static_cast<QWidget *>(combo->lineEdit()) : editor;
+        QTest::keyClicks(target, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+} // namespace qe::test
