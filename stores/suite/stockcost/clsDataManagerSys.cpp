@@ -190,9 +190,11 @@ qint16 clsDataManagerSys::RecoveryPorder()
 qint16 clsDataManagerSys::RecoveryStockQtyi()
 {
     // One recount at a time on the whole server, so two workstations starting together do
-    // not wait on each other's rows. The statement reads the movement lines with locking
-    // reads inside its transaction, so a posting committing meanwhile is counted whole or not
-    // at all, and the stock rows it writes stay locked until it ends.
+    // not wait on each other's rows. Postings need no lock of their own: at the server's
+    // REPEATABLE READ, an UPDATE reads the tables it joins with shared next-key locks, so a
+    // posting still open when the recount reaches its lines is waited for and counted, and
+    // one that comes later waits for the lines and stock rows the recount holds until its
+    // transaction ends, then moves the recounted stock.
     return qe::db::atomically(Trap::plain(), 0, [&]() -> qint16 {
         qe::db::Cursor lock = exec({QStringLiteral("select get_lock('qe.stock_recount', 60)")});
         if (!lock.next() || lock.value(0).toInt() != 1)
