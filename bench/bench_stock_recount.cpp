@@ -127,8 +127,8 @@ void BareAggregate(benchmark::State &state)
         }
         benchmark::DoNotOptimize(q.value(0));
     }
-    floorSeconds = std::chrono::duration<double>(Clock::now() - began).count() /
-                   double(state.iterations());
+    floorSeconds =
+        std::chrono::duration<double>(Clock::now() - began).count() / double(state.iterations());
 }
 BENCHMARK(BareAggregate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
