@@ -8,10 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 // The stock recount over two million movement lines in its fourteen sources and 100,000
 // stock rows, 5% of them wrong, beside the bare aggregate of the same movements (the least
-// the recount can cost): the recount's price is the ratio of the two.
+// the recount can cost): the recount's price is the ratio of the two, vs_floor.
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int linesPerTable = 2000000 / 13; // the transfer lines serve two sources
 constexpr int items = 50000;                // at two places: 100,000 stock rows
@@ -106,12 +110,16 @@ void spoilFivePercent()
                                       "where crc32(concat(F_ItemNo, F_PlaceID)) mod 20 = 0"));
 }
 
+// Seconds a pass of the bare aggregate took, for the recount's ratio.
+double floorSeconds = 0;
+
 void BareAggregate(benchmark::State &state)
 {
     ensureFilled();
     QSqlQuery q(qe::test::privateDatabase());
     const QString sql = QStringLiteral("select count(*), sum(qty) from (%1) t")
                             .arg(suitestore::stockMovementTotals().sql);
+    const Clock::time_point began = Clock::now();
     for (auto _ : state) {
         if (!q.exec(sql) || !q.next()) {
             state.SkipWithError(qPrintable(q.lastError().text()));
@@ -119,6 +127,8 @@ void BareAggregate(benchmark::State &state)
         }
         benchmark::DoNotOptimize(q.value(0));
     }
+    floorSeconds =
+        std::chrono::duration<double>(Clock::now() - began).count() / double(state.iterations());
 }
 BENCHMARK(BareAggregate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -126,15 +136,21 @@ void Recount(benchmark::State &state)
 {
     ensureFilled();
     suitestore::clsDataManagerSys store;
+    Clock::duration recounting{};
     for (auto _ : state) {
         state.PauseTiming();
         spoilFivePercent();
         state.ResumeTiming();
+        const Clock::time_point began = Clock::now();
         if (store.RecoveryStockQtyi() != 1) {
             state.SkipWithError("the recount failed");
             break;
         }
+        recounting += Clock::now() - began;
     }
+    if (floorSeconds > 0)
+        state.counters["vs_floor"] = std::chrono::duration<double>(recounting).count() /
+                                     double(state.iterations()) / floorSeconds;
     // A run over consistent stock writes nothing.
     QSqlQuery q(qe::test::privateDatabase());
     q.exec(stockRecountSql());

@@ -45,14 +45,16 @@ constexpr MovementSource sources[] = {
      "i.F_BackType = 2"},
 };
 
-QString groupedSource(const MovementSource &s)
+// The lines of one source as (item, place, signed quantity) rows, ungrouped: the sources are
+// grouped together once, since grouping on the item and place texts is what the recount
+// spends most of its time on.
+QString sourceLines(const MovementSource &s)
 {
     QString where = QStringLiteral("h.%1 < '9999-12-31'").arg(QLatin1StringView(s.dateColumn));
     if (*s.condition)
         where += QStringLiteral(" and ") + QLatin1StringView(s.condition);
-    return QStringLiteral("select i.F_ItemNo, i.%1 as F_PlaceID, %2sum(%3) as q "
-                          "from %4 h join %5 i on i.%6 = h.%6 where %7 "
-                          "group by i.F_ItemNo, i.%1")
+    return QStringLiteral("select i.F_ItemNo, i.%1 as F_PlaceID, %2(%3) as q "
+                          "from %4 h join %5 i on i.%6 = h.%6 where %7")
         .arg(QLatin1StringView(s.place), QLatin1StringView(*s.sign == '-' ? "-" : ""),
              QLatin1StringView(s.quantity), QLatin1StringView(s.header), QLatin1StringView(s.lines),
              QLatin1StringView(s.joinColumn), where);
@@ -62,7 +64,7 @@ QString totalsSql()
 {
     QStringList parts;
     for (const MovementSource &s : sources)
-        parts << groupedSource(s);
+        parts << sourceLines(s);
     return QStringLiteral("select F_ItemNo, F_PlaceID, round(sum(q), 6) as qty from (") +
            parts.join(QStringLiteral(" union all ")) +
            QStringLiteral(") m group by F_ItemNo, F_PlaceID");

@@ -124,22 +124,25 @@ qint16 clsDataManagerSys::RecoveryOutMakei()
 qint16 clsDataManagerSys::RecoveryBorderi()
 {
     // The batch's net stock-in is shared out over the order lines of the batch in line order,
-    // each taking up to its ordered quantity and the last line what is left over.
+    // each taking up to its ordered quantity and the last line what the others left over, so
+    // the lines together hold the batch's stock-in once; a batch without documents has none.
+    // With more returned than stocked in, the last line holds the shortfall.
+    const QString share = QStringLiteral("if(x.fromLast = 1, greatest(x.rest, least(x.net, 0)), "
+                                         "greatest(0, least(x.ordered, x.rest)))");
     const Statement producedIn{
         QStringLiteral(
             "update T_BOrderi l join ("
-            " select c.F_OrderNo, c.F_No, n.q - coalesce(sum(coalesce(c.F_OrdQty, 0))"
+            " select c.F_OrderNo, c.F_No, coalesce(n.q, 0) as net,"
+            "  coalesce(n.q, 0) - coalesce(sum(coalesce(c.F_OrdQty, 0))"
             "   over (partition by c.F_ProdNo order by c.F_OrderNo, length(c.F_No), c.F_No"
             "   rows between unbounded preceding and 1 preceding), 0) as rest,"
             "  row_number() over (partition by c.F_ProdNo order by c.F_OrderNo desc, "
             "length(c.F_No) desc, c.F_No desc)"
             "   as fromLast, coalesce(c.F_OrdQty, 0) as ordered"
-            " from T_BOrderi c join (%1) n on n.F_ProdNo = c.F_ProdNo where c.F_ProdNo <> 0"
+            " from T_BOrderi c left join (%1) n on n.F_ProdNo = c.F_ProdNo where c.F_ProdNo <> 0"
             ") x on x.F_OrderNo = l.F_OrderNo and x.F_No = l.F_No "
-            "set l.F_InQty = if(x.fromLast = 1, x.rest, greatest(0, least(x.ordered, x.rest))) "
-            "where not (l.F_InQty <=> if(x.fromLast = 1, x.rest, "
-            "greatest(0, least(x.ordered, x.rest))))")
-            .arg(QLatin1StringView(batchNetIn))};
+            "set l.F_InQty = %2 where not (l.F_InQty <=> %2)")
+            .arg(QLatin1StringView(batchNetIn), share)};
     const Statement delivered{QStringLiteral(
         "update T_BOrderi l left join ("
         " select o.F_ProdNo, o.F_BaseCode, o.F_BaseLine,"
@@ -190,9 +193,11 @@ qint16 clsDataManagerSys::RecoveryPorder()
 qint16 clsDataManagerSys::RecoveryStockQtyi()
 {
     // One recount at a time on the whole server, so two workstations starting together do
-    // not wait on each other's rows. The statement reads the movement lines with locking
-    // reads inside its transaction, so a posting committing meanwhile is counted whole or not
-    // at all, and the stock rows it writes stay locked until it ends.
+    // not wait on each other's rows. Postings need no lock of their own: at the server's
+    // REPEATABLE READ, an UPDATE reads the tables it joins with shared next-key locks, so a
+    // posting still open when the recount reaches its lines is waited for and counted, and
+    // one that comes later waits for the lines and stock rows the recount holds until its
+    // transaction ends, then moves the recounted stock.
     return qe::db::atomically(Trap::plain(), 0, [&]() -> qint16 {
         qe::db::Cursor lock = exec({QStringLiteral("select get_lock('qe.stock_recount', 60)")});
         if (!lock.next() || lock.value(0).toInt() != 1)

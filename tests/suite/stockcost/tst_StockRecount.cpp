@@ -1,9 +1,13 @@
+#include "platform/db/Transaction.h"
+#include "stores/suite/inventory/InventoryLineStore.h"
 #include "stores/suite/stockcost/clsDataManagerSys.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using qe::test::execute;
@@ -143,6 +147,23 @@ protected:
     qe::test::MessageRecorder messages;
 };
 
+// Whether another session of this database comes to wait for a row lock within half a minute:
+// the sign that the second workstation has run into the rows the first one holds.
+bool anotherSessionWaitsForALock()
+{
+    for (int i = 0; i < 3000; ++i) {
+        if (scalar(QStringLiteral(
+                       "select count(*) from information_schema.processlist "
+                       "where db = database() and command = 'Query' and id <> connection_id() "
+                       "and (select variable_value from information_schema.global_status "
+                       "where variable_name = 'INNODB_ROW_LOCK_CURRENT_WAITS') > 0"))
+                .toInt() > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 TEST_F(StockRecount, EachSourceMovesStockWithItsSign)
 {
     for (const RecountCase &c : cases) {
@@ -176,6 +197,54 @@ TEST_F(StockRecount, CreatesNoRowAndASecondRunWritesNothing)
     EXPECT_EQ(store.RecoveryStockQtyi(), 1);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from recount_writes")).toInt(), 1);
     execute(QStringLiteral("drop trigger recount_written"));
+}
+
+// A goods receipt line posted on one workstation while another recounts: whichever comes first
+// holds its rows until it commits and the other waits, so the stock ends as the lines say.
+TEST_F(StockRecount, APostingBesideTheRecountLeavesTheStockRight)
+{
+    for (const bool postingFirst : {true, false}) {
+        SCOPED_TRACE(postingFirst ? "a posting open when the recount starts"
+                                  : "a posting while the recount holds its rows");
+        SetUp();
+        execute(QStringLiteral("insert into t_oign (F_DocNo, F_DocDate) values (1, '2024-01-02')"));
+        execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo, F_PlaceID, F_Qty) "
+                               "values (1, 1, 'I', 'A', 10)"));
+        suite::clsIgn1 line;
+        line.DocNo = 1;
+        line.No = 2;
+        line.ItemNo = QStringLiteral("I");
+        line.PlaceId = QStringLiteral("A");
+        line.Qty = 6;
+        qint16 posted = 0;
+        qint16 recounted = 0;
+        {
+            // The first one's transaction, open until the second waits for it.
+            qe::db::Transaction first;
+            std::thread second;
+            if (postingFirst) {
+                suitestore::clsDataIgn1 receipts;
+                posted = receipts.AddRecord(line);
+                second = std::thread([&] {
+                    suitestore::clsDataManagerSys other;
+                    recounted = other.RecoveryStockQtyi();
+                });
+            } else {
+                recounted = store.RecoveryStockQtyi();
+                second = std::thread([&] {
+                    suitestore::clsDataIgn1 other;
+                    posted = other.AddRecord(line);
+                });
+            }
+            EXPECT_TRUE(anotherSessionWaitsForALock());
+            first.commit();
+            second.join();
+        }
+        EXPECT_EQ(posted, 1);
+        EXPECT_EQ(recounted, 1);
+        EXPECT_DOUBLE_EQ(stockOf("I", "A"), 16);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(StockRecount, AnErrorIsShownAndAnswersZero)
