@@ -17,6 +17,13 @@ struct Shown {
     ui::Icon icon = ui::Icon::Information;
 };
 
+// A message under "提示" with the information icon unless said otherwise.
+inline Shown told(const QString &text, const QString &title = QStringLiteral("提示"),
+                  ui::Icon icon = ui::Icon::Information)
+{
+    return {text, title, icon};
+}
+
 // One row of a business library's table: an operation on the rows a test arranged, the result
 // it must give (none: an empty Variant) and the messages it must show, in their order.
 struct ResultCase {

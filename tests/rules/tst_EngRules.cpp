@@ -1,12 +1,12 @@
 #include "rules/engineering/EngRules.h"
 #include "rules/engineering/ItemTypes.h"
 #include "rules/engineering/clsBusEItem.h"
-#include "tests/rules/RuleSteps.h"
+#include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace engrules;
 using namespace Qt::StringLiterals;
-using qe::test::RuleStep;
+using qe::test::ResultCase;
 using qe::test::told;
 using qe::ui::Icon;
 
@@ -22,7 +22,7 @@ core::clsEItem item(const QString &no, double waste = 0.1)
 }
 
 // The item window's boxes: no icon.
-qe::ui::Message plain(const QString &text)
+qe::test::Shown plain(const QString &text)
 {
     return told(text, u"提示"_s, Icon::None);
 }
@@ -50,7 +50,7 @@ TEST_F(EngineeringRules, ResultsAreMappedAndRefusalsTold)
     steel.ID = u"P1"_s;
     const auto length = told(u"你输入的内容超过了允许长度，请检查"_s, u"Quennick软件"_s);
 
-    qe::test::runSteps(
+    qe::test::expectCases(
         {
             {"waste rate above 1 refused before writing", [&] { return QVariant(items.AddRecord(wasteful)); },
              3, {plain(u"损耗率必须在0-1之间，请重新输入！"_s)}},

@@ -1,12 +1,12 @@
 #include "rules/purchasing/ChangeNotices.h"
 #include "rules/purchasing/PurchRules.h"
 #include "rules/purchasing/Quotations.h"
-#include "tests/rules/RuleSteps.h"
+#include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace purchrules;
 using namespace Qt::StringLiterals;
-using qe::test::RuleStep;
+using qe::test::ResultCase;
 using qe::test::scalar;
 using qe::test::told;
 
@@ -47,7 +47,7 @@ TEST_F(PurchasingRules, CountedAddsAdvanceTheirCounterAndTellTheirOutcome)
     quotation.ProviderNo = u"P1"_s;
     unknown.PriceNo = double(today + 7);
 
-    qe::test::runSteps(
+    qe::test::expectCases(
         {
             {"change notice added", [&] { return QVariant(notices.AddRecord(notice)); }, 1},
             {"change notice number taken", [&] { return QVariant(notices.AddRecord(notice)); }, 0,
@@ -65,7 +65,7 @@ TEST_F(PurchasingRules, CountedAddsAdvanceTheirCounterAndTellTheirOutcome)
     EXPECT_EQ(counterOf(u"T_CChangeh"_s), today + 1);
     EXPECT_EQ(counterOf(u"T_CPriceh"_s), today + 1);
 
-    qe::test::runSteps({{"quotation deleted", [&] { return QVariant(quotations.DeleteRecord(quotation)); },
+    qe::test::expectCases({{"quotation deleted", [&] { return QVariant(quotations.DeleteRecord(quotation)); },
                          1, {told(u"成功删除"_s)}}},
                        messages);
     EXPECT_EQ(counterOf(u"T_CPriceh"_s), 0) << "the day's only number is given back";
@@ -77,7 +77,7 @@ TEST_F(PurchasingRules, QuotationLineRefusalsAreTold)
     core::clsCPricei line;
     line.PriceNo = 20240105001;
     line.ItemNo = u"I1"_s;
-    qe::test::runSteps(
+    qe::test::expectCases(
         {
             {"line added", [&] { return QVariant(lines.AddRecord(line)); }, 1},
             {"the quotation has the item", [&] { return QVariant(lines.AddRecord(line)); }, 0,

@@ -5,12 +5,12 @@
 #include "rules/sales/clsBusBOrdChange.h"
 #include "rules/sales/clsBusBOrderType.h"
 #include "rules/sales/clsBusBOrderh.h"
-#include "tests/rules/RuleSteps.h"
+#include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace salesrules;
 using namespace Qt::StringLiterals;
-using qe::test::RuleStep;
+using qe::test::ResultCase;
 using qe::test::scalar;
 using qe::test::told;
 using qe::ui::Icon;
@@ -18,7 +18,7 @@ using qe::ui::Icon;
 namespace {
 
 // The sales classes speak under the program's title.
-qe::ui::Message said(const QString &text, Icon icon = Icon::Information)
+qe::test::Shown said(const QString &text, Icon icon = Icon::Information)
 {
     return told(text, u"Quennick软件"_s, icon);
 }
@@ -79,7 +79,7 @@ TEST_F(SalesRulesTable, ResultsAreMappedAndRefusalsTold)
     survey.InvestDate = qe::OleDate::fromDate(QDate(2024, 1, 5));
     const auto length = said(u"你输入的内容超过了允许长度，请检查"_s);
 
-    qe::test::runSteps(
+    qe::test::expectCases(
         {
             {"a batch without an order review refuses the notice",
              [&] { return QVariant(notices.UpdateBOrderiRecord(notice, 7, u"ann"_s, 1, 0)); }, 2,
@@ -111,7 +111,7 @@ TEST_F(SalesRulesTable, AnOrderIsAddedWithItsCounterAdvancedOrNotAtAll)
 {
     clsBusBOrderh orders;
     core::clsBOrderh first = order(1), last = order(998);
-    qe::test::runSteps(
+    qe::test::expectCases(
         {
             {"first order of the day", [&] { return QVariant(orders.AddRecord(first)); }, 1},
             {"number taken", [&] { return QVariant(orders.AddRecord(first)); }, 2},
@@ -122,7 +122,7 @@ TEST_F(SalesRulesTable, AnOrderIsAddedWithItsCounterAdvancedOrNotAtAll)
     // The counter at the day's last number: the advance fails and takes the order with it.
     qe::test::execute(u"update T_SItemNo set F_No = %1 where F_TableName = 'T_BOrderh'"_s
                           .arg(today + 999));
-    qe::test::runSteps({{"the day's numbers used up", [&] { return QVariant(orders.AddRecord(last)); },
+    qe::test::expectCases({{"the day's numbers used up", [&] { return QVariant(orders.AddRecord(last)); },
                          0, {said(u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s)}}},
                        messages);
     EXPECT_EQ(scalar(u"select count(*) from T_BOrderh"_s).toInt(), 1);

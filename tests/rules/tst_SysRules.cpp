@@ -4,12 +4,12 @@
 #include "rules/system/clsBusSPackage.h"
 #include "rules/system/clsBusSSendMode.h"
 #include "rules/system/clsBusSUnit.h"
-#include "tests/rules/RuleSteps.h"
+#include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace sysrules;
 using namespace Qt::StringLiterals;
-using qe::test::RuleStep;
+using qe::test::ResultCase;
 using qe::test::told;
 using qe::ui::Icon;
 
@@ -60,7 +60,7 @@ TEST_F(SystemRules, ResultsAreMappedAndRefusalsTold)
     const auto length = told(u"你输入的内容超过了允许长度，请检查"_s, u"Quennick软件"_s);
     const auto refused = told(u"增加失败"_s, u"错误提示"_s, Icon::Critical);
 
-    qe::test::runSteps(
+    qe::test::expectCases(
         {
             {"department added", [&] { return departments.AddRecord(fresh); }, 1},
             {"department code taken", [&] { return departments.AddRecord(taken); }, 2},
