@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "rules/system/clsBusSLog.h"
 #include "rules/system/clsBusSModule.h"
 #include "rules/system/clsBusSRight.h"
@@ -52,6 +53,10 @@ void FunctionWindow::beginLoad()
             grid->setMaxRows(0);
         }
     }
+    if (m_declaration.centred)
+        shell::SetFroms(*this);
+    if (m_declaration.wheelToArrowKeys)
+        qe::widgets::WheelToArrowKeys::install(this);
     startUsageLog();
 }
 

@@ -29,6 +29,8 @@ struct WindowDeclaration {
     Clock logStart = Clock::Workstation;
     Clock logEnd = Clock::Workstation;
     bool loadsGridLayouts = false; // its grids take their saved layouts at load
+    bool centred = false;          // shown in the middle of the screen at load
+    bool wheelToArrowKeys = false; // a wheel notch steps through the focused list
 };
 
 // The base of every function window: the usage log from load to unload, the saved grid
@@ -48,7 +50,7 @@ protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
 
     // The load every window runs first: its grids' saved layouts (with no rows) where it
-    // loads them, then the usage-log start row.
+    // loads them, the centring and wheel helper it declares, then the usage-log start row.
     void beginLoad();
 
     // The rights step: masks off ("00000000"), then Add, Update and Delete from the user's
