@@ -10,11 +10,13 @@ namespace suiterules {
 
 // The row operations of the suite's keyed serial, label and capture tables: a filtered list,
 // an add, an update that says when its row is missing, and a delete. The add passes its code
-// on; where the class names a message for a taken key (code 0), it is shown first.
-template <class Data, class R> class KeyedRowRules : public qe::rules::BusinessClass<Data> {
+// on; where the class names a message for a taken key (code 0), it is shown first. Filter is
+// what the store's list takes in place of a clause: conditions, or a capture filter.
+template <class Data, class R, class Filter = qe::db::Conditions>
+class KeyedRowRules : public qe::rules::BusinessClass<Data> {
 public:
-    // Appends the rows the filter selects, in key order: 1 some, 0 none, 2 error.
-    qint16 QueryForSql(QList<R> &colX, const qe::db::Conditions &StrSql)
+    // Appends the rows the filter selects: 1 some, 0 none, 2 error.
+    qint16 QueryForSql(QList<R> &colX, const Filter &StrSql)
     {
         return this->data().QueryForSql(colX, StrSql);
     }

@@ -1,7 +1,9 @@
+#include "rules/suite/CaptureRules.h"
 #include "rules/suite/InventoryRules.h"
 #include "rules/suite/PriceRoutingRules.h"
 #include "rules/suite/SerialRules.h"
 #include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/suite/SuiteRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ProductionReturnRules.h"
 #include "rules/warehouse/PurchaseReturnRules.h"
@@ -10,6 +12,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/SalesArrangement.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +59,8 @@ protected:
         qe::test::clearTables({"T_Oexd", "t_MGoodsStep", "t_oign", "t_ign1", "t_oibt", "t_Ibt1",
                                "t_wareplace", "T_WPlace", "t_wouti", "T_WOuth", "T_POrder", "T_BOrderh",
                                "T_BOrderi", "T_WStockQtyi", "T_WCheckh", "T_WPurOuth",
-                               "T_WProdOuth", "T_SItemNo"});
+                               "T_WProdOuth", "T_SItemNo", "t_Bcys", "t_bcys1", "t_bcys2",
+                               "t_BcMo", "t_BcMr3", "t_BcOitm"});
     }
     MessageRecorder messages;
 };
@@ -117,6 +122,48 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
     core::clsWOuti sameLine = qe::test::shippingLine(1, 0, 1);
     core::clsWCheckh noNote;
     noNote.ChkNo = 20240305999.0;
+    // An incoming inspection 20240315001 with serial line 1 (serial 7) and its defect 1.
+    execute(u"insert into t_Bcys (F_Bco, F_Gx) values (20240315001, 'G1')"_s);
+    execute(u"insert into t_bcys1 (F_Bco, F_No, F_SysSerial) values (20240315001, 1, 7)"_s);
+    execute(u"insert into t_bcys2 (F_Bco, F_No, F_Csxh) values (20240315001, 1, 1)"_s);
+    suiterules::clsBusBcys inspections;
+    suiterules::clsBusBcys1 inspectedSerials;
+    suiterules::clsBusBcys2 inspectionDefects;
+    suiterules::clsBusBcMr3 replacedParts;
+    suiterules::clsBusBcOitm productRows;
+    auto inspection = [](double bco, const QString &gx) {
+        suite::clsbcys h;
+        h.Bco = bco;
+        h.Gx = gx;
+        return h;
+    };
+    suite::clsbcys newInspection = inspection(20240315002.0, u"G2"_s),
+                   takenInspection = inspection(20240315001.0, u"other"_s),
+                   longInspection = inspection(20240315003.0, QString(300, u'x')),
+                   missingInspection = inspection(20240315009.0, u"G9"_s),
+                   rewritten = inspection(20240315002.0, u"G3"_s);
+    suite::clsbcys1 storedSerial, missingSerial, longSerial;
+    storedSerial.Bco = missingSerial.Bco = longSerial.Bco = 20240315001.0;
+    storedSerial.No = 1;
+    missingSerial.No = 9;
+    longSerial.No = 2;
+    longSerial.ItemCode = QString(300, u'x');
+    suite::clsbcys2 storedDefect, missingDefect;
+    storedDefect.Bco = missingDefect.Bco = 20240315001.0;
+    storedDefect.No = missingDefect.No = 1;
+    storedDefect.Csxh = 1;
+    missingDefect.Csxh = 9;
+    QList<suite::clsbcys1> serialsFound;
+    QList<suite::clsbcys2> defectsFound;
+    const suitestore::CaptureFilter ofSerial7{suitestore::SerialKey::number(7),
+                                              suitestore::CaptureFilter::Sought::InRow};
+    suite::clsBcMr3 missingPart;
+    missingPart.Bco = 20240315001.0;
+    missingPart.No = 1;
+    missingPart.LineNum = 1;
+    suite::clsBcOitm missingProduct;
+    missingProduct.Bco = 20240315001.0;
+    missingProduct.No = 1;
 
     struct Step {
         const char *what;
@@ -160,6 +207,37 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
          [&] { return shippingLines.AddRecord(sameLine, u"C01"_s, u"20240305001"_s); }, 0,
          {{u"添加子表失败"_s}}},
         {"stocktaking note missing", [&] { return stocktaking.DeleteRecord(noNote); }, 0, {}},
+        {"capture header added", [&] { return inspections.AddRecord(newInspection); }, 1, {}},
+        {"capture number taken: nothing written, no message",
+         [&] { return inspections.AddRecord(takenInspection); }, 2, {}},
+        {"capture header refused by the database",
+         [&] { return inspections.AddRecord(longInspection); }, 2, {{tooLong}}},
+        {"capture header rewritten, PrevNo unread",
+         [&] { return inspections.UpdateRecord(rewritten, u"20240315009"_s); }, 1, {}},
+        {"capture header missing",
+         [&] { return inspections.UpdateRecord(missingInspection, u"20240315001"_s); }, 0,
+         {{u"子表更新失败"_s}}},
+        {"capture number without a header deleted",
+         [&] { return inspections.DeleteRecord(missingInspection, 20240315001.0); }, 1, {}},
+        {"serial line taken", [&] { return inspectedSerials.AddRecord(storedSerial); }, 2, {}},
+        {"serial line refused by the database",
+         [&] { return inspectedSerials.AddRecord(longSerial); }, 2, {{tooLong}}},
+        {"serial line missing", [&] { return inspectedSerials.UpdateRecord(missingSerial, {}); },
+         0, {{u"子表更新失败"_s}}},
+        {"serial lines of one serial",
+         [&] { return inspectedSerials.QueryForSql(serialsFound, ofSerial7); }, 1, {}},
+        {"defects of a serial line",
+         [&] { return inspectionDefects.QueryByNo(defectsFound, storedDefect); }, 1, {}},
+        {"defect number not stored", [&] { return inspectionDefects.QueryByCsxh(missingDefect); },
+         0, {}},
+        {"defect under a stored serial line missing",
+         [&] { return inspectionDefects.UpdateRecord(missingDefect, {}); }, 0,
+         {{u"子表更新失败"_s}}},
+        {"replaced-part line missing", [&] { return replacedParts.UpdateRecord(missingPart, {}); },
+         0, {{u"子表更新失败"_s}}},
+        {"component-list product row missing",
+         [&] { return productRows.UpdateRecord(missingProduct, {}); }, 0,
+         {{u"子表更新失败"_s}}},
     };
     for (const Step &s : steps) {
         messages.clear();
@@ -168,6 +246,61 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
     }
     EXPECT_EQ(scalar(u"select count(*) from T_Oexd"_s).toInt(), 1);
     EXPECT_EQ(scalar(u"select group_concat(F_OutQty) from t_wouti"_s).toString(), u"12"_s);
+    EXPECT_EQ(scalar(u"select group_concat(F_Bco, ':', F_Gx order by F_Bco) from t_Bcys"_s)
+                  .toString(),
+              u"20240315001:G1,20240315002:G3"_s);
+    EXPECT_EQ(scalar(u"select count(*) from t_bcys1"_s).toInt(), 1);
+    ASSERT_EQ(serialsFound.size(), 1);
+    EXPECT_EQ(serialsFound[0].No, 1);
+    EXPECT_EQ(defectsFound.size(), 1);
+}
+
+// The months of a capture window's tree and the capture numbers of a month: each list is a new
+// one in the caller's variable, and the answer is 0 whether or not it holds anything.
+TEST_F(BusinessRules, CaptureMonthListsHandTheCallerANewList)
+{
+    execute(u"insert into t_BcMo (F_Bco, F_UserId) values (20240115001, 'bob'), "
+            "(20240301001, 'bob'), (20240302001, 'ann')"_s);
+    suiterules::clsBusBcMo production;
+    auto numbers = [](const QList<suite::clsBcMo> &list) {
+        QStringList bco;
+        for (const suite::clsBcMo &h : list)
+            bco << QString::number(qint64(h.Bco));
+        return bco.join(u',');
+    };
+    suite::clsBcMo earlier;
+    earlier.Bco = 1;
+    QList<suite::clsBcMo> list = {earlier};
+    QString march = u"202403"_s, january = u"202401"_s, ann = u"ann"_s;
+
+    EXPECT_EQ(production.QueryMonthDate(list), 0);
+    EXPECT_EQ(numbers(list), u"202403,202401"_s) << "the caller's earlier row is not kept";
+    EXPECT_EQ(production.QueryAllRecordPre(list, march), 0);
+    EXPECT_EQ(numbers(list), u"20240301001,20240302001"_s);
+    EXPECT_EQ(production.QueryUserRecordPre(list, march, ann), 0);
+    EXPECT_EQ(numbers(list), u"20240302001"_s);
+    EXPECT_EQ(production.QueryUserRecordPre(list, january, ann), 0);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_TRUE(QDateTime::fromString(production.ServerDate(), u"yyyy-MM-dd HH:mm:ss"_s).isValid());
+
+    suiterules::clsBusBcOitm productRows;
+    QList<suite::clsBcOitm> products = {suite::clsBcOitm()};
+    EXPECT_EQ(productRows.QueryMonthDate(products), 0);
+    EXPECT_TRUE(products.isEmpty()) << "no product rows: a new, empty list";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(BusinessRules, CaptureClassesAreMadeByTheirRegisteredNames)
+{
+    suiterules::registerClasses();
+    for (const char *name :
+         {"clsBusBcys",   "clsBusBcwl",   "clsBusBclw",   "clsBusBcMo",   "clsBusBcQc",
+          "clsBusBcMr",   "clsBusBcQcU",  "clsBusBcMoBK", "clsBusBcOqc",  "clsBusBcOitm",
+          "clsBusBcys1",  "clsBusBcys2",  "clsBusBcwl1",  "clsBusBcwl2",  "clsBusBclw1",
+          "clsBusBclw2",  "clsBusBcMo1",  "clsBusBcMo2",  "clsBusBcQc1",  "clsBusBcQc2",
+          "clsBusBcitm1", "clsBusBcMr1",  "clsBusBcMr2",  "clsBusBcMr3",  "clsBusBcQcU1",
+          "clsBusBcQcU2", "clsBusBcOqc1", "clsBusBcOqc2"})
+        EXPECT_NE(qe::rules::create(u"SuiteRules."_s + QLatin1StringView(name)), nullptr) << name;
 }
 
 // The three headers numbered through today's counter row.
