@@ -145,6 +145,8 @@ frmSUser::frmSUser()
     m_changeCompany = new QPushButton(QStringLiteral("切换公司"));
     m_changeCompany->setObjectName(QStringLiteral("CmdChangeCompany"));
     connect(logon, &QPushButton::clicked, this, &frmSUser::cmdSLogon_Click);
+    // Enter in the password box logs on, as the default button would in a dialog.
+    connect(m_password, &QLineEdit::returnPressed, this, &frmSUser::cmdSLogon_Click);
     connect(cancel, &QPushButton::clicked, this, &frmSUser::cmdScancel_Click);
     connect(m_changeCompany, &QPushButton::clicked, this, &frmSUser::CmdChangeCompany_Click);
 

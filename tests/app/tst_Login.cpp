@@ -97,6 +97,16 @@ TEST_F(Login, GoodLoginFillsTheSessionOpensTheNavigatorAndUnlocks)
     QTRY_COMPARE(main->statusText(), QStringLiteral("库存校验成功"));
 }
 
+TEST_F(Login, EnterInThePasswordBoxLogsOn)
+{
+    shell::frmSUser &window = shell::frmSUser::show();
+    window.findChild<QComboBox *>(QStringLiteral("txtSUser"))->setEditText(QStringLiteral("zhang"));
+    auto *password = window.findChild<QLineEdit *>(QStringLiteral("txtSPassword"));
+    password->setText(QStringLiteral("Pw-甲乙-1"));
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_EQ(Session::current().userId, QStringLiteral("u1"));
+}
+
 TEST_F(Login, NoPasswordIsWrittenInClearAnywhere)
 {
     const QString databasePassword = qe::settings::MyIni::password();
