@@ -67,6 +67,8 @@ void DocumentWindow::buildForm()
 
     auto *heading = new QPushButton(m_document.documentKind + QStringLiteral("              X"));
     heading->setObjectName(QStringLiteral("cmdMain"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setMinimumWidth(220);
     auto *left = new QVBoxLayout;
     left->addWidget(heading);
     left->addWidget(m_tree, 1);
@@ -120,8 +122,8 @@ void DocumentWindow::buildForm()
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 4);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
 }
 
 QString DocumentWindow::fieldText(const QString &name) const
