@@ -86,7 +86,22 @@ void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &ri
 {
     using toolbar::Command;
     bar.setRightStr(QStringLiteral("00000000"));
+    const core::clsSRight right = readRightsRow(rightCode);
+    if (right.ModuleID.isEmpty()) {
+        // No right of its own: never the rights another window found before.
+        for (Command c : {Command::Add, Command::Update, Command::Delete})
+            bar.setRight(c, QStringLiteral("0"));
+        return;
+    }
+    if (right.UserID.trimmed().isEmpty())
+        return;
+    mapFlag(bar, Command::Add, right.AddRight);
+    mapFlag(bar, Command::Update, right.ModifyRight);
+    mapFlag(bar, Command::Delete, right.DeleteRight);
+}
 
+core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
+{
     QList<core::clsSModule> catalogue;
     sysrules::clsBusSModule().QueryALL(catalogue);
     m_moduleId.clear();
@@ -97,22 +112,14 @@ void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &ri
             break;
         }
     }
-    const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
-    if (catalogue.isEmpty() || code.isEmpty()) {
-        // No right of its own: never the rights another window found before.
-        for (Command c : {Command::Add, Command::Update, Command::Delete})
-            bar.setRight(c, QStringLiteral("0"));
-        return;
-    }
     core::clsSRight right;
+    const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
+    if (catalogue.isEmpty() || code.isEmpty())
+        return right;
     right.UserID = shell::Session::current().userId;
     right.ModuleID = code;
     sysrules::clsBusSRight().QueryByID(right);
-    if (right.UserID.trimmed().isEmpty())
-        return;
-    mapFlag(bar, Command::Add, right.AddRight);
-    mapFlag(bar, Command::Update, right.ModifyRight);
-    mapFlag(bar, Command::Delete, right.DeleteRight);
+    return right;
 }
 
 void FunctionWindow::applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid)
@@ -125,6 +132,12 @@ void FunctionWindow::applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets
 
 void FunctionWindow::trapped(const std::function<void()> &handler)
 {
+    trapped(handler, qe::ui::Icon::Information, qe::ui::appTitle());
+}
+
+void FunctionWindow::trapped(const std::function<void()> &handler, qe::ui::Icon icon,
+                             const QString &title)
+{
     try {
         handler();
     } catch (const qe::db::DbError &e) {
@@ -132,10 +145,9 @@ void FunctionWindow::trapped(const std::function<void()> &handler)
             qe::ui::msgBox(e.isValueTooLong()
                                ? QStringLiteral("你输入的内容超过了允许长度，请检查")
                                : e.text(),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+                           qe::ui::Buttons::Ok, icon, title);
     } catch (const std::exception &e) {
-        qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
+        qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok, icon, title);
     }
 }
 

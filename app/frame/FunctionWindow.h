@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/MessageBox.h"
 #include "records/core/SysRecords.h"
 
 #include <QWidget>
@@ -59,6 +60,11 @@ protected:
     // name, or a user without a rights row, keeps the three off. rightCode, when given, is
     // the code whose rights row is read whatever the catalogue says.
     void ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode = {});
+    // The user's rights row for the right code the function catalogue gives the window's
+    // name (remembered as moduleId()), or for rightCode when given; its flags are noughts
+    // when the user has no row. A window the catalogue does not name gets a row without a
+    // right code.
+    core::clsSRight readRightsRow(const QString &rightCode = {});
     // The empty-list rule: with no rows in the grid, Update and Delete are off.
     static void applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid);
 
@@ -66,6 +72,9 @@ protected:
     // for its column the one message for that) under the program's title, and the handler
     // ends with what it had done before the error left done.
     static void trapped(const std::function<void()> &handler);
+    // The same trap with the icon and title a handler's rules give its error box.
+    static void trapped(const std::function<void()> &handler, qe::ui::Icon icon,
+                        const QString &title);
     // Connects a signal to a handler that runs in the trap.
     template <class Sender, class Owner, class... Args, class Handler>
     void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)

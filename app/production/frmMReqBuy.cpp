@@ -1,0 +1,668 @@
+#include "frmMReqBuy.h"
+
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "controls/toolbar/BandBar2.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/production/clsBusMReqBuy.h"
+#include "rules/sales/clsBusBCStudy.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSUser.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QTreeWidgetItem>
+
+namespace prodapp {
+
+using frame::HeaderField;
+using qe::widgets::GridCellType;
+using qe::widgets::GridColumn;
+using toolbar::Command;
+
+namespace {
+
+const QString counterTable = QStringLiteral("t_mreqbuyh");
+const QString questionTitle = QStringLiteral("非批号请购单分类");
+
+enum Column {
+    ItemCol = 1,
+    NameCol = 3,
+    DescCol = 4,
+    UnitCol = 5,
+    QtyCol = 6,
+    BoughtCol = 7,
+    DeliverCol = 8,
+    OrderCol = 9
+};
+
+GridColumn column(const char *header, double width, GridCellType type = GridCellType::Edit,
+                  bool locked = false)
+{
+    GridColumn c;
+    c.header = QString::fromUtf8(header);
+    c.width = width;
+    c.locked = locked;
+    c.format.type = type;
+    if (type == GridCellType::Button)
+        c.format.buttonText = QStringLiteral("...");
+    return c;
+}
+
+frame::DocumentDeclaration requisitionWindow()
+{
+    return {
+        {QStringLiteral("frmMReqBuy"), QStringLiteral("生管制造—非批号请购单"),
+         QStringLiteral("Map007"), frame::Clock::Server, frame::Clock::Server, true},
+        QStringLiteral("非批号请购单"),
+        QStringLiteral("tvwMReqBuy"),
+        QStringLiteral("grdMReqBuyi"),
+        QStringLiteral("tbarMReqBuy"),
+        {{QStringLiteral("txtReqNo"), QStringLiteral("请购单号"), HeaderField::Kind::Text, 0, 0},
+         {QStringLiteral("txtReqDate"), QStringLiteral("请购日期"), HeaderField::Kind::Text, 0, 1},
+         {QStringLiteral("cboDepartmentID"), QStringLiteral("部门编号"), HeaderField::Kind::List, 1,
+          0},
+         {QStringLiteral("txtUser"), QStringLiteral("请购人"), HeaderField::Kind::Text, 1, 1},
+         {QStringLiteral("txtReqNote"), QStringLiteral("请购原因"), HeaderField::Kind::Text, 2, 0}},
+        {column("物料编号", 12), column("", 2, GridCellType::Button),
+         column("品名", 14, GridCellType::Edit, true), column("规格", 14, GridCellType::Edit, true),
+         column("单位", 6, GridCellType::Edit, true), column("请购数量", 10),
+         column("已购数量", 10, GridCellType::Edit, true), column("预交时间", 14),
+         column("销售单号", 11)},
+        {{QStringLiteral("cmdAddDetail"), QStringLiteral("添加明细&(A)")},
+         {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细")}},
+        {Command::Add, Command::Delete, Command::Print},
+        2,
+    };
+}
+
+void say(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+bool ask(const QString &question)
+{
+    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation,
+                          questionTitle)
+           == qe::ui::Answer::Yes;
+}
+
+// Today's date as the requisition grid writes it: the first ten characters of the server's
+// date and time.
+QString serverToday()
+{
+    return shell::GetServerTime().toText();
+}
+
+bool isNumeric(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+frmMReqBuy::frmMReqBuy(QWidget *parent) : DocumentWindow(requisitionWindow(), parent)
+{
+    using qe::widgets::Grid;
+    using toolbar::BandBar;
+    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
+    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
+    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
+    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
+    handle(&bar(), &BandBar::PrintClick, [this] { PrintClick(); });
+    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
+    handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
+    handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
+    connect(&grid(), &Grid::leaveCell, this, [this](int, int, int, int, bool &) {
+        m_deleteTarget = 2;
+    });
+    handle(lineButton(QStringLiteral("cmdAddDetail")), &QAbstractButton::clicked,
+           [this](bool) { addDetail(); });
+    handle(lineButton(QStringLiteral("cmdDeleteItem")), &QAbstractButton::clicked,
+           [this](bool) { deleteDetail(); });
+    field(QStringLiteral("cboDepartmentID"))->installEventFilter(this);
+    field(QStringLiteral("txtUser"))->installEventFilter(this);
+    trapped([this] { Form_Load(); });
+}
+
+void frmMReqBuy::Form_Load()
+{
+    beginLoad();
+    shell::SetFroms(*this);
+    readRights();
+    LoadMonthTree();
+    shell::ClearForm(*this);
+    setEditing(false);
+    FillDepartments();
+    showLatest();
+    selectDocumentNode(fieldText(QStringLiteral("txtReqNo")));
+    if (treeIsEmpty())
+        showEmptyTree();
+    m_deleteTarget = 1;
+}
+
+void frmMReqBuy::LoadMonthTree()
+{
+    prodrules::clsBusMReqBuyh headers;
+    QList<core::clsMReqBuyh> months;
+    headers.QueryLasted12month(months);
+    QStringList keys;
+    for (const core::clsMReqBuyh &month : months)
+        keys.append(digits(month.ReqNo));
+    loadMonthTree(keys, [&](const QString &month) {
+        QList<core::clsMReqBuyh> requisitions;
+        headers.QueryMonthItem(requisitions, month.toDouble());
+        QStringList numbers;
+        for (const core::clsMReqBuyh &r : requisitions)
+            numbers.append(digits(r.ReqNo));
+        return numbers;
+    });
+}
+
+void frmMReqBuy::FillDepartments()
+{
+    QList<core::clsSDepartment> departments;
+    sysrules::clsBusSDepartment().QueryALL(departments);
+    auto *list = qobject_cast<QComboBox *>(field(QStringLiteral("cboDepartmentID")));
+    for (const core::clsSDepartment &d : departments)
+        list->addItem(d.DepartmentName);
+    list->setCurrentIndex(-1);
+}
+
+void frmMReqBuy::showLatest()
+{
+    core::clsMReqBuyh header;
+    if (prodrules::clsBusMReqBuyh().GetLastestItem(header) == 1) {
+        ShowHeader(header);
+        ShowLines();
+    }
+}
+
+void frmMReqBuy::treeClick()
+{
+    restoreToolbar();
+    QTreeWidgetItem *node = tree().currentItem();
+    if (isDocumentNode(node)) {
+        core::clsMReqBuyh header;
+        header.ReqNo = node->text(0).toDouble();
+        if (prodrules::clsBusMReqBuyh().GetItemByReqNo(header) == 1) {
+            ShowHeader(header);
+            ShowLines();
+        }
+    }
+    m_deleteTarget = 1;
+}
+
+void frmMReqBuy::ShowHeader(core::clsMReqBuyh &header)
+{
+    setFieldText(QStringLiteral("txtReqNo"), digits(header.ReqNo));
+    setFieldText(QStringLiteral("txtReqDate"), header.ReqDate.toText());
+    setFieldText(QStringLiteral("txtReqNote"), header.ReqNote);
+    core::clsSUser user;
+    user.UserID = header.UserID;
+    sysrules::clsBusSUser().QueryByUserID(user);
+    setFieldText(QStringLiteral("txtUser"), user.User);
+    core::clsSDepartment department;
+    department.DepartmentID = header.DepartmentID;
+    sysrules::clsBusSDepartment().QueryByID(department);
+    setFieldText(QStringLiteral("cboDepartmentID"), department.DepartmentName);
+}
+
+void frmMReqBuy::ShowLines()
+{
+    QList<core::clsMReqBuyi> lines;
+    prodrules::clsBusMReqBuyi().QueryMReqBuyi(Val(fieldText(QStringLiteral("txtReqNo"))), lines);
+    auto &g = grid();
+    g.setMaxRows(0);
+    g.setMaxRows(int(lines.size()));
+    m_rowWritten = QList<bool>(lines.size(), false);
+    engrules::clsBusEItem items;
+    for (int row = 1; row <= lines.size(); ++row) {
+        const core::clsMReqBuyi &line = lines[row - 1];
+        g.setText(row, ItemCol, line.ItemNo);
+        core::clsEItem item;
+        item.ItemNo = line.ItemNo;
+        if (items.QueryByItemNo(item) == 1) {
+            g.setText(row, NameCol, item.ItemName);
+            g.setText(row, DescCol, item.ItemDesc);
+            g.setText(row, UnitCol, item.Unit);
+        }
+        g.setText(row, QtyCol, QString::number(line.ReqQty));
+        g.setText(row, BoughtCol, QString::number(line.PurQtySum));
+        g.setText(row, DeliverCol, line.DeliverDate.toText());
+        g.setText(row, OrderCol, line.Remark);
+    }
+    // Filling the grid moves its active cell, which is no choice of a line by the user.
+    m_deleteTarget = 1;
+}
+
+void frmMReqBuy::AddClick()
+{
+    setEditToolbar();
+    shell::ClearForm(*this);
+    setEditing(true);
+    m_editMode = 1;
+    m_strandedHeader = 0;
+    setFieldText(QStringLiteral("txtUser"), shell::Session::current().loginName);
+    const qe::OleDate today = salesrules::clsBusBCStudy().QueryDate();
+    setFieldText(QStringLiteral("txtReqDate"), today.toText());
+    const NewNumber number = proposeNumber(counterTable, today);
+    setFieldText(QStringLiteral("txtReqNo"), digits(number.number));
+    m_numberFromCounter = number.fromCounter;
+    grid().setMaxRows(0);
+    m_rowWritten.clear();
+    field(QStringLiteral("cboDepartmentID"))->setFocus();
+}
+
+void frmMReqBuy::FillHeader(core::clsMReqBuyh &header, bool retakeNumber)
+{
+    const double shown = Val(fieldText(QStringLiteral("txtReqNo")));
+    header.ReqNo = shown;
+    if (retakeNumber) {
+        header.ReqNo = freeNumber(shown, counterTable, QStringLiteral("F_ReqNo"));
+        if (header.ReqNo != shown) {
+            say(QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为")
+                + digits(header.ReqNo));
+            setFieldText(QStringLiteral("txtReqNo"), digits(header.ReqNo));
+        }
+    }
+    qe::OleDate::fromText(fieldText(QStringLiteral("txtReqDate")), &header.ReqDate);
+    header.ReqNote = fieldText(QStringLiteral("txtReqNote"));
+    core::clsSUser user;
+    user.User = fieldText(QStringLiteral("txtUser"));
+    sysrules::clsBusSUser().QueryUserName(user);
+    header.UserID = user.UserID;
+    core::clsSDepartment department;
+    department.DepartmentName = fieldText(QStringLiteral("cboDepartmentID"));
+    sysrules::clsBusSDepartment().QueryByName(department);
+    header.DepartmentID = department.DepartmentID;
+}
+
+bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
+{
+    const auto &g = grid();
+    if (g.text(row, ItemCol).isEmpty()) {
+        say(QStringLiteral("物料编号不能为空，请填写!"));
+        ResetCell(row, ItemCol);
+        return false;
+    }
+    line.ItemNo = g.text(row, ItemCol);
+    if (g.text(row, QtyCol).isEmpty()) {
+        say(QStringLiteral("请购数量不能为空，请填写！"));
+        ResetCell(row, QtyCol);
+        return false;
+    }
+    line.ReqQty = Val(g.text(row, QtyCol));
+    line.PurQtySum = Val(g.text(row, BoughtCol));
+    if (g.text(row, DeliverCol).isEmpty()) {
+        say(QStringLiteral("预交日期不能为空，请填写！"));
+        ResetCell(row, DeliverCol);
+        return false;
+    }
+    qe::OleDate::fromText(g.text(row, DeliverCol), &line.DeliverDate);
+    line.Remark = g.text(row, OrderCol);
+    line.ReqNo = Val(fieldText(QStringLiteral("txtReqNo")));
+    return true;
+}
+
+void frmMReqBuy::SaveClick()
+{
+    const int rows = grid().maxRows();
+    if (m_editMode == 1 && rows == 0) {
+        say(QStringLiteral("该非批号请购单没有具体明细存在，不能保存，请添加明细"));
+        return;
+    }
+    if (m_editMode == 2 && rows == 0) {
+        endSave();
+        return;
+    }
+    m_rowWritten.resize(rows, false);
+    if (!ask(QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?"))) {
+        endSave();
+        return;
+    }
+    prodrules::clsBusMReqBuyi lines;
+    for (int row = 1; row <= rows; ++row) {
+        if (m_rowWritten[row - 1])
+            continue;
+        if (row == 1) {
+            if (fieldText(QStringLiteral("txtReqNo")).isEmpty()
+                || fieldText(QStringLiteral("txtUser")).isEmpty()
+                || fieldText(QStringLiteral("cboDepartmentID")).isEmpty()) {
+                say(QStringLiteral("非批号请购单号、请购人、部门编号不能为空，请填写！"));
+                field(QStringLiteral("cboDepartmentID"))->setFocus();
+                return;
+            }
+            core::clsMReqBuyh header;
+            FillHeader(header, m_editMode == 1);
+            prodrules::clsBusMReqBuyh headers;
+            const qint16 written =
+                m_editMode == 1
+                    ? headers.AddRecord(header, counterTable, m_numberFromCounter ? 1 : 0)
+                    : headers.UpdateRecord(header);
+            if (written != 1)
+                return;
+            // From here a stop resumes with the header in place: the next save updates it.
+            m_editMode = 2;
+            m_strandedHeader = header.ReqNo;
+        }
+        core::clsMReqBuyi line;
+        if (!FillLine(row, line))
+            return;
+        if (lines.AddRecord(line) != 1)
+            return;
+        m_rowWritten[row - 1] = true;
+    }
+    m_strandedHeader = 0;
+    endSave();
+}
+
+void frmMReqBuy::endSave()
+{
+    setEditing(false);
+    LoadMonthTree();
+    for (int n = 1; n <= tree().nodeCount(); ++n) {
+        if (tree().node(n)->text(0) == fieldText(QStringLiteral("txtReqNo")))
+            tree().selectNode(tree().node(n));
+    }
+    ShowLines();
+    restoreToolbar();
+    m_deleteTarget = 1;
+}
+
+void frmMReqBuy::ResetCell(int row, int col)
+{
+    grid().setText(row, col, QString());
+    grid().setActiveCell(row, col);
+    grid().setFocus();
+}
+
+void frmMReqBuy::NullClick()
+{
+    m_deleteTarget = 1;
+    restoreToolbar();
+    if (treeIsEmpty())
+        showEmptyTree();
+    grid().setMaxRows(0);
+    LoadMonthTree();
+    setEditing(false);
+    core::clsMReqBuyh latest;
+    if (prodrules::clsBusMReqBuyh().GetLastestItem(latest) == 1) {
+        ShowHeader(latest);
+        ShowLines();
+        // A header that this window's stopped save left without lines is taken back; one
+        // that another workstation is filling at this moment is left alone.
+        if (grid().maxRows() == 0 && latest.ReqNo == m_strandedHeader)
+            DeleteHeader();
+    }
+    m_strandedHeader = 0;
+    selectDocumentNode(fieldText(QStringLiteral("txtReqNo")));
+    if (tree().nodeCount() < 2)
+        shell::ClearForm(*this);
+}
+
+bool frmMReqBuy::CheckPurchased()
+{
+    qe::db::Cursor bought = qe::db::Connection::ofThread().exec(
+        {QStringLiteral("select 1 from t_cpuri where F_ReqNo = ? limit 1"),
+         {Val(fieldText(QStringLiteral("txtReqNo")))}});
+    if (!bought.next())
+        return false;
+    say(QStringLiteral("已经采购不能删除"));
+    return true;
+}
+
+void frmMReqBuy::deleteLine(int row)
+{
+    core::clsMReqBuyi line;
+    line.ItemNo = grid().text(row, ItemCol);
+    line.ReqQty = Val(grid().text(row, QtyCol));
+    prodrules::clsBusMReqBuyi().DeleteRecord(line, Val(fieldText(QStringLiteral("txtReqNo"))));
+}
+
+void frmMReqBuy::DeleteClick()
+{
+    if (CheckPurchased())
+        return;
+    m_editMode = 0;
+    auto &g = grid();
+    const QString number = fieldText(QStringLiteral("txtReqNo"));
+    if (m_deleteTarget == 1) {
+        if (number.isEmpty()) {
+            say(QStringLiteral("已无记录可删除！！！"));
+            return;
+        }
+        if (!ask(QStringLiteral("注意！你正在执行非批号请购单号为") + number
+                 + QStringLiteral("的删除操作,执行该操作将删除本非批号请购单号所对应的所有明细！！！，"
+                                  "是否真的执行该命令？")))
+            return;
+        for (int row = g.maxRows(); row >= 1; --row)
+            deleteLine(row);
+        g.setMaxRows(0);
+        DeleteHeader();
+        return;
+    }
+    const int row = g.activeRow();
+    m_deleteTarget = 1;
+    if (row < 1
+        || !ask(QStringLiteral("注意！你正在执行明细中物料编号为") + g.text(row, ItemCol)
+                + QStringLiteral("的删除操作！！！")))
+        return;
+    deleteLine(row);
+    g.deleteRow(row);
+    m_deleteTarget = 1;
+    if (g.maxRows() == 0)
+        DeleteHeader();
+    ShowLines();
+}
+
+void frmMReqBuy::DeleteHeader()
+{
+    core::clsMReqBuyh header;
+    FillHeader(header, false);
+    const qint16 deleted = prodrules::clsBusMReqBuyh().DeleteRecord(header, counterTable);
+    tree().setEnabled(true);
+    if (deleted != 1)
+        return;
+    // The tree is built again rather than pruned: the leaf goes, and its month with it when
+    // the month has no other requisition.
+    LoadMonthTree();
+    restoreToolbar();
+    if (treeIsEmpty()) {
+        shell::ClearForm(*this);
+        showEmptyTree();
+    }
+    showLatest();
+    selectDocumentNode(fieldText(QStringLiteral("txtReqNo")));
+}
+
+void frmMReqBuy::PrintClick()
+{
+    if (!shell::CheckRunRight(QStringLiteral("Mrp006"), shell::ReportKind))
+        return;
+    if (QWidget *print = shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryMReqBuy"))) {
+        print->show();
+        print->raise();
+    }
+}
+
+bool frmMReqBuy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == field(QStringLiteral("cboDepartmentID")))
+            trapped([this] { departmentLeft(); });
+        else if (watched == field(QStringLiteral("txtUser")))
+            trapped([this] { userLeft(); });
+    }
+    return DocumentWindow::eventFilter(watched, event);
+}
+
+void frmMReqBuy::departmentLeft()
+{
+    const QString name = fieldText(QStringLiteral("cboDepartmentID"));
+    if (name.isEmpty())
+        return;
+    core::clsSDepartment department;
+    department.DepartmentName = name;
+    if (sysrules::clsBusSDepartment().QueryByName(department) == 0) {
+        say(QStringLiteral("输入部门不存在，请重新输入或选取！"));
+        setFieldText(QStringLiteral("cboDepartmentID"), QString());
+    }
+}
+
+void frmMReqBuy::userLeft()
+{
+    core::clsSUser user;
+    user.User = fieldText(QStringLiteral("txtUser"));
+    if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
+        say(QStringLiteral("请购人不存在，请重新输入！"));
+        setFieldText(QStringLiteral("txtUser"), QString());
+    }
+}
+
+void frmMReqBuy::gridChange(int col, int row)
+{
+    const QString text = grid().text(row, col);
+    if (col == ItemCol) {
+        itemChanged(row);
+    } else if (col == QtyCol) {
+        if (text.isEmpty()) {
+            say(QStringLiteral("请购数量不能为空"));
+            ResetCell(row, col);
+        } else if (!isNumeric(text)) {
+            say(QStringLiteral("请购数量必须是数值型"));
+            ResetCell(row, col);
+        } else if (Val(text) <= 0) {
+            say(QStringLiteral("请购数量必须是大于0，请重填！"));
+            ResetCell(row, col);
+        } else {
+            FillColumn(row, col);
+        }
+    } else if (col == DeliverCol) {
+        qe::OleDate date;
+        if (text.isEmpty()) {
+            say(QStringLiteral("预交日期不能为空，请填写!"));
+            ResetCell(row, col);
+        } else if (!qe::OleDate::fromText(text, &date)) {
+            say(QStringLiteral("预交日期必须为时间类型，请重填!"));
+            ResetCell(row, col);
+        } else {
+            FillColumn(row, col);
+        }
+    }
+}
+
+void frmMReqBuy::itemChanged(int row)
+{
+    auto &g = grid();
+    const QString itemNo = g.text(row, ItemCol);
+    if (itemNo.isEmpty()) {
+        say(QStringLiteral("物料编号不能为空，请填写!"));
+        ResetCell(row, ItemCol);
+        return;
+    }
+    for (int other = 1; other <= g.maxRows(); ++other) {
+        if (other != row && g.text(other, ItemCol) == itemNo) {
+            say(QStringLiteral("该物料编号已存在，请重新添加！"));
+            ResetCell(row, ItemCol);
+            return;
+        }
+    }
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1) {
+        say(QStringLiteral("物料编号不正确，请重新填写!"));
+        for (int col : {NameCol, DescCol, UnitCol, ItemCol})
+            g.setText(row, col, QString());
+        g.setActiveCell(row, ItemCol);
+        g.setFocus();
+        return;
+    }
+    if ((m_editMode != 1 && m_editMode != 2) || item.PurItem == 1) {
+        g.setText(row, NameCol, item.ItemName);
+        g.setText(row, DescCol, item.ItemDesc);
+        g.setText(row, UnitCol, item.Unit);
+        g.setText(row, DeliverCol, serverToday());
+        return;
+    }
+    say(QStringLiteral("该物料已经取消，不能下单"));
+    for (int col : {ItemCol, NameCol, DescCol, UnitCol})
+        g.setText(row, col, QString());
+}
+
+void frmMReqBuy::FillColumn(int row, int col)
+{
+    auto &g = grid();
+    const QString text = g.text(row, col);
+    int filled = 0;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        filled += g.text(r, col).isEmpty() ? 0 : 1;
+    if (filled > 1)
+        return;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        g.setText(r, col, text);
+}
+
+void frmMReqBuy::gridKeyDown(int key)
+{
+    auto &g = grid();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter)
+        || g.operationMode() != qe::widgets::Grid::OperationMode::Normal
+        || g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
+        return;
+    const int row = g.activeRow();
+    if (g.text(row, ItemCol).isEmpty()) {
+        say(QStringLiteral("物料编号不能为空，请填写!"));
+        ResetCell(row, ItemCol);
+    } else if (g.text(row, QtyCol).isEmpty()) {
+        say(QStringLiteral("请购数量不能为空，请填写!"));
+        ResetCell(row, QtyCol);
+    } else if (g.text(row, DeliverCol).isEmpty()) {
+        say(QStringLiteral("预交日期不能为空，请填写!"));
+        ResetCell(row, DeliverCol);
+    } else {
+        g.setMaxRows(g.maxRows() + 1);
+        g.setActiveCell(g.maxRows(), ItemCol);
+        g.setFocus();
+    }
+}
+
+void frmMReqBuy::addDetail()
+{
+    setEditToolbar();
+    auto &g = grid();
+    // With no rows the caption row is looked at, whose captions are never empty.
+    const int last = g.maxRows();
+    if (g.text(last, ItemCol).isEmpty()) {
+        say(QStringLiteral("编号不能为空，请输入完整的记录后才可以新增！"));
+        ResetCell(last, ItemCol);
+    } else if (g.text(last, QtyCol).isEmpty()) {
+        say(QStringLiteral("请购数量不能为空，请输入完整的记录后才可以新增！"));
+        ResetCell(last, QtyCol);
+    } else if (g.text(last, DeliverCol).isEmpty()) {
+        say(QStringLiteral("预交日期不能为空，请输入完整的记录后才可以新增！"));
+        ResetCell(last, DeliverCol);
+    } else {
+        g.setMaxRows(last + 1);
+        ResetCell(last + 1, ItemCol);
+    }
+}
+
+void frmMReqBuy::deleteDetail()
+{
+    auto &g = grid();
+    if (g.maxRows() > 0 && g.activeRow() >= 1)
+        g.deleteRow(g.activeRow());
+}
+
+} // namespace prodapp

@@ -1,0 +1,375 @@
+#include "app/production/frmMReqBuy.h"
+#include "app/shell/Session.h"
+#include "controls/toolbar/BandBar2.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using prodapp::frmMReqBuy;
+using qe::test::MessageRecorder;
+using toolbar::Command;
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+// Today's first requisition number, yyyymmdd001 of the server's date.
+qint64 firstOfToday()
+{
+    return qe::test::scalar(QStringLiteral("select (curdate()+0)*1000+1")).toLongLong();
+}
+
+class RequisitionWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_SItemNo", "T_SModule", "T_SRight",
+                               "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_WStockQtyh",
+                               "T_CPuri"});
+        qe::test::execute(QStringLiteral(
+            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+            "values ('Map007', '非批号请购单', 'frmMReqBuy')"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
+            "F_DeleteRight, F_PrintRight) values ('U1', 'Map007', 1, 1, 1, 1, 1)"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"));
+        qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_PurItem) values "
+            "('A1', '螺丝', 'M3', '个', 1), ('A2', '垫片', 'M4', '个', 1), "
+            "('X9', '旧件', '', '个', 0)"));
+        auto &session = shell::Session::current();
+        session.userId = QStringLiteral("U1");
+        session.loginName = QStringLiteral("zhang");
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        delete window;
+    }
+    frmMReqBuy &open()
+    {
+        window = new frmMReqBuy;
+        window->show();
+        return *window;
+    }
+    void click(Command command)
+    {
+        QAbstractButton *b = window->bar().button(command);
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // The usable buttons in the toolbar's letters: A add, M modify, D delete, S save,
+    // C cancel, T tabulate, U audit, P print (Exit is always usable).
+    QString usable() const
+    {
+        QString letters;
+        const std::pair<Command, char> buttons[] = {
+            {Command::Add, 'A'},        {Command::Update, 'M'}, {Command::Delete, 'D'},
+            {Command::Save, 'S'},       {Command::Null, 'C'},   {Command::Tabulation, 'T'},
+            {Command::Audit, 'U'},      {Command::Print, 'P'}};
+        for (auto [command, letter] : buttons)
+            if (window->bar().button(command)->isEnabled())
+                letters += QLatin1Char(letter);
+        return letters;
+    }
+    // A stored requisition with its lines (item, quantity), as another session left it.
+    static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
+    {
+        const QDate day = QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"));
+        qe::test::execute(QStringLiteral("insert into t_mreqbuyh (F_ReqNo, F_ReqDate, F_UserID, "
+                                         "F_DepartmentID) values (%1, '%2', 'U1', 'D1')")
+                              .arg(number)
+                              .arg(day.toString(Qt::ISODate)));
+        for (auto [item, qty] : lines)
+            qe::test::execute(QStringLiteral("insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty, "
+                                             "F_DeliverDate) values (%1, '%2', %3, '%4')")
+                                  .arg(number)
+                                  .arg(QLatin1StringView(item))
+                                  .arg(qty)
+                                  .arg(day.toString(Qt::ISODate)));
+    }
+    // The line grid's rows as "item:qty:date" joined by blanks.
+    QString gridRows() const
+    {
+        QStringList rows;
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            rows << window->grid().text(row, 1) + QLatin1Char(':') + window->grid().text(row, 6)
+                        + QLatin1Char(':') + window->grid().text(row, 8);
+        return rows.join(QLatin1Char(' '));
+    }
+    // Adds a requisition and types its lines (item, quantity) into the grid.
+    void addWithLines(const QStringList &items, const QString &qty)
+    {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("cboDepartmentID"), QStringLiteral("生产部"));
+        for (const QString &item : items) {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+            const int row = window->grid().maxRows();
+            qe::test::typeIntoCell(window->grid(), row, 1, item);
+            qe::test::typeIntoCell(window->grid(), row, 6, qty);
+        }
+    }
+    MessageRecorder messages;
+    QPointer<frmMReqBuy> window;
+};
+
+TEST_F(RequisitionWindow, MonthTreeListsTheTwelveNewestMonthsWithTheirRequisitions)
+{
+    // Fourteen months of requisitions, two in the newest month.
+    for (int m = 0; m < 14; ++m) {
+        const QDate day = QDate(2025, 1, 10).addMonths(m);
+        store(day.toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000 + 1, {{"A1", 1}});
+    }
+    store(20260210002, {{"A1", 1}});
+    open();
+    const auto &tree = window->tree();
+    QTreeWidgetItem *root = tree.node(1);
+    EXPECT_EQ(root->text(0), QStringLiteral("最近12个月的非批号请购单"));
+    ASSERT_EQ(root->childCount(), 12);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("2026年02月非批号请购单"));
+    EXPECT_EQ(root->child(11)->text(0), QStringLiteral("2025年03月非批号请购单"));
+    EXPECT_EQ(root->child(0)->childCount(), 2);
+    // The newest requisition is shown and its leaf selected.
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QStringLiteral("20260210002"));
+    EXPECT_EQ(tree.currentItem()->text(0), QStringLiteral("20260210002"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtUser")), QStringLiteral("zhang"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboDepartmentID")), QStringLiteral("生产部"));
+    EXPECT_EQ(usable(), QStringLiteral("ADP"));
+
+    // Another window opens a stored requisition by its number.
+    EXPECT_TRUE(window->openDocument(QStringLiteral("20250310001")));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QStringLiteral("20250310001"));
+    EXPECT_FALSE(window->openDocument(QStringLiteral("20250110001"))); // older than the tree
+}
+
+TEST_F(RequisitionWindow, EmptyTreeSaysSoAndOffersOnlyAdd)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无非批号请购单存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(RequisitionWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
+{
+    open();
+    window->close();
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat(count(*), ':', min(F_ModuleID), ':', "
+                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
+                  "from T_SLog where F_UserID = 'U1'")),
+              QStringLiteral("1:Map007:1"));
+}
+
+TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
+{
+    store(20260105001, {{"A1", 1}});
+    struct Case {
+        const char *what;
+        const char *rights; // add, delete, print
+        const char *browsing;
+    };
+    const Case cases[] = {{"all", "1,1,1", "ADP"}, {"add only", "1,0,0", "A"},
+                          {"no row", nullptr, ""}};
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_SRight"));
+        if (c.rights)
+            qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, "
+                                             "F_RunRight, F_AddRight, F_DeleteRight, F_PrintRight) "
+                                             "values ('U1', 'Map007', 1, %1)")
+                                  .arg(QLatin1StringView(c.rights)));
+        open();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.browsing)) << c.what;
+        if (window->bar().button(Command::Add)->isEnabled()) {
+            click(Command::Add);
+            EXPECT_EQ(window->bar().RightStr(), QStringLiteral("00000")) << c.what;
+            EXPECT_EQ(usable(), QStringLiteral("SC")) << c.what;
+            EXPECT_FALSE(window->tree().isEnabled()) << c.what;
+            click(Command::Null);
+            EXPECT_EQ(window->bar().RightStr(), QStringLiteral("00000000")) << c.what;
+            EXPECT_EQ(usable(), QString::fromLatin1(c.browsing)) << c.what;
+            EXPECT_TRUE(window->tree().isEnabled()) << c.what;
+        }
+        window->close();
+        delete window;
+    }
+}
+
+TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
+{
+    qe::test::execute(QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 5)"));
+    open();
+    addWithLines({QStringLiteral("A1"), QStringLiteral("A2")}, QStringLiteral("3"));
+    const qint64 number = firstOfToday();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtUser")), QStringLiteral("zhang"));
+    const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
+    EXPECT_EQ(gridRows(), QStringLiteral("A1:3:%1 A2:3:%1").arg(today));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?")});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ReqNo, ':', F_UserID, ':', "
+                                        "F_DepartmentID) from t_mreqbuyh")),
+              QStringLiteral("%1:U1:D1").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_ReqQty order by "
+                                        "F_ItemNo) from T_WStockQtyh")),
+              QStringLiteral("A1=8,A2=3"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'t_mreqbuyh'")),
+              QString::number(number));
+    EXPECT_EQ(usable(), QStringLiteral("ADP"));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+
+    // A line: the active cell left a cell, so Delete removes that line only.
+    window->grid().setActiveCell(1, 1);
+    window->grid().setActiveCell(2, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("注意！你正在执行明细中物料编号为A2的删除操作！！！"));
+    EXPECT_EQ(gridRows(), QStringLiteral("A1:3:%1").arg(today));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A2'")).toDouble(), 0);
+
+    // The whole requisition: lines, header and the day counter go.
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().last().startsWith(QStringLiteral("注意！你正在执行非批号请购单号为")));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mreqbuyh")).toInt(), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MReqBuyi")).toInt(), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A1'")).toDouble(), 5);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无非批号请购单存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+TEST_F(RequisitionWindow, ANumberTakenMeanwhileIsTakenAgain)
+{
+    open();
+    addWithLines({QStringLiteral("A1")}, QStringLiteral("2"));
+    const qint64 number = firstOfToday();
+    // Another workstation saves the proposed number first.
+    store(number, {{"A2", 1}});
+    qe::test::execute(QStringLiteral("insert into T_SItemNo values ('t_mreqbuyh', %1, curdate())")
+                          .arg(number));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().contains(
+        QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为%1").arg(number + 1)));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QString::number(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo, F_ItemNo order by F_ReqNo) "
+                                        "from T_MReqBuyi")),
+              QStringLiteral("%1A2,%2A1").arg(number).arg(number + 1));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_No from T_SItemNo")).toLongLong(),
+              number + 1);
+}
+
+TEST_F(RequisitionWindow, AStoppedSaveResumesWithTheRowsNotYetWritten)
+{
+    open();
+    addWithLines({QStringLiteral("A1"), QStringLiteral("A2")}, QStringLiteral("4"));
+    window->grid().setText(2, 8, QString()); // the second line lost its delivery date
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("预交日期不能为空，请填写！"));
+    EXPECT_EQ(window->editMode(), 2);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo) from T_MReqBuyi")),
+              QStringLiteral("A1"));
+    window->grid().setText(2, 8, QStringLiteral("2030-01-31"));
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mreqbuyh")).toInt(), 1);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '@', date(F_DeliverDate) "
+                                        "order by F_ItemNo) from T_MReqBuyi")),
+              QStringLiteral("A1@%1,A2@2030-01-31")
+                  .arg(scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"))));
+}
+
+TEST_F(RequisitionWindow, CancelTakesBackOnlyTheHeaderItsOwnStoppedSaveLeft)
+{
+    store(20260105001, {}); // another workstation is filling this one
+    open();
+    addWithLines({QStringLiteral("A1")}, QStringLiteral("1"));
+    window->grid().setText(1, 6, QString());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("请购数量不能为空，请填写！"));
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo) from t_mreqbuyh")),
+              QStringLiteral("20260105001"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo) from t_mreqbuyh")),
+              QStringLiteral("20260105001"));
+}
+
+TEST_F(RequisitionWindow, BoughtRequisitionsAreNotDeleted)
+{
+    store(20260105001, {{"A1", 2}});
+    qe::test::execute(QStringLiteral("insert into T_CPuri (F_PurNo, F_No, F_ReqNo, F_ItemNo) "
+                                     "values (1, '1', 20260105001, 'A1')"));
+    open();
+    for (int target = 1; target <= 2; ++target) {
+        if (target == 2) { // a line delete: the active cell moved
+            window->grid().setActiveCell(1, 1);
+            window->grid().setActiveCell(1, 6);
+        }
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts().last(), QStringLiteral("已经采购不能删除"));
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MReqBuyi")).toInt(), 1);
+}
+
+TEST_F(RequisitionWindow, LineEntryRules)
+{
+    open();
+    click(Command::Add);
+    struct Case {
+        const char *what;
+        int col;
+        const char *typed;
+        const char *message;
+        const char *row; // "item:qty:date" of row 1 afterwards
+    };
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
+    const Case cases[] = {
+        {"unknown item", 1, "ZZ", "物料编号不正确，请重新填写!", "::"},
+        {"item no longer bought", 1, "X9", "该物料已经取消，不能下单", "::"},
+        {"purchasable item", 1, "A1", nullptr, "A1::@"},
+        {"quantity not a number", 6, "abc", "请购数量必须是数值型", "A1::@"},
+        {"quantity not above 0", 6, "0", "请购数量必须是大于0，请重填！", "A1::@"},
+        {"not a date", 8, "31/02", "预交日期必须为时间类型，请重填!", "A1::"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.what;
+        EXPECT_EQ(gridRows(), QString::fromUtf8(c.row).replace(QLatin1Char('@'), today)) << c.what;
+    }
+    // A second row with the same item is refused; Enter on the last cell of a complete row
+    // appends one.
+    qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("5"));
+    qe::test::typeIntoCell(window->grid(), 1, 8, QStringLiteral("2030-01-01"));
+    window->grid().setActiveCell(1, 9);
+    QTest::keyClick(&window->grid(), Qt::Key_Return);
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A1"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该物料编号已存在，请重新添加！")});
+    EXPECT_EQ(window->grid().text(2, 1), QString());
+}
+
+} // namespace
