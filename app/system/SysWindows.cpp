@@ -3,6 +3,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "frmSCurrency.h"
 #include "frmSDepartment.h"
+#include "ValueListWindow.h"
 
 namespace sysapp {
 
@@ -10,6 +11,8 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmSCurrency"), [] { return new frmSCurrency; });
     registry.add(QStringLiteral("frmSDepartment"), [] { return new frmSDepartment; });
+    registry.add(QStringLiteral("frmSPackageMode"), [] { return ValueListWindow::frmSPackageMode(); });
+    registry.add(QStringLiteral("frmSSendMode"), [] { return ValueListWindow::frmSSendMode(); });
 }
 
 } // namespace sysapp
