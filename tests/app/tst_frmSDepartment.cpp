@@ -5,8 +5,8 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ToolbarDriving.h"
 
-#include <QAbstractButton>
 #include <QPointer>
 #include <QTest>
 
@@ -67,26 +67,8 @@ protected:
         window->show();
         return *window;
     }
-    void click(Command command)
-    {
-        QAbstractButton *b = window->bar().button(command);
-        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    // The usable buttons, in the toolbar's own letters: A add, M modify, D delete, S save,
-    // C cancel, Q query, P print, R refresh (Exit is always usable).
-    QString usable() const
-    {
-        QString letters;
-        const std::pair<Command, char> buttons[] = {
-            {Command::Add, 'A'},   {Command::Update, 'M'}, {Command::Delete, 'D'},
-            {Command::Save, 'S'},  {Command::Null, 'C'},   {Command::Query, 'Q'},
-            {Command::Print, 'P'}, {Command::Refresh, 'R'}};
-        for (auto [command, letter] : buttons)
-            if (window->bar().button(command)->isEnabled())
-                letters += QLatin1Char(letter);
-        return letters;
-    }
+    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
+    QString usable() const { return qe::test::usableCommands(window->bar()); }
     MessageRecorder messages;
     QPointer<frmSDepartment> window;
 };

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace qe::test {
@@ -21,7 +23,12 @@ inline void typeIntoCell(widgets::Grid &grid, int row, int col, const QString &t
         combo->setCurrentIndex(combo->findText(text));
     } else {
         QWidget *target = combo ? static_cast<QWidget *>(combo->lineEdit()) : editor;
-        QTest::keyClicks(target, text);
+        auto *line = qobject_cast<QLineEdit *>(target);
+        // Chinese text reaches an editor as one input-method commit, not as key presses.
+        if (line && std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 127; }))
+            line->insert(text);
+        else
+            QTest::keyClicks(target, text);
     }
     QTest::keyClick(editor, Qt::Key_Return);
 }

@@ -1,0 +1,334 @@
+#include "app/shell/Session.h"
+#include "app/system/frmSCurrency.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/ToolbarDriving.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::MessageRecorder;
+using sysapp::frmSCurrency;
+using toolbar::Command;
+
+namespace {
+
+QString currencies()
+{
+    return qe::test::scalar(
+               QStringLiteral("select group_concat(F_CurrencyID, ':', F_CurrencyName, ':', "
+                              "F_CurrencyExchangeRate, ':', F_CurrencyWhetherNational "
+                              "order by F_CurrencyID separator ' ') from T_SCurrency"))
+        .toString();
+}
+
+QString column(const qe::widgets::Grid &grid, int col)
+{
+    QStringList texts;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        texts << grid.text(row, col);
+    return texts.join(QLatin1Char(' '));
+}
+
+class CurrencyWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_SCurrency", "T_SModule", "T_SRight", "T_SLog"});
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                         "values ('Sap004', '货币汇率', 'frmSCurrency')"));
+        grant("Sap004");
+        shell::Session::current().userId = QStringLiteral("U1");
+        shell::Session::current().reportsPath = reports.path();
+    }
+    void TearDown() override { reopen(false); }
+    void grant(const char *code)
+    {
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                                         "('U1', '%1', 1, 1, 1, 1)")
+                              .arg(QLatin1StringView(code)));
+    }
+    // Renminbi is the base currency, stored with a rate other than 1.
+    void seed()
+    {
+        qe::test::execute(QStringLiteral(
+            "insert into T_SCurrency values ('CNY', '人民币', '¥', 7, 1), "
+            "('EUR', '欧元', '€', 7.8, 0), ('USD', '美元', '$', 7.1, 0)"));
+    }
+    frmSCurrency &reopen(bool again = true)
+    {
+        if (window)
+            window->close();
+        delete window;
+        if (again) {
+            window = new frmSCurrency;
+            window->show();
+        }
+        return *window;
+    }
+    qe::widgets::Grid &grid() const { return window->grid(); }
+    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
+    // Ticks or clears a flag cell as the user's click on the box does.
+    void tick(int row, bool on)
+    {
+        grid().setActiveCell(row, 4);
+        auto &cells = grid().cells();
+        cells.setData(cells.index(row - 1, 3), on ? Qt::Checked : Qt::Unchecked,
+                      Qt::CheckStateRole);
+    }
+
+    QTemporaryDir reports;
+    MessageRecorder messages;
+    QPointer<frmSCurrency> window;
+};
+
+TEST_F(CurrencyWindow, ASavedLayoutIsAppliedAndAMissingOrCorruptOneLeavesTheDesign)
+{
+    const QString path = qe::widgets::Grid::layoutPath(reports.path(), QStringLiteral("frmSCurrency"),
+                                                       QStringLiteral("gridSCurrency"));
+    QDir().mkpath(QFileInfo(path).path());
+    reopen();
+    grid().setText(0, 2, QStringLiteral("币种"));
+    grid().setBold(0, 2, true);
+    grid().setColHidden(3, true);
+    ASSERT_TRUE(grid().SaveToFile(path));
+    seed();
+
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        const char *header;
+        bool bold;
+        bool symbolHidden;
+    };
+    const std::vector<Case> cases = {
+        {"saved layout", [] {}, "币种", true, true},
+        {"corrupt file",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("{\"columns\": [");
+         },
+         "货币名称", false, false},
+        {"missing file", [&] { QFile::remove(path); }, "货币名称", false, false},
+    };
+    for (const Case &c : cases) {
+        c.arrange();
+        reopen();
+        EXPECT_EQ(grid().text(0, 2), QString::fromUtf8(c.header)) << c.what;
+        EXPECT_EQ(grid().cells().cell(0, 2).looks.bold.value_or(false), c.bold) << c.what;
+        EXPECT_EQ(grid().column(3).hidden, c.symbolHidden) << c.what;
+        EXPECT_TRUE(grid().column(7).hidden) << c.what << ": opens in the currency view";
+        EXPECT_EQ(column(grid(), 1), QStringLiteral("CNY EUR USD")) << c.what;
+        EXPECT_TRUE(messages.texts().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(CurrencyWindow, TheHeaderEditorOpensOnlyOnTheHeaderOfAnEmptyGridWithAap079)
+{
+    QString opened;
+    const auto doubleClickHeader = [&] {
+        opened.clear();
+        QTimer::singleShot(0, [&] {
+            if (QWidget *editor = QApplication::activeModalWidget()) {
+                opened = editor->objectName();
+                editor->close();
+            }
+        });
+        Q_EMIT grid().horizontalHeader()->sectionDoubleClicked(1);
+    };
+    reopen();
+    doubleClickHeader();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    EXPECT_TRUE(opened.isEmpty());
+
+    messages.clear();
+    grant("Aap079");
+    doubleClickHeader();
+    EXPECT_EQ(opened, QStringLiteral("frmAEditGrid"));
+
+    seed();
+    reopen();
+    doubleClickHeader();
+    Q_EMIT grid().cellDoubleClicked(1, 1);
+    EXPECT_TRUE(opened.isEmpty()) << "a grid with rows keeps its headers";
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(CurrencyWindow, TheRateViewShowsRatesAgainstTheBaseAndChecksThemBeforeSaving)
+{
+    seed();
+    reopen();
+    QTest::mouseClick(&window->opt2(), Qt::LeftButton);
+    auto &g = grid();
+    EXPECT_TRUE(g.column(1).hidden);
+    EXPECT_FALSE(g.column(7).hidden);
+    EXPECT_EQ(column(g, 5), QStringLiteral("人民币 欧元 美元"));
+    EXPECT_EQ(column(g, 6), QStringLiteral("人民币 人民币 人民币"));
+    EXPECT_EQ(column(g, 7), QStringLiteral("1 7.8 7.1")) << "the base shows 1 whatever is stored";
+    EXPECT_EQ(qe::test::usableCommands(window->bar()), QStringLiteral("M"));
+
+    click(Command::Update);
+    EXPECT_FALSE(window->opt1().isEnabled());
+    g.setActiveCell(2, 7);
+    Q_EMIT g.cellClicked(7, 2); // remembers 7.8
+    struct Case {
+        const char *typed;
+        const char *message;
+        const char *cellAfter;
+    };
+    const Case cases[] = {
+        {"abc", "输入的类型不正确", ""},
+        {"0", "输入的汇率不能小于零 或 等于0", "7.8"},
+        {"-2", "输入的汇率不能小于零 或 等于0", "7.8"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        g.setActiveCell(3, 5); // Enter left the cursor on the rate cell; the user clicks it again
+        qe::test::typeIntoCell(g, 3, 7, QString::fromUtf8(c.typed));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_EQ(g.text(3, 7), QString::fromUtf8(c.cellAfter)) << c.typed;
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.typed;
+        EXPECT_EQ(currencies(), QStringLiteral("CNY:人民币:7:1 EUR:欧元:7.8:0 USD:美元:7.1:0"))
+            << c.typed;
+    }
+
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 7, QStringLiteral("5"));
+    EXPECT_EQ(g.text(1, 7), QStringLiteral("1")) << "the base's rate turns back to 1";
+    qe::test::typeIntoCell(g, 3, 7, QStringLiteral("7.2"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(currencies(), QStringLiteral("CNY:人民币:1:1 EUR:欧元:7.8:0 USD:美元:7.2:0"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(qe::test::usableCommands(window->bar()), QStringLiteral("M"));
+}
+
+TEST_F(CurrencyWindow, WithoutABaseCurrencyTheRateViewIsRefused)
+{
+    qe::test::execute(QStringLiteral("insert into T_SCurrency values ('USD', '美元', '$', 7.1, 0)"));
+    reopen();
+    QTest::mouseClick(&window->opt2(), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有本位币，请设置本位币才可以设置汇率")});
+    EXPECT_TRUE(window->opt1().isChecked());
+    EXPECT_TRUE(grid().column(7).hidden);
+    EXPECT_FALSE(grid().column(1).hidden);
+}
+
+TEST_F(CurrencyWindow, AnEmptyTableOffersOnlyAddAndTheFirstCurrencyMayBeTheBase)
+{
+    reopen();
+    EXPECT_EQ(qe::test::usableCommands(window->bar()), QStringLiteral("A"));
+    EXPECT_FALSE(window->opt2().isEnabled());
+    click(Command::Add);
+    EXPECT_EQ(grid().maxRows(), 1);
+    grid().setText(1, 1, QStringLiteral(" CNY "));
+    grid().setText(1, 2, QStringLiteral("人民币"));
+    grid().setText(1, 3, QStringLiteral("¥"));
+    tick(1, true);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(currencies(), QStringLiteral("CNY:人民币:1:1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_TRUE(window->opt2().isEnabled());
+}
+
+TEST_F(CurrencyWindow, CurrencyMessages)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> act;
+        QStringList messages;
+        const char *stored;
+    };
+    const QString seeded = QStringLiteral("CNY:人民币:7:1 EUR:欧元:7.8:0 USD:美元:7.1:0");
+    const std::vector<Case> cases = {
+        {"flagging a new row while a base exists",
+         [this] {
+             click(Command::Add);
+             tick(4, true);
+             EXPECT_EQ(grid().text(4, 4), QStringLiteral("0"));
+         },
+         {QStringLiteral("已经存在本位币，不能设置本条记录为本位币")}, nullptr},
+        {"a second base while modifying",
+         [this] {
+             click(Command::Update);
+             grid().setText(2, 2, QStringLiteral("欧洲元"));
+             tick(3, true);
+             EXPECT_EQ(grid().text(2, 2), QStringLiteral("欧元")) << "reloaded";
+             EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+         },
+         {QStringLiteral("本位币是唯一的，不能重复！")}, nullptr},
+        {"moving the base clears the old flag first",
+         [this] {
+             click(Command::Update);
+             tick(1, false);
+             tick(3, true);
+             click(Command::Save);
+         },
+         {}, "CNY:人民币:7:0 EUR:欧元:7.8:0 USD:美元:7.1:1"},
+        {"a name another row has",
+         [this] {
+             click(Command::Add);
+             qe::test::typeIntoCell(grid(), 4, 2, QStringLiteral(" 美元 "));
+             EXPECT_EQ(grid().text(4, 2), QString());
+         },
+         {QStringLiteral("此货币名称 已经存在，不能重复！")}, nullptr},
+        {"saving a new row without its symbol",
+         [this] {
+             click(Command::Add);
+             grid().setText(4, 1, QStringLiteral("JPY"));
+             grid().setText(4, 2, QStringLiteral("日元"));
+             click(Command::Save);
+             EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+         },
+         {QStringLiteral("不能保存空记录，请填写完整")}, nullptr},
+        {"a second Add before typing",
+         [this] {
+             click(Command::Add);
+             window->AddClick();
+             EXPECT_EQ(grid().maxRows(), 4);
+         },
+         {QStringLiteral("不能为空，请填写完整才可以输入下一行记录")}, nullptr},
+        {"an identifier that exists",
+         [this] {
+             click(Command::Add);
+             grid().setText(4, 1, QStringLiteral("USD"));
+             grid().setText(4, 2, QStringLiteral("美金"));
+             grid().setText(4, 3, QStringLiteral("US$"));
+             grid().setActiveCell(4, 1);
+             click(Command::Save);
+             EXPECT_EQ(grid().text(4, 1), QString());
+             EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+         },
+         {}, nullptr},
+        {"delete", [this] { click(Command::Delete); },
+         {QStringLiteral("货币为基础设置，不能删除")}, nullptr},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        seed();
+        reopen();
+        messages.clear();
+        c.act();
+        EXPECT_EQ(messages.texts(), c.messages) << c.what;
+        EXPECT_EQ(currencies(), c.stored ? QString::fromUtf8(c.stored) : seeded) << c.what;
+    }
+}
+
+} // namespace
