@@ -1,4 +1,6 @@
+#include "app/engineering/EngWindows.h"
 #include "app/navigator/FrmMainMenu.h"
+#include "app/sales/SalesWindows.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/system/SysWindows.h"
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
     shell::registerShellWindows(windows);
     navigator::registerWindows(windows);
     sysapp::registerWindows(windows);
+    engapp::registerWindows(windows);
+    salesapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;
