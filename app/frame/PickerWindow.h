@@ -83,7 +83,6 @@ class PickerWindow : public FunctionWindow {
     Q_OBJECT
 public:
     void setTarget(PickTarget target) { m_target = std::move(target); }
-    const PickTarget &target() const { return m_target; }
 
     // Shows the picker modally; returns when it has closed.
     void showModal();

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,11 +182,13 @@ TEST(PickerWriteBack, CancelWritesNothingAndADoubleClickedRowIsWrittenBack)
     Caller caller;
     QPointer<OneRowPicker> picker = new OneRowPicker;
     picker->setTarget(targetOf(Kind::Lines, caller));
-    picker->show();
-    Grid &list = picker->list();
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                       list.visualRect(list.model()->index(0, 0)).center());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The modal showing returns once the double-click has written the row and closed it.
+    QTimer::singleShot(0, picker, [picker] {
+        Grid &list = picker->list();
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                           list.visualRect(list.model()->index(0, 0)).center());
+    });
+    picker->showModal();
     EXPECT_TRUE(picker.isNull());
     EXPECT_EQ(caller.state(),
               QStringLiteral("cells=A|| box=/0 tag= lines=B1:X,B9:Z set-up=2 values="));
