@@ -1,5 +1,7 @@
+#include "app/engineering/EngWindows.h"
 #include "app/navigator/FrmMainMenu.h"
 #include "app/production/ProdWindows.h"
+#include "app/sales/SalesWindows.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/system/SysWindows.h"
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
     navigator::registerWindows(windows);
     sysapp::registerWindows(windows);
     prodapp::registerWindows(windows);
+    engapp::registerWindows(windows);
+    salesapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;

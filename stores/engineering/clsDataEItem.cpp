@@ -45,6 +45,8 @@ Statement selectionOf(const EItemFilter &filter)
         else
             c.add(columnOf(t.field) + QStringLiteral(" like ?"), {qe::db::likeContains(t.text)});
     }
+    if (filter.typeSet)
+        c.add(QStringLiteral("F_Type <> ''"));
     if (!filter.itemNoFrom.isEmpty())
         c.add(QStringLiteral("F_ItemNo >= ?"), {filter.itemNoFrom});
     if (!filter.itemNoTo.isEmpty())

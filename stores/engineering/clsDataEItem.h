@@ -24,6 +24,7 @@ struct EItemFilter {
     enum class Keepers { Any, AllNamed, SomeNull };
 
     QList<Text> texts;
+    bool typeSet = false;              // F_Type holds a type (not empty, not null)
     QString itemNoFrom;                // F_ItemNo >= it; empty: no lower bound
     QString itemNoTo;                  // F_ItemNo <= it; empty: no upper bound
     qe::OleDate modifiedFrom;          // F_ModifyTime >= it; no date: no lower bound

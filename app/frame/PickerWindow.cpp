@@ -1,0 +1,208 @@
+#include "PickerWindow.h"
+
+#include "app/shell/MDIMain.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/frmAEditGrid.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
+
+#include <QAbstractButton>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSet>
+
+namespace frame {
+
+namespace {
+
+using qe::widgets::Grid;
+
+const QColor oddRowColor(224, 224, 224);
+
+void writeCell(const GridCellTarget &t, const Pick &pick)
+{
+    Grid &grid = *t.grid;
+    if (!pick.ticked) {
+        const QString &key = pick.rows.front().key;
+        if (!t.repeatAllowed && columnHolds(grid, t.col, key))
+            return;
+        grid.setText(t.row, t.col, key);
+        grid.setActiveCell(t.row, t.col);
+        return;
+    }
+    int row = t.row;
+    bool first = true;
+    for (const PickedRow &picked : pick.rows) {
+        if (columnHolds(grid, t.col, picked.key))
+            continue;
+        if (!first) {
+            ++row;
+            if (grid.maxRows() < row)
+                grid.setMaxRows(row);
+        }
+        first = false;
+        grid.setText(row, t.col, picked.key);
+    }
+}
+
+bool lineThere(const Grid &grid, const QList<int> &keyColumns, const QMap<int, QString> &line)
+{
+    for (int row = 1; row <= grid.maxRows(); ++row) {
+        bool same = true;
+        for (int col : keyColumns)
+            same = same && grid.text(row, col) == line.value(col);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+void writeLines(const LineGridTarget &t, const Pick &pick)
+{
+    Grid &grid = *t.grid;
+    for (const PickedRow &picked : pick.rows) {
+        if (!t.keyColumns.isEmpty() && lineThere(grid, t.keyColumns, picked.line))
+            continue;
+        const int row = grid.maxRows() + 1;
+        grid.setMaxRows(row);
+        for (auto it = picked.line.cbegin(); it != picked.line.cend(); ++it)
+            grid.setText(row, it.key(), it.value());
+        if (t.lineAdded)
+            t.lineAdded(row);
+    }
+}
+
+} // namespace
+
+bool columnHolds(const Grid &grid, int col, const QString &text)
+{
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        if (grid.text(row, col) == text)
+            return true;
+    return false;
+}
+
+void writeBack(const PickTarget &target, const Pick &pick)
+{
+    if (pick.rows.isEmpty())
+        return;
+    const PickedRow &first = pick.rows.front();
+    std::visit(
+        [&](const auto &t) {
+            using T = std::decay_t<decltype(t)>;
+            if constexpr (std::is_same_v<T, GridCellTarget>) {
+                if (t.grid)
+                    writeCell(t, pick);
+            } else if constexpr (std::is_same_v<T, TextBoxTarget>) {
+                if (t.box)
+                    t.box->setText(first.key);
+            } else if constexpr (std::is_same_v<T, TagTarget>) {
+                if (t.tag)
+                    *t.tag = first.key;
+            } else if constexpr (std::is_same_v<T, LineGridTarget>) {
+                if (t.grid)
+                    writeLines(t, pick);
+            } else if constexpr (std::is_same_v<T, SharedValuesTarget>) {
+                if (t.values)
+                    for (auto it = first.values.cbegin(); it != first.values.cend(); ++it)
+                        t.values->insert(it.key(), it.value());
+            }
+        },
+        target);
+}
+
+PickerWindow::PickerWindow(const QString &formName, const QString &caption,
+                           const QString &listName,
+                           const QList<qe::widgets::GridColumn> &columns, QWidget *parent)
+    : FunctionWindow({formName, caption, {}, Clock::Workstation, Clock::Workstation, true},
+                     parent),
+      m_list(new Grid(this))
+{
+    setWindowFlag(Qt::Dialog);
+    m_list->setObjectName(listName);
+    m_list->setMaxCols(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c)
+        m_list->setColumn(c + 1, columns[c]);
+    m_list->setMaxRows(0);
+    handle(m_list, &Grid::cellDoubleClicked, [this](int col, int row) {
+        if (row == 0) {
+            shell::frmAEditGrid::editHeader(*m_list, col, row);
+            return;
+        }
+        // The double-clicked row is the active one, whatever the click before it did.
+        m_list->setActiveCell(row, col);
+        choose(chosenRow());
+    });
+}
+
+void PickerWindow::beginPickerLoad()
+{
+    beginLoad();
+    m_list->setOperationMode(Grid::OperationMode::ExtendedSelection);
+    shell::SetFroms(*this);
+    qe::widgets::WheelToArrowKeys::install(this);
+}
+
+void PickerWindow::showModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<PickerWindow> self(this);
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    if (self)
+        loop.exec();
+}
+
+void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
+                            int firstDataCol, bool sayNotFound)
+{
+    m_list->setMaxRows(count);
+    for (int row = 1; row <= count; ++row) {
+        writeRow(row);
+        if (row % 2 == 1)
+            for (int col = firstDataCol; col <= m_list->maxCols(); ++col)
+                m_list->setBackColor(row, col, oddRowColor);
+    }
+    if (count == 0 && sayNotFound)
+        qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"));
+}
+
+int PickerWindow::selectedRowCount() const
+{
+    QSet<int> rows;
+    for (const QModelIndex &index : m_list->selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    return int(rows.size());
+}
+
+void PickerWindow::choose(const Pick &pick)
+{
+    writeBack(m_target, pick);
+    close();
+}
+
+void PickerWindow::openMasterWindow(const QString &rightCode, const QString &className)
+{
+    close();
+    if (!shell::CheckRunRight(rightCode, shell::WindowKind))
+        return;
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->openBesideNavigator(className);
+}
+
+void PickerWindow::keyPressEvent(QKeyEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button
+        && isAncestorOf(button)) {
+        button->click();
+        return;
+    }
+    FunctionWindow::keyPressEvent(event);
+}
+
+} // namespace frame

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "FunctionWindow.h"
+
+#include "platform/widgets/GridColumn.h"
+
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <initializer_list>
+#include <variant>
+
+namespace frame {
+
+// The five places a picker writes its choice into. The caller hands the picker one of them
+// before showing it; the picker writes nothing else of the caller.
+
+// A cell of the caller's grid. Writing raises no event there: after the picker closes the
+// caller reads its grid again and fills the dependent columns itself. Unless repeats are
+// allowed, a key that some row already holds in the column is not written again.
+struct GridCellTarget {
+    QPointer<qe::widgets::Grid> grid;
+    int row = 0;
+    int col = 0;
+    bool repeatAllowed = false;
+};
+// A text box of the caller: its text becomes the key, so the box's own change handling runs
+// as for a typed value.
+struct TextBoxTarget {
+    QPointer<QLineEdit> box;
+};
+// A text the caller keeps for itself (its tag), read after the picker has closed.
+struct TagTarget {
+    QString *tag = nullptr;
+};
+// The caller's whole line grid: each chosen row becomes a new line at the grid's end, written
+// by the caller's column numbers; a row whose texts in keyColumns equal those of a line already
+// there (one added by this pick included) is skipped. lineAdded lets the caller set up each
+// new line as it would its own.
+struct LineGridTarget {
+    QPointer<qe::widgets::Grid> grid;
+    QList<int> keyColumns;
+    std::function<void(int row)> lineAdded;
+};
+// Values the caller and the picker share by name (a price, its currency and rate).
+struct SharedValuesTarget {
+    QVariantMap *values = nullptr;
+};
+
+using PickTarget = std::variant<std::monostate, GridCellTarget, TextBoxTarget, TagTarget,
+                                LineGridTarget, SharedValuesTarget>;
+
+// One row the user chose: its key, and what it writes into a line grid (by the caller's
+// column) and into shared values (by name).
+struct PickedRow {
+    QString key;
+    QMap<int, QString> line;
+    QVariantMap values;
+};
+
+// What the user chose: one row picked, or the rows ticked in a multi-row list. Into a grid
+// cell a ticked pick fills the target row and the rows below it, skipping keys the column
+// already holds and growing the grid by a row where it ends.
+struct Pick {
+    QList<PickedRow> rows;
+    bool ticked = false;
+};
+
+// Writes a pick into its target as the target's rules say. An empty pick writes nothing.
+void writeBack(const PickTarget &target, const Pick &pick);
+// Whether some row of the grid holds the text in the column (exact text comparison).
+bool columnHolds(const qe::widgets::Grid &grid, int col, const QString &text);
+
+// The modal window through which another window picks a key: a list of what its filters
+// find, and the choice written into the target the caller handed over. It has no toolbar
+// and keeps no usage log; its list takes its saved layout, it stands centred on the screen,
+// and the wheel steps through its list. A double-click on the header of the empty list opens
+// the header editor (for a user with its right); one on a data row writes that row back and
+// closes the picker.
+class PickerWindow : public FunctionWindow {
+    Q_OBJECT
+public:
+    void setTarget(PickTarget target) { m_target = std::move(target); }
+
+    // Shows the picker modally; returns when it has closed.
+    void showModal();
+
+    qe::widgets::Grid &list() const { return *m_list; }
+
+protected:
+    // columns: the list as the window is designed, no rows.
+    PickerWindow(const QString &formName, const QString &caption, const QString &listName,
+                 const QList<qe::widgets::GridColumn> &columns, QWidget *parent = nullptr);
+
+    // The load of every opening: the saved layouts (no rows), the list in row selection,
+    // the window centred and the wheel on the list.
+    void beginPickerLoad();
+
+    // Fills the list with count rows, each written by writeRow; rows 1, 3, 5 ... take the
+    // finders' grey in their data columns (from firstDataCol). With no rows, when
+    // sayNotFound, "未查到指定记录，请重新输入！".
+    void fillList(int count, const std::function<void(int row)> &writeRow, int firstDataCol = 1,
+                  bool sayNotFound = true);
+    // The rows of the list that are selected; in cell mode the rows of the selected cells.
+    int selectedRowCount() const;
+
+    // Writes the pick into the caller's target and closes the picker.
+    void choose(const Pick &pick);
+    // Closes the picker without writing anything.
+    void cancel() { close(); }
+    // The "新增" of a picker: the picker closes first, then, when the user holds the run right
+    // of rightCode, the master window opens beside the navigator as the navigator opens it.
+    void openMasterWindow(const QString &rightCode, const QString &className);
+
+    // The trimmed texts of the non-empty filter boxes, each with the field it searches (a
+    // box of blanks counts as not empty); they travel to the store as bound values.
+    template <class Field>
+    static QList<std::pair<Field, QString>>
+    filterTexts(std::initializer_list<std::pair<QLineEdit *, Field>> boxes)
+    {
+        QList<std::pair<Field, QString>> texts;
+        for (const auto &[box, field] : boxes)
+            if (!box->text().isEmpty())
+                texts.append({field, box->text().trimmed()});
+        return texts;
+    }
+
+    // The one row a double-click on a data row (or the window's single-row confirm) writes
+    // back; an empty pick when there is none to write.
+    virtual Pick chosenRow() const = 0;
+
+    // Enter on a button of the picker that holds the focus clicks it, as a click would.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    qe::widgets::Grid *m_list;
+    PickTarget m_target;
+};
+
+} // namespace frame

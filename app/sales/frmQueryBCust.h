@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/frame/PickerWindow.h"
+
+class QPushButton;
+
+namespace salesapp {
+
+// "查询—客户代号": the modal lookup through which other windows pick a customer number. The
+// caller names its customer-number box and shows the lookup; the chosen number lands in the
+// box, whose own change handling then runs. The list holds only the customers the user may
+// see under the customer data rights.
+class frmQueryBCust : public frame::PickerWindow {
+    Q_OBJECT
+public:
+    explicit frmQueryBCust(QWidget *parent = nullptr);
+
+    // The caller's text box that takes the chosen customer number.
+    void FillCustNo(QLineEdit &box) { setTarget(frame::TextBoxTarget{&box}); }
+
+    void QueryCust();
+
+protected:
+    frame::Pick chosenRow() const override;
+
+private:
+    void Form_Load();
+
+    QLineEdit *txtBCustNo;
+    QLineEdit *txtBCustName;
+    QLineEdit *txtBCustFullName;
+    QPushButton *cmdQuery;
+    QPushButton *cmdnew;
+    QPushButton *cmdConfirm;
+    QPushButton *cmdConcel;
+};
+
+} // namespace salesapp

@@ -1,0 +1,305 @@
+#include "app/engineering/frmQueryAllItemNo.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using engapp::frmQueryAllItemNo;
+using qe::test::MessageRecorder;
+using qe::widgets::Grid;
+
+namespace {
+
+const QString notFound = QStringLiteral("未查到指定记录，请重新输入！");
+const QString noRight = QStringLiteral("对不起，您没有查看本表单的权限！");
+
+class ItemFinder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_EItem", "T_SRight"});
+        // number, type, name, specification, purchase item
+        const char *items[][5] = {
+            {"I1", "材料", "螺丝", "M3'x%5", "1"},  {"I2", "成品", "螺母", "M3x25", "0"},
+            {"I3", "半成品", "垫片", "50%", "1"},    {"I4", "", "螺丝钉", "M4", "1"},
+            {"I5", "材料", "垫圈", "M5", "1"}};
+        for (const auto &i : items)
+            qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, "
+                                             "F_ItemDesc, F_Unit, F_PurItem) values "
+                                             "('%1', '%2', '%3', '%4', 'PCS', %5)")
+                                  .arg(QString::fromUtf8(i[0]), QString::fromUtf8(i[1]),
+                                       QString::fromUtf8(i[2]),
+                                       QString::fromUtf8(i[3]).replace(u"'"_s, u"''"_s),
+                                       QString::fromUtf8(i[4])));
+        shell::Session::current().userId = QStringLiteral("U1");
+        caller.setMaxCols(1);
+        caller.setMaxRows(3);
+        caller.setText(1, 1, QStringLiteral("I5"));
+    }
+    void TearDown() override
+    {
+        if (finder)
+            finder->close();
+        delete finder;
+    }
+    frmQueryAllItemNo &open(int row = 2, const QString &tag = {})
+    {
+        finder = new frmQueryAllItemNo;
+        finder->Tag = tag;
+        finder->getSpreadName(caller, row, 1);
+        finder->show();
+        return *finder;
+    }
+    template <class W> W *child(const char *name)
+    {
+        return finder->findChild<W *>(QString::fromLatin1(name));
+    }
+    void chooseType(const QString &type)
+    {
+        auto *types = child<QComboBox>("cboItem");
+        types->setCurrentIndex(types->findText(type));
+        Q_EMIT types->activated(types->currentIndex());
+    }
+    QStringList listed(int col = 1) const
+    {
+        QStringList numbers;
+        for (int row = 1; row <= finder->list().maxRows(); ++row)
+            numbers << finder->list().text(row, col);
+        numbers.sort();
+        return numbers;
+    }
+    QPoint cellCentre(int row, int col) const
+    {
+        Grid &g = finder->list();
+        return g.visualRect(g.model()->index(row - 1, col - 1)).center();
+    }
+    // The list comes in the database's order, so cases name the item they click.
+    int rowOf(const QString &number, int col = 1) const
+    {
+        for (int row = 1; row <= finder->list().maxRows(); ++row)
+            if (finder->list().text(row, col) == number)
+                return row;
+        return 0;
+    }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(finder->list().viewport(), Qt::LeftButton, modifiers,
+                          cellCentre(row, 2));
+    }
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
+    }
+    bool closed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return finder.isNull();
+    }
+    QString callerColumn() const
+    {
+        QStringList texts;
+        for (int row = 1; row <= caller.maxRows(); ++row)
+            texts << caller.text(row, 1);
+        return texts.join(QLatin1Char('|'));
+    }
+
+    MessageRecorder messages;
+    Grid caller;
+    QPointer<frmQueryAllItemNo> finder;
+};
+
+TEST_F(ItemFinder, CriteriaNarrowTheListAndTypedTextIsTakenLiterally)
+{
+    struct Case {
+        const char *type;
+        const char *number;
+        const char *name;
+        const char *spec;
+        bool purchaseOnly;
+        const char *expected; // numbers, sorted; empty: the not-found message
+    };
+    const Case cases[] = {
+        {"所有类型", "", "", "", false, "I1 I2 I3 I5"}, // an item without a type never shows
+        {"材料", "", "", "", false, "I1 I5"},
+        {"半成品", "", "", "", false, "I3"},
+        {"所有类型", "", "螺", "", false, "I1 I2"},
+        {"所有类型", "  I1 ", "", "", false, "I1"}, // trimmed
+        {"所有类型", "", "", "'x%", false, "I1"},     // quote and % as typed
+        {"所有类型", "", "", "%", false, "I1 I3"},
+        {"所有类型", "", "", "x_5", false, ""},       // _ is no wildcard
+        {"所有类型", "I", "螺", "M3", false, "I1 I2"},
+        {"所有类型", "I2", "", "", true, ""},         // not a purchase item
+        {"所有类型", "", "", "", true, "I1 I3 I5"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        open();
+        if (c.purchaseOnly)
+            finder->ItemChk.purchaseItems = true;
+        child<QLineEdit>("txtItemNo")->setText(QString::fromUtf8(c.number));
+        child<QLineEdit>("txtItemName")->setText(QString::fromUtf8(c.name));
+        child<QLineEdit>("txtItemdesc")->setText(QString::fromUtf8(c.spec));
+        chooseType(QString::fromUtf8(c.type));
+        const QString expected = QString::fromUtf8(c.expected);
+        EXPECT_EQ(listed().join(QLatin1Char(' ')), expected) << c.spec << c.number;
+        EXPECT_EQ(messages.texts(), expected.isEmpty() ? QStringList{notFound} : QStringList{})
+            << c.spec << c.number;
+        finder->close();
+        closed();
+    }
+}
+
+TEST_F(ItemFinder, TypingSearchesOnlyOnceATypeIsChosenAndOddRowsAreGrey)
+{
+    open();
+    child<QLineEdit>("txtItemName")->insert(QStringLiteral("螺"));
+    EXPECT_EQ(finder->list().maxRows(), 0);
+    chooseType(QStringLiteral("所有类型"));
+    EXPECT_EQ(listed(), (QStringList{u"I1"_s, u"I2"_s}));
+    child<QLineEdit>("txtItemName")->insert(QStringLiteral("母"));
+    EXPECT_EQ(listed(), QStringList{u"I2"_s});
+    EXPECT_EQ(finder->list().model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(224, 224, 224));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ItemFinder, EnterWalksTheFiltersToTheSearchButtonWhichItRuns)
+{
+    open();
+    QApplication::setActiveWindow(finder);
+    auto *types = child<QComboBox>("cboItem");
+    types->setFocus();
+    types->setCurrentIndex(types->findText(QStringLiteral("材料")));
+    for (const char *next : {"txtItemNo", "txtItemName", "txtItemdesc", "cmdQueryBCust"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(listed(), (QStringList{u"I1"_s, u"I5"_s}));
+}
+
+TEST_F(ItemFinder, ConfirmWritesTheOneSelectedItemUnlessTheCallerHoldsIt)
+{
+    struct Case {
+        const char *name;
+        QString tag;
+        QStringList clicked; // items clicked, the later ones with Ctrl
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"a new item", {}, {u"I1"_s}, "I5|I1|"},
+        {"an item the caller holds", {}, {u"I5"_s}, "I5||"},
+        {"the sales order repeats it", QStringLiteral("frmBOrder"), {u"I5"_s}, "I5|I5|"},
+        {"no row selected", {}, {}, "I5||"},
+        {"two rows selected", {}, {u"I1"_s, u"I5"_s}, "I5||"},
+    };
+    for (const Case &c : cases) {
+        caller.setText(2, 1, {});
+        open(2, c.tag);
+        chooseType(QStringLiteral("材料"));
+        for (const QString &item : c.clicked)
+            clickRow(rowOf(item), item == c.clicked.front() ? Qt::NoModifier : Qt::ControlModifier);
+        if (c.clicked.isEmpty())
+            finder->list().clearSelection();
+        click("cmdok");
+        EXPECT_TRUE(closed()) << c.name;
+        EXPECT_EQ(callerColumn(), QString::fromLatin1(c.expected)) << c.name;
+    }
+}
+
+TEST_F(ItemFinder, DoubleClickOrEnterOnConfirmChoosesAndCancelWritesNothing)
+{
+    open();
+    chooseType(QStringLiteral("半成品"));
+    QTest::mouseDClick(finder->list().viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(callerColumn(), QStringLiteral("I5|I3|"));
+
+    open(3);
+    chooseType(QStringLiteral("成品"));
+    clickRow(1);
+    child<QPushButton>("cmdok")->setFocus();
+    QTest::keyClick(child<QPushButton>("cmdok"), Qt::Key_Return);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(callerColumn(), QStringLiteral("I5|I3|I2"));
+
+    caller.setMaxRows(1);
+    open(1);
+    chooseType(QStringLiteral("成品"));
+    clickRow(1);
+    click("cmdCancel");
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(callerColumn(), QStringLiteral("I5"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ItemFinder, TickedItemsFillDownSkippingHeldOnesAndGrowTheGridOnlyAsNeeded)
+{
+    caller.setMaxRows(2);
+    open(2);
+    chooseType(QStringLiteral("所有类型"));
+    auto *multi = child<QCheckBox>("chkSelMulStatus");
+    QTest::mouseClick(multi, Qt::LeftButton, {}, QPoint(5, multi->height() / 2));
+    ASSERT_EQ(listed(2), (QStringList{u"I1"_s, u"I2"_s, u"I3"_s, u"I5"_s}));
+    // Tick I1, I3 and I5, which the caller already holds, by clicking their tick boxes.
+    QStringList expected = {QStringLiteral("I5")};
+    for (int row = 1; row <= finder->list().maxRows(); ++row) {
+        const QString number = finder->list().text(row, 2);
+        if (number == u"I2")
+            continue;
+        QTest::mouseClick(finder->list().viewport(), Qt::LeftButton, {}, cellCentre(row, 1));
+        ASSERT_EQ(finder->list().text(row, 1), QStringLiteral("1")) << number.toStdString();
+        if (number != u"I5")
+            expected << number;
+    }
+    click("cmdok");
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(callerColumn(), expected.join(QLatin1Char('|')));
+}
+
+TEST_F(ItemFinder, TheSwitchAddsAndRemovesTheTickColumn)
+{
+    open();
+    chooseType(QStringLiteral("材料"));
+    auto *multi = child<QCheckBox>("chkSelMulStatus");
+    const QStringList before = {finder->list().text(1, 1), finder->list().text(1, 5)};
+    multi->click();
+    EXPECT_EQ(finder->list().maxCols(), 6);
+    EXPECT_EQ(finder->list().text(0, 1), QStringLiteral("选择"));
+    EXPECT_EQ(QStringList({finder->list().text(1, 2), finder->list().text(1, 6)}), before);
+    EXPECT_EQ(finder->list().text(1, 1), QString());
+    multi->click();
+    EXPECT_EQ(finder->list().maxCols(), 5);
+    EXPECT_EQ(finder->list().text(0, 1), QStringLiteral("物料编号"));
+    EXPECT_EQ(QStringList({finder->list().text(1, 1), finder->list().text(1, 5)}), before);
+}
+
+TEST_F(ItemFinder, HeaderEditorAndNewItemNeedTheirRights)
+{
+    open();
+    QTest::mouseDClick(finder->list().horizontalHeader()->viewport(), Qt::LeftButton, {},
+                       QPoint(5, 5));
+    EXPECT_EQ(messages.texts(), QStringList{noRight});
+    messages.clear();
+    chooseType(QStringLiteral("材料"));
+    QTest::mouseDClick(finder->list().horizontalHeader()->viewport(), Qt::LeftButton, {},
+                       QPoint(5, 5));
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_FALSE(closed());
+    click("cmdnew");
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(messages.texts(), QStringList{noRight});
+    EXPECT_EQ(callerColumn(), QStringLiteral("I5||"));
+}
+
+} // namespace
