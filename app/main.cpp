@@ -1,6 +1,8 @@
+#include "app/capture/CaptureWindows.h"
 #include "app/navigator/FrmMainMenu.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/SuiteWindows.h"
 #include "app/system/SysWindows.h"
 #include "rules/system/SysRules.h"
 
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
     shell::registerShellWindows(windows);
     navigator::registerWindows(windows);
     sysapp::registerWindows(windows);
+    suiteapp::registerWindows(windows);
+    captureapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;

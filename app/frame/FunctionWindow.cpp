@@ -79,6 +79,16 @@ void FunctionWindow::endUsageLog()
 
 void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode)
 {
+    applyRights(bar, rightCode, false);
+}
+
+void FunctionWindow::ApplyToolbarRightsWithQuery(toolbar::BandBar &bar)
+{
+    applyRights(bar, {}, true);
+}
+
+void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery)
+{
     using toolbar::Command;
     bar.setRightStr(QStringLiteral("00000000"));
 
@@ -97,6 +107,8 @@ void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &ri
         // No right of its own: never the rights another window found before.
         for (Command c : {Command::Add, Command::Update, Command::Delete})
             bar.setRight(c, QStringLiteral("0"));
+        if (withQuery)
+            bar.setRight(Command::Query, QStringLiteral("0"));
         return;
     }
     core::clsSRight right;
@@ -108,6 +120,8 @@ void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &ri
     mapFlag(bar, Command::Add, right.AddRight);
     mapFlag(bar, Command::Update, right.ModifyRight);
     mapFlag(bar, Command::Delete, right.DeleteRight);
+    if (withQuery)
+        mapFlag(bar, Command::Query, right.QueryRight);
 }
 
 void FunctionWindow::applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid)
@@ -120,13 +134,16 @@ void FunctionWindow::applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets
 
 void FunctionWindow::trapped(const std::function<void()> &handler)
 {
+    trapped(handler, QStringLiteral("你输入的内容超过了允许长度，请检查"));
+}
+
+void FunctionWindow::trapped(const std::function<void()> &handler, const QString &valueTooLong)
+{
     try {
         handler();
     } catch (const qe::db::DbError &e) {
         if (!e.reported())
-            qe::ui::msgBox(e.isValueTooLong()
-                               ? QStringLiteral("你输入的内容超过了允许长度，请检查")
-                               : e.text(),
+            qe::ui::msgBox(e.isValueTooLong() ? valueTooLong : e.text(),
                            qe::ui::Buttons::Ok, qe::ui::Icon::Information);
     } catch (const std::exception &e) {
         qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok,

@@ -21,6 +21,9 @@ namespace frame {
 // Which clock stamps a usage-log time: the workstation's, or the database server's.
 enum class Clock { Workstation, Server };
 
+// The edit mode of a window that edits records: viewing, adding or modifying.
+enum class WindowMode { Viewing, Adding, Modifying };
+
 // What a window declares of itself for the frame.
 struct WindowDeclaration {
     QString formName; // the class name, by which the function catalogue gives its right code
@@ -57,6 +60,8 @@ protected:
     // name, or a user without a rights row, keeps the three off. rightCode, when given, is
     // the code whose rights row is read whatever the catalogue says.
     void ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode = {});
+    // The same step where the Query button follows the user's query right too.
+    void ApplyToolbarRightsWithQuery(toolbar::BandBar &bar);
     // The empty-list rule: with no rows in the grid, Update and Delete are off.
     static void applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid);
 
@@ -64,6 +69,9 @@ protected:
     // for its column the one message for that) under the program's title, and the handler
     // ends with what it had done before the error left done.
     static void trapped(const std::function<void()> &handler);
+    // The same trap for a window whose own message for a value too long for its column is
+    // valueTooLong.
+    static void trapped(const std::function<void()> &handler, const QString &valueTooLong);
     // Connects a signal to a handler that runs in the trap.
     template <class Sender, class Owner, class... Args, class Handler>
     void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)
@@ -75,6 +83,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery);
     void startUsageLog();
     void endUsageLog();
 
