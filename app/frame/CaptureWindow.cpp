@@ -341,12 +341,11 @@ void CaptureWindow::SelectDocumentNode()
 void CaptureWindow::chkBC_Click()
 {
     const bool stopping = m_scanning;
-    for (QWidget *control : findChildren<QWidget *>())
-        if (control != m_lblErrstr && control->parentWidget() == this)
+    // The scan box and the switch stay usable throughout, so the scan box keeps the focus.
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != m_txtBarCode && control != m_chkBC)
             control->setEnabled(stopping);
     m_txtBCo->setEnabled(false);
-    m_txtBarCode->setEnabled(true);
-    m_chkBC->setEnabled(true);
     m_scanning = !stopping;
     m_chkBC->setText(m_scanning ? QStringLiteral("结束扫描") : QStringLiteral("开始扫描"));
     scanSwitched();
