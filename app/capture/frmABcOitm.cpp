@@ -207,6 +207,17 @@ void frmABcOitm::ProcessScan(const QString &code)
     if (upperGrid().maxRows() == 0
         || upperGrid().text(reference, ItemCodeCol).trimmed() == serials.front().ItemCode)
         AddProductLine(serials);
+    else
+        AddComponentLine(serials, m_currentProductRow);
+}
+
+template <class Line> void frmABcOitm::copySerial(Line &line, const suite::clsbcprint &serial)
+{
+    for (int col = 1; col <= SerialColumns; ++col)
+        if (col != BaseNumCol && col != BaseLinNumCol)
+            qe::putProperty(line, serialProperty(col), qe::getProperty(serial, serialProperty(col)));
+    line.BaseType = BaseType;
+    line.BaseEntry = BaseEntry;
 }
 
 void frmABcOitm::AddProductLine(const QList<suite::clsbcprint> &serials)
@@ -220,21 +231,78 @@ void frmABcOitm::AddProductLine(const QList<suite::clsbcprint> &serials)
     }
     const int row = upperGrid().maxRows() + 1;
     suite::clsBcOitm line;
-    for (int col = 1; col <= SerialColumns; ++col)
-        if (col != BaseNumCol && col != BaseLinNumCol)
-            qe::putProperty(line, serialProperty(col), qe::getProperty(serial, serialProperty(col)));
+    copySerial(line, serial);
     line.Bco = openDocument();
     line.No = qint16(row);
     line.LineNum = qint16(row);
     line.Direction = row == 1 ? 0 : 1;
-    line.BaseType = BaseType;
-    line.BaseEntry = BaseEntry;
     upperGrid().setMaxRows(row);
     writeSerialRow(upperGrid(), row, line);
     m_currentProductRow = row;
     suiterules::clsBusBcOitm().AddRecord(line);
     LoadComponentGrid(m_currentProductRow);
     upperGrid().setActiveCell(row, SysSerialCol);
+}
+
+void frmABcOitm::AddComponentLine(const QList<suite::clsbcprint> &serials, int productLine)
+{
+    suite::clsbcprint serial = serials.front();
+    const bool repeated =
+        FindSerialRow(QString::number(serial.SysSerial, 'g', 15), lowerGrid());
+    if (repeated && !componentRepeats()->isChecked()) {
+        ShowScanMessage(QStringLiteral("记录重复自动放弃"));
+        return;
+    }
+    qe::widgets::Grid &grid = lowerGrid();
+    const int row = grid.maxRows() > 0 && grid.text(grid.maxRows(), SysSerialCol).isEmpty()
+                        ? grid.maxRows()
+                        : grid.maxRows() + 1;
+    suite::clsBcitm1 line;
+    copySerial(line, serial);
+    line.Bco = openDocument();
+    line.No = qint16(productLine);
+    line.LineNum = qint16(row);
+    line.Direction = 0;
+    if (serial.Status == 2)
+        ShowScanMessage(QStringLiteral("重复引用"));
+    // The serial is consumed: taken into this product.
+    line.Status = 2;
+    serial.Status = 2;
+    grid.setMaxRows(std::max(grid.maxRows(), row));
+    writeSerialRow(grid, row, line);
+    suiterules::clsBusBcitm1().AddRecord(line);
+    suiterules::clsBusBcprint().UpdateRecord(serial, QString::number(serial.SysSerial, 'g', 15));
+    if (m_currentProductRow == 1)
+        m_referenceComponentCount = qint16(grid.maxRows());
+    else
+        flagProduct(m_currentProductRow != 0 ? m_currentProductRow : upperGrid().maxRows(), row);
+    LoadComponentGrid(m_currentProductRow);
+}
+
+void frmABcOitm::flagProduct(int productRow, int componentCount)
+{
+    const qint16 direction = componentCount == m_referenceComponentCount ? 0 : 1;
+    upperGrid().setText(productRow, DirectionCol, QString::number(direction));
+    upperGrid().setBackColor(productRow, SysSerialCol,
+                             direction == 1 ? QColor(255, 0, 0)
+                                            : upperGrid().palette().color(QPalette::Base));
+    suite::clsBcOitm product;
+    product.Bco = openDocument();
+    product.No = qint16(std::lround(frame::numericValue(upperGrid().text(productRow, LineNumCol))));
+    suiterules::clsBusBcOitm bcOitm;
+    if (bcOitm.QueryByNo(product) == 1) {
+        product.Direction = direction;
+        bcOitm.UpdateRecord(product, documentNumber().text());
+    }
+    suite::clsbcprint master;
+    master.SysSerial = frame::numericValue(upperGrid().text(productRow, SysSerialCol));
+    master.LineNum = 0;
+    suiterules::clsBusBcprint bcprint;
+    if (bcprint.QueryByID(master) == 1) {
+        master.Direction = direction;
+        bcprint.UpdateRecord(master, QString::number(master.SysSerial, 'g', 15));
+    }
+    m_currentProductRow = productRow;
 }
 
 } // namespace captureapp

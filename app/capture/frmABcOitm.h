@@ -25,6 +25,12 @@ protected:
 private:
     void ProcessScan(const QString &code);
     void AddProductLine(const QList<suite::clsbcprint> &serials);
+    void AddComponentLine(const QList<suite::clsbcprint> &serials, int productLine);
+    // Whether product row P has as many components as product line 1, into its flag, its
+    // product line and its serial-master row; P becomes the current product.
+    void flagProduct(int productRow, int componentCount);
+    // Every serial-grid property of the serial master's record into a capture line.
+    template <class Line> static void copySerial(Line &line, const suite::clsbcprint &serial);
     void LoadComponentGrid(int productRow);
     // The row whose system number is serial, made visible (and, in the product grid, the
     // current product); false when none.

@@ -177,9 +177,9 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     place(m_txtBCo, QStringLiteral("txtBCo"));
     place(m_chk1, QStringLiteral("chk1"));
     if (m_capture.componentOption) {
-        auto *chk2 = named<QCheckBox>(QStringLiteral("chk2"), this);
-        chk2->setText(QStringLiteral("子件允许重复"));
-        place(chk2, QStringLiteral("chk2"));
+        m_chk2 = named<QCheckBox>(QStringLiteral("chk2"), this);
+        m_chk2->setText(QStringLiteral("子件允许重复"));
+        place(m_chk2, QStringLiteral("chk2"));
     }
     place(m_lbluserid, QStringLiteral("lbluserid"));
     place(m_chkBC, QStringLiteral("chkBC"));

@@ -49,6 +49,8 @@ public:
     QLineEdit &documentNumber() const { return *m_txtBCo; }
     QLabel &creator() const { return *m_lbluserid; }
     QCheckBox &productRepeats() const { return *m_chk1; }
+    // The second option, of windows that declare it; nullptr in the others.
+    QCheckBox *componentRepeats() const { return m_chk2; }
     QPushButton &scanSwitch() const { return *m_chkBC; }
     qe::widgets::Grid &upperGrid() const { return *m_upper; }
     qe::widgets::Grid &lowerGrid() const { return *m_lower; }
@@ -125,6 +127,7 @@ private:
     QLineEdit *m_txtBarCode;
     QLineEdit *m_txtBCo;
     QCheckBox *m_chk1;
+    QCheckBox *m_chk2 = nullptr;
     QLabel *m_lbluserid;
     QPushButton *m_chkBC;
     QPushButton *m_cmdChange;

@@ -164,6 +164,44 @@ TEST_F(ComponentListWindow, EnterOrTabEndsAScan)
               QStringLiteral("1:501:0:产品组件清单 2:502:1:产品组件清单"));
 }
 
+TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status, "
+        "F_Direction) values (601, 0, 'C-001', 'PART', 1, 0), (602, 0, 'C-002', 'PART', 2, 0)"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_Direction = 1 where F_SysSerial = 502"));
+    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_ItemCode, F_Status, F_Direction) values "
+                                     "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
+                                     "(20240315001, 2, 502, 2, 'FG1', 1, 1)"));
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_ItemCode, F_Status) values "
+                                     "(20240315001, 1, 601, 1, 'PART', 2)"));
+    openDocument(Document);
+    EXPECT_EQ(window->referenceComponentCount(), 1);
+    EXPECT_EQ(window->lowerGrid().maxRows(), 1) << "product 1's component";
+
+    // A product serial already listed becomes the current product; no second line.
+    EXPECT_EQ(scan(QStringLiteral("P-002"), Qt::Key_Return), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(window->currentProductRow(), 2);
+    EXPECT_EQ(window->lowerGrid().maxRows(), 0);
+
+    // A serial the master marks consumed is taken all the same, with a warning.
+    EXPECT_EQ(scan(QStringLiteral("C-002"), Qt::Key_Return), QStringLiteral("重复引用"));
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("602"));
+    EXPECT_EQ(window->upperGrid().text(2, 20), QStringLiteral("0"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                  "select concat((select group_concat(F_No, ':', F_SysSerial, ':', F_Status order "
+                  "by F_No, F_LineNum separator ' ') from t_Bcitm1), ' | ', "
+                  "(select F_Direction from t_BcOitm where F_No = 2), ' | ', "
+                  "(select group_concat(F_SysSerial, ':', F_Status, ':', F_Direction order by "
+                  "F_SysSerial separator ' ') from t_bcprint))"))
+                  .toString(),
+              QStringLiteral("1:601:2 2:602:2 | 0 | 501:1:0 502:1:0 601:1:0 602:2:0"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(ComponentListWindow, AnyOtherKeyStartsScanningAndIsTyped)
 {
     EXPECT_EQ(window->scanSwitch().text(), QStringLiteral("开始扫描"));
