@@ -64,7 +64,7 @@ frmABcOitm::frmABcOitm(QWidget *parent)
     : CaptureWindow({QStringLiteral("frmABcOitm"), QStringLiteral("产品组件清单"), {},
                      frame::Clock::Server, frame::Clock::Server, true},
                     {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
-                     placements()},
+                     QStringLiteral("t_BcMoBK"), placements()},
                     parent)
 {
     setSerialColumns(upperGrid());
@@ -76,6 +76,41 @@ frmABcOitm::frmABcOitm(QWidget *parent)
 double frmABcOitm::openDocument() const
 {
     return frame::numericValue(documentNumber().text());
+}
+
+namespace {
+
+suite::clsBcMoBK headerRecord(const frame::CaptureHeader &header)
+{
+    suite::clsBcMoBK record;
+    record.Bco = header.Bco;
+    record.Gx = header.Gx;
+    record.Bm = header.Bm;
+    record.Sb = header.Sb;
+    record.Mo = header.Mo;
+    record.UserId = header.UserId;
+    record.PiLiang = header.PiLiang;
+    record.CreateDate = header.CreateDate;
+    return record;
+}
+
+} // namespace
+
+bool frmABcOitm::addHeader(const frame::CaptureHeader &header)
+{
+    suite::clsBcMoBK record = headerRecord(header);
+    if (headers().AddRecord(record) == 1)
+        return true;
+    suite::clsBcMoBK stored;
+    stored.Bco = header.Bco;
+    // Only a number taken meanwhile is passed for the next; an error ends here.
+    return headers().QueryByID(stored) != 1;
+}
+
+void frmABcOitm::updateHeader(const frame::CaptureHeader &header)
+{
+    suite::clsBcMoBK record = headerRecord(header);
+    headers().UpdateRecord(record, documentNumber().text());
 }
 
 QList<qint64> frmABcOitm::documentMonths()

@@ -19,6 +19,8 @@ protected:
     void ProcessScanKey(const QString &code) override;
     void NodeClick(QTreeWidgetItem *node) override;
     void scanSwitched() override;
+    bool addHeader(const frame::CaptureHeader &header) override;
+    void updateHeader(const frame::CaptureHeader &header) override;
     QList<qint64> documentMonths() override;
     QList<qint64> documentNumbers(const QString &prefix, const QString &userId) override;
 

@@ -195,9 +195,13 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     });
     for (int list = 0; list < 3; ++list) {
         QComboBox *box = list == 0 ? m_cbogx : list == 1 ? m_cbobm : m_cbosb;
-        handle(box, &QComboBox::activated, [this, list](int) { showHeaderName(list); });
+        handle(box, &QComboBox::activated, [this, list](int) {
+            if (showHeaderName(list))
+                SaveCaptureHeader();
+        });
     }
     handle(m_txtMo, &QLineEdit::editingFinished, [this] { txtMo_LostFocus(); });
+    handle(m_txtMOQuantity, &QLineEdit::editingFinished, [this] { SaveCaptureHeader(); });
 }
 
 void CaptureWindow::place(QWidget *control, const QString &name)
@@ -289,6 +293,40 @@ void CaptureWindow::txtMo_LostFocus()
     prodrules::clsBusMMakePlanh().QueryByID(order);
     if (order.ProdQty != 0)
         m_txtMOQuantity->setText(QString::number(order.ProdQty, 'g', 15));
+    SaveCaptureHeader();
+}
+
+void CaptureWindow::SaveCaptureHeader()
+{
+    CaptureHeader header;
+    header.Gx = m_cbogx->currentText();
+    header.Bm = m_cbobm->currentText();
+    header.Sb = m_cbosb->currentText();
+    header.Mo = m_txtMo->text().trimmed();
+    header.CreateDate = shell::GetServerTime();
+    header.PiLiang = numericValue(m_txtMOQuantity->text());
+    // An empty window creates no document.
+    if (m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
+        return;
+    if (!m_txtBCo->text().trimmed().isEmpty()) {
+        header.UserId = m_lbluserid->text().trimmed();
+        header.Bco = numericValue(m_txtBCo->text());
+        updateHeader(header);
+        return;
+    }
+    // The day's largest number plus one, or the day's first; a number another workstation
+    // took meanwhile passes to the next.
+    const double largest = shell::GetTodayMaxNo(m_capture.headerTable, QStringLiteral("f_bco"));
+    header.Bco = largest != 0
+                     ? largest + 1
+                     : header.CreateDate.toDate().toString(QStringLiteral("yyyyMMdd001")).toDouble();
+    header.UserId = shell::Session::current().userId;
+    for (int attempt = 1; !addHeader(header) && attempt < 5; ++attempt)
+        header.Bco += 1;
+    m_txtBCo->setText(QString::number(header.Bco, 'f', 0));
+    m_tree->setEnabled(true);
+    LoadMonthTree();
+    SelectDocumentNode();
 }
 
 int CaptureWindow::FindComboIndex(const QComboBox &list, const QString &text)

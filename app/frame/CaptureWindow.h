@@ -2,6 +2,8 @@
 
 #include "FunctionWindow.h"
 
+#include "platform/runtime/OleDate.h"
+
 #include <QHash>
 #include <QRect>
 
@@ -27,8 +29,17 @@ struct CaptureDeclaration {
     bool recentresMessage = false; // a shown message stays centred when the window is resized
     bool componentOption = false;  // the window has the second option "子件允许重复"
     QString treeRight;             // the code whose approval flag widens the document tree
+    QString headerTable;           // the table of the window's document headers
     // Where each control stands in the design, in twips of the client area, by name.
     QHash<QString, QRect> placements;
+};
+
+// The header values of a scan document as the window's header fields give them.
+struct CaptureHeader {
+    double Bco = 0;
+    QString Gx, Bm, Sb, Mo, UserId;
+    double PiLiang = 0;
+    qe::OleDate CreateDate;
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,
@@ -82,6 +93,9 @@ protected:
     virtual void NodeClick(QTreeWidgetItem *node) = 0;
     // The window's step at every click of the scanning switch.
     virtual void scanSwitched() {}
+    // Adds a new document's header; false when its number is taken.
+    virtual bool addHeader(const CaptureHeader &header) = 0;
+    virtual void updateHeader(const CaptureHeader &header) = 0;
     // The header table's months with documents (yyyymm, newest first, at most twelve), and its
     // document numbers that begin with prefix, of every user or of userId alone.
     virtual QList<qint64> documentMonths() = 0;
@@ -106,6 +120,8 @@ protected:
 
 private:
     void LoadMonthTree();
+    // Numbers and adds a new document from the header fields, or rewrites the open one's.
+    void SaveCaptureHeader();
     void FillHeaderCombos();
     // The name of the chosen entry beside its list; true when it has one.
     bool showHeaderName(int list);

@@ -202,6 +202,53 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(ComponentListWindow, AHeaderChoiceRewritesTheOpenDocumentOnly)
+{
+    const auto choose = [&](const char *department) {
+        QComboBox &list = window->departmentList();
+        list.setCurrentIndex(list.findText(QString::fromLatin1(department)));
+        Q_EMIT list.activated(list.currentIndex());
+    };
+    const auto headers = [] {
+        return qe::test::scalar(QStringLiteral("select group_concat(F_Bco, ':', F_Bm, ':', "
+                                               "F_UserId order by F_Bco separator ' ') "
+                                               "from t_BcMoBK"))
+            .toString();
+    };
+    const QString before = headers();
+    choose("D2");
+    EXPECT_EQ(headers(), before) << "an empty window creates no document";
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblBmname"))->text(),
+              QStringLiteral("包装"));
+
+    // A code waiting in the scan box of a window without a document numbers a new one: the
+    // server's day followed by 001, then the day's largest plus one.
+    const QString today = qe::test::scalar(QStringLiteral("select date_format(curdate(), '%Y%m%d')"))
+                              .toString();
+    for (const char *sequence : {"001", "002"}) {
+        window->documentNumber().clear();
+        window->scanBox().setText(QStringLiteral("P-001"));
+        choose("D1");
+        EXPECT_EQ(window->documentNumber().text(), today + QLatin1StringView(sequence));
+        EXPECT_EQ(window->tree().currentItem()->text(0), today + QLatin1StringView(sequence));
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat(F_Bm, ':', F_UserId) from "
+                                                  "t_BcMoBK where F_Bco = %1")
+                                       .arg(today + QLatin1StringView(sequence)))
+                      .toString(),
+                  QStringLiteral("D1:U1"));
+    }
+    qe::test::execute(QStringLiteral("delete from t_BcMoBK where F_Bco > 20240315001"));
+    window->scanBox().clear();
+
+    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial) values "
+                                     "(20240315001, 1, 501)"));
+    openDocument(Document);
+    choose("D2");
+    EXPECT_EQ(headers(), QStringLiteral("20240301002::U1 20240315001:D2:U2"))
+        << "the open document's header, its creator kept";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(ComponentListWindow, AnyOtherKeyStartsScanningAndIsTyped)
 {
     EXPECT_EQ(window->scanSwitch().text(), QStringLiteral("开始扫描"));
