@@ -1,9 +1,11 @@
+#include "app/capture/CaptureWindows.h"
 #include "app/engineering/EngWindows.h"
 #include "app/navigator/FrmMainMenu.h"
 #include "app/production/ProdWindows.h"
 #include "app/sales/SalesWindows.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/SuiteWindows.h"
 #include "app/system/SysWindows.h"
 #include "rules/system/SysRules.h"
 
@@ -22,6 +24,8 @@ int main(int argc, char **argv)
     prodapp::registerWindows(windows);
     engapp::registerWindows(windows);
     salesapp::registerWindows(windows);
+    suiteapp::registerWindows(windows);
+    captureapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;

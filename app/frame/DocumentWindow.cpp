@@ -147,7 +147,7 @@ void DocumentWindow::setFieldText(const QString &name, const QString &text)
 
 void DocumentWindow::TreeviewClick()
 {
-    trapped([this] { treeClick(); }, qe::ui::Icon::Critical, declaration().caption);
+    trapped([this] { treeClick(); }, {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
 }
 
 bool DocumentWindow::openDocument(const QString &number)
@@ -262,14 +262,6 @@ double DocumentWindow::freeNumber(double proposed, const QString &table, const Q
 {
     const double highest = shell::GetTodayMaxNo(table, column);
     return proposed > highest ? proposed : highest + 1;
-}
-
-double DocumentWindow::Val(const QString &text)
-{
-    static const QRegularExpression leading(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QRegularExpressionMatch m = leading.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
 }
 
 QString DocumentWindow::digits(double number)

@@ -127,8 +127,6 @@ protected:
     // today's highest, else today's highest + 1 (another workstation took it meanwhile).
     static double freeNumber(double proposed, const QString &table, const QString &column);
 
-    // The numeric value of a text's leading number, 0 when it has none.
-    static double Val(const QString &text);
     // A number as plain digits.
     static QString digits(double number);
 

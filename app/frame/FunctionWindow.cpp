@@ -84,6 +84,16 @@ void FunctionWindow::endUsageLog()
 
 void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode)
 {
+    applyRights(bar, rightCode, false);
+}
+
+void FunctionWindow::ApplyToolbarRightsWithQuery(toolbar::BandBar &bar)
+{
+    applyRights(bar, {}, true);
+}
+
+void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery)
+{
     using toolbar::Command;
     bar.setRightStr(QStringLiteral("00000000"));
     const core::clsSRight right = readRightsRow(rightCode);
@@ -91,6 +101,8 @@ void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &ri
         // No right of its own: never the rights another window found before.
         for (Command c : {Command::Add, Command::Update, Command::Delete})
             bar.setRight(c, QStringLiteral("0"));
+        if (withQuery)
+            bar.setRight(Command::Query, QStringLiteral("0"));
         return;
     }
     if (right.UserID.trimmed().isEmpty())
@@ -98,6 +110,8 @@ void FunctionWindow::ApplyToolbarRights(toolbar::BandBar &bar, const QString &ri
     mapFlag(bar, Command::Add, right.AddRight);
     mapFlag(bar, Command::Update, right.ModifyRight);
     mapFlag(bar, Command::Delete, right.DeleteRight);
+    if (withQuery)
+        mapFlag(bar, Command::Query, right.QueryRight);
 }
 
 core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
@@ -132,22 +146,19 @@ void FunctionWindow::applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets
 
 void FunctionWindow::trapped(const std::function<void()> &handler)
 {
-    trapped(handler, qe::ui::Icon::Information, qe::ui::appTitle());
+    trapped(handler, ErrorBox{});
 }
 
-void FunctionWindow::trapped(const std::function<void()> &handler, qe::ui::Icon icon,
-                             const QString &title)
+void FunctionWindow::trapped(const std::function<void()> &handler, const ErrorBox &box)
 {
     try {
         handler();
     } catch (const qe::db::DbError &e) {
         if (!e.reported())
-            qe::ui::msgBox(e.isValueTooLong()
-                               ? QStringLiteral("你输入的内容超过了允许长度，请检查")
-                               : e.text(),
-                           qe::ui::Buttons::Ok, icon, title);
+            qe::ui::msgBox(e.isValueTooLong() ? box.valueTooLong : e.text(), qe::ui::Buttons::Ok,
+                           box.icon, box.title);
     } catch (const std::exception &e) {
-        qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok, icon, title);
+        qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok, box.icon, box.title);
     }
 }
 

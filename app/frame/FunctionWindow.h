@@ -19,6 +19,9 @@ class Grid;
 // handlers.
 namespace frame {
 
+// The edit mode of a window that edits records: viewing, adding or modifying.
+enum class WindowMode { Viewing, Adding, Modifying };
+
 // Which clock stamps a usage-log time: the workstation's, or the database server's.
 enum class Clock { Workstation, Server };
 
@@ -60,6 +63,8 @@ protected:
     // name, or a user without a rights row, keeps the three off. rightCode, when given, is
     // the code whose rights row is read whatever the catalogue says.
     void ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode = {});
+    // The same step where the Query button follows the user's query right too.
+    void ApplyToolbarRightsWithQuery(toolbar::BandBar &bar);
     // The user's rights row for the right code the function catalogue gives the window's
     // name (remembered as moduleId()), or for rightCode when given; its flags are noughts
     // when the user has no row. A window the catalogue does not name gets a row without a
@@ -72,9 +77,15 @@ protected:
     // for its column the one message for that) under the program's title, and the handler
     // ends with what it had done before the error left done.
     static void trapped(const std::function<void()> &handler);
-    // The same trap with the icon and title a handler's rules give its error box.
-    static void trapped(const std::function<void()> &handler, qe::ui::Icon icon,
-                        const QString &title);
+    // How a handler's rules show its error: the box's icon and title, and the message for a
+    // value too long for its column.
+    struct ErrorBox {
+        qe::ui::Icon icon = qe::ui::Icon::Information;
+        QString title = qe::ui::appTitle();
+        QString valueTooLong = QStringLiteral("你输入的内容超过了允许长度，请检查");
+    };
+    // The same trap with the error box a handler's rules give.
+    static void trapped(const std::function<void()> &handler, const ErrorBox &box);
     // Connects a signal to a handler that runs in the trap.
     template <class Sender, class Owner, class... Args, class Handler>
     void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)
@@ -86,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery);
     void startUsageLog();
     void endUsageLog();
 

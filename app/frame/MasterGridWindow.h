@@ -10,9 +10,6 @@ class BandBar3;
 
 namespace frame {
 
-// The edit mode of a master-data window.
-enum class WindowMode { Viewing, Adding, Modifying };
-
 // The one-grid master-data window: the whole table in one grid under a nine-button toolbar,
 // rows typed at the end while adding, edited in place while modifying, deleted one at a
 // time. The base holds the steps these windows share; each window writes its handlers from

@@ -1,5 +1,6 @@
 #include "frmMReqBuy.h"
 
+#include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -221,7 +222,7 @@ void frmMReqBuy::ShowHeader(core::clsMReqBuyh &header)
 void frmMReqBuy::ShowLines()
 {
     QList<core::clsMReqBuyi> lines;
-    prodrules::clsBusMReqBuyi().QueryMReqBuyi(Val(fieldText(QStringLiteral("txtReqNo"))), lines);
+    prodrules::clsBusMReqBuyi().QueryMReqBuyi(frame::numericValue(fieldText(QStringLiteral("txtReqNo"))), lines);
     auto &g = grid();
     g.setMaxRows(0);
     g.setMaxRows(int(lines.size()));
@@ -266,7 +267,7 @@ void frmMReqBuy::AddClick()
 
 void frmMReqBuy::FillHeader(core::clsMReqBuyh &header, bool retakeNumber)
 {
-    const double shown = Val(fieldText(QStringLiteral("txtReqNo")));
+    const double shown = frame::numericValue(fieldText(QStringLiteral("txtReqNo")));
     header.ReqNo = shown;
     if (retakeNumber) {
         header.ReqNo = freeNumber(shown, counterTable, QStringLiteral("F_ReqNo"));
@@ -302,8 +303,8 @@ bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
         ResetCell(row, QtyCol);
         return false;
     }
-    line.ReqQty = Val(g.text(row, QtyCol));
-    line.PurQtySum = Val(g.text(row, BoughtCol));
+    line.ReqQty = frame::numericValue(g.text(row, QtyCol));
+    line.PurQtySum = frame::numericValue(g.text(row, BoughtCol));
     if (g.text(row, DeliverCol).isEmpty()) {
         say(QStringLiteral("预交日期不能为空，请填写！"));
         ResetCell(row, DeliverCol);
@@ -311,7 +312,7 @@ bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
     }
     qe::OleDate::fromText(g.text(row, DeliverCol), &line.DeliverDate);
     line.Remark = g.text(row, OrderCol);
-    line.ReqNo = Val(fieldText(QStringLiteral("txtReqNo")));
+    line.ReqNo = frame::numericValue(fieldText(QStringLiteral("txtReqNo")));
     return true;
 }
 
@@ -415,7 +416,7 @@ bool frmMReqBuy::CheckPurchased()
 {
     qe::db::Cursor bought = qe::db::Connection::ofThread().exec(
         {QStringLiteral("select 1 from t_cpuri where F_ReqNo = ? limit 1"),
-         {Val(fieldText(QStringLiteral("txtReqNo")))}});
+         {frame::numericValue(fieldText(QStringLiteral("txtReqNo")))}});
     if (!bought.next())
         return false;
     say(QStringLiteral("已经采购不能删除"));
@@ -426,8 +427,8 @@ void frmMReqBuy::deleteLine(int row)
 {
     core::clsMReqBuyi line;
     line.ItemNo = grid().text(row, ItemCol);
-    line.ReqQty = Val(grid().text(row, QtyCol));
-    prodrules::clsBusMReqBuyi().DeleteRecord(line, Val(fieldText(QStringLiteral("txtReqNo"))));
+    line.ReqQty = frame::numericValue(grid().text(row, QtyCol));
+    prodrules::clsBusMReqBuyi().DeleteRecord(line, frame::numericValue(fieldText(QStringLiteral("txtReqNo"))));
 }
 
 void frmMReqBuy::DeleteClick()
@@ -542,7 +543,7 @@ void frmMReqBuy::gridChange(int col, int row)
         } else if (!isNumeric(text)) {
             say(QStringLiteral("请购数量必须是数值型"));
             ResetCell(row, col);
-        } else if (Val(text) <= 0) {
+        } else if (frame::numericValue(text) <= 0) {
             say(QStringLiteral("请购数量必须是大于0，请重填！"));
             ResetCell(row, col);
         } else {

@@ -1,0 +1,58 @@
+#include "NumericText.h"
+
+#include <QString>
+
+namespace frame {
+
+double numericValue(QStringView text)
+{
+    QString s;
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            s += c;
+    if (s.size() > 2 && s[0] == u'&' && (s[1].toUpper() == u'H' || s[1].toUpper() == u'O')) {
+        const int base = s[1].toUpper() == u'H' ? 16 : 8;
+        qint64 value = 0;
+        for (qsizetype i = 2; i < s.size(); ++i) {
+            const int digit = s[i].isDigit() ? s[i].digitValue()
+                              : base == 16 && QStringLiteral("abcdef").contains(s[i].toLower())
+                                  ? s[i].toLower().unicode() - u'a' + 10
+                                  : base;
+            if (digit >= base)
+                break;
+            value = value * base + digit;
+        }
+        return double(value);
+    }
+    // The longest leading part that reads as a decimal number.
+    qsizetype end = 0;
+    if (end < s.size() && (s[end] == u'+' || s[end] == u'-'))
+        ++end;
+    const auto digits = [&] {
+        const qsizetype from = end;
+        while (end < s.size() && s[end].isDigit())
+            ++end;
+        return end > from;
+    };
+    bool any = digits();
+    if (end < s.size() && s[end] == u'.') {
+        ++end;
+        any = digits() || any;
+    }
+    if (!any)
+        return 0;
+    QString number = s.left(end);
+    if (end < s.size() && (s[end].toUpper() == u'E' || s[end].toUpper() == u'D')) {
+        qsizetype exp = end + 1;
+        if (exp < s.size() && (s[exp] == u'+' || s[exp] == u'-'))
+            ++exp;
+        const qsizetype from = exp;
+        while (exp < s.size() && s[exp].isDigit())
+            ++exp;
+        if (exp > from)
+            number += u'e' + s.mid(end + 1, exp - end - 1);
+    }
+    return number.toDouble();
+}
+
+} // namespace frame

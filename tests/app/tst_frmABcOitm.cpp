@@ -1,0 +1,288 @@
+#include "app/capture/frmABcOitm.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using captureapp::frmABcOitm;
+using qe::test::MessageRecorder;
+
+namespace {
+
+const QString Document = QStringLiteral("20240315001");
+
+class ComponentListWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"t_BcMoBK", "t_BcOitm", "t_Bcitm1", "t_bcprint", "T_SRight",
+                               "T_SDepartment"});
+        qe::test::execute(QStringLiteral(
+            "insert into t_BcMoBK (F_Bco, F_Bm, F_Mo, F_UserId, F_PiLiang) values "
+            "(20240315001, 'D1', '88', 'U2', 120), (20240301002, '', '', 'U1', 0)"));
+        qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '装配'), "
+                                         "('D2', '包装')"));
+        qe::test::execute(QStringLiteral(
+            "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status) "
+            "values (501, 0, 'P-001', 'FG1', 1), (502, 0, 'P-002', 'FG1', 1)"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_ApprovedRight) values ('U1', 'Aap070', 1, 1)"));
+        shell::Session::current().userId = QStringLiteral("U1");
+        window = new frmABcOitm;
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        delete window;
+    }
+    void openDocument(const QString &number)
+    {
+        const QList<QTreeWidgetItem *> nodes =
+            window->tree().findItems(number, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(nodes.size(), 1) << number.toStdString();
+        window->tree().scrollToItem(nodes.front());
+        QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                          window->tree().visualItemRect(nodes.front()).center());
+    }
+    // Types the code and ends it with the key; returns what the message panel showed while
+    // the scan waited on it, or nothing when it stayed hidden.
+    QString scan(const QString &code, Qt::Key key)
+    {
+        window->scanBox().setFocus();
+        window->scanBox().setText(code);
+        QString shown;
+        QTimer::singleShot(300, [&] {
+            if (window->messagePanel().isVisible())
+                shown = window->messageText().text();
+        });
+        QTest::keyClick(&window->scanBox(), key);
+        return shown;
+    }
+    static int productLines()
+    {
+        return qe::test::scalar(QStringLiteral("select count(*) from t_BcOitm")).toInt();
+    }
+    MessageRecorder messages;
+    QPointer<frmABcOitm> window;
+};
+
+TEST_F(ComponentListWindow, LoadsTheMonthTreeAndOpensADocumentFromIt)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(&window->tree()); *it; ++it)
+        texts << (*it)->text(0);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("最近12个月扫描单据"),
+                                  QStringLiteral("2024-03月扫描单"), QStringLiteral("20240315001"),
+                                  QStringLiteral("20240301002")}));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("20240315001"));
+    EXPECT_TRUE(window->documentNumber().text().isEmpty()) << "loading opens no document";
+
+    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_ItemCode, F_Status, F_Direction) values "
+                                     "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
+                                     "(20240315001, 2, 502, 2, 'FG1', 2, 1)"));
+    openDocument(Document);
+    EXPECT_EQ(window->documentNumber().text(), Document);
+    EXPECT_EQ(window->workOrder().text(), QStringLiteral("88"));
+    EXPECT_EQ(window->workOrderQuantity().text(), QStringLiteral("120"));
+    EXPECT_EQ(window->departmentList().currentText(), QStringLiteral("D1"));
+    EXPECT_EQ(window->creator().text(), QStringLiteral("U2"));
+    ASSERT_EQ(window->upperGrid().maxRows(), 2);
+    EXPECT_EQ(window->upperGrid().text(2, 1), QStringLiteral("502"));
+    EXPECT_EQ(window->upperGrid().text(1, 19), QStringLiteral("open"));
+    EXPECT_EQ(window->upperGrid().text(2, 19), QStringLiteral("close"));
+    EXPECT_EQ(window->upperGrid().text(2, 20), QStringLiteral("1"));
+    EXPECT_EQ(window->currentProductRow(), 1);
+
+    openDocument(QStringLiteral("2024-03月扫描单"));
+    EXPECT_TRUE(window->documentNumber().text().isEmpty());
+    EXPECT_EQ(window->upperGrid().maxRows(), 0);
+    EXPECT_EQ(window->departmentList().currentIndex(), -1);
+}
+
+TEST_F(ComponentListWindow, EnterOrTabEndsAScan)
+{
+    const struct {
+        const char *what;
+        bool documentOpen;
+        const char *code;
+        Qt::Key key;
+        const char *box; // the message box shown, or empty
+        const char *panel;
+        int productLines;
+    } cases[] = {
+        {"no document, Enter", false, "P-001", Qt::Key_Return, "请选择现有单据", "", 0},
+        {"no document, Tab", false, "P-001", Qt::Key_Tab, "请选择现有单据", "", 0},
+        {"blanks only", true, "   ", Qt::Key_Return, "", "", 0},
+        {"unknown code", true, "NOPE", Qt::Key_Return, "", "不能识别\r\n自动放弃", 0},
+        {"first product, Enter", true, " P-001 ", Qt::Key_Return, "", "", 1},
+        {"second product, Tab", true, "P-002", Qt::Key_Tab, "", "", 2},
+        {"repeated product", true, "P-002", Qt::Key_Return, "", "记录重复\r\n自动放弃", 2},
+    };
+    for (const auto &c : cases) {
+        if (c.documentOpen && window->documentNumber().text().isEmpty()) {
+            // The tree takes clicks only while scanning is stopped.
+            QTest::mouseClick(&window->scanSwitch(), Qt::LeftButton);
+            openDocument(Document);
+        }
+        messages.clear();
+        const QString shown = scan(QString::fromUtf8(c.code), c.key);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.box)) << c.what;
+        EXPECT_EQ(shown, QString::fromUtf8(c.panel)) << c.what;
+        EXPECT_FALSE(window->messagePanel().isVisible()) << c.what;
+        EXPECT_EQ(productLines(), c.productLines) << c.what;
+        EXPECT_TRUE(window->scanning()) << c.what;
+        if (QString::fromUtf8(c.code).trimmed().isEmpty())
+            EXPECT_EQ(window->scanBox().text(), QString::fromUtf8(c.code)) << c.what;
+        else
+            EXPECT_TRUE(window->scanBox().text().isEmpty()) << c.what;
+        EXPECT_TRUE(window->scanBox().hasFocus()) << c.what;
+    }
+    ASSERT_EQ(window->upperGrid().maxRows(), 2);
+    EXPECT_EQ(window->upperGrid().text(2, 1), QStringLiteral("502"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                  "select group_concat(F_No, ':', F_SysSerial, ':', F_Direction, ':', F_BaseType "
+                  "order by F_No separator ' ') from t_BcOitm"))
+                  .toString(),
+              QStringLiteral("1:501:0:产品组件清单 2:502:1:产品组件清单"));
+}
+
+TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status, "
+        "F_Direction) values (601, 0, 'C-001', 'PART', 1, 0), (602, 0, 'C-002', 'PART', 2, 0)"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_Direction = 1 where F_SysSerial = 502"));
+    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_ItemCode, F_Status, F_Direction) values "
+                                     "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
+                                     "(20240315001, 2, 502, 2, 'FG1', 1, 1)"));
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_ItemCode, F_Status) values "
+                                     "(20240315001, 1, 601, 1, 'PART', 2)"));
+    openDocument(Document);
+    EXPECT_EQ(window->referenceComponentCount(), 1);
+    EXPECT_EQ(window->lowerGrid().maxRows(), 1) << "product 1's component";
+
+    // A product serial already listed becomes the current product; no second line.
+    EXPECT_EQ(scan(QStringLiteral("P-002"), Qt::Key_Return), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(window->currentProductRow(), 2);
+    EXPECT_EQ(window->lowerGrid().maxRows(), 0);
+
+    // A serial the master marks consumed is taken all the same, with a warning.
+    EXPECT_EQ(scan(QStringLiteral("C-002"), Qt::Key_Return), QStringLiteral("重复引用"));
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("602"));
+    EXPECT_EQ(window->upperGrid().text(2, 20), QStringLiteral("0"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                  "select concat((select group_concat(F_No, ':', F_SysSerial, ':', F_Status order "
+                  "by F_No, F_LineNum separator ' ') from t_Bcitm1), ' | ', "
+                  "(select F_Direction from t_BcOitm where F_No = 2), ' | ', "
+                  "(select group_concat(F_SysSerial, ':', F_Status, ':', F_Direction order by "
+                  "F_SysSerial separator ' ') from t_bcprint))"))
+                  .toString(),
+              QStringLiteral("1:601:2 2:602:2 | 0 | 501:1:0 502:1:0 601:1:0 602:2:0"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ComponentListWindow, AHeaderChoiceRewritesTheOpenDocumentOnly)
+{
+    const auto choose = [&](const char *department) {
+        QComboBox &list = window->departmentList();
+        list.setCurrentIndex(list.findText(QString::fromLatin1(department)));
+        Q_EMIT list.activated(list.currentIndex());
+    };
+    const auto headers = [] {
+        return qe::test::scalar(QStringLiteral("select group_concat(F_Bco, ':', F_Bm, ':', "
+                                               "F_UserId order by F_Bco separator ' ') "
+                                               "from t_BcMoBK"))
+            .toString();
+    };
+    const QString before = headers();
+    choose("D2");
+    EXPECT_EQ(headers(), before) << "an empty window creates no document";
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblBmname"))->text(),
+              QStringLiteral("包装"));
+
+    // A code waiting in the scan box of a window without a document numbers a new one: the
+    // server's day followed by 001, then the day's largest plus one.
+    const QString today = qe::test::scalar(QStringLiteral("select date_format(curdate(), '%Y%m%d')"))
+                              .toString();
+    for (const char *sequence : {"001", "002"}) {
+        window->documentNumber().clear();
+        window->scanBox().setText(QStringLiteral("P-001"));
+        choose("D1");
+        EXPECT_EQ(window->documentNumber().text(), today + QLatin1StringView(sequence));
+        EXPECT_EQ(window->tree().currentItem()->text(0), today + QLatin1StringView(sequence));
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat(F_Bm, ':', F_UserId) from "
+                                                  "t_BcMoBK where F_Bco = %1")
+                                       .arg(today + QLatin1StringView(sequence)))
+                      .toString(),
+                  QStringLiteral("D1:U1"));
+    }
+    qe::test::execute(QStringLiteral("delete from t_BcMoBK where F_Bco > 20240315001"));
+    window->scanBox().clear();
+
+    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial) values "
+                                     "(20240315001, 1, 501)"));
+    openDocument(Document);
+    choose("D2");
+    EXPECT_EQ(headers(), QStringLiteral("20240301002::U1 20240315001:D2:U2"))
+        << "the open document's header, its creator kept";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ComponentListWindow, AnyOtherKeyStartsScanningAndIsTyped)
+{
+    EXPECT_EQ(window->scanSwitch().text(), QStringLiteral("开始扫描"));
+    window->scanBox().setFocus();
+    QTest::keyClicks(&window->scanBox(), QStringLiteral("P-0"));
+    EXPECT_TRUE(window->scanning());
+    EXPECT_EQ(window->scanSwitch().text(), QStringLiteral("结束扫描"));
+    EXPECT_EQ(window->scanBox().text(), QStringLiteral("P-0"));
+    EXPECT_FALSE(window->tree().isEnabled()) << "scanning locks the window";
+    EXPECT_FALSE(window->workOrder().isEnabled());
+    EXPECT_TRUE(window->scanBox().isEnabled());
+    QTest::mouseClick(&window->scanSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(window->scanning());
+    EXPECT_EQ(window->scanSwitch().text(), QStringLiteral("开始扫描"));
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_FALSE(window->documentNumber().isEnabled()) << "the document number stays disabled";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ComponentListWindow, MessagePanelBreaksTextIntoLinesOfFour)
+{
+    const struct {
+        const char *text;
+        const char *shown;
+    } cases[] = {{"NG", "NG"},
+                 {"记录重复自动放弃", "记录重复\r\n自动放弃"},
+                 {"123456789", "1234\r\n5678\r\n9"}};
+    for (const auto &c : cases) {
+        QString shown;
+        QTimer::singleShot(100, [&] { shown = window->messageText().text(); });
+        window->ShowScanMessage(QString::fromUtf8(c.text));
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.text;
+        EXPECT_FALSE(window->messagePanel().isVisible());
+    }
+}
+
+} // namespace
