@@ -2,6 +2,7 @@
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/system/SysWindows.h"
+#include "app/warehouse/StockWindows.h"
 #include "rules/system/SysRules.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     shell::registerShellWindows(windows);
     navigator::registerWindows(windows);
     sysapp::registerWindows(windows);
+    stockapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;
