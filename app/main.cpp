@@ -7,6 +7,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/system/SysWindows.h"
+#include "app/warehouse/StockWindows.h"
 #include "rules/system/SysRules.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     salesapp::registerWindows(windows);
     suiteapp::registerWindows(windows);
     captureapp::registerWindows(windows);
+    stockapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;

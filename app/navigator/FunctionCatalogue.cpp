@@ -602,6 +602,10 @@ QList<ModuleRow> moduleRows()
     }
     rows.append({QStringLiteral("Aap079"), QStringLiteral("表格设置"), QStringLiteral("frmAEditGrid")});
     rows.append({QStringLiteral("Sap012"), QStringLiteral("数据修复"), QStringLiteral("MDIMain")});
+    rows.append({QStringLiteral("Wrp015"), QStringLiteral("仓库报废单打印"),
+                 QStringLiteral("FrmQueryWScrap")});
+    rows.append({QStringLiteral("Wrp017"), QStringLiteral("采购退料单打印"),
+                 QStringLiteral("FrmQueryWPurOut")});
     return rows;
 }
 

@@ -1,0 +1,153 @@
+#include "PrintParameterWindow.h"
+
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/report/FrmReports.h"
+#include "platform/report/ReportSteps.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <stdexcept>
+
+namespace frame {
+
+namespace {
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit *textBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QPushButton *button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+// A range field's note number; nullopt for a field of blanks. Note numbers are whole numbers
+// in the database, so anything else cannot name a note and fails the print.
+std::optional<qlonglong> noteNumber(const QLineEdit &field)
+{
+    const QString text = field.text().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    if (!ok)
+        throw std::invalid_argument("a range field holds no note number");
+    return number;
+}
+
+} // namespace
+
+PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget *parent)
+    : FunctionWindow({declaration.formName, declaration.caption}, parent),
+      m_printDeclaration(std::move(declaration))
+{
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    auto *page = new QWidget(tabs);
+    tabs->addTab(page, m_printDeclaration.caption);
+
+    m_first = textBox(QStringLiteral("txtProdStat"), page);
+    m_last = textBox(QStringLiteral("txtProdEnd"), page);
+    auto *fields = new QGridLayout(page);
+    fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page), 0, 0);
+    fields->addWidget(m_first, 0, 1);
+    fields->addWidget(label(QStringLiteral("Label5"), QStringLiteral("至"), page), 0, 2);
+    fields->addWidget(m_last, 0, 3);
+    fields->setRowStretch(1, 1);
+
+    m_print = button(QStringLiteral("cmdPrint"), QStringLiteral("预览报表"), this);
+    m_quit = button(QStringLiteral("cmdQuit"), QStringLiteral("关闭(&C)"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_quit);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addLayout(buttons);
+    resize(460, 170);
+
+    connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    handle(m_quit, &QPushButton::clicked, [this](bool) { close(); });
+}
+
+bool PrintParameterWindow::Form_Load()
+{
+    if (!runRightGranted()) {
+        m_refused = true;
+        deleteLater();
+        return false;
+    }
+    beginLoad();
+    shell::SetFroms(*this);
+    return true;
+}
+
+bool PrintParameterWindow::runRightGranted() const
+{
+    if (!m_printDeclaration.runRight.isEmpty())
+        return shell::CheckRunRight(m_printDeclaration.runRight, shell::ReportKind);
+    if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
+        return true;
+    qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
+                   qe::ui::Icon::Information);
+    return false;
+}
+
+void PrintParameterWindow::setVisible(bool visible)
+{
+    // A window the user may not run is never shown, whoever opens it.
+    FunctionWindow::setVisible(visible && !m_refused);
+}
+
+qe::db::Statement PrintParameterWindow::reportStatement() const
+{
+    const std::optional<qlonglong> first = noteNumber(*m_first);
+    const std::optional<qlonglong> last = noteNumber(*m_last);
+    qe::db::Statement statement{m_printDeclaration.query, {}};
+    const QString &column = m_printDeclaration.numberColumn;
+    if (first && last) {
+        statement.sql += QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(column);
+        statement.params = {*first, *last};
+    } else if (first || last) {
+        statement.sql += QStringLiteral(" WHERE %1 = ?").arg(column);
+        statement.params = {first ? *first : *last};
+    }
+    statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
+    return statement;
+}
+
+void PrintParameterWindow::cmdPrint_Click()
+{
+    qe::report::reportSteps([this] {
+        qe::db::Statement statement = reportStatement();
+        qe::report::Report report;
+        report.load(shell::Session::current().reportsPath + m_printDeclaration.templatePath);
+        report.setStatement(std::move(statement));
+        (new qe::report::FrmReports)->Preview(std::move(report), 1);
+    });
+}
+
+} // namespace frame

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "FunctionWindow.h"
+
+#include "platform/db/Statement.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+
+// What a print-parameter window declares: its name and caption, the run right it opens
+// with, the label of its number range, the template it prints and the statement whose rows
+// fill it.
+struct PrintDeclaration {
+    QString formName;
+    QString caption;
+    // The right code the window checks when it opens, with the report wording of a refusal;
+    // empty: the window's own name through T_SModule, with the window wording.
+    QString runRight;
+    QString rangeLabel;   // the label before the first number ("退料单号")
+    QString templatePath; // below the reports folder ("\Warehouse\WPurOut\RptWPurOut.dnr")
+    QString query;        // the report's statement up to its conditions
+    QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")
+    QString order;        // the order of the rows, so each note's lines print together
+};
+
+// Implemented by a document window whose print-parameter window starts at the document the
+// window shows.
+class ShownDocument {
+public:
+    // The number of the document on show; empty when none is.
+    virtual QString shownDocumentNumber() const = 0;
+
+protected:
+    ~ShownDocument() = default;
+};
+
+// A print-parameter window: a range of note numbers and a button that previews the notes in
+// it through the report engine, each preview in a new preview window; the window stays open
+// for the next one. It writes no usage log and changes no data.
+class PrintParameterWindow : public FunctionWindow {
+    Q_OBJECT
+public:
+    QLineEdit &txtProdStat() const { return *m_first; }
+    QLineEdit &txtProdEnd() const { return *m_last; }
+    QPushButton &cmdPrint() const { return *m_print; }
+    QPushButton &cmdQuit() const { return *m_quit; }
+
+    // The report statement with the range condition of the two fields: both filled, the
+    // numbers between them (both included); one filled, that number; none, every note. A
+    // field of blanks counts as empty; the numbers travel as bound values. Throws when a
+    // field holds no note number.
+    qe::db::Statement reportStatement() const;
+    // Builds the report of the range and shows it in a new preview window; any failure ends
+    // in the one message of a failed report.
+    void cmdPrint_Click();
+
+    void setVisible(bool visible) override;
+
+protected:
+    explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
+
+    // The load: the run right (a refused window shows the refusal, is never shown and goes),
+    // then centring on the screen. False for a refused window.
+    bool Form_Load();
+
+private:
+    bool runRightGranted() const;
+
+    PrintDeclaration m_printDeclaration;
+    QLineEdit *m_first = nullptr;
+    QLineEdit *m_last = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_quit = nullptr;
+    bool m_refused = false;
+};
+
+} // namespace frame

@@ -1,0 +1,297 @@
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmQueryWPurOut.h"
+#include "app/warehouse/FrmQueryWScrap.h"
+#include "platform/report/FrmReports.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using frame::PrintParameterWindow;
+using qe::report::FrmReports;
+using qe::test::execute;
+using qe::test::MessageRecorder;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString failed = u"数据量太大，请缩小查询范围"_s;
+
+// Two purchase-return notes of one supplier, a third whose supplier is gone, and a line whose
+// item is gone; two scrap notes, the second of a department that is gone.
+void seedNotes()
+{
+    qe::test::clearTables({"T_SCompany", "T_CProvider", "T_EItem", "T_WPurOuth", "T_WPurOuti",
+                           "T_WScraph", "T_WScrapi", "T_WPlace", "T_SDepartment"});
+    for (const char *sql :
+         {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
+          "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
+          "insert into T_CProvider (F_ProviderNo, F_FullName) values "
+          "('P01', '深圳华强五金有限公司')",
+          "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+          "('M001', '六角螺栓', 'M6x20', '个'), ('M002', '平垫圈', 'Φ6', '包')",
+          "insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo, F_Remark) values "
+          "(20240301001, '2024-03-01', 'P01', '来料不良退回'), "
+          "(20240302001, '2024-03-02', 'P01', ''), "
+          "(20240303001, '2024-03-03', 'GONE', '厂商已删除')",
+          "insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackQty) values "
+          "(20240301001, '1', 20240201001, 'M001', 5), "
+          "(20240301001, '2', 20240201002, 'M002', 12.5), "
+          "(20240302001, '1', 20240201003, 'M002', 3), "
+          "(20240302001, '2', 20240201003, 'M999', 8), "
+          "(20240303001, '1', 20240201004, 'M001', 7)",
+          "insert into T_WPlace values ('A01', '一号仓'), ('B02', '二号仓')",
+          "insert into T_SDepartment values ('D01', '生产部')",
+          "insert into T_WScraph (F_ScrapNo, F_ScrapDate, F_DepartNo, F_Remark) values "
+          "(20240305001, '2024-03-05', 'D01', '月底盘点报废'), "
+          "(20240306001, '2024-03-06', 'D99', '部门已撤销')",
+          "insert into T_WScrapi (F_ScrapNo, F_ItemNo, F_ScrapQty, F_PlaceID, F_Remark) values "
+          "(20240305001, 'M001', 2, 'A01', '锈蚀'), (20240305001, 'M002', 40, 'B02', '变形'), "
+          "(20240306001, 'M001', 1, 'A01', '')"})
+        execute(QString::fromUtf8(sql));
+}
+
+// Both windows' run rights: the purchase-return print through its window name, the scrap
+// print through its right code.
+void grantPrints(int run)
+{
+    qe::test::clearTables({"T_SModule", "T_SRight"});
+    execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+            "('Wrp017', '采购退料单打印', 'FrmQueryWPurOut'), "
+            "('Wrp015', '仓库报废单打印', 'FrmQueryWScrap')"_s);
+    execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+            "('U1', 'Wrp017', %1), ('U1', 'Wrp015', %1)"_s.arg(run));
+}
+
+QList<FrmReports *> openPreviews()
+{
+    QList<FrmReports *> previews;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<FrmReports *>(w); preview && preview->isVisible())
+            previews << preview;
+    return previews;
+}
+
+// The purchase return note window as the print window sees it: the note it shows.
+class ShownPurchaseReturn : public QWidget, public frame::ShownDocument {
+public:
+    QString shownDocumentNumber() const override { return number; }
+    QString number;
+};
+
+class PrintWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { seedNotes(); }
+    void SetUp() override
+    {
+        grantPrints(1);
+        shell::Session::current().userId = u"U1"_s;
+        shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    }
+    void TearDown() override
+    {
+        for (FrmReports *preview : openPreviews())
+            preview->close();
+        if (window)
+            window->close();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class Window> PrintParameterWindow &open()
+    {
+        window = new Window;
+        window->show();
+        return *window;
+    }
+    // Types the range, clicks the preview button and gives the text of the new preview's
+    // pages, blanks taken out; empty when no preview opened.
+    QString preview(const QString &first, const QString &last)
+    {
+        window->txtProdStat().setText(first);
+        window->txtProdEnd().setText(last);
+        const QList<FrmReports *> before = openPreviews();
+        QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
+        for (FrmReports *p : openPreviews()) {
+            if (before.contains(p))
+                continue;
+            const QString pdf = folder.filePath(u"preview%1.pdf"_s.arg(++printed));
+            p->exportPdf(pdf);
+            return qe::test::pdfText(pdf);
+        }
+        return {};
+    }
+
+    QTemporaryDir folder;
+    int printed = 0;
+    MessageRecorder messages;
+    QPointer<PrintParameterWindow> window;
+};
+
+TEST_F(PrintWindows, TheWindowsShowTheirCaptionsLabelsAndButtons)
+{
+    const std::tuple<std::function<PrintParameterWindow &()>, QString, QString> cases[] = {
+        {[&]() -> PrintParameterWindow & { return open<stockapp::FrmQueryWPurOut>(); },
+         u"采购退料单"_s, u"退料单号"_s},
+        {[&]() -> PrintParameterWindow & { return open<stockapp::FrmQueryWScrap>(); },
+         u"仓库报废单"_s, u"报废单号"_s}};
+    for (const auto &[openIt, caption, rangeLabel] : cases) {
+        PrintParameterWindow &w = openIt();
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_EQ(w.findChild<QLabel *>(u"Label2"_s)->text(), rangeLabel);
+        EXPECT_EQ(w.findChild<QLabel *>(u"Label5"_s)->text(), u"至"_s);
+        EXPECT_EQ(w.cmdPrint().text(), u"预览报表"_s);
+        EXPECT_EQ(w.cmdQuit().text(), u"关闭(&C)"_s);
+        EXPECT_TRUE(w.txtProdStat().text().isEmpty());
+        QTest::mouseClick(&w.cmdQuit(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << qPrintable(caption);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(PrintWindows, PurchaseReturnPreviewShowsTheNoteHeaderAndItsLines)
+{
+    open<stockapp::FrmQueryWPurOut>();
+    const QString text = preview(u"20240301001"_s, u"20240301001"_s);
+    for (const char16_t *part :
+         {u"泉尼克电子有限公司", u"QuennickElectronicsLtd", u"采购退料单", u"退料单号：20240301001",
+          u"退料日期：2024-03-01", u"厂商：P01深圳华强五金有限公司", u"备注：来料不良退回",
+          u"20240201001M001六角螺栓M6x20个5", u"20240201002M002平垫圈Φ6包12.5"})
+        EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
+    EXPECT_FALSE(text.contains(u"20240302001"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(PrintWindows, ScrapPreviewShowsTheNoteHeaderItsLinesAndANoteOfAGoneDepartment)
+{
+    open<stockapp::FrmQueryWScrap>();
+    const QString text = preview({}, {});
+    for (const char16_t *part :
+         {u"仓库报废单", u"报废单号：20240305001", u"报废日期：2024-03-05", u"部门：D01生产部",
+          u"备注：月底盘点报废", u"M001六角螺栓M6x20个2一号仓锈蚀", u"M002平垫圈Φ6包40二号仓变形",
+          u"报废单号：20240306001", u"部门：备注：部门已撤销"})
+        EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
+}
+
+// The range of the two fields, on the purchase-return notes: which notes print. Note
+// 20240303001 never does (its supplier is gone), nor the line of the gone item.
+TEST_F(PrintWindows, TheRangeFieldsChooseTheNotes)
+{
+    struct Case {
+        const char16_t *first;
+        const char16_t *last;
+        bool note1, note2;
+    };
+    const Case cases[] = {
+        {u"", u"", true, true},
+        {u"20240301001", u"20240302001", true, true},
+        {u"20240301001", u"", true, false},
+        {u"", u"20240302001", false, true},
+        {u"  ", u" 20240302001 ", false, true},
+        {u"20240302001", u"20240301001", false, false}, // first above last: nothing
+        {u"20240309001", u"", false, false},
+    };
+    open<stockapp::FrmQueryWPurOut>();
+    for (const Case &c : cases) {
+        const QString text = preview(QString::fromUtf16(c.first), QString::fromUtf16(c.last));
+        const QString name = QString::fromUtf16(c.first) + u'|' + QString::fromUtf16(c.last);
+        EXPECT_FALSE(text.isEmpty()) << qPrintable(name); // an empty range is an empty preview
+        EXPECT_EQ(text.contains(u"退料单号：20240301001"), c.note1) << qPrintable(name);
+        EXPECT_EQ(text.contains(u"退料单号：20240302001"), c.note2) << qPrintable(name);
+        EXPECT_FALSE(text.contains(u"20240303001")) << qPrintable(name);
+        EXPECT_FALSE(text.contains(u"M999")) << qPrintable(name);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(PrintWindows, ThePurchaseReturnWindowStartsAtTheNoteTheReturnWindowShows)
+{
+    auto *returns = new ShownPurchaseReturn;
+    returns->number = u"20240302001"_s;
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    registry.add(u"frmWPurOut"_s, [returns] { return returns; });
+    registry.window(u"frmWPurOut"_s);
+    PrintParameterWindow &w = open<stockapp::FrmQueryWPurOut>();
+    registry.remove(u"frmWPurOut"_s);
+    delete returns;
+
+    EXPECT_EQ(w.txtProdStat().text(), u"20240302001"_s);
+    EXPECT_EQ(w.txtProdEnd().text(), u"20240302001"_s);
+    QTest::mouseClick(&w.cmdPrint(), Qt::LeftButton);
+    ASSERT_EQ(openPreviews().size(), 1);
+    const QString pdf = folder.filePath(u"shown.pdf"_s);
+    openPreviews().first()->exportPdf(pdf);
+    const QString text = qe::test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(u"退料单号：20240302001"));
+    EXPECT_FALSE(text.contains(u"20240301001"));
+}
+
+TEST_F(PrintWindows, TwoPreviewsInARowOpenTwoWindowsAndTheParameterWindowStays)
+{
+    PrintParameterWindow &w = open<stockapp::FrmQueryWScrap>();
+    QTest::mouseClick(&w.cmdPrint(), Qt::LeftButton);
+    QTest::mouseClick(&w.cmdPrint(), Qt::LeftButton);
+    EXPECT_EQ(openPreviews().size(), 2);
+    EXPECT_TRUE(w.isVisible());
+}
+
+// Every failure on the way to the preview ends in the one message, and no preview opens.
+TEST_F(PrintWindows, AFailedPrintTellsTheOneMessage)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        const char16_t *first;
+    };
+    const Case cases[] = {
+        {"letters for a note number", [] {}, u"退料单"},
+        {"a table the statement needs is gone",
+         [] { execute(u"rename table T_WPurOuti to T_WPurOuti_away"_s); }, u""},
+        {"no template in the reports folder",
+         [] {
+             execute(u"rename table T_WPurOuti_away to T_WPurOuti"_s);
+             shell::Session::current().reportsPath = u"/nonexistent/Reports"_s;
+         },
+         u""},
+    };
+    open<stockapp::FrmQueryWPurOut>();
+    for (const Case &c : cases) {
+        c.arrange();
+        messages.clear();
+        EXPECT_TRUE(preview(QString::fromUtf16(c.first), {}).isEmpty()) << c.what;
+        EXPECT_EQ(messages.texts(), QStringList{failed}) << c.what;
+        EXPECT_EQ(messages.messages().value(0).title, u"Quennick软件"_s) << c.what;
+        EXPECT_TRUE(window->isVisible()) << c.what;
+    }
+}
+
+TEST_F(PrintWindows, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
+{
+    grantPrints(0);
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { open<stockapp::FrmQueryWPurOut>(); }, u"对不起，您没有查看本表单的权限！"_s},
+        {[&] { open<stockapp::FrmQueryWScrap>(); }, u"对不起，您没有查看本报表的权限！"_s}};
+    for (const auto &[openIt, refusal] : cases) {
+        messages.clear();
+        openIt();
+        EXPECT_EQ(messages.texts(), QStringList{refusal});
+        EXPECT_FALSE(window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+} // namespace
