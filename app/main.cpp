@@ -1,4 +1,5 @@
 #include "app/navigator/FrmMainMenu.h"
+#include "app/purchasing/PurchWindows.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/system/SysWindows.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     shell::registerShellWindows(windows);
     navigator::registerWindows(windows);
     sysapp::registerWindows(windows);
+    purchapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;
