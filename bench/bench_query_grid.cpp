@@ -6,6 +6,7 @@
 #include "tests/support/PrivateDatabase.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>

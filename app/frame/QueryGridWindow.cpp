@@ -26,10 +26,11 @@ using qe::widgets::GridColumn;
 
 namespace {
 
-// The window's design is in twips; a pixel is 15 of them on a 96-dpi screen.
+// The window's design is in twips. A pixel is 15 of them on the 96-dpi screens the design
+// was drawn for; 12 gives the room the workstations' larger Chinese fonts need.
 constexpr int px(int twips)
 {
-    return twips / 15;
+    return twips / 12;
 }
 
 // The panel's rows, from the top of the panel, and the places of a row's controls.
@@ -118,6 +119,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_grid->viewport()->installEventFilter(this);
     m_query->setGeometry(px(600), 0, px(975), px(375));
     m_sqlBox->setGeometry(px(12240), px(120), px(495), px(375));
+    m_sqlBox->lower(); // the statement box lies behind the grid
+    m_grid->setWordWrap(false);
 
     m_panel->resize(px(4095), px(2175));
     m_panel->setFrameShape(QFrame::Panel);
@@ -241,6 +244,8 @@ void QueryGridWindow::LoadQueryGrid()
     grid.fill(rows);
     if (grid.maxRows() > 0) {
         grid.setMaxRows(grid.maxRows() + 1); // the totals row
+        // Each column as wide as its widest value among the first rows and its header.
+        grid.resizeColumnsToContents();
     } else if (heading) {
         grid.setMaxCols(int(designed.size()));
         for (int col = 1; col <= grid.maxCols(); ++col)
