@@ -2,6 +2,7 @@
 #include "app/engineering/EngWindows.h"
 #include "app/navigator/FrmMainMenu.h"
 #include "app/production/ProdWindows.h"
+#include "app/purchasing/PurchWindows.h"
 #include "app/sales/SalesWindows.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     suiteapp::registerWindows(windows);
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);
+    purchapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;

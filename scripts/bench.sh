@@ -7,8 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QE_BUILD_DIR:-$root/build}
-programs=(bench_records bench_list_read bench_posting bench_grid_fill bench_mrp bench_stock_recount
-    bench_report_pdf)
+programs=(bench_records bench_list_read bench_posting bench_grid_fill bench_query_grid bench_mrp
+    bench_stock_recount bench_report_pdf)
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQE_BUILD_BENCH=ON

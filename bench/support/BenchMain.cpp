@@ -1,6 +1,6 @@
 #include "tests/support/PrivateDatabase.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -8,12 +8,13 @@
 // tests do. A message box means a store took a path the benchmark did not mean to measure:
 // without windows the message service prints it and answers with its first button, and the
 // benchmark's own check of the store's result reports the error. The application object is a
-// graphical one on the offscreen platform, so the benchmarks that paint find their fonts.
+// widget one on the offscreen platform, so the benchmarks that paint find their fonts and
+// those that run a window can make it.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,0 +1,317 @@
+#include "QueryGridWindow.h"
+
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/frmAEditGrid.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DataRights.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace frame {
+
+using qe::widgets::Grid;
+using qe::widgets::GridColumn;
+
+namespace {
+
+// The window's design is in twips. A pixel is 15 of them on the 96-dpi screens the design
+// was drawn for; 12 gives the room the workstations' larger Chinese fonts need.
+constexpr int px(int twips)
+{
+    return twips / 12;
+}
+
+// The panel's rows, from the top of the panel, and the places of a row's controls.
+constexpr int rowTops[] = {120, 480, 840, 1200};
+constexpr int boxWidth = 1215;
+constexpr int boxHeight = 285;
+
+template <class Widget> Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// The number a cell's text begins with, as a column total counts it: blanks, tabs and line
+// feeds count nowhere; then a sign, digits with one full stop and an exponent (E or D), or
+// &H and &O before a hexadecimal or octal whole number. The first character that fits none
+// of these ends the number; a text that begins with none counts 0.
+double leadingNumber(QStringView text)
+{
+    QString s;
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            s += c;
+    if (s.size() > 1 && s[0] == u'&' && (s[1].toUpper() == u'H' || s[1].toUpper() == u'O')) {
+        const int base = s[1].toUpper() == u'H' ? 16 : 8;
+        qint64 value = 0;
+        for (int i = 2; i < s.size(); ++i) {
+            const QChar c = s[i].toUpper();
+            const int digit = c.isDigit() ? c.digitValue()
+                              : (c >= u'A' && c <= u'F') ? 10 + (c.unicode() - u'A')
+                                                         : base;
+            if (digit >= base)
+                break;
+            value = value * base + digit;
+        }
+        return double(value);
+    }
+    QString number;
+    int i = 0;
+    const auto isDigit = [&](int at) { return at < s.size() && s[at].isDigit(); };
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        number += s[i++];
+    bool digits = false;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (isDigit(i))
+            digits = true;
+        else if (s[i] == u'.' && !point)
+            point = true;
+        else
+            break;
+        number += s[i];
+    }
+    if (!digits)
+        return 0;
+    if (i < s.size() && QStringLiteral("EeDd").contains(s[i])) {
+        int at = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (at < s.size() && (s[at] == u'+' || s[at] == u'-'))
+            exponent += s[at++];
+        if (isDigit(at)) {
+            while (isDigit(at))
+                exponent += s[at++];
+            number += exponent;
+        }
+    }
+    return number.toDouble();
+}
+
+} // namespace
+
+QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *parent)
+    : FunctionWindow({declaration.formName, declaration.caption, {}, Clock::Workstation,
+                      Clock::Workstation, true},
+                     parent),
+      m_report(std::move(declaration)),
+      m_grid(named(new Grid(this), "spdsql")),
+      m_panel(named(new QFrame(this), "Picture1")),
+      m_dateFrom(named(new qe::widgets::DateEdit(m_panel), "txtRqS")),
+      m_dateTo(named(new qe::widgets::DateEdit(m_panel), "txtRqE")),
+      m_query(named(new QPushButton(QStringLiteral("查询"), this), "cmdquery")),
+      m_sqlBox(named(new QLineEdit(this), "txtSql"))
+{
+    resize(px(12700), px(5200));
+    m_grid->move(0, 0);
+    m_grid->viewport()->installEventFilter(this);
+    m_query->setGeometry(px(600), 0, px(975), px(375));
+    m_sqlBox->setGeometry(px(12240), px(120), px(495), px(375));
+    m_sqlBox->lower(); // the statement box lies behind the grid
+    m_grid->setWordWrap(false);
+
+    m_panel->resize(px(4095), px(2175));
+    m_panel->setFrameShape(QFrame::Panel);
+    m_panel->setFrameShadow(QFrame::Raised);
+    m_panel->setAutoFillBackground(true);
+    addRangeRow(0, QStringLiteral("日期从"), m_dateFrom, m_dateTo);
+    const char *const boxNames[][2] = {
+        {"txtGysS", "txtGysE"}, {"txtWlS", "txtWlE"}, {"txtCgyS", "txtCgyE"}};
+    for (int row = 0; row < m_report.ranges.size() && row < 3; ++row) {
+        auto *from = named(new QLineEdit(m_panel), boxNames[row][0]);
+        auto *to = named(new QLineEdit(m_panel), boxNames[row][1]);
+        m_rangeBoxes.append(std::pair(from, to));
+        addRangeRow(row + 1, m_report.ranges[row].caption, from, to);
+    }
+    auto *run = named(new QPushButton(QStringLiteral("执行"), m_panel), "cmdok");
+    run->setGeometry(px(480), px(1680), px(1215), px(315));
+    auto *exit = named(new QPushButton(QStringLiteral("取消"), m_panel), "cmdexit");
+    exit->setGeometry(px(2400), px(1680), px(1215), px(315));
+
+    handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
+    handle(exit, &QPushButton::clicked, [this](bool) { close(); });
+    connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
+    handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) { spdsql_DblClick(col, row); });
+    trapped([this] { Form_Load(); });
+}
+
+void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to)
+{
+    const int top = px(rowTops[row]);
+    auto *label = new QLabel(caption, m_panel);
+    label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+    label->setGeometry(px(120), top, px(840), px(boxHeight));
+    auto *word = new QLabel(QStringLiteral("到"), m_panel);
+    word->setObjectName(QStringLiteral("Label%1").arg(row + 5));
+    word->setGeometry(px(2280), top, px(360), px(boxHeight));
+    from->setGeometry(px(960), top, px(boxWidth), px(boxHeight));
+    to->setGeometry(px(2640), top, px(boxWidth), px(boxHeight));
+}
+
+void QueryGridWindow::Form_Load()
+{
+    // The window checks its own run right, whoever opened it; the navigator has already
+    // refused a user without it.
+    if (!shell::CheckRunRight(m_report.runRight, shell::WindowKind)) {
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    beginLoad();
+    const QDate today = shell::GetServerDate().toDate();
+    m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
+    m_dateTo->setValue(qe::OleDate::fromDate(today));
+    m_panel->show();
+    m_panel->raise();
+    qe::widgets::WheelToArrowKeys::install(this);
+}
+
+qe::db::Statement QueryGridWindow::composeStatement() const
+{
+    qe::db::Statement select{m_report.select};
+    if (!m_report.dataRightKind.isEmpty()) {
+        const QString user = shell::Session::current().userId;
+        if (qe::db::limitedByDataRights(m_report.dataRightKind, user)) {
+            const qe::db::Statement join =
+                qe::db::joinDataRights(m_report.dataRightKind, m_report.dataRightColumn, user);
+            select.sql += join.sql;
+            select.params += join.params;
+        }
+    }
+    qe::db::Conditions conditions;
+    // The date row takes in the whole of its last day, whatever time of day a row carries.
+    if (!m_dateFrom->isEmpty())
+        conditions.add(m_report.dateColumn + QStringLiteral(" >= ?"),
+                       {m_dateFrom->value().toDate()});
+    if (!m_dateTo->isEmpty())
+        conditions.add(m_report.dateColumn + QStringLiteral(" < ?"),
+                       {m_dateTo->value().toDate().addDays(1)});
+    for (int row = 0; row < m_rangeBoxes.size(); ++row) {
+        const QString from = m_rangeBoxes[row].first->text().trimmed();
+        const QString to = m_rangeBoxes[row].second->text().trimmed();
+        const QString &column = m_report.ranges[row].column;
+        if (!from.isEmpty() && !to.isEmpty())
+            conditions.add(column + QStringLiteral(" between ? and ?"), {from, to});
+        else if (!from.isEmpty() || !to.isEmpty())
+            conditions.add(column + QStringLiteral(" = ?"), {from.isEmpty() ? to : from});
+    }
+    qe::db::Statement statement = conditions.appliedTo(select.sql);
+    statement.params = select.params + statement.params;
+    return statement;
+}
+
+void QueryGridWindow::cmdok_Click()
+{
+    m_statement = composeStatement();
+    m_sqlBox->setText(m_statement.sql);
+    trapped([this] { LoadQueryGrid(); });
+    m_panel->hide();
+}
+
+void QueryGridWindow::LoadQueryGrid()
+{
+    Grid &grid = *m_grid;
+    grid.setMaxRows(0);
+    qe::db::Cursor rows = qe::db::Connection::ofThread().execPrepared(m_statement);
+    const QSqlRecord fields = rows.record();
+    // A grid of at most one column takes the result's column names as its headers; one with
+    // more (a saved layout, an earlier run) keeps its own. An empty result heads nothing.
+    QList<GridColumn> designed;
+    const bool heading = grid.maxCols() <= 1;
+    if (heading) {
+        for (int col = 1; col <= grid.maxCols(); ++col)
+            designed << grid.column(col);
+        grid.setMaxCols(fields.count());
+        for (int k = 0; k < fields.count(); ++k)
+            grid.setText(0, k + 1, fields.fieldName(k) + QLatin1Char(' '));
+    }
+    for (int col = 1; col <= std::min(int(fields.count()), grid.maxCols()); ++col) {
+        qe::widgets::GridCellFormat shown = grid.column(col).format;
+        shown.type = qe::widgets::GridCellType::Static;
+        grid.setColumnFormat(col, shown);
+    }
+    grid.fill(rows);
+    if (grid.maxRows() > 0) {
+        grid.setMaxRows(grid.maxRows() + 1); // the totals row
+        // Each column as wide as its widest value among the first rows and its header.
+        grid.resizeColumnsToContents();
+    } else if (heading) {
+        grid.setMaxCols(int(designed.size()));
+        for (int col = 1; col <= grid.maxCols(); ++col)
+            grid.setColumn(col, designed[col - 1]);
+    }
+}
+
+void QueryGridWindow::cmdquery_Click()
+{
+    m_grid->setMaxRows(0);
+    m_panel->show();
+    m_panel->raise();
+}
+
+void QueryGridWindow::spdsql_DblClick(int col, int row)
+{
+    if (row != 0)
+        return;
+    const int rows = m_grid->maxRows();
+    if (rows == 0) {
+        shell::frmAEditGrid::editHeader(*m_grid, col, row, shell::WindowKind);
+        return;
+    }
+    // One order for the whole grid, turned over by every header double-click.
+    m_sortOrder = m_sortOrder == 1 ? 2 : 1;
+    m_grid->sortRows(1, rows - 1, col, m_sortOrder == 1);
+}
+
+void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift)
+{
+    const int last = m_grid->maxRows();
+    if (last < 1 || m_grid->activeRow() != last || button != Qt::LeftButton
+        || shift != Qt::ControlModifier)
+        return;
+    const int col = m_grid->activeCol();
+    double sum = 0;
+    for (int row = 1; row < last; ++row)
+        sum += leadingNumber(m_grid->text(row, col));
+    m_grid->setValue(last, col, sum);
+}
+
+bool QueryGridWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // The press makes the pressed cell the active one before the totals rule reads it.
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QModelIndex at = m_grid->indexAt(press->position().toPoint());
+        if (at.isValid())
+            m_grid->setActiveCell(at.row() + 1, at.column() + 1);
+        trapped([&] { spdsql_MouseDown(press->buttons(), press->modifiers()); });
+    }
+    return FunctionWindow::eventFilter(watched, event);
+}
+
+void QueryGridWindow::resizeEvent(QResizeEvent *event)
+{
+    FunctionWindow::resizeEvent(event);
+    // A step whose size would be negative is passed over; the others still run.
+    const int gridWidth = width() - px(100);
+    const int gridHeight = height() - m_query->height() - px(500);
+    if (gridWidth >= 0)
+        m_grid->resize(gridWidth, m_grid->height());
+    if (gridHeight >= 0)
+        m_grid->resize(m_grid->width(), gridHeight);
+    m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
+    m_query->move(m_query->x(), height() - m_query->height() - px(400));
+}
+
+} // namespace frame
