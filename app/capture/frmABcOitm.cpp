@@ -7,7 +7,6 @@
 #include "platform/widgets/Grid.h"
 #include "rules/suite/CaptureRules.h"
 #include "rules/suite/SerialRules.h"
-#include "stores/suite/capture/ProductionCapture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,13 +49,6 @@ QHash<QString, QRect> placements()
 const QString BaseType = QStringLiteral("产品组件清单");
 const QString BaseEntry = QStringLiteral("frmABcOitm");
 
-// The documents' headers are read straight from their store: the one place this window
-// touches t_BcMoBK.
-suitestore::clsDataBcMoBK &headers()
-{
-    static thread_local suitestore::clsDataBcMoBK store;
-    return store;
-}
 
 } // namespace
 
@@ -99,24 +91,24 @@ suite::clsBcMoBK headerRecord(const frame::CaptureHeader &header)
 bool frmABcOitm::addHeader(const frame::CaptureHeader &header)
 {
     suite::clsBcMoBK record = headerRecord(header);
-    if (headers().AddRecord(record) == 1)
+    if (m_headers.AddRecord(record) == 1)
         return true;
     suite::clsBcMoBK stored;
     stored.Bco = header.Bco;
     // Only a number taken meanwhile is passed for the next; an error ends here.
-    return headers().QueryByID(stored) != 1;
+    return m_headers.QueryByID(stored) != 1;
 }
 
 void frmABcOitm::updateHeader(const frame::CaptureHeader &header)
 {
     suite::clsBcMoBK record = headerRecord(header);
-    headers().UpdateRecord(record, documentNumber().text());
+    m_headers.UpdateRecord(record, documentNumber().text());
 }
 
 QList<qint64> frmABcOitm::documentMonths()
 {
     QList<suite::clsBcMoBK> months;
-    headers().QueryMonthDate(months);
+    m_headers.QueryMonthDate(months);
     QList<qint64> result;
     for (const suite::clsBcMoBK &month : months)
         result.append(qint64(month.Bco));
@@ -126,10 +118,12 @@ QList<qint64> frmABcOitm::documentMonths()
 QList<qint64> frmABcOitm::documentNumbers(const QString &prefix, const QString &userId)
 {
     QList<suite::clsBcMoBK> documents;
-    if (userId.isEmpty())
-        headers().QueryAllRecordPre(documents, prefix);
+    QString month = prefix;
+    QString user = userId;
+    if (user.isEmpty())
+        m_headers.QueryAllRecordPre(documents, month);
     else
-        headers().QueryUserRecordPre(documents, prefix, userId);
+        m_headers.QueryUserRecordPre(documents, month, user);
     QList<qint64> result;
     for (const suite::clsBcMoBK &document : documents)
         result.append(qint64(document.Bco));
@@ -165,7 +159,7 @@ void frmABcOitm::NodeClick(QTreeWidgetItem *node)
     suite::clsBcMoBK header;
     header.Bco = double(number);
     documentNumber().setText(QString::number(number));
-    headers().QueryByID(header);
+    m_headers.QueryByID(header);
     workOrder().setText(header.Mo);
     creator().setText(header.UserId);
     workOrderQuantity().setText(QString::number(header.PiLiang, 'g', 15));

@@ -2,6 +2,7 @@
 
 #include "app/frame/CaptureWindow.h"
 #include "records/suite/SuiteRecords.h"
+#include "rules/suite/CaptureRules.h"
 
 namespace captureapp {
 
@@ -42,6 +43,8 @@ private:
     double openDocument() const;
 
     int m_currentProductRow = 0;
+    // The documents' headers (t_BcMoBK).
+    suiterules::clsBusBcMoBK m_headers;
     qint16 m_referenceComponentCount = 0;
 };
 
