@@ -19,8 +19,7 @@ MasterGridWindow::MasterGridWindow(WindowDeclaration declaration, const QString 
                                    const QList<qe::widgets::GridColumn> &columns, QWidget *parent)
     : FunctionWindow(std::move(declaration), parent),
       m_grid(new qe::widgets::Grid(this)),
-      m_bar(new toolbar::BandBar3(this)),
-      m_columns(columns)
+      m_bar(new toolbar::BandBar3(this))
 {
     m_grid->setObjectName(gridName);
     m_bar->setObjectName(toolbarName);
@@ -34,6 +33,14 @@ MasterGridWindow::MasterGridWindow(WindowDeclaration declaration, const QString 
     layout->setSpacing(0);
     layout->addWidget(m_bar);
     layout->addWidget(m_grid, 1);
+
+    using toolbar::BandBar;
+    handle(m_bar, &BandBar::AddClick, [this] { AddClick(); });
+    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
+    handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
+    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
+    handle(m_bar, &BandBar::DeleteClick, [this] { DeleteClick(); });
+    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
 }
 
 void MasterGridWindow::viewingSettings()

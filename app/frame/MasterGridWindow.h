@@ -21,6 +21,14 @@ public:
     toolbar::BandBar3 &bar() const { return *m_bar; }
     WindowMode windowMode() const { return m_mode; }
 
+    // The toolbar's commands, which the base connects (Exit closes the window); each window
+    // writes them as its own rules say.
+    virtual void AddClick() = 0;
+    virtual void UpdateClick() = 0;
+    virtual void SaveClick() = 0;
+    virtual void NullClick() = 0;
+    virtual void DeleteClick() = 0;
+
 protected:
     // columns: the grid as the window is designed, no rows.
     MasterGridWindow(WindowDeclaration declaration, const QString &gridName,
@@ -60,7 +68,6 @@ protected:
 private:
     qe::widgets::Grid *m_grid;
     toolbar::BandBar3 *m_bar;
-    QList<qe::widgets::GridColumn> m_columns;
 };
 
 } // namespace frame

@@ -97,13 +97,6 @@ ValueListWindow::ValueListWindow(Design design)
       m_design(std::move(design))
 {
     using qe::widgets::Grid;
-    using toolbar::BandBar;
-    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
-    handle(&bar(), &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
-    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
     handle(&grid(), &Grid::changed,
            [this](int col, int) { rejectDuplicate(col, m_design.duplicateMessage); });
     handle(&grid(), &Grid::cellClicked, [this](int col, int) { keepToLastRow(col); });

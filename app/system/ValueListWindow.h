@@ -15,11 +15,11 @@ public:
     static ValueListWindow *frmSSendMode();
 
     void Form_Load();
-    void AddClick();
-    void UpdateClick();
-    void SaveClick();
-    void NullClick();
-    void DeleteClick();
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
 
     // What differs between the two tables: the design's names and texts and the operations of
     // the table's business class.

@@ -81,13 +81,6 @@ frmSCurrency::frmSCurrency(QWidget *parent)
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, views);
 
     using qe::widgets::Grid;
-    using toolbar::BandBar;
-    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
-    handle(&bar(), &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
-    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
     handle(m_opt1, &QRadioButton::clicked, [this](bool) { Opt1Click(); });
     handle(m_opt2, &QRadioButton::clicked, [this](bool) { Opt2Click(); });
     handle(&grid(), &Grid::changed, [this](int col, int) { gridChange(col); });

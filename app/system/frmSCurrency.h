@@ -19,11 +19,11 @@ public:
     QRadioButton &opt2() const { return *m_opt2; }
 
     void Form_Load();
-    void AddClick();
-    void UpdateClick();
-    void SaveClick();
-    void NullClick();
-    void DeleteClick();
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
     void Opt1Click();
     void Opt2Click();
 

@@ -39,14 +39,7 @@ frmSDepartment::frmSDepartment(QWidget *parent)
                         departmentColumn("部门名称", 32.5, false)},
                        parent)
 {
-    using toolbar::BandBar;
     using qe::widgets::Grid;
-    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
-    handle(&bar(), &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
-    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
     handle(&grid(), &Grid::changed, [this](int col, int) { gridChange(col); });
     handle(&grid(), &Grid::cellClicked, [this](int col, int) { gridClick(col); });
     handle(&grid(), &Grid::cellDoubleClicked, [this](int col, int) { gridClick(col); });

@@ -12,11 +12,11 @@ public:
     explicit frmSDepartment(QWidget *parent = nullptr);
 
     void Form_Load();
-    void AddClick();
-    void UpdateClick();
-    void SaveClick();
-    void NullClick();
-    void DeleteClick();
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
 
 private:
     enum class CancelMode { None, Add, Modify };
