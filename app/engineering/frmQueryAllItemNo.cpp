@@ -123,7 +123,8 @@ frmQueryAllItemNo::frmQueryAllItemNo(QWidget *parent)
 
 void frmQueryAllItemNo::Form_Load()
 {
-    beginPickerLoad();
+    if (!beginPickerLoad())
+        return;
     FillTypeList();
 }
 

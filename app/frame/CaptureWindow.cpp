@@ -213,7 +213,8 @@ void CaptureWindow::place(QWidget *control, const QString &name)
 
 void CaptureWindow::runLoad()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     FillHeaderCombos();
     LoadMonthTree();
     SelectDocumentNode();

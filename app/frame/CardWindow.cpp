@@ -80,7 +80,8 @@ void CardWindow::trappedCard(const std::function<void()> &handler)
 
 void CardWindow::runLoad()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     shell::ClearForm(*this);
     shell::SetFormLocked(*this, true);
     m_mode = WindowMode::Viewing;

@@ -13,6 +13,8 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 namespace frame {
 
@@ -43,8 +45,20 @@ FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)
 
 FunctionWindow::~FunctionWindow() = default;
 
-void FunctionWindow::beginLoad()
+bool FunctionWindow::beginLoad()
 {
+    if (!runRightGranted()) {
+        m_refused = true;
+        // Goes away once its opener is done with it: inside the main window with the child
+        // window that holds it.
+        QTimer::singleShot(0, this, [this] {
+            if (auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget()))
+                holder->close();
+            else
+                close();
+        });
+        return false;
+    }
     if (m_declaration.loadsGridLayouts) {
         const QString reports = shell::Session::current().reportsPath;
         for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>()) {
@@ -58,6 +72,25 @@ void FunctionWindow::beginLoad()
     if (m_declaration.wheelToArrowKeys)
         qe::widgets::WheelToArrowKeys::install(this);
     startUsageLog();
+    return true;
+}
+
+bool FunctionWindow::runRightGranted()
+{
+    QString code = m_declaration.runRight;
+    if (code.isEmpty()) {
+        core::clsSModule entry;
+        entry.Forms = m_declaration.formName;
+        if (sysrules::clsBusSModule().QueryByFrmName(entry) != 1)
+            return true;
+        code = entry.ModuleID.trimmed();
+    }
+    return shell::CheckRunRight(code, m_declaration.runRightKind);
+}
+
+void FunctionWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible && !m_refused);
 }
 
 void FunctionWindow::startUsageLog()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/MessageBox.h"
+#include "app/shell/RunRight.h"
 #include "records/core/SysRecords.h"
 
 #include <QWidget>
@@ -35,6 +36,11 @@ struct WindowDeclaration {
     bool loadsGridLayouts = false; // its grids take their saved layouts at load
     bool centred = false;          // shown in the middle of the screen at load
     bool wheelToArrowKeys = false; // a wheel notch steps through the focused list
+    // The right whose run right the window checks when it opens, with the wording of its
+    // refusal; empty: the code the function catalogue gives the window's name, and no check
+    // for a window the catalogue does not name (finders and dialogs other windows open).
+    QString runRight;
+    shell::RightKind runRightKind = shell::WindowKind;
 };
 
 // The base of every function window: the usage log from load to unload, the saved grid
@@ -53,9 +59,13 @@ public:
 protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
 
-    // The load every window runs first: its grids' saved layouts (with no rows) where it
-    // loads them, the centring and wheel helper it declares, then the usage-log start row.
-    void beginLoad();
+    // The load every window runs first: the run-right check, then its grids' saved layouts
+    // (with no rows) where it loads them, the centring and wheel helper it declares, and the
+    // usage-log start row. False when the user may not run the window: the refusal has been
+    // shown, and the window is never shown and goes away; the load stops there.
+    [[nodiscard]] bool beginLoad();
+    // Whether the user may run the window (a refusal shows its message); see runRight.
+    virtual bool runRightGranted();
 
     // The rights step: masks off ("00000000"), then Add, Update and Delete from the user's
     // rights row for the right code that the function catalogue gives the window's name
@@ -95,6 +105,8 @@ protected:
     }
 
     void closeEvent(QCloseEvent *event) override;
+    // A window the user may not run is never shown, whoever opens it.
+    void setVisible(bool visible) override;
 
 private:
     void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery);
@@ -105,6 +117,7 @@ private:
     QString m_moduleId;
     core::clsSLog m_log;
     bool m_logStarted = false;
+    bool m_refused = false;
 };
 
 } // namespace frame

@@ -6,7 +6,6 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/WheelToArrowKeys.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>
@@ -117,7 +116,7 @@ void writeBack(const PickTarget &target, const Pick &pick)
 PickerWindow::PickerWindow(const QString &formName, const QString &caption,
                            const QString &listName,
                            const QList<qe::widgets::GridColumn> &columns, QWidget *parent)
-    : FunctionWindow({formName, caption, {}, Clock::Workstation, Clock::Workstation, true},
+    : FunctionWindow({formName, caption, {}, Clock::Workstation, Clock::Workstation, true, true, true},
                      parent),
       m_list(new Grid(this))
 {
@@ -138,12 +137,12 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
     });
 }
 
-void PickerWindow::beginPickerLoad()
+bool PickerWindow::beginPickerLoad()
 {
-    beginLoad();
+    if (!beginLoad())
+        return false;
     m_list->setOperationMode(Grid::OperationMode::ExtendedSelection);
-    shell::SetFroms(*this);
-    qe::widgets::WheelToArrowKeys::install(this);
+    return true;
 }
 
 void PickerWindow::showModal()

@@ -94,9 +94,9 @@ protected:
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,
                  const QList<qe::widgets::GridColumn> &columns, QWidget *parent = nullptr);
 
-    // The load of every opening: the saved layouts (no rows), the list in row selection,
-    // the window centred and the wheel on the list.
-    void beginPickerLoad();
+    // The load of every opening: the saved layouts (no rows), the window centred with the
+    // wheel helper, the list in row selection. False when the window may not be run.
+    [[nodiscard]] bool beginPickerLoad();
 
     // Fills the list with count rows, each written by writeRow; rows 1, 3, 5 ... take the
     // finders' grey in their data columns (from firstDataCol). With no rows, when

@@ -60,7 +60,12 @@ std::optional<qlonglong> noteNumber(const QLineEdit &field)
 } // namespace
 
 PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget *parent)
-    : FunctionWindow({declaration.formName, declaration.caption}, parent),
+    : FunctionWindow({.formName = declaration.formName,
+                      .caption = declaration.caption,
+                      .centred = true,
+                      .runRight = declaration.runRight,
+                      .runRightKind = shell::ReportKind},
+                     parent),
       m_printDeclaration(std::move(declaration))
 {
     auto *tabs = new QTabWidget(this);
@@ -95,31 +100,18 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
 
 bool PrintParameterWindow::Form_Load()
 {
-    if (!runRightGranted()) {
-        m_refused = true;
-        deleteLater();
-        return false;
-    }
-    beginLoad();
-    shell::SetFroms(*this);
-    return true;
+    return beginLoad();
 }
 
-bool PrintParameterWindow::runRightGranted() const
+bool PrintParameterWindow::runRightGranted()
 {
     if (!m_printDeclaration.runRight.isEmpty())
-        return shell::CheckRunRight(m_printDeclaration.runRight, shell::ReportKind);
+        return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
         return true;
     qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
                    qe::ui::Icon::Information);
     return false;
-}
-
-void PrintParameterWindow::setVisible(bool visible)
-{
-    // A window the user may not run is never shown, whoever opens it.
-    FunctionWindow::setVisible(visible && !m_refused);
 }
 
 qe::db::Statement PrintParameterWindow::reportStatement() const

@@ -56,8 +56,6 @@ public:
     // in the one message of a failed report.
     void cmdPrint_Click();
 
-    void setVisible(bool visible) override;
-
 protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
 
@@ -65,15 +63,17 @@ protected:
     // then centring on the screen. False for a refused window.
     bool Form_Load();
 
+    // A print that names no right of its own runs under its window's catalogue entry, and is
+    // refused when the catalogue has none.
+    bool runRightGranted() override;
+
 private:
-    bool runRightGranted() const;
 
     PrintDeclaration m_printDeclaration;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_last = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_quit = nullptr;
-    bool m_refused = false;
 };
 
 } // namespace frame

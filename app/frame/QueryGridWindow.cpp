@@ -1,6 +1,5 @@
 #include "QueryGridWindow.h"
 
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
@@ -10,14 +9,12 @@
 #include "platform/db/DataRights.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/WheelToArrowKeys.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 namespace frame {
 
@@ -103,8 +100,11 @@ double leadingNumber(QStringView text)
 } // namespace
 
 QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *parent)
-    : FunctionWindow({declaration.formName, declaration.caption, {}, Clock::Workstation,
-                      Clock::Workstation, true},
+    : FunctionWindow({.formName = declaration.formName,
+                      .caption = declaration.caption,
+                      .loadsGridLayouts = true,
+                      .wheelToArrowKeys = true,
+                      .runRight = declaration.runRight},
                      parent),
       m_report(std::move(declaration)),
       m_grid(named(new Grid(this), "spdsql")),
@@ -162,19 +162,13 @@ void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from
 
 void QueryGridWindow::Form_Load()
 {
-    // The window checks its own run right, whoever opened it; the navigator has already
-    // refused a user without it.
-    if (!shell::CheckRunRight(m_report.runRight, shell::WindowKind)) {
-        QTimer::singleShot(0, this, &QWidget::close);
+    if (!beginLoad())
         return;
-    }
-    beginLoad();
     const QDate today = shell::GetServerDate().toDate();
     m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
     m_dateTo->setValue(qe::OleDate::fromDate(today));
     m_panel->show();
     m_panel->raise();
-    qe::widgets::WheelToArrowKeys::install(this);
 }
 
 qe::db::Statement QueryGridWindow::composeStatement() const

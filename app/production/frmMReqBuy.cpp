@@ -115,7 +115,8 @@ frmMReqBuy::frmMReqBuy(QWidget *parent) : DocumentWindow(requisitionWindow(), pa
 
 void frmMReqBuy::Form_Load()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     shell::SetFroms(*this);
     readRights();
     LoadMonthTree();

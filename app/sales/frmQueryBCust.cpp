@@ -91,7 +91,8 @@ frmQueryBCust::frmQueryBCust(QWidget *parent)
 
 void frmQueryBCust::Form_Load()
 {
-    beginPickerLoad();
+    if (!beginPickerLoad())
+        return;
     QueryCust();
 }
 

@@ -113,7 +113,8 @@ ValueListWindow::ValueListWindow(Design design)
 
 void ValueListWindow::Form_Load()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     viewingSettings();
     bar().setRightStr(QStringLiteral("00000"));
     LoadList();

@@ -99,7 +99,8 @@ frmSCurrency::frmSCurrency(QWidget *parent)
 
 void frmSCurrency::Form_Load()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     bar().setRightStr(QStringLiteral("11100"));
     viewingSettings();
     showColumns(RateNameCol, RateCol, false);

@@ -56,7 +56,8 @@ frmSDepartment::frmSDepartment(QWidget *parent)
 
 void frmSDepartment::Form_Load()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     LoadDepartmentGrid();
     viewingSettings();
     refreshRights();

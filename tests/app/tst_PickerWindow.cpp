@@ -152,7 +152,7 @@ public:
         : PickerWindow(QStringLiteral("frmTestPicker"), QStringLiteral("picker"),
                        QStringLiteral("gridTest"), {{QStringLiteral("key")}})
     {
-        beginPickerLoad();
+        EXPECT_TRUE(beginPickerLoad()) << "a picker outside the catalogue has no run right";
         fillList(1, [this](int r) { list().setText(r, 1, QStringLiteral("C")); });
     }
     void cancelNow() { cancel(); }

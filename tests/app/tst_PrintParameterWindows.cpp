@@ -289,7 +289,11 @@ TEST_F(PrintWindows, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
         openIt();
         EXPECT_EQ(messages.texts(), QStringList{refusal});
         EXPECT_FALSE(window->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // It goes away once its opener is done with it.
+        for (int i = 0; i < 5 && !window.isNull(); ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         EXPECT_TRUE(window.isNull());
     }
 }

@@ -192,7 +192,8 @@ TEST(ValueListRights, OnlyThePackingModeWindowKeepsItsFixedCode)
         "('X01', '包装', 'frmSPackageMode'), ('X02', '送货', 'frmSSendMode')"));
     qe::test::execute(QStringLiteral(
         "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
-        "F_DeleteRight) values ('U1', 'Sap006', 1, 1, 1, 1), ('U1', 'Sap007', 1, 1, 1, 1)"));
+        "F_DeleteRight) values ('U1', 'Sap006', 1, 1, 1, 1), ('U1', 'Sap007', 1, 1, 1, 1), "
+        "('U1', 'X01', 1, 0, 0, 0), ('U1', 'X02', 1, 0, 0, 0)"));
     for (auto [make, usable] : {std::pair{&ValueListWindow::frmSPackageMode, "A"},
                                 std::pair{&ValueListWindow::frmSSendMode, ""}}) {
         QPointer<ValueListWindow> window = make();

@@ -7,6 +7,8 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -111,7 +113,7 @@ TEST_F(DepartmentWindow, RightsDecideTheButtonsAndAWindowOutsideTheCatalogueGets
         {"all rights", [] {}, 2, "AMD"},
         {"add only", [&] { grant("1", "0", "0"); }, 2, "A"},
         {"empty list", [] {}, 0, "A"},
-        {"no rights row", [] { qe::test::execute(QStringLiteral("delete from T_SRight")); }, 2, ""},
+        {"no add, modify or delete right", [&] { grant("0", "0", "0"); }, 2, ""},
         {"not in the catalogue",
          [] { qe::test::execute(QStringLiteral("update T_SModule set F_Forms = 'frmOther'")); }, 2,
          ""},
@@ -235,6 +237,26 @@ TEST_F(DepartmentWindow, DeleteAsksThenRemovesTheRow)
     EXPECT_EQ(window->grid().maxRows(), 0);
     EXPECT_EQ(usable(), QStringLiteral("A"));
     EXPECT_EQ(departments(), QString());
+}
+
+TEST_F(DepartmentWindow, AUserWithoutTheRunRightIsRefusedWhoeverOpensTheWindow)
+{
+    qe::test::execute(QStringLiteral("update T_SRight set F_RunRight = 0"));
+    QMdiArea area;
+    area.show();
+    window = new frmSDepartment;
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    QPointer<QMdiSubWindow> holder = area.addSubWindow(window);
+    holder->setAttribute(Qt::WA_DeleteOnClose);
+    holder->show();
+    EXPECT_FALSE(window->isVisible());
+    for (int i = 0; i < 5 && (window || holder); ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(holder.isNull()) << "no empty child window is left in the main window";
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_SLog")), QStringLiteral("0"));
 }
 
 TEST_F(DepartmentWindow, EachOpeningWritesOneUsageLogRowWithItsEnd)
