@@ -112,7 +112,8 @@ frmMRepair::frmMRepair(QWidget *parent) : DocumentWindow(repairWindow(), parent)
 
 void frmMRepair::Form_Load()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     readRights();
     LoadMonthTree();
     shell::ClearForm(*this);

@@ -113,7 +113,8 @@ frmMScrap::frmMScrap(QWidget *parent) : DocumentWindow(scrapWindow(), parent)
 
 void frmMScrap::Form_Load()
 {
-    beginLoad();
+    if (!beginLoad())
+        return;
     setEditing(false);
     LoadMonthTree();
     FillDepartments(departmentField, DepartmentText::Number);

@@ -291,21 +291,19 @@ TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)
     store(20260105001, {{"A1", 4}});
     struct Case {
         const char *what;
-        const char *rights; // add, modify, delete, query, print; nullptr: no row
+        const char *rights; // add, modify, delete, query, print
         const char *usable;
     };
     const Case cases[] = {{"all", "1,1,1,1,1", "AMDP"},
                           {"no add", "0,1,1,1,1", "MDP"},
                           {"view only", "0,0,0,1,0", ""},
-                          {"no row", nullptr, ""}};
+                          {"run only", "0,0,0,0,0", ""}};
     for (const Case &c : cases) {
         qe::test::execute(QStringLiteral("delete from T_SRight"));
-        if (c.rights)
-            qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, "
-                                             "F_RunRight, F_AddRight, F_ModifyRight, "
-                                             "F_DeleteRight, F_QueryRight, F_PrintRight) "
-                                             "values ('U1', 'Map005', 1, %1)")
-                                  .arg(QLatin1StringView(c.rights)));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight, F_ModifyRight, F_DeleteRight, "
+                                         "F_QueryRight, F_PrintRight) values ('U1', 'Map005', 1, %1)")
+                              .arg(QLatin1StringView(c.rights)));
         open();
         EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.what;
         window->tree().selectNode(window->tree().node(1));
