@@ -3,10 +3,13 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
+#include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/clsBusBCStudy.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSUser.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,14 +41,34 @@ qint16 rightFlag(const core::clsSRight &right, Command command)
     }
 }
 
+toolbar::BandBar *makeBar(ToolbarKind kind, QWidget *parent)
+{
+    if (kind == ToolbarKind::BandBar3)
+        return new toolbar::BandBar3(parent);
+    return new toolbar::BandBar2(parent);
+}
+
 } // namespace
+
+qe::widgets::GridColumn lineColumn(const char *header, double width,
+                                   qe::widgets::GridCellType type, bool locked)
+{
+    qe::widgets::GridColumn c;
+    c.header = QString::fromUtf8(header);
+    c.width = width;
+    c.locked = locked;
+    c.format.type = type;
+    if (type == qe::widgets::GridCellType::Button)
+        c.format.buttonText = QStringLiteral("...");
+    return c;
+}
 
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     : FunctionWindow(declaration.window, parent),
       m_document(std::move(declaration)),
       m_tree(new qe::widgets::NodeTree(this)),
       m_grid(new Grid(this)),
-      m_bar(new toolbar::BandBar2(this))
+      m_bar(makeBar(m_document.toolbarKind, this))
 {
     buildForm();
     m_tree->setFocusColours(true);
@@ -210,6 +233,9 @@ QString DocumentWindow::monthOf(const QTreeWidgetItem *monthNode)
 void DocumentWindow::setEditing(bool editing)
 {
     shell::SetFormLocked(*this, !editing);
+    for (const HeaderField &f : std::as_const(m_document.fields))
+        if (f.locked)
+            qobject_cast<QLineEdit *>(m_fields.value(f.name))->setReadOnly(true);
     m_grid->setOperationMode(editing ? Grid::OperationMode::Normal
                                      : Grid::OperationMode::ExtendedSelection);
     for (QAbstractButton *button : std::as_const(m_lineButtons))
@@ -267,6 +293,63 @@ double DocumentWindow::freeNumber(double proposed, const QString &table, const Q
 QString DocumentWindow::digits(double number)
 {
     return QString::number(number, 'f', 0);
+}
+
+void DocumentWindow::say(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+bool DocumentWindow::ask(const QString &question, const QString &title)
+{
+    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, title)
+           == qe::ui::Answer::Yes;
+}
+
+void DocumentWindow::ResetCell(int row, int col)
+{
+    m_grid->setText(row, col, QString());
+    m_grid->setActiveCell(row, col);
+    m_grid->setFocus();
+}
+
+void DocumentWindow::removeActiveRow()
+{
+    if (m_grid->maxRows() > 0 && m_grid->activeRow() >= 1)
+        m_grid->deleteRow(m_grid->activeRow());
+}
+
+void DocumentWindow::FillDepartments(const QString &fieldName, DepartmentText text)
+{
+    QList<core::clsSDepartment> departments;
+    sysrules::clsBusSDepartment().QueryALL(departments);
+    auto *list = qobject_cast<QComboBox *>(field(fieldName));
+    for (const core::clsSDepartment &d : departments)
+        list->addItem(text == DepartmentText::Number ? d.DepartmentID : d.DepartmentName);
+    list->setCurrentIndex(-1);
+}
+
+void DocumentWindow::checkDepartmentName(const QString &fieldName)
+{
+    const QString name = fieldText(fieldName);
+    if (name.isEmpty())
+        return;
+    core::clsSDepartment department;
+    department.DepartmentName = name;
+    if (sysrules::clsBusSDepartment().QueryByName(department) == 0) {
+        say(QStringLiteral("输入部门不存在，请重新输入或选取！"));
+        setFieldText(fieldName, QString());
+    }
+}
+
+void DocumentWindow::checkLoginName(const QString &fieldName, const QString &refusal)
+{
+    core::clsSUser user;
+    user.User = fieldText(fieldName);
+    if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
+        say(refusal);
+        setFieldText(fieldName, QString());
+    }
 }
 
 } // namespace frame

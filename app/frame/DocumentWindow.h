@@ -12,7 +12,7 @@ class QAbstractButton;
 class QTreeWidgetItem;
 
 namespace toolbar {
-class BandBar2;
+class BandBar;
 }
 namespace qe::widgets {
 class NodeTree;
@@ -30,6 +30,7 @@ struct HeaderField {
     int row = 0;
     int column = 0;
     bool enterMoves = true;
+    bool locked = false; // filled by the window only, never typed into
 };
 
 // A button under the line grid, enabled only while a document is being edited.
@@ -37,6 +38,14 @@ struct LineButton {
     QString name;
     QString caption;
 };
+
+// The toolbar a document window carries: twelve buttons with the sign-off steps, or nine.
+enum class ToolbarKind { BandBar2, BandBar3 };
+
+// A line grid column: its header, its width in characters, its cell type, locked or typed.
+qe::widgets::GridColumn lineColumn(const char *header, double width,
+                                   qe::widgets::GridCellType type = qe::widgets::GridCellType::Edit,
+                                   bool locked = false);
 
 // What a document window declares for the frame beyond the function window's declaration.
 struct DocumentDeclaration {
@@ -52,10 +61,11 @@ struct DocumentDeclaration {
     QList<toolbar::Command> rightfulCommands;
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
     qint16 headerEditorKind = 1;
+    ToolbarKind toolbarKind = ToolbarKind::BandBar2;
 };
 
 // The document window: a header bound to one record, its lines in a grid below it, the
-// documents of the last twelve months in a tree on the left, and the twelve-button toolbar.
+// documents of the last twelve months in a tree on the left, and the toolbar it declares.
 // The base builds the form from the declaration and holds the steps every document window
 // shares: the month tree with its texts, opening a document by its number, the browsing and
 // editing states of fields, grid, line buttons and toolbar, the user's rights kept for the
@@ -66,7 +76,7 @@ class DocumentWindow : public FunctionWindow {
 public:
     qe::widgets::NodeTree &tree() const { return *m_tree; }
     qe::widgets::Grid &grid() const { return *m_grid; }
-    toolbar::BandBar2 &bar() const { return *m_bar; }
+    toolbar::BandBar &bar() const { return *m_bar; }
     QWidget *field(const QString &name) const { return m_fields.value(name); }
     QString fieldText(const QString &name) const;
     void setFieldText(const QString &name, const QString &text);
@@ -92,6 +102,27 @@ protected:
     // numbersOf(month), added from the last to the first.
     void loadMonthTree(const QStringList &months,
                        const std::function<QStringList(const QString &month)> &numbersOf);
+    // The month tree of a document whose header rules list the months of the last twelve
+    // (QueryLasted12month, the month key in the number) and each month's headers
+    // (QueryMonthItem); numberOf gives a header's number.
+    template <class Rules, class Header>
+    void loadMonthTreeOf(double Header::*numberOf)
+    {
+        Rules headers;
+        QList<Header> months;
+        headers.QueryLasted12month(months);
+        QStringList keys;
+        for (const Header &month : months)
+            keys.append(digits(month.*numberOf));
+        loadMonthTree(keys, [&](const QString &month) {
+            QList<Header> documents;
+            headers.QueryMonthItem(documents, month.toDouble());
+            QStringList numbers;
+            for (const Header &d : documents)
+                numbers.append(digits(d.*numberOf));
+            return numbers;
+        });
+    }
     // The tree holds nothing but its root.
     bool treeIsEmpty() const;
     // The empty tree's root text "无<kind>存在"; Update and Delete go off.
@@ -130,13 +161,31 @@ protected:
     // A number as plain digits.
     static QString digits(double number);
 
+    // A message of the window's rules: information icon, the program's title.
+    static void say(const QString &text);
+    // A question of the window's rules: Yes and No, No the default, the warning icon.
+    static bool ask(const QString &question, const QString &title);
+    // Empties a line cell, makes it the active cell and gives the grid the focus.
+    void ResetCell(int row, int col);
+    // Removes the grid's active row; nothing is written.
+    void removeActiveRow();
+    // Fills a list field with every department's number or name, in the stored order.
+    enum class DepartmentText { Number, Name };
+    void FillDepartments(const QString &fieldName, DepartmentText text);
+    // A department name field left with a name that no department has: the message, and the
+    // field is emptied.
+    void checkDepartmentName(const QString &fieldName);
+    // A login-name field left with a name that no user has (the empty name included): the
+    // window's message, and the field is emptied.
+    void checkLoginName(const QString &fieldName, const QString &refusal);
+
 private:
     void buildForm();
 
     DocumentDeclaration m_document;
     qe::widgets::NodeTree *m_tree;
     qe::widgets::Grid *m_grid;
-    toolbar::BandBar2 *m_bar;
+    toolbar::BandBar *m_bar;
     QHash<QString, QWidget *> m_fields;
     QHash<QString, QAbstractButton *> m_lineButtons;
     core::clsSRight m_rights;

@@ -24,6 +24,7 @@
 namespace prodapp {
 
 using frame::HeaderField;
+using frame::lineColumn;
 using qe::widgets::GridCellType;
 using qe::widgets::GridColumn;
 using toolbar::Command;
@@ -44,19 +45,6 @@ enum Column {
     OrderCol = 9
 };
 
-GridColumn column(const char *header, double width, GridCellType type = GridCellType::Edit,
-                  bool locked = false)
-{
-    GridColumn c;
-    c.header = QString::fromUtf8(header);
-    c.width = width;
-    c.locked = locked;
-    c.format.type = type;
-    if (type == GridCellType::Button)
-        c.format.buttonText = QStringLiteral("...");
-    return c;
-}
-
 frame::DocumentDeclaration requisitionWindow()
 {
     return {
@@ -72,28 +60,17 @@ frame::DocumentDeclaration requisitionWindow()
           0},
          {QStringLiteral("txtUser"), QStringLiteral("请购人"), HeaderField::Kind::Text, 1, 1},
          {QStringLiteral("txtReqNote"), QStringLiteral("请购原因"), HeaderField::Kind::Text, 2, 0}},
-        {column("物料编号", 12), column("", 2, GridCellType::Button),
-         column("品名", 14, GridCellType::Edit, true), column("规格", 14, GridCellType::Edit, true),
-         column("单位", 6, GridCellType::Edit, true), column("请购数量", 10),
-         column("已购数量", 10, GridCellType::Edit, true), column("预交时间", 14),
-         column("销售单号", 11)},
+        {lineColumn("物料编号", 12), lineColumn("", 2, GridCellType::Button),
+         lineColumn("品名", 14, GridCellType::Edit, true),
+         lineColumn("规格", 14, GridCellType::Edit, true),
+         lineColumn("单位", 6, GridCellType::Edit, true), lineColumn("请购数量", 10),
+         lineColumn("已购数量", 10, GridCellType::Edit, true), lineColumn("预交时间", 14),
+         lineColumn("销售单号", 11)},
         {{QStringLiteral("cmdAddDetail"), QStringLiteral("添加明细&(A)")},
          {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细")}},
         {Command::Add, Command::Delete, Command::Print},
         2,
     };
-}
-
-void say(const QString &text)
-{
-    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-}
-
-bool ask(const QString &question)
-{
-    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation,
-                          questionTitle)
-           == qe::ui::Answer::Yes;
 }
 
 // Today's date as the requisition grid writes it: the first ten characters of the server's
@@ -130,7 +107,7 @@ frmMReqBuy::frmMReqBuy(QWidget *parent) : DocumentWindow(requisitionWindow(), pa
     handle(lineButton(QStringLiteral("cmdAddDetail")), &QAbstractButton::clicked,
            [this](bool) { addDetail(); });
     handle(lineButton(QStringLiteral("cmdDeleteItem")), &QAbstractButton::clicked,
-           [this](bool) { deleteDetail(); });
+           [this](bool) { removeActiveRow(); });
     field(QStringLiteral("cboDepartmentID"))->installEventFilter(this);
     field(QStringLiteral("txtUser"))->installEventFilter(this);
     trapped([this] { Form_Load(); });
@@ -145,7 +122,7 @@ void frmMReqBuy::Form_Load()
     LoadMonthTree();
     shell::ClearForm(*this);
     setEditing(false);
-    FillDepartments();
+    FillDepartments(QStringLiteral("cboDepartmentID"), DepartmentText::Name);
     showLatest();
     selectDocumentNode(fieldText(QStringLiteral("txtReqNo")));
     if (treeIsEmpty())
@@ -155,30 +132,7 @@ void frmMReqBuy::Form_Load()
 
 void frmMReqBuy::LoadMonthTree()
 {
-    prodrules::clsBusMReqBuyh headers;
-    QList<core::clsMReqBuyh> months;
-    headers.QueryLasted12month(months);
-    QStringList keys;
-    for (const core::clsMReqBuyh &month : months)
-        keys.append(digits(month.ReqNo));
-    loadMonthTree(keys, [&](const QString &month) {
-        QList<core::clsMReqBuyh> requisitions;
-        headers.QueryMonthItem(requisitions, month.toDouble());
-        QStringList numbers;
-        for (const core::clsMReqBuyh &r : requisitions)
-            numbers.append(digits(r.ReqNo));
-        return numbers;
-    });
-}
-
-void frmMReqBuy::FillDepartments()
-{
-    QList<core::clsSDepartment> departments;
-    sysrules::clsBusSDepartment().QueryALL(departments);
-    auto *list = qobject_cast<QComboBox *>(field(QStringLiteral("cboDepartmentID")));
-    for (const core::clsSDepartment &d : departments)
-        list->addItem(d.DepartmentName);
-    list->setCurrentIndex(-1);
+    loadMonthTreeOf<prodrules::clsBusMReqBuyh, core::clsMReqBuyh>(&core::clsMReqBuyh::ReqNo);
 }
 
 void frmMReqBuy::showLatest()
@@ -329,7 +283,7 @@ void frmMReqBuy::SaveClick()
         return;
     }
     m_rowWritten.resize(rows, false);
-    if (!ask(QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?"))) {
+    if (!ask(QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?"), questionTitle)) {
         endSave();
         return;
     }
@@ -380,13 +334,6 @@ void frmMReqBuy::endSave()
     ShowLines();
     restoreToolbar();
     m_deleteTarget = 1;
-}
-
-void frmMReqBuy::ResetCell(int row, int col)
-{
-    grid().setText(row, col, QString());
-    grid().setActiveCell(row, col);
-    grid().setFocus();
 }
 
 void frmMReqBuy::NullClick()
@@ -446,7 +393,8 @@ void frmMReqBuy::DeleteClick()
         }
         if (!ask(QStringLiteral("注意！你正在执行非批号请购单号为") + number
                  + QStringLiteral("的删除操作,执行该操作将删除本非批号请购单号所对应的所有明细！！！，"
-                                  "是否真的执行该命令？")))
+                                  "是否真的执行该命令？"),
+                 questionTitle))
             return;
         for (int row = g.maxRows(); row >= 1; --row)
             deleteLine(row);
@@ -458,7 +406,8 @@ void frmMReqBuy::DeleteClick()
     m_deleteTarget = 1;
     if (row < 1
         || !ask(QStringLiteral("注意！你正在执行明细中物料编号为") + g.text(row, ItemCol)
-                + QStringLiteral("的删除操作！！！")))
+                    + QStringLiteral("的删除操作！！！"),
+                questionTitle))
         return;
     deleteLine(row);
     g.deleteRow(row);
@@ -502,34 +451,13 @@ bool frmMReqBuy::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         if (watched == field(QStringLiteral("cboDepartmentID")))
-            trapped([this] { departmentLeft(); });
+            trapped([this] { checkDepartmentName(QStringLiteral("cboDepartmentID")); });
         else if (watched == field(QStringLiteral("txtUser")))
-            trapped([this] { userLeft(); });
+            trapped([this] {
+                checkLoginName(QStringLiteral("txtUser"), QStringLiteral("请购人不存在，请重新输入！"));
+            });
     }
     return DocumentWindow::eventFilter(watched, event);
-}
-
-void frmMReqBuy::departmentLeft()
-{
-    const QString name = fieldText(QStringLiteral("cboDepartmentID"));
-    if (name.isEmpty())
-        return;
-    core::clsSDepartment department;
-    department.DepartmentName = name;
-    if (sysrules::clsBusSDepartment().QueryByName(department) == 0) {
-        say(QStringLiteral("输入部门不存在，请重新输入或选取！"));
-        setFieldText(QStringLiteral("cboDepartmentID"), QString());
-    }
-}
-
-void frmMReqBuy::userLeft()
-{
-    core::clsSUser user;
-    user.User = fieldText(QStringLiteral("txtUser"));
-    if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
-        say(QStringLiteral("请购人不存在，请重新输入！"));
-        setFieldText(QStringLiteral("txtUser"), QString());
-    }
 }
 
 void frmMReqBuy::gridChange(int col, int row)
@@ -658,13 +586,6 @@ void frmMReqBuy::addDetail()
         g.setMaxRows(last + 1);
         ResetCell(last + 1, ItemCol);
     }
-}
-
-void frmMReqBuy::deleteDetail()
-{
-    auto &g = grid();
-    if (g.maxRows() > 0 && g.activeRow() >= 1)
-        g.deleteRow(g.activeRow());
 }
 
 } // namespace prodapp

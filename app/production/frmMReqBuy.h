@@ -29,7 +29,6 @@ protected:
 
 private:
     void LoadMonthTree();
-    void FillDepartments();
     void showLatest();
     void ShowHeader(core::clsMReqBuyh &header);
     void ShowLines();
@@ -39,15 +38,11 @@ private:
     bool CheckPurchased();
     void deleteLine(int row);
     void endSave();
-    void ResetCell(int row, int col);
-    void departmentLeft();
-    void userLeft();
 
     // The line grid's rules.
     void gridChange(int col, int row);
     void gridKeyDown(int key);
     void addDetail();
-    void deleteDetail();
     void FillColumn(int row, int col);
     void itemChanged(int row);
 

@@ -3,6 +3,7 @@
 #include "controls/toolbar/BandBar2.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
@@ -21,16 +22,8 @@ using toolbar::Command;
 
 namespace {
 
-QString scalarText(const QString &sql)
-{
-    return qe::test::scalar(sql).toString();
-}
-
-// Today's first requisition number, yyyymmdd001 of the server's date.
-qint64 firstOfToday()
-{
-    return qe::test::scalar(QStringLiteral("select (curdate()+0)*1000+1")).toLongLong();
-}
+using qe::test::firstOfToday;
+using qe::test::scalarText;
 
 class RequisitionWindow : public ::testing::Test {
 protected:
@@ -68,26 +61,8 @@ protected:
         window->show();
         return *window;
     }
-    void click(Command command)
-    {
-        QAbstractButton *b = window->bar().button(command);
-        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    // The usable buttons in the toolbar's letters: A add, M modify, D delete, S save,
-    // C cancel, T tabulate, U audit, P print (Exit is always usable).
-    QString usable() const
-    {
-        QString letters;
-        const std::pair<Command, char> buttons[] = {
-            {Command::Add, 'A'},        {Command::Update, 'M'}, {Command::Delete, 'D'},
-            {Command::Save, 'S'},       {Command::Null, 'C'},   {Command::Tabulation, 'T'},
-            {Command::Audit, 'U'},      {Command::Print, 'P'}};
-        for (auto [command, letter] : buttons)
-            if (window->bar().button(command)->isEnabled())
-                letters += QLatin1Char(letter);
-        return letters;
-    }
+    void click(Command command) { qe::test::click(*window, command); }
+    QString usable() const { return qe::test::usable(*window); }
     // A stored requisition with its lines (item, quantity), as another session left it.
     static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
     {

@@ -1,0 +1,242 @@
+#include "app/production/frmMRepair.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <QPointer>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using prodapp::frmMRepair;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+class RepairWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"t_mrepairh", "t_mrepairi", "T_SItemNo", "T_SModule", "T_SRight",
+                               "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_POrder"});
+        qe::test::execute(QStringLiteral(
+            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+            "values ('Map006', '返修单', 'frmMRepair')"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
+            "F_DeleteRight, F_PrintRight) values ('U1', 'Map006', 1, 1, 1, 1, 1)"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"));
+        qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+            "('P1', '电机', '220V', '台'), ('P2', '风扇', '12V', '个')"));
+        // Batches: 501 and 504 of product P1, 502 closed, 503 of an item the master lacks.
+        qe::test::execute(QStringLiteral(
+            "insert into T_POrder (F_ProdNo, F_ItemNo, F_OrdQty, F_Status) values "
+            "(501, 'P1', 10, 0), (502, 'P2', 10, 1), (503, 'ZZ', 10, 0), (504, 'P1', 6, 0), "
+            "(505, 'P2', 8, 0)"));
+        auto &session = shell::Session::current();
+        session.userId = QStringLiteral("U1");
+        session.loginName = QStringLiteral("zhang");
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        delete window;
+    }
+    frmMRepair &open()
+    {
+        window = new frmMRepair;
+        window->show();
+        return *window;
+    }
+    void click(Command command) { qe::test::click(*window, command); }
+    QString usable() const { return qe::test::usable(*window); }
+    void addRow() { QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton); }
+    // Starts a note of the department with its lines (batch, quantity) typed into the grid.
+    void addWithLines(const QList<std::pair<QString, QString>> &lines)
+    {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("cboDepartmentID"), QStringLiteral("生产部"));
+        for (const auto &[batch, qty] : lines) {
+            addRow();
+            const int row = window->grid().maxRows();
+            qe::test::typeIntoCell(window->grid(), row, 1, batch);
+            qe::test::typeIntoCell(window->grid(), row, 6, qty);
+        }
+    }
+    // The stored lines as "note:batch=qty" in note and batch order.
+    static QString storedLines()
+    {
+        return scalarText(QStringLiteral("select group_concat(F_RepairNo, ':', F_ProdNo, '=', "
+                                         "F_RepairQty + 0 order by F_RepairNo, F_ProdNo) from "
+                                         "t_mrepairi"));
+    }
+    qe::test::MessageRecorder messages;
+    QPointer<frmMRepair> window;
+};
+
+TEST_F(RepairWindow, AnEmptyDatabaseOffersOnlyAddAndPrint)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无返修单存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(RepairWindow, AddSavesTheNoteBooksTheCounterAndDeletesWithItsLastLine)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("4")},
+                  {QStringLiteral("505"), QStringLiteral("8")}});
+    const qint64 number = firstOfToday();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtRepairNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTabler")), QStringLiteral("zhang"));
+    EXPECT_EQ(window->grid().text(1, 2) + window->grid().text(1, 3), QStringLiteral("P1电机"));
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_RepairNo, ':', F_Tabler, ':', "
+                                        "F_DepartmentID) from t_mrepairh")),
+              QStringLiteral("%1:zhang:D1").arg(number));
+    EXPECT_EQ(storedLines(), QStringLiteral("%1:501=4,%1:505=8").arg(number));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                              "'t_mrepairh'")).toLongLong(),
+              number);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+
+    // A line: the active cell left a cell, so Delete removes that line only.
+    window->grid().setActiveCell(1, 1);
+    window->grid().setActiveCell(2, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("注意！你正在执行明细中订单批号为505的删除操作！！！"));
+    EXPECT_EQ(messages.messages().last().title, QStringLiteral("返修单分类"));
+    EXPECT_EQ(storedLines(), QStringLiteral("%1:501=4").arg(number));
+    // The last line takes the note, its month and the day's counter with it.
+    window->grid().setActiveCell(1, 1);
+    window->grid().setActiveCell(1, 6);
+    click(Command::Delete);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 0);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无返修单存在"));
+}
+
+TEST_F(RepairWindow, ANumberTakenMeanwhileIsTakenAgain)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("2")}});
+    const qint64 number = firstOfToday();
+    qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate) values "
+                                     "(%1, curdate())").arg(number));
+    qe::test::execute(QStringLiteral("insert into T_SItemNo values ('t_mrepairh', %1, curdate())")
+                          .arg(number));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为%1").arg(number + 1)});
+    EXPECT_EQ(storedLines(), QStringLiteral("%1:501=2").arg(number + 1));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_No from T_SItemNo")).toLongLong(), number + 1);
+}
+
+TEST_F(RepairWindow, BatchAndQuantityRules)
+{
+    open();
+    click(Command::Add);
+    addRow();
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("504"));
+    addRow();
+    struct Case {
+        int col;
+        const char *typed;
+        const char *message;
+        const char *row; // "batch:item:qty" of row 2 afterwards
+    };
+    const Case cases[] = {
+        {1, "504", "该订单批号已存在，请重新填写！", "::"},
+        {1, "999", "输入订单批号不存在，请重新填写!", "::"},
+        {1, "502", "该订单批号已结案，请重新填写!", "::"},
+        {1, "503", "订单批号不正确，请重新填写!", "::10"},
+        {1, "501", nullptr, "501:P1:10"},
+        {6, "abc", "返修数量必须是数值型,请重填", "501:P1:"},
+        {6, "0", "返修数量必须大于0，请重填！", "501:P1:"},
+        {6, "11", "返修数量大于订单数量,请重填！!", "501:P1:"},
+        {6, "7", nullptr, "501:P1:7"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 2, c.col, QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.typed;
+        const auto &g = window->grid();
+        EXPECT_EQ(g.text(2, 1) + u':' + g.text(2, 2) + u':' + g.text(2, 6), QString::fromLatin1(c.row))
+            << c.typed;
+    }
+    // Enter in the last cell: a quantity that is no number above 0 is emptied without a word.
+    window->grid().setText(2, 6, QStringLiteral("-1"));
+    window->grid().setActiveCell(2, 7);
+    messages.clear();
+    QTest::keyClick(&window->grid(), Qt::Key_Return);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(window->grid().text(2, 6), QString());
+    EXPECT_EQ(window->grid().maxRows(), 2);
+    window->grid().setText(2, 6, QStringLiteral("3"));
+    window->grid().setActiveCell(2, 7);
+    QTest::keyClick(&window->grid(), Qt::Key_Return);
+    EXPECT_EQ(window->grid().maxRows(), 3);
+}
+
+TEST_F(RepairWindow, ModifyReplacesTheLoadedLineAndAddsNewRows)
+{
+    qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate, F_Tabler, "
+                                     "F_DepartmentID) values (20260105001, '2026-01-05', 'zhang', "
+                                     "'D1')"));
+    qe::test::execute(QStringLiteral("insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo, "
+                                     "F_RepairQty) values (20260105001, 501, 'P1', 2)"));
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboDepartmentID")), QStringLiteral("生产部"));
+    click(Command::Update);
+    EXPECT_FALSE(window->lineButton(QStringLiteral("cmdDeleteItem"))->isEnabled());
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("504"));
+    qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("5"));
+    addRow();
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("505"));
+    click(Command::Save);
+    EXPECT_EQ(storedLines(), QStringLiteral("20260105001:504=5,20260105001:505=8"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 1);
+}
+
+TEST_F(RepairWindow, AStoppedSaveResumesAndCancelTakesBackItsOwnEmptyHeader)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("1")}});
+    window->grid().setText(1, 6, QString());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("返修数量不能为空，请填写！"));
+    EXPECT_EQ(window->editMode(), 2);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 1);
+    click(Command::Null);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 0);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无返修单存在"));
+}
+
+TEST_F(RepairWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
+{
+    open();
+    window->close();
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat(count(*), ':', min(F_ModuleID), ':', "
+                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
+                  "from T_SLog where F_UserID = 'U1'")),
+              QStringLiteral("1:Map006:1"));
+}
+
+} // namespace

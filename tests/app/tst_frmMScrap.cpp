@@ -1,0 +1,329 @@
+#include "app/production/frmMScrap.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using prodapp::frmMScrap;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+class ScrapWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_MScraph", "T_MScrapi", "T_SModule", "T_SRight", "T_SLog",
+                               "T_EItem", "T_SDepartment", "T_POrder"});
+        qe::test::execute(QStringLiteral(
+            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+            "values ('Map005', '生产报废单', 'frmMScrap')"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
+            "F_DeleteRight, F_QueryRight, F_PrintRight) values ('U1', 'Map005', 1, 1, 1, 1, 1, 1)"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_SDepartment values ('D1', '生产部'), ('D2', '装配部')"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+            "('A1', '螺丝', 'M3', '个'), ('A2', '垫片', 'M4', '片')"));
+        shell::Session::current().userId = QStringLiteral("U1");
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        delete window;
+    }
+    frmMScrap &open()
+    {
+        window = new frmMScrap;
+        window->show();
+        return *window;
+    }
+    void click(Command command) { qe::test::click(*window, command); }
+    QString usable() const { return qe::test::usable(*window); }
+    QString lineEdit(const char *name) const { return window->fieldText(QString::fromLatin1(name)); }
+    // A stored note with its lines (item, quantity), as another session left it.
+    static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
+    {
+        const QString day = QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"))
+                                .toString(Qt::ISODate);
+        qe::test::execute(QStringLiteral("insert into T_MScraph (F_ScrapNo, F_ScrapDate, "
+                                         "F_DepartmentId, F_ProdNo, F_WoNo) values (%1, '%2', "
+                                         "'D1', '0', '0')")
+                              .arg(number)
+                              .arg(day));
+        for (auto [item, qty] : lines)
+            qe::test::execute(QStringLiteral("insert into T_MScrapi (F_ScrapNo, F_ItemNo, "
+                                             "F_ScrapQty) values (%1, '%2', %3)")
+                                  .arg(number)
+                                  .arg(QLatin1StringView(item))
+                                  .arg(qty));
+    }
+    // Starts a note in department D1 with its lines (item, quantity) typed into the grid.
+    void addWithLines(const QList<std::pair<QString, QString>> &lines)
+    {
+        click(Command::Add);
+        auto *list = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboDepartmentID")));
+        list->setCurrentIndex(list->findText(QStringLiteral("D1")));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            qe::test::typeIntoCell(window->grid(), int(i + 1), 1, lines[i].first);
+            qe::test::typeIntoCell(window->grid(), int(i + 1), 5, lines[i].second);
+        }
+    }
+    // The stored lines as "item=qty" in item order.
+    static QString storedLines()
+    {
+        return scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_ScrapQty + 0 "
+                                         "order by F_ItemNo) from T_MScrapi"));
+    }
+    qe::test::MessageRecorder messages;
+    QPointer<frmMScrap> window;
+};
+
+TEST_F(ScrapWindow, AddNumbersTheDayAndSavesTheNoteWithItsLines)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的报废单"));
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    addWithLines({{QStringLiteral("A1"), QStringLiteral("3")}, {QStringLiteral("A2"), QStringLiteral("2")}});
+    const qint64 number = firstOfToday();
+    EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number));
+    EXPECT_EQ(lineEdit("lblDepartmentName"), QStringLiteral("生产部"));
+    EXPECT_EQ(usable(), QStringLiteral("SCP"));
+    EXPECT_FALSE(window->tree().isEnabled());
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ScrapNo, ':', F_DepartmentId, ':', "
+                                        "F_ProdNo, ':', F_WoNo, ':', F_Tabler) from T_MScraph")),
+              QStringLiteral("%1:D1:0:0:U1").arg(number));
+    EXPECT_EQ(storedLines(), QStringLiteral("A1=3,A2=2"));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(lineEdit("TxtProdNo"), QStringLiteral("0"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+    EXPECT_FALSE(window->isAdding());
+
+    // The day's next note takes the next number.
+    click(Command::Add);
+    EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number + 1));
+    click(Command::Null);
+    EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number));
+}
+
+TEST_F(ScrapWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
+{
+    struct Case {
+        const char *what;
+        const char *item;
+        const char *qty;
+        const char *department;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no item", "", "1", "D1", "物料编号不能为空！"},
+        {"unknown item", "ZZ", "1", "D1", "物料编号不存在！"},
+        {"no quantity", "A1", "", "D1", "报废数量不能为空！"},
+        {"quantity not a number", "A1", "abc", "D1", "报废数量必须是合法的数字！"},
+        {"quantity 0", "A1", "0", "D1", "报废数量必须大于0！"},
+        {"negative quantity", "A1", "-2", "D1", "报废数量必须大于0！"},
+        {"no department", "A1", "1", "", "部门代号不能为空！"},
+        {"no rows", nullptr, nullptr, "D1", "至少要有一条明细!"},
+    };
+    open();
+    for (const Case &c : cases) {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("cboDepartmentID"), QString::fromLatin1(c.department));
+        if (c.item) {
+            window->grid().setText(1, 1, QString::fromLatin1(c.item));
+            window->grid().setText(1, 5, QString::fromLatin1(c.qty));
+        } else {
+            window->grid().setMaxRows(0);
+        }
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_TRUE(window->isAdding()) << c.what;
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScraph")).toInt(), 0)
+            << c.what;
+        click(Command::Null);
+    }
+}
+
+TEST_F(ScrapWindow, ModifyRewritesTheLinesAndANumberTakenMeanwhileMovesOn)
+{
+    store(20260105001, {{"A1", 4}, {"A2", 5}});
+    open();
+    EXPECT_EQ(lineEdit("txtScrapNo"), QStringLiteral("20260105001"));
+    click(Command::Update);
+    EXPECT_EQ(usable(), QStringLiteral("SCP"));
+    window->grid().setActiveCell(2, 1);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdDel")), Qt::LeftButton);
+    window->setFieldText(QStringLiteral("txtRemark"), QStringLiteral("返工"));
+    click(Command::Save);
+    EXPECT_EQ(storedLines(), QStringLiteral("A1=4"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Remark from T_MScraph")), QStringLiteral("返工"));
+
+    // Another workstation saves today's first number while this one is adding.
+    const qint64 number = firstOfToday();
+    addWithLines({{QStringLiteral("A2"), QStringLiteral("1")}});
+    store(number, {{"A1", 1}});
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该报废单号已被占用，系统将自动修改，请留意！")});
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("生管/制造-报废单"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ScrapNo order by F_ScrapNo) from "
+                                        "T_MScrapi where F_ItemNo = 'A2'")),
+              QString::number(number + 1));
+}
+
+TEST_F(ScrapWindow, ARefusedLineLeavesNoHalfWrittenNote)
+{
+    store(20260105001, {{"A1", 4}});
+    open();
+    click(Command::Update);
+    // A line whose item was removed from the item master meanwhile is refused by the check,
+    // so force a refusal at the write instead: the same item on two rows.
+    window->grid().setMaxRows(2);
+    window->grid().setText(2, 1, QStringLiteral("A1"));
+    window->grid().setText(2, 5, QStringLiteral("1"));
+    click(Command::Save);
+    EXPECT_EQ(storedLines(), QStringLiteral("A1=4"));
+}
+
+TEST_F(ScrapWindow, LineEntryRules)
+{
+    open();
+    click(Command::Add);
+    messages.clear();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你输入物料有误，或者物料为空")});
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    struct Case {
+        int row;
+        const char *typed;
+        const char *message;
+        const char *name; // column 2 afterwards
+    };
+    const Case cases[] = {{1, "ZZ", "物料编号不存在！", ""},
+                          {1, "A1", nullptr, "螺丝"},
+                          {2, "A1", "物料编码重复，请重新输入", ""},
+                          {2, "A2", nullptr, "垫片"}};
+    for (const Case &c : cases) {
+        if (c.row > window->grid().maxRows())
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), c.row, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.typed;
+        EXPECT_EQ(window->grid().text(c.row, 2), QString::fromUtf8(c.name)) << c.typed;
+    }
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A2"));
+}
+
+TEST_F(ScrapWindow, TheBatchProposesItsOrderNumber)
+{
+    qe::test::execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_WoNo, "
+                                     "F_OrderOutNo) values (501, 'A1', 7001, 0), "
+                                     "(502, 'A1', 0, 8002), (503, 'A1', 0, 0)"));
+    open();
+    click(Command::Add);
+    struct Case {
+        const char *batch;
+        const char *batchAfter;
+        const char *orderAfter;
+        const char *message;
+    };
+    const Case cases[] = {{"501", "501", "7001", nullptr},
+                          {"502", "502", "8002", nullptr},
+                          {"503", "503", "8002", nullptr}, // neither: the field stays
+                          {"999", "", "", "订单批号不存在"}};
+    auto *batch = qobject_cast<QLineEdit *>(window->field(QStringLiteral("TxtProdNo")));
+    for (const Case &c : cases) {
+        messages.clear();
+        batch->setText(QString::fromLatin1(c.batch));
+        QFocusEvent leave(QEvent::FocusOut);
+        QApplication::sendEvent(batch, &leave);
+        EXPECT_EQ(lineEdit("TxtProdNo"), QString::fromLatin1(c.batchAfter)) << c.batch;
+        EXPECT_EQ(lineEdit("txtWoNo"), QString::fromLatin1(c.orderAfter)) << c.batch;
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.batch;
+    }
+}
+
+TEST_F(ScrapWindow, DeleteRemovesTheNoteWithItsLinesAndShowsTheNewest)
+{
+    store(20260305001, {{"A1", 1}});
+    store(20260405001, {{"A1", 4}, {"A2", 1}});
+    open();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确定要删除这张报废单吗？")});
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScrapi")).toInt(), 3);
+    click(Command::Delete);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScraph")).toInt(), 1);
+    EXPECT_EQ(storedLines(), QStringLiteral("A1=1"));
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(window->tree().node(2)->text(0), QStringLiteral("2026年03月报废单"));
+    EXPECT_EQ(lineEdit("txtScrapNo"), QStringLiteral("20260305001"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+}
+
+TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)
+{
+    store(20260105001, {{"A1", 4}});
+    struct Case {
+        const char *what;
+        const char *rights; // add, modify, delete, query, print
+        const char *usable;
+    };
+    const Case cases[] = {{"all", "1,1,1,1,1", "AMDP"},
+                          {"no add", "0,1,1,1,1", "MDP"},
+                          {"view only", "0,0,0,1,0", ""},
+                          {"run only", "0,0,0,0,0", ""}};
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_SRight"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight, F_ModifyRight, F_DeleteRight, "
+                                         "F_QueryRight, F_PrintRight) values ('U1', 'Map005', 1, %1)")
+                              .arg(QLatin1StringView(c.rights)));
+        open();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.what;
+        window->tree().selectNode(window->tree().node(1));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable).remove(QLatin1Char('M')).remove(QLatin1Char('D')))
+            << c.what;
+        window->close();
+        delete window;
+    }
+}
+
+TEST_F(ScrapWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
+{
+    open();
+    window->close();
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat(count(*), ':', min(F_ModuleID), ':', "
+                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
+                  "from T_SLog where F_UserID = 'U1'")),
+              QStringLiteral("1:Map005:1"));
+}
+
+} // namespace
