@@ -3,6 +3,7 @@
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
@@ -100,7 +101,16 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
 
 bool PrintParameterWindow::Form_Load()
 {
-    return beginLoad();
+    if (!beginLoad())
+        return false;
+    if (!m_printDeclaration.shownDocumentWindow.isEmpty()) {
+        const auto *shown = dynamic_cast<const ShownDocument *>(
+            shell::WindowRegistry::instance().openWindow(m_printDeclaration.shownDocumentWindow));
+        const QString number = shown ? shown->shownDocumentNumber() : QString();
+        m_first->setText(number);
+        m_last->setText(number);
+    }
+    return true;
 }
 
 bool PrintParameterWindow::runRightGranted()

@@ -23,6 +23,9 @@ struct PrintDeclaration {
     QString query;        // the report's statement up to its conditions
     QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")
     QString order;        // the order of the rows, so each note's lines print together
+    // The document window whose shown document both fields start at when the print window
+    // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
+    QString shownDocumentWindow;
 };
 
 // Implemented by a document window whose print-parameter window starts at the document the
@@ -60,7 +63,8 @@ protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
 
     // The load: the run right (a refused window shows the refusal, is never shown and goes),
-    // then centring on the screen. False for a refused window.
+    // centring on the screen, then both fields at the document the declared document window
+    // shows. False for a refused window.
     bool Form_Load();
 
     // A print that names no right of its own runs under its window's catalogue entry, and is

@@ -606,6 +606,12 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWScrap")});
     rows.append({QStringLiteral("Wrp017"), QStringLiteral("采购退料单打印"),
                  QStringLiteral("FrmQueryWPurOut")});
+    rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
+                 QStringLiteral("FrmQueryMScrap")});
+    rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
+                 QStringLiteral("FrmQueryMRepair")});
+    rows.append({QStringLiteral("Mrp006"), QStringLiteral("非批号请购单打印"),
+                 QStringLiteral("FrmQueryMReqBuy")});
     return rows;
 }
 

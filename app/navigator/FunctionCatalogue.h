@@ -68,7 +68,8 @@ struct ModuleRow {
 // The rows T_SModule holds: one per right code of the entries (named after the first entry
 // of the code), and the codes the main window checks itself: "Aap079" for the grid headers
 // and layouts, "Sap012" for the data repairs and upgrades; and the codes of the print windows
-// that document windows open: "Wrp015" the scrap notes, "Wrp017" the purchase-return notes.
+// that document windows open: "Wrp015" the scrap notes, "Wrp017" the purchase-return notes,
+// "Mrp004" the production scrap notes, "Mrp005" the repair notes, "Mrp006" the requisitions.
 QList<ModuleRow> moduleRows();
 
 // The entry of a leaf text, compared exactly; nullptr when the text has none.

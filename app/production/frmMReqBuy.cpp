@@ -1,5 +1,6 @@
 #include "frmMReqBuy.h"
 
+#include "app/engineering/frmQueryAllItemNo.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -36,6 +37,7 @@ const QString questionTitle = QStringLiteral("非批号请购单分类");
 
 enum Column {
     ItemCol = 1,
+    FinderCol = 2,
     NameCol = 3,
     DescCol = 4,
     UnitCol = 5,
@@ -80,6 +82,15 @@ QString serverToday()
     return shell::GetServerTime().toText();
 }
 
+// A line's item as the grid shows it, with today as its delivery date.
+void showItem(qe::widgets::Grid &g, int row, const core::clsEItem &item)
+{
+    g.setText(row, NameCol, item.ItemName);
+    g.setText(row, DescCol, item.ItemDesc);
+    g.setText(row, UnitCol, item.Unit);
+    g.setText(row, DeliverCol, serverToday());
+}
+
 bool isNumeric(const QString &text)
 {
     bool ok = false;
@@ -101,6 +112,10 @@ frmMReqBuy::frmMReqBuy(QWidget *parent) : DocumentWindow(requisitionWindow(), pa
     handle(&bar(), &BandBar::ExitClick, [this] { close(); });
     handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
     handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
+    handle(&grid(), &Grid::buttonClicked, [this](int col, int row) {
+        if (col == FinderCol)
+            pickItems(row);
+    });
     connect(&grid(), &Grid::leaveCell, this, [this](int, int, int, int, bool &) {
         m_deleteTarget = 2;
     });
@@ -519,15 +534,42 @@ void frmMReqBuy::itemChanged(int row)
         return;
     }
     if ((m_editMode != 1 && m_editMode != 2) || item.PurItem == 1) {
-        g.setText(row, NameCol, item.ItemName);
-        g.setText(row, DescCol, item.ItemDesc);
-        g.setText(row, UnitCol, item.Unit);
-        g.setText(row, DeliverCol, serverToday());
+        showItem(g, row, item);
         return;
     }
     say(QStringLiteral("该物料已经取消，不能下单"));
     for (int col : {ItemCol, NameCol, DescCol, UnitCol})
         g.setText(row, col, QString());
+}
+
+// The item finder, offering purchasable items only, writes its pick from the clicked row on;
+// the rows from there to the last then show their items.
+void frmMReqBuy::pickItems(int row)
+{
+    if (row < 1 || (m_editMode != 1 && m_editMode != 2))
+        return;
+    auto *finder = qobject_cast<engapp::frmQueryAllItemNo *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmQueryAllItemNo")));
+    if (!finder)
+        return;
+    finder->ItemChk = engstore::EItemFilter{.purchaseItems = true};
+    finder->getSpreadName(grid(), row, ItemCol);
+    finder->showModal();
+    auto &g = grid();
+    engrules::clsBusEItem items;
+    for (int r = row; r <= g.maxRows(); ++r) {
+        core::clsEItem item;
+        item.ItemNo = g.text(r, ItemCol).trimmed();
+        if (items.QueryByItemNo(item) == 1)
+            showItem(g, r, item);
+    }
+    g.setActiveCell(row, QtyCol);
+    g.setFocus();
+}
+
+QString frmMReqBuy::shownDocumentNumber() const
+{
+    return fieldText(QStringLiteral("txtReqNo"));
 }
 
 void frmMReqBuy::FillColumn(int row, int col)

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
 #include "records/core/ProdRecords.h"
 
 namespace prodapp {
 
 // "生管制造—非批号请购单": the production department's purchase requisition for material
 // needed outside an order batch. Every line raises its item's requested quantity; a saved
-// requisition changes only by deleting lines or the whole requisition.
-class frmMReqBuy : public frame::DocumentWindow {
+// requisition changes only by deleting lines or the whole requisition. Its print window starts
+// at the requisition on show.
+class frmMReqBuy : public frame::DocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmMReqBuy(QWidget *parent = nullptr);
@@ -22,6 +24,8 @@ public:
     void NullClick();
     void DeleteClick();
     void PrintClick();
+
+    QString shownDocumentNumber() const override;
 
 protected:
     void treeClick() override;
@@ -45,6 +49,7 @@ private:
     void addDetail();
     void FillColumn(int row, int col);
     void itemChanged(int row);
+    void pickItems(int row);
 
     int m_editMode = 0;
     // 1: Delete removes the whole requisition; 2: the grid's active line.

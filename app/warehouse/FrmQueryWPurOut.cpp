@@ -1,9 +1,5 @@
 #include "FrmQueryWPurOut.h"
 
-#include "app/shell/WindowRegistry.h"
-
-#include <QLineEdit>
-
 namespace stockapp {
 
 namespace {
@@ -28,19 +24,11 @@ FrmQueryWPurOut::FrmQueryWPurOut(QWidget *parent)
                             .templatePath = QStringLiteral(R"(\Warehouse\WPurOut\RptWPurOut.dnr)"),
                             .query = QString::fromUtf8(purchaseReturnRows),
                             .numberColumn = QStringLiteral("WH.F_BackNo"),
-                            .order = QStringLiteral("WH.F_BackNo, CAST(WI.F_No AS UNSIGNED)")},
+                            .order = QStringLiteral("WH.F_BackNo, CAST(WI.F_No AS UNSIGNED)"),
+                            .shownDocumentWindow = QStringLiteral("frmWPurOut")},
                            parent)
 {
-    trapped([this] {
-        if (!Form_Load())
-            return;
-        // Both fields start at the note the purchase return note window shows, if it is open.
-        const auto *shown = dynamic_cast<const frame::ShownDocument *>(
-            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWPurOut")));
-        const QString number = shown ? shown->shownDocumentNumber() : QString();
-        txtProdStat().setText(number);
-        txtProdEnd().setText(number);
-    });
+    trapped([this] { Form_Load(); });
 }
 
 } // namespace stockapp

@@ -1,4 +1,6 @@
+#include "app/engineering/frmQueryAllItemNo.h"
 #include "app/production/frmMReqBuy.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/shell/Session.h"
 #include "controls/toolbar/BandBar2.h"
 #include "platform/widgets/Grid.h"
@@ -9,9 +11,12 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -345,6 +350,47 @@ TEST_F(RequisitionWindow, LineEntryRules)
     qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A1"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该物料编号已存在，请重新添加！")});
     EXPECT_EQ(window->grid().text(2, 1), QString());
+}
+
+// The item column's button opens the item finder on purchasable items; the item picked there
+// lands in the clicked row, which then shows the item and today's delivery date.
+TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
+{
+    qe::test::execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmQueryAllItemNo"),
+                                          [] { return new engapp::frmQueryAllItemNo; });
+    open();
+    click(Command::Add);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto *finder = qobject_cast<engapp::frmQueryAllItemNo *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo")));
+        ASSERT_NE(finder, nullptr);
+        auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
+        types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
+        Q_EMIT types->activated(types->currentIndex());
+        int picked = 0;
+        for (int row = 1; row <= finder->list().maxRows(); ++row) {
+            offered << finder->list().text(row, 1);
+            if (finder->list().text(row, 1) == QStringLiteral("A2"))
+                picked = row;
+        }
+        finder->list().selectRow(picked - 1);
+        QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")),
+                          Qt::LeftButton);
+    });
+    qe::widgets::Grid &g = window->grid();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.model()->index(0, 1)).center());
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+    const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
+    EXPECT_EQ(gridRows(), QStringLiteral("A2::") + today);
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("垫片"));
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), 6);
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,312 @@
+#include "app/production/FrmQueryMRepair.h"
+#include "app/production/FrmQueryMReqBuy.h"
+#include "app/production/FrmQueryMScrap.h"
+#include "app/production/ProdWindows.h"
+#include "app/production/frmMReqBuy.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "controls/toolbar/BandBar2.h"
+#include "platform/report/FrmReports.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::PrintParameterWindow;
+using qe::report::FrmReports;
+using qe::test::execute;
+using qe::test::MessageRecorder;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString failed = u"数据量太大，请缩小查询范围"_s;
+
+// Two documents of each kind: the first of a known department and user with a line of a known
+// item and one of a gone item; the second of a gone department (and a gone user), without
+// lines where the kind allows.
+void seedDocuments()
+{
+    qe::test::clearTables({"T_SCompany", "T_EItem", "T_SDepartment", "T_SUser", "t_mreqbuyh",
+                           "T_MReqBuyi", "T_MScraph", "T_MScrapi", "t_mrepairh", "t_mrepairi"});
+    for (const char *sql :
+         {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
+          "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
+          "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+          "('M001', '六角螺栓', 'M6x20', '个'), ('M002', '平垫圈', 'Φ6', '包')",
+          "insert into T_SDepartment values ('D01', '生产部')",
+          "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'zhang', '张三')",
+          "insert into t_mreqbuyh (F_ReqNo, F_ReqDate, F_ReqNote, F_UserID, F_DepartmentID) "
+          "values (20240401001, '2024-04-01', '补充库存', 'U1', 'D01'), "
+          "(20240402001, '2024-04-02', '', 'GONE', 'D99')",
+          "insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty, F_Remark, F_DeliverDate) values "
+          "(20240401001, 'M001', 100, 'SO123', '2024-04-10'), "
+          "(20240401001, 'M999', 7, '', '2024-04-11')",
+          "insert into T_MScraph (F_ScrapNo, F_ScrapDate, F_DepartmentId, F_Remark) values "
+          "(20240405001, '2024-04-05', 'D01', '来料不良'), (20240406001, '2024-04-06', 'D99', '')",
+          "insert into T_MScrapi (F_ScrapNo, F_ItemNo, F_ScrapQty, F_Remark) values "
+          "(20240405001, 'M001', 3, '断裂'), (20240405001, 'M999', 2, '编号错误'), "
+          "(20240406001, 'M002', 40, '')",
+          "insert into t_mrepairh (F_RepairNo, F_RepairDate, F_DepartmentID, F_Remark) values "
+          "(20240407001, '2024-04-07', 'D01', '外观不良'), (20240408001, '2024-04-08', 'D99', '')",
+          "insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo, F_RepairQty, F_Remark) values "
+          "(20240407001, 20240101001, 'M001', 10, '返工'), "
+          "(20240407001, 20240101002, 'M999', 4, '')"})
+        execute(QString::fromUtf8(sql));
+}
+
+// The three print rights: the scrap notes' through the window's name, the others by code.
+void grantPrints(int run)
+{
+    qe::test::clearTables({"T_SModule", "T_SRight"});
+    execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+            "('Mrp004', '生产报废单打印', 'FrmQueryMScrap'), "
+            "('Mrp005', '返修单打印', 'FrmQueryMRepair'), "
+            "('Mrp006', '非批号请购单打印', 'FrmQueryMReqBuy')"_s);
+    execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+            "('U1', 'Mrp004', %1), ('U1', 'Mrp005', %1), ('U1', 'Mrp006', %1)"_s.arg(run));
+}
+
+QList<FrmReports *> openPreviews()
+{
+    QList<FrmReports *> previews;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<FrmReports *>(w); preview && preview->isVisible())
+            previews << preview;
+    return previews;
+}
+
+class ProductionPrints : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        seedDocuments();
+        prodapp::registerWindows(shell::WindowRegistry::instance());
+    }
+    void SetUp() override
+    {
+        grantPrints(1);
+        shell::Session::current().userId = u"U1"_s;
+        shell::Session::current().loginName = u"zhang"_s;
+        shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    }
+    void TearDown() override
+    {
+        for (FrmReports *preview : openPreviews())
+            preview->close();
+        if (window)
+            window->close();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class Window> PrintParameterWindow &open()
+    {
+        window = new Window;
+        window->show();
+        return *window;
+    }
+    // The text of the preview the last click opened, blanks taken out; empty when none did.
+    QString newPreviewText(const QList<FrmReports *> &before)
+    {
+        for (FrmReports *p : openPreviews()) {
+            if (before.contains(p))
+                continue;
+            const QString pdf = folder.filePath(u"preview%1.pdf"_s.arg(++printed));
+            p->exportPdf(pdf);
+            return qe::test::pdfText(pdf);
+        }
+        return {};
+    }
+    // Types the range, clicks the preview button and gives the new preview's text.
+    QString preview(const QString &first, const QString &last)
+    {
+        window->txtProdStat().setText(first);
+        window->txtProdEnd().setText(last);
+        const QList<FrmReports *> before = openPreviews();
+        QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
+        return newPreviewText(before);
+    }
+    static void expectParts(const QString &text, std::initializer_list<const char16_t *> parts)
+    {
+        for (const char16_t *part : parts)
+            EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
+    }
+
+    QTemporaryDir folder;
+    int printed = 0;
+    MessageRecorder messages;
+    QPointer<PrintParameterWindow> window;
+};
+
+TEST_F(ProductionPrints, TheWindowsShowTheirCaptionsLabelsAndButtons)
+{
+    const std::tuple<std::function<PrintParameterWindow &()>, QString, QString> cases[] = {
+        {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMReqBuy>(); },
+         u"非批号请购单"_s, u"请购单号"_s},
+        {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMScrap>(); },
+         u"生产报废单"_s, u"报废单号"_s},
+        {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMRepair>(); },
+         u"返修单"_s, u"返修单号"_s}};
+    for (const auto &[openIt, caption, rangeLabel] : cases) {
+        PrintParameterWindow &w = openIt();
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_EQ(w.findChild<QLabel *>(u"Label2"_s)->text(), rangeLabel);
+        EXPECT_EQ(w.findChild<QLabel *>(u"Label5"_s)->text(), u"至"_s);
+        EXPECT_EQ(w.cmdPrint().text(), u"预览报表"_s);
+        EXPECT_EQ(w.cmdQuit().text(), u"关闭(&C)"_s);
+        // With no requisition window open, the requisition print starts empty too.
+        EXPECT_TRUE(w.txtProdStat().text().isEmpty()) << qPrintable(caption);
+        EXPECT_TRUE(w.txtProdEnd().text().isEmpty()) << qPrintable(caption);
+        QTest::mouseClick(&w.cmdQuit(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << qPrintable(caption);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ProductionPrints, RequisitionPreviewShowsHeadersLinesAndARequisitionWithoutLines)
+{
+    open<prodapp::FrmQueryMReqBuy>();
+    expectParts(preview({}, {}),
+                {u"泉尼克电子有限公司", u"QuennickElectronicsLtd", u"非批号请购单",
+                 u"请购单号：20240401001", u"请购日期：2024-04-01", u"部门：D01生产部",
+                 u"请购人：U1张三", u"请购原因：补充库存", u"M001六角螺栓M6x20个1002024-04-10SO123",
+                 u"M99972024-04-11",
+                 // a gone department and user leave their columns empty; no lines, no rows
+                 u"请购单号：20240402001", u"部门：请购人：请购原因："});
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ProductionPrints, ScrapPreviewShowsHeadersAndLinesAlsoOfAGoneItemAndDepartment)
+{
+    open<prodapp::FrmQueryMScrap>();
+    expectParts(preview({}, {}),
+                {u"生产报废单", u"报废单号：20240405001", u"报废日期：2024-04-05", u"部门：D01生产部",
+                 u"备注：来料不良", u"M001六角螺栓M6x20个3断裂", u"M9992编号错误",
+                 u"报废单号：20240406001", u"部门：备注：", u"M002平垫圈Φ6包40"});
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ProductionPrints, RepairPreviewShowsTheBatchOfEachLine)
+{
+    open<prodapp::FrmQueryMRepair>();
+    expectParts(preview({}, {}),
+                {u"返修单", u"返修单号：20240407001", u"返修日期：2024-04-07", u"部门：D01生产部",
+                 u"返修原因：外观不良", u"20240101001M001六角螺栓M6x20个10返工",
+                 u"20240101002M9994", u"返修单号：20240408001", u"部门：返修原因："});
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The range of the two fields, on the repair notes: which notes print.
+TEST_F(ProductionPrints, TheRangeFieldsChooseTheDocuments)
+{
+    struct Case {
+        const char16_t *first;
+        const char16_t *last;
+        bool note1, note2;
+    };
+    const Case cases[] = {
+        {u"", u"", true, true},
+        {u"20240407001", u"20240408001", true, true},
+        {u"20240407001", u"20240407001", true, false},
+        {u"20240407001", u"", true, false},
+        {u"", u"20240408001", false, true},
+        {u"  ", u" 20240408001 ", false, true},
+        {u"20240408001", u"20240407001", false, false},
+    };
+    open<prodapp::FrmQueryMRepair>();
+    for (const Case &c : cases) {
+        const QString text = preview(QString::fromUtf16(c.first), QString::fromUtf16(c.last));
+        const QString name = QString::fromUtf16(c.first) + u'|' + QString::fromUtf16(c.last);
+        EXPECT_FALSE(text.isEmpty()) << qPrintable(name);
+        EXPECT_EQ(text.contains(u"返修单号：20240407001"), c.note1) << qPrintable(name);
+        EXPECT_EQ(text.contains(u"返修单号：20240408001"), c.note2) << qPrintable(name);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The requisition window's Print opens the print window at the requisition on show, and its
+// preview holds that requisition alone.
+TEST_F(ProductionPrints, RequisitionWindowPrintStartsAtTheRequisitionOnShow)
+{
+    execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+            "('Map007', '非批号请购单', 'frmMReqBuy')"_s);
+    execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_PrintRight) values "
+            "('U1', 'Map007', 1, 1)"_s);
+    QPointer<QWidget> requisitions = shell::WindowRegistry::instance().window(u"frmMReqBuy"_s);
+    auto *document = qobject_cast<prodapp::frmMReqBuy *>(requisitions);
+    ASSERT_NE(document, nullptr);
+    document->show();
+    ASSERT_EQ(document->fieldText(u"txtReqNo"_s), u"20240402001"_s);
+    qe::test::click(*document, toolbar::Command::Print);
+    window = qobject_cast<PrintParameterWindow *>(
+        shell::WindowRegistry::instance().openWindow(u"FrmQueryMReqBuy"_s));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->txtProdStat().text(), u"20240402001"_s);
+    EXPECT_EQ(window->txtProdEnd().text(), u"20240402001"_s);
+    const QList<FrmReports *> before = openPreviews();
+    QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
+    const QString text = newPreviewText(before);
+    EXPECT_TRUE(text.contains(u"请购单号：20240402001"));
+    EXPECT_FALSE(text.contains(u"20240401001"));
+    document->close();
+    delete requisitions;
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Every failure on the way to the preview ends in the one message, and no preview opens.
+TEST_F(ProductionPrints, AFailedPrintTellsTheOneMessage)
+{
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"letters for a note number", [&] { window->txtProdStat().setText(u"报废单"_s); }},
+        {"no template in the reports folder",
+         [] { shell::Session::current().reportsPath = u"/nonexistent/Reports"_s; }},
+    };
+    open<prodapp::FrmQueryMScrap>();
+    for (const auto &[what, arrange] : cases) {
+        messages.clear();
+        window->txtProdStat().clear();
+        arrange();
+        const QList<FrmReports *> before = openPreviews();
+        QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
+        EXPECT_TRUE(newPreviewText(before).isEmpty()) << what;
+        EXPECT_EQ(messages.texts(), QStringList{failed}) << what;
+        EXPECT_EQ(messages.messages().value(0).title, u"Quennick软件"_s) << what;
+        EXPECT_TRUE(window->isVisible()) << what;
+    }
+}
+
+TEST_F(ProductionPrints, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
+{
+    grantPrints(0);
+    const QString report = u"对不起，您没有查看本报表的权限！"_s;
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { open<prodapp::FrmQueryMReqBuy>(); }, report},
+        {[&] { open<prodapp::FrmQueryMScrap>(); }, u"对不起，您没有查看本表单的权限！"_s},
+        {[&] { open<prodapp::FrmQueryMRepair>(); }, report}};
+    for (const auto &[openIt, refusal] : cases) {
+        messages.clear();
+        openIt();
+        EXPECT_EQ(messages.texts(), QStringList{refusal});
+        EXPECT_FALSE(window->isVisible());
+        for (int i = 0; i < 5 && !window.isNull(); ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+} // namespace
