@@ -1,33 +1,19 @@
-#include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmQueryWPurOut.h"
 #include "app/warehouse/FrmQueryWScrap.h"
-#include "platform/report/FrmReports.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/PdfText.h"
+#include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using frame::PrintParameterWindow;
-using qe::report::FrmReports;
 using qe::test::execute;
-using qe::test::MessageRecorder;
+using qe::test::openPreviews;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString failed = u"数据量太大，请缩小查询范围"_s;
 
 // Two purchase-return notes of one supplier, a third whose supplier is gone, and a line whose
 // item is gone; two scrap notes, the second of a department that is gone.
@@ -75,15 +61,6 @@ void grantPrints(int run)
             "('U1', 'Wrp017', %1), ('U1', 'Wrp015', %1)"_s.arg(run));
 }
 
-QList<FrmReports *> openPreviews()
-{
-    QList<FrmReports *> previews;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<FrmReports *>(w); preview && preview->isVisible())
-            previews << preview;
-    return previews;
-}
-
 // The purchase return note window as the print window sees it: the note it shows.
 class ShownPurchaseReturn : public QWidget, public frame::ShownDocument {
 public:
@@ -91,53 +68,14 @@ public:
     QString number;
 };
 
-class PrintWindows : public ::testing::Test {
+class PrintWindows : public qe::test::PrintWindowTest {
 protected:
     static void SetUpTestSuite() { seedNotes(); }
     void SetUp() override
     {
+        PrintWindowTest::SetUp();
         grantPrints(1);
-        shell::Session::current().userId = u"U1"_s;
-        shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
     }
-    void TearDown() override
-    {
-        for (FrmReports *preview : openPreviews())
-            preview->close();
-        if (window)
-            window->close();
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    template <class Window> PrintParameterWindow &open()
-    {
-        window = new Window;
-        window->show();
-        return *window;
-    }
-    // Types the range, clicks the preview button and gives the text of the new preview's
-    // pages, blanks taken out; empty when no preview opened.
-    QString preview(const QString &first, const QString &last)
-    {
-        window->txtProdStat().setText(first);
-        window->txtProdEnd().setText(last);
-        const QList<FrmReports *> before = openPreviews();
-        QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
-        for (FrmReports *p : openPreviews()) {
-            if (before.contains(p))
-                continue;
-            const QString pdf = folder.filePath(u"preview%1.pdf"_s.arg(++printed));
-            p->exportPdf(pdf);
-            return qe::test::pdfText(pdf);
-        }
-        return {};
-    }
-
-    QTemporaryDir folder;
-    int printed = 0;
-    MessageRecorder messages;
-    QPointer<PrintParameterWindow> window;
 };
 
 TEST_F(PrintWindows, TheWindowsShowTheirCaptionsLabelsAndButtons)
@@ -148,16 +86,8 @@ TEST_F(PrintWindows, TheWindowsShowTheirCaptionsLabelsAndButtons)
         {[&]() -> PrintParameterWindow & { return open<stockapp::FrmQueryWScrap>(); },
          u"仓库报废单"_s, u"报废单号"_s}};
     for (const auto &[openIt, caption, rangeLabel] : cases) {
-        PrintParameterWindow &w = openIt();
-        EXPECT_EQ(w.windowTitle(), caption);
-        EXPECT_EQ(w.findChild<QLabel *>(u"Label2"_s)->text(), rangeLabel);
-        EXPECT_EQ(w.findChild<QLabel *>(u"Label5"_s)->text(), u"至"_s);
-        EXPECT_EQ(w.cmdPrint().text(), u"预览报表"_s);
-        EXPECT_EQ(w.cmdQuit().text(), u"关闭(&C)"_s);
-        EXPECT_TRUE(w.txtProdStat().text().isEmpty());
-        QTest::mouseClick(&w.cmdQuit(), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(window.isNull()) << qPrintable(caption);
+        openIt();
+        expectFaceAndQuit(caption, rangeLabel);
     }
     EXPECT_TRUE(messages.messages().isEmpty());
 }
@@ -230,11 +160,7 @@ TEST_F(PrintWindows, ThePurchaseReturnWindowStartsAtTheNoteTheReturnWindowShows)
 
     EXPECT_EQ(w.txtProdStat().text(), u"20240302001"_s);
     EXPECT_EQ(w.txtProdEnd().text(), u"20240302001"_s);
-    QTest::mouseClick(&w.cmdPrint(), Qt::LeftButton);
-    ASSERT_EQ(openPreviews().size(), 1);
-    const QString pdf = folder.filePath(u"shown.pdf"_s);
-    openPreviews().first()->exportPdf(pdf);
-    const QString text = qe::test::pdfText(pdf);
+    const QString text = printedText();
     EXPECT_TRUE(text.contains(u"退料单号：20240302001"));
     EXPECT_FALSE(text.contains(u"20240301001"));
 }
@@ -271,10 +197,7 @@ TEST_F(PrintWindows, AFailedPrintTellsTheOneMessage)
     for (const Case &c : cases) {
         c.arrange();
         messages.clear();
-        EXPECT_TRUE(preview(QString::fromUtf16(c.first), {}).isEmpty()) << c.what;
-        EXPECT_EQ(messages.texts(), QStringList{failed}) << c.what;
-        EXPECT_EQ(messages.messages().value(0).title, u"Quennick软件"_s) << c.what;
-        EXPECT_TRUE(window->isVisible()) << c.what;
+        expectFailedPrint(preview(QString::fromUtf16(c.first), {}), c.what);
     }
 }
 
@@ -287,14 +210,7 @@ TEST_F(PrintWindows, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
     for (const auto &[openIt, refusal] : cases) {
         messages.clear();
         openIt();
-        EXPECT_EQ(messages.texts(), QStringList{refusal});
-        EXPECT_FALSE(window->isVisible());
-        // It goes away once its opener is done with it.
-        for (int i = 0; i < 5 && !window.isNull(); ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_TRUE(window.isNull());
+        expectRefused(refusal);
     }
 }
 

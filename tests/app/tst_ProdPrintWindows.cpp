@@ -3,34 +3,19 @@
 #include "app/production/FrmQueryMScrap.h"
 #include "app/production/ProdWindows.h"
 #include "app/production/frmMReqBuy.h"
-#include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar2.h"
-#include "platform/report/FrmReports.h"
 #include "tests/app/DocumentWindowTesting.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/PdfText.h"
+#include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 using frame::PrintParameterWindow;
-using qe::report::FrmReports;
 using qe::test::execute;
-using qe::test::MessageRecorder;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString failed = u"数据量太大，请缩小查询范围"_s;
 
 // Two documents of each kind: the first of a known department and user with a line of a known
 // item and one of a gone item; the second of a gone department (and a gone user), without
@@ -77,16 +62,7 @@ void grantPrints(int run)
             "('U1', 'Mrp004', %1), ('U1', 'Mrp005', %1), ('U1', 'Mrp006', %1)"_s.arg(run));
 }
 
-QList<FrmReports *> openPreviews()
-{
-    QList<FrmReports *> previews;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<FrmReports *>(w); preview && preview->isVisible())
-            previews << preview;
-    return previews;
-}
-
-class ProductionPrints : public ::testing::Test {
+class ProductionPrints : public qe::test::PrintWindowTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -95,58 +71,15 @@ protected:
     }
     void SetUp() override
     {
+        PrintWindowTest::SetUp();
         grantPrints(1);
-        shell::Session::current().userId = u"U1"_s;
         shell::Session::current().loginName = u"zhang"_s;
-        shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
-    }
-    void TearDown() override
-    {
-        for (FrmReports *preview : openPreviews())
-            preview->close();
-        if (window)
-            window->close();
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    template <class Window> PrintParameterWindow &open()
-    {
-        window = new Window;
-        window->show();
-        return *window;
-    }
-    // The text of the preview the last click opened, blanks taken out; empty when none did.
-    QString newPreviewText(const QList<FrmReports *> &before)
-    {
-        for (FrmReports *p : openPreviews()) {
-            if (before.contains(p))
-                continue;
-            const QString pdf = folder.filePath(u"preview%1.pdf"_s.arg(++printed));
-            p->exportPdf(pdf);
-            return qe::test::pdfText(pdf);
-        }
-        return {};
-    }
-    // Types the range, clicks the preview button and gives the new preview's text.
-    QString preview(const QString &first, const QString &last)
-    {
-        window->txtProdStat().setText(first);
-        window->txtProdEnd().setText(last);
-        const QList<FrmReports *> before = openPreviews();
-        QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
-        return newPreviewText(before);
     }
     static void expectParts(const QString &text, std::initializer_list<const char16_t *> parts)
     {
         for (const char16_t *part : parts)
             EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
     }
-
-    QTemporaryDir folder;
-    int printed = 0;
-    MessageRecorder messages;
-    QPointer<PrintParameterWindow> window;
 };
 
 TEST_F(ProductionPrints, TheWindowsShowTheirCaptionsLabelsAndButtons)
@@ -158,19 +91,10 @@ TEST_F(ProductionPrints, TheWindowsShowTheirCaptionsLabelsAndButtons)
          u"生产报废单"_s, u"报废单号"_s},
         {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMRepair>(); },
          u"返修单"_s, u"返修单号"_s}};
+    // With no requisition window open, the requisition print starts empty too.
     for (const auto &[openIt, caption, rangeLabel] : cases) {
-        PrintParameterWindow &w = openIt();
-        EXPECT_EQ(w.windowTitle(), caption);
-        EXPECT_EQ(w.findChild<QLabel *>(u"Label2"_s)->text(), rangeLabel);
-        EXPECT_EQ(w.findChild<QLabel *>(u"Label5"_s)->text(), u"至"_s);
-        EXPECT_EQ(w.cmdPrint().text(), u"预览报表"_s);
-        EXPECT_EQ(w.cmdQuit().text(), u"关闭(&C)"_s);
-        // With no requisition window open, the requisition print starts empty too.
-        EXPECT_TRUE(w.txtProdStat().text().isEmpty()) << qPrintable(caption);
-        EXPECT_TRUE(w.txtProdEnd().text().isEmpty()) << qPrintable(caption);
-        QTest::mouseClick(&w.cmdQuit(), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(window.isNull()) << qPrintable(caption);
+        openIt();
+        expectFaceAndQuit(caption, rangeLabel);
     }
     EXPECT_TRUE(messages.messages().isEmpty());
 }
@@ -256,9 +180,7 @@ TEST_F(ProductionPrints, RequisitionWindowPrintStartsAtTheRequisitionOnShow)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->txtProdStat().text(), u"20240402001"_s);
     EXPECT_EQ(window->txtProdEnd().text(), u"20240402001"_s);
-    const QList<FrmReports *> before = openPreviews();
-    QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
-    const QString text = newPreviewText(before);
+    const QString text = printedText();
     EXPECT_TRUE(text.contains(u"请购单号：20240402001"));
     EXPECT_FALSE(text.contains(u"20240401001"));
     document->close();
@@ -279,12 +201,7 @@ TEST_F(ProductionPrints, AFailedPrintTellsTheOneMessage)
         messages.clear();
         window->txtProdStat().clear();
         arrange();
-        const QList<FrmReports *> before = openPreviews();
-        QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
-        EXPECT_TRUE(newPreviewText(before).isEmpty()) << what;
-        EXPECT_EQ(messages.texts(), QStringList{failed}) << what;
-        EXPECT_EQ(messages.messages().value(0).title, u"Quennick软件"_s) << what;
-        EXPECT_TRUE(window->isVisible()) << what;
+        expectFailedPrint(printedText(), what);
     }
 }
 
@@ -299,13 +216,7 @@ TEST_F(ProductionPrints, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
     for (const auto &[openIt, refusal] : cases) {
         messages.clear();
         openIt();
-        EXPECT_EQ(messages.texts(), QStringList{refusal});
-        EXPECT_FALSE(window->isVisible());
-        for (int i = 0; i < 5 && !window.isNull(); ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_TRUE(window.isNull());
+        expectRefused(refusal);
     }
 }
 

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/frame/PrintParameterWindow.h"
+#include "app/shell/Session.h"
+#include "platform/report/FrmReports.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/PdfText.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qe::test {
+
+// The previews on screen, to tell which one a click opened.
+inline QList<qe::report::FrmReports *> openPreviews()
+{
+    QList<qe::report::FrmReports *> previews;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w); preview && preview->isVisible())
+            previews << preview;
+    return previews;
+}
+
+// A print-parameter window under test as the user works it: opened for user U1 with the
+// templates of the source tree, its range typed, its preview read back as text; every
+// preview and the window are closed afterwards.
+class PrintWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::Session::current().userId = QStringLiteral("U1");
+        shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    }
+    void TearDown() override
+    {
+        for (qe::report::FrmReports *preview : openPreviews())
+            preview->close();
+        if (window)
+            window->close();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class Window> frame::PrintParameterWindow &open()
+    {
+        window = new Window;
+        window->show();
+        return *window;
+    }
+    // Clicks the preview button and gives the text of the preview it opened, blanks taken
+    // out; empty when none opened.
+    QString printedText()
+    {
+        const QList<qe::report::FrmReports *> before = openPreviews();
+        QTest::mouseClick(&window->cmdPrint(), Qt::LeftButton);
+        for (qe::report::FrmReports *p : openPreviews()) {
+            if (before.contains(p))
+                continue;
+            const QString pdf = folder.filePath(QStringLiteral("preview%1.pdf").arg(++printed));
+            p->exportPdf(pdf);
+            return pdfText(pdf);
+        }
+        return {};
+    }
+    // Types the range and gives the text of the preview it prints.
+    QString preview(const QString &first, const QString &last)
+    {
+        window->txtProdStat().setText(first);
+        window->txtProdEnd().setText(last);
+        return printedText();
+    }
+
+    // The open window's caption, range label and buttons, with both fields empty; Quit then
+    // closes it.
+    void expectFaceAndQuit(const QString &caption, const QString &rangeLabel)
+    {
+        EXPECT_EQ(window->windowTitle(), caption);
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), rangeLabel);
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("至"));
+        EXPECT_EQ(window->cmdPrint().text(), QStringLiteral("预览报表"));
+        EXPECT_EQ(window->cmdQuit().text(), QStringLiteral("关闭(&C)"));
+        EXPECT_TRUE(window->txtProdStat().text().isEmpty()) << qPrintable(caption);
+        EXPECT_TRUE(window->txtProdEnd().text().isEmpty()) << qPrintable(caption);
+        QTest::mouseClick(&window->cmdQuit(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << qPrintable(caption);
+    }
+    // The text of a preview that fails: empty, with the one message of a failed report and
+    // the window kept for the next try.
+    void expectFailedPrint(const QString &text, const char *what)
+    {
+        EXPECT_TRUE(text.isEmpty()) << what;
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("数据量太大，请缩小查询范围")}) << what;
+        EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("Quennick软件")) << what;
+        EXPECT_TRUE(window->isVisible()) << what;
+    }
+    // The window just opened showed the refusal alone, was never shown and goes away once
+    // its opener is done with it.
+    void expectRefused(const QString &refusal)
+    {
+        EXPECT_EQ(messages.texts(), QStringList{refusal});
+        EXPECT_FALSE(window->isVisible());
+        for (int i = 0; i < 5 && !window.isNull(); ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(window.isNull());
+    }
+
+    QTemporaryDir folder;
+    int printed = 0;
+    MessageRecorder messages;
+    QPointer<frame::PrintParameterWindow> window;
+};
+
+} // namespace qe::test
