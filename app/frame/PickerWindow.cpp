@@ -113,6 +113,15 @@ void writeBack(const PickTarget &target, const Pick &pick)
         target);
 }
 
+qe::widgets::GridColumn listColumn(const char *header, double width)
+{
+    qe::widgets::GridColumn c;
+    c.header = QString::fromUtf8(header);
+    c.width = width;
+    c.locked = true;
+    return c;
+}
+
 PickerWindow::PickerWindow(const QString &formName, const QString &caption,
                            const QString &listName,
                            const QList<qe::widgets::GridColumn> &columns, QWidget *parent)

@@ -68,6 +68,9 @@ struct Pick {
     bool ticked = false;
 };
 
+// A column of a picker's list as its design gives it: a header, a width, locked.
+qe::widgets::GridColumn listColumn(const char *header, double width);
+
 // Writes a pick into its target as the target's rules say. An empty pick writes nothing.
 void writeBack(const PickTarget &target, const Pick &pick);
 // Whether some row of the grid holds the text in the column (exact text comparison).

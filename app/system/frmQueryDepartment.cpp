@@ -7,20 +7,12 @@
 
 namespace sysapp {
 
-using qe::widgets::GridColumn;
 
 namespace {
 
-enum Column { KeyCol = 1, NameCol = 2 };
+using frame::listColumn;
 
-GridColumn listColumn(const char *header, double width)
-{
-    GridColumn c;
-    c.header = QString::fromUtf8(header);
-    c.width = width;
-    c.locked = true;
-    return c;
-}
+enum Column { KeyCol = 1, NameCol = 2 };
 
 } // namespace
 
