@@ -23,17 +23,10 @@ using qe::widgets::GridColumn;
 
 namespace {
 
+using frame::listColumn;
+
 const QString allTypes = QStringLiteral("所有类型");
 const int itemColumns = 5;
-
-GridColumn listColumn(const char *header, double width)
-{
-    GridColumn c;
-    c.header = QString::fromUtf8(header);
-    c.width = width;
-    c.locked = true;
-    return c;
-}
 
 const QList<GridColumn> &itemListColumns()
 {

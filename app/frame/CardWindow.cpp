@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -90,20 +89,7 @@ void CardWindow::runLoad()
     setGridsEditable(false);
 }
 
-bool CardWindow::event(QEvent *event)
-{
-    // The activation as a window of its own, and inside the main window's work area, where
-    // the sub-window that holds it is the one activated.
-    if (event->type() == QEvent::WindowActivate && isWindow())
-        activate();
-    if (event->type() == QEvent::ParentChange)
-        if (auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            connect(holder, &QMdiSubWindow::aboutToActivate, this, [this] { activate(); },
-                    Qt::UniqueConnection);
-    return FunctionWindow::event(event);
-}
-
-void CardWindow::activate()
+void CardWindow::Form_Activate()
 {
     // Every step runs whatever the one before did, and nothing is shown.
     try {

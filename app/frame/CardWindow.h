@@ -73,10 +73,9 @@ protected:
     // Every drop-down list of the window without a selected entry.
     void clearListSelections();
 
-    bool event(QEvent *event) override;
+    void Form_Activate() override;
 
 private:
-    void activate();
     void QureyClick();
     void Command2Click();
     void UpdateClick();

@@ -195,6 +195,24 @@ void FunctionWindow::trapped(const std::function<void()> &handler, const ErrorBo
     }
 }
 
+void FunctionWindow::say(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+bool FunctionWindow::event(QEvent *event)
+{
+    // Inside the main window's work area the sub-window that holds the window is the one
+    // activated.
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        Form_Activate();
+    if (event->type() == QEvent::ParentChange)
+        if (auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            connect(holder, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); },
+                    Qt::UniqueConnection);
+    return QWidget::event(event);
+}
+
 void FunctionWindow::closeEvent(QCloseEvent *event)
 {
     endUsageLog();

@@ -104,6 +104,15 @@ protected:
                 [handler](Args... args) { trapped([&] { handler(args...); }); });
     }
 
+    // A message of the window's rules: information icon, OK, the program's title.
+    static void say(const QString &text);
+
+    // Runs each time the window becomes the active one, as a window of its own or inside the
+    // main window's work area (the first showing included); a window that acts on its
+    // activation overrides it.
+    virtual void Form_Activate() {}
+    bool event(QEvent *event) override;
+
     void closeEvent(QCloseEvent *event) override;
     // A window the user may not run is never shown, whoever opens it.
     void setVisible(bool visible) override;

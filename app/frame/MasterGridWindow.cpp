@@ -1,10 +1,13 @@
 #include "MasterGridWindow.h"
 
+#include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace frame {
 
@@ -24,8 +27,10 @@ MasterGridWindow::MasterGridWindow(WindowDeclaration declaration, const QString 
     m_grid->setObjectName(gridName);
     m_bar->setObjectName(toolbarName);
     m_grid->setMaxCols(int(columns.size()));
-    for (int c = 0; c < columns.size(); ++c)
+    for (int c = 0; c < columns.size(); ++c) {
         m_grid->setColumn(c + 1, columns[c]);
+        m_designWidths.append(columns[c].width);
+    }
     m_grid->setMaxRows(0);
 
     auto *layout = new QVBoxLayout(this);
@@ -91,16 +96,40 @@ void MasterGridWindow::appendRow()
     m_grid->setMaxRows(m_grid->maxRows() + 1);
 }
 
+void MasterGridWindow::showColumns(int first, int last, bool shown)
+{
+    for (int col = first; col <= last; ++col)
+        m_grid->setColHidden(col, !shown);
+    if (shown)
+        designWidths(first, last);
+}
+
+void MasterGridWindow::designWidths(int first, int last)
+{
+    for (int col = first; col <= last; ++col)
+        m_grid->setColWidth(col, m_designWidths[col - 1]);
+}
+
 bool MasterGridWindow::rejectDuplicate(int col, const QString &message)
+{
+    return rejectDuplicate({col}, col, message);
+}
+
+bool MasterGridWindow::rejectDuplicate(const QList<int> &cols, int emptiedCol,
+                                       const QString &message)
 {
     if (m_mode == WindowMode::Viewing)
         return false;
     const int active = m_grid->activeRow();
-    const QString text = m_grid->text(active, col).trimmed();
+    const auto sameAsActive = [&](int row) {
+        return std::all_of(cols.begin(), cols.end(), [&](int col) {
+            return m_grid->text(row, col).trimmed() == m_grid->text(active, col).trimmed();
+        });
+    };
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
-        if (row != active && m_grid->text(row, col).trimmed() == text) {
-            qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-            m_grid->setText(active, col, QString());
+        if (row != active && sameAsActive(row)) {
+            say(message);
+            m_grid->setText(active, emptiedCol, QString());
             return true;
         }
     }
@@ -111,6 +140,14 @@ void MasterGridWindow::keepToLastRow(int col)
 {
     if (m_mode == WindowMode::Adding && m_grid->maxRows() > 0)
         m_grid->setActiveCell(m_grid->maxRows(), col);
+}
+
+void MasterGridWindow::headerEditorOrLastRow(int col, int row)
+{
+    if (row == 0)
+        shell::frmAEditGrid::editHeader(*m_grid, col, row);
+    else
+        keepToLastRow(col);
 }
 
 bool MasterGridWindow::confirm(const QString &question)

@@ -50,13 +50,25 @@ protected:
     void fillRows(int count, const std::function<void(int row)> &writeRow);
     // Appends an empty row.
     void appendRow();
+    // Shows or hides the columns first to last (a window with two views of one grid); a shown
+    // column takes its designed width, over the width a saved layout gave it.
+    void showColumns(int first, int last, bool shown);
+    // The columns first to last take their designed widths; hidden ones stay hidden.
+    void designWidths(int first, int last);
 
     // The duplicate check on a change while editing: another row whose trimmed text in the
     // column equals the active row's shows the message and empties the active cell. True
     // when it found one.
     bool rejectDuplicate(int col, const QString &message);
+    // The same check on a combination of columns: another row equal to the active row in
+    // every one of them (trimmed) shows the message and empties the active row's cell in
+    // emptiedCol.
+    bool rejectDuplicate(const QList<int> &cols, int emptiedCol, const QString &message);
     // While adding, a click on any cell moves to the last row in that column.
     void keepToLastRow(int col);
+    // A double-click on the grid: on the header row the header editor (which opens only
+    // over an empty grid), on a data row what a click does while adding.
+    void headerEditorOrLastRow(int col, int row);
 
     // Asks the delete question; true on OK.
     static bool confirm(const QString &question);
@@ -68,6 +80,7 @@ protected:
 private:
     qe::widgets::Grid *m_grid;
     toolbar::BandBar3 *m_bar;
+    QList<double> m_designWidths;
 };
 
 } // namespace frame

@@ -113,10 +113,28 @@ void writeBack(const PickTarget &target, const Pick &pick)
         target);
 }
 
+qe::widgets::GridColumn listColumn(const char *header, double width)
+{
+    qe::widgets::GridColumn c;
+    c.header = QString::fromUtf8(header);
+    c.width = width;
+    c.locked = true;
+    return c;
+}
+
 PickerWindow::PickerWindow(const QString &formName, const QString &caption,
                            const QString &listName,
                            const QList<qe::widgets::GridColumn> &columns, QWidget *parent)
-    : FunctionWindow({formName, caption, {}, Clock::Workstation, Clock::Workstation, true, true, true},
+    : PickerWindow(formName, caption, listName, columns, ListExtras{}, parent)
+{
+}
+
+PickerWindow::PickerWindow(const QString &formName, const QString &caption,
+                           const QString &listName,
+                           const QList<qe::widgets::GridColumn> &columns, ListExtras extras,
+                           QWidget *parent)
+    : FunctionWindow({formName, caption, {}, Clock::Workstation, Clock::Workstation,
+                      extras.savedLayout, true, extras.wheelSteps},
                      parent),
       m_list(new Grid(this))
 {
@@ -126,9 +144,10 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
     for (int c = 0; c < columns.size(); ++c)
         m_list->setColumn(c + 1, columns[c]);
     m_list->setMaxRows(0);
-    handle(m_list, &Grid::cellDoubleClicked, [this](int col, int row) {
+    handle(m_list, &Grid::cellDoubleClicked, [this, extras](int col, int row) {
         if (row == 0) {
-            shell::frmAEditGrid::editHeader(*m_list, col, row);
+            if (extras.headerEditor)
+                shell::frmAEditGrid::editHeader(*m_list, col, row);
             return;
         }
         // The double-clicked row is the active one, whatever the click before it did.

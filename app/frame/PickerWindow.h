@@ -68,6 +68,9 @@ struct Pick {
     bool ticked = false;
 };
 
+// A column of a picker's list as its design gives it: a header, a width, locked.
+qe::widgets::GridColumn listColumn(const char *header, double width);
+
 // Writes a pick into its target as the target's rules say. An empty pick writes nothing.
 void writeBack(const PickTarget &target, const Pick &pick);
 // Whether some row of the grid holds the text in the column (exact text comparison).
@@ -90,9 +93,18 @@ public:
     qe::widgets::Grid &list() const { return *m_list; }
 
 protected:
+    // What a picker's list takes beyond its design; a plain list takes none of it.
+    struct ListExtras {
+        bool savedLayout = true;  // the list's saved layout at load
+        bool headerEditor = true; // a double-click on its header row opens the header editor
+        bool wheelSteps = true;   // the wheel steps through the list
+    };
     // columns: the list as the window is designed, no rows.
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,
                  const QList<qe::widgets::GridColumn> &columns, QWidget *parent = nullptr);
+    PickerWindow(const QString &formName, const QString &caption, const QString &listName,
+                 const QList<qe::widgets::GridColumn> &columns, ListExtras extras,
+                 QWidget *parent = nullptr);
 
     // The load of every opening: the saved layouts (no rows), the window centred with the
     // wheel helper, the list in row selection. False when the window may not be run.

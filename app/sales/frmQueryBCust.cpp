@@ -13,21 +13,13 @@
 namespace salesapp {
 
 using qe::widgets::Grid;
-using qe::widgets::GridColumn;
 using salesstore::BCustomFilter;
 
 namespace {
 
-enum Column { CustNoCol = 1, CustNameCol = 2, CustFullNameCol = 3 };
+using frame::listColumn;
 
-GridColumn listColumn(const char *header, double width)
-{
-    GridColumn c;
-    c.header = QString::fromUtf8(header);
-    c.width = width;
-    c.locked = true;
-    return c;
-}
+enum Column { CustNoCol = 1, CustNameCol = 2, CustFullNameCol = 3 };
 
 } // namespace
 

@@ -1,18 +1,24 @@
 #include "SysWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "frmQueryDepartment.h"
+#include "frmSCompany.h"
 #include "frmSCurrency.h"
 #include "frmSDepartment.h"
+#include "frmSUnit.h"
 #include "ValueListWindow.h"
 
 namespace sysapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
+    registry.add(QStringLiteral("frmQueryDepartment"), [] { return new frmQueryDepartment; });
+    registry.add(QStringLiteral("frmSCompany"), [] { return new frmSCompany; });
     registry.add(QStringLiteral("frmSCurrency"), [] { return new frmSCurrency; });
     registry.add(QStringLiteral("frmSDepartment"), [] { return new frmSDepartment; });
     registry.add(QStringLiteral("frmSPackageMode"), [] { return ValueListWindow::frmSPackageMode(); });
     registry.add(QStringLiteral("frmSSendMode"), [] { return ValueListWindow::frmSSendMode(); });
+    registry.add(QStringLiteral("frmSUnit"), [] { return new frmSUnit; });
 }
 
 } // namespace sysapp

@@ -14,11 +14,6 @@ namespace {
 
 enum Column { ValueCol = 1 };
 
-void say(const QString &text)
-{
-    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-}
-
 // The two tables' business classes differ only in their record's one property.
 template <class Rules, class Record, QString Record::*value>
 ValueListWindow::Design tableOperations(ValueListWindow::Design design)

@@ -1,6 +1,5 @@
 #include "frmSCurrency.h"
 
-#include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -24,7 +23,6 @@ namespace {
 // Columns 1 to 4 are the currency view, 5 to 7 the rate view.
 enum Column { IdCol = 1, NameCol, SymbolCol, BaseFlagCol, RateNameCol, BaseNameCol, RateCol };
 
-// Each view sets its columns to these widths when it is shown, over a saved layout's.
 const double columnWidths[] = {0, 9, 15, 10, 10, 15, 15, 14};
 
 GridColumn currencyColumn(int col, const char *header, GridCellType type = GridCellType::Edit)
@@ -34,17 +32,6 @@ GridColumn currencyColumn(int col, const char *header, GridCellType type = GridC
     c.width = columnWidths[col];
     c.format.type = type;
     return c;
-}
-
-void setWidths(qe::widgets::Grid &grid, int first, int last)
-{
-    for (int col = first; col <= last; ++col)
-        grid.setColWidth(col, columnWidths[col]);
-}
-
-void say(const char *text)
-{
-    qe::ui::msgBox(QString::fromUtf8(text), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
 }
 
 // The numeric value of a cell's trimmed text; 0 when it is not a number.
@@ -86,7 +73,7 @@ frmSCurrency::frmSCurrency(QWidget *parent)
     handle(&grid(), &Grid::changed, [this](int col, int) { gridChange(col); });
     handle(&grid(), &Grid::cellClicked, [this](int col, int) { gridClick(col); });
     handle(&grid(), &Grid::cellDoubleClicked,
-           [this](int col, int row) { gridDoubleClick(col, row); });
+           [this](int col, int row) { headerEditorOrLastRow(col, row); });
     trapped([this] { Form_Load(); });
 }
 
@@ -97,7 +84,7 @@ void frmSCurrency::Form_Load()
     bar().setRightStr(QStringLiteral("11100"));
     viewingSettings();
     showColumns(RateNameCol, RateCol, false);
-    setWidths(grid(), IdCol, BaseFlagCol);
+    designWidths(IdCol, BaseFlagCol);
     ReadBaseCurrency();
     LoadCurrencyList();
     if (grid().maxRows() == 0) {
@@ -110,14 +97,6 @@ void frmSCurrency::Form_Load()
 bool frmSCurrency::rateView() const
 {
     return m_opt2->isChecked();
-}
-
-void frmSCurrency::showColumns(int first, int last, bool shown)
-{
-    for (int col = first; col <= last; ++col)
-        grid().setColHidden(col, !shown);
-    if (shown)
-        setWidths(grid(), first, last);
 }
 
 void frmSCurrency::ShowCurrencyView()
@@ -203,7 +182,7 @@ void frmSCurrency::Opt2Click()
     if (!hasBase) {
         m_opt1->setChecked(true);
         Opt1Click();
-        say("没有本位币，请设置本位币才可以设置汇率");
+        say(QStringLiteral("没有本位币，请设置本位币才可以设置汇率"));
         return;
     }
     showColumns(IdCol, BaseFlagCol, false);
@@ -222,7 +201,7 @@ void frmSCurrency::AddClick()
     beginEditing(frame::WindowMode::Adding);
     // The header row of an empty grid has its text, so the first Add gives row 1.
     if (g.text(g.maxRows(), IdCol).isEmpty()) {
-        say("不能为空，请填写完整才可以输入下一行记录");
+        say(QStringLiteral("不能为空，请填写完整才可以输入下一行记录"));
         return;
     }
     m_opt2->setEnabled(false);
@@ -244,12 +223,12 @@ bool frmSCurrency::CheckRateCell(int row)
     bool numeric = false;
     const double rate = number(grid().text(row, RateCol), &numeric);
     if (!numeric) {
-        say("输入的类型不正确");
+        say(QStringLiteral("输入的类型不正确"));
         grid().setText(row, RateCol, QString());
         return false;
     }
     if (rate <= 0) {
-        say("输入的汇率不能小于零 或 等于0");
+        say(QStringLiteral("输入的汇率不能小于零 或 等于0"));
         grid().setText(row, RateCol, QString::number(m_rememberedRate));
         return false;
     }
@@ -270,7 +249,7 @@ void frmSCurrency::SaveClick()
         const int row = g.maxRows();
         if (g.text(row, IdCol).isEmpty() || g.text(row, NameCol).isEmpty()
             || g.text(row, SymbolCol).isEmpty()) {
-            say("不能保存空记录，请填写完整");
+            say(QStringLiteral("不能保存空记录，请填写完整"));
             return;
         }
         clsSCurrency currency;
@@ -349,7 +328,7 @@ void frmSCurrency::NullClick()
 
 void frmSCurrency::DeleteClick()
 {
-    say("货币为基础设置，不能删除");
+    say(QStringLiteral("货币为基础设置，不能删除"));
 }
 
 void frmSCurrency::gridChange(int col)
@@ -357,7 +336,7 @@ void frmSCurrency::gridChange(int col)
     auto &g = grid();
     const int row = g.activeRow();
     if (m_mode == frame::WindowMode::Adding && !m_baseName.isEmpty() && col == BaseFlagCol) {
-        say("已经存在本位币，不能设置本条记录为本位币");
+        say(QStringLiteral("已经存在本位币，不能设置本条记录为本位币"));
         g.setText(row, BaseFlagCol, QStringLiteral("0"));
         g.setFocus();
     }
@@ -366,7 +345,7 @@ void frmSCurrency::gridChange(int col)
         for (int r = 1; r <= g.maxRows(); ++r)
             flagged += number(g.text(r, BaseFlagCol)) == 1;
         if (flagged > 1) {
-            say("本位币是唯一的，不能重复！");
+            say(QStringLiteral("本位币是唯一的，不能重复！"));
             LoadCurrencyList();
         }
     }
@@ -383,14 +362,6 @@ void frmSCurrency::gridClick(int col)
 {
     m_rememberedRate = number(grid().text(grid().activeRow(), RateCol));
     keepToLastRow(col);
-}
-
-void frmSCurrency::gridDoubleClick(int col, int row)
-{
-    if (row == 0)
-        shell::frmAEditGrid::editHeader(grid(), col, row);
-    else
-        keepToLastRow(col);
 }
 
 } // namespace sysapp

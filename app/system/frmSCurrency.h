@@ -32,12 +32,9 @@ private:
     void LoadCurrencyList();
     void LoadRateList();
     void ShowCurrencyView();
-    // Shows or hides a column set; a shown column takes its designed width.
-    void showColumns(int first, int last, bool shown);
     bool CheckRateCell(int row);
     void gridChange(int col);
     void gridClick(int col);
-    void gridDoubleClick(int col, int row);
     bool rateView() const;
     void enableViews();
     // Viewing in the rate view: only modify, whatever the rights say of add and delete.

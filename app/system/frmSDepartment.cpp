@@ -24,11 +24,6 @@ GridColumn departmentColumn(const char *header, double width, bool key)
     return c;
 }
 
-void say(const char *text)
-{
-    qe::ui::msgBox(QString::fromUtf8(text), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-}
-
 } // namespace
 
 frmSDepartment::frmSDepartment(QWidget *parent)
@@ -73,7 +68,7 @@ void frmSDepartment::AddClick()
     m_cancel = CancelMode::Add;
     // The header row of an empty grid has its text, so the first Add gives row 1.
     if (grid().text(grid().maxRows(), KeyCol).isEmpty()) {
-        say("不能为空，请填写完整才可以输入下一行记录");
+        say(QStringLiteral("不能为空，请填写完整才可以输入下一行记录"));
         return;
     }
     appendRow();
@@ -94,11 +89,11 @@ void frmSDepartment::gridKeyDown(int key)
     m_cancel = CancelMode::Add;
     const int row = g.activeRow();
     if (g.text(row, KeyCol).isEmpty()) {
-        say("编号不能为空，请填写完整才可以输入下一行记录");
+        say(QStringLiteral("编号不能为空，请填写完整才可以输入下一行记录"));
         return;
     }
     if (g.text(row, NameCol).isEmpty()) {
-        say("名称不能为空，请填写完整才可以输入下一行记录");
+        say(QStringLiteral("名称不能为空，请填写完整才可以输入下一行记录"));
         return;
     }
     appendRow();
@@ -147,7 +142,7 @@ void frmSDepartment::SaveClick()
         department.DepartmentID = g.text(row, KeyCol);
         department.DepartmentName = g.text(row, NameCol).trimmed();
         if (department.DepartmentID.isEmpty() || department.DepartmentName.isEmpty()) {
-            say("不能保存空记录，请填写完整");
+            say(QStringLiteral("不能保存空记录，请填写完整"));
             return;
         }
         const QVariant added = sysrules::clsBusSDepartment().AddRecord(department);
@@ -163,7 +158,7 @@ void frmSDepartment::SaveClick()
             department.DepartmentID = g.text(row, KeyCol).trimmed();
             department.DepartmentName = g.text(row, NameCol).trimmed();
             if (department.DepartmentID.isEmpty() || department.DepartmentName.isEmpty()) {
-                say("不能保存空记录，请填写完整");
+                say(QStringLiteral("不能保存空记录，请填写完整"));
                 return;
             }
             // A row appended by Enter while modifying was written then, and has no old key.
@@ -197,7 +192,7 @@ void frmSDepartment::DeleteClick()
 {
     auto &g = grid();
     if (g.maxRows() < 1 || g.text(1, KeyCol).isEmpty() || g.activeRow() < 1) {
-        say("请选择需要删除的记录");
+        say(QStringLiteral("请选择需要删除的记录"));
         return;
     }
     const QString key = g.text(g.activeRow(), KeyCol);

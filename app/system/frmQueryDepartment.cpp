@@ -1,0 +1,51 @@
+#include "frmQueryDepartment.h"
+
+#include "platform/widgets/Grid.h"
+#include "rules/system/clsBusSDepartment.h"
+
+#include <QVBoxLayout>
+
+namespace sysapp {
+
+
+namespace {
+
+using frame::listColumn;
+
+enum Column { KeyCol = 1, NameCol = 2 };
+
+} // namespace
+
+frmQueryDepartment::frmQueryDepartment(QWidget *parent)
+    : PickerWindow(QStringLiteral("frmQueryDepartment"), QStringLiteral("查询-部门查询"),
+                   QStringLiteral("vasDepartment"),
+                   {listColumn("部门编号", 16.25), listColumn("部门名称", 37)},
+                   {.savedLayout = false, .headerEditor = false, .wheelSteps = false}, parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(&list());
+    resize(480, 360);
+    trapped([this] { Form_Load(); });
+}
+
+void frmQueryDepartment::Form_Load()
+{
+    if (!beginPickerLoad())
+        return;
+    list().setMaxRows(0);
+    QList<core::clsSDepartment> departments;
+    if (sysrules::clsBusSDepartment().QueryALL(departments) != 1)
+        return;
+    list().setMaxRows(int(departments.size()));
+    for (int row = 1; row <= list().maxRows(); ++row) {
+        list().setText(row, KeyCol, departments[row - 1].DepartmentID);
+        list().setText(row, NameCol, departments[row - 1].DepartmentName);
+    }
+}
+
+frame::Pick frmQueryDepartment::chosenRow() const
+{
+    return {{{list().text(list().activeRow(), KeyCol)}}};
+}
+
+} // namespace sysapp
