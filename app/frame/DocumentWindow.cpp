@@ -295,11 +295,6 @@ QString DocumentWindow::digits(double number)
     return QString::number(number, 'f', 0);
 }
 
-void DocumentWindow::say(const QString &text)
-{
-    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-}
-
 bool DocumentWindow::ask(const QString &question, const QString &title)
 {
     return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, title)

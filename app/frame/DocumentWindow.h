@@ -161,8 +161,6 @@ protected:
     // A number as plain digits.
     static QString digits(double number);
 
-    // A message of the window's rules: information icon, the program's title.
-    static void say(const QString &text);
     // A question of the window's rules: Yes and No, No the default, the warning icon.
     static bool ask(const QString &question, const QString &title);
     // Empties a line cell, makes it the active cell and gives the grid the focus.
