@@ -43,9 +43,9 @@ struct WindowDeclaration {
     shell::RightKind runRightKind = shell::WindowKind;
 };
 
-// The base of every function window: the usage log from load to unload, the saved grid
-// layouts, the toolbar rights of the user, the header editor on an empty grid, and the trap
-// every handler runs in.
+// The base of every function window: its own run-right check, the usage log from load to
+// unload, the saved grid layouts, the toolbar rights of the user, and the trap every handler
+// runs in.
 class FunctionWindow : public QWidget {
     Q_OBJECT
 public:
