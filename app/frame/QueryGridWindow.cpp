@@ -126,7 +126,12 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Raised);
     m_panel->setAutoFillBackground(true);
-    addRangeRow(0, QStringLiteral("日期从"), m_dateFrom, m_dateTo);
+    addRangeRow(0, m_report.dateCaption, m_dateFrom, m_dateTo);
+    if (!m_report.headings.isEmpty()) {
+        m_grid->setMaxCols(int(m_report.headings.size()));
+        for (int col = 1; col <= m_grid->maxCols(); ++col)
+            m_grid->setText(0, col, m_report.headings[col - 1]);
+    }
     const char *const boxNames[][2] = {
         {"txtGysS", "txtGysE"}, {"txtWlS", "txtWlE"}, {"txtCgyS", "txtCgyE"}};
     for (int row = 0; row < m_report.ranges.size() && row < 3; ++row) {
@@ -165,8 +170,11 @@ void QueryGridWindow::Form_Load()
     if (!beginLoad())
         return;
     const QDate today = shell::GetServerDate().toDate();
-    m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
-    m_dateTo->setValue(qe::OleDate::fromDate(today));
+    const QDate from =
+        m_report.wholeYearDates ? QDate(today.year(), 1, 1) : today.addDays(1 - today.day());
+    const QDate to = m_report.wholeYearDates ? QDate(today.year(), 12, 31) : today;
+    m_dateFrom->setValue(qe::OleDate::fromDate(from));
+    m_dateTo->setValue(qe::OleDate::fromDate(to));
     m_panel->show();
     m_panel->raise();
 }
@@ -192,16 +200,22 @@ qe::db::Statement QueryGridWindow::composeStatement() const
         conditions.add(m_report.dateColumn + QStringLiteral(" < ?"),
                        {m_dateTo->value().toDate().addDays(1)});
     for (int row = 0; row < m_rangeBoxes.size(); ++row) {
-        const QString from = m_rangeBoxes[row].first->text().trimmed();
-        const QString to = m_rangeBoxes[row].second->text().trimmed();
+        const QString typedFrom = m_rangeBoxes[row].first->text();
+        const QString typedTo = m_rangeBoxes[row].second->text();
+        const bool hasFrom = !typedFrom.trimmed().isEmpty();
+        const bool hasTo = !typedTo.trimmed().isEmpty();
+        const QString from = m_report.valuesAsTyped ? typedFrom : typedFrom.trimmed();
+        const QString to = m_report.valuesAsTyped ? typedTo : typedTo.trimmed();
         const QString &column = m_report.ranges[row].column;
-        if (!from.isEmpty() && !to.isEmpty())
+        if (hasFrom && hasTo)
             conditions.add(column + QStringLiteral(" between ? and ?"), {from, to});
-        else if (!from.isEmpty() || !to.isEmpty())
-            conditions.add(column + QStringLiteral(" = ?"), {from.isEmpty() ? to : from});
+        else if (hasFrom || hasTo)
+            conditions.add(column + QStringLiteral(" = ?"), {hasFrom ? from : to});
     }
     qe::db::Statement statement = conditions.appliedTo(select.sql);
     statement.params = select.params + statement.params;
+    if (!m_report.groupAndOrder.isEmpty())
+        statement.sql += u' ' + m_report.groupAndOrder;
     return statement;
 }
 
@@ -220,9 +234,10 @@ void QueryGridWindow::LoadQueryGrid()
     qe::db::Cursor rows = qe::db::Connection::ofThread().execPrepared(m_statement);
     const QSqlRecord fields = rows.record();
     // A grid of at most one column takes the result's column names as its headers; one with
-    // more (a saved layout, an earlier run) keeps its own. An empty result heads nothing.
+    // more (a saved layout, an earlier run) keeps its own, unless the report heads every run.
+    // An empty result heads nothing.
     QList<GridColumn> designed;
-    const bool heading = grid.maxCols() <= 1;
+    const bool heading = grid.maxCols() <= 1 || m_report.headsEveryRun;
     if (heading) {
         for (int col = 1; col <= grid.maxCols(); ++col)
             designed << grid.column(col);
@@ -249,7 +264,8 @@ void QueryGridWindow::LoadQueryGrid()
 
 void QueryGridWindow::cmdquery_Click()
 {
-    m_grid->setMaxRows(0);
+    if (!m_report.queryKeepsRows)
+        m_grid->setMaxRows(0);
     m_panel->show();
     m_panel->raise();
 }
@@ -263,6 +279,8 @@ void QueryGridWindow::spdsql_DblClick(int col, int row)
         shell::frmAEditGrid::editHeader(*m_grid, col, row, shell::WindowKind);
         return;
     }
+    if (!m_report.sortsAndTotals)
+        return;
     // One order for the whole grid, turned over by every header double-click.
     m_sortOrder = m_sortOrder == 1 ? 2 : 1;
     m_grid->sortRows(1, rows - 1, col, m_sortOrder == 1);
@@ -271,8 +289,8 @@ void QueryGridWindow::spdsql_DblClick(int col, int row)
 void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift)
 {
     const int last = m_grid->maxRows();
-    if (last < 1 || m_grid->activeRow() != last || button != Qt::LeftButton
-        || shift != Qt::ControlModifier)
+    if (!m_report.sortsAndTotals || last < 1 || m_grid->activeRow() != last
+        || button != Qt::LeftButton || shift != Qt::ControlModifier)
         return;
     const int col = m_grid->activeCol();
     double sum = 0;

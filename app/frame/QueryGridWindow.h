@@ -4,6 +4,8 @@
 
 #include "platform/db/Statement.h"
 
+#include <QStringList>
+
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +37,25 @@ struct QueryGridDeclaration {
     // customer's or supplier's number; no kind, no restriction.
     QString dataRightKind;
     QString dataRightColumn;
+    // What follows the conditions: the grouping and order of the rows ("group by ... order by").
+    QString groupAndOrder;
+    // The headings the grid is designed with, kept (or a saved layout's) over the statement's
+    // column names; none: the statement heads a grid of at most one column.
+    QStringList headings;
+    // The caption of the date row.
+    QString dateCaption = QStringLiteral("日期从");
+    // The date row's default: the month so far, or the whole current year.
+    bool wholeYearDates = false;
+    // The from/to texts are trimmed to decide whether a row applies; a report that compares
+    // them as typed also passes them untrimmed.
+    bool valuesAsTyped = false;
+    // The statement heads the grid on every run, over a saved layout's headings.
+    bool headsEveryRun = false;
+    // A header double-click on a filled grid sorts it and Ctrl-click totals a column; a list
+    // to be followed up does neither.
+    bool sortsAndTotals = true;
+    // "查询" brings the panel back over the last rows instead of emptying the grid.
+    bool queryKeepsRows = false;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the

@@ -2,12 +2,24 @@
 
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryCaiGou1.h"
+#include "frmAQueryCaiGou2.h"
+#include "frmAQueryCaiGou3.h"
+#include "frmAQueryCaiGou4.h"
+#include "frmAQueryCaiGou5.h"
+#include "frmAQueryCaiGou6.h"
+#include "frmAQueryCaiGou7.h"
 
 namespace purchapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmAQueryCaiGou1"), [] { return new frmAQueryCaiGou1; });
+    registry.add(QStringLiteral("frmAQueryCaiGou2"), [] { return new frmAQueryCaiGou2; });
+    registry.add(QStringLiteral("frmAQueryCaiGou3"), [] { return new frmAQueryCaiGou3; });
+    registry.add(QStringLiteral("frmAQueryCaiGou4"), [] { return new frmAQueryCaiGou4; });
+    registry.add(QStringLiteral("frmAQueryCaiGou5"), [] { return new frmAQueryCaiGou5; });
+    registry.add(QStringLiteral("frmAQueryCaiGou6"), [] { return new frmAQueryCaiGou6; });
+    registry.add(QStringLiteral("frmAQueryCaiGou7"), [] { return new frmAQueryCaiGou7; });
 }
 
 } // namespace purchapp

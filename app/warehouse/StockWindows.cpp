@@ -3,6 +3,13 @@
 #include "FrmQueryWPurOut.h"
 #include "FrmQueryWScrap.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmAQueryStock1.h"
+#include "frmAQueryStock2.h"
+#include "frmAQueryStock3.h"
+#include "frmAQueryStock4.h"
+#include "frmAQueryStock5.h"
+#include "frmAQueryStock6.h"
+#include "frmAQueryStock7.h"
 
 namespace stockapp {
 
@@ -10,6 +17,13 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("FrmQueryWPurOut"), [] { return new FrmQueryWPurOut; });
     registry.add(QStringLiteral("FrmQueryWScrap"), [] { return new FrmQueryWScrap; });
+    registry.add(QStringLiteral("frmAQueryStock1"), [] { return new frmAQueryStock1; });
+    registry.add(QStringLiteral("frmAQueryStock2"), [] { return new frmAQueryStock2; });
+    registry.add(QStringLiteral("frmAQueryStock3"), [] { return new frmAQueryStock3; });
+    registry.add(QStringLiteral("frmAQueryStock4"), [] { return new frmAQueryStock4; });
+    registry.add(QStringLiteral("frmAQueryStock5"), [] { return new frmAQueryStock5; });
+    registry.add(QStringLiteral("frmAQueryStock6"), [] { return new frmAQueryStock6; });
+    registry.add(QStringLiteral("frmAQueryStock7"), [] { return new frmAQueryStock7; });
 }
 
 } // namespace stockapp
