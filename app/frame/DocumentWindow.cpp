@@ -7,6 +7,7 @@
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
 #include "rules/sales/clsBusBCStudy.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSUser.h"
@@ -76,6 +77,21 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
+    using toolbar::BandBar;
+    handle(m_bar, &BandBar::AddClick, [this] { AddClick(); });
+    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
+    handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
+    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
+    handle(m_bar, &BandBar::DeleteClick, [this] { DeleteClick(); });
+    handle(m_bar, &BandBar::PrintClick, [this] { PrintClick(); });
+    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    for (const LineButton &b : std::as_const(m_document.lineButtons)) {
+        if (b.action == LineButton::Action::Add)
+            handle(m_lineButtons.value(b.name), &QAbstractButton::clicked, [this](bool) { addLine(); });
+        else
+            handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
+                   [this](bool) { removeActiveRow(); });
+    }
 }
 
 void DocumentWindow::buildForm()
@@ -312,6 +328,23 @@ void DocumentWindow::removeActiveRow()
 {
     if (m_grid->maxRows() > 0 && m_grid->activeRow() >= 1)
         m_grid->deleteRow(m_grid->activeRow());
+}
+
+void DocumentWindow::showItem(int row, int nameCol, const core::clsEItem &item)
+{
+    m_grid->setText(row, nameCol, item.ItemName);
+    m_grid->setText(row, nameCol + 1, item.ItemDesc);
+    m_grid->setText(row, nameCol + 2, item.Unit);
+}
+
+bool DocumentWindow::showItemOf(int row, int nameCol, const QString &itemNo)
+{
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+        return false;
+    showItem(row, nameCol, item);
+    return true;
 }
 
 void DocumentWindow::FillDepartments(const QString &fieldName, DepartmentText text)

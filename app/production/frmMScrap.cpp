@@ -66,7 +66,7 @@ frame::DocumentDeclaration scrapWindow()
          lineColumn("单位", 6, GridCellType::Edit, true), lineColumn("报废数量", 10),
          lineColumn("备注", 16)},
         {{QStringLiteral("cmdAdd"), QStringLiteral("增加明细")},
-         {QStringLiteral("cmdDel"), QStringLiteral("删除明细")}},
+         {QStringLiteral("cmdDel"), QStringLiteral("删除明细"), frame::LineButton::Action::Remove}},
         {Command::Add, Command::Update, Command::Delete, Command::Query, Command::Print},
         1,
         frame::ToolbarKind::BandBar3,
@@ -80,31 +80,11 @@ QString storedNumber(const QString &text)
     return QString::number(frame::numericValue(text), 'f', 0);
 }
 
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 } // namespace
 
 frmMScrap::frmMScrap(QWidget *parent) : DocumentWindow(scrapWindow(), parent)
 {
-    using qe::widgets::Grid;
-    using toolbar::BandBar;
-    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
-    handle(&bar(), &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
-    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(&bar(), &BandBar::PrintClick, [this] { PrintClick(); });
-    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
-    handle(&grid(), &Grid::changed, [this](int col, int row) { itemChanged(col, row); });
-    handle(lineButton(QStringLiteral("cmdAdd")), &QAbstractButton::clicked,
-           [this](bool) { addRow(); });
-    handle(lineButton(QStringLiteral("cmdDel")), &QAbstractButton::clicked,
-           [this](bool) { removeActiveRow(); });
+    handle(&grid(), &qe::widgets::Grid::changed, [this](int col, int row) { itemChanged(col, row); });
     handle(qobject_cast<QComboBox *>(field(departmentField)), &QComboBox::currentIndexChanged,
            [this](int) { departmentClick(); });
     field(batchField)->installEventFilter(this);
@@ -209,17 +189,10 @@ void frmMScrap::ShowLines(const QList<core::clsMScrapi> &lines)
 {
     auto &g = grid();
     g.setMaxRows(int(lines.size()));
-    engrules::clsBusEItem items;
     for (int row = 1; row <= lines.size(); ++row) {
         const core::clsMScrapi &line = lines[row - 1];
         g.setText(row, ItemCol, line.ItemNo);
-        core::clsEItem item;
-        item.ItemNo = line.ItemNo;
-        if (items.QueryByItemNo(item) == 1) {
-            g.setText(row, NameCol, item.ItemName);
-            g.setText(row, DescCol, item.ItemDesc);
-            g.setText(row, UnitCol, item.Unit);
-        }
+        showItemOf(row, NameCol, line.ItemNo);
         g.setText(row, QtyCol, QString::number(line.ScrapQty));
         g.setText(row, RemarkCol, line.Remark);
     }
@@ -324,7 +297,7 @@ bool frmMScrap::FillLines(QList<core::clsMScrapi> &lines)
             say(QStringLiteral("报废数量不能为空！"));
             return false;
         }
-        if (!isNumeric(qty)) {
+        if (!frame::isNumeric(qty)) {
             say(QStringLiteral("报废数量必须是合法的数字！"));
             return false;
         }
@@ -471,20 +444,14 @@ void frmMScrap::itemChanged(int col, int row)
             return;
         }
     }
-    core::clsEItem item;
-    item.ItemNo = itemNo;
-    if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
-        g.setText(row, NameCol, item.ItemName);
-        g.setText(row, DescCol, item.ItemDesc);
-        g.setText(row, UnitCol, item.Unit);
+    if (showItemOf(row, NameCol, itemNo))
         return;
-    }
     for (int c : {ItemCol, NameCol, DescCol, UnitCol})
         g.setText(row, c, QString());
     say(QStringLiteral("物料编号不存在！"));
 }
 
-void frmMScrap::addRow()
+void frmMScrap::addLine()
 {
     auto &g = grid();
     // A new row only follows a row whose item was found (its name is filled).
