@@ -1,22 +1,14 @@
 #include "frmMRepair.h"
 
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
-#include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
-#include "controls/toolbar/BandBar.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/production/clsBusMRepair.h"
-#include "rules/sales/clsBusBCStudy.h"
 #include "rules/system/clsBusSDepartment.h"
 
 #include <QAbstractButton>
-#include <QEvent>
-#include <QTreeWidgetItem>
 
 namespace prodapp {
 

@@ -2,25 +2,16 @@
 
 #include "app/engineering/frmQueryAllItemNo.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
-#include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "controls/toolbar/BandBar2.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/production/clsBusMReqBuy.h"
-#include "rules/sales/clsBusBCStudy.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSUser.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QEvent>
-#include <QTreeWidgetItem>
 
 namespace prodapp {
 

@@ -1,11 +1,9 @@
 #include "frmMScrap.h"
 
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "controls/toolbar/BandBar.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -14,10 +12,8 @@
 #include "rules/production/clsBusMScrap.h"
 #include "rules/system/clsBusSDepartment.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
-#include <QTreeWidgetItem>
 
 namespace prodapp {
 
