@@ -1,12 +1,9 @@
 #include "app/production/frmMRepair.h"
-#include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 
-#include <QPointer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -18,20 +15,16 @@ using toolbar::Command;
 
 namespace {
 
-class RepairWindow : public ::testing::Test {
+class RepairWindow : public qe::test::DocumentWindowTest<frmMRepair> {
 protected:
     void SetUp() override
     {
         qe::test::clearTables({"t_mrepairh", "t_mrepairi", "T_SItemNo", "T_SModule", "T_SRight",
                                "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_POrder"});
-        qe::test::execute(QStringLiteral(
-            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-            "values ('Map006', '返修单', 'frmMRepair')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
-            "F_DeleteRight, F_PrintRight) values ('U1', 'Map006', 1, 1, 1, 1, 1)"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"));
+        qe::test::grantWindow(QStringLiteral("Map006"), QStringLiteral("返修单"), QStringLiteral("frmMRepair"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        qe::test::signInAsZhang();
         qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
         qe::test::execute(QStringLiteral(
             "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
@@ -41,24 +34,7 @@ protected:
             "insert into T_POrder (F_ProdNo, F_ItemNo, F_OrdQty, F_Status) values "
             "(501, 'P1', 10, 0), (502, 'P2', 10, 1), (503, 'ZZ', 10, 0), (504, 'P1', 6, 0), "
             "(505, 'P2', 8, 0)"));
-        auto &session = shell::Session::current();
-        session.userId = QStringLiteral("U1");
-        session.loginName = QStringLiteral("zhang");
     }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
-    }
-    frmMRepair &open()
-    {
-        window = new frmMRepair;
-        window->show();
-        return *window;
-    }
-    void click(Command command) { qe::test::click(*window, command); }
-    QString usable() const { return qe::test::usable(*window); }
     void addRow() { QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton); }
     // Starts a note of the department with its lines (batch, quantity) typed into the grid.
     void addWithLines(const QList<std::pair<QString, QString>> &lines)
@@ -79,8 +55,6 @@ protected:
                                          "F_RepairQty + 0 order by F_RepairNo, F_ProdNo) from "
                                          "t_mrepairi"));
     }
-    qe::test::MessageRecorder messages;
-    QPointer<frmMRepair> window;
 };
 
 TEST_F(RepairWindow, AnEmptyDatabaseOffersOnlyAddAndPrint)

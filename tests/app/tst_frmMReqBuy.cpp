@@ -1,19 +1,16 @@
 #include "app/engineering/frmQueryAllItemNo.h"
 #include "app/production/frmMReqBuy.h"
 #include "app/shell/WindowRegistry.h"
-#include "app/shell/Session.h"
 #include "controls/toolbar/BandBar2.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +19,6 @@
 #include <gtest/gtest.h>
 
 using prodapp::frmMReqBuy;
-using qe::test::MessageRecorder;
 using toolbar::Command;
 
 namespace {
@@ -30,44 +26,23 @@ namespace {
 using qe::test::firstOfToday;
 using qe::test::scalarText;
 
-class RequisitionWindow : public ::testing::Test {
+class RequisitionWindow : public qe::test::DocumentWindowTest<frmMReqBuy> {
 protected:
     void SetUp() override
     {
         qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_SItemNo", "T_SModule", "T_SRight",
                                "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_WStockQtyh",
                                "T_CPuri"});
-        qe::test::execute(QStringLiteral(
-            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-            "values ('Map007', '非批号请购单', 'frmMReqBuy')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
-            "F_DeleteRight, F_PrintRight) values ('U1', 'Map007', 1, 1, 1, 1, 1)"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"));
+        qe::test::grantWindow(QStringLiteral("Map007"), QStringLiteral("非批号请购单"), QStringLiteral("frmMReqBuy"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        qe::test::signInAsZhang();
         qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
         qe::test::execute(QStringLiteral(
             "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_PurItem) values "
             "('A1', '螺丝', 'M3', '个', 1), ('A2', '垫片', 'M4', '个', 1), "
             "('X9', '旧件', '', '个', 0)"));
-        auto &session = shell::Session::current();
-        session.userId = QStringLiteral("U1");
-        session.loginName = QStringLiteral("zhang");
     }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
-    }
-    frmMReqBuy &open()
-    {
-        window = new frmMReqBuy;
-        window->show();
-        return *window;
-    }
-    void click(Command command) { qe::test::click(*window, command); }
-    QString usable() const { return qe::test::usable(*window); }
     // A stored requisition with its lines (item, quantity), as another session left it.
     static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
     {
@@ -105,8 +80,6 @@ protected:
             qe::test::typeIntoCell(window->grid(), row, 6, qty);
         }
     }
-    MessageRecorder messages;
-    QPointer<frmMReqBuy> window;
 };
 
 TEST_F(RequisitionWindow, MonthTreeListsTheTwelveNewestMonthsWithTheirRequisitions)

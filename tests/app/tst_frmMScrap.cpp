@@ -4,13 +4,11 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -22,18 +20,17 @@ using toolbar::Command;
 
 namespace {
 
-class ScrapWindow : public ::testing::Test {
+class ScrapWindow : public qe::test::DocumentWindowTest<frmMScrap> {
 protected:
     void SetUp() override
     {
         qe::test::clearTables({"T_MScraph", "T_MScrapi", "T_SModule", "T_SRight", "T_SLog",
                                "T_EItem", "T_SDepartment", "T_POrder"});
-        qe::test::execute(QStringLiteral(
-            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-            "values ('Map005', '生产报废单', 'frmMScrap')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
-            "F_DeleteRight, F_QueryRight, F_PrintRight) values ('U1', 'Map005', 1, 1, 1, 1, 1, 1)"));
+        qe::test::grantWindow(QStringLiteral("Map005"), QStringLiteral("生产报废单"),
+                              QStringLiteral("frmMScrap"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_QueryRight"),
+                               QStringLiteral("F_PrintRight")});
         qe::test::execute(QStringLiteral(
             "insert into T_SDepartment values ('D1', '生产部'), ('D2', '装配部')"));
         qe::test::execute(QStringLiteral(
@@ -41,20 +38,6 @@ protected:
             "('A1', '螺丝', 'M3', '个'), ('A2', '垫片', 'M4', '片')"));
         shell::Session::current().userId = QStringLiteral("U1");
     }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
-    }
-    frmMScrap &open()
-    {
-        window = new frmMScrap;
-        window->show();
-        return *window;
-    }
-    void click(Command command) { qe::test::click(*window, command); }
-    QString usable() const { return qe::test::usable(*window); }
     QString lineEdit(const char *name) const { return window->fieldText(QString::fromLatin1(name)); }
     // A stored note with its lines (item, quantity), as another session left it.
     static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
@@ -92,8 +75,6 @@ protected:
         return scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_ScrapQty + 0 "
                                          "order by F_ItemNo) from T_MScrapi"));
     }
-    qe::test::MessageRecorder messages;
-    QPointer<frmMScrap> window;
 };
 
 TEST_F(ScrapWindow, AddNumbersTheDayAndSavesTheNoteWithItsLines)
