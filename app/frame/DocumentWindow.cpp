@@ -33,12 +33,18 @@ const QString rootPrefix = QStringLiteral("最近12个月的");
 qint16 rightFlag(const core::clsSRight &right, Command command)
 {
     switch (command) {
-    case Command::Add: return right.AddRight;
-    case Command::Update: return right.ModifyRight;
-    case Command::Delete: return right.DeleteRight;
-    case Command::Query: return right.QueryRight;
-    case Command::Print: return right.PrintRight;
-    default: return 0;
+    case Command::Add:
+        return right.AddRight;
+    case Command::Update:
+        return right.ModifyRight;
+    case Command::Delete:
+        return right.DeleteRight;
+    case Command::Query:
+        return right.QueryRight;
+    case Command::Print:
+        return right.PrintRight;
+    default:
+        return 0;
     }
 }
 
@@ -51,8 +57,8 @@ toolbar::BandBar *makeBar(ToolbarKind kind, QWidget *parent)
 
 } // namespace
 
-qe::widgets::GridColumn lineColumn(const char *header, double width,
-                                   qe::widgets::GridCellType type, bool locked)
+qe::widgets::GridColumn lineColumn(const char *header, double width, qe::widgets::GridCellType type,
+                                   bool locked)
 {
     qe::widgets::GridColumn c;
     c.header = QString::fromUtf8(header);
@@ -65,10 +71,8 @@ qe::widgets::GridColumn lineColumn(const char *header, double width,
 }
 
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
-    : FunctionWindow(declaration.window, parent),
-      m_document(std::move(declaration)),
-      m_tree(new qe::widgets::NodeTree(this)),
-      m_grid(new Grid(this)),
+    : FunctionWindow(declaration.window, parent), m_document(std::move(declaration)),
+      m_tree(new qe::widgets::NodeTree(this)), m_grid(new Grid(this)),
       m_bar(makeBar(m_document.toolbarKind, this))
 {
     buildForm();
@@ -87,7 +91,8 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
     for (const LineButton &b : std::as_const(m_document.lineButtons)) {
         if (b.action == LineButton::Action::Add)
-            handle(m_lineButtons.value(b.name), &QAbstractButton::clicked, [this](bool) { addLine(); });
+            handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
+                   [this](bool) { addLine(); });
         else
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
                    [this](bool) { removeActiveRow(); });
@@ -186,7 +191,8 @@ void DocumentWindow::setFieldText(const QString &name, const QString &text)
 
 void DocumentWindow::TreeviewClick()
 {
-    trapped([this] { treeClick(); }, {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+    trapped([this] { treeClick(); },
+            {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
 }
 
 bool DocumentWindow::openDocument(const QString &number)
@@ -204,9 +210,9 @@ void DocumentWindow::loadMonthTree(const QStringList &months,
     QTreeWidgetItem *root = m_tree->addNode(nullptr, rootPrefix + m_document.documentKind);
     root->setExpanded(true);
     for (const QString &month : months) {
-        QTreeWidgetItem *node = m_tree->addNode(
-            root, month.left(4) + QStringLiteral("年") + month.mid(4, 2) + QStringLiteral("月")
-                      + m_document.documentKind);
+        QTreeWidgetItem *node =
+            m_tree->addNode(root, month.left(4) + QStringLiteral("年") + month.mid(4, 2) +
+                                      QStringLiteral("月") + m_document.documentKind);
         const QStringList numbers = numbersOf(month);
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             m_tree->addNode(node, *n);
@@ -313,8 +319,8 @@ QString DocumentWindow::digits(double number)
 
 bool DocumentWindow::ask(const QString &question, const QString &title)
 {
-    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, title)
-           == qe::ui::Answer::Yes;
+    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, title) ==
+           qe::ui::Answer::Yes;
 }
 
 void DocumentWindow::ResetCell(int row, int col)

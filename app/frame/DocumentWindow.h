@@ -120,8 +120,7 @@ protected:
     // The month tree of a document whose header rules list the months of the last twelve
     // (QueryLasted12month, the month key in the number) and each month's headers
     // (QueryMonthItem); numberOf gives a header's number.
-    template <class Rules, class Header>
-    void loadMonthTreeOf(double Header::*numberOf)
+    template <class Rules, class Header> void loadMonthTreeOf(double Header::*numberOf)
     {
         Rules headers;
         QList<Header> months;

@@ -83,8 +83,8 @@ double DatedNoteWindow::headerNumber(bool retakeNumber)
 
 bool DatedNoteWindow::headerComplete()
 {
-    if (!fieldText(m_note.numberField).isEmpty() && !fieldText(m_note.personField).isEmpty()
-        && !fieldText(m_note.departmentField).isEmpty())
+    if (!fieldText(m_note.numberField).isEmpty() && !fieldText(m_note.personField).isEmpty() &&
+        !fieldText(m_note.departmentField).isEmpty())
         return true;
     say(m_note.headerIncomplete);
     field(m_note.departmentField)->setFocus();
@@ -122,8 +122,8 @@ void DatedNoteWindow::reloadAfterCancel()
         ShowLines();
         // A header that this window's stopped save left without lines is taken back; one
         // that another workstation is filling at this moment is left alone.
-        if (grid().maxRows() == 0
-            && frame::numericValue(fieldText(m_note.numberField)) == m_strandedHeader)
+        if (grid().maxRows() == 0 &&
+            frame::numericValue(fieldText(m_note.numberField)) == m_strandedHeader)
             DeleteHeader();
     }
     m_strandedHeader = 0;
@@ -139,9 +139,9 @@ void DatedNoteWindow::DeleteClick()
             say(QStringLiteral("已无记录可删除！！！"));
             return;
         }
-        if (!ask(QStringLiteral("注意！你正在执行") + m_note.numberName + QStringLiteral("为")
-                     + number + QStringLiteral("的删除操作,执行该操作将删除本") + m_note.numberName
-                     + QStringLiteral("所对应的所有明细！！！，是否真的执行该命令？"),
+        if (!ask(QStringLiteral("注意！你正在执行") + m_note.numberName + QStringLiteral("为") +
+                     number + QStringLiteral("的删除操作,执行该操作将删除本") + m_note.numberName +
+                     QStringLiteral("所对应的所有明细！！！，是否真的执行该命令？"),
                  m_note.questionTitle))
             return;
         for (int row = g.maxRows(); row >= 1; --row)
@@ -152,10 +152,10 @@ void DatedNoteWindow::DeleteClick()
     }
     const int row = g.activeRow();
     m_deleteTarget = 1;
-    if (row < 1
-        || !ask(QStringLiteral("注意！你正在执行明细中") + m_note.lineKeyName + QStringLiteral("为")
-                    + g.text(row, m_note.lineKeyColumn) + QStringLiteral("的删除操作！！！"),
-                m_note.questionTitle))
+    if (row < 1 ||
+        !ask(QStringLiteral("注意！你正在执行明细中") + m_note.lineKeyName + QStringLiteral("为") +
+                 g.text(row, m_note.lineKeyColumn) + QStringLiteral("的删除操作！！！"),
+             m_note.questionTitle))
         return;
     deleteLine(row);
     g.deleteRow(row);

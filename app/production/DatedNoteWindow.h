@@ -14,16 +14,16 @@ struct DatedNoteDeclaration {
     QString numberField;
     QString dateField;
     QString departmentField;
-    QString personField; // the login name the note is written under
+    QString personField;   // the login name the note is written under
     QString personRefusal; // the message for a login name that no user has
     QString questionTitle;
-    QString numberTaken; // the message before the number a save took instead of the shown one
-    QString noLines; // a new note saved without lines
+    QString numberTaken;      // the message before the number a save took instead of the shown one
+    QString noLines;          // a new note saved without lines
     QString headerIncomplete; // number, person or department empty at save
-    QString numberName; // "返修单号": the note's number in the delete question
-    int lineKeyColumn = 1; // the column naming a line in the line delete question
-    QString lineKeyName; // "订单批号"
-    QString printRight; // the report right the print window opens with
+    QString numberName;       // "返修单号": the note's number in the delete question
+    int lineKeyColumn = 1;    // the column naming a line in the line delete question
+    QString lineKeyName;      // "订单批号"
+    QString printRight;       // the report right the print window opens with
     QString printWindow;
 };
 
@@ -90,6 +90,61 @@ private:
     bool headerComplete();
 
     DatedNoteDeclaration m_note;
+};
+
+// The header steps of a dated note window on its header rules and header record: the window
+// gives how a header is shown and filled, the record's number and the rules' reading of one
+// header by its number.
+template <class Rules, class Header> class DatedNoteWindowOf : public DatedNoteWindow {
+protected:
+    using ReadByNumber = qint16 (Rules::*)(Header &);
+    DatedNoteWindowOf(DatedNoteDeclaration declaration, double Header::*number,
+                      ReadByNumber readByNumber, QWidget *parent)
+        : DatedNoteWindow(std::move(declaration), parent), m_number(number),
+          m_readByNumber(readByNumber)
+    {
+    }
+
+    virtual void ShowHeader(const Header &header) = 0;
+    virtual void FillHeader(Header &header, bool retakeNumber) = 0;
+
+    void LoadMonthTree() override { loadMonthTreeOf<Rules, Header>(m_number); }
+    bool showLatestHeader() override
+    {
+        Header header;
+        if (Rules().GetLastestItem(header) != 1)
+            return false;
+        ShowHeader(header);
+        return true;
+    }
+    bool showHeader(double number) override
+    {
+        Header header;
+        header.*m_number = number;
+        Rules headers;
+        if ((headers.*m_readByNumber)(header) != 1)
+            return false;
+        ShowHeader(header);
+        return true;
+    }
+    qint16 storeHeader(bool adding) override
+    {
+        Header header;
+        FillHeader(header, adding);
+        Rules headers;
+        return adding ? headers.AddRecord(header, note().counterTable, m_numberFromCounter ? 1 : 0)
+                      : headers.UpdateRecord(header);
+    }
+    qint16 removeHeader() override
+    {
+        Header header;
+        FillHeader(header, false);
+        return Rules().DeleteRecord(header, note().counterTable);
+    }
+
+private:
+    double Header::*m_number;
+    ReadByNumber m_readByNumber;
 };
 
 } // namespace prodapp

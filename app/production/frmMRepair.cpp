@@ -89,7 +89,9 @@ DatedNoteDeclaration repairWindow()
 
 } // namespace
 
-frmMRepair::frmMRepair(QWidget *parent) : DatedNoteWindow(repairWindow(), parent)
+frmMRepair::frmMRepair(QWidget *parent)
+    : DatedNoteWindowOf(repairWindow(), &core::clsMRepairh::RepairNo,
+                        &prodrules::clsBusMRepairh::GetItemByRepairNo, parent)
 {
     using qe::widgets::Grid;
     handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
@@ -102,30 +104,6 @@ void frmMRepair::Form_Load()
     if (!beginLoad())
         return;
     showNotes();
-}
-
-void frmMRepair::LoadMonthTree()
-{
-    loadMonthTreeOf<prodrules::clsBusMRepairh, core::clsMRepairh>(&core::clsMRepairh::RepairNo);
-}
-
-bool frmMRepair::showLatestHeader()
-{
-    core::clsMRepairh header;
-    if (prodrules::clsBusMRepairh().GetLastestItem(header) != 1)
-        return false;
-    ShowHeader(header);
-    return true;
-}
-
-bool frmMRepair::showHeader(double number)
-{
-    core::clsMRepairh header;
-    header.RepairNo = number;
-    if (prodrules::clsBusMRepairh().GetItemByRepairNo(header) != 1)
-        return false;
-    ShowHeader(header);
-    return true;
 }
 
 void frmMRepair::ShowHeader(const core::clsMRepairh &header)
@@ -188,22 +166,6 @@ void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
     department.DepartmentName = fieldText(departmentField);
     sysrules::clsBusSDepartment().QueryByName(department);
     header.DepartmentID = department.DepartmentID;
-}
-
-qint16 frmMRepair::storeHeader(bool adding)
-{
-    core::clsMRepairh header;
-    FillHeader(header, adding);
-    prodrules::clsBusMRepairh headers;
-    return adding ? headers.AddRecord(header, counterTable, m_numberFromCounter ? 1 : 0)
-                  : headers.UpdateRecord(header);
-}
-
-qint16 frmMRepair::removeHeader()
-{
-    core::clsMRepairh header;
-    FillHeader(header, false);
-    return prodrules::clsBusMRepairh().DeleteRecord(header, counterTable);
 }
 
 bool frmMRepair::FillLine(int row, core::clsMRepairi &line)
@@ -384,9 +346,9 @@ void frmMRepair::quantityChanged(int row)
 void frmMRepair::gridKeyDown(int key)
 {
     auto &g = grid();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter)
-        || g.operationMode() != qe::widgets::Grid::OperationMode::Normal
-        || g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        g.operationMode() != qe::widgets::Grid::OperationMode::Normal ||
+        g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
         return;
     const int row = g.activeRow();
     const QString qty = g.text(row, QtyCol);

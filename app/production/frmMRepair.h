@@ -1,14 +1,14 @@
 #pragma once
 
 #include "DatedNoteWindow.h"
-#include "records/core/ProdRecords.h"
+#include "rules/production/clsBusMRepair.h"
 
 namespace prodapp {
 
 // "生管制造—返修单": the repair note, the order batches a production department sends back
 // for repair and how many pieces of each. It writes only the note's header and lines and the
 // day's note counter.
-class frmMRepair : public DatedNoteWindow {
+class frmMRepair : public DatedNoteWindowOf<prodrules::clsBusMRepairh, core::clsMRepairh> {
     Q_OBJECT
 public:
     explicit frmMRepair(QWidget *parent = nullptr);
@@ -21,17 +21,12 @@ public:
 
 protected:
     void addLine() override;
-    void LoadMonthTree() override;
-    bool showLatestHeader() override;
-    bool showHeader(double number) override;
     void ShowLines() override;
-    qint16 storeHeader(bool adding) override;
-    qint16 removeHeader() override;
+    void ShowHeader(const core::clsMRepairh &header) override;
+    void FillHeader(core::clsMRepairh &header, bool retakeNumber) override;
     void deleteLine(int row) override;
 
 private:
-    void ShowHeader(const core::clsMRepairh &header);
-    void FillHeader(core::clsMRepairh &header, bool retakeNumber);
     bool FillLine(int row, core::clsMRepairi &line);
     bool updateChangedLines(int loaded, const QList<double> &previous);
     void markChanged(int row);

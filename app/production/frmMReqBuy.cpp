@@ -50,8 +50,7 @@ DatedNoteDeclaration requisitionWindow()
         QStringLiteral("tbarMReqBuy"),
         {{numberField, QStringLiteral("请购单号"), HeaderField::Kind::Text, 0, 0},
          {QStringLiteral("txtReqDate"), QStringLiteral("请购日期"), HeaderField::Kind::Text, 0, 1},
-         {departmentField, QStringLiteral("部门编号"), HeaderField::Kind::List, 1,
-          0},
+         {departmentField, QStringLiteral("部门编号"), HeaderField::Kind::List, 1, 0},
          {QStringLiteral("txtUser"), QStringLiteral("请购人"), HeaderField::Kind::Text, 1, 1},
          {QStringLiteral("txtReqNote"), QStringLiteral("请购原因"), HeaderField::Kind::Text, 2, 0}},
         {lineColumn("物料编号", 12), lineColumn("", 2, GridCellType::Button),
@@ -94,10 +93,11 @@ QString serverToday()
     return shell::GetServerTime().toText();
 }
 
-
 } // namespace
 
-frmMReqBuy::frmMReqBuy(QWidget *parent) : DatedNoteWindow(requisitionWindow(), parent)
+frmMReqBuy::frmMReqBuy(QWidget *parent)
+    : DatedNoteWindowOf(requisitionWindow(), &core::clsMReqBuyh::ReqNo,
+                        &prodrules::clsBusMReqBuyh::GetItemByReqNo, parent)
 {
     using qe::widgets::Grid;
     handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
@@ -117,30 +117,6 @@ void frmMReqBuy::Form_Load()
     showNotes();
 }
 
-void frmMReqBuy::LoadMonthTree()
-{
-    loadMonthTreeOf<prodrules::clsBusMReqBuyh, core::clsMReqBuyh>(&core::clsMReqBuyh::ReqNo);
-}
-
-bool frmMReqBuy::showLatestHeader()
-{
-    core::clsMReqBuyh header;
-    if (prodrules::clsBusMReqBuyh().GetLastestItem(header) != 1)
-        return false;
-    ShowHeader(header);
-    return true;
-}
-
-bool frmMReqBuy::showHeader(double number)
-{
-    core::clsMReqBuyh header;
-    header.ReqNo = number;
-    if (prodrules::clsBusMReqBuyh().GetItemByReqNo(header) != 1)
-        return false;
-    ShowHeader(header);
-    return true;
-}
-
 // A requisition shown from the tree returns the toolbar to browsing first.
 void frmMReqBuy::treeClick()
 {
@@ -148,7 +124,7 @@ void frmMReqBuy::treeClick()
     DatedNoteWindow::treeClick();
 }
 
-void frmMReqBuy::ShowHeader(core::clsMReqBuyh &header)
+void frmMReqBuy::ShowHeader(const core::clsMReqBuyh &header)
 {
     setFieldText(numberField, digits(header.ReqNo));
     setFieldText(QStringLiteral("txtReqDate"), header.ReqDate.toText());
@@ -203,22 +179,6 @@ void frmMReqBuy::FillHeader(core::clsMReqBuyh &header, bool retakeNumber)
     department.DepartmentName = fieldText(departmentField);
     sysrules::clsBusSDepartment().QueryByName(department);
     header.DepartmentID = department.DepartmentID;
-}
-
-qint16 frmMReqBuy::storeHeader(bool adding)
-{
-    core::clsMReqBuyh header;
-    FillHeader(header, adding);
-    prodrules::clsBusMReqBuyh headers;
-    return adding ? headers.AddRecord(header, counterTable, m_numberFromCounter ? 1 : 0)
-                  : headers.UpdateRecord(header);
-}
-
-qint16 frmMReqBuy::removeHeader()
-{
-    core::clsMReqBuyh header;
-    FillHeader(header, false);
-    return prodrules::clsBusMReqBuyh().DeleteRecord(header, counterTable);
 }
 
 bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
@@ -440,9 +400,9 @@ void frmMReqBuy::FillColumn(int row, int col)
 void frmMReqBuy::gridKeyDown(int key)
 {
     auto &g = grid();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter)
-        || g.operationMode() != qe::widgets::Grid::OperationMode::Normal
-        || g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        g.operationMode() != qe::widgets::Grid::OperationMode::Normal ||
+        g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
         return;
     const int row = g.activeRow();
     if (g.text(row, ItemCol).isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "DatedNoteWindow.h"
 #include "app/frame/PrintParameterWindow.h"
-#include "records/core/ProdRecords.h"
+#include "rules/production/clsBusMReqBuy.h"
 
 namespace prodapp {
 
@@ -10,7 +10,8 @@ namespace prodapp {
 // needed outside an order batch. Every line raises its item's requested quantity; a saved
 // requisition changes only by deleting lines or the whole requisition. Its print window starts
 // at the requisition on show.
-class frmMReqBuy : public DatedNoteWindow, public frame::ShownDocument {
+class frmMReqBuy : public DatedNoteWindowOf<prodrules::clsBusMReqBuyh, core::clsMReqBuyh>,
+                   public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmMReqBuy(QWidget *parent = nullptr);
@@ -26,17 +27,12 @@ public:
 protected:
     void treeClick() override;
     void addLine() override;
-    void LoadMonthTree() override;
-    bool showLatestHeader() override;
-    bool showHeader(double number) override;
     void ShowLines() override;
-    qint16 storeHeader(bool adding) override;
-    qint16 removeHeader() override;
+    void ShowHeader(const core::clsMReqBuyh &header) override;
+    void FillHeader(core::clsMReqBuyh &header, bool retakeNumber) override;
     void deleteLine(int row) override;
 
 private:
-    void ShowHeader(core::clsMReqBuyh &header);
-    void FillHeader(core::clsMReqBuyh &header, bool retakeNumber);
     bool FillLine(int row, core::clsMReqBuyi &line);
     bool CheckPurchased();
 

@@ -38,8 +38,8 @@ frame::DocumentDeclaration scrapWindow()
 {
     const auto text = [](const QString &name, const char *label, int row, int column,
                          bool locked = false) {
-        return HeaderField{name, QString::fromUtf8(label), HeaderField::Kind::Text, row, column,
-                           false, locked};
+        return HeaderField{
+            name, QString::fromUtf8(label), HeaderField::Kind::Text, row, column, false, locked};
     };
     return {
         {.formName = QStringLiteral("frmMScrap"),
@@ -53,10 +53,13 @@ frame::DocumentDeclaration scrapWindow()
         QStringLiteral("treMScrap"),
         QStringLiteral("vasMScrap"),
         QStringLiteral("tlbMScrap"),
-        {text(numberField, "报废单号", 0, 0, true), text(dateField, "报废日期", 0, 1, true),
+        {text(numberField, "报废单号", 0, 0, true),
+         text(dateField, "报废日期", 0, 1, true),
          {departmentField, QStringLiteral("部门"), HeaderField::Kind::List, 1, 0, false},
-         text(departmentNameField, "名称", 1, 1, true), text(batchField, "订单批号", 2, 0),
-         text(orderField, "生产单号外发单号", 2, 1), text(remarkField, "备注", 3, 0)},
+         text(departmentNameField, "名称", 1, 1, true),
+         text(batchField, "订单批号", 2, 0),
+         text(orderField, "生产单号外发单号", 2, 1),
+         text(remarkField, "备注", 3, 0)},
         {lineColumn("物料编号", 12), lineColumn("品名", 14, GridCellType::Edit, true),
          lineColumn("规格", 14, GridCellType::Edit, true),
          lineColumn("单位", 6, GridCellType::Edit, true), lineColumn("报废数量", 10),
@@ -80,7 +83,8 @@ QString storedNumber(const QString &text)
 
 frmMScrap::frmMScrap(QWidget *parent) : DocumentWindow(scrapWindow(), parent)
 {
-    handle(&grid(), &qe::widgets::Grid::changed, [this](int col, int row) { itemChanged(col, row); });
+    handle(&grid(), &qe::widgets::Grid::changed,
+           [this](int col, int row) { itemChanged(col, row); });
     handle(qobject_cast<QComboBox *>(field(departmentField)), &QComboBox::currentIndexChanged,
            [this](int) { departmentClick(); });
     field(batchField)->installEventFilter(this);
@@ -236,9 +240,9 @@ bool frmMScrap::FillHeader(core::clsMScraph &header)
             }
             header.ScrapNo = frame::numericValue(fieldText(numberField));
             double highest = 0;
-            if (m_adding
-                && prodrules::clsBusMScraph().QueryMaxScrapNo(shell::GetServerDate(), highest) == 1
-                && highest + 1 != header.ScrapNo) {
+            if (m_adding &&
+                prodrules::clsBusMScraph().QueryMaxScrapNo(shell::GetServerDate(), highest) == 1 &&
+                highest + 1 != header.ScrapNo) {
                 header.ScrapNo = highest + 1;
                 setFieldText(numberField, digits(header.ScrapNo));
                 qe::ui::msgBox(QStringLiteral("该报废单号已被占用，系统将自动修改，请留意！"),
@@ -362,8 +366,7 @@ void frmMScrap::NullClick()
 void frmMScrap::DeleteClick()
 {
     if (qe::ui::msgBox(QStringLiteral("您确定要删除这张报废单吗？"), qe::ui::Buttons::YesNo,
-                       qe::ui::Icon::Information)
-        != qe::ui::Answer::Yes)
+                       qe::ui::Icon::Information) != qe::ui::Answer::Yes)
         return;
     core::clsMScraph header;
     header.ScrapNo = frame::numericValue(fieldText(numberField));
@@ -387,7 +390,8 @@ void frmMScrap::PrintClick()
                        qe::ui::Icon::Information, declaration().caption);
         return;
     }
-    if (QWidget *print = shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryMScrap"))) {
+    if (QWidget *print =
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryMScrap"))) {
         print->show();
         print->raise();
     }

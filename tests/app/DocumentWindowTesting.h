@@ -44,10 +44,10 @@ inline QString usable(const frame::DocumentWindow &window)
 {
     using toolbar::Command;
     QString letters;
-    const std::pair<Command, char> buttons[] = {
-        {Command::Add, 'A'},   {Command::Update, 'M'},     {Command::Delete, 'D'},
-        {Command::Save, 'S'},  {Command::Null, 'C'},       {Command::Tabulation, 'T'},
-        {Command::Audit, 'U'}, {Command::Print, 'P'}};
+    const std::pair<Command, char> buttons[] = {{Command::Add, 'A'},    {Command::Update, 'M'},
+                                                {Command::Delete, 'D'}, {Command::Save, 'S'},
+                                                {Command::Null, 'C'},   {Command::Tabulation, 'T'},
+                                                {Command::Audit, 'U'},  {Command::Print, 'P'}};
     for (auto [command, letter] : buttons)
         if (QAbstractButton *b = window.bar().button(command); b && b->isEnabled())
             letters += QLatin1Char(letter);

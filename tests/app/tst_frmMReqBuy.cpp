@@ -33,7 +33,8 @@ protected:
         qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_SItemNo", "T_SModule", "T_SRight",
                                "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_WStockQtyh",
                                "T_CPuri"});
-        qe::test::grantWindow(QStringLiteral("Map007"), QStringLiteral("非批号请购单"), QStringLiteral("frmMReqBuy"),
+        qe::test::grantWindow(QStringLiteral("Map007"), QStringLiteral("非批号请购单"),
+                              QStringLiteral("frmMReqBuy"),
                               {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
                                QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
         qe::test::signInAsZhang();
@@ -46,7 +47,8 @@ protected:
     // A stored requisition with its lines (item, quantity), as another session left it.
     static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
     {
-        const QDate day = QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"));
+        const QDate day =
+            QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"));
         qe::test::execute(QStringLiteral("insert into t_mreqbuyh (F_ReqNo, F_ReqDate, F_UserID, "
                                          "F_DepartmentID) values (%1, '%2', 'U1', 'D1')")
                               .arg(number)
@@ -64,8 +66,8 @@ protected:
     {
         QStringList rows;
         for (int row = 1; row <= window->grid().maxRows(); ++row)
-            rows << window->grid().text(row, 1) + QLatin1Char(':') + window->grid().text(row, 6)
-                        + QLatin1Char(':') + window->grid().text(row, 8);
+            rows << window->grid().text(row, 1) + QLatin1Char(':') + window->grid().text(row, 6) +
+                        QLatin1Char(':') + window->grid().text(row, 8);
         return rows.join(QLatin1Char(' '));
     }
     // Adds a requisition and types its lines (item, quantity) into the grid.
@@ -140,8 +142,8 @@ TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
         const char *rights; // add, delete, print
         const char *browsing;
     };
-    const Case cases[] = {{"all", "1,1,1", "ADP"}, {"add only", "1,0,0", "A"},
-                          {"no row", nullptr, ""}};
+    const Case cases[] = {
+        {"all", "1,1,1", "ADP"}, {"add only", "1,0,0", "A"}, {"no row", nullptr, ""}};
     for (const Case &c : cases) {
         qe::test::execute(QStringLiteral("delete from T_SRight"));
         if (c.rights)
@@ -168,7 +170,8 @@ TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
 
 TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
 {
-    qe::test::execute(QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 5)"));
+    qe::test::execute(
+        QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 5)"));
     open();
     addWithLines({QStringLiteral("A1"), QStringLiteral("A2")}, QStringLiteral("3"));
     const qint64 number = firstOfToday();
@@ -177,8 +180,8 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
     const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
     EXPECT_EQ(gridRows(), QStringLiteral("A1:3:%1 A2:3:%1").arg(today));
     click(Command::Save);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "在保存之前是否检测数据，保存后数据将无法移动，是否保存?")});
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ReqNo, ':', F_UserID, ':', "
                                         "F_DepartmentID) from t_mreqbuyh")),
               QStringLiteral("%1:U1:D1").arg(number));
@@ -195,17 +198,25 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
     window->grid().setActiveCell(1, 1);
     window->grid().setActiveCell(2, 1);
     click(Command::Delete);
-    EXPECT_EQ(messages.texts().last(), QStringLiteral("注意！你正在执行明细中物料编号为A2的删除操作！！！"));
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("注意！你正在执行明细中物料编号为A2的删除操作！！！"));
     EXPECT_EQ(gridRows(), QStringLiteral("A1:3:%1").arg(today));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A2'")).toDouble(), 0);
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A2'"))
+            .toDouble(),
+        0);
 
     // The whole requisition: lines, header and the day counter go.
     click(Command::Delete);
-    EXPECT_TRUE(messages.texts().last().startsWith(QStringLiteral("注意！你正在执行非批号请购单号为")));
+    EXPECT_TRUE(
+        messages.texts().last().startsWith(QStringLiteral("注意！你正在执行非批号请购单号为")));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mreqbuyh")).toInt(), 0);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MReqBuyi")).toInt(), 0);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 0);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A1'")).toDouble(), 5);
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A1'"))
+            .toDouble(),
+        5);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无非批号请购单存在"));
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
@@ -217,8 +228,8 @@ TEST_F(RequisitionWindow, ANumberTakenMeanwhileIsTakenAgain)
     const qint64 number = firstOfToday();
     // Another workstation saves the proposed number first.
     store(number, {{"A2", 1}});
-    qe::test::execute(QStringLiteral("insert into T_SItemNo values ('t_mreqbuyh', %1, curdate())")
-                          .arg(number));
+    qe::test::execute(
+        QStringLiteral("insert into T_SItemNo values ('t_mreqbuyh', %1, curdate())").arg(number));
     click(Command::Save);
     EXPECT_TRUE(messages.texts().contains(
         QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为%1").arg(number + 1)));
