@@ -336,6 +336,32 @@ void DocumentWindow::removeActiveRow()
         m_grid->deleteRow(m_grid->activeRow());
 }
 
+bool DocumentWindow::requiredCellsFilled(int row, const QList<RequiredCell> &cells)
+{
+    for (const RequiredCell &cell : cells) {
+        if (m_grid->text(row, cell.column).isEmpty()) {
+            say(cell.message);
+            ResetCell(row, cell.column);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DocumentWindow::isEnterInLastCell(int key) const
+{
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           m_grid->operationMode() == Grid::OperationMode::Normal &&
+           m_grid->activeRow() == m_grid->maxRows() && m_grid->activeCol() == m_grid->maxCols();
+}
+
+void DocumentWindow::appendLine(int col)
+{
+    m_grid->setMaxRows(m_grid->maxRows() + 1);
+    m_grid->setActiveCell(m_grid->maxRows(), col);
+    m_grid->setFocus();
+}
+
 void DocumentWindow::showItem(int row, int nameCol, const core::clsEItem &item)
 {
     m_grid->setText(row, nameCol, item.ItemName);

@@ -181,6 +181,19 @@ protected:
     void ResetCell(int row, int col);
     // Removes the grid's active row; nothing is written.
     void removeActiveRow();
+    // A line cell that must not be empty, with the message that says so.
+    struct RequiredCell {
+        int column;
+        QString message;
+    };
+    // Checks the row's required cells in their order: the first empty one shows its message
+    // and becomes the emptied active cell (ResetCell), and the answer is false.
+    bool requiredCellsFilled(int row, const QList<RequiredCell> &cells);
+    // Enter in the last cell of the last line while the lines are edited: the key that asks
+    // for a new line.
+    bool isEnterInLastCell(int key) const;
+    // A new empty line at the end of the grid, its cell in column col active.
+    void appendLine(int col);
     // Shows an item's name, description and unit in the row's three columns from nameCol on.
     void showItem(int row, int nameCol, const core::clsEItem &item);
     // Looks the item number up and shows the item as showItem does; false, with nothing

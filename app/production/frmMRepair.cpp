@@ -170,19 +170,12 @@ void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
 
 bool frmMRepair::FillLine(int row, core::clsMRepairi &line)
 {
-    const auto &g = grid();
-    if (g.text(row, BatchCol).isEmpty()) {
-        say(QStringLiteral("订单批号不能为空，请填写!"));
-        ResetCell(row, BatchCol);
+    if (!requiredCellsFilled(row, {{BatchCol, QStringLiteral("订单批号不能为空，请填写!")},
+                                   {QtyCol, QStringLiteral("返修数量不能为空，请填写！")}}))
         return false;
-    }
+    const auto &g = grid();
     line.ProdNo = frame::numericValue(g.text(row, BatchCol));
     line.ItemNo = g.text(row, ItemCol);
-    if (g.text(row, QtyCol).isEmpty()) {
-        say(QStringLiteral("返修数量不能为空，请填写！"));
-        ResetCell(row, QtyCol);
-        return false;
-    }
     line.RepairQty = frame::numericValue(g.text(row, QtyCol));
     line.Remark = g.text(row, RemarkCol);
     line.RepairNo = frame::numericValue(fieldText(numberField));
@@ -345,44 +338,28 @@ void frmMRepair::quantityChanged(int row)
 
 void frmMRepair::gridKeyDown(int key)
 {
-    auto &g = grid();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
-        g.operationMode() != qe::widgets::Grid::OperationMode::Normal ||
-        g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
+    if (!isEnterInLastCell(key))
         return;
-    const int row = g.activeRow();
-    const QString qty = g.text(row, QtyCol);
-    if (g.text(row, BatchCol).isEmpty()) {
-        say(QStringLiteral("订单批号不能为空，请填写!"));
-        ResetCell(row, BatchCol);
-    } else if (qty.isEmpty()) {
-        say(QStringLiteral("返修数量不能为空，请填写!"));
+    const int row = grid().activeRow();
+    if (!requiredCellsFilled(row, {{BatchCol, QStringLiteral("订单批号不能为空，请填写!")},
+                                   {QtyCol, QStringLiteral("返修数量不能为空，请填写!")}}))
+        return;
+    const QString qty = grid().text(row, QtyCol);
+    if (frame::isNumeric(qty) && qty.toDouble() > 0)
+        appendLine(BatchCol);
+    else
         ResetCell(row, QtyCol);
-    } else if (frame::isNumeric(qty) && qty.toDouble() > 0) {
-        g.setMaxRows(g.maxRows() + 1);
-        g.setActiveCell(g.maxRows(), BatchCol);
-        g.setFocus();
-    } else {
-        ResetCell(row, QtyCol);
-    }
 }
 
 void frmMRepair::addLine()
 {
     setEditToolbar();
-    auto &g = grid();
     // With no rows the caption row is looked at, whose captions are never empty.
-    const int last = g.maxRows();
-    if (g.text(last, BatchCol).isEmpty()) {
-        say(QStringLiteral("订单批号不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, BatchCol);
-    } else if (g.text(last, QtyCol).isEmpty()) {
-        say(QStringLiteral("返修数量不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, QtyCol);
-    } else {
-        g.setMaxRows(last + 1);
-        ResetCell(last + 1, BatchCol);
-    }
+    if (requiredCellsFilled(
+            grid().maxRows(),
+            {{BatchCol, QStringLiteral("订单批号不能为空，请输入完整的记录后才可以新增！")},
+             {QtyCol, QStringLiteral("返修数量不能为空，请输入完整的记录后才可以新增！")}}))
+        appendLine(BatchCol);
 }
 
 } // namespace prodapp

@@ -183,25 +183,14 @@ void frmMReqBuy::FillHeader(core::clsMReqBuyh &header, bool retakeNumber)
 
 bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
 {
+    if (!requiredCellsFilled(row, {{ItemCol, QStringLiteral("物料编号不能为空，请填写!")},
+                                   {QtyCol, QStringLiteral("请购数量不能为空，请填写！")},
+                                   {DeliverCol, QStringLiteral("预交日期不能为空，请填写！")}}))
+        return false;
     const auto &g = grid();
-    if (g.text(row, ItemCol).isEmpty()) {
-        say(QStringLiteral("物料编号不能为空，请填写!"));
-        ResetCell(row, ItemCol);
-        return false;
-    }
     line.ItemNo = g.text(row, ItemCol);
-    if (g.text(row, QtyCol).isEmpty()) {
-        say(QStringLiteral("请购数量不能为空，请填写！"));
-        ResetCell(row, QtyCol);
-        return false;
-    }
     line.ReqQty = frame::numericValue(g.text(row, QtyCol));
     line.PurQtySum = frame::numericValue(g.text(row, BoughtCol));
-    if (g.text(row, DeliverCol).isEmpty()) {
-        say(QStringLiteral("预交日期不能为空，请填写！"));
-        ResetCell(row, DeliverCol);
-        return false;
-    }
     qe::OleDate::fromText(g.text(row, DeliverCol), &line.DeliverDate);
     line.Remark = g.text(row, OrderCol);
     line.ReqNo = frame::numericValue(fieldText(numberField));
@@ -399,47 +388,24 @@ void frmMReqBuy::FillColumn(int row, int col)
 
 void frmMReqBuy::gridKeyDown(int key)
 {
-    auto &g = grid();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
-        g.operationMode() != qe::widgets::Grid::OperationMode::Normal ||
-        g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
-        return;
-    const int row = g.activeRow();
-    if (g.text(row, ItemCol).isEmpty()) {
-        say(QStringLiteral("物料编号不能为空，请填写!"));
-        ResetCell(row, ItemCol);
-    } else if (g.text(row, QtyCol).isEmpty()) {
-        say(QStringLiteral("请购数量不能为空，请填写!"));
-        ResetCell(row, QtyCol);
-    } else if (g.text(row, DeliverCol).isEmpty()) {
-        say(QStringLiteral("预交日期不能为空，请填写!"));
-        ResetCell(row, DeliverCol);
-    } else {
-        g.setMaxRows(g.maxRows() + 1);
-        g.setActiveCell(g.maxRows(), ItemCol);
-        g.setFocus();
-    }
+    if (isEnterInLastCell(key) &&
+        requiredCellsFilled(grid().activeRow(),
+                            {{ItemCol, QStringLiteral("物料编号不能为空，请填写!")},
+                             {QtyCol, QStringLiteral("请购数量不能为空，请填写!")},
+                             {DeliverCol, QStringLiteral("预交日期不能为空，请填写!")}}))
+        appendLine(ItemCol);
 }
 
 void frmMReqBuy::addLine()
 {
     setEditToolbar();
-    auto &g = grid();
     // With no rows the caption row is looked at, whose captions are never empty.
-    const int last = g.maxRows();
-    if (g.text(last, ItemCol).isEmpty()) {
-        say(QStringLiteral("编号不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, ItemCol);
-    } else if (g.text(last, QtyCol).isEmpty()) {
-        say(QStringLiteral("请购数量不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, QtyCol);
-    } else if (g.text(last, DeliverCol).isEmpty()) {
-        say(QStringLiteral("预交日期不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, DeliverCol);
-    } else {
-        g.setMaxRows(last + 1);
-        ResetCell(last + 1, ItemCol);
-    }
+    if (requiredCellsFilled(
+            grid().maxRows(),
+            {{ItemCol, QStringLiteral("编号不能为空，请输入完整的记录后才可以新增！")},
+             {QtyCol, QStringLiteral("请购数量不能为空，请输入完整的记录后才可以新增！")},
+             {DeliverCol, QStringLiteral("预交日期不能为空，请输入完整的记录后才可以新增！")}}))
+        appendLine(ItemCol);
 }
 
 } // namespace prodapp

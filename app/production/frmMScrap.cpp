@@ -459,9 +459,7 @@ void frmMScrap::addLine()
         say(QStringLiteral("你输入物料有误，或者物料为空"));
         return;
     }
-    g.setMaxRows(g.maxRows() + 1);
-    g.setActiveCell(g.maxRows(), ItemCol);
-    g.setFocus();
+    appendLine(ItemCol);
 }
 
 } // namespace prodapp
