@@ -97,6 +97,17 @@ protected:
     }
     void click(toolbar::Command command) { qe::test::click(*window, command); }
     QString usable() const { return qe::test::usable(*window); }
+    // Opens and closes the window once; user U1's usage-log rows as "rows:window code:rows
+    // with an end after their start, started within the last minute" (the server's clock).
+    QString usageLogOfOneOpening()
+    {
+        open();
+        window->close();
+        return scalarText(QStringLiteral(
+            "select concat(count(*), ':', min(F_ModuleID), ':', "
+            "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
+            "from T_SLog where F_UserID = 'U1'"));
+    }
 
     MessageRecorder messages;
     QPointer<Window> window;

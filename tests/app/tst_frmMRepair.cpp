@@ -216,13 +216,7 @@ TEST_F(RepairWindow, AStoppedSaveResumesAndCancelTakesBackItsOwnEmptyHeader)
 
 TEST_F(RepairWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
 {
-    open();
-    window->close();
-    EXPECT_EQ(scalarText(QStringLiteral(
-                  "select concat(count(*), ':', min(F_ModuleID), ':', "
-                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
-                  "from T_SLog where F_UserID = 'U1'")),
-              QStringLiteral("1:Map006:1"));
+    EXPECT_EQ(usageLogOfOneOpening(), QStringLiteral("1:Map006:1"));
 }
 
 } // namespace

@@ -125,13 +125,7 @@ TEST_F(RequisitionWindow, EmptyTreeSaysSoAndOffersOnlyAdd)
 
 TEST_F(RequisitionWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
 {
-    open();
-    window->close();
-    EXPECT_EQ(scalarText(QStringLiteral(
-                  "select concat(count(*), ':', min(F_ModuleID), ':', "
-                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
-                  "from T_SLog where F_UserID = 'U1'")),
-              QStringLiteral("1:Map007:1"));
+    EXPECT_EQ(usageLogOfOneOpening(), QStringLiteral("1:Map007:1"));
 }
 
 TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
