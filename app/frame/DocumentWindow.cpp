@@ -7,6 +7,7 @@
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
 #include "rules/sales/clsBusBCStudy.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSUser.h"
@@ -32,12 +33,18 @@ const QString rootPrefix = QStringLiteral("最近12个月的");
 qint16 rightFlag(const core::clsSRight &right, Command command)
 {
     switch (command) {
-    case Command::Add: return right.AddRight;
-    case Command::Update: return right.ModifyRight;
-    case Command::Delete: return right.DeleteRight;
-    case Command::Query: return right.QueryRight;
-    case Command::Print: return right.PrintRight;
-    default: return 0;
+    case Command::Add:
+        return right.AddRight;
+    case Command::Update:
+        return right.ModifyRight;
+    case Command::Delete:
+        return right.DeleteRight;
+    case Command::Query:
+        return right.QueryRight;
+    case Command::Print:
+        return right.PrintRight;
+    default:
+        return 0;
     }
 }
 
@@ -50,8 +57,8 @@ toolbar::BandBar *makeBar(ToolbarKind kind, QWidget *parent)
 
 } // namespace
 
-qe::widgets::GridColumn lineColumn(const char *header, double width,
-                                   qe::widgets::GridCellType type, bool locked)
+qe::widgets::GridColumn lineColumn(const char *header, double width, qe::widgets::GridCellType type,
+                                   bool locked)
 {
     qe::widgets::GridColumn c;
     c.header = QString::fromUtf8(header);
@@ -64,10 +71,8 @@ qe::widgets::GridColumn lineColumn(const char *header, double width,
 }
 
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
-    : FunctionWindow(declaration.window, parent),
-      m_document(std::move(declaration)),
-      m_tree(new qe::widgets::NodeTree(this)),
-      m_grid(new Grid(this)),
+    : FunctionWindow(declaration.window, parent), m_document(std::move(declaration)),
+      m_tree(new qe::widgets::NodeTree(this)), m_grid(new Grid(this)),
       m_bar(makeBar(m_document.toolbarKind, this))
 {
     buildForm();
@@ -76,6 +81,22 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
+    using toolbar::BandBar;
+    handle(m_bar, &BandBar::AddClick, [this] { AddClick(); });
+    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
+    handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
+    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
+    handle(m_bar, &BandBar::DeleteClick, [this] { DeleteClick(); });
+    handle(m_bar, &BandBar::PrintClick, [this] { PrintClick(); });
+    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    for (const LineButton &b : std::as_const(m_document.lineButtons)) {
+        if (b.action == LineButton::Action::Add)
+            handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
+                   [this](bool) { addLine(); });
+        else
+            handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
+                   [this](bool) { removeActiveRow(); });
+    }
 }
 
 void DocumentWindow::buildForm()
@@ -170,7 +191,8 @@ void DocumentWindow::setFieldText(const QString &name, const QString &text)
 
 void DocumentWindow::TreeviewClick()
 {
-    trapped([this] { treeClick(); }, {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+    trapped([this] { treeClick(); },
+            {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
 }
 
 bool DocumentWindow::openDocument(const QString &number)
@@ -188,9 +210,9 @@ void DocumentWindow::loadMonthTree(const QStringList &months,
     QTreeWidgetItem *root = m_tree->addNode(nullptr, rootPrefix + m_document.documentKind);
     root->setExpanded(true);
     for (const QString &month : months) {
-        QTreeWidgetItem *node = m_tree->addNode(
-            root, month.left(4) + QStringLiteral("年") + month.mid(4, 2) + QStringLiteral("月")
-                      + m_document.documentKind);
+        QTreeWidgetItem *node =
+            m_tree->addNode(root, month.left(4) + QStringLiteral("年") + month.mid(4, 2) +
+                                      QStringLiteral("月") + m_document.documentKind);
         const QStringList numbers = numbersOf(month);
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             m_tree->addNode(node, *n);
@@ -297,8 +319,8 @@ QString DocumentWindow::digits(double number)
 
 bool DocumentWindow::ask(const QString &question, const QString &title)
 {
-    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, title)
-           == qe::ui::Answer::Yes;
+    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, title) ==
+           qe::ui::Answer::Yes;
 }
 
 void DocumentWindow::ResetCell(int row, int col)
@@ -312,6 +334,49 @@ void DocumentWindow::removeActiveRow()
 {
     if (m_grid->maxRows() > 0 && m_grid->activeRow() >= 1)
         m_grid->deleteRow(m_grid->activeRow());
+}
+
+bool DocumentWindow::requiredCellsFilled(int row, const QList<RequiredCell> &cells)
+{
+    for (const RequiredCell &cell : cells) {
+        if (m_grid->text(row, cell.column).isEmpty()) {
+            say(cell.message);
+            ResetCell(row, cell.column);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DocumentWindow::isEnterInLastCell(int key) const
+{
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           m_grid->operationMode() == Grid::OperationMode::Normal &&
+           m_grid->activeRow() == m_grid->maxRows() && m_grid->activeCol() == m_grid->maxCols();
+}
+
+void DocumentWindow::appendLine(int col)
+{
+    m_grid->setMaxRows(m_grid->maxRows() + 1);
+    m_grid->setActiveCell(m_grid->maxRows(), col);
+    m_grid->setFocus();
+}
+
+void DocumentWindow::showItem(int row, int nameCol, const core::clsEItem &item)
+{
+    m_grid->setText(row, nameCol, item.ItemName);
+    m_grid->setText(row, nameCol + 1, item.ItemDesc);
+    m_grid->setText(row, nameCol + 2, item.Unit);
+}
+
+bool DocumentWindow::showItemOf(int row, int nameCol, const QString &itemNo)
+{
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+        return false;
+    showItem(row, nameCol, item);
+    return true;
 }
 
 void DocumentWindow::FillDepartments(const QString &fieldName, DepartmentText text)

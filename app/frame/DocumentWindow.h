@@ -5,6 +5,7 @@
 #include "controls/toolbar/BandBar.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/widgets/GridColumn.h"
+#include "records/core/EngRecords.h"
 
 #include <QHash>
 
@@ -33,10 +34,13 @@ struct HeaderField {
     bool locked = false; // filled by the window only, never typed into
 };
 
-// A button under the line grid, enabled only while a document is being edited.
+// A button under the line grid, enabled only while a document is being edited: it adds a line
+// (the window's addLine) or removes the active line without writing anything.
 struct LineButton {
+    enum class Action { Add, Remove };
     QString name;
     QString caption;
+    Action action = Action::Add;
 };
 
 // The toolbar a document window carries: twelve buttons with the sign-off steps, or nine.
@@ -89,11 +93,22 @@ public:
     // False when the tree lists no document of that number.
     bool openDocument(const QString &number);
 
+    // The toolbar's steps, which the base connects to its buttons (Exit closes the window).
+    virtual void AddClick() = 0;
+    // A document that changes only line by line has no modify step.
+    virtual void UpdateClick() {}
+    virtual void SaveClick() = 0;
+    virtual void NullClick() = 0;
+    virtual void DeleteClick() = 0;
+    virtual void PrintClick() = 0;
+
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
 
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
+    // The line button that adds a line, with the window's own checks of the last line.
+    virtual void addLine() = 0;
 
     const DocumentDeclaration &document() const { return m_document; }
 
@@ -105,8 +120,7 @@ protected:
     // The month tree of a document whose header rules list the months of the last twelve
     // (QueryLasted12month, the month key in the number) and each month's headers
     // (QueryMonthItem); numberOf gives a header's number.
-    template <class Rules, class Header>
-    void loadMonthTreeOf(double Header::*numberOf)
+    template <class Rules, class Header> void loadMonthTreeOf(double Header::*numberOf)
     {
         Rules headers;
         QList<Header> months;
@@ -167,6 +181,24 @@ protected:
     void ResetCell(int row, int col);
     // Removes the grid's active row; nothing is written.
     void removeActiveRow();
+    // A line cell that must not be empty, with the message that says so.
+    struct RequiredCell {
+        int column;
+        QString message;
+    };
+    // Checks the row's required cells in their order: the first empty one shows its message
+    // and becomes the emptied active cell (ResetCell), and the answer is false.
+    bool requiredCellsFilled(int row, const QList<RequiredCell> &cells);
+    // Enter in the last cell of the last line while the lines are edited: the key that asks
+    // for a new line.
+    bool isEnterInLastCell(int key) const;
+    // A new empty line at the end of the grid, its cell in column col active.
+    void appendLine(int col);
+    // Shows an item's name, description and unit in the row's three columns from nameCol on.
+    void showItem(int row, int nameCol, const core::clsEItem &item);
+    // Looks the item number up and shows the item as showItem does; false, with nothing
+    // shown, when no item has that number.
+    bool showItemOf(int row, int nameCol, const QString &itemNo);
     // Fills a list field with every department's number or name, in the stored order.
     enum class DepartmentText { Number, Name };
     void FillDepartments(const QString &fieldName, DepartmentText text);

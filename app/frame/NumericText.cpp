@@ -55,4 +55,11 @@ double numericValue(QStringView text)
     return number.toDouble();
 }
 
+bool isNumeric(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
 } // namespace frame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace frame {
@@ -10,5 +11,9 @@ namespace frame {
 // or &O (octal). Reading stops at the first other character; a text that begins with no
 // number, the empty text included, gives 0.
 double numericValue(QStringView text);
+
+// Whether the whole text, blanks around it aside, is a number, as the line checks require of
+// a quantity.
+bool isNumeric(const QString &text);
 
 } // namespace frame

@@ -1,22 +1,14 @@
 #include "frmMRepair.h"
 
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
-#include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
-#include "controls/toolbar/BandBar.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/production/clsBusMRepair.h"
-#include "rules/sales/clsBusBCStudy.h"
 #include "rules/system/clsBusSDepartment.h"
 
 #include <QAbstractButton>
-#include <QEvent>
-#include <QTreeWidgetItem>
 
 namespace prodapp {
 
@@ -38,16 +30,15 @@ enum Column {
 };
 
 const QString counterTable = QStringLiteral("t_mrepairh");
-const QString questionTitle = QStringLiteral("返修单分类");
 const QString numberField = QStringLiteral("txtRepairNo");
 const QString dateField = QStringLiteral("txtRepairDate");
 const QString departmentField = QStringLiteral("cboDepartmentID");
 const QString tablerField = QStringLiteral("txtTabler");
 const QString remarkField = QStringLiteral("txtRemark");
 
-frame::DocumentDeclaration repairWindow()
+DatedNoteDeclaration repairWindow()
 {
-    return {
+    frame::DocumentDeclaration document{
         {.formName = QStringLiteral("frmMRepair"),
          .caption = QStringLiteral("生管制造—返修单"),
          .logCode = QStringLiteral("Map006"),
@@ -70,43 +61,41 @@ frame::DocumentDeclaration repairWindow()
          lineColumn("单位", 6, GridCellType::Edit, true), lineColumn("返修数量", 10),
          lineColumn("备注", 16)},
         {{QStringLiteral("cmdAddDetail"), QStringLiteral("添加明细&(A)")},
-         {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细")}},
+         {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细"),
+          frame::LineButton::Action::Remove}},
         {Command::Add, Command::Update, Command::Delete, Command::Print},
         2,
     };
-}
-
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    return {
+        .document = std::move(document),
+        .counterTable = counterTable,
+        .numberColumn = QStringLiteral("F_RepairNo"),
+        .numberField = numberField,
+        .dateField = dateField,
+        .departmentField = departmentField,
+        .personField = tablerField,
+        .personRefusal = QStringLiteral("制表人不存在，请重新输入！"),
+        .questionTitle = QStringLiteral("返修单分类"),
+        .numberTaken = QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为"),
+        .noLines = QStringLiteral("该返修单没有具体明细存在，不能保存，请添加明细"),
+        .headerIncomplete = QStringLiteral("返修单号、制表人、部门编号不能为空，请填写！"),
+        .numberName = QStringLiteral("返修单号"),
+        .lineKeyColumn = BatchCol,
+        .lineKeyName = QStringLiteral("订单批号"),
+        .printRight = QStringLiteral("Mrp005"),
+        .printWindow = QStringLiteral("FrmQueryMRepair"),
+    };
 }
 
 } // namespace
 
-frmMRepair::frmMRepair(QWidget *parent) : DocumentWindow(repairWindow(), parent)
+frmMRepair::frmMRepair(QWidget *parent)
+    : DatedNoteWindowOf(repairWindow(), &core::clsMRepairh::RepairNo,
+                        &prodrules::clsBusMRepairh::GetItemByRepairNo, parent)
 {
     using qe::widgets::Grid;
-    using toolbar::BandBar;
-    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
-    handle(&bar(), &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
-    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(&bar(), &BandBar::PrintClick, [this] { PrintClick(); });
-    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
     handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
     handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
-    connect(&grid(), &Grid::leaveCell, this, [this](int, int, int, int, bool &) {
-        m_deleteTarget = 2;
-    });
-    handle(lineButton(QStringLiteral("cmdAddDetail")), &QAbstractButton::clicked,
-           [this](bool) { addDetail(); });
-    handle(lineButton(QStringLiteral("cmdDeleteItem")), &QAbstractButton::clicked,
-           [this](bool) { removeActiveRow(); });
-    field(departmentField)->installEventFilter(this);
-    field(tablerField)->installEventFilter(this);
     trapped([this] { Form_Load(); });
 }
 
@@ -114,44 +103,7 @@ void frmMRepair::Form_Load()
 {
     if (!beginLoad())
         return;
-    readRights();
-    LoadMonthTree();
-    shell::ClearForm(*this);
-    setEditing(false);
-    FillDepartments(departmentField, DepartmentText::Name);
-    showLatest();
-    if (treeIsEmpty())
-        showEmptyTree();
-    m_deleteTarget = 1;
-    selectDocumentNode(fieldText(numberField));
-}
-
-void frmMRepair::LoadMonthTree()
-{
-    loadMonthTreeOf<prodrules::clsBusMRepairh, core::clsMRepairh>(&core::clsMRepairh::RepairNo);
-}
-
-void frmMRepair::showLatest()
-{
-    core::clsMRepairh header;
-    if (prodrules::clsBusMRepairh().GetLastestItem(header) == 1) {
-        ShowHeader(header);
-        ShowLines();
-    }
-}
-
-void frmMRepair::treeClick()
-{
-    QTreeWidgetItem *node = tree().currentItem();
-    if (isDocumentNode(node)) {
-        core::clsMRepairh header;
-        header.RepairNo = node->text(0).toDouble();
-        if (prodrules::clsBusMRepairh().GetItemByRepairNo(header) == 1) {
-            ShowHeader(header);
-            ShowLines();
-        }
-    }
-    m_deleteTarget = 1;
+    showNotes();
 }
 
 void frmMRepair::ShowHeader(const core::clsMRepairh &header)
@@ -175,18 +127,11 @@ void frmMRepair::ShowLines()
     auto &g = grid();
     g.setMaxRows(0);
     g.setMaxRows(m_loadedRows);
-    engrules::clsBusEItem items;
     for (int row = 1; row <= m_loadedRows; ++row) {
         const core::clsMRepairi &line = lines[row - 1];
         g.setText(row, BatchCol, digits(line.ProdNo));
         g.setText(row, ItemCol, line.ItemNo);
-        core::clsEItem item;
-        item.ItemNo = line.ItemNo;
-        if (items.QueryByItemNo(item) == 1) {
-            g.setText(row, NameCol, item.ItemName);
-            g.setText(row, DescCol, item.ItemDesc);
-            g.setText(row, UnitCol, item.Unit);
-        }
+        showItemOf(row, NameCol, line.ItemNo);
         g.setText(row, QtyCol, QString::number(line.RepairQty));
         g.setText(row, RemarkCol, line.Remark);
     }
@@ -197,20 +142,8 @@ void frmMRepair::ShowLines()
 void frmMRepair::AddClick()
 {
     m_loadedRows = 0;
-    setEditToolbar();
-    shell::ClearForm(*this);
-    setEditing(true);
-    m_editMode = 1;
-    m_strandedHeader = 0;
-    field(departmentField)->setFocus();
-    setFieldText(tablerField, shell::Session::current().loginName);
-    const qe::OleDate today = salesrules::clsBusBCStudy().QueryDate();
-    setFieldText(dateField, today.toText());
-    const NewNumber number = proposeNumber(counterTable, today);
-    setFieldText(numberField, digits(number.number));
-    m_numberFromCounter = number.fromCounter;
-    grid().setMaxRows(0);
     m_rowState.clear();
+    DatedNoteWindow::AddClick();
 }
 
 void frmMRepair::UpdateClick()
@@ -224,16 +157,7 @@ void frmMRepair::UpdateClick()
 
 void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
 {
-    const double shown = frame::numericValue(fieldText(numberField));
-    header.RepairNo = shown;
-    if (retakeNumber) {
-        header.RepairNo = freeNumber(shown, counterTable, QStringLiteral("F_RepairNo"));
-        if (header.RepairNo != shown) {
-            say(QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为")
-                + digits(header.RepairNo));
-            setFieldText(numberField, digits(header.RepairNo));
-        }
-    }
+    header.RepairNo = headerNumber(retakeNumber);
     qe::OleDate::fromText(fieldText(dateField), &header.RepairDate);
     header.Remark = fieldText(remarkField);
     header.Tabler = fieldText(tablerField);
@@ -246,52 +170,15 @@ void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
 
 bool frmMRepair::FillLine(int row, core::clsMRepairi &line)
 {
-    const auto &g = grid();
-    if (g.text(row, BatchCol).isEmpty()) {
-        say(QStringLiteral("订单批号不能为空，请填写!"));
-        ResetCell(row, BatchCol);
+    if (!requiredCellsFilled(row, {{BatchCol, QStringLiteral("订单批号不能为空，请填写!")},
+                                   {QtyCol, QStringLiteral("返修数量不能为空，请填写！")}}))
         return false;
-    }
+    const auto &g = grid();
     line.ProdNo = frame::numericValue(g.text(row, BatchCol));
     line.ItemNo = g.text(row, ItemCol);
-    if (g.text(row, QtyCol).isEmpty()) {
-        say(QStringLiteral("返修数量不能为空，请填写！"));
-        ResetCell(row, QtyCol);
-        return false;
-    }
     line.RepairQty = frame::numericValue(g.text(row, QtyCol));
     line.Remark = g.text(row, RemarkCol);
     line.RepairNo = frame::numericValue(fieldText(numberField));
-    return true;
-}
-
-bool frmMRepair::headerComplete()
-{
-    if (!fieldText(numberField).isEmpty() && !fieldText(tablerField).isEmpty()
-        && !fieldText(departmentField).isEmpty())
-        return true;
-    say(QStringLiteral("返修单号、制表人、部门编号不能为空，请填写！"));
-    field(departmentField)->setFocus();
-    return false;
-}
-
-bool frmMRepair::writeHeader()
-{
-    if (!headerComplete())
-        return false;
-    core::clsMRepairh header;
-    FillHeader(header, m_editMode == 1);
-    prodrules::clsBusMRepairh headers;
-    const qint16 written = m_editMode == 1
-                               ? headers.AddRecord(header, counterTable, m_numberFromCounter ? 1 : 0)
-                               : headers.UpdateRecord(header);
-    if (written != 1)
-        return false;
-    if (m_editMode == 1) {
-        // From here a stop resumes with the header in place: the next save updates it.
-        m_editMode = 2;
-        m_strandedHeader = header.RepairNo;
-    }
     return true;
 }
 
@@ -319,7 +206,7 @@ void frmMRepair::SaveClick()
         previous.append(line.ProdNo);
     const int rows = grid().maxRows();
     if (m_editMode == 1 && rows == 0) {
-        say(QStringLiteral("该返修单没有具体明细存在，不能保存，请添加明细"));
+        say(note().noLines);
         return;
     }
     const int loaded = m_loadedRows;
@@ -348,33 +235,11 @@ void frmMRepair::SaveClick()
     endSave();
 }
 
-void frmMRepair::endSave()
-{
-    setEditing(false);
-    LoadMonthTree();
-    selectDocumentNode(fieldText(numberField));
-    ShowLines();
-    restoreToolbar();
-    m_deleteTarget = 1;
-}
-
 void frmMRepair::NullClick()
 {
     m_deleteTarget = 1;
     restoreToolbar();
-    grid().setMaxRows(0);
-    LoadMonthTree();
-    setEditing(false);
-    core::clsMRepairh latest;
-    if (prodrules::clsBusMRepairh().GetLastestItem(latest) == 1) {
-        ShowHeader(latest);
-        ShowLines();
-        // A header that this window's stopped save left without lines is taken back; one
-        // that another workstation is filling at this moment is left alone.
-        if (grid().maxRows() == 0 && latest.RepairNo == m_strandedHeader)
-            DeleteHeader();
-    }
-    m_strandedHeader = 0;
+    reloadAfterCancel();
     if (treeIsEmpty()) {
         shell::ClearForm(*this);
         showEmptyTree();
@@ -387,83 +252,6 @@ void frmMRepair::deleteLine(int row)
     core::clsMRepairi line;
     line.ProdNo = frame::numericValue(grid().text(row, BatchCol));
     prodrules::clsBusMRepairi().DeleteRecord(line, frame::numericValue(fieldText(numberField)));
-}
-
-void frmMRepair::DeleteClick()
-{
-    m_editMode = 0;
-    auto &g = grid();
-    const QString number = fieldText(numberField);
-    if (m_deleteTarget == 1) {
-        if (number.isEmpty()) {
-            say(QStringLiteral("已无记录可删除！！！"));
-            return;
-        }
-        if (!ask(QStringLiteral("注意！你正在执行返修单号为") + number
-                     + QStringLiteral("的删除操作,执行该操作将删除本返修单号所对应的所有明细！！！，"
-                                      "是否真的执行该命令？"),
-                 questionTitle))
-            return;
-        for (int row = g.maxRows(); row >= 1; --row)
-            deleteLine(row);
-        g.setMaxRows(0);
-        DeleteHeader();
-        return;
-    }
-    const int row = g.activeRow();
-    m_deleteTarget = 1;
-    if (row < 1
-        || !ask(QStringLiteral("注意！你正在执行明细中订单批号为") + g.text(row, BatchCol)
-                    + QStringLiteral("的删除操作！！！"),
-                questionTitle))
-        return;
-    deleteLine(row);
-    g.deleteRow(row);
-    m_deleteTarget = 1;
-    if (g.maxRows() == 0)
-        DeleteHeader();
-    ShowLines();
-}
-
-void frmMRepair::DeleteHeader()
-{
-    core::clsMRepairh header;
-    FillHeader(header, false);
-    const qint16 deleted = prodrules::clsBusMRepairh().DeleteRecord(header, counterTable);
-    tree().setEnabled(true);
-    if (deleted != 1)
-        return;
-    // The tree is built again rather than pruned: the leaf goes, and its month with it when
-    // the month has no other note.
-    LoadMonthTree();
-    restoreToolbar();
-    if (treeIsEmpty()) {
-        shell::ClearForm(*this);
-        showEmptyTree();
-    }
-    showLatest();
-    selectDocumentNode(fieldText(numberField));
-}
-
-void frmMRepair::PrintClick()
-{
-    if (!shell::CheckRunRight(QStringLiteral("Mrp005"), shell::ReportKind))
-        return;
-    if (QWidget *print = shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryMRepair"))) {
-        print->show();
-        print->raise();
-    }
-}
-
-bool frmMRepair::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == field(departmentField))
-            trapped([this] { checkDepartmentName(departmentField); });
-        else if (watched == field(tablerField))
-            trapped([this] { checkLoginName(tablerField, QStringLiteral("制表人不存在，请重新输入！")); });
-    }
-    return DocumentWindow::eventFilter(watched, event);
 }
 
 void frmMRepair::markChanged(int row)
@@ -517,9 +305,7 @@ void frmMRepair::batchChanged(int row)
         return;
     }
     g.setText(row, ItemCol, item.ItemNo);
-    g.setText(row, NameCol, item.ItemName);
-    g.setText(row, DescCol, item.ItemDesc);
-    g.setText(row, UnitCol, item.Unit);
+    showItem(row, NameCol, item);
     markChanged(row);
 }
 
@@ -529,7 +315,7 @@ void frmMRepair::quantityChanged(int row)
     QString refusal;
     if (text.isEmpty()) {
         refusal = QStringLiteral("返修数量不能为空,请填写");
-    } else if (!isNumeric(text)) {
+    } else if (!frame::isNumeric(text)) {
         refusal = QStringLiteral("返修数量必须是数值型,请重填");
     } else if (text.toDouble() <= 0) {
         refusal = QStringLiteral("返修数量必须大于0，请重填！");
@@ -552,44 +338,28 @@ void frmMRepair::quantityChanged(int row)
 
 void frmMRepair::gridKeyDown(int key)
 {
-    auto &g = grid();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter)
-        || g.operationMode() != qe::widgets::Grid::OperationMode::Normal
-        || g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
+    if (!isEnterInLastCell(key))
         return;
-    const int row = g.activeRow();
-    const QString qty = g.text(row, QtyCol);
-    if (g.text(row, BatchCol).isEmpty()) {
-        say(QStringLiteral("订单批号不能为空，请填写!"));
-        ResetCell(row, BatchCol);
-    } else if (qty.isEmpty()) {
-        say(QStringLiteral("返修数量不能为空，请填写!"));
+    const int row = grid().activeRow();
+    if (!requiredCellsFilled(row, {{BatchCol, QStringLiteral("订单批号不能为空，请填写!")},
+                                   {QtyCol, QStringLiteral("返修数量不能为空，请填写!")}}))
+        return;
+    const QString qty = grid().text(row, QtyCol);
+    if (frame::isNumeric(qty) && qty.toDouble() > 0)
+        appendLine(BatchCol);
+    else
         ResetCell(row, QtyCol);
-    } else if (isNumeric(qty) && qty.toDouble() > 0) {
-        g.setMaxRows(g.maxRows() + 1);
-        g.setActiveCell(g.maxRows(), BatchCol);
-        g.setFocus();
-    } else {
-        ResetCell(row, QtyCol);
-    }
 }
 
-void frmMRepair::addDetail()
+void frmMRepair::addLine()
 {
     setEditToolbar();
-    auto &g = grid();
     // With no rows the caption row is looked at, whose captions are never empty.
-    const int last = g.maxRows();
-    if (g.text(last, BatchCol).isEmpty()) {
-        say(QStringLiteral("订单批号不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, BatchCol);
-    } else if (g.text(last, QtyCol).isEmpty()) {
-        say(QStringLiteral("返修数量不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, QtyCol);
-    } else {
-        g.setMaxRows(last + 1);
-        ResetCell(last + 1, BatchCol);
-    }
+    if (requiredCellsFilled(
+            grid().maxRows(),
+            {{BatchCol, QStringLiteral("订单批号不能为空，请输入完整的记录后才可以新增！")},
+             {QtyCol, QStringLiteral("返修数量不能为空，请输入完整的记录后才可以新增！")}}))
+        appendLine(BatchCol);
 }
 
 } // namespace prodapp

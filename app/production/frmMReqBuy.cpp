@@ -2,25 +2,16 @@
 
 #include "app/engineering/frmQueryAllItemNo.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
-#include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "controls/toolbar/BandBar2.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/production/clsBusMReqBuy.h"
-#include "rules/sales/clsBusBCStudy.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSUser.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QEvent>
-#include <QTreeWidgetItem>
 
 namespace prodapp {
 
@@ -33,7 +24,8 @@ using toolbar::Command;
 namespace {
 
 const QString counterTable = QStringLiteral("t_mreqbuyh");
-const QString questionTitle = QStringLiteral("非批号请购单分类");
+const QString numberField = QStringLiteral("txtReqNo");
+const QString departmentField = QStringLiteral("cboDepartmentID");
 
 enum Column {
     ItemCol = 1,
@@ -47,19 +39,18 @@ enum Column {
     OrderCol = 9
 };
 
-frame::DocumentDeclaration requisitionWindow()
+DatedNoteDeclaration requisitionWindow()
 {
-    return {
+    frame::DocumentDeclaration document{
         {QStringLiteral("frmMReqBuy"), QStringLiteral("生管制造—非批号请购单"),
          QStringLiteral("Map007"), frame::Clock::Server, frame::Clock::Server, true},
         QStringLiteral("非批号请购单"),
         QStringLiteral("tvwMReqBuy"),
         QStringLiteral("grdMReqBuyi"),
         QStringLiteral("tbarMReqBuy"),
-        {{QStringLiteral("txtReqNo"), QStringLiteral("请购单号"), HeaderField::Kind::Text, 0, 0},
+        {{numberField, QStringLiteral("请购单号"), HeaderField::Kind::Text, 0, 0},
          {QStringLiteral("txtReqDate"), QStringLiteral("请购日期"), HeaderField::Kind::Text, 0, 1},
-         {QStringLiteral("cboDepartmentID"), QStringLiteral("部门编号"), HeaderField::Kind::List, 1,
-          0},
+         {departmentField, QStringLiteral("部门编号"), HeaderField::Kind::List, 1, 0},
          {QStringLiteral("txtUser"), QStringLiteral("请购人"), HeaderField::Kind::Text, 1, 1},
          {QStringLiteral("txtReqNote"), QStringLiteral("请购原因"), HeaderField::Kind::Text, 2, 0}},
         {lineColumn("物料编号", 12), lineColumn("", 2, GridCellType::Button),
@@ -69,9 +60,29 @@ frame::DocumentDeclaration requisitionWindow()
          lineColumn("已购数量", 10, GridCellType::Edit, true), lineColumn("预交时间", 14),
          lineColumn("销售单号", 11)},
         {{QStringLiteral("cmdAddDetail"), QStringLiteral("添加明细&(A)")},
-         {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细")}},
+         {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细"),
+          frame::LineButton::Action::Remove}},
         {Command::Add, Command::Delete, Command::Print},
         2,
+    };
+    return {
+        .document = std::move(document),
+        .counterTable = counterTable,
+        .numberColumn = QStringLiteral("F_ReqNo"),
+        .numberField = numberField,
+        .dateField = QStringLiteral("txtReqDate"),
+        .departmentField = departmentField,
+        .personField = QStringLiteral("txtUser"),
+        .personRefusal = QStringLiteral("请购人不存在，请重新输入！"),
+        .questionTitle = QStringLiteral("非批号请购单分类"),
+        .numberTaken = QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为"),
+        .noLines = QStringLiteral("该非批号请购单没有具体明细存在，不能保存，请添加明细"),
+        .headerIncomplete = QStringLiteral("非批号请购单号、请购人、部门编号不能为空，请填写！"),
+        .numberName = QStringLiteral("非批号请购单号"),
+        .lineKeyColumn = ItemCol,
+        .lineKeyName = QStringLiteral("物料编号"),
+        .printRight = QStringLiteral("Mrp006"),
+        .printWindow = QStringLiteral("FrmQueryMReqBuy"),
     };
 }
 
@@ -82,49 +93,19 @@ QString serverToday()
     return shell::GetServerTime().toText();
 }
 
-// A line's item as the grid shows it, with today as its delivery date.
-void showItem(qe::widgets::Grid &g, int row, const core::clsEItem &item)
-{
-    g.setText(row, NameCol, item.ItemName);
-    g.setText(row, DescCol, item.ItemDesc);
-    g.setText(row, UnitCol, item.Unit);
-    g.setText(row, DeliverCol, serverToday());
-}
-
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 } // namespace
 
-frmMReqBuy::frmMReqBuy(QWidget *parent) : DocumentWindow(requisitionWindow(), parent)
+frmMReqBuy::frmMReqBuy(QWidget *parent)
+    : DatedNoteWindowOf(requisitionWindow(), &core::clsMReqBuyh::ReqNo,
+                        &prodrules::clsBusMReqBuyh::GetItemByReqNo, parent)
 {
     using qe::widgets::Grid;
-    using toolbar::BandBar;
-    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
-    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
-    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(&bar(), &BandBar::PrintClick, [this] { PrintClick(); });
-    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
     handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
     handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
     handle(&grid(), &Grid::buttonClicked, [this](int col, int row) {
         if (col == FinderCol)
             pickItems(row);
     });
-    connect(&grid(), &Grid::leaveCell, this, [this](int, int, int, int, bool &) {
-        m_deleteTarget = 2;
-    });
-    handle(lineButton(QStringLiteral("cmdAddDetail")), &QAbstractButton::clicked,
-           [this](bool) { addDetail(); });
-    handle(lineButton(QStringLiteral("cmdDeleteItem")), &QAbstractButton::clicked,
-           [this](bool) { removeActiveRow(); });
-    field(QStringLiteral("cboDepartmentID"))->installEventFilter(this);
-    field(QStringLiteral("txtUser"))->installEventFilter(this);
     trapped([this] { Form_Load(); });
 }
 
@@ -133,50 +114,19 @@ void frmMReqBuy::Form_Load()
     if (!beginLoad())
         return;
     shell::SetFroms(*this);
-    readRights();
-    LoadMonthTree();
-    shell::ClearForm(*this);
-    setEditing(false);
-    FillDepartments(QStringLiteral("cboDepartmentID"), DepartmentText::Name);
-    showLatest();
-    selectDocumentNode(fieldText(QStringLiteral("txtReqNo")));
-    if (treeIsEmpty())
-        showEmptyTree();
-    m_deleteTarget = 1;
+    showNotes();
 }
 
-void frmMReqBuy::LoadMonthTree()
-{
-    loadMonthTreeOf<prodrules::clsBusMReqBuyh, core::clsMReqBuyh>(&core::clsMReqBuyh::ReqNo);
-}
-
-void frmMReqBuy::showLatest()
-{
-    core::clsMReqBuyh header;
-    if (prodrules::clsBusMReqBuyh().GetLastestItem(header) == 1) {
-        ShowHeader(header);
-        ShowLines();
-    }
-}
-
+// A requisition shown from the tree returns the toolbar to browsing first.
 void frmMReqBuy::treeClick()
 {
     restoreToolbar();
-    QTreeWidgetItem *node = tree().currentItem();
-    if (isDocumentNode(node)) {
-        core::clsMReqBuyh header;
-        header.ReqNo = node->text(0).toDouble();
-        if (prodrules::clsBusMReqBuyh().GetItemByReqNo(header) == 1) {
-            ShowHeader(header);
-            ShowLines();
-        }
-    }
-    m_deleteTarget = 1;
+    DatedNoteWindow::treeClick();
 }
 
-void frmMReqBuy::ShowHeader(core::clsMReqBuyh &header)
+void frmMReqBuy::ShowHeader(const core::clsMReqBuyh &header)
 {
-    setFieldText(QStringLiteral("txtReqNo"), digits(header.ReqNo));
+    setFieldText(numberField, digits(header.ReqNo));
     setFieldText(QStringLiteral("txtReqDate"), header.ReqDate.toText());
     setFieldText(QStringLiteral("txtReqNote"), header.ReqNote);
     core::clsSUser user;
@@ -186,28 +136,21 @@ void frmMReqBuy::ShowHeader(core::clsMReqBuyh &header)
     core::clsSDepartment department;
     department.DepartmentID = header.DepartmentID;
     sysrules::clsBusSDepartment().QueryByID(department);
-    setFieldText(QStringLiteral("cboDepartmentID"), department.DepartmentName);
+    setFieldText(departmentField, department.DepartmentName);
 }
 
 void frmMReqBuy::ShowLines()
 {
     QList<core::clsMReqBuyi> lines;
-    prodrules::clsBusMReqBuyi().QueryMReqBuyi(frame::numericValue(fieldText(QStringLiteral("txtReqNo"))), lines);
+    prodrules::clsBusMReqBuyi().QueryMReqBuyi(frame::numericValue(fieldText(numberField)), lines);
     auto &g = grid();
     g.setMaxRows(0);
     g.setMaxRows(int(lines.size()));
     m_rowWritten = QList<bool>(lines.size(), false);
-    engrules::clsBusEItem items;
     for (int row = 1; row <= lines.size(); ++row) {
         const core::clsMReqBuyi &line = lines[row - 1];
         g.setText(row, ItemCol, line.ItemNo);
-        core::clsEItem item;
-        item.ItemNo = line.ItemNo;
-        if (items.QueryByItemNo(item) == 1) {
-            g.setText(row, NameCol, item.ItemName);
-            g.setText(row, DescCol, item.ItemDesc);
-            g.setText(row, UnitCol, item.Unit);
-        }
+        showItemOf(row, NameCol, line.ItemNo);
         g.setText(row, QtyCol, QString::number(line.ReqQty));
         g.setText(row, BoughtCol, QString::number(line.PurQtySum));
         g.setText(row, DeliverCol, line.DeliverDate.toText());
@@ -219,70 +162,38 @@ void frmMReqBuy::ShowLines()
 
 void frmMReqBuy::AddClick()
 {
-    setEditToolbar();
-    shell::ClearForm(*this);
-    setEditing(true);
-    m_editMode = 1;
-    m_strandedHeader = 0;
-    setFieldText(QStringLiteral("txtUser"), shell::Session::current().loginName);
-    const qe::OleDate today = salesrules::clsBusBCStudy().QueryDate();
-    setFieldText(QStringLiteral("txtReqDate"), today.toText());
-    const NewNumber number = proposeNumber(counterTable, today);
-    setFieldText(QStringLiteral("txtReqNo"), digits(number.number));
-    m_numberFromCounter = number.fromCounter;
-    grid().setMaxRows(0);
     m_rowWritten.clear();
-    field(QStringLiteral("cboDepartmentID"))->setFocus();
+    DatedNoteWindow::AddClick();
 }
 
 void frmMReqBuy::FillHeader(core::clsMReqBuyh &header, bool retakeNumber)
 {
-    const double shown = frame::numericValue(fieldText(QStringLiteral("txtReqNo")));
-    header.ReqNo = shown;
-    if (retakeNumber) {
-        header.ReqNo = freeNumber(shown, counterTable, QStringLiteral("F_ReqNo"));
-        if (header.ReqNo != shown) {
-            say(QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为")
-                + digits(header.ReqNo));
-            setFieldText(QStringLiteral("txtReqNo"), digits(header.ReqNo));
-        }
-    }
-    qe::OleDate::fromText(fieldText(QStringLiteral("txtReqDate")), &header.ReqDate);
+    header.ReqNo = headerNumber(retakeNumber);
+    qe::OleDate::fromText(fieldText(note().dateField), &header.ReqDate);
     header.ReqNote = fieldText(QStringLiteral("txtReqNote"));
     core::clsSUser user;
-    user.User = fieldText(QStringLiteral("txtUser"));
+    user.User = fieldText(note().personField);
     sysrules::clsBusSUser().QueryUserName(user);
     header.UserID = user.UserID;
     core::clsSDepartment department;
-    department.DepartmentName = fieldText(QStringLiteral("cboDepartmentID"));
+    department.DepartmentName = fieldText(departmentField);
     sysrules::clsBusSDepartment().QueryByName(department);
     header.DepartmentID = department.DepartmentID;
 }
 
 bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
 {
+    if (!requiredCellsFilled(row, {{ItemCol, QStringLiteral("物料编号不能为空，请填写!")},
+                                   {QtyCol, QStringLiteral("请购数量不能为空，请填写！")},
+                                   {DeliverCol, QStringLiteral("预交日期不能为空，请填写！")}}))
+        return false;
     const auto &g = grid();
-    if (g.text(row, ItemCol).isEmpty()) {
-        say(QStringLiteral("物料编号不能为空，请填写!"));
-        ResetCell(row, ItemCol);
-        return false;
-    }
     line.ItemNo = g.text(row, ItemCol);
-    if (g.text(row, QtyCol).isEmpty()) {
-        say(QStringLiteral("请购数量不能为空，请填写！"));
-        ResetCell(row, QtyCol);
-        return false;
-    }
     line.ReqQty = frame::numericValue(g.text(row, QtyCol));
     line.PurQtySum = frame::numericValue(g.text(row, BoughtCol));
-    if (g.text(row, DeliverCol).isEmpty()) {
-        say(QStringLiteral("预交日期不能为空，请填写！"));
-        ResetCell(row, DeliverCol);
-        return false;
-    }
     qe::OleDate::fromText(g.text(row, DeliverCol), &line.DeliverDate);
     line.Remark = g.text(row, OrderCol);
-    line.ReqNo = frame::numericValue(fieldText(QStringLiteral("txtReqNo")));
+    line.ReqNo = frame::numericValue(fieldText(numberField));
     return true;
 }
 
@@ -290,7 +201,7 @@ void frmMReqBuy::SaveClick()
 {
     const int rows = grid().maxRows();
     if (m_editMode == 1 && rows == 0) {
-        say(QStringLiteral("该非批号请购单没有具体明细存在，不能保存，请添加明细"));
+        say(note().noLines);
         return;
     }
     if (m_editMode == 2 && rows == 0) {
@@ -298,7 +209,8 @@ void frmMReqBuy::SaveClick()
         return;
     }
     m_rowWritten.resize(rows, false);
-    if (!ask(QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?"), questionTitle)) {
+    if (!ask(QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?"),
+             note().questionTitle)) {
         endSave();
         return;
     }
@@ -306,27 +218,8 @@ void frmMReqBuy::SaveClick()
     for (int row = 1; row <= rows; ++row) {
         if (m_rowWritten[row - 1])
             continue;
-        if (row == 1) {
-            if (fieldText(QStringLiteral("txtReqNo")).isEmpty()
-                || fieldText(QStringLiteral("txtUser")).isEmpty()
-                || fieldText(QStringLiteral("cboDepartmentID")).isEmpty()) {
-                say(QStringLiteral("非批号请购单号、请购人、部门编号不能为空，请填写！"));
-                field(QStringLiteral("cboDepartmentID"))->setFocus();
-                return;
-            }
-            core::clsMReqBuyh header;
-            FillHeader(header, m_editMode == 1);
-            prodrules::clsBusMReqBuyh headers;
-            const qint16 written =
-                m_editMode == 1
-                    ? headers.AddRecord(header, counterTable, m_numberFromCounter ? 1 : 0)
-                    : headers.UpdateRecord(header);
-            if (written != 1)
-                return;
-            // From here a stop resumes with the header in place: the next save updates it.
-            m_editMode = 2;
-            m_strandedHeader = header.ReqNo;
-        }
+        if (row == 1 && !writeHeader())
+            return;
         core::clsMReqBuyi line;
         if (!FillLine(row, line))
             return;
@@ -338,39 +231,14 @@ void frmMReqBuy::SaveClick()
     endSave();
 }
 
-void frmMReqBuy::endSave()
-{
-    setEditing(false);
-    LoadMonthTree();
-    for (int n = 1; n <= tree().nodeCount(); ++n) {
-        if (tree().node(n)->text(0) == fieldText(QStringLiteral("txtReqNo")))
-            tree().selectNode(tree().node(n));
-    }
-    ShowLines();
-    restoreToolbar();
-    m_deleteTarget = 1;
-}
-
 void frmMReqBuy::NullClick()
 {
     m_deleteTarget = 1;
     restoreToolbar();
     if (treeIsEmpty())
         showEmptyTree();
-    grid().setMaxRows(0);
-    LoadMonthTree();
-    setEditing(false);
-    core::clsMReqBuyh latest;
-    if (prodrules::clsBusMReqBuyh().GetLastestItem(latest) == 1) {
-        ShowHeader(latest);
-        ShowLines();
-        // A header that this window's stopped save left without lines is taken back; one
-        // that another workstation is filling at this moment is left alone.
-        if (grid().maxRows() == 0 && latest.ReqNo == m_strandedHeader)
-            DeleteHeader();
-    }
-    m_strandedHeader = 0;
-    selectDocumentNode(fieldText(QStringLiteral("txtReqNo")));
+    reloadAfterCancel();
+    selectDocumentNode(fieldText(numberField));
     if (tree().nodeCount() < 2)
         shell::ClearForm(*this);
 }
@@ -379,7 +247,7 @@ bool frmMReqBuy::CheckPurchased()
 {
     qe::db::Cursor bought = qe::db::Connection::ofThread().exec(
         {QStringLiteral("select 1 from t_cpuri where F_ReqNo = ? limit 1"),
-         {frame::numericValue(fieldText(QStringLiteral("txtReqNo")))}});
+         {frame::numericValue(fieldText(numberField))}});
     if (!bought.next())
         return false;
     say(QStringLiteral("已经采购不能删除"));
@@ -391,88 +259,15 @@ void frmMReqBuy::deleteLine(int row)
     core::clsMReqBuyi line;
     line.ItemNo = grid().text(row, ItemCol);
     line.ReqQty = frame::numericValue(grid().text(row, QtyCol));
-    prodrules::clsBusMReqBuyi().DeleteRecord(line, frame::numericValue(fieldText(QStringLiteral("txtReqNo"))));
+    prodrules::clsBusMReqBuyi().DeleteRecord(line, frame::numericValue(fieldText(numberField)));
 }
 
+// A requisition that purchasing ordered from keeps all its lines.
 void frmMReqBuy::DeleteClick()
 {
     if (CheckPurchased())
         return;
-    m_editMode = 0;
-    auto &g = grid();
-    const QString number = fieldText(QStringLiteral("txtReqNo"));
-    if (m_deleteTarget == 1) {
-        if (number.isEmpty()) {
-            say(QStringLiteral("已无记录可删除！！！"));
-            return;
-        }
-        if (!ask(QStringLiteral("注意！你正在执行非批号请购单号为") + number
-                 + QStringLiteral("的删除操作,执行该操作将删除本非批号请购单号所对应的所有明细！！！，"
-                                  "是否真的执行该命令？"),
-                 questionTitle))
-            return;
-        for (int row = g.maxRows(); row >= 1; --row)
-            deleteLine(row);
-        g.setMaxRows(0);
-        DeleteHeader();
-        return;
-    }
-    const int row = g.activeRow();
-    m_deleteTarget = 1;
-    if (row < 1
-        || !ask(QStringLiteral("注意！你正在执行明细中物料编号为") + g.text(row, ItemCol)
-                    + QStringLiteral("的删除操作！！！"),
-                questionTitle))
-        return;
-    deleteLine(row);
-    g.deleteRow(row);
-    m_deleteTarget = 1;
-    if (g.maxRows() == 0)
-        DeleteHeader();
-    ShowLines();
-}
-
-void frmMReqBuy::DeleteHeader()
-{
-    core::clsMReqBuyh header;
-    FillHeader(header, false);
-    const qint16 deleted = prodrules::clsBusMReqBuyh().DeleteRecord(header, counterTable);
-    tree().setEnabled(true);
-    if (deleted != 1)
-        return;
-    // The tree is built again rather than pruned: the leaf goes, and its month with it when
-    // the month has no other requisition.
-    LoadMonthTree();
-    restoreToolbar();
-    if (treeIsEmpty()) {
-        shell::ClearForm(*this);
-        showEmptyTree();
-    }
-    showLatest();
-    selectDocumentNode(fieldText(QStringLiteral("txtReqNo")));
-}
-
-void frmMReqBuy::PrintClick()
-{
-    if (!shell::CheckRunRight(QStringLiteral("Mrp006"), shell::ReportKind))
-        return;
-    if (QWidget *print = shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryMReqBuy"))) {
-        print->show();
-        print->raise();
-    }
-}
-
-bool frmMReqBuy::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == field(QStringLiteral("cboDepartmentID")))
-            trapped([this] { checkDepartmentName(QStringLiteral("cboDepartmentID")); });
-        else if (watched == field(QStringLiteral("txtUser")))
-            trapped([this] {
-                checkLoginName(QStringLiteral("txtUser"), QStringLiteral("请购人不存在，请重新输入！"));
-            });
-    }
-    return DocumentWindow::eventFilter(watched, event);
+    DatedNoteWindow::DeleteClick();
 }
 
 void frmMReqBuy::gridChange(int col, int row)
@@ -484,7 +279,7 @@ void frmMReqBuy::gridChange(int col, int row)
         if (text.isEmpty()) {
             say(QStringLiteral("请购数量不能为空"));
             ResetCell(row, col);
-        } else if (!isNumeric(text)) {
+        } else if (!frame::isNumeric(text)) {
             say(QStringLiteral("请购数量必须是数值型"));
             ResetCell(row, col);
         } else if (frame::numericValue(text) <= 0) {
@@ -534,7 +329,7 @@ void frmMReqBuy::itemChanged(int row)
         return;
     }
     if ((m_editMode != 1 && m_editMode != 2) || item.PurItem == 1) {
-        showItem(g, row, item);
+        showPickedItem(row, item);
         return;
     }
     say(QStringLiteral("该物料已经取消，不能下单"));
@@ -561,15 +356,21 @@ void frmMReqBuy::pickItems(int row)
         core::clsEItem item;
         item.ItemNo = g.text(r, ItemCol).trimmed();
         if (items.QueryByItemNo(item) == 1)
-            showItem(g, r, item);
+            showPickedItem(r, item);
     }
     g.setActiveCell(row, QtyCol);
     g.setFocus();
 }
 
+void frmMReqBuy::showPickedItem(int row, const core::clsEItem &item)
+{
+    showItem(row, NameCol, item);
+    grid().setText(row, DeliverCol, serverToday());
+}
+
 QString frmMReqBuy::shownDocumentNumber() const
 {
-    return fieldText(QStringLiteral("txtReqNo"));
+    return fieldText(numberField);
 }
 
 void frmMReqBuy::FillColumn(int row, int col)
@@ -587,47 +388,24 @@ void frmMReqBuy::FillColumn(int row, int col)
 
 void frmMReqBuy::gridKeyDown(int key)
 {
-    auto &g = grid();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter)
-        || g.operationMode() != qe::widgets::Grid::OperationMode::Normal
-        || g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols())
-        return;
-    const int row = g.activeRow();
-    if (g.text(row, ItemCol).isEmpty()) {
-        say(QStringLiteral("物料编号不能为空，请填写!"));
-        ResetCell(row, ItemCol);
-    } else if (g.text(row, QtyCol).isEmpty()) {
-        say(QStringLiteral("请购数量不能为空，请填写!"));
-        ResetCell(row, QtyCol);
-    } else if (g.text(row, DeliverCol).isEmpty()) {
-        say(QStringLiteral("预交日期不能为空，请填写!"));
-        ResetCell(row, DeliverCol);
-    } else {
-        g.setMaxRows(g.maxRows() + 1);
-        g.setActiveCell(g.maxRows(), ItemCol);
-        g.setFocus();
-    }
+    if (isEnterInLastCell(key) &&
+        requiredCellsFilled(grid().activeRow(),
+                            {{ItemCol, QStringLiteral("物料编号不能为空，请填写!")},
+                             {QtyCol, QStringLiteral("请购数量不能为空，请填写!")},
+                             {DeliverCol, QStringLiteral("预交日期不能为空，请填写!")}}))
+        appendLine(ItemCol);
 }
 
-void frmMReqBuy::addDetail()
+void frmMReqBuy::addLine()
 {
     setEditToolbar();
-    auto &g = grid();
     // With no rows the caption row is looked at, whose captions are never empty.
-    const int last = g.maxRows();
-    if (g.text(last, ItemCol).isEmpty()) {
-        say(QStringLiteral("编号不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, ItemCol);
-    } else if (g.text(last, QtyCol).isEmpty()) {
-        say(QStringLiteral("请购数量不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, QtyCol);
-    } else if (g.text(last, DeliverCol).isEmpty()) {
-        say(QStringLiteral("预交日期不能为空，请输入完整的记录后才可以新增！"));
-        ResetCell(last, DeliverCol);
-    } else {
-        g.setMaxRows(last + 1);
-        ResetCell(last + 1, ItemCol);
-    }
+    if (requiredCellsFilled(
+            grid().maxRows(),
+            {{ItemCol, QStringLiteral("编号不能为空，请输入完整的记录后才可以新增！")},
+             {QtyCol, QStringLiteral("请购数量不能为空，请输入完整的记录后才可以新增！")},
+             {DeliverCol, QStringLiteral("预交日期不能为空，请输入完整的记录后才可以新增！")}}))
+        appendLine(ItemCol);
 }
 
 } // namespace prodapp

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/frame/DocumentWindow.h"
+#include "DatedNoteWindow.h"
 #include "app/frame/PrintParameterWindow.h"
-#include "records/core/ProdRecords.h"
+#include "rules/production/clsBusMReqBuy.h"
 
 namespace prodapp {
 
@@ -10,55 +10,43 @@ namespace prodapp {
 // needed outside an order batch. Every line raises its item's requested quantity; a saved
 // requisition changes only by deleting lines or the whole requisition. Its print window starts
 // at the requisition on show.
-class frmMReqBuy : public frame::DocumentWindow, public frame::ShownDocument {
+class frmMReqBuy : public DatedNoteWindowOf<prodrules::clsBusMReqBuyh, core::clsMReqBuyh>,
+                   public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmMReqBuy(QWidget *parent = nullptr);
 
-    // 0 browsing, 1 adding, 2 modifying (a save that stopped after writing the header).
-    int editMode() const { return m_editMode; }
-
     void Form_Load();
-    void AddClick();
-    void SaveClick();
-    void NullClick();
-    void DeleteClick();
-    void PrintClick();
+    void AddClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
 
     QString shownDocumentNumber() const override;
 
 protected:
     void treeClick() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void addLine() override;
+    void ShowLines() override;
+    void ShowHeader(const core::clsMReqBuyh &header) override;
+    void FillHeader(core::clsMReqBuyh &header, bool retakeNumber) override;
+    void deleteLine(int row) override;
 
 private:
-    void LoadMonthTree();
-    void showLatest();
-    void ShowHeader(core::clsMReqBuyh &header);
-    void ShowLines();
-    void FillHeader(core::clsMReqBuyh &header, bool retakeNumber);
     bool FillLine(int row, core::clsMReqBuyi &line);
-    void DeleteHeader();
     bool CheckPurchased();
-    void deleteLine(int row);
-    void endSave();
 
     // The line grid's rules.
     void gridChange(int col, int row);
     void gridKeyDown(int key);
-    void addDetail();
     void FillColumn(int row, int col);
     void itemChanged(int row);
+    // A line's item as the grid shows it, with today as its delivery date.
+    void showPickedItem(int row, const core::clsEItem &item);
     void pickItems(int row);
 
-    int m_editMode = 0;
-    // 1: Delete removes the whole requisition; 2: the grid's active line.
-    int m_deleteTarget = 1;
-    bool m_numberFromCounter = false;
     // Per grid row: written by an earlier attempt of the current save.
     QList<bool> m_rowWritten;
-    // The header a stopped save of this window wrote, which Cancel may take back.
-    double m_strandedHeader = 0;
 };
 
 } // namespace prodapp

@@ -1,11 +1,9 @@
 #include "frmMScrap.h"
 
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "controls/toolbar/BandBar.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -14,10 +12,8 @@
 #include "rules/production/clsBusMScrap.h"
 #include "rules/system/clsBusSDepartment.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
-#include <QTreeWidgetItem>
 
 namespace prodapp {
 
@@ -42,8 +38,8 @@ frame::DocumentDeclaration scrapWindow()
 {
     const auto text = [](const QString &name, const char *label, int row, int column,
                          bool locked = false) {
-        return HeaderField{name, QString::fromUtf8(label), HeaderField::Kind::Text, row, column,
-                           false, locked};
+        return HeaderField{
+            name, QString::fromUtf8(label), HeaderField::Kind::Text, row, column, false, locked};
     };
     return {
         {.formName = QStringLiteral("frmMScrap"),
@@ -57,16 +53,19 @@ frame::DocumentDeclaration scrapWindow()
         QStringLiteral("treMScrap"),
         QStringLiteral("vasMScrap"),
         QStringLiteral("tlbMScrap"),
-        {text(numberField, "报废单号", 0, 0, true), text(dateField, "报废日期", 0, 1, true),
+        {text(numberField, "报废单号", 0, 0, true),
+         text(dateField, "报废日期", 0, 1, true),
          {departmentField, QStringLiteral("部门"), HeaderField::Kind::List, 1, 0, false},
-         text(departmentNameField, "名称", 1, 1, true), text(batchField, "订单批号", 2, 0),
-         text(orderField, "生产单号外发单号", 2, 1), text(remarkField, "备注", 3, 0)},
+         text(departmentNameField, "名称", 1, 1, true),
+         text(batchField, "订单批号", 2, 0),
+         text(orderField, "生产单号外发单号", 2, 1),
+         text(remarkField, "备注", 3, 0)},
         {lineColumn("物料编号", 12), lineColumn("品名", 14, GridCellType::Edit, true),
          lineColumn("规格", 14, GridCellType::Edit, true),
          lineColumn("单位", 6, GridCellType::Edit, true), lineColumn("报废数量", 10),
          lineColumn("备注", 16)},
         {{QStringLiteral("cmdAdd"), QStringLiteral("增加明细")},
-         {QStringLiteral("cmdDel"), QStringLiteral("删除明细")}},
+         {QStringLiteral("cmdDel"), QStringLiteral("删除明细"), frame::LineButton::Action::Remove}},
         {Command::Add, Command::Update, Command::Delete, Command::Query, Command::Print},
         1,
         frame::ToolbarKind::BandBar3,
@@ -80,31 +79,12 @@ QString storedNumber(const QString &text)
     return QString::number(frame::numericValue(text), 'f', 0);
 }
 
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 } // namespace
 
 frmMScrap::frmMScrap(QWidget *parent) : DocumentWindow(scrapWindow(), parent)
 {
-    using qe::widgets::Grid;
-    using toolbar::BandBar;
-    handle(&bar(), &BandBar::AddClick, [this] { AddClick(); });
-    handle(&bar(), &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(&bar(), &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(&bar(), &BandBar::NullClick, [this] { NullClick(); });
-    handle(&bar(), &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(&bar(), &BandBar::PrintClick, [this] { PrintClick(); });
-    handle(&bar(), &BandBar::ExitClick, [this] { close(); });
-    handle(&grid(), &Grid::changed, [this](int col, int row) { itemChanged(col, row); });
-    handle(lineButton(QStringLiteral("cmdAdd")), &QAbstractButton::clicked,
-           [this](bool) { addRow(); });
-    handle(lineButton(QStringLiteral("cmdDel")), &QAbstractButton::clicked,
-           [this](bool) { removeActiveRow(); });
+    handle(&grid(), &qe::widgets::Grid::changed,
+           [this](int col, int row) { itemChanged(col, row); });
     handle(qobject_cast<QComboBox *>(field(departmentField)), &QComboBox::currentIndexChanged,
            [this](int) { departmentClick(); });
     field(batchField)->installEventFilter(this);
@@ -209,17 +189,10 @@ void frmMScrap::ShowLines(const QList<core::clsMScrapi> &lines)
 {
     auto &g = grid();
     g.setMaxRows(int(lines.size()));
-    engrules::clsBusEItem items;
     for (int row = 1; row <= lines.size(); ++row) {
         const core::clsMScrapi &line = lines[row - 1];
         g.setText(row, ItemCol, line.ItemNo);
-        core::clsEItem item;
-        item.ItemNo = line.ItemNo;
-        if (items.QueryByItemNo(item) == 1) {
-            g.setText(row, NameCol, item.ItemName);
-            g.setText(row, DescCol, item.ItemDesc);
-            g.setText(row, UnitCol, item.Unit);
-        }
+        showItemOf(row, NameCol, line.ItemNo);
         g.setText(row, QtyCol, QString::number(line.ScrapQty));
         g.setText(row, RemarkCol, line.Remark);
     }
@@ -267,9 +240,9 @@ bool frmMScrap::FillHeader(core::clsMScraph &header)
             }
             header.ScrapNo = frame::numericValue(fieldText(numberField));
             double highest = 0;
-            if (m_adding
-                && prodrules::clsBusMScraph().QueryMaxScrapNo(shell::GetServerDate(), highest) == 1
-                && highest + 1 != header.ScrapNo) {
+            if (m_adding &&
+                prodrules::clsBusMScraph().QueryMaxScrapNo(shell::GetServerDate(), highest) == 1 &&
+                highest + 1 != header.ScrapNo) {
                 header.ScrapNo = highest + 1;
                 setFieldText(numberField, digits(header.ScrapNo));
                 qe::ui::msgBox(QStringLiteral("该报废单号已被占用，系统将自动修改，请留意！"),
@@ -324,7 +297,7 @@ bool frmMScrap::FillLines(QList<core::clsMScrapi> &lines)
             say(QStringLiteral("报废数量不能为空！"));
             return false;
         }
-        if (!isNumeric(qty)) {
+        if (!frame::isNumeric(qty)) {
             say(QStringLiteral("报废数量必须是合法的数字！"));
             return false;
         }
@@ -393,8 +366,7 @@ void frmMScrap::NullClick()
 void frmMScrap::DeleteClick()
 {
     if (qe::ui::msgBox(QStringLiteral("您确定要删除这张报废单吗？"), qe::ui::Buttons::YesNo,
-                       qe::ui::Icon::Information)
-        != qe::ui::Answer::Yes)
+                       qe::ui::Icon::Information) != qe::ui::Answer::Yes)
         return;
     core::clsMScraph header;
     header.ScrapNo = frame::numericValue(fieldText(numberField));
@@ -418,7 +390,8 @@ void frmMScrap::PrintClick()
                        qe::ui::Icon::Information, declaration().caption);
         return;
     }
-    if (QWidget *print = shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryMScrap"))) {
+    if (QWidget *print =
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryMScrap"))) {
         print->show();
         print->raise();
     }
@@ -471,20 +444,14 @@ void frmMScrap::itemChanged(int col, int row)
             return;
         }
     }
-    core::clsEItem item;
-    item.ItemNo = itemNo;
-    if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
-        g.setText(row, NameCol, item.ItemName);
-        g.setText(row, DescCol, item.ItemDesc);
-        g.setText(row, UnitCol, item.Unit);
+    if (showItemOf(row, NameCol, itemNo))
         return;
-    }
     for (int c : {ItemCol, NameCol, DescCol, UnitCol})
         g.setText(row, c, QString());
     say(QStringLiteral("物料编号不存在！"));
 }
 
-void frmMScrap::addRow()
+void frmMScrap::addLine()
 {
     auto &g = grid();
     // A new row only follows a row whose item was found (its name is filled).
@@ -492,9 +459,7 @@ void frmMScrap::addRow()
         say(QStringLiteral("你输入物料有误，或者物料为空"));
         return;
     }
-    g.setMaxRows(g.maxRows() + 1);
-    g.setActiveCell(g.maxRows(), ItemCol);
-    g.setFocus();
+    appendLine(ItemCol);
 }
 
 } // namespace prodapp

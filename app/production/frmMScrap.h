@@ -17,15 +17,16 @@ public:
     bool isAdding() const { return m_adding; }
 
     void Form_Load();
-    void AddClick();
-    void UpdateClick();
-    void SaveClick();
-    void NullClick();
-    void DeleteClick();
-    void PrintClick();
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void PrintClick() override;
 
 protected:
     void treeClick() override;
+    void addLine() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -42,7 +43,6 @@ private:
     void departmentClick();
     void batchLeft();
     void itemChanged(int col, int row);
-    void addRow();
 
     bool m_adding = false;
 };

@@ -1,12 +1,9 @@
 #include "app/production/frmMRepair.h"
-#include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 
-#include <QPointer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -18,48 +15,31 @@ using toolbar::Command;
 
 namespace {
 
-class RepairWindow : public ::testing::Test {
+class RepairWindow : public qe::test::DocumentWindowTest<frmMRepair> {
 protected:
     void SetUp() override
     {
         qe::test::clearTables({"t_mrepairh", "t_mrepairi", "T_SItemNo", "T_SModule", "T_SRight",
                                "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_POrder"});
-        qe::test::execute(QStringLiteral(
-            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-            "values ('Map006', '返修单', 'frmMRepair')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
-            "F_DeleteRight, F_PrintRight) values ('U1', 'Map006', 1, 1, 1, 1, 1)"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"));
+        qe::test::grantWindow(QStringLiteral("Map006"), QStringLiteral("返修单"),
+                              QStringLiteral("frmMRepair"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        qe::test::signInAsZhang();
         qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
-            "('P1', '电机', '220V', '台'), ('P2', '风扇', '12V', '个')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+                           "('P1', '电机', '220V', '台'), ('P2', '风扇', '12V', '个')"));
         // Batches: 501 and 504 of product P1, 502 closed, 503 of an item the master lacks.
         qe::test::execute(QStringLiteral(
             "insert into T_POrder (F_ProdNo, F_ItemNo, F_OrdQty, F_Status) values "
             "(501, 'P1', 10, 0), (502, 'P2', 10, 1), (503, 'ZZ', 10, 0), (504, 'P1', 6, 0), "
             "(505, 'P2', 8, 0)"));
-        auto &session = shell::Session::current();
-        session.userId = QStringLiteral("U1");
-        session.loginName = QStringLiteral("zhang");
     }
-    void TearDown() override
+    void addRow()
     {
-        if (window)
-            window->close();
-        delete window;
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
     }
-    frmMRepair &open()
-    {
-        window = new frmMRepair;
-        window->show();
-        return *window;
-    }
-    void click(Command command) { qe::test::click(*window, command); }
-    QString usable() const { return qe::test::usable(*window); }
-    void addRow() { QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton); }
     // Starts a note of the department with its lines (batch, quantity) typed into the grid.
     void addWithLines(const QList<std::pair<QString, QString>> &lines)
     {
@@ -79,8 +59,6 @@ protected:
                                          "F_RepairQty + 0 order by F_RepairNo, F_ProdNo) from "
                                          "t_mrepairi"));
     }
-    qe::test::MessageRecorder messages;
-    QPointer<frmMRepair> window;
 };
 
 TEST_F(RepairWindow, AnEmptyDatabaseOffersOnlyAddAndPrint)
@@ -103,13 +81,15 @@ TEST_F(RepairWindow, AddSavesTheNoteBooksTheCounterAndDeletesWithItsLastLine)
     EXPECT_EQ(window->grid().text(1, 2) + window->grid().text(1, 3), QStringLiteral("P1电机"));
     EXPECT_EQ(usable(), QStringLiteral("SC"));
     click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty())
+        << messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_RepairNo, ':', F_Tabler, ':', "
                                         "F_DepartmentID) from t_mrepairh")),
               QStringLiteral("%1:zhang:D1").arg(number));
     EXPECT_EQ(storedLines(), QStringLiteral("%1:501=4,%1:505=8").arg(number));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
-                                              "'t_mrepairh'")).toLongLong(),
+                                              "'t_mrepairh'"))
+                  .toLongLong(),
               number);
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
     EXPECT_EQ(usable(), QStringLiteral("AMDP"));
@@ -118,7 +98,8 @@ TEST_F(RepairWindow, AddSavesTheNoteBooksTheCounterAndDeletesWithItsLastLine)
     window->grid().setActiveCell(1, 1);
     window->grid().setActiveCell(2, 1);
     click(Command::Delete);
-    EXPECT_EQ(messages.texts().last(), QStringLiteral("注意！你正在执行明细中订单批号为505的删除操作！！！"));
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("注意！你正在执行明细中订单批号为505的删除操作！！！"));
     EXPECT_EQ(messages.messages().last().title, QStringLiteral("返修单分类"));
     EXPECT_EQ(storedLines(), QStringLiteral("%1:501=4").arg(number));
     // The last line takes the note, its month and the day's counter with it.
@@ -136,14 +117,18 @@ TEST_F(RepairWindow, ANumberTakenMeanwhileIsTakenAgain)
     addWithLines({{QStringLiteral("501"), QStringLiteral("2")}});
     const qint64 number = firstOfToday();
     qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate) values "
-                                     "(%1, curdate())").arg(number));
-    qe::test::execute(QStringLiteral("insert into T_SItemNo values ('t_mrepairh', %1, curdate())")
+                                     "(%1, curdate())")
                           .arg(number));
+    qe::test::execute(
+        QStringLiteral("insert into T_SItemNo values ('t_mrepairh', %1, curdate())").arg(number));
     click(Command::Save);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为%1").arg(number + 1)});
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{
+            QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为%1").arg(number + 1)});
     EXPECT_EQ(storedLines(), QStringLiteral("%1:501=2").arg(number + 1));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_No from T_SItemNo")).toLongLong(), number + 1);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_No from T_SItemNo")).toLongLong(),
+              number + 1);
 }
 
 TEST_F(RepairWindow, BatchAndQuantityRules)
@@ -177,7 +162,8 @@ TEST_F(RepairWindow, BatchAndQuantityRules)
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
             << c.typed;
         const auto &g = window->grid();
-        EXPECT_EQ(g.text(2, 1) + u':' + g.text(2, 2) + u':' + g.text(2, 6), QString::fromLatin1(c.row))
+        EXPECT_EQ(g.text(2, 1) + u':' + g.text(2, 2) + u':' + g.text(2, 6),
+                  QString::fromLatin1(c.row))
             << c.typed;
     }
     // Enter in the last cell: a quantity that is no number above 0 is emptied without a word.
@@ -230,13 +216,7 @@ TEST_F(RepairWindow, AStoppedSaveResumesAndCancelTakesBackItsOwnEmptyHeader)
 
 TEST_F(RepairWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
 {
-    open();
-    window->close();
-    EXPECT_EQ(scalarText(QStringLiteral(
-                  "select concat(count(*), ':', min(F_ModuleID), ':', "
-                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
-                  "from T_SLog where F_UserID = 'U1'")),
-              QStringLiteral("1:Map006:1"));
+    EXPECT_EQ(usageLogOfOneOpening(), QStringLiteral("1:Map006:1"));
 }
 
 } // namespace

@@ -1,19 +1,16 @@
 #include "app/engineering/frmQueryAllItemNo.h"
 #include "app/production/frmMReqBuy.h"
 #include "app/shell/WindowRegistry.h"
-#include "app/shell/Session.h"
 #include "controls/toolbar/BandBar2.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +19,6 @@
 #include <gtest/gtest.h>
 
 using prodapp::frmMReqBuy;
-using qe::test::MessageRecorder;
 using toolbar::Command;
 
 namespace {
@@ -30,48 +26,29 @@ namespace {
 using qe::test::firstOfToday;
 using qe::test::scalarText;
 
-class RequisitionWindow : public ::testing::Test {
+class RequisitionWindow : public qe::test::DocumentWindowTest<frmMReqBuy> {
 protected:
     void SetUp() override
     {
         qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_SItemNo", "T_SModule", "T_SRight",
                                "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_WStockQtyh",
                                "T_CPuri"});
-        qe::test::execute(QStringLiteral(
-            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-            "values ('Map007', '非批号请购单', 'frmMReqBuy')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
-            "F_DeleteRight, F_PrintRight) values ('U1', 'Map007', 1, 1, 1, 1, 1)"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"));
+        qe::test::grantWindow(QStringLiteral("Map007"), QStringLiteral("非批号请购单"),
+                              QStringLiteral("frmMReqBuy"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        qe::test::signInAsZhang();
         qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
         qe::test::execute(QStringLiteral(
             "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_PurItem) values "
             "('A1', '螺丝', 'M3', '个', 1), ('A2', '垫片', 'M4', '个', 1), "
             "('X9', '旧件', '', '个', 0)"));
-        auto &session = shell::Session::current();
-        session.userId = QStringLiteral("U1");
-        session.loginName = QStringLiteral("zhang");
     }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
-    }
-    frmMReqBuy &open()
-    {
-        window = new frmMReqBuy;
-        window->show();
-        return *window;
-    }
-    void click(Command command) { qe::test::click(*window, command); }
-    QString usable() const { return qe::test::usable(*window); }
     // A stored requisition with its lines (item, quantity), as another session left it.
     static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
     {
-        const QDate day = QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"));
+        const QDate day =
+            QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"));
         qe::test::execute(QStringLiteral("insert into t_mreqbuyh (F_ReqNo, F_ReqDate, F_UserID, "
                                          "F_DepartmentID) values (%1, '%2', 'U1', 'D1')")
                               .arg(number)
@@ -89,8 +66,8 @@ protected:
     {
         QStringList rows;
         for (int row = 1; row <= window->grid().maxRows(); ++row)
-            rows << window->grid().text(row, 1) + QLatin1Char(':') + window->grid().text(row, 6)
-                        + QLatin1Char(':') + window->grid().text(row, 8);
+            rows << window->grid().text(row, 1) + QLatin1Char(':') + window->grid().text(row, 6) +
+                        QLatin1Char(':') + window->grid().text(row, 8);
         return rows.join(QLatin1Char(' '));
     }
     // Adds a requisition and types its lines (item, quantity) into the grid.
@@ -105,8 +82,6 @@ protected:
             qe::test::typeIntoCell(window->grid(), row, 6, qty);
         }
     }
-    MessageRecorder messages;
-    QPointer<frmMReqBuy> window;
 };
 
 TEST_F(RequisitionWindow, MonthTreeListsTheTwelveNewestMonthsWithTheirRequisitions)
@@ -150,13 +125,7 @@ TEST_F(RequisitionWindow, EmptyTreeSaysSoAndOffersOnlyAdd)
 
 TEST_F(RequisitionWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
 {
-    open();
-    window->close();
-    EXPECT_EQ(scalarText(QStringLiteral(
-                  "select concat(count(*), ':', min(F_ModuleID), ':', "
-                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
-                  "from T_SLog where F_UserID = 'U1'")),
-              QStringLiteral("1:Map007:1"));
+    EXPECT_EQ(usageLogOfOneOpening(), QStringLiteral("1:Map007:1"));
 }
 
 TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
@@ -167,8 +136,8 @@ TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
         const char *rights; // add, delete, print
         const char *browsing;
     };
-    const Case cases[] = {{"all", "1,1,1", "ADP"}, {"add only", "1,0,0", "A"},
-                          {"no row", nullptr, ""}};
+    const Case cases[] = {
+        {"all", "1,1,1", "ADP"}, {"add only", "1,0,0", "A"}, {"no row", nullptr, ""}};
     for (const Case &c : cases) {
         qe::test::execute(QStringLiteral("delete from T_SRight"));
         if (c.rights)
@@ -195,7 +164,8 @@ TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
 
 TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
 {
-    qe::test::execute(QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 5)"));
+    qe::test::execute(
+        QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 5)"));
     open();
     addWithLines({QStringLiteral("A1"), QStringLiteral("A2")}, QStringLiteral("3"));
     const qint64 number = firstOfToday();
@@ -204,8 +174,8 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
     const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
     EXPECT_EQ(gridRows(), QStringLiteral("A1:3:%1 A2:3:%1").arg(today));
     click(Command::Save);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "在保存之前是否检测数据，保存后数据将无法移动，是否保存?")});
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ReqNo, ':', F_UserID, ':', "
                                         "F_DepartmentID) from t_mreqbuyh")),
               QStringLiteral("%1:U1:D1").arg(number));
@@ -222,17 +192,25 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
     window->grid().setActiveCell(1, 1);
     window->grid().setActiveCell(2, 1);
     click(Command::Delete);
-    EXPECT_EQ(messages.texts().last(), QStringLiteral("注意！你正在执行明细中物料编号为A2的删除操作！！！"));
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("注意！你正在执行明细中物料编号为A2的删除操作！！！"));
     EXPECT_EQ(gridRows(), QStringLiteral("A1:3:%1").arg(today));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A2'")).toDouble(), 0);
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A2'"))
+            .toDouble(),
+        0);
 
     // The whole requisition: lines, header and the day counter go.
     click(Command::Delete);
-    EXPECT_TRUE(messages.texts().last().startsWith(QStringLiteral("注意！你正在执行非批号请购单号为")));
+    EXPECT_TRUE(
+        messages.texts().last().startsWith(QStringLiteral("注意！你正在执行非批号请购单号为")));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mreqbuyh")).toInt(), 0);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MReqBuyi")).toInt(), 0);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 0);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A1'")).toDouble(), 5);
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select F_ReqQty from T_WStockQtyh where F_ItemNo = 'A1'"))
+            .toDouble(),
+        5);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无非批号请购单存在"));
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
@@ -244,8 +222,8 @@ TEST_F(RequisitionWindow, ANumberTakenMeanwhileIsTakenAgain)
     const qint64 number = firstOfToday();
     // Another workstation saves the proposed number first.
     store(number, {{"A2", 1}});
-    qe::test::execute(QStringLiteral("insert into T_SItemNo values ('t_mreqbuyh', %1, curdate())")
-                          .arg(number));
+    qe::test::execute(
+        QStringLiteral("insert into T_SItemNo values ('t_mreqbuyh', %1, curdate())").arg(number));
     click(Command::Save);
     EXPECT_TRUE(messages.texts().contains(
         QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为%1").arg(number + 1)));

@@ -4,13 +4,11 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -22,45 +20,34 @@ using toolbar::Command;
 
 namespace {
 
-class ScrapWindow : public ::testing::Test {
+class ScrapWindow : public qe::test::DocumentWindowTest<frmMScrap> {
 protected:
     void SetUp() override
     {
         qe::test::clearTables({"T_MScraph", "T_MScrapi", "T_SModule", "T_SRight", "T_SLog",
                                "T_EItem", "T_SDepartment", "T_POrder"});
-        qe::test::execute(QStringLiteral(
-            "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-            "values ('Map005', '生产报废单', 'frmMScrap')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
-            "F_DeleteRight, F_QueryRight, F_PrintRight) values ('U1', 'Map005', 1, 1, 1, 1, 1, 1)"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SDepartment values ('D1', '生产部'), ('D2', '装配部')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
-            "('A1', '螺丝', 'M3', '个'), ('A2', '垫片', 'M4', '片')"));
+        qe::test::grantWindow(QStringLiteral("Map005"), QStringLiteral("生产报废单"),
+                              QStringLiteral("frmMScrap"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_QueryRight"),
+                               QStringLiteral("F_PrintRight")});
+        qe::test::execute(
+            QStringLiteral("insert into T_SDepartment values ('D1', '生产部'), ('D2', '装配部')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+                           "('A1', '螺丝', 'M3', '个'), ('A2', '垫片', 'M4', '片')"));
         shell::Session::current().userId = QStringLiteral("U1");
     }
-    void TearDown() override
+    QString lineEdit(const char *name) const
     {
-        if (window)
-            window->close();
-        delete window;
+        return window->fieldText(QString::fromLatin1(name));
     }
-    frmMScrap &open()
-    {
-        window = new frmMScrap;
-        window->show();
-        return *window;
-    }
-    void click(Command command) { qe::test::click(*window, command); }
-    QString usable() const { return qe::test::usable(*window); }
-    QString lineEdit(const char *name) const { return window->fieldText(QString::fromLatin1(name)); }
     // A stored note with its lines (item, quantity), as another session left it.
     static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
     {
-        const QString day = QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"))
-                                .toString(Qt::ISODate);
+        const QString day =
+            QDate::fromString(QString::number(number / 1000), QStringLiteral("yyyyMMdd"))
+                .toString(Qt::ISODate);
         qe::test::execute(QStringLiteral("insert into T_MScraph (F_ScrapNo, F_ScrapDate, "
                                          "F_DepartmentId, F_ProdNo, F_WoNo) values (%1, '%2', "
                                          "'D1', '0', '0')")
@@ -92,8 +79,6 @@ protected:
         return scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_ScrapQty + 0 "
                                          "order by F_ItemNo) from T_MScrapi"));
     }
-    qe::test::MessageRecorder messages;
-    QPointer<frmMScrap> window;
 };
 
 TEST_F(ScrapWindow, AddNumbersTheDayAndSavesTheNoteWithItsLines)
@@ -102,14 +87,16 @@ TEST_F(ScrapWindow, AddNumbersTheDayAndSavesTheNoteWithItsLines)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的报废单"));
     EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
     EXPECT_EQ(usable(), QStringLiteral("AP"));
-    addWithLines({{QStringLiteral("A1"), QStringLiteral("3")}, {QStringLiteral("A2"), QStringLiteral("2")}});
+    addWithLines(
+        {{QStringLiteral("A1"), QStringLiteral("3")}, {QStringLiteral("A2"), QStringLiteral("2")}});
     const qint64 number = firstOfToday();
     EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number));
     EXPECT_EQ(lineEdit("lblDepartmentName"), QStringLiteral("生产部"));
     EXPECT_EQ(usable(), QStringLiteral("SCP"));
     EXPECT_FALSE(window->tree().isEnabled());
     click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty())
+        << messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ScrapNo, ':', F_DepartmentId, ':', "
                                         "F_ProdNo, ':', F_WoNo, ':', F_Tabler) from T_MScraph")),
               QStringLiteral("%1:D1:0:0:U1").arg(number));
@@ -185,7 +172,8 @@ TEST_F(ScrapWindow, ModifyRewritesTheLinesAndANumberTakenMeanwhileMovesOn)
     store(number, {{"A1", 1}});
     messages.clear();
     click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该报废单号已被占用，系统将自动修改，请留意！")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该报废单号已被占用，系统将自动修改，请留意！")});
     EXPECT_EQ(messages.messages().first().title, QStringLiteral("生管/制造-报废单"));
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ScrapNo order by F_ScrapNo) from "
                                         "T_MScrapi where F_ItemNo = 'A2'")),
@@ -300,15 +288,17 @@ TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)
                           {"run only", "0,0,0,0,0", ""}};
     for (const Case &c : cases) {
         qe::test::execute(QStringLiteral("delete from T_SRight"));
-        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
-                                         "F_AddRight, F_ModifyRight, F_DeleteRight, "
-                                         "F_QueryRight, F_PrintRight) values ('U1', 'Map005', 1, %1)")
-                              .arg(QLatin1StringView(c.rights)));
+        qe::test::execute(
+            QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                           "F_AddRight, F_ModifyRight, F_DeleteRight, "
+                           "F_QueryRight, F_PrintRight) values ('U1', 'Map005', 1, %1)")
+                .arg(QLatin1StringView(c.rights)));
         open();
         EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.what;
         window->tree().selectNode(window->tree().node(1));
         window->TreeviewClick();
-        EXPECT_EQ(usable(), QString::fromLatin1(c.usable).remove(QLatin1Char('M')).remove(QLatin1Char('D')))
+        EXPECT_EQ(usable(),
+                  QString::fromLatin1(c.usable).remove(QLatin1Char('M')).remove(QLatin1Char('D')))
             << c.what;
         window->close();
         delete window;
@@ -317,13 +307,7 @@ TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)
 
 TEST_F(ScrapWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
 {
-    open();
-    window->close();
-    EXPECT_EQ(scalarText(QStringLiteral(
-                  "select concat(count(*), ':', min(F_ModuleID), ':', "
-                  "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
-                  "from T_SLog where F_UserID = 'U1'")),
-              QStringLiteral("1:Map005:1"));
+    EXPECT_EQ(usageLogOfOneOpening(), QStringLiteral("1:Map005:1"));
 }
 
 } // namespace
