@@ -10,11 +10,13 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace frame {
 
@@ -56,7 +58,7 @@ double leadingNumber(QStringView text)
         qint64 value = 0;
         for (int i = 2; i < s.size(); ++i) {
             const QChar c = s[i].toUpper();
-            const int digit = c.isDigit() ? c.digitValue()
+            const int digit = c.isDigit()                ? c.digitValue()
                               : (c >= u'A' && c <= u'F') ? 10 + (c.unicode() - u'A')
                                                          : base;
             if (digit >= base)
@@ -106,8 +108,7 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
                       .wheelToArrowKeys = true,
                       .runRight = declaration.runRight},
                      parent),
-      m_report(std::move(declaration)),
-      m_grid(named(new Grid(this), "spdsql")),
+      m_report(std::move(declaration)), m_grid(named(new Grid(this), "spdsql")),
       m_panel(named(new QFrame(this), "Picture1")),
       m_dateFrom(named(new qe::widgets::DateEdit(m_panel), "txtRqS")),
       m_dateTo(named(new qe::widgets::DateEdit(m_panel), "txtRqE")),
@@ -126,7 +127,29 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Raised);
     m_panel->setAutoFillBackground(true);
-    addRangeRow(0, QStringLiteral("日期从"), m_dateFrom, m_dateTo);
+    addRangeRow(0, m_report.dateCaption, m_dateFrom, m_dateTo);
+    if (m_report.cutOffDays > 0) {
+        m_dateTo->hide();
+        m_panel->findChild<QLabel *>(QStringLiteral("Label5"))->hide();
+    }
+    if (m_report.filterBox) {
+        m_filterBox = new QCheckBox(m_report.filterBox->caption, m_panel);
+        m_filterBox->setObjectName(m_report.filterBox->name);
+        m_filterBox->setGeometry(px(2640), px(rowTops[0]), px(boxWidth), px(255));
+    }
+    int buttonsTop = 1680;
+    for (const GroupingBox &grouping : m_report.groupings) {
+        auto *box = new QCheckBox(grouping.caption, m_panel);
+        box->setObjectName(grouping.name);
+        box->setGeometry(px(grouping.left), px(grouping.top), px(grouping.width), px(255));
+        m_groupingBoxes.append(box);
+        buttonsTop = std::max(buttonsTop, grouping.top + 480);
+    }
+    if (!m_report.groupings.isEmpty()) {
+        auto *label = named(new QLabel(QStringLiteral("分组"), m_panel), "Label9");
+        label->setGeometry(px(120), px(m_report.groupings.first().top), px(840), px(boxHeight));
+        m_panel->resize(m_panel->width(), px(buttonsTop + 495));
+    }
     const char *const boxNames[][2] = {
         {"txtGysS", "txtGysE"}, {"txtWlS", "txtWlE"}, {"txtCgyS", "txtCgyE"}};
     for (int row = 0; row < m_report.ranges.size() && row < 3; ++row) {
@@ -136,14 +159,15 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         addRangeRow(row + 1, m_report.ranges[row].caption, from, to);
     }
     auto *run = named(new QPushButton(QStringLiteral("执行"), m_panel), "cmdok");
-    run->setGeometry(px(480), px(1680), px(1215), px(315));
+    run->setGeometry(px(480), px(buttonsTop), px(1215), px(315));
     auto *exit = named(new QPushButton(QStringLiteral("取消"), m_panel), "cmdexit");
-    exit->setGeometry(px(2400), px(1680), px(1215), px(315));
+    exit->setGeometry(px(2400), px(buttonsTop), px(1215), px(315));
 
     handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
     connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
-    handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) { spdsql_DblClick(col, row); });
+    handle(m_grid, &Grid::cellDoubleClicked,
+           [this](int col, int row) { spdsql_DblClick(col, row); });
     trapped([this] { Form_Load(); });
 }
 
@@ -165,15 +189,34 @@ void QueryGridWindow::Form_Load()
     if (!beginLoad())
         return;
     const QDate today = shell::GetServerDate().toDate();
-    m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
-    m_dateTo->setValue(qe::OleDate::fromDate(today));
+    if (m_report.cutOffDays > 0) {
+        m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(-m_report.cutOffDays)));
+    } else {
+        m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
+        m_dateTo->setValue(qe::OleDate::fromDate(today));
+    }
     m_panel->show();
     m_panel->raise();
 }
 
+QString QueryGridWindow::groupedSelect(QString *groupBy) const
+{
+    QStringList columns, keys;
+    for (int k = 0; k < m_groupingBoxes.size(); ++k)
+        if (m_groupingBoxes[k]->isChecked()) {
+            columns << m_report.groupings[k].columns;
+            keys << m_report.groupings[k].key;
+        }
+    *groupBy = QStringLiteral(" group by ") + keys.join(QStringLiteral(", "));
+    return QStringLiteral("select %1, %2 %3")
+        .arg(columns.join(QStringLiteral(", ")), m_report.sums, m_report.select);
+}
+
 qe::db::Statement QueryGridWindow::composeStatement() const
 {
-    qe::db::Statement select{m_report.select};
+    QString groupBy;
+    qe::db::Statement select{m_report.groupings.isEmpty() ? m_report.select
+                                                          : groupedSelect(&groupBy)};
     if (!m_report.dataRightKind.isEmpty()) {
         const QString user = shell::Session::current().userId;
         if (qe::db::limitedByDataRights(m_report.dataRightKind, user)) {
@@ -184,13 +227,17 @@ qe::db::Statement QueryGridWindow::composeStatement() const
         }
     }
     qe::db::Conditions conditions;
-    // The date row takes in the whole of its last day, whatever time of day a row carries.
-    if (!m_dateFrom->isEmpty())
+    // The date row takes in the whole of its last day, whatever time of day a row carries;
+    // a cut-off is such a last day.
+    const qe::widgets::DateEdit *lastDay = m_report.cutOffDays > 0 ? m_dateFrom : m_dateTo;
+    if (m_report.cutOffDays == 0 && !m_dateFrom->isEmpty())
         conditions.add(m_report.dateColumn + QStringLiteral(" >= ?"),
                        {m_dateFrom->value().toDate()});
-    if (!m_dateTo->isEmpty())
+    if (!lastDay->isEmpty())
         conditions.add(m_report.dateColumn + QStringLiteral(" < ?"),
-                       {m_dateTo->value().toDate().addDays(1)});
+                       {lastDay->value().toDate().addDays(1)});
+    if (m_filterBox && m_filterBox->isChecked())
+        conditions.add(m_report.filterBox->condition.sql, m_report.filterBox->condition.params);
     for (int row = 0; row < m_rangeBoxes.size(); ++row) {
         const QString from = m_rangeBoxes[row].first->text().trimmed();
         const QString to = m_rangeBoxes[row].second->text().trimmed();
@@ -200,13 +247,21 @@ qe::db::Statement QueryGridWindow::composeStatement() const
         else if (!from.isEmpty() || !to.isEmpty())
             conditions.add(column + QStringLiteral(" = ?"), {from.isEmpty() ? to : from});
     }
+    if (!m_report.fixedCondition.sql.isEmpty())
+        conditions.add(m_report.fixedCondition.sql, m_report.fixedCondition.params);
     qe::db::Statement statement = conditions.appliedTo(select.sql);
+    statement.sql += groupBy;
     statement.params = select.params + statement.params;
     return statement;
 }
 
 void QueryGridWindow::cmdok_Click()
 {
+    if (!m_groupingBoxes.isEmpty() &&
+        std::ranges::none_of(m_groupingBoxes, &QCheckBox::isChecked)) {
+        say(QStringLiteral("你没有选择分组，请选择"));
+        return;
+    }
     m_statement = composeStatement();
     m_sqlBox->setText(m_statement.sql);
     trapped([this] { LoadQueryGrid(); });
@@ -220,9 +275,10 @@ void QueryGridWindow::LoadQueryGrid()
     qe::db::Cursor rows = qe::db::Connection::ofThread().execPrepared(m_statement);
     const QSqlRecord fields = rows.record();
     // A grid of at most one column takes the result's column names as its headers; one with
-    // more (a saved layout, an earlier run) keeps its own. An empty result heads nothing.
+    // more (a saved layout, an earlier run) keeps its own, but for an analysis report, whose
+    // columns follow its grouping. An empty result heads nothing.
     QList<GridColumn> designed;
-    const bool heading = grid.maxCols() <= 1;
+    const bool heading = grid.maxCols() <= 1 || !m_report.groupings.isEmpty();
     if (heading) {
         for (int col = 1; col <= grid.maxCols(); ++col)
             designed << grid.column(col);
@@ -271,8 +327,8 @@ void QueryGridWindow::spdsql_DblClick(int col, int row)
 void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift)
 {
     const int last = m_grid->maxRows();
-    if (last < 1 || m_grid->activeRow() != last || button != Qt::LeftButton
-        || shift != Qt::ControlModifier)
+    if (last < 1 || m_grid->activeRow() != last || button != Qt::LeftButton ||
+        shift != Qt::ControlModifier)
         return;
     const int col = m_grid->activeCol();
     double sum = 0;

@@ -4,6 +4,9 @@
 
 #include "platform/db/Statement.h"
 
+#include <optional>
+
+class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +21,25 @@ namespace frame {
 struct RangeCriterion {
     QString caption;
     QString column;
+};
+
+// A check box of the criteria panel that, ticked, narrows the report by one more condition.
+struct FilterBox {
+    QString name;
+    QString caption;
+    qe::db::Statement condition;
+};
+
+// A grouping check box of an analysis report: ticked, the result is grouped by its key and
+// shows its columns ahead of the sums. Its place in the panel is given in twips.
+struct GroupingBox {
+    QString name;
+    QString caption;
+    QString key;     // the column grouped by
+    QString columns; // the columns it shows: "h.F_CustNo, max(h.F_CustName) as F_CustName"
+    int top = 1560;
+    int left = 960;
+    int width = 855;
 };
 
 // What a report query window declares of itself.
@@ -35,6 +57,18 @@ struct QueryGridDeclaration {
     // customer's or supplier's number; no kind, no restriction.
     QString dataRightKind;
     QString dataRightColumn;
+    // A condition every run adds after the criteria's, with its bound values.
+    qe::db::Statement fixedCondition;
+    // Above 0: the date row is one picker, the last day a row's date may hold, preset to that
+    // many days before today, under dateCaption; a filter box may take the to-picker's place.
+    int cutOffDays = 0;
+    QString dateCaption = QStringLiteral("日期从");
+    std::optional<FilterBox> filterBox;
+    // An analysis report: its grouping boxes ("分组", one at least ticked for a run) and the
+    // sums that follow the ticked boxes' columns; its select is then the "from ..." part. Every
+    // run that returns rows heads the grid anew with the result's column names.
+    QList<GroupingBox> groupings;
+    QString sums;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -69,6 +103,8 @@ private:
     void LoadQueryGrid();
     // The report's statement for the panel as it stands, within the user's data rights.
     qe::db::Statement composeStatement() const;
+    // An analysis report's select, group by and sums for the ticked grouping boxes.
+    QString groupedSelect(QString *groupBy) const;
     void addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to);
 
     QueryGridDeclaration m_report;
@@ -81,6 +117,8 @@ private:
     qe::widgets::DateEdit *m_dateFrom;
     qe::widgets::DateEdit *m_dateTo;
     QList<std::pair<QLineEdit *, QLineEdit *>> m_rangeBoxes;
+    QCheckBox *m_filterBox = nullptr;
+    QList<QCheckBox *> m_groupingBoxes;
     QPushButton *m_query;
     QLineEdit *m_sqlBox;
 };
