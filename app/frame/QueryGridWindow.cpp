@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 namespace frame {
 
@@ -97,6 +98,18 @@ double leadingNumber(QStringView text)
         }
     }
     return number.toDouble();
+}
+
+// A figure as "#.##" shows it: rounded to two decimals, the fraction's trailing noughts and a
+// whole part of nought left out, the decimal point always written ("25.", ".5", ".").
+QString twoDecimals(double value)
+{
+    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("-0.")))
+        text.remove(text.indexOf(u'0'), 1);
+    return text;
 }
 
 } // namespace
@@ -199,43 +212,82 @@ void QueryGridWindow::Form_Load()
     m_panel->raise();
 }
 
-QString QueryGridWindow::groupedSelect(QString *groupBy) const
+QueryGridWindow::Grouping QueryGridWindow::tickedGroupings() const
 {
-    QStringList columns, keys;
+    Grouping ticked;
     for (int k = 0; k < m_groupingBoxes.size(); ++k)
         if (m_groupingBoxes[k]->isChecked()) {
-            columns << m_report.groupings[k].columns;
-            keys << m_report.groupings[k].key;
+            ticked.columns << m_report.groupings[k].columns;
+            ticked.keys << m_report.groupings[k].key;
         }
-    *groupBy = QStringLiteral(" group by ") + keys.join(QStringLiteral(", "));
-    return QStringLiteral("select %1, %2 %3")
-        .arg(columns.join(QStringLiteral(", ")), m_report.sums, m_report.select);
+    return ticked;
+}
+
+QDate QueryGridWindow::firstDay() const
+{
+    return m_report.cutOffDays > 0 || m_dateFrom->isEmpty() ? QDate()
+                                                            : m_dateFrom->value().toDate();
+}
+
+QDate QueryGridWindow::lastDay() const
+{
+    const qe::widgets::DateEdit *box = m_report.cutOffDays > 0 ? m_dateFrom : m_dateTo;
+    return box->isEmpty() ? QDate() : box->value().toDate();
 }
 
 qe::db::Statement QueryGridWindow::composeStatement() const
 {
-    QString groupBy;
-    qe::db::Statement select{m_report.groupings.isEmpty() ? m_report.select
-                                                          : groupedSelect(&groupBy)};
-    if (!m_report.dataRightKind.isEmpty()) {
-        const QString user = shell::Session::current().userId;
-        if (qe::db::limitedByDataRights(m_report.dataRightKind, user)) {
-            const qe::db::Statement join =
-                qe::db::joinDataRights(m_report.dataRightKind, m_report.dataRightColumn, user);
-            select.sql += join.sql;
-            select.params += join.params;
-        }
+    const QString user = shell::Session::current().userId;
+    const bool limited = !m_report.dataRightKind.isEmpty() &&
+                         qe::db::limitedByDataRights(m_report.dataRightKind, user);
+    const QDate first = firstDay(), last = lastDay();
+    if (m_report.groupings.isEmpty())
+        return narrowed(m_report.select, {}, first, last, limited);
+    const Grouping ticked = tickedGroupings();
+    const QString groupBy = QStringLiteral(" group by ") + ticked.keys.join(QStringLiteral(", "));
+    const QString columns = QStringLiteral("select ") + ticked.columns.join(QStringLiteral(", "));
+    const QString summed = QStringLiteral("%1, %2 %3").arg(columns, m_report.sums, m_report.select);
+    if (m_report.comparedDays == 0)
+        return narrowed(summed, groupBy, first, last, limited);
+
+    // Every group of the two periods and the days between them, then the sums of the earlier
+    // period and of the chosen one beside it, matched on every grouping key.
+    const int days = m_report.comparedDays;
+    const qe::db::Statement groups =
+        narrowed(columns + u' ' + m_report.select, groupBy, first.addDays(-days), last, limited);
+    const qe::db::Statement earlier =
+        narrowed(summed, groupBy, first.addDays(-days), last.addDays(-days), limited);
+    const qe::db::Statement chosen = narrowed(summed, groupBy, first, last, limited);
+    const auto matched = [&](const QString &sums) {
+        QStringList on;
+        for (const QString &key : ticked.keys)
+            on << QStringLiteral("kh.%1 = %2.%1").arg(key.section(u'.', -1), sums);
+        return on.join(QStringLiteral(" and "));
+    };
+    return {QStringLiteral("select kh.*, %1 from (%2) kh left join (%3) qn on %4 "
+                           "left join (%5) jn on %6")
+                .arg(m_report.comparedFigures, groups.sql, earlier.sql,
+                     matched(QStringLiteral("qn")), chosen.sql, matched(QStringLiteral("jn"))),
+            groups.params + earlier.params + chosen.params};
+}
+
+qe::db::Statement QueryGridWindow::narrowed(const QString &select, const QString &groupBy,
+                                            const QDate &first, const QDate &last,
+                                            bool limited) const
+{
+    qe::db::Statement statement{select};
+    if (limited) {
+        const qe::db::Statement join = qe::db::joinDataRights(
+            m_report.dataRightKind, m_report.dataRightColumn, shell::Session::current().userId);
+        statement.sql += join.sql;
+        statement.params += join.params;
     }
     qe::db::Conditions conditions;
-    // The date row takes in the whole of its last day, whatever time of day a row carries;
-    // a cut-off is such a last day.
-    const qe::widgets::DateEdit *lastDay = m_report.cutOffDays > 0 ? m_dateFrom : m_dateTo;
-    if (m_report.cutOffDays == 0 && !m_dateFrom->isEmpty())
-        conditions.add(m_report.dateColumn + QStringLiteral(" >= ?"),
-                       {m_dateFrom->value().toDate()});
-    if (!lastDay->isEmpty())
-        conditions.add(m_report.dateColumn + QStringLiteral(" < ?"),
-                       {lastDay->value().toDate().addDays(1)});
+    // The date row takes in the whole of its last day, whatever time of day a row carries.
+    if (first.isValid())
+        conditions.add(m_report.dateColumn + QStringLiteral(" >= ?"), {first});
+    if (last.isValid())
+        conditions.add(m_report.dateColumn + QStringLiteral(" < ?"), {last.addDays(1)});
     if (m_filterBox && m_filterBox->isChecked())
         conditions.add(m_report.filterBox->condition.sql, m_report.filterBox->condition.params);
     for (int row = 0; row < m_rangeBoxes.size(); ++row) {
@@ -249,10 +301,10 @@ qe::db::Statement QueryGridWindow::composeStatement() const
     }
     if (!m_report.fixedCondition.sql.isEmpty())
         conditions.add(m_report.fixedCondition.sql, m_report.fixedCondition.params);
-    qe::db::Statement statement = conditions.appliedTo(select.sql);
-    statement.sql += groupBy;
-    statement.params = select.params + statement.params;
-    return statement;
+    qe::db::Statement narrowed = conditions.appliedTo(statement.sql);
+    narrowed.sql += groupBy;
+    narrowed.params = statement.params + narrowed.params;
+    return narrowed;
 }
 
 void QueryGridWindow::cmdok_Click()
@@ -260,6 +312,10 @@ void QueryGridWindow::cmdok_Click()
     if (!m_groupingBoxes.isEmpty() &&
         std::ranges::none_of(m_groupingBoxes, &QCheckBox::isChecked)) {
         say(QStringLiteral("你没有选择分组，请选择"));
+        return;
+    }
+    if (m_report.comparedDays > 0 && firstDay().daysTo(lastDay()) >= m_report.comparedDays) {
+        say(QStringLiteral("日期不能超过%1天，请确认").arg(m_report.comparedDays));
         return;
     }
     m_statement = composeStatement();
@@ -292,6 +348,10 @@ void QueryGridWindow::LoadQueryGrid()
         grid.setColumnFormat(col, shown);
     }
     grid.fill(rows);
+    for (int fromEnd : m_report.twoDecimalColumns)
+        for (int row = 1, col = int(fields.count()) + 1 - fromEnd; row <= grid.maxRows(); ++row)
+            if (const QString text = grid.text(row, col); !text.isEmpty())
+                grid.setText(row, col, twoDecimals(text.toDouble()));
     if (grid.maxRows() > 0) {
         grid.setMaxRows(grid.maxRows() + 1); // the totals row
         // Each column as wide as its widest value among the first rows and its header.

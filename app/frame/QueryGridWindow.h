@@ -69,6 +69,15 @@ struct QueryGridDeclaration {
     // run that returns rows heads the grid anew with the result's column names.
     QList<GroupingBox> groupings;
     QString sums;
+    // Above 0: an analysis comparing the chosen period, shorter than that many days, with the
+    // one that many days earlier. Its groups are those of both periods and the days between;
+    // comparedFigures are its columns after the groups' own, over the earlier period's sums
+    // (qn) and the chosen period's (jn).
+    int comparedDays = 0;
+    QString comparedFigures;
+    // Result columns, counted from the last (1), shown as "#.##": two decimals at most, the
+    // decimal separator always written, no nought before it.
+    QList<int> twoDecimalColumns;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -103,8 +112,19 @@ private:
     void LoadQueryGrid();
     // The report's statement for the panel as it stands, within the user's data rights.
     qe::db::Statement composeStatement() const;
-    // An analysis report's select, group by and sums for the ticked grouping boxes.
-    QString groupedSelect(QString *groupBy) const;
+    // The columns and keys of the ticked grouping boxes, in the order of the declaration.
+    struct Grouping {
+        QStringList columns;
+        QStringList keys;
+    };
+    Grouping tickedGroupings() const;
+    // The date row's days; an empty box, or the first day of a cut-off, gives a null date.
+    QDate firstDay() const;
+    QDate lastDay() const;
+    // A select narrowed by the panel between two days (null: open), within the user's data
+    // rights when limited, then grouped.
+    qe::db::Statement narrowed(const QString &select, const QString &groupBy, const QDate &first,
+                               const QDate &last, bool limited) const;
     void addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to);
 
     QueryGridDeclaration m_report;

@@ -7,6 +7,7 @@
 #include "frmAQuerySales4.h"
 #include "frmAQuerySales5.h"
 #include "frmAQuerySales6.h"
+#include "frmAQuerySales7.h"
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
 #include "frmQueryBCust.h"
@@ -22,6 +23,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQuerySales4"), [] { return new frmAQuerySales4; });
     registry.add(QStringLiteral("frmAQuerySales5"), [] { return new frmAQuerySales5; });
     registry.add(QStringLiteral("frmAQuerySales6"), [] { return new frmAQuerySales6; });
+    registry.add(QStringLiteral("frmAQuerySales7"), [] { return new frmAQuerySales7; });
     registry.add(QStringLiteral("frmAQuerySales8"), [] { return new frmAQuerySales8; });
     registry.add(QStringLiteral("frmAQuerySales9"), [] { return new frmAQuerySales9; });
 }

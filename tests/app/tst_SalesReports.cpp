@@ -4,6 +4,7 @@
 #include "app/sales/frmAQuerySales4.h"
 #include "app/sales/frmAQuerySales5.h"
 #include "app/sales/frmAQuerySales6.h"
+#include "app/sales/frmAQuerySales7.h"
 #include "app/sales/frmAQuerySales8.h"
 #include "app/sales/frmAQuerySales9.h"
 #include "app/shell/Session.h"
@@ -26,8 +27,8 @@ class SalesReports : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qe::test::grantRunRights(
-            {"Bap005", "Bap006", "Wap004", "Wap005", "Aap057", "Aap082", "Aap084", "Aap085"});
+        qe::test::grantRunRights({"Bap005", "Bap006", "Wap004", "Wap005", "Aap057", "Aap082",
+                                  "Aap083", "Aap084", "Aap085"});
         qe::test::clearTables({"t_dataright"});
         shell::Session::current().userId = QStringLiteral("U1");
     }
@@ -288,6 +289,76 @@ TEST_F(SalesReports, EachAnalysisRunWithRowsHeadsTheGridAfterItsGrouping)
     EXPECT_EQ(window->grid().maxRows(), 0);
     EXPECT_EQ(report.headers().join(u' '), QStringLiteral("F_ItemNo F_ItemName 数量 金额"))
         << "a run without rows keeps the columns it found";
+}
+
+// Orders of C1 in both periods, C2 only between them, C3 only before the earlier period, C4
+// only on the chosen period's last afternoon, C5 with nought before and something now.
+void seedGrowth()
+{
+    qe::test::clearTables({"t_borderh", "t_borderi"});
+    execute(QStringLiteral(
+        "insert into t_borderh (F_OrderNo, F_OrderDate, F_CustNo, F_CustName, F_SalerID) values "
+        "(11, '2023-03-02', 'C1', '甲', 'S1'), (12, '2024-03-10', 'C1', '甲', 'S1'), "
+        "(13, '2023-09-15', 'C2', '乙', 'S1'), (14, '2023-03-01', 'C3', '丙', 'S1'), "
+        "(15, '2024-03-31 15:00', 'C4', '丁', 'S2'), (16, '2023-04-01', 'C5', '戊', 'S2'), "
+        "(17, '2024-03-01', 'C5', '戊', 'S2')"));
+    execute(QStringLiteral(
+        "insert into t_borderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_LcTotal) values "
+        "(11, '1', 'A1', 80, 800), (12, '1', 'A1', 60, 600), (12, '2', 'A2', 40, 400), "
+        "(13, '1', 'A1', 5, 50), (14, '1', 'A1', 9, 90), (15, '1', 'A1', 3, 0.5), "
+        "(16, '1', 'A1', 0, 0), (17, '1', 'A1', 2, 7.004)"));
+}
+
+TEST_F(SalesReports, GrowthComparesThePeriodWithTheOne365DaysEarlier)
+{
+    seedGrowth();
+    ReportWindowDriver report = open([] { return new frmAQuerySales7; });
+    // Each row's cells, by '|', sorted.
+    const auto shown = [&] {
+        const qe::widgets::Grid &grid = window->grid();
+        QStringList rows;
+        for (int row = 1; row < grid.maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= grid.maxCols(); ++col)
+                cells << grid.text(row, col);
+            rows << cells.join(u'|');
+        }
+        rows.sort();
+        return rows.join(u' ').toStdString();
+    };
+    report.setDates("2022-01-01", "2023-12-31");
+    report.run();
+    EXPECT_EQ(messages.texts(), QStringList(QStringLiteral("你没有选择分组，请选择")));
+    messages.clear();
+    report.tick("chkCust");
+    report.setDates("2024-01-01", "2024-12-31");
+    report.run();
+    EXPECT_EQ(messages.texts(), QStringList(QStringLiteral("日期不能超过365天，请确认")));
+    EXPECT_TRUE(window->panel().isVisible());
+    messages.clear();
+
+    report.setDates("2024-03-01", "2024-03-31"); // against 2023-03-02 to 2023-04-01
+    report.run();
+    EXPECT_EQ(
+        report.headers().join(u' '),
+        QStringLiteral("F_CustNo F_CustName 上年数量 本期数量 增长% 上年金额 本期金额 增长%"));
+    EXPECT_EQ(shown(), "C1|甲|80|100.|25|800.|1000.|25. C2|乙|||||| C4|丁||3.|||.5| "
+                       "C5|戊|0|2.||.|7.|");
+
+    report.back();
+    report.tick("chkSales");
+    report.tick("chkItem");
+    execute(QStringLiteral("insert into t_dataright values ('U1', 'C', 'C1')"));
+    report.run();
+    EXPECT_EQ(shown(), "C1|甲|A1||S1|80|60.|-25|800.|600.|-25. C1|甲|A2||S1||40.|||400.|")
+        << "the customer, item and salesman keys within the user's customers";
+
+    report.back();
+    report.setDates("2023-01-01", "2023-12-31"); // 364 days apart: runs
+    report.run();
+    EXPECT_EQ(shown(), "C1|甲|A1||S1||80.|||800.|")
+        << "the 2023 order of C1 is the chosen period's";
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 } // namespace
