@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,108 @@
 #include <functional>
 
 namespace qe::test {
+
+// Drives a report query window as the user does: dates picked, criteria typed, boxes ticked,
+// "执行" and "查询" pressed, and the result read back by column.
+class ReportWindowDriver {
+public:
+    explicit ReportWindowDriver(frame::QueryGridWindow &window) : m_window(window) {}
+
+    frame::QueryGridWindow &window() const { return m_window; }
+    template <class Widget> Widget *control(const char *name) const
+    {
+        return m_window.findChild<Widget *>(QString::fromLatin1(name));
+    }
+    // Dates as "yyyy-MM-dd"; "" leaves a box empty, nullptr leaves it as it is.
+    void setDates(const char *from, const char *to = nullptr)
+    {
+        for (auto [box, text] : {std::pair("txtRqS", from), std::pair("txtRqE", to)})
+            if (text) {
+                const QDate date = QDate::fromString(QString::fromLatin1(text), u"yyyy-MM-dd");
+                control<widgets::DateEdit>(box)->setValue(date.isValid() ? OleDate::fromDate(date)
+                                                                         : OleDate());
+            }
+    }
+    // Empties every criteria box and unticks every check box of the panel.
+    void clearBoxes()
+    {
+        for (QLineEdit *box : m_window.panel().findChildren<QLineEdit *>())
+            box->clear();
+        for (QCheckBox *box : m_window.panel().findChildren<QCheckBox *>())
+            box->setChecked(false);
+    }
+    void type(const char *box, const QString &text)
+    {
+        QLineEdit *edit = control<QLineEdit>(box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    void tick(const char *box) { QTest::mouseClick(control<QCheckBox>(box), Qt::LeftButton); }
+    void run() { QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton); }
+    void query() { QTest::mouseClick(control<QPushButton>("cmdquery"), Qt::LeftButton); }
+
+    // The grid's header texts, without the blank a statement's heading ends in.
+    QStringList headers() const
+    {
+        QStringList texts;
+        for (int col = 1; col <= grid().maxCols(); ++col)
+            texts << grid().text(0, col).trimmed();
+        return texts;
+    }
+    // The column under a header as the grid shows it, blank included; 0: none.
+    int columnOf(const QString &header) const
+    {
+        for (int col = 1; col <= grid().maxCols(); ++col)
+            if (grid().text(0, col) == header)
+                return col;
+        return 0;
+    }
+    // The result rows (the totals row left out) as the texts of the given columns joined by
+    // ":", one blank between rows; sorted unless the report's own order is under test.
+    std::string rowsAt(const QList<int> &cols, bool sorted = true) const
+    {
+        QStringList shown;
+        for (int row = 1; row < grid().maxRows(); ++row) {
+            QStringList cells;
+            for (int col : cols)
+                cells << grid().text(row, col);
+            shown << cells.join(u':');
+        }
+        if (sorted)
+            shown.sort();
+        return shown.join(u' ').toStdString();
+    }
+    // The same by header; of two columns of one header (a header's and its line's) the last is
+    // read. The totals row behind the rows must be empty.
+    std::string rows(const QStringList &columns) const
+    {
+        const QStringList heads = headers();
+        QList<int> cols;
+        for (const QString &column : columns)
+            cols << int(heads.lastIndexOf(column)) + 1;
+        if (grid().maxRows() > 0)
+            for (int col = 1; col <= grid().maxCols(); ++col)
+                EXPECT_EQ(grid().text(grid().maxRows(), col), QString())
+                    << "totals row, column " << col;
+        return rowsAt(cols);
+    }
+
+private:
+    widgets::Grid &grid() const { return m_window.grid(); }
+
+    frame::QueryGridWindow &m_window;
+};
+
+// Gives user U1 the run right of each code and makes U1 the session's user.
+inline void grantRunRights(std::initializer_list<const char *> codes)
+{
+    clearTables({"T_SRight"});
+    for (const char *code : codes)
+        execute(QStringLiteral("insert ignore into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                               "values ('U1', '%1', 1)")
+                    .arg(QString::fromLatin1(code)));
+    shell::Session::current().userId = QStringLiteral("U1");
+}
 
 // A document report: a header table joined to its line table, with the columns of its date
 // row and of its two header rows (panel rows 2 and 4; row 3 is always the line's item).
@@ -74,67 +177,6 @@ inline void seedDocuments(const DocumentReport &r)
     }
 }
 
-// Drives a report query window as its user does: the dates, the typed boxes, "执行".
-class QueryGridDriver {
-public:
-    explicit QueryGridDriver(frame::QueryGridWindow &window) : m_window(window) {}
-
-    template <class Widget> Widget *control(const char *name) const
-    {
-        return m_window.findChild<Widget *>(QString::fromLatin1(name));
-    }
-    // Dates as yyyy-MM-dd; "" leaves the box empty.
-    void setDates(const char *from, const char *to)
-    {
-        const auto set = [&](const char *box, const char *text) {
-            const QDate date = QDate::fromString(QString::fromLatin1(text), u"yyyy-MM-dd");
-            control<widgets::DateEdit>(box)->setValue(date.isValid() ? OleDate::fromDate(date)
-                                                                     : OleDate());
-        };
-        set("txtRqS", from);
-        set("txtRqE", to);
-    }
-    void clearBoxes()
-    {
-        for (QLineEdit *box : m_window.panel().findChildren<QLineEdit *>())
-            box->clear();
-    }
-    void type(const char *box, const QString &text)
-    {
-        control<QLineEdit>(box)->clear();
-        QTest::keyClicks(control<QLineEdit>(box), text);
-    }
-    void run() { QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton); }
-    void query() { QTest::mouseClick(control<QPushButton>("cmdquery"), Qt::LeftButton); }
-    int columnOf(const QString &header) const
-    {
-        const widgets::Grid &grid = m_window.grid();
-        for (int col = 1; col <= grid.maxCols(); ++col)
-            if (grid.text(0, col) == header)
-                return col;
-        return 0;
-    }
-    // The result rows (the totals row left out) as the texts of the given columns joined by
-    // ":", one blank between rows; sorted unless the report's own order is under test.
-    std::string rows(const QList<int> &cols, bool sorted = true) const
-    {
-        const widgets::Grid &grid = m_window.grid();
-        QStringList shown;
-        for (int row = 1; row < grid.maxRows(); ++row) {
-            QStringList cells;
-            for (int col : cols)
-                cells << grid.text(row, col);
-            shown << cells.join(u':');
-        }
-        if (sorted)
-            shown.sort();
-        return shown.join(u' ').toStdString();
-    }
-
-private:
-    frame::QueryGridWindow &m_window;
-};
-
 // The statement of a document report against its seeded documents: the dates of the range
 // (both ends whole), each panel row alone, a text with a quote, and the header's columns
 // followed by the line's, whichever the user's data rights.
@@ -144,9 +186,9 @@ inline void checkDocumentReport(const DocumentReport &r)
     seedDocuments(r);
     QPointer<frame::QueryGridWindow> window(r.open());
     window->show();
-    QueryGridDriver d(*window);
+    ReportWindowDriver d(*window);
     const auto shown = [&] {
-        return d.rows({d.columnOf(QString::fromLatin1(r.key) + u' '),
+        return d.rowsAt({d.columnOf(QString::fromLatin1(r.key) + u' '),
                        d.columnOf(QStringLiteral("F_ItemNo "))});
     };
     struct Case {
