@@ -10,6 +10,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ double leadingNumber(QStringView text)
         qint64 value = 0;
         for (int i = 2; i < s.size(); ++i) {
             const QChar c = s[i].toUpper();
-            const int digit = c.isDigit() ? c.digitValue()
+            const int digit = c.isDigit()                ? c.digitValue()
                               : (c >= u'A' && c <= u'F') ? 10 + (c.unicode() - u'A')
                                                          : base;
             if (digit >= base)
@@ -97,6 +98,18 @@ double leadingNumber(QStringView text)
     return number.toDouble();
 }
 
+// A number with at most two decimals, rounded, trailing zeros dropped and the point always
+// written, without a leading zero: 1234.567 shows as "1234.57", 0.5 as ".5", 12 as "12.".
+QString twoDecimals(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("-0.")))
+        text.remove(text.indexOf(u'0'), 1);
+    return text == QStringLiteral("-.") ? QStringLiteral(".") : text;
+}
+
 } // namespace
 
 QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *parent)
@@ -106,8 +119,7 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
                       .wheelToArrowKeys = true,
                       .runRight = declaration.runRight},
                      parent),
-      m_report(std::move(declaration)),
-      m_grid(named(new Grid(this), "spdsql")),
+      m_report(std::move(declaration)), m_grid(named(new Grid(this), "spdsql")),
       m_panel(named(new QFrame(this), "Picture1")),
       m_dateFrom(named(new qe::widgets::DateEdit(m_panel), "txtRqS")),
       m_dateTo(named(new qe::widgets::DateEdit(m_panel), "txtRqE")),
@@ -135,15 +147,20 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         m_rangeBoxes.append(std::pair(from, to));
         addRangeRow(row + 1, m_report.ranges[row].caption, from, to);
     }
+    // A grouping row stands below the ranges and moves the buttons down by a row.
+    const int buttonsTop = m_report.groupings.isEmpty() ? 1680 : 2040;
+    if (!m_report.groupings.isEmpty())
+        addGroupingRow();
     auto *run = named(new QPushButton(QStringLiteral("执行"), m_panel), "cmdok");
-    run->setGeometry(px(480), px(1680), px(1215), px(315));
+    run->setGeometry(px(480), px(buttonsTop), px(1215), px(315));
     auto *exit = named(new QPushButton(QStringLiteral("取消"), m_panel), "cmdexit");
-    exit->setGeometry(px(2400), px(1680), px(1215), px(315));
+    exit->setGeometry(px(2400), px(buttonsTop), px(1215), px(315));
 
     handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
     connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
-    handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) { spdsql_DblClick(col, row); });
+    handle(m_grid, &Grid::cellDoubleClicked,
+           [this](int col, int row) { spdsql_DblClick(col, row); });
     trapped([this] { Form_Load(); });
 }
 
@@ -160,11 +177,28 @@ void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from
     to->setGeometry(px(2640), top, px(boxWidth), px(boxHeight));
 }
 
+void QueryGridWindow::addGroupingRow()
+{
+    m_panel->resize(px(4215), px(2535));
+    const int top = px(1560);
+    auto *label = new QLabel(QStringLiteral("分组"), m_panel);
+    label->setObjectName(QStringLiteral("Label9"));
+    label->setGeometry(px(120), top, px(840), px(boxHeight));
+    for (int box = 0; box < m_report.groupings.size(); ++box) {
+        const GroupingBox &grouping = m_report.groupings[box];
+        auto *check = new QCheckBox(grouping.caption, m_panel);
+        check->setObjectName(grouping.name);
+        check->setGeometry(px(960 + box * 1080), top, px(1080), px(boxHeight));
+        m_groupingBoxes.append(check);
+    }
+}
+
 void QueryGridWindow::Form_Load()
 {
     if (!beginLoad())
         return;
-    const QDate today = shell::GetServerDate().toDate();
+    const QDate today =
+        m_report.datesFromWorkstation ? QDate::currentDate() : shell::GetServerDate().toDate();
     m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
     m_dateTo->setValue(qe::OleDate::fromDate(today));
     m_panel->show();
@@ -173,28 +207,58 @@ void QueryGridWindow::Form_Load()
 
 qe::db::Statement QueryGridWindow::composeStatement() const
 {
-    qe::db::Statement select{m_report.select};
-    if (!m_report.dataRightKind.isEmpty()) {
-        const QString user = shell::Session::current().userId;
-        if (qe::db::limitedByDataRights(m_report.dataRightKind, user)) {
-            const qe::db::Statement join =
-                qe::db::joinDataRights(m_report.dataRightKind, m_report.dataRightColumn, user);
-            select.sql += join.sql;
-            select.params += join.params;
+    QList<QueryPart> parts = m_report.parts;
+    if (parts.isEmpty()) {
+        QueryPart only{m_report.select, m_report.dateColumn, {}, m_report.dataRightColumn, {}};
+        for (const RangeCriterion &range : m_report.ranges)
+            only.rangeColumns << range.column;
+        parts << only;
+    }
+    const bool limited =
+        !m_report.dataRightKind.isEmpty() &&
+        qe::db::limitedByDataRights(m_report.dataRightKind, shell::Session::current().userId);
+    qe::db::Statement statement;
+    for (const QueryPart &part : parts) {
+        const qe::db::Statement composed = composePart(part, limited);
+        if (!statement.sql.isEmpty())
+            statement.sql += QStringLiteral(" union all ");
+        statement.sql += composed.sql;
+        statement.params += composed.params;
+    }
+    return statement;
+}
+
+qe::db::Statement QueryGridWindow::composePart(const QueryPart &part, bool limited) const
+{
+    qe::db::Statement select{limited && !part.limitedSelect.isEmpty() ? part.limitedSelect
+                                                                      : part.select};
+    QStringList groupColumns, groupKeys;
+    for (int box = 0; box < m_groupingBoxes.size(); ++box)
+        if (m_groupingBoxes[box]->isChecked()) {
+            groupColumns << m_report.groupings[box].columns;
+            groupKeys << m_report.groupings[box].key;
         }
+    if (!groupColumns.isEmpty())
+        select.sql = QStringLiteral("select ") + groupColumns.join(QStringLiteral(", ")) +
+                     QStringLiteral(", ") + select.sql;
+    if (limited) {
+        const QString user = shell::Session::current().userId;
+        const qe::db::Statement join =
+            qe::db::joinDataRights(m_report.dataRightKind, part.dataRightColumn, user);
+        select.sql += join.sql;
+        select.params += join.params;
     }
     qe::db::Conditions conditions;
     // The date row takes in the whole of its last day, whatever time of day a row carries.
     if (!m_dateFrom->isEmpty())
-        conditions.add(m_report.dateColumn + QStringLiteral(" >= ?"),
-                       {m_dateFrom->value().toDate()});
+        conditions.add(part.dateColumn + QStringLiteral(" >= ?"), {m_dateFrom->value().toDate()});
     if (!m_dateTo->isEmpty())
-        conditions.add(m_report.dateColumn + QStringLiteral(" < ?"),
+        conditions.add(part.dateColumn + QStringLiteral(" < ?"),
                        {m_dateTo->value().toDate().addDays(1)});
     for (int row = 0; row < m_rangeBoxes.size(); ++row) {
         const QString from = m_rangeBoxes[row].first->text().trimmed();
         const QString to = m_rangeBoxes[row].second->text().trimmed();
-        const QString &column = m_report.ranges[row].column;
+        const QString &column = part.rangeColumns[row];
         if (!from.isEmpty() && !to.isEmpty())
             conditions.add(column + QStringLiteral(" between ? and ?"), {from, to});
         else if (!from.isEmpty() || !to.isEmpty())
@@ -202,11 +266,19 @@ qe::db::Statement QueryGridWindow::composeStatement() const
     }
     qe::db::Statement statement = conditions.appliedTo(select.sql);
     statement.params = select.params + statement.params;
+    if (!groupKeys.isEmpty())
+        statement.sql += QStringLiteral(" group by ") + groupKeys.join(QStringLiteral(", "));
     return statement;
 }
 
 void QueryGridWindow::cmdok_Click()
 {
+    if (!m_groupingBoxes.isEmpty() &&
+        std::none_of(m_groupingBoxes.begin(), m_groupingBoxes.end(),
+                     [](const QCheckBox *box) { return box->isChecked(); })) {
+        say(QStringLiteral("你没有选择分组，请选择"));
+        return;
+    }
     m_statement = composeStatement();
     m_sqlBox->setText(m_statement.sql);
     trapped([this] { LoadQueryGrid(); });
@@ -222,7 +294,7 @@ void QueryGridWindow::LoadQueryGrid()
     // A grid of at most one column takes the result's column names as its headers; one with
     // more (a saved layout, an earlier run) keeps its own. An empty result heads nothing.
     QList<GridColumn> designed;
-    const bool heading = grid.maxCols() <= 1;
+    const bool heading = m_report.headsEachRun || grid.maxCols() <= 1;
     if (heading) {
         for (int col = 1; col <= grid.maxCols(); ++col)
             designed << grid.column(col);
@@ -237,6 +309,7 @@ void QueryGridWindow::LoadQueryGrid()
     }
     grid.fill(rows);
     if (grid.maxRows() > 0) {
+        showTwoDecimals(fields);
         grid.setMaxRows(grid.maxRows() + 1); // the totals row
         // Each column as wide as its widest value among the first rows and its header.
         grid.resizeColumnsToContents();
@@ -244,6 +317,21 @@ void QueryGridWindow::LoadQueryGrid()
         grid.setMaxCols(int(designed.size()));
         for (int col = 1; col <= grid.maxCols(); ++col)
             grid.setColumn(col, designed[col - 1]);
+    }
+}
+
+void QueryGridWindow::showTwoDecimals(const QSqlRecord &fields)
+{
+    Grid &grid = *m_grid;
+    for (int col = 1; col <= std::min(int(fields.count()), grid.maxCols()); ++col) {
+        if (!m_report.twoDecimalColumns.contains(fields.fieldName(col - 1)))
+            continue;
+        for (int row = 1; row <= grid.maxRows(); ++row) {
+            bool number = false;
+            const double value = grid.text(row, col).toDouble(&number);
+            if (number)
+                grid.setText(row, col, twoDecimals(value));
+        }
     }
 }
 
@@ -271,8 +359,8 @@ void QueryGridWindow::spdsql_DblClick(int col, int row)
 void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift)
 {
     const int last = m_grid->maxRows();
-    if (last < 1 || m_grid->activeRow() != last || button != Qt::LeftButton
-        || shift != Qt::ControlModifier)
+    if (last < 1 || m_grid->activeRow() != last || button != Qt::LeftButton ||
+        shift != Qt::ControlModifier)
         return;
     const int col = m_grid->activeCol();
     double sum = 0;

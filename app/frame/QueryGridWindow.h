@@ -4,6 +4,8 @@
 
 #include "platform/db/Statement.h"
 
+class QCheckBox;
+class QSqlRecord;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +20,26 @@ namespace frame {
 struct RangeCriterion {
     QString caption;
     QString column;
+};
+
+// One kind of row of a report that stacks several kinds into one result ("union all"): its
+// columns, tables and joins, and the columns the panel's rows narrow within it.
+struct QueryPart {
+    QString select;
+    QString dateColumn;
+    QStringList rangeColumns; // rows 2 to 4 of the panel
+    QString dataRightColumn;
+    // The select of the form limited by data rights where its columns differ; empty: select.
+    QString limitedSelect;
+};
+
+// A box of the grouping row ("分组"). Ticked, its columns lead the select list and its key
+// column joins the grouping, both in the order of the boxes.
+struct GroupingBox {
+    QString name;
+    QString caption;
+    QString columns;
+    QString key;
 };
 
 // What a report query window declares of itself.
@@ -35,6 +57,18 @@ struct QueryGridDeclaration {
     // customer's or supplier's number; no kind, no restriction.
     QString dataRightKind;
     QString dataRightColumn;
+    // A report of several kinds of row declares them here; each is narrowed by the panel on its
+    // own columns, and select, dateColumn, the ranges' columns and dataRightColumn go unread.
+    QList<QueryPart> parts;
+    // A report that sums its rows by the boxes ticked in a grouping row. Its select then holds
+    // what follows the group columns: the measures and the tables ("sum(...) as ... from ...").
+    QList<GroupingBox> groupings;
+    // Whether every run heads the grid with the result's columns, whatever columns it had.
+    bool headsEachRun = false;
+    // The result columns whose numbers show with at most two decimals and no leading zero.
+    QStringList twoDecimalColumns;
+    // Whether the default date range comes from the workstation's clock, not the server's.
+    bool datesFromWorkstation = false;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -70,6 +104,10 @@ private:
     // The report's statement for the panel as it stands, within the user's data rights.
     qe::db::Statement composeStatement() const;
     void addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to);
+    void addGroupingRow();
+    // One kind of row of the statement, narrowed by the panel as it stands.
+    qe::db::Statement composePart(const QueryPart &part, bool limited) const;
+    void showTwoDecimals(const QSqlRecord &fields);
 
     QueryGridDeclaration m_report;
     qe::db::Statement m_statement;
@@ -81,6 +119,7 @@ private:
     qe::widgets::DateEdit *m_dateFrom;
     qe::widgets::DateEdit *m_dateTo;
     QList<std::pair<QLineEdit *, QLineEdit *>> m_rangeBoxes;
+    QList<QCheckBox *> m_groupingBoxes;
     QPushButton *m_query;
     QLineEdit *m_sqlBox;
 };
