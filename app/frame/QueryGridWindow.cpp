@@ -101,7 +101,8 @@ double leadingNumber(QStringView text)
 }
 
 // A figure as "#.##" shows it: rounded to two decimals, the fraction's trailing noughts and a
-// whole part of nought left out, the decimal point always written ("25.", ".5", ".").
+// whole part of nought left out, the decimal point always written ("25.", ".5", "."); a
+// figure that rounds to nought shows no sign.
 QString twoDecimals(double value)
 {
     QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
@@ -109,7 +110,7 @@ QString twoDecimals(double value)
         text.chop(1);
     if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("-0.")))
         text.remove(text.indexOf(u'0'), 1);
-    return text;
+    return text == QStringLiteral("-.") ? QStringLiteral(".") : text;
 }
 
 } // namespace
@@ -135,6 +136,15 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_sqlBox->setGeometry(px(12240), px(120), px(495), px(375));
     m_sqlBox->lower(); // the statement box lies behind the grid
     m_grid->setWordWrap(false);
+
+    // A report of one select is one part, narrowed on the declaration's own columns.
+    m_parts = m_report.parts;
+    if (m_parts.isEmpty()) {
+        QueryPart only{m_report.select, m_report.dateColumn, {}, m_report.dataRightColumn, {}};
+        for (const RangeCriterion &range : m_report.ranges)
+            only.rangeColumns << range.column;
+        m_parts << only;
+    }
 
     m_panel->resize(px(4095), px(2175));
     m_panel->setFrameShape(QFrame::Panel);
@@ -163,10 +173,11 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         m_groupingBoxes.append(box);
         buttonsTop = std::max(buttonsTop, grouping.top + 480);
     }
+    // A grouping row widens the panel and moves the buttons below it.
     if (!m_report.groupings.isEmpty()) {
         auto *label = named(new QLabel(QStringLiteral("分组"), m_panel), "Label9");
         label->setGeometry(px(120), px(m_report.groupings.first().top), px(840), px(boxHeight));
-        m_panel->resize(m_panel->width(), px(buttonsTop + 495));
+        m_panel->resize(px(4215), px(buttonsTop + 495));
     }
     const char *const boxNames[][2] = {
         {"txtGysS", "txtGysE"}, {"txtWlS", "txtWlE"}, {"txtCgyS", "txtCgyE"}};
@@ -206,7 +217,8 @@ void QueryGridWindow::Form_Load()
 {
     if (!beginLoad())
         return;
-    const QDate today = shell::GetServerDate().toDate();
+    const QDate today =
+        m_report.datesFromWorkstation ? QDate::currentDate() : shell::GetServerDate().toDate();
     if (m_report.cutOffDays > 0) {
         m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(-m_report.cutOffDays)));
     } else {
@@ -250,11 +262,11 @@ qe::db::Statement QueryGridWindow::composeStatement() const
                          qe::db::limitedByDataRights(m_report.dataRightKind, user);
     const QDate first = firstDay(), last = lastDay();
     if (m_report.groupings.isEmpty())
-        return narrowed(m_report.select, {}, first, last, limited);
+        return narrowed({}, {}, first, last, limited);
     const Grouping ticked = tickedGroupings();
     const QString groupBy = QStringLiteral(" group by ") + ticked.keys.join(QStringLiteral(", "));
     const QString columns = QStringLiteral("select ") + ticked.columns.join(QStringLiteral(", "));
-    const QString summed = QStringLiteral("%1, %2 %3").arg(columns, m_report.sums, m_report.select);
+    const QString summed = QStringLiteral("%1, %2 ").arg(columns, m_report.sums);
     if (m_report.comparedDays == 0)
         return narrowed(summed, groupBy, first, last, limited);
 
@@ -262,7 +274,7 @@ qe::db::Statement QueryGridWindow::composeStatement() const
     // period and of the chosen one beside it, matched on every grouping key.
     const int days = m_report.comparedDays;
     const qe::db::Statement groups =
-        narrowed(columns + u' ' + m_report.select, groupBy, first.addDays(-days), last, limited);
+        narrowed(columns + u' ', groupBy, first.addDays(-days), last, limited);
     const qe::db::Statement earlier =
         narrowed(summed, groupBy, first.addDays(-days), last.addDays(-days), limited);
     const qe::db::Statement chosen = narrowed(summed, groupBy, first, last, limited);
@@ -279,44 +291,51 @@ qe::db::Statement QueryGridWindow::composeStatement() const
             groups.params + earlier.params + chosen.params};
 }
 
-qe::db::Statement QueryGridWindow::narrowed(const QString &select, const QString &groupBy,
+qe::db::Statement QueryGridWindow::narrowed(const QString &leading, const QString &groupBy,
                                             const QDate &first, const QDate &last,
                                             bool limited) const
 {
-    qe::db::Statement statement{select};
-    if (limited) {
-        const qe::db::Statement join = qe::db::joinDataRights(
-            m_report.dataRightKind, m_report.dataRightColumn, shell::Session::current().userId);
-        statement.sql += join.sql;
-        statement.params += join.params;
+    qe::db::Statement stacked;
+    for (const QueryPart &part : m_parts) {
+        qe::db::Statement statement{
+            leading + (limited && !part.limitedSelect.isEmpty() ? part.limitedSelect : part.select)};
+        if (limited) {
+            const qe::db::Statement join = qe::db::joinDataRights(
+                m_report.dataRightKind, part.dataRightColumn, shell::Session::current().userId);
+            statement.sql += join.sql;
+            statement.params += join.params;
+        }
+        qe::db::Conditions conditions;
+        // The date row takes in the whole of its last day, whatever time of day a row carries.
+        if (first.isValid())
+            conditions.add(part.dateColumn + QStringLiteral(" >= ?"), {first});
+        if (last.isValid())
+            conditions.add(part.dateColumn + QStringLiteral(" < ?"), {last.addDays(1)});
+        if (m_filterBox && m_filterBox->isChecked())
+            conditions.add(m_report.filterBox->condition.sql, m_report.filterBox->condition.params);
+        for (int row = 0; row < m_rangeBoxes.size(); ++row) {
+            const QString typedFrom = m_rangeBoxes[row].first->text();
+            const QString typedTo = m_rangeBoxes[row].second->text();
+            const bool hasFrom = !typedFrom.trimmed().isEmpty();
+            const bool hasTo = !typedTo.trimmed().isEmpty();
+            const QString from = m_report.valuesAsTyped ? typedFrom : typedFrom.trimmed();
+            const QString to = m_report.valuesAsTyped ? typedTo : typedTo.trimmed();
+            const QString &column = part.rangeColumns[row];
+            if (hasFrom && hasTo)
+                conditions.add(column + QStringLiteral(" between ? and ?"), {from, to});
+            else if (hasFrom || hasTo)
+                conditions.add(column + QStringLiteral(" = ?"), {hasFrom ? from : to});
+        }
+        qe::db::Statement narrowed = conditions.appliedTo(statement.sql);
+        narrowed.sql += groupBy;
+        if (!m_report.groupAndOrder.isEmpty())
+            narrowed.sql += u' ' + m_report.groupAndOrder;
+        if (!stacked.sql.isEmpty())
+            stacked.sql += QStringLiteral(" union all ");
+        stacked.sql += narrowed.sql;
+        stacked.params += statement.params + narrowed.params;
     }
-    qe::db::Conditions conditions;
-    // The date row takes in the whole of its last day, whatever time of day a row carries.
-    if (first.isValid())
-        conditions.add(m_report.dateColumn + QStringLiteral(" >= ?"), {first});
-    if (last.isValid())
-        conditions.add(m_report.dateColumn + QStringLiteral(" < ?"), {last.addDays(1)});
-    if (m_filterBox && m_filterBox->isChecked())
-        conditions.add(m_report.filterBox->condition.sql, m_report.filterBox->condition.params);
-    for (int row = 0; row < m_rangeBoxes.size(); ++row) {
-        const QString typedFrom = m_rangeBoxes[row].first->text();
-        const QString typedTo = m_rangeBoxes[row].second->text();
-        const bool hasFrom = !typedFrom.trimmed().isEmpty();
-        const bool hasTo = !typedTo.trimmed().isEmpty();
-        const QString from = m_report.valuesAsTyped ? typedFrom : typedFrom.trimmed();
-        const QString to = m_report.valuesAsTyped ? typedTo : typedTo.trimmed();
-        const QString &column = m_report.ranges[row].column;
-        if (hasFrom && hasTo)
-            conditions.add(column + QStringLiteral(" between ? and ?"), {from, to});
-        else if (hasFrom || hasTo)
-            conditions.add(column + QStringLiteral(" = ?"), {hasFrom ? from : to});
-    }
-    qe::db::Statement narrowed = conditions.appliedTo(statement.sql);
-    narrowed.sql += groupBy;
-    if (!m_report.groupAndOrder.isEmpty())
-        narrowed.sql += u' ' + m_report.groupAndOrder;
-    narrowed.params = statement.params + narrowed.params;
-    return narrowed;
+    return stacked;
 }
 
 void QueryGridWindow::cmdok_Click()
@@ -360,10 +379,7 @@ void QueryGridWindow::LoadQueryGrid()
         grid.setColumnFormat(col, shown);
     }
     grid.fill(rows);
-    for (int fromEnd : m_report.twoDecimalColumns)
-        for (int row = 1, col = int(fields.count()) + 1 - fromEnd; row <= grid.maxRows(); ++row)
-            if (const QString text = grid.text(row, col); !text.isEmpty())
-                grid.setText(row, col, twoDecimals(text.toDouble()));
+    showTwoDecimals(fields);
     if (grid.maxRows() > 0) {
         grid.setMaxRows(grid.maxRows() + 1); // the totals row
         // Each column as wide as its widest value among the first rows and its header.
@@ -373,6 +389,14 @@ void QueryGridWindow::LoadQueryGrid()
         for (int col = 1; col <= grid.maxCols(); ++col)
             grid.setColumn(col, designed[col - 1]);
     }
+}
+
+void QueryGridWindow::showTwoDecimals(const QSqlRecord &fields)
+{
+    for (int fromEnd : m_report.twoDecimalColumns)
+        for (int row = 1, col = int(fields.count()) + 1 - fromEnd; row <= m_grid->maxRows(); ++row)
+            if (const QString text = m_grid->text(row, col); !text.isEmpty())
+                m_grid->setText(row, col, twoDecimals(text.toDouble()));
 }
 
 void QueryGridWindow::cmdquery_Click()

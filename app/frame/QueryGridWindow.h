@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QFrame;
+class QSqlRecord;
 class QLineEdit;
 class QPushButton;
 
@@ -42,6 +43,17 @@ struct GroupingBox {
     int top = 1560;
     int left = 960;
     int width = 855;
+};
+
+// One kind of row of a report that stacks several kinds into one result ("union all"): its
+// columns, tables and joins, and the columns the panel's rows narrow within it.
+struct QueryPart {
+    QString select;
+    QString dateColumn;
+    QStringList rangeColumns; // rows 2 to 4 of the panel
+    QString dataRightColumn;
+    // The select of the form limited by data rights where its columns differ; empty: select.
+    QString limitedSelect;
 };
 
 // What a report query window declares of itself.
@@ -96,6 +108,11 @@ struct QueryGridDeclaration {
     // Result columns, counted from the last (1), shown as "#.##": two decimals at most, the
     // decimal separator always written, no nought before it.
     QList<int> twoDecimalColumns;
+    // A report of several kinds of row declares them here; each is narrowed by the panel on its
+    // own columns, and select, dateColumn, the ranges' columns and dataRightColumn go unread.
+    QList<QueryPart> parts;
+    // The date row's default comes from the workstation's clock, not the server's.
+    bool datesFromWorkstation = false;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -139,10 +156,13 @@ private:
     // The date row's days; an empty box, or the first day of a cut-off, gives a null date.
     QDate firstDay() const;
     QDate lastDay() const;
-    // A select narrowed by the panel between two days (null: open), within the user's data
-    // rights when limited, then grouped.
-    qe::db::Statement narrowed(const QString &select, const QString &groupBy, const QDate &first,
+    // The report's parts, each led by `leading` (the grouping's columns, or none), narrowed by
+    // the panel between two days (null: open), within the user's data rights when limited,
+    // grouped, and stacked with "union all".
+    qe::db::Statement narrowed(const QString &leading, const QString &groupBy, const QDate &first,
                                const QDate &last, bool limited) const;
+    // Writes the figures of the two-decimal columns through "#.##".
+    void showTwoDecimals(const QSqlRecord &fields);
     void addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to);
 
     QueryGridDeclaration m_report;
@@ -155,6 +175,8 @@ private:
     qe::widgets::DateEdit *m_dateFrom;
     qe::widgets::DateEdit *m_dateTo;
     QList<std::pair<QLineEdit *, QLineEdit *>> m_rangeBoxes;
+    // The declared parts, or the one part of a report with a single select.
+    QList<QueryPart> m_parts;
     QCheckBox *m_filterBox = nullptr;
     QList<QCheckBox *> m_groupingBoxes;
     QPushButton *m_query;

@@ -2,6 +2,7 @@
 
 #include "app/shell/WindowRegistry.h"
 #include "frmAQuerySales1.h"
+#include "frmAQuerySales10.h"
 #include "frmAQuerySales2.h"
 #include "frmAQuerySales3.h"
 #include "frmAQuerySales4.h"
@@ -11,6 +12,7 @@
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
 #include "frmQueryBCust.h"
+#include "frmaquerysales11.h"
 
 namespace salesapp {
 
@@ -26,6 +28,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQuerySales7"), [] { return new frmAQuerySales7; });
     registry.add(QStringLiteral("frmAQuerySales8"), [] { return new frmAQuerySales8; });
     registry.add(QStringLiteral("frmAQuerySales9"), [] { return new frmAQuerySales9; });
+    registry.add(QStringLiteral("frmAQuerySales10"), [] { return new frmAQuerySales10; });
+    registry.add(QStringLiteral("frmaquerysales11"), [] { return new frmaquerysales11; });
 }
 
 } // namespace salesapp

@@ -15,19 +15,38 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace qe::test {
+
+inline void grantRunRights(std::initializer_list<const char *> codes);
 
 // Drives a report query window as the user does: dates picked, criteria typed, boxes ticked,
 // "执行" and "查询" pressed, and the result read back by column.
 class ReportWindowDriver {
 public:
-    explicit ReportWindowDriver(frame::QueryGridWindow &window) : m_window(window) {}
+    explicit ReportWindowDriver(frame::QueryGridWindow &window) : m_window(&window) {}
+    // Opens a window of its own for user U1, who may run every right code given and has no
+    // data rights; the driver and its copies close it at the last one's end.
+    ReportWindowDriver(const std::function<frame::QueryGridWindow *()> &open,
+                       std::initializer_list<const char *> rights)
+    {
+        grantRunRights(rights);
+        clearTables({"t_dataright"});
+        m_window = open();
+        m_owned.reset(m_window.data(), [window = m_window](frame::QueryGridWindow *) {
+            if (window) {
+                window->close();
+                delete window.data();
+            }
+        });
+        m_window->show();
+    }
 
-    frame::QueryGridWindow &window() const { return m_window; }
+    frame::QueryGridWindow &window() const { return *m_window; }
     template <class Widget> Widget *control(const char *name) const
     {
-        return m_window.findChild<Widget *>(QString::fromLatin1(name));
+        return m_window->findChild<Widget *>(QString::fromLatin1(name));
     }
     // Dates as "yyyy-MM-dd"; "" leaves a box empty, nullptr leaves it as it is.
     void setDates(const char *from, const char *to = nullptr)
@@ -42,10 +61,15 @@ public:
     // Empties every criteria box and unticks every check box of the panel.
     void clearBoxes()
     {
-        for (QLineEdit *box : m_window.panel().findChildren<QLineEdit *>())
-            box->clear();
-        for (QCheckBox *box : m_window.panel().findChildren<QCheckBox *>())
+        clearTexts();
+        for (QCheckBox *box : m_window->panel().findChildren<QCheckBox *>())
             box->setChecked(false);
+    }
+    // The dates, and every criteria box emptied; the check boxes stay as they are.
+    void setCriteria(const char *from, const char *to)
+    {
+        setDates(from, to);
+        clearTexts();
     }
     void type(const char *box, const QString &text)
     {
@@ -54,7 +78,13 @@ public:
         QTest::keyClicks(edit, text);
     }
     void tick(const char *box) { QTest::mouseClick(control<QCheckBox>(box), Qt::LeftButton); }
-    void run() { QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton); }
+    // Presses "执行", bringing the panel back with "查询" first after an earlier run.
+    void run()
+    {
+        if (!m_window->panel().isVisible())
+            query();
+        QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton);
+    }
     void query() { QTest::mouseClick(control<QPushButton>("cmdquery"), Qt::LeftButton); }
 
     // The grid's header texts, without the blank a statement's heading ends in.
@@ -104,9 +134,15 @@ public:
     }
 
 private:
-    widgets::Grid &grid() const { return m_window.grid(); }
+    widgets::Grid &grid() const { return m_window->grid(); }
+    void clearTexts()
+    {
+        for (QLineEdit *box : m_window->panel().findChildren<QLineEdit *>())
+            box->clear();
+    }
 
-    frame::QueryGridWindow &m_window;
+    QPointer<frame::QueryGridWindow> m_window;
+    std::shared_ptr<frame::QueryGridWindow> m_owned;
 };
 
 // Gives user U1 the run right of each code and makes U1 the session's user.
