@@ -297,8 +297,9 @@ qe::db::Statement QueryGridWindow::narrowed(const QString &leading, const QStrin
 {
     qe::db::Statement stacked;
     for (const QueryPart &part : m_parts) {
-        qe::db::Statement statement{
-            leading + (limited && !part.limitedSelect.isEmpty() ? part.limitedSelect : part.select)};
+        qe::db::Statement statement{leading + (limited && !part.limitedSelect.isEmpty()
+                                                   ? part.limitedSelect
+                                                   : part.select)};
         if (limited) {
             const qe::db::Statement join = qe::db::joinDataRights(
                 m_report.dataRightKind, part.dataRightColumn, shell::Session::current().userId);

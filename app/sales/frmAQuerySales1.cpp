@@ -1,4 +1,5 @@
 #include "frmAQuerySales1.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -7,9 +8,7 @@ frmAQuerySales1::frmAQuerySales1(QWidget *parent)
                        .caption = QStringLiteral("销售报价明细表"),
                        .runRight = QStringLiteral("Bap005"),
                        .dateColumn = QStringLiteral("h.F_QuotDate"),
-                       .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                                  {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                                  {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+                       .ranges = salesReportRanges,
                        .select = QStringLiteral("select h.*, i.* from t_bpriceh h "
                                                 "join t_bpricei i on i.F_QuotNo = h.F_QuotNo"),
                        .dataRightKind = QStringLiteral("C"),

@@ -1,4 +1,5 @@
 #include "frmAQuerySales10.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -10,9 +11,7 @@ frmAQuerySales10::frmAQuerySales10(QWidget *parent)
            .caption = QStringLiteral("交货毛利分析"),
            .runRight = QStringLiteral("Aap086"),
            .dateColumn = QStringLiteral("o.F_OutDate"),
-           .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                      {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                      {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+           .ranges = salesReportRanges,
            .select = QStringLiteral(
                "from T_BOrderh h join T_BOrderi i on i.F_OrderNo = h.F_OrderNo "
                "join t_wouti w on w.F_BaseCode = i.F_OrderNo and w.F_BaseLine = i.F_No "
@@ -21,17 +20,13 @@ frmAQuerySales10::frmAQuerySales10(QWidget *parent)
            .dataRightColumn = QStringLiteral("h.F_CustNo"),
            .headsEveryRun = true,
            // A group's name is one found on its rows.
-           .groupings = {{QStringLiteral("chkCust"), QStringLiteral("客户"),
-                          QStringLiteral("h.F_CustNo"),
-                          QStringLiteral("h.F_CustNo, max(h.F_CustName) as F_CustName"), 1560,
-                          960, 1080},
-                         {QStringLiteral("chkItem"), QStringLiteral("物料"),
-                          QStringLiteral("i.F_ItemNo"),
-                          QStringLiteral("i.F_ItemNo, max(i.F_ItemName) as F_ItemName"), 1560,
-                          2040, 1080},
-                         {QStringLiteral("chkSales"), QStringLiteral("业务员"),
-                          QStringLiteral("h.F_SalerID"), QStringLiteral("h.F_SalerID"), 1560, 3120,
-                          1080}},
+           .groupings =
+               {{QStringLiteral("chkCust"), QStringLiteral("客户"), QStringLiteral("h.F_CustNo"),
+                 QStringLiteral("h.F_CustNo, max(h.F_CustName) as F_CustName"), 1560, 960, 1080},
+                {QStringLiteral("chkItem"), QStringLiteral("物料"), QStringLiteral("i.F_ItemNo"),
+                 QStringLiteral("i.F_ItemNo, max(i.F_ItemName) as F_ItemName"), 1560, 2040, 1080},
+                {QStringLiteral("chkSales"), QStringLiteral("业务员"),
+                 QStringLiteral("h.F_SalerID"), QStringLiteral("h.F_SalerID"), 1560, 3120, 1080}},
            .sums = QStringLiteral(
                "sum(i.F_OrdQty) as `销售数量`, "
                "sum(i.F_OrdQty * i.F_Price * (1 - i.F_DisPerRow / 100) * i.F_Rate) as `销售金额`, "

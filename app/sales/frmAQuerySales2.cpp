@@ -1,4 +1,5 @@
 #include "frmAQuerySales2.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -7,9 +8,7 @@ frmAQuerySales2::frmAQuerySales2(QWidget *parent)
                        .caption = QStringLiteral("销售订单明细表"),
                        .runRight = QStringLiteral("Bap006"),
                        .dateColumn = QStringLiteral("h.F_OrderDate"),
-                       .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                                  {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                                  {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+                       .ranges = salesReportRanges,
                        .select = QStringLiteral("select h.*, i.* from t_borderh h "
                                                 "join t_borderi i on i.F_OrderNo = h.F_OrderNo"),
                        .dataRightKind = QStringLiteral("C"),

@@ -1,4 +1,5 @@
 #include "frmAQuerySales4.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -7,9 +8,7 @@ frmAQuerySales4::frmAQuerySales4(QWidget *parent)
                        .caption = QStringLiteral("销售退货明细表"),
                        .runRight = QStringLiteral("Wap005"),
                        .dateColumn = QStringLiteral("h.F_OutbkDate"),
-                       .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                                  {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                                  {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+                       .ranges = salesReportRanges,
                        .select = QStringLiteral("select h.*, i.* from t_woutbackh h "
                                                 "join t_woutbacki i on i.F_OutbkNO = h.F_OutbkNO"),
                        .dataRightKind = QStringLiteral("C"),

@@ -1,4 +1,5 @@
 #include "frmAQuerySales5.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -7,9 +8,7 @@ frmAQuerySales5::frmAQuerySales5(QWidget *parent)
                        .caption = QStringLiteral("应收发票明细表"),
                        .runRight = QStringLiteral("Aap057"),
                        .dateColumn = QStringLiteral("h.F_OinvDate"),
-                       .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                                  {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                                  {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+                       .ranges = salesReportRanges,
                        .select = QStringLiteral("select h.*, i.* from t_oinv h "
                                                 "join t_inv1 i on i.F_OinvNo = h.F_OinvNo"),
                        .dataRightKind = QStringLiteral("C"),

@@ -1,4 +1,5 @@
 #include "frmAQuerySales6.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -8,9 +9,7 @@ frmAQuerySales6::frmAQuerySales6(QWidget *parent)
            .caption = QStringLiteral("销售订单统计"),
            .runRight = QStringLiteral("Aap082"),
            .dateColumn = QStringLiteral("h.F_OrderDate"),
-           .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                      {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                      {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+           .ranges = salesReportRanges,
            .select =
                QStringLiteral("from t_borderh h join t_borderi i on i.F_OrderNo = h.F_OrderNo "
                               "left join t_bsaler s on s.F_SalerID = h.F_SalerID"),

@@ -1,4 +1,5 @@
 #include "frmAQuerySales7.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -8,9 +9,7 @@ frmAQuerySales7::frmAQuerySales7(QWidget *parent)
            .caption = QStringLiteral("销售增长分析"),
            .runRight = QStringLiteral("Aap083"),
            .dateColumn = QStringLiteral("h.F_OrderDate"),
-           .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                      {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                      {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+           .ranges = salesReportRanges,
            .select =
                QStringLiteral("from t_borderh h join t_borderi i on i.F_OrderNo = h.F_OrderNo"),
            .dataRightKind = QStringLiteral("C"),

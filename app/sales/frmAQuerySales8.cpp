@@ -1,4 +1,5 @@
 #include "frmAQuerySales8.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -8,9 +9,7 @@ frmAQuerySales8::frmAQuerySales8(QWidget *parent)
            .caption = QStringLiteral("销售流向分析"),
            .runRight = QStringLiteral("Aap084"),
            .dateColumn = QStringLiteral("h.F_OrderDate"),
-           .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                      {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                      {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+           .ranges = salesReportRanges,
            // Orders of a customer missing from the customer master do not count; a missing
            // group, country or province leaves its name empty.
            .select =

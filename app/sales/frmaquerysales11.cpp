@@ -1,4 +1,5 @@
 #include "frmaquerysales11.h"
+#include "SalesReportRanges.h"
 
 namespace salesapp {
 
@@ -10,9 +11,7 @@ frmaquerysales11::frmaquerysales11(QWidget *parent)
            .caption = QStringLiteral("毛利明细报表"),
            .runRight = QStringLiteral("Aap078"),
            .dateColumn = QStringLiteral("h.F_OutDate"),
-           .ranges = {{QStringLiteral("客户"), QStringLiteral("h.F_CustNo")},
-                      {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
-                      {QStringLiteral("业务员"), QStringLiteral("h.F_SalerID")}},
+           .ranges = salesReportRanges,
            .select = QStringLiteral(
                "select h.F_OutNo as F_OutNO, h.F_OutDate, h.F_CustNo, h.F_CustName, h.F_Tabler, "
                "h.F_TableTime, h.F_DeliverAddr, h.F_SendMode, h.F_SalerID, h.F_OrderType, "

@@ -3,8 +3,8 @@
 #include "app/finance/frmAQuerybank3.h"
 #include "app/finance/frmAQuerybank4.h"
 #include "app/finance/frmAQuerybank5.h"
-#include "tests/support/ReportWindowDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ReportWindowDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +154,7 @@ void seedDeliveries()
 TEST_F(FinanceReports, DeliveriesAndReturnsEachByTheirOwnDate)
 {
     seedDeliveries();
-    qe::test::ReportWindowDriver driver([] { return new finapp::frmAQuerybank2; },
-                                  {"Fap006"});
+    qe::test::ReportWindowDriver driver([] { return new finapp::frmAQuerybank2; }, {"Fap006"});
     const QStringList columns = {QStringLiteral("sort"),       QStringLiteral("F_OutNO"),
                                  QStringLiteral("F_Outqty"),   QStringLiteral("F_OutBkQty"),
                                  QStringLiteral("F_CorderNO"), QStringLiteral("F_Rate")};
@@ -229,8 +228,9 @@ TEST_F(FinanceReports, PurchaseReceiptsShowEachNotesSupplierUnlessDataRightsLimi
 {
     seedReceipts();
     const auto open = [] {
-        return std::make_unique<qe::test::ReportWindowDriver>([] { return new finapp::frmAQuerybank4; },
-                                                        std::initializer_list<const char *>{"Fap007"});
+        return std::make_unique<qe::test::ReportWindowDriver>(
+            [] { return new finapp::frmAQuerybank4; },
+            std::initializer_list<const char *>{"Fap007"});
     };
     const auto shown = [](const qe::test::ReportWindowDriver &driver, const char *supplier) {
         return driver.rows({QStringLiteral("sort"), QStringLiteral("F_ItemiNO"),
@@ -264,8 +264,7 @@ TEST_F(FinanceReports, PurchaseReceiptsShowEachNotesSupplierUnlessDataRightsLimi
 TEST_F(FinanceReports, OutsourcedReceiptsAndReturnsGoByTheProcessingOrder)
 {
     seedReceipts();
-    qe::test::ReportWindowDriver driver([] { return new finapp::frmAQuerybank5; },
-                                  {"Fap007"});
+    qe::test::ReportWindowDriver driver([] { return new finapp::frmAQuerybank5; }, {"Fap007"});
     const QStringList columns = {QStringLiteral("sort"),         QStringLiteral("F_ItemiNO"),
                                  QStringLiteral("F_ProviderNo"), QStringLiteral("F_Inqty"),
                                  QStringLiteral("F_BkQty"),      QStringLiteral("F_Price"),

@@ -2,8 +2,8 @@
 #include "app/production/frmAQueryMake2.h"
 #include "app/production/frmAQueryMake3.h"
 #include "app/production/frmAQueryMake4.h"
-#include "tests/support/ReportWindowDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ReportWindowDriver.h"
 
 #include <gtest/gtest.h>
 

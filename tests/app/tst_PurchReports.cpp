@@ -222,8 +222,8 @@ TEST_F(PurchReports, PriceAnalysisGroupsByItemSupplierAndCurrency)
     EXPECT_EQ(grid.text(0, 13), QStringLiteral("最新日期")) << "the designed headings stay";
     const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     EXPECT_EQ(d.rowsAt(all, false), "A1:I1:D1:T1:PCS:P1:N1:RMB:12.875:20:9.5:9.5:2024-03-05 "
-                                  "A1:I1:D1:T1:PCS:P1:N1:USD:2:2:2:2:2024-03-05 "
-                                  "A1:I1:D1:T1:PCS:P2:N2:RMB:11:11:11:11:2024-03-04");
+                                    "A1:I1:D1:T1:PCS:P1:N1:USD:2:2:2:2:2024-03-05 "
+                                    "A1:I1:D1:T1:PCS:P2:N2:RMB:11:11:11:11:2024-03-04");
 
     const std::tuple<const char *, const char *, const char *> currencies[] = {
         {"USD", "", "P1:USD"}, {"", "RMB", "P1:RMB P2:RMB"}};

@@ -225,7 +225,7 @@ inline void checkDocumentReport(const DocumentReport &r)
     ReportWindowDriver d(*window);
     const auto shown = [&] {
         return d.rowsAt({d.columnOf(QString::fromLatin1(r.key) + u' '),
-                       d.columnOf(QStringLiteral("F_ItemNo "))});
+                         d.columnOf(QStringLiteral("F_ItemNo "))});
     };
     struct Case {
         const char *from, *to, *box;
