@@ -1,5 +1,6 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/engineering/EngWindows.h"
+#include "app/finance/FinWindows.h"
 #include "app/navigator/FrmMainMenu.h"
 #include "app/production/ProdWindows.h"
 #include "app/purchasing/PurchWindows.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);
     purchapp::registerWindows(windows);
+    finapp::registerWindows(windows);
     const int early = shell::startUp();
     if (early >= 0)
         return early;

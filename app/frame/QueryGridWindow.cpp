@@ -10,11 +10,14 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace frame {
 
@@ -56,7 +59,7 @@ double leadingNumber(QStringView text)
         qint64 value = 0;
         for (int i = 2; i < s.size(); ++i) {
             const QChar c = s[i].toUpper();
-            const int digit = c.isDigit() ? c.digitValue()
+            const int digit = c.isDigit()                ? c.digitValue()
                               : (c >= u'A' && c <= u'F') ? 10 + (c.unicode() - u'A')
                                                          : base;
             if (digit >= base)
@@ -97,6 +100,19 @@ double leadingNumber(QStringView text)
     return number.toDouble();
 }
 
+// A figure as "#.##" shows it: rounded to two decimals, the fraction's trailing noughts and a
+// whole part of nought left out, the decimal point always written ("25.", ".5", "."); a
+// figure that rounds to nought shows no sign.
+QString twoDecimals(double value)
+{
+    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("-0.")))
+        text.remove(text.indexOf(u'0'), 1);
+    return text == QStringLiteral("-.") ? QStringLiteral(".") : text;
+}
+
 } // namespace
 
 QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *parent)
@@ -106,8 +122,7 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
                       .wheelToArrowKeys = true,
                       .runRight = declaration.runRight},
                      parent),
-      m_report(std::move(declaration)),
-      m_grid(named(new Grid(this), "spdsql")),
+      m_report(std::move(declaration)), m_grid(named(new Grid(this), "spdsql")),
       m_panel(named(new QFrame(this), "Picture1")),
       m_dateFrom(named(new qe::widgets::DateEdit(m_panel), "txtRqS")),
       m_dateTo(named(new qe::widgets::DateEdit(m_panel), "txtRqE")),
@@ -122,6 +137,15 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_sqlBox->lower(); // the statement box lies behind the grid
     m_grid->setWordWrap(false);
 
+    // A report of one select is one part, narrowed on the declaration's own columns.
+    m_parts = m_report.parts;
+    if (m_parts.isEmpty()) {
+        QueryPart only{m_report.select, m_report.dateColumn, {}, m_report.dataRightColumn, {}};
+        for (const RangeCriterion &range : m_report.ranges)
+            only.rangeColumns << range.column;
+        m_parts << only;
+    }
+
     m_panel->resize(px(4095), px(2175));
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Raised);
@@ -132,6 +156,29 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         for (int col = 1; col <= m_grid->maxCols(); ++col)
             m_grid->setText(0, col, m_report.headings[col - 1]);
     }
+    if (m_report.cutOffDays > 0) {
+        m_dateTo->hide();
+        m_panel->findChild<QLabel *>(QStringLiteral("Label5"))->hide();
+    }
+    if (m_report.filterBox) {
+        m_filterBox = new QCheckBox(m_report.filterBox->caption, m_panel);
+        m_filterBox->setObjectName(m_report.filterBox->name);
+        m_filterBox->setGeometry(px(2640), px(rowTops[0]), px(boxWidth), px(255));
+    }
+    int buttonsTop = 1680;
+    for (const GroupingBox &grouping : m_report.groupings) {
+        auto *box = new QCheckBox(grouping.caption, m_panel);
+        box->setObjectName(grouping.name);
+        box->setGeometry(px(grouping.left), px(grouping.top), px(grouping.width), px(255));
+        m_groupingBoxes.append(box);
+        buttonsTop = std::max(buttonsTop, grouping.top + 480);
+    }
+    // A grouping row widens the panel and moves the buttons below it.
+    if (!m_report.groupings.isEmpty()) {
+        auto *label = named(new QLabel(QStringLiteral("分组"), m_panel), "Label9");
+        label->setGeometry(px(120), px(m_report.groupings.first().top), px(840), px(boxHeight));
+        m_panel->resize(px(4215), px(buttonsTop + 495));
+    }
     const char *const boxNames[][2] = {
         {"txtGysS", "txtGysE"}, {"txtWlS", "txtWlE"}, {"txtCgyS", "txtCgyE"}};
     for (int row = 0; row < m_report.ranges.size() && row < 3; ++row) {
@@ -141,14 +188,15 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         addRangeRow(row + 1, m_report.ranges[row].caption, from, to);
     }
     auto *run = named(new QPushButton(QStringLiteral("执行"), m_panel), "cmdok");
-    run->setGeometry(px(480), px(1680), px(1215), px(315));
+    run->setGeometry(px(480), px(buttonsTop), px(1215), px(315));
     auto *exit = named(new QPushButton(QStringLiteral("取消"), m_panel), "cmdexit");
-    exit->setGeometry(px(2400), px(1680), px(1215), px(315));
+    exit->setGeometry(px(2400), px(buttonsTop), px(1215), px(315));
 
     handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
     connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
-    handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) { spdsql_DblClick(col, row); });
+    handle(m_grid, &Grid::cellDoubleClicked,
+           [this](int col, int row) { spdsql_DblClick(col, row); });
     trapped([this] { Form_Load(); });
 }
 
@@ -169,58 +217,139 @@ void QueryGridWindow::Form_Load()
 {
     if (!beginLoad())
         return;
-    const QDate today = shell::GetServerDate().toDate();
-    const QDate from =
-        m_report.wholeYearDates ? QDate(today.year(), 1, 1) : today.addDays(1 - today.day());
-    const QDate to = m_report.wholeYearDates ? QDate(today.year(), 12, 31) : today;
-    m_dateFrom->setValue(qe::OleDate::fromDate(from));
-    m_dateTo->setValue(qe::OleDate::fromDate(to));
+    const QDate today =
+        m_report.datesFromWorkstation ? QDate::currentDate() : shell::GetServerDate().toDate();
+    if (m_report.cutOffDays > 0) {
+        m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(-m_report.cutOffDays)));
+    } else {
+        const QDate from =
+            m_report.wholeYearDates ? QDate(today.year(), 1, 1) : today.addDays(1 - today.day());
+        const QDate to = m_report.wholeYearDates ? QDate(today.year(), 12, 31) : today;
+        m_dateFrom->setValue(qe::OleDate::fromDate(from));
+        m_dateTo->setValue(qe::OleDate::fromDate(to));
+    }
     m_panel->show();
     m_panel->raise();
 }
 
+QueryGridWindow::Grouping QueryGridWindow::tickedGroupings() const
+{
+    Grouping ticked;
+    for (int k = 0; k < m_groupingBoxes.size(); ++k)
+        if (m_groupingBoxes[k]->isChecked()) {
+            ticked.columns << m_report.groupings[k].columns;
+            ticked.keys << m_report.groupings[k].key;
+        }
+    return ticked;
+}
+
+QDate QueryGridWindow::firstDay() const
+{
+    return m_report.cutOffDays > 0 || m_dateFrom->isEmpty() ? QDate()
+                                                            : m_dateFrom->value().toDate();
+}
+
+QDate QueryGridWindow::lastDay() const
+{
+    const qe::widgets::DateEdit *box = m_report.cutOffDays > 0 ? m_dateFrom : m_dateTo;
+    return box->isEmpty() ? QDate() : box->value().toDate();
+}
+
 qe::db::Statement QueryGridWindow::composeStatement() const
 {
-    qe::db::Statement select{m_report.select};
-    if (!m_report.dataRightKind.isEmpty()) {
-        const QString user = shell::Session::current().userId;
-        if (qe::db::limitedByDataRights(m_report.dataRightKind, user)) {
-            const qe::db::Statement join =
-                qe::db::joinDataRights(m_report.dataRightKind, m_report.dataRightColumn, user);
-            select.sql += join.sql;
-            select.params += join.params;
+    const QString user = shell::Session::current().userId;
+    const bool limited = !m_report.dataRightKind.isEmpty() &&
+                         qe::db::limitedByDataRights(m_report.dataRightKind, user);
+    const QDate first = firstDay(), last = lastDay();
+    if (m_report.groupings.isEmpty())
+        return narrowed({}, {}, first, last, limited);
+    const Grouping ticked = tickedGroupings();
+    const QString groupBy = QStringLiteral(" group by ") + ticked.keys.join(QStringLiteral(", "));
+    const QString columns = QStringLiteral("select ") + ticked.columns.join(QStringLiteral(", "));
+    const QString summed = QStringLiteral("%1, %2 ").arg(columns, m_report.sums);
+    if (m_report.comparedDays == 0)
+        return narrowed(summed, groupBy, first, last, limited);
+
+    // Every group of the two periods and the days between them, then the sums of the earlier
+    // period and of the chosen one beside it, matched on every grouping key.
+    const int days = m_report.comparedDays;
+    const qe::db::Statement groups =
+        narrowed(columns + u' ', groupBy, first.addDays(-days), last, limited);
+    const qe::db::Statement earlier =
+        narrowed(summed, groupBy, first.addDays(-days), last.addDays(-days), limited);
+    const qe::db::Statement chosen = narrowed(summed, groupBy, first, last, limited);
+    const auto matched = [&](const QString &sums) {
+        QStringList on;
+        for (const QString &key : ticked.keys)
+            on << QStringLiteral("kh.%1 = %2.%1").arg(key.section(u'.', -1), sums);
+        return on.join(QStringLiteral(" and "));
+    };
+    return {QStringLiteral("select kh.*, %1 from (%2) kh left join (%3) qn on %4 "
+                           "left join (%5) jn on %6")
+                .arg(m_report.comparedFigures, groups.sql, earlier.sql,
+                     matched(QStringLiteral("qn")), chosen.sql, matched(QStringLiteral("jn"))),
+            groups.params + earlier.params + chosen.params};
+}
+
+qe::db::Statement QueryGridWindow::narrowed(const QString &leading, const QString &groupBy,
+                                            const QDate &first, const QDate &last,
+                                            bool limited) const
+{
+    qe::db::Statement stacked;
+    for (const QueryPart &part : m_parts) {
+        qe::db::Statement statement{leading + (limited && !part.limitedSelect.isEmpty()
+                                                   ? part.limitedSelect
+                                                   : part.select)};
+        if (limited) {
+            const qe::db::Statement join = qe::db::joinDataRights(
+                m_report.dataRightKind, part.dataRightColumn, shell::Session::current().userId);
+            statement.sql += join.sql;
+            statement.params += join.params;
         }
+        qe::db::Conditions conditions;
+        // The date row takes in the whole of its last day, whatever time of day a row carries.
+        if (first.isValid())
+            conditions.add(part.dateColumn + QStringLiteral(" >= ?"), {first});
+        if (last.isValid())
+            conditions.add(part.dateColumn + QStringLiteral(" < ?"), {last.addDays(1)});
+        if (m_filterBox && m_filterBox->isChecked())
+            conditions.add(m_report.filterBox->condition.sql, m_report.filterBox->condition.params);
+        for (int row = 0; row < m_rangeBoxes.size(); ++row) {
+            const QString typedFrom = m_rangeBoxes[row].first->text();
+            const QString typedTo = m_rangeBoxes[row].second->text();
+            const bool hasFrom = !typedFrom.trimmed().isEmpty();
+            const bool hasTo = !typedTo.trimmed().isEmpty();
+            const QString from = m_report.valuesAsTyped ? typedFrom : typedFrom.trimmed();
+            const QString to = m_report.valuesAsTyped ? typedTo : typedTo.trimmed();
+            const QString &column = part.rangeColumns[row];
+            if (hasFrom && hasTo)
+                conditions.add(column + QStringLiteral(" between ? and ?"), {from, to});
+            else if (hasFrom || hasTo)
+                conditions.add(column + QStringLiteral(" = ?"), {hasFrom ? from : to});
+        }
+        qe::db::Statement narrowed = conditions.appliedTo(statement.sql);
+        narrowed.sql += groupBy;
+        if (!m_report.groupAndOrder.isEmpty())
+            narrowed.sql += u' ' + m_report.groupAndOrder;
+        if (!stacked.sql.isEmpty())
+            stacked.sql += QStringLiteral(" union all ");
+        stacked.sql += narrowed.sql;
+        stacked.params += statement.params + narrowed.params;
     }
-    qe::db::Conditions conditions;
-    // The date row takes in the whole of its last day, whatever time of day a row carries.
-    if (!m_dateFrom->isEmpty())
-        conditions.add(m_report.dateColumn + QStringLiteral(" >= ?"),
-                       {m_dateFrom->value().toDate()});
-    if (!m_dateTo->isEmpty())
-        conditions.add(m_report.dateColumn + QStringLiteral(" < ?"),
-                       {m_dateTo->value().toDate().addDays(1)});
-    for (int row = 0; row < m_rangeBoxes.size(); ++row) {
-        const QString typedFrom = m_rangeBoxes[row].first->text();
-        const QString typedTo = m_rangeBoxes[row].second->text();
-        const bool hasFrom = !typedFrom.trimmed().isEmpty();
-        const bool hasTo = !typedTo.trimmed().isEmpty();
-        const QString from = m_report.valuesAsTyped ? typedFrom : typedFrom.trimmed();
-        const QString to = m_report.valuesAsTyped ? typedTo : typedTo.trimmed();
-        const QString &column = m_report.ranges[row].column;
-        if (hasFrom && hasTo)
-            conditions.add(column + QStringLiteral(" between ? and ?"), {from, to});
-        else if (hasFrom || hasTo)
-            conditions.add(column + QStringLiteral(" = ?"), {hasFrom ? from : to});
-    }
-    qe::db::Statement statement = conditions.appliedTo(select.sql);
-    statement.params = select.params + statement.params;
-    if (!m_report.groupAndOrder.isEmpty())
-        statement.sql += u' ' + m_report.groupAndOrder;
-    return statement;
+    return stacked;
 }
 
 void QueryGridWindow::cmdok_Click()
 {
+    if (!m_groupingBoxes.isEmpty() &&
+        std::ranges::none_of(m_groupingBoxes, &QCheckBox::isChecked)) {
+        say(QStringLiteral("你没有选择分组，请选择"));
+        return;
+    }
+    if (m_report.comparedDays > 0 && firstDay().daysTo(lastDay()) >= m_report.comparedDays) {
+        say(QStringLiteral("日期不能超过%1天，请确认").arg(m_report.comparedDays));
+        return;
+    }
     m_statement = composeStatement();
     m_sqlBox->setText(m_statement.sql);
     trapped([this] { LoadQueryGrid(); });
@@ -251,6 +380,7 @@ void QueryGridWindow::LoadQueryGrid()
         grid.setColumnFormat(col, shown);
     }
     grid.fill(rows);
+    showTwoDecimals(fields);
     if (grid.maxRows() > 0) {
         grid.setMaxRows(grid.maxRows() + 1); // the totals row
         // Each column as wide as its widest value among the first rows and its header.
@@ -260,6 +390,14 @@ void QueryGridWindow::LoadQueryGrid()
         for (int col = 1; col <= grid.maxCols(); ++col)
             grid.setColumn(col, designed[col - 1]);
     }
+}
+
+void QueryGridWindow::showTwoDecimals(const QSqlRecord &fields)
+{
+    for (int fromEnd : m_report.twoDecimalColumns)
+        for (int row = 1, col = int(fields.count()) + 1 - fromEnd; row <= m_grid->maxRows(); ++row)
+            if (const QString text = m_grid->text(row, col); !text.isEmpty())
+                m_grid->setText(row, col, twoDecimals(text.toDouble()));
 }
 
 void QueryGridWindow::cmdquery_Click()
@@ -289,8 +427,8 @@ void QueryGridWindow::spdsql_DblClick(int col, int row)
 void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift)
 {
     const int last = m_grid->maxRows();
-    if (!m_report.sortsAndTotals || last < 1 || m_grid->activeRow() != last
-        || button != Qt::LeftButton || shift != Qt::ControlModifier)
+    if (!m_report.sortsAndTotals || last < 1 || m_grid->activeRow() != last ||
+        button != Qt::LeftButton || shift != Qt::ControlModifier)
         return;
     const int col = m_grid->activeCol();
     double sum = 0;

@@ -6,7 +6,11 @@
 
 #include <QStringList>
 
+#include <optional>
+
+class QCheckBox;
 class QFrame;
+class QSqlRecord;
 class QLineEdit;
 class QPushButton;
 
@@ -20,6 +24,36 @@ namespace frame {
 struct RangeCriterion {
     QString caption;
     QString column;
+};
+
+// A check box of the criteria panel that, ticked, narrows the report by one more condition.
+struct FilterBox {
+    QString name;
+    QString caption;
+    qe::db::Statement condition;
+};
+
+// A grouping check box of an analysis report: ticked, the result is grouped by its key and
+// shows its columns ahead of the sums. Its place in the panel is given in twips.
+struct GroupingBox {
+    QString name;
+    QString caption;
+    QString key;     // the column grouped by
+    QString columns; // the columns it shows: "h.F_CustNo, max(h.F_CustName) as F_CustName"
+    int top = 1560;
+    int left = 960;
+    int width = 855;
+};
+
+// One kind of row of a report that stacks several kinds into one result ("union all"): its
+// columns, tables and joins, and the columns the panel's rows narrow within it.
+struct QueryPart {
+    QString select;
+    QString dateColumn;
+    QStringList rangeColumns; // rows 2 to 4 of the panel
+    QString dataRightColumn;
+    // The select of the form limited by data rights where its columns differ; empty: select.
+    QString limitedSelect;
 };
 
 // What a report query window declares of itself.
@@ -49,13 +83,36 @@ struct QueryGridDeclaration {
     // The from/to texts are trimmed to decide whether a row applies; a report that compares
     // them as typed also passes them untrimmed.
     bool valuesAsTyped = false;
-    // The statement heads the grid on every run, over a saved layout's headings.
+    // The statement heads the grid on every run, over a saved layout's headings or the columns
+    // of an earlier run.
     bool headsEveryRun = false;
     // A header double-click on a filled grid sorts it and Ctrl-click totals a column; a list
     // to be followed up does neither.
     bool sortsAndTotals = true;
     // "查询" brings the panel back over the last rows instead of emptying the grid.
     bool queryKeepsRows = false;
+    // Above 0: the date row is one picker, the last day a row's date may hold, preset to that
+    // many days before today, under dateCaption; a filter box may take the to-picker's place.
+    int cutOffDays = 0;
+    std::optional<FilterBox> filterBox;
+    // An analysis report: its grouping boxes ("分组", one at least ticked for a run) and the
+    // sums that follow the ticked boxes' columns; its select is then the "from ..." part.
+    QList<GroupingBox> groupings;
+    QString sums;
+    // Above 0: an analysis comparing the chosen period, shorter than that many days, with the
+    // one that many days earlier. Its groups are those of both periods and the days between;
+    // comparedFigures are its columns after the groups' own, over the earlier period's sums
+    // (qn) and the chosen period's (jn).
+    int comparedDays = 0;
+    QString comparedFigures;
+    // Result columns, counted from the last (1), shown as "#.##": two decimals at most, the
+    // decimal separator always written, no nought before it.
+    QList<int> twoDecimalColumns;
+    // A report of several kinds of row declares them here; each is narrowed by the panel on its
+    // own columns, and select, dateColumn, the ranges' columns and dataRightColumn go unread.
+    QList<QueryPart> parts;
+    // The date row's default comes from the workstation's clock, not the server's.
+    bool datesFromWorkstation = false;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -90,6 +147,22 @@ private:
     void LoadQueryGrid();
     // The report's statement for the panel as it stands, within the user's data rights.
     qe::db::Statement composeStatement() const;
+    // The columns and keys of the ticked grouping boxes, in the order of the declaration.
+    struct Grouping {
+        QStringList columns;
+        QStringList keys;
+    };
+    Grouping tickedGroupings() const;
+    // The date row's days; an empty box, or the first day of a cut-off, gives a null date.
+    QDate firstDay() const;
+    QDate lastDay() const;
+    // The report's parts, each led by `leading` (the grouping's columns, or none), narrowed by
+    // the panel between two days (null: open), within the user's data rights when limited,
+    // grouped, and stacked with "union all".
+    qe::db::Statement narrowed(const QString &leading, const QString &groupBy, const QDate &first,
+                               const QDate &last, bool limited) const;
+    // Writes the figures of the two-decimal columns through "#.##".
+    void showTwoDecimals(const QSqlRecord &fields);
     void addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to);
 
     QueryGridDeclaration m_report;
@@ -102,6 +175,10 @@ private:
     qe::widgets::DateEdit *m_dateFrom;
     qe::widgets::DateEdit *m_dateTo;
     QList<std::pair<QLineEdit *, QLineEdit *>> m_rangeBoxes;
+    // The declared parts, or the one part of a report with a single select.
+    QList<QueryPart> m_parts;
+    QCheckBox *m_filterBox = nullptr;
+    QList<QCheckBox *> m_groupingBoxes;
     QPushButton *m_query;
     QLineEdit *m_sqlBox;
 };

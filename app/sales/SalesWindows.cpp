@@ -1,13 +1,35 @@
 #include "SalesWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "frmAQuerySales1.h"
+#include "frmAQuerySales10.h"
+#include "frmAQuerySales2.h"
+#include "frmAQuerySales3.h"
+#include "frmAQuerySales4.h"
+#include "frmAQuerySales5.h"
+#include "frmAQuerySales6.h"
+#include "frmAQuerySales7.h"
+#include "frmAQuerySales8.h"
+#include "frmAQuerySales9.h"
 #include "frmQueryBCust.h"
+#include "frmaquerysales11.h"
 
 namespace salesapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmQueryBCust"), [] { return new frmQueryBCust; });
+    registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
+    registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
+    registry.add(QStringLiteral("frmAQuerySales3"), [] { return new frmAQuerySales3; });
+    registry.add(QStringLiteral("frmAQuerySales4"), [] { return new frmAQuerySales4; });
+    registry.add(QStringLiteral("frmAQuerySales5"), [] { return new frmAQuerySales5; });
+    registry.add(QStringLiteral("frmAQuerySales6"), [] { return new frmAQuerySales6; });
+    registry.add(QStringLiteral("frmAQuerySales7"), [] { return new frmAQuerySales7; });
+    registry.add(QStringLiteral("frmAQuerySales8"), [] { return new frmAQuerySales8; });
+    registry.add(QStringLiteral("frmAQuerySales9"), [] { return new frmAQuerySales9; });
+    registry.add(QStringLiteral("frmAQuerySales10"), [] { return new frmAQuerySales10; });
+    registry.add(QStringLiteral("frmaquerysales11"), [] { return new frmaquerysales11; });
 }
 
 } // namespace salesapp

@@ -4,12 +4,16 @@
 #include "FrmQueryWScrap.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryStock1.h"
+#include "frmAQueryStock10.h"
+#include "frmAQueryStock11.h"
 #include "frmAQueryStock2.h"
 #include "frmAQueryStock3.h"
 #include "frmAQueryStock4.h"
 #include "frmAQueryStock5.h"
 #include "frmAQueryStock6.h"
 #include "frmAQueryStock7.h"
+#include "frmAQueryStock8.h"
+#include "frmAQueryStock9.h"
 
 namespace stockapp {
 
@@ -24,6 +28,10 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryStock5"), [] { return new frmAQueryStock5; });
     registry.add(QStringLiteral("frmAQueryStock6"), [] { return new frmAQueryStock6; });
     registry.add(QStringLiteral("frmAQueryStock7"), [] { return new frmAQueryStock7; });
+    registry.add(QStringLiteral("frmAQueryStock8"), [] { return new frmAQueryStock8; });
+    registry.add(QStringLiteral("frmAQueryStock9"), [] { return new frmAQueryStock9; });
+    registry.add(QStringLiteral("frmAQueryStock10"), [] { return new frmAQueryStock10; });
+    registry.add(QStringLiteral("frmAQueryStock11"), [] { return new frmAQueryStock11; });
 }
 
 } // namespace stockapp

@@ -4,14 +4,14 @@
 #include "app/purchasing/frmAQueryCaiGou5.h"
 #include "app/purchasing/frmAQueryCaiGou6.h"
 #include "app/purchasing/frmAQueryCaiGou7.h"
-#include "tests/app/QueryGridTesting.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ReportWindowDriver.h"
 
 #include <QFrame>
 #include <QLabel>
 
 using qe::test::execute;
-using qe::test::QueryGridDriver;
+using qe::test::ReportWindowDriver;
 
 namespace {
 
@@ -70,19 +70,15 @@ class PurchReports : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qe::test::clearTables({"T_SRight", "t_dataright"});
-        for (const char *code : {"Cap007", "Wap003", "Wap014", "Aap058", "Aap080", "Aap081"})
-            execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
-                                   "values ('U1', '%1', 1)")
-                        .arg(QLatin1String(code)));
-        shell::Session::current().userId = QStringLiteral("U1");
+        qe::test::clearTables({"t_dataright"});
+        qe::test::grantRunRights({"Cap007", "Wap003", "Wap014", "Aap058", "Aap080", "Aap081"});
     }
     void TearDown() override { delete window.data(); }
-    template <class Window> QueryGridDriver open()
+    template <class Window> ReportWindowDriver open()
     {
         window = new Window;
         window->show();
-        return QueryGridDriver(*window);
+        return ReportWindowDriver(*window);
     }
 
     qe::test::MessageRecorder messages;
@@ -104,10 +100,10 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
         execute(QStringLiteral("delete from t_dataright"));
         window = report.open();
         window->show();
-        QueryGridDriver d(*window);
+        ReportWindowDriver d(*window);
         const auto shown = [&] {
             d.run();
-            return d.rows({d.columnOf(QString::fromLatin1(report.key) + u' ')});
+            return d.rowsAt({d.columnOf(QString::fromLatin1(report.key) + u' ')});
         };
         d.setDates("2024-03-01", "2024-03-31");
         execute(
@@ -144,7 +140,7 @@ void seedOpenLines()
 TEST_F(PurchReports, OverdueOrdersListOpenLinesInOrderWithWhatIsOwed)
 {
     seedOpenLines();
-    QueryGridDriver d = open<purchapp::frmAQueryCaiGou6>();
+    ReportWindowDriver d = open<purchapp::frmAQueryCaiGou6>();
     d.setDates("2024-01-01", "2024-12-31");
     d.run();
     qe::widgets::Grid &grid = window->grid();
@@ -153,7 +149,7 @@ TEST_F(PurchReports, OverdueOrdersListOpenLinesInOrderWithWhatIsOwed)
     EXPECT_EQ(grid.text(0, 14), QStringLiteral("欠交数量 "));
     EXPECT_EQ(grid.text(0, 28), QStringLiteral("备注 "));
     // Line numbers are text: line 10 sorts right after line 1.
-    EXPECT_EQ(d.rows({1, 6, 14}, false), "1:1:6.5 1:10:-1 2:1:3");
+    EXPECT_EQ(d.rowsAt({1, 6, 14}, false), "1:1:6.5 1:10:-1 2:1:3");
     EXPECT_EQ(grid.text(grid.maxRows(), 1), QString()) << "the totals row stays empty";
 
     // Blanks count in a typed supplier number; blanks alone add no condition.
@@ -162,7 +158,7 @@ TEST_F(PurchReports, OverdueOrdersListOpenLinesInOrderWithWhatIsOwed)
     for (const auto &[typed, rows] : suppliers) {
         d.type("txtGysS", QString::fromLatin1(typed));
         d.run();
-        EXPECT_EQ(d.rows({1, 6}, false), rows) << '"' << typed << '"';
+        EXPECT_EQ(d.rowsAt({1, 6}, false), rows) << '"' << typed << '"';
     }
     // "查询" brings the panel back over the rows; a header double-click neither sorts nor
     // edits a filled grid.
@@ -170,13 +166,13 @@ TEST_F(PurchReports, OverdueOrdersListOpenLinesInOrderWithWhatIsOwed)
     EXPECT_TRUE(window->panel().isVisible());
     EXPECT_EQ(grid.maxRows(), 4);
     window->spdsql_DblClick(1, 0);
-    EXPECT_EQ(d.rows({1, 6}, false), "1:1 1:10 2:1");
+    EXPECT_EQ(d.rowsAt({1, 6}, false), "1:1 1:10 2:1");
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(PurchReports, OverdueOrdersOpenOnTheWholeYearAndHeadEveryRun)
 {
-    QueryGridDriver d = open<purchapp::frmAQueryCaiGou6>();
+    ReportWindowDriver d = open<purchapp::frmAQueryCaiGou6>();
     const int year = qe::test::scalar(QStringLiteral("select year(curdate())")).toInt();
     EXPECT_EQ(d.control<qe::widgets::DateEdit>("txtRqS")->value().toDate(), QDate(year, 1, 1));
     EXPECT_EQ(d.control<qe::widgets::DateEdit>("txtRqE")->value().toDate(), QDate(year, 12, 31));
@@ -215,7 +211,7 @@ TEST_F(PurchReports, PriceAnalysisGroupsByItemSupplierAndCurrency)
         "(2, '4', 'B9', 'X', 'RMB', 99, 1, 2, '2024-03-10'), "
         "(3, '1', 'A1', 'I1', 'RMB', 11, 1, 2, '2024-03-10'), "
         "(4, '1', 'A1', 'I1', 'RMB', 1, 1, 2, '2024-03-10')"));
-    QueryGridDriver d = open<purchapp::frmAQueryCaiGou7>();
+    ReportWindowDriver d = open<purchapp::frmAQueryCaiGou7>();
     qe::widgets::Grid &grid = window->grid();
     ASSERT_EQ(grid.maxCols(), 13);
     EXPECT_EQ(grid.text(0, 12), QStringLiteral("最新价"));
@@ -225,9 +221,9 @@ TEST_F(PurchReports, PriceAnalysisGroupsByItemSupplierAndCurrency)
     d.run();
     EXPECT_EQ(grid.text(0, 13), QStringLiteral("最新日期")) << "the designed headings stay";
     const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    EXPECT_EQ(d.rows(all, false), "A1:I1:D1:T1:PCS:P1:N1:RMB:12.875:20:9.5:9.5:2024-03-05 "
-                                  "A1:I1:D1:T1:PCS:P1:N1:USD:2:2:2:2:2024-03-05 "
-                                  "A1:I1:D1:T1:PCS:P2:N2:RMB:11:11:11:11:2024-03-04");
+    EXPECT_EQ(d.rowsAt(all, false), "A1:I1:D1:T1:PCS:P1:N1:RMB:12.875:20:9.5:9.5:2024-03-05 "
+                                    "A1:I1:D1:T1:PCS:P1:N1:USD:2:2:2:2:2024-03-05 "
+                                    "A1:I1:D1:T1:PCS:P2:N2:RMB:11:11:11:11:2024-03-04");
 
     const std::tuple<const char *, const char *, const char *> currencies[] = {
         {"USD", "", "P1:USD"}, {"", "RMB", "P1:RMB P2:RMB"}};
@@ -235,12 +231,12 @@ TEST_F(PurchReports, PriceAnalysisGroupsByItemSupplierAndCurrency)
         d.type("txtCgyS", QString::fromLatin1(from));
         d.type("txtCgyE", QString::fromLatin1(to));
         d.run();
-        EXPECT_EQ(d.rows({6, 8}, false), rows);
+        EXPECT_EQ(d.rowsAt({6, 8}, false), rows);
     }
     d.clearBoxes();
     execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'P2')"));
     d.run();
-    EXPECT_EQ(d.rows({6, 8}, false), "P2:RMB");
+    EXPECT_EQ(d.rowsAt({6, 8}, false), "P2:RMB");
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
