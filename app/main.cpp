@@ -10,7 +10,16 @@
 #include "app/suite/SuiteWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
+#include "rules/engineering/EngRules.h"
+#include "rules/finance/FinRules.h"
+#include "rules/planning/PlanRules.h"
+#include "rules/production/ProdRules.h"
+#include "rules/purchasing/PurchRules.h"
+#include "rules/quality/QualityRules.h"
+#include "rules/sales/SalesRules.h"
+#include "rules/suite/SuiteRules.h"
 #include "rules/system/SysRules.h"
+#include "rules/warehouse/StockRules.h"
 
 #include <QApplication>
 
@@ -19,7 +28,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuennickERP"));
     QApplication::setApplicationVersion(QStringLiteral(QE_VERSION));
+    // Every business class can be made by name, as the component registry offered them.
+    engrules::registerClasses();
+    finrules::registerClasses();
+    planrules::registerClasses();
+    prodrules::registerClasses();
+    purchrules::registerClasses();
+    qualityrules::registerClasses();
+    salesrules::registerClasses();
+    suiterules::registerClasses();
     sysrules::registerClasses();
+    stockrules::registerClasses();
     shell::WindowRegistry &windows = shell::WindowRegistry::instance();
     shell::registerShellWindows(windows);
     navigator::registerWindows(windows);
