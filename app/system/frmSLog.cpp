@@ -27,8 +27,12 @@ const QString RootText = QStringLiteral("30天内访问记录");
 
 enum Column { UserCol = 1, ModuleCol = 4, StartCol = 7 };
 
-const char *const logHeaders[] = {"用户ID",   "用户姓名",     "部门名称",     "模块ID", "模块名称",
-                                  "表单名称", "访问开始时间", "访问终止时间", "IP地址"};
+const struct {
+    const char *header;
+    double width;
+} logColumns[] = {{"用户ID", 8},        {"用户姓名", 10},       {"部门名称", 10},
+                  {"模块ID", 9},        {"模块名称", 12},       {"表单名称", 16},
+                  {"访问开始时间", 23}, {"访问终止时间", 23}, {"IP地址", 15}};
 
 // A day node's text, such as 2006年05月18日, and the day it names.
 QString dayText(const QDate &day)
@@ -67,13 +71,14 @@ frmSLog::frmSLog(QWidget *parent)
 {
     treSLog->setObjectName(QStringLiteral("treSLog"));
     treSLog->setFocusColours(true);
+    treSLog->setMinimumWidth(170);
     tlbSLog->setObjectName(QStringLiteral("tlbSLog"));
     vasSLog->setObjectName(QStringLiteral("vasSLog"));
-    vasSLog->setMaxCols(int(std::size(logHeaders)));
+    vasSLog->setMaxCols(int(std::size(logColumns)));
     for (int c = 0; c < vasSLog->maxCols(); ++c) {
         qe::widgets::GridColumn column;
-        column.header = QString::fromUtf8(logHeaders[c]);
-        column.width = c >= StartCol - 1 && c < StartCol + 1 ? 18 : 10;
+        column.header = QString::fromUtf8(logColumns[c].header);
+        column.width = logColumns[c].width;
         column.locked = true;
         vasSLog->setColumn(c + 1, column);
     }
@@ -89,9 +94,9 @@ frmSLog::frmSLog(QWidget *parent)
     right->addWidget(vasSLog, 1);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 3);
-    resize(900, 520);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    resize(1100, 520);
 
     using toolbar::BandBar;
     handle(treSLog, &qe::widgets::NodeTree::itemClicked,
