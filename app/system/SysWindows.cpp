@@ -9,6 +9,7 @@
 #include "frmSLog.h"
 #include "frmSUnit.h"
 #include "FrmSUserPassword.h"
+#include "frmSUserRight.h"
 #include "ValueListWindow.h"
 
 namespace sysapp {
@@ -24,6 +25,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmSPackageMode"), [] { return ValueListWindow::frmSPackageMode(); });
     registry.add(QStringLiteral("frmSSendMode"), [] { return ValueListWindow::frmSSendMode(); });
     registry.add(QStringLiteral("frmSUnit"), [] { return new frmSUnit; });
+    registry.add(QStringLiteral("frmSUserRight"), [] { return new frmSUserRight; });
     registry.add(QStringLiteral("FrmSUserPassword"), [] { return new FrmSUserPassword; });
 }
 
