@@ -78,6 +78,13 @@ void NodeTree::removeAll()
     clear();
 }
 
+void NodeTree::removeNode(QTreeWidgetItem *node)
+{
+    m_added.removeOne(node);
+    m_byKey.removeIf([node](auto entry) { return entry.value() == node; });
+    delete node;
+}
+
 QTreeWidgetItem *NodeTree::node(int position) const
 {
     return position >= 1 && position <= m_added.size() ? m_added[position - 1] : nullptr;

@@ -25,8 +25,10 @@ public:
                              int image = 0, int selectedImage = 0);
     // Adds a node without a key under `parent` (at the top level for nullptr).
     QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const QString &text);
-    // Removes every node; nodes are removed only so, which keeps the order of adding true.
+    // Removes every node.
     void removeAll();
+    // Removes one node that has no children; the nodes added after it move up one position.
+    void removeNode(QTreeWidgetItem *node);
 
     int nodeCount() const { return int(m_added.size()); }
     QTreeWidgetItem *node(int position) const; // from 1; nullptr outside

@@ -72,6 +72,20 @@ TEST_F(NodeTreeTest, NodesHangUnderTheirParentsKeyAndKeepTheOrderOfAdding)
     EXPECT_NE(tree->addNode(u""_s, u"Setup"_s, u"设置"_s), nullptr);
 }
 
+TEST_F(NodeTreeTest, ARemovedNodeLeavesThePositionsAndKeysOfTheOthers)
+{
+    QTreeWidgetItem *root = tree->addNode(u""_s, u"All"_s, u"所有用户ID"_s);
+    tree->addNode(u"All"_s, u"U1"_s, u"U1"_s);
+    QTreeWidgetItem *second = tree->addNode(u"All"_s, u"U2"_s, u"U2"_s);
+    QTreeWidgetItem *third = tree->addNode(root, u"U3"_s);
+    tree->removeNode(second);
+    EXPECT_EQ(tree->nodeCount(), 3);
+    EXPECT_EQ(tree->node(3), third);
+    EXPECT_EQ(tree->nodeByKey(u"U2"_s), nullptr);
+    EXPECT_EQ(tree->findText(u"U2"_s), nullptr);
+    EXPECT_NE(tree->addNode(u"All"_s, u"U2"_s, u"U2"_s), nullptr); // the key is free again
+}
+
 TEST_F(NodeTreeTest, OnlyTheUserRaisesNodeClick)
 {
     QTreeWidgetItem *root = tree->addNode(nullptr, u"最近12个月的报废单"_s);

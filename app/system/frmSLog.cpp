@@ -1,0 +1,250 @@
+#include "frmSLog.h"
+
+#include "app/shell/RunRight.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/shell/frmAEditGrid.h"
+#include "controls/toolbar/BandBar2.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSLog.h"
+#include "rules/system/clsBusSModule.h"
+#include "rules/system/clsBusSUser.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace sysapp {
+
+using core::clsSLog;
+
+namespace {
+
+const QString RootText = QStringLiteral("30天内访问记录");
+
+enum Column { UserCol = 1, ModuleCol = 4, StartCol = 7 };
+
+const struct {
+    const char *header;
+    double width;
+} logColumns[] = {{"用户ID", 8},        {"用户姓名", 10},       {"部门名称", 10},
+                  {"模块ID", 9},        {"模块名称", 12},       {"表单名称", 16},
+                  {"访问开始时间", 23}, {"访问终止时间", 23}, {"IP地址", 15}};
+
+// A day node's text, such as 2006年05月18日, and the day it names.
+QString dayText(const QDate &day)
+{
+    return QStringLiteral("%1年%2月%3日")
+        .arg(day.year())
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
+QDate dayOfText(const QString &text)
+{
+    return QDate::fromString(text.left(4) + u'-' + text.mid(5, 2) + u'-' + text.mid(8, 2),
+                             QStringLiteral("yyyy-MM-dd"));
+}
+
+// A time to the second, which Delete reads back to find the entry; no time shows blank.
+QString timeText(const qe::OleDate &time)
+{
+    return time.isZero() ? QString() : time.toTextTime();
+}
+
+} // namespace
+
+frmSLog::frmSLog(QWidget *parent)
+    : FunctionWindow({.formName = QStringLiteral("frmSLog"),
+                      .caption = QStringLiteral("系统-日志"),
+                      .logCode = QStringLiteral("Sap008"),
+                      .logStart = frame::Clock::Server,
+                      .logEnd = frame::Clock::Server,
+                      .loadsGridLayouts = true,
+                      .centred = true},
+                     parent),
+      treSLog(new qe::widgets::NodeTree(this)), tlbSLog(new toolbar::BandBar2(this)),
+      vasSLog(new qe::widgets::Grid(this))
+{
+    treSLog->setObjectName(QStringLiteral("treSLog"));
+    treSLog->setFocusColours(true);
+    treSLog->setMinimumWidth(170);
+    tlbSLog->setObjectName(QStringLiteral("tlbSLog"));
+    vasSLog->setObjectName(QStringLiteral("vasSLog"));
+    vasSLog->setMaxCols(int(std::size(logColumns)));
+    for (int c = 0; c < vasSLog->maxCols(); ++c) {
+        qe::widgets::GridColumn column;
+        column.header = QString::fromUtf8(logColumns[c].header);
+        column.width = logColumns[c].width;
+        column.locked = true;
+        vasSLog->setColumn(c + 1, column);
+    }
+    vasSLog->setMaxRows(0);
+    auto *Command1 = new QPushButton(QStringLiteral("系统-日志").leftJustified(24) + u'X', this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(Command1);
+    left->addWidget(treSLog, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(tlbSLog);
+    right->addWidget(vasSLog, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    resize(1100, 520);
+
+    using toolbar::BandBar;
+    handle(treSLog, &qe::widgets::NodeTree::itemClicked,
+           [this](QTreeWidgetItem *, int) { treeClick(); });
+    handle(vasSLog, &qe::widgets::Grid::cellClicked,
+           [this](int, int) { strDeleteMode = DeleteMode::Rows; });
+    handle(vasSLog, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasSLog, col, row); });
+    handle(tlbSLog, &BandBar::DeleteClick, [this] { DeleteClick(); });
+    connect(tlbSLog, &BandBar::PrintClick, this, [this] {
+        trapped([this] { PrintClick(); }, {qe::ui::Icon::Critical, windowTitle()});
+    });
+    handle(tlbSLog, &BandBar::ExitClick, [this] { close(); });
+    trapped([this] { Form_Load(); });
+}
+
+void frmSLog::Form_Load()
+{
+    if (!beginLoad())
+        return;
+    LoadLogTree();
+    vasSLog->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+    treeClick();
+    const core::clsSRight rights = readRightsRow(QStringLiteral("Sap008"));
+    if (rights.PrintRight == 1)
+        tlbSLog->setRightPrint(QStringLiteral("1"));
+    if (rights.DeleteRight == 1)
+        tlbSLog->setRightDelete(QStringLiteral("1"));
+}
+
+void frmSLog::LoadLogTree()
+{
+    treSLog->removeAll();
+    QTreeWidgetItem *root = treSLog->addNode(nullptr, RootText);
+    root->setExpanded(true);
+    treSLog->selectNode(root);
+    QList<qe::OleDate> starts;
+    qint16 found = 0;
+    sysrules::clsBusSLog().Query30day(starts, found);
+    if (found == 1) {
+        // The start times come newest first, so equal days follow each other.
+        for (qsizetype i = 1; i < starts.size(); ++i) {
+            const QString text = dayText(starts[i].toDate());
+            if (text != treSLog->currentItem()->text(0))
+                treSLog->selectNode(treSLog->addNode(root, text));
+        }
+    }
+    treSLog->selectNode(treSLog->node(treSLog->nodeCount() < 2 ? 1 : 2));
+}
+
+bool frmSLog::rootSelected() const
+{
+    return treSLog->currentItem() == nullptr || treSLog->currentItem()->text(0) == RootText;
+}
+
+void frmSLog::treeClick()
+{
+    if (rootSelected()) {
+        vasSLog->setMaxRows(0);
+        return;
+    }
+    datSelectedDay = dayOfText(treSLog->currentItem()->text(0));
+    strDeleteMode = DeleteMode::Day;
+    QList<clsSLog> entries;
+    qe::OleDate day = qe::OleDate::fromDate(datSelectedDay);
+    qint16 found = 0;
+    sysrules::clsBusSLog().QueryByDate(entries, day, found);
+    if (found != 1)
+        return;
+    vasSLog->setMaxRows(int(entries.size()));
+    for (int row = 1; row <= entries.size(); ++row) {
+        const clsSLog &entry = entries[row - 1];
+        core::clsSUser user;
+        user.UserID = entry.UserID;
+        sysrules::clsBusSUser().QueryByUserID(user);
+        core::clsSDepartment department;
+        department.DepartmentID = user.DepartmentID;
+        sysrules::clsBusSDepartment().QueryByID(department);
+        core::clsSModule module;
+        module.ModuleID = entry.ModuleID;
+        sysrules::clsBusSModule().QueryByID(module);
+        const QString cells[] = {entry.UserID,        user.UserName,
+                                 department.DepartmentName, entry.ModuleID,
+                                 module.ModuleName,   module.Forms,
+                                 timeText(entry.StartTime), timeText(entry.EndTime),
+                                 entry.IPAddress};
+        for (int col = 1; col <= int(std::size(cells)); ++col)
+            vasSLog->setText(row, col, cells[col - 1]);
+    }
+}
+
+void frmSLog::DeleteClick()
+{
+    if (rootSelected())
+        return;
+    const QString question = QStringLiteral("您确实要删除选择的记录吗？");
+    auto ask = [&] {
+        return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Question,
+                              windowTitle())
+            == qe::ui::Answer::Yes;
+    };
+    sysrules::clsBusSLog log;
+    bool done = false;
+    if (strDeleteMode == DeleteMode::Day) {
+        if (ask()) {
+            clsSLog day;
+            day.StartTime = qe::OleDate::fromDate(datSelectedDay);
+            log.DeleteAllRecord(day, done);
+            vasSLog->setMaxRows(0);
+            LoadLogTree();
+        }
+    } else if (strDeleteMode == DeleteMode::Rows) {
+        QList<int> rows;
+        for (const QModelIndex &index : vasSLog->selectionModel()->selectedRows())
+            rows.append(index.row() + 1);
+        std::sort(rows.begin(), rows.end());
+        if (vasSLog->maxRows() == 0 || rows.isEmpty())
+            return;
+        if (ask()) {
+            for (int row : rows) {
+                clsSLog entry;
+                entry.UserID = vasSLog->text(row, UserCol).trimmed();
+                entry.ModuleID = vasSLog->text(row, ModuleCol).trimmed();
+                qe::OleDate::fromText(vasSLog->text(row, StartCol).trimmed(), &entry.StartTime);
+                log.DeleteOneRecord(entry, done);
+            }
+            // From the bottom up, so the rows still to go keep their numbers.
+            for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+                vasSLog->deleteRow(*row);
+            if (vasSLog->maxRows() == 0)
+                LoadLogTree();
+        }
+    }
+    strDeleteMode = DeleteMode::None;
+}
+
+void frmSLog::PrintClick()
+{
+    if (shell::CheckFormRight(QStringLiteral("FrmQuerySlog")) != 1) {
+        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, windowTitle());
+        return;
+    }
+    if (QWidget *report = shell::WindowRegistry::instance().window(QStringLiteral("FrmQuerySlog"))) {
+        report->show();
+        report->raise();
+        report->activateWindow();
+    }
+}
+
+} // namespace sysapp
