@@ -439,17 +439,27 @@ void frmSUserRight::DeleteClick()
     showAccount();
 }
 
+QString frmSUserRight::userId() const
+{
+    return txtUserID->text();
+}
+
 void frmSUserRight::openGrantWindow(const QString &name)
 {
     if (txtUserID->text().isEmpty()) {
         refuse(txtUserID, QStringLiteral("用户ID不能为空，请重新输入！"));
         return;
     }
-    if (QWidget *grants = shell::WindowRegistry::instance().window(name)) {
-        grants->show();
-        grants->raise();
-        hide();
-    }
+    QWidget *grants = shell::WindowRegistry::instance().window(name);
+    if (!grants)
+        return;
+    grants->show();
+    // A grant window the user may not run never shows; this window then stays.
+    if (!grants->isVisible())
+        return;
+    grants->raise();
+    grants->activateWindow();
+    hide();
 }
 
 void frmSUserRight::LoadRightsGrid(const QString &letter)

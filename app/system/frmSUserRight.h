@@ -28,6 +28,9 @@ public:
     qe::widgets::NodeTree &tree() const { return *treUserRight; }
     qe::widgets::Grid &rights() const { return *msgUserRight; }
     toolbar::BandBar3 &bar() const { return *tlbUser; }
+    // The account the special-right and data-right windows work on: the user-id box's text,
+    // as it stands.
+    QString userId() const;
 
 private:
     void Form_Load();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -99,6 +100,14 @@ void Grid::setActiveCell(int row, int col)
 void Grid::deleteRow(int row)
 {
     m_model->deleteRow(row);
+}
+
+QList<std::pair<int, int>> Grid::selectedBlocks() const
+{
+    QList<std::pair<int, int>> blocks;
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        blocks.append({range.top() + 1, range.bottom() + 1});
+    return blocks;
 }
 
 void Grid::setOperationMode(OperationMode mode)

@@ -45,6 +45,9 @@ public:
     int activeRow() const;
     int activeCol() const;
     void setActiveCell(int row, int col);
+    // The selected blocks of rows in the order they were selected, each as its first and last
+    // row.
+    QList<std::pair<int, int>> selectedBlocks() const;
     // Removes a row; the rows below move up and the row count drops by one.
     void deleteRow(int row);
 

@@ -15,6 +15,9 @@ public:
     {
         return data().QueryByUserID(colSSpecRight, strUserID);
     }
+    qint16 QueryByID(core::clsSSpecRight &Entity) { return data().QueryByID(Entity); }
+    qint16 AddRecord(core::clsSSpecRight &Entity) { return data().AddRecord(Entity); }
+    qint16 DeleteRecord(core::clsSSpecRight &Entity) { return data().DeleteRecord(Entity); }
     qint16 QureyAll(QList<core::clsSSpecRight> &objColl) { return data().QureyAll(objColl); }
     qint16 UpdateRecord(QString &strNewUserID, QString &strOldUserID)
     {
