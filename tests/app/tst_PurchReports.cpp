@@ -66,23 +66,13 @@ const qe::test::DocumentReport detailReports[] = {
      "O'Neil"},
 };
 
-class PurchReports : public ::testing::Test {
+class PurchReports : public qe::test::ReportWindowTest {
 protected:
     void SetUp() override
     {
         qe::test::clearTables({"t_dataright"});
         qe::test::grantRunRights({"Cap007", "Wap003", "Wap014", "Aap058", "Aap080", "Aap081"});
     }
-    void TearDown() override { delete window.data(); }
-    template <class Window> ReportWindowDriver open()
-    {
-        window = new Window;
-        window->show();
-        return ReportWindowDriver(*window);
-    }
-
-    qe::test::MessageRecorder messages;
-    QPointer<frame::QueryGridWindow> window;
 };
 
 TEST_F(PurchReports, DetailReportsListTheLinesOfTheirDocuments)

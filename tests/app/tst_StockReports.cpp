@@ -136,7 +136,7 @@ void seedStockNotes()
                            "(5, 1, 'A4'), (6, 1, 'A5')"));
 }
 
-class StockReports : public ::testing::Test {
+class StockReports : public qe::test::ReportWindowTest {
 protected:
     void SetUp() override
     {
@@ -146,16 +146,6 @@ protected:
         // Supplier rights do not narrow a stock document report.
         execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'P9')"));
     }
-    void TearDown() override { delete window; }
-    template <class Window> ReportWindowDriver open()
-    {
-        window = new Window;
-        window->show();
-        return ReportWindowDriver(*window);
-    }
-
-    qe::test::MessageRecorder messages;
-    QPointer<frame::QueryGridWindow> window;
 };
 
 TEST_F(StockReports, EachListsTheLinesOfItsDocuments)

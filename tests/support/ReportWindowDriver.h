@@ -4,6 +4,7 @@
 #include "app/shell/Session.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -264,5 +265,20 @@ inline void checkDocumentReport(const DocumentReport &r)
     EXPECT_EQ(window->grid().text(0, 1), QString::fromLatin1(r.key) + u' ');
     delete window.data();
 }
+
+// A test of report windows: opens one at a time, records the messages, closes it after.
+class ReportWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { delete window.data(); }
+    template <class Window> ReportWindowDriver open()
+    {
+        window = new Window;
+        window->show();
+        return ReportWindowDriver(*window);
+    }
+
+    MessageRecorder messages;
+    QPointer<frame::QueryGridWindow> window;
+};
 
 } // namespace qe::test
