@@ -1,5 +1,6 @@
 #include "frmABcOitm.h"
 
+#include "CaptureLookups.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
@@ -56,7 +57,7 @@ frmABcOitm::frmABcOitm(QWidget *parent)
     : CaptureWindow({QStringLiteral("frmABcOitm"), QStringLiteral("产品组件清单"), {},
                      frame::Clock::Server, frame::Clock::Server, true},
                     {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
-                     QStringLiteral("t_BcMoBK"), placements()},
+                     QStringLiteral("t_BcMoBK"), placements(), captureLookups()},
                     parent)
 {
     setSerialColumns(upperGrid());

@@ -49,7 +49,7 @@ GridColumn tickColumn()
 } // namespace
 
 frmQueryAllItemNo::frmQueryAllItemNo(QWidget *parent)
-    : PickerWindow(QStringLiteral("frmQueryAllItemNo"), QStringLiteral("查询—物料编号"),
+    : ItemPicker(windowName, QStringLiteral("查询—物料编号"),
                    QStringLiteral("gridItem"), itemListColumns(), parent),
       cboItem(new QComboBox),
       txtItemNo(new QLineEdit),
@@ -132,6 +132,13 @@ void frmQueryAllItemNo::FillTypeList()
 void frmQueryAllItemNo::getSpreadName(Grid &grid, int row, int col)
 {
     setTarget(frame::GridCellTarget{&grid, row, col, Tag == QStringLiteral("frmBOrder")});
+}
+
+void frmQueryAllItemNo::offerItems(Offer offer)
+{
+    ItemChk = EItemFilter{.purchaseItems = offer == Offer::PurchaseItems,
+                          .salesItems = offer == Offer::SalesItems,
+                          .stockItems = offer == Offer::StockItems};
 }
 
 int frmQueryAllItemNo::itemNoCol() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/PickerWindow.h"
+#include "app/frame/ItemPicker.h"
 #include "stores/engineering/clsDataEItem.h"
 
 class QCheckBox;
@@ -11,10 +11,10 @@ class QToolButton;
 namespace engapp {
 
 // "查询—物料编号": the modal finder through which the document windows put item numbers into
-// their line grids. The caller sets the extra item condition, names its target cell and shows
-// the finder; the finder writes item numbers only, and the caller fills the dependent columns
-// of the lines itself after the finder has closed.
-class frmQueryAllItemNo : public frame::PickerWindow {
+// their line grids. A caller asks for it through frame::ItemPicker with the items offered and
+// its target cell; the finder writes item numbers only, and the caller fills the dependent
+// columns of the lines itself after the finder has closed.
+class frmQueryAllItemNo : public frame::ItemPicker {
     Q_OBJECT
 public:
     explicit frmQueryAllItemNo(QWidget *parent = nullptr);
@@ -36,6 +36,7 @@ public:
 
 protected:
     frame::Pick chosenRow() const override;
+    void offerItems(Offer offer) override;
 
 private:
     void Form_Load();

@@ -5,21 +5,15 @@
 #include "NumericText.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
-#include "rules/production/clsBusMMakePlanh.h"
-#include "rules/suite/PriceRoutingRules.h"
-#include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSRight.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
 #include <QTreeWidget>
 
 namespace frame {
@@ -28,6 +22,8 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 constexpr int MessageMillis = 2000;
+constexpr HeaderList HeaderLists[] = {HeaderList::Step, HeaderList::Department,
+                                      HeaderList::Equipment};
 
 template <class W> W *named(const QString &name, QWidget *parent)
 {
@@ -157,6 +153,9 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     big.setPointSize(96);
     m_lblErrstr->setFont(big);
     m_picErrstr->hide();
+    m_messageShown.setSingleShot(true);
+    m_messageShown.setInterval(MessageMillis);
+    connect(&m_messageShown, &QTimer::timeout, m_picErrstr, &QWidget::hide);
 
     place(m_tree, QStringLiteral("tvwBcView"));
     place(caption("工序", QStringLiteral("Label1"), this), QStringLiteral("Label1"));
@@ -193,13 +192,11 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     handle(m_tree, &QTreeWidget::itemClicked, [this](QTreeWidgetItem *node, int) {
         NodeClick(node);
     });
-    for (int list = 0; list < 3; ++list) {
-        QComboBox *box = list == 0 ? m_cbogx : list == 1 ? m_cbobm : m_cbosb;
-        handle(box, &QComboBox::activated, [this, list](int) {
+    for (HeaderList list : HeaderLists)
+        handle(headerList(list), &QComboBox::activated, [this, list](int) {
             if (showHeaderName(list))
                 SaveCaptureHeader();
         });
-    }
     handle(m_txtMo, &QLineEdit::editingFinished, [this] { txtMo_LostFocus(); });
     handle(m_txtMOQuantity, &QLineEdit::editingFinished, [this] { SaveCaptureHeader(); });
 }
@@ -232,44 +229,30 @@ void CaptureWindow::runLoad()
         m_tree->setCurrentItem(*it);
 }
 
-void CaptureWindow::FillHeaderCombos()
+QComboBox *CaptureWindow::headerList(HeaderList list) const
 {
-    QList<suite::clsMakeStep> steps;
-    suiterules::clsBusMakeStep().QueryAll(steps);
-    for (const suite::clsMakeStep &step : steps)
-        m_cbogx->addItem(step.StepCode);
-    QList<core::clsSDepartment> departments;
-    sysrules::clsBusSDepartment().QueryALL(departments);
-    for (const core::clsSDepartment &department : departments)
-        m_cbobm->addItem(department.DepartmentID);
-    QList<suite::clsEquipment> machines;
-    suiterules::clsBusEquipment().QueryAll(machines);
-    for (const suite::clsEquipment &machine : machines)
-        m_cbosb->addItem(machine.AotoCode);
-    for (QComboBox *list : {m_cbogx, m_cbobm, m_cbosb})
-        list->setCurrentIndex(-1);
+    return list == HeaderList::Step ? m_cbogx : list == HeaderList::Department ? m_cbobm : m_cbosb;
 }
 
-bool CaptureWindow::showHeaderName(int list)
+QLabel *CaptureWindow::headerName(HeaderList list) const
 {
-    QString name;
-    if (list == 0) {
-        suite::clsMakeStep step;
-        step.StepCode = m_cbogx->currentText();
-        suiterules::clsBusMakeStep().QueryByID(step);
-        name = step.StepName;
-    } else if (list == 1) {
-        core::clsSDepartment department;
-        department.DepartmentID = m_cbobm->currentText();
-        sysrules::clsBusSDepartment().QueryByID(department);
-        name = department.DepartmentName;
-    } else {
-        suite::clsEquipment machine;
-        machine.AotoCode = m_cbosb->currentText();
-        suiterules::clsBusEquipment().QueryByID(machine);
-        name = machine.AotoName;
+    return list == HeaderList::Step         ? m_lblGxname
+           : list == HeaderList::Department ? m_lblBmname
+                                            : m_lblSbname;
+}
+
+void CaptureWindow::FillHeaderCombos()
+{
+    for (HeaderList list : HeaderLists) {
+        headerList(list)->addItems(m_capture.lookups.codes(list));
+        headerList(list)->setCurrentIndex(-1);
     }
-    (list == 0 ? m_lblGxname : list == 1 ? m_lblBmname : m_lblSbname)->setText(name);
+}
+
+bool CaptureWindow::showHeaderName(HeaderList list)
+{
+    const QString name = m_capture.lookups.name(list, headerList(list)->currentText());
+    headerName(list)->setText(name);
     return !name.isEmpty();
 }
 
@@ -277,11 +260,11 @@ void CaptureWindow::showHeaderCodes(const QString &step, const QString &departme
                                     const QString &equipment)
 {
     const QString codes[] = {step, department, equipment};
-    QComboBox *lists[] = {m_cbogx, m_cbobm, m_cbosb};
-    for (int list = 0; list < 3; ++list) {
-        lists[list]->setCurrentIndex(FindComboIndex(*lists[list], codes[list]));
-        if (lists[list]->currentIndex() < 0)
-            (list == 0 ? m_lblGxname : list == 1 ? m_lblBmname : m_lblSbname)->clear();
+    for (HeaderList list : HeaderLists) {
+        QComboBox *box = headerList(list);
+        box->setCurrentIndex(FindComboIndex(*box, codes[int(list)]));
+        if (box->currentIndex() < 0)
+            headerName(list)->clear();
         else
             showHeaderName(list);
     }
@@ -289,11 +272,9 @@ void CaptureWindow::showHeaderCodes(const QString &step, const QString &departme
 
 void CaptureWindow::txtMo_LostFocus()
 {
-    core::clsMMakePlanh order;
-    order.WoNo = numericValue(m_txtMo->text().trimmed());
-    prodrules::clsBusMMakePlanh().QueryByID(order);
-    if (order.ProdQty != 0)
-        m_txtMOQuantity->setText(QString::number(order.ProdQty, 'g', 15));
+    const double quantity = m_capture.lookups.workOrderQuantity(m_txtMo->text().trimmed());
+    if (quantity != 0)
+        m_txtMOQuantity->setText(QString::number(quantity, 'g', 15));
     SaveCaptureHeader();
 }
 
@@ -408,16 +389,8 @@ void CaptureWindow::ShowScanMessage(const QString &text)
     m_picErrstr->show();
     m_picErrstr->raise();
     // Scans go on being handled meanwhile; a message shown by one of them takes the panel
-    // over, and this call then ends as soon as it gets control back.
-    const int call = ++m_messageCall;
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < MessageMillis && call == m_messageCall) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    if (call == m_messageCall)
-        m_picErrstr->hide();
+    // over for its own two seconds.
+    m_messageShown.start();
 }
 
 bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)

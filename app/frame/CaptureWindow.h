@@ -6,6 +6,9 @@
 
 #include <QHash>
 #include <QRect>
+#include <QTimer>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +25,20 @@ class Record;
 
 namespace frame {
 
+// The header lists of a capture window.
+enum class HeaderList { Step, Department, Equipment };
+
+// What the capture windows' module looks up for the frame, so the frame reads no business
+// table of its own.
+struct CaptureLookups {
+    // The codes a header list offers, in the stored order.
+    std::function<QStringList(HeaderList list)> codes;
+    // The name of a list's code; empty when no entry has the code.
+    std::function<QString(HeaderList list, const QString &code)> name;
+    // The quantity a work order makes; 0 when there is no such work order.
+    std::function<double(const QString &workOrder)> workOrderQuantity;
+};
+
 // What a capture window declares beyond the function window's declaration.
 struct CaptureDeclaration {
     QString lowerGridName;
@@ -32,6 +49,7 @@ struct CaptureDeclaration {
     QString headerTable;           // the table of the window's document headers
     // Where each control stands in the design, in twips of the client area, by name.
     QHash<QString, QRect> placements;
+    CaptureLookups lookups;
 };
 
 // The header values of a scan document as the window's header fields give them.
@@ -72,7 +90,8 @@ public:
     // The scanning switch: starts scanning (every control but the scan box and the switch
     // locked) or stops it (every control usable again); the document number stays disabled.
     void chkBC_Click();
-    // Shows a text in the message panel for two seconds, four characters a line.
+    // Shows a text in the message panel, four characters a line, and returns at once: the
+    // panel goes two seconds later, or stays two seconds longer for a newer message.
     void ShowScanMessage(const QString &text);
     // Selects the first tree node whose text is the document number.
     void SelectDocumentNode();
@@ -124,13 +143,15 @@ private:
     void SaveCaptureHeader();
     void FillHeaderCombos();
     // The name of the chosen entry beside its list; true when it has one.
-    bool showHeaderName(int list);
+    bool showHeaderName(HeaderList list);
+    QComboBox *headerList(HeaderList list) const;
+    QLabel *headerName(HeaderList list) const;
     void txtMo_LostFocus();
     void place(QWidget *control, const QString &name);
 
     CaptureDeclaration m_capture;
     bool m_scanning = false;
-    int m_messageCall = 0;
+    QTimer m_messageShown;
     QTreeWidget *m_tree;
     QComboBox *m_cbogx;
     QComboBox *m_cbobm;

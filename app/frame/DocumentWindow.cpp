@@ -7,10 +7,6 @@
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "rules/engineering/clsBusEItem.h"
-#include "rules/sales/clsBusBCStudy.h"
-#include "rules/system/clsBusSDepartment.h"
-#include "rules/system/clsBusSUser.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -297,21 +293,6 @@ bool DocumentWindow::hasRight(Command command) const
     return rightFlag(m_rights, command) == 1;
 }
 
-DocumentWindow::NewNumber DocumentWindow::proposeNumber(const QString &counterTable,
-                                                        qe::OleDate day)
-{
-    core::clsSItemNo counter;
-    if (salesrules::clsBusBCStudy().QueryCondition(day, counterTable, counter) == 1)
-        return {counter.No + 1, true};
-    return {day.toDate().toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1, false};
-}
-
-double DocumentWindow::freeNumber(double proposed, const QString &table, const QString &column)
-{
-    const double highest = shell::GetTodayMaxNo(table, column);
-    return proposed > highest ? proposed : highest + 1;
-}
-
 QString DocumentWindow::digits(double number)
 {
     return QString::number(number, 'f', 0);
@@ -360,56 +341,6 @@ void DocumentWindow::appendLine(int col)
     m_grid->setMaxRows(m_grid->maxRows() + 1);
     m_grid->setActiveCell(m_grid->maxRows(), col);
     m_grid->setFocus();
-}
-
-void DocumentWindow::showItem(int row, int nameCol, const core::clsEItem &item)
-{
-    m_grid->setText(row, nameCol, item.ItemName);
-    m_grid->setText(row, nameCol + 1, item.ItemDesc);
-    m_grid->setText(row, nameCol + 2, item.Unit);
-}
-
-bool DocumentWindow::showItemOf(int row, int nameCol, const QString &itemNo)
-{
-    core::clsEItem item;
-    item.ItemNo = itemNo;
-    if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
-        return false;
-    showItem(row, nameCol, item);
-    return true;
-}
-
-void DocumentWindow::FillDepartments(const QString &fieldName, DepartmentText text)
-{
-    QList<core::clsSDepartment> departments;
-    sysrules::clsBusSDepartment().QueryALL(departments);
-    auto *list = qobject_cast<QComboBox *>(field(fieldName));
-    for (const core::clsSDepartment &d : departments)
-        list->addItem(text == DepartmentText::Number ? d.DepartmentID : d.DepartmentName);
-    list->setCurrentIndex(-1);
-}
-
-void DocumentWindow::checkDepartmentName(const QString &fieldName)
-{
-    const QString name = fieldText(fieldName);
-    if (name.isEmpty())
-        return;
-    core::clsSDepartment department;
-    department.DepartmentName = name;
-    if (sysrules::clsBusSDepartment().QueryByName(department) == 0) {
-        say(QStringLiteral("输入部门不存在，请重新输入或选取！"));
-        setFieldText(fieldName, QString());
-    }
-}
-
-void DocumentWindow::checkLoginName(const QString &fieldName, const QString &refusal)
-{
-    core::clsSUser user;
-    user.User = fieldText(fieldName);
-    if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
-        say(refusal);
-        setFieldText(fieldName, QString());
-    }
 }
 
 } // namespace frame

@@ -5,7 +5,6 @@
 #include "controls/toolbar/BandBar.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/widgets/GridColumn.h"
-#include "records/core/EngRecords.h"
 
 #include <QHash>
 
@@ -73,8 +72,7 @@ struct DocumentDeclaration {
 // The base builds the form from the declaration and holds the steps every document window
 // shares: the month tree with its texts, opening a document by its number, the browsing and
 // editing states of fields, grid, line buttons and toolbar, the user's rights kept for the
-// return to browsing, and numbering from the day counter with the retake of a number that
-// another workstation took meanwhile. Each window writes its handlers from these.
+// return to browsing, and the line grid's checks. Each window writes its handlers from these.
 class DocumentWindow : public FunctionWindow {
     Q_OBJECT
 public:
@@ -161,17 +159,6 @@ protected:
     void readRights();
     bool hasRight(toolbar::Command command) const;
 
-    // A new document's number: the day counter's last number + 1, or yyyymmdd001 for the
-    // first document of the day; fromCounter says which, for the counter's booking.
-    struct NewNumber {
-        double number = 0;
-        bool fromCounter = false;
-    };
-    static NewNumber proposeNumber(const QString &counterTable, qe::OleDate day);
-    // The number a save of a new document writes: the proposed one while it is still above
-    // today's highest, else today's highest + 1 (another workstation took it meanwhile).
-    static double freeNumber(double proposed, const QString &table, const QString &column);
-
     // A number as plain digits.
     static QString digits(double number);
 
@@ -194,20 +181,6 @@ protected:
     bool isEnterInLastCell(int key) const;
     // A new empty line at the end of the grid, its cell in column col active.
     void appendLine(int col);
-    // Shows an item's name, description and unit in the row's three columns from nameCol on.
-    void showItem(int row, int nameCol, const core::clsEItem &item);
-    // Looks the item number up and shows the item as showItem does; false, with nothing
-    // shown, when no item has that number.
-    bool showItemOf(int row, int nameCol, const QString &itemNo);
-    // Fills a list field with every department's number or name, in the stored order.
-    enum class DepartmentText { Number, Name };
-    void FillDepartments(const QString &fieldName, DepartmentText text);
-    // A department name field left with a name that no department has: the message, and the
-    // field is emptied.
-    void checkDepartmentName(const QString &fieldName);
-    // A login-name field left with a name that no user has (the empty name included): the
-    // window's message, and the field is emptied.
-    void checkLoginName(const QString &fieldName, const QString &refusal);
 
 private:
     void buildForm();

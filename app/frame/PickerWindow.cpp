@@ -8,7 +8,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QAbstractButton>
-#include <QEventLoop>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
@@ -164,15 +164,15 @@ bool PickerWindow::beginPickerLoad()
     return true;
 }
 
-void PickerWindow::showModal()
+void PickerWindow::showModalFor(QWidget &caller, std::function<void()> closed)
 {
-    setWindowModality(Qt::ApplicationModal);
-    QPointer<PickerWindow> self(this);
-    QEventLoop loop;
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // A dialog of the caller's top-level window: it stays in front of it and blocks only it.
+    if (QWidget *owner = caller.window(); owner != this && parentWidget() != owner)
+        setParent(owner, windowFlags() | Qt::Dialog);
+    setWindowModality(Qt::WindowModal);
+    m_caller = &caller;
+    m_closed = std::move(closed);
     show();
-    if (self)
-        loop.exec();
 }
 
 void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
@@ -210,6 +210,25 @@ void PickerWindow::openMasterWindow(const QString &rightCode, const QString &cla
         return;
     if (shell::MDIMain *main = shell::MDIMain::current())
         main->openBesideNavigator(className);
+}
+
+void PickerWindow::closeEvent(QCloseEvent *event)
+{
+    FunctionWindow::closeEvent(event);
+    if (!event->isAccepted() || !m_caller)
+        return;
+    // Queued: the caller goes on once the picker is hidden, in its window made active again
+    // (whatever the window manager does), so the focus it sets is where typing goes. A caller
+    // gone by then is not called.
+    QWidget *caller = m_caller;
+    QMetaObject::invokeMethod(
+        caller,
+        [caller, closed = std::exchange(m_closed, {})] {
+            caller->window()->activateWindow();
+            if (closed)
+                trapped(closed);
+        },
+        Qt::QueuedConnection);
 }
 
 void PickerWindow::keyPressEvent(QKeyEvent *event)

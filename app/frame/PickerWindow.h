@@ -87,8 +87,12 @@ class PickerWindow : public FunctionWindow {
 public:
     void setTarget(PickTarget target) { m_target = std::move(target); }
 
-    // Shows the picker modally; returns when it has closed.
-    void showModal();
+    // Shows the picker modal to the caller's window and returns at once: the program's one
+    // event loop goes on running. Once the picker has closed (its choice written into the
+    // target, or cancelled) and is out of the way, closed runs in the caller, unless the
+    // caller has gone meanwhile; that is where the caller reads its target again and puts the
+    // focus back.
+    void showModalFor(QWidget &caller, std::function<void()> closed = {});
 
     qe::widgets::Grid &list() const { return *m_list; }
 
@@ -145,10 +149,13 @@ protected:
 
     // Enter on a button of the picker that holds the focus clicks it, as a click would.
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     qe::widgets::Grid *m_list;
     PickTarget m_target;
+    QPointer<QWidget> m_caller;
+    std::function<void()> m_closed;
 };
 
 } // namespace frame

@@ -1,5 +1,6 @@
 #include "DatedNoteWindow.h"
 
+#include "ProdLookups.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -9,10 +10,30 @@
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/clsBusBCStudy.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QTreeWidgetItem>
 
 namespace prodapp {
+
+namespace {
+
+// A new note's number: the day counter's last number + 1, or yyyymmdd001 for the day's first
+// note; fromCounter says which, for the counter's booking.
+struct NewNumber {
+    double number = 0;
+    bool fromCounter = false;
+};
+
+NewNumber proposeNumber(const QString &counterTable, qe::OleDate day)
+{
+    core::clsSItemNo counter;
+    if (salesrules::clsBusBCStudy().QueryCondition(day, counterTable, counter) == 1)
+        return {counter.No + 1, true};
+    return {day.toDate().toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1, false};
+}
+
+} // namespace
 
 DatedNoteWindow::DatedNoteWindow(DatedNoteDeclaration declaration, QWidget *parent)
     : DocumentWindow(declaration.document, parent), m_note(std::move(declaration))
@@ -29,7 +50,8 @@ void DatedNoteWindow::showNotes()
     LoadMonthTree();
     shell::ClearForm(*this);
     setEditing(false);
-    FillDepartments(m_note.departmentField, DepartmentText::Name);
+    fillDepartments(*qobject_cast<QComboBox *>(field(m_note.departmentField)),
+                    DepartmentText::Name);
     showLatest();
     selectDocumentNode(fieldText(m_note.numberField));
     if (treeIsEmpty())
@@ -73,7 +95,9 @@ double DatedNoteWindow::headerNumber(bool retakeNumber)
     const double shown = frame::numericValue(fieldText(m_note.numberField));
     if (!retakeNumber)
         return shown;
-    const double number = freeNumber(shown, m_note.counterTable, m_note.numberColumn);
+    // Today's highest + 1 when another workstation took the shown number meanwhile.
+    const double highest = shell::GetTodayMaxNo(m_note.counterTable, m_note.numberColumn);
+    const double number = shown > highest ? shown : highest + 1;
     if (number != shown) {
         say(m_note.numberTaken + digits(number));
         setFieldText(m_note.numberField, digits(number));
@@ -193,13 +217,30 @@ void DatedNoteWindow::PrintClick()
     }
 }
 
+void DatedNoteWindow::checkDepartmentName()
+{
+    const QString name = fieldText(m_note.departmentField);
+    if (name.isEmpty() || !noDepartmentNamed(name))
+        return;
+    say(QStringLiteral("输入部门不存在，请重新输入或选取！"));
+    setFieldText(m_note.departmentField, QString());
+}
+
+void DatedNoteWindow::checkPerson()
+{
+    if (isLoginName(fieldText(m_note.personField)))
+        return;
+    say(m_note.personRefusal);
+    setFieldText(m_note.personField, QString());
+}
+
 bool DatedNoteWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         if (watched == field(m_note.departmentField))
-            trapped([this] { checkDepartmentName(m_note.departmentField); });
+            trapped([this] { checkDepartmentName(); });
         else if (watched == field(m_note.personField))
-            trapped([this] { checkLoginName(m_note.personField, m_note.personRefusal); });
+            trapped([this] { checkPerson(); });
     }
     return DocumentWindow::eventFilter(watched, event);
 }

@@ -88,6 +88,11 @@ protected:
 
 private:
     bool headerComplete();
+    // A department name that no department has: the message, and the field is emptied.
+    void checkDepartmentName();
+    // A login name that no user has (the empty name included): the window's refusal, and the
+    // field is emptied.
+    void checkPerson();
 
     DatedNoteDeclaration m_note;
 };

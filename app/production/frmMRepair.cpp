@@ -1,12 +1,13 @@
 #include "frmMRepair.h"
 
+#include "ProdLookups.h"
+#include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/production/clsBusMRepair.h"
-#include "rules/system/clsBusSDepartment.h"
 
 #include <QAbstractButton>
 
@@ -112,10 +113,7 @@ void frmMRepair::ShowHeader(const core::clsMRepairh &header)
     setFieldText(dateField, header.RepairDate.toText());
     setFieldText(remarkField, header.Remark);
     setFieldText(tablerField, header.Tabler);
-    core::clsSDepartment department;
-    department.DepartmentID = header.DepartmentID;
-    sysrules::clsBusSDepartment().QueryByID(department);
-    setFieldText(departmentField, department.DepartmentName);
+    setFieldText(departmentField, departmentName(header.DepartmentID));
 }
 
 void frmMRepair::ShowLines()
@@ -131,7 +129,7 @@ void frmMRepair::ShowLines()
         const core::clsMRepairi &line = lines[row - 1];
         g.setText(row, BatchCol, digits(line.ProdNo));
         g.setText(row, ItemCol, line.ItemNo);
-        showItemOf(row, NameCol, line.ItemNo);
+        engapp::showItemOf(g, row, NameCol, line.ItemNo);
         g.setText(row, QtyCol, QString::number(line.RepairQty));
         g.setText(row, RemarkCol, line.Remark);
     }
@@ -162,10 +160,7 @@ void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
     header.Remark = fieldText(remarkField);
     header.Tabler = fieldText(tablerField);
     header.TableTime = shell::GetServerTime();
-    core::clsSDepartment department;
-    department.DepartmentName = fieldText(departmentField);
-    sysrules::clsBusSDepartment().QueryByName(department);
-    header.DepartmentID = department.DepartmentID;
+    header.DepartmentID = departmentId(fieldText(departmentField));
 }
 
 bool frmMRepair::FillLine(int row, core::clsMRepairi &line)
@@ -305,7 +300,7 @@ void frmMRepair::batchChanged(int row)
         return;
     }
     g.setText(row, ItemCol, item.ItemNo);
-    showItem(row, NameCol, item);
+    engapp::showItem(g, row, NameCol, item);
     markChanged(row);
 }
 

@@ -1,17 +1,15 @@
 #include "frmMReqBuy.h"
 
-#include "app/engineering/frmQueryAllItemNo.h"
+#include "ProdLookups.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "rules/engineering/clsBusEItem.h"
 #include "rules/production/clsBusMReqBuy.h"
-#include "rules/system/clsBusSDepartment.h"
-#include "rules/system/clsBusSUser.h"
 
 namespace prodapp {
 
@@ -129,14 +127,8 @@ void frmMReqBuy::ShowHeader(const core::clsMReqBuyh &header)
     setFieldText(numberField, digits(header.ReqNo));
     setFieldText(QStringLiteral("txtReqDate"), header.ReqDate.toText());
     setFieldText(QStringLiteral("txtReqNote"), header.ReqNote);
-    core::clsSUser user;
-    user.UserID = header.UserID;
-    sysrules::clsBusSUser().QueryByUserID(user);
-    setFieldText(QStringLiteral("txtUser"), user.User);
-    core::clsSDepartment department;
-    department.DepartmentID = header.DepartmentID;
-    sysrules::clsBusSDepartment().QueryByID(department);
-    setFieldText(departmentField, department.DepartmentName);
+    setFieldText(QStringLiteral("txtUser"), loginName(header.UserID));
+    setFieldText(departmentField, departmentName(header.DepartmentID));
 }
 
 void frmMReqBuy::ShowLines()
@@ -150,7 +142,7 @@ void frmMReqBuy::ShowLines()
     for (int row = 1; row <= lines.size(); ++row) {
         const core::clsMReqBuyi &line = lines[row - 1];
         g.setText(row, ItemCol, line.ItemNo);
-        showItemOf(row, NameCol, line.ItemNo);
+        engapp::showItemOf(g, row, NameCol, line.ItemNo);
         g.setText(row, QtyCol, QString::number(line.ReqQty));
         g.setText(row, BoughtCol, QString::number(line.PurQtySum));
         g.setText(row, DeliverCol, line.DeliverDate.toText());
@@ -171,14 +163,8 @@ void frmMReqBuy::FillHeader(core::clsMReqBuyh &header, bool retakeNumber)
     header.ReqNo = headerNumber(retakeNumber);
     qe::OleDate::fromText(fieldText(note().dateField), &header.ReqDate);
     header.ReqNote = fieldText(QStringLiteral("txtReqNote"));
-    core::clsSUser user;
-    user.User = fieldText(note().personField);
-    sysrules::clsBusSUser().QueryUserName(user);
-    header.UserID = user.UserID;
-    core::clsSDepartment department;
-    department.DepartmentName = fieldText(departmentField);
-    sysrules::clsBusSDepartment().QueryByName(department);
-    header.DepartmentID = department.DepartmentID;
+    header.UserID = userIdOf(fieldText(note().personField));
+    header.DepartmentID = departmentId(fieldText(departmentField));
 }
 
 bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
@@ -318,9 +304,8 @@ void frmMReqBuy::itemChanged(int row)
             return;
         }
     }
-    core::clsEItem item;
-    item.ItemNo = itemNo;
-    if (engrules::clsBusEItem().QueryByItemNo(item) != 1) {
+    const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
+    if (!item) {
         say(QStringLiteral("物料编号不正确，请重新填写!"));
         for (int col : {NameCol, DescCol, UnitCol, ItemCol})
             g.setText(row, col, QString());
@@ -328,8 +313,8 @@ void frmMReqBuy::itemChanged(int row)
         g.setFocus();
         return;
     }
-    if ((m_editMode != 1 && m_editMode != 2) || item.PurItem == 1) {
-        showPickedItem(row, item);
+    if ((m_editMode != 1 && m_editMode != 2) || item->PurItem == 1) {
+        showPickedItem(row, *item);
         return;
     }
     say(QStringLiteral("该物料已经取消，不能下单"));
@@ -338,33 +323,25 @@ void frmMReqBuy::itemChanged(int row)
 }
 
 // The item finder, offering purchasable items only, writes its pick from the clicked row on;
-// the rows from there to the last then show their items.
+// once it has closed, the rows from there to the last show their items.
 void frmMReqBuy::pickItems(int row)
 {
     if (row < 1 || (m_editMode != 1 && m_editMode != 2))
         return;
-    auto *finder = qobject_cast<engapp::frmQueryAllItemNo *>(
-        shell::WindowRegistry::instance().window(QStringLiteral("frmQueryAllItemNo")));
-    if (!finder)
-        return;
-    finder->ItemChk = engstore::EItemFilter{.purchaseItems = true};
-    finder->getSpreadName(grid(), row, ItemCol);
-    finder->showModal();
-    auto &g = grid();
-    engrules::clsBusEItem items;
-    for (int r = row; r <= g.maxRows(); ++r) {
-        core::clsEItem item;
-        item.ItemNo = g.text(r, ItemCol).trimmed();
-        if (items.QueryByItemNo(item) == 1)
-            showPickedItem(r, item);
-    }
-    g.setActiveCell(row, QtyCol);
-    g.setFocus();
+    frame::ItemPicker::pick(*this, {&grid(), row, ItemCol},
+                            frame::ItemPicker::Offer::PurchaseItems, [this, row] {
+                                auto &g = grid();
+                                for (int r = row; r <= g.maxRows(); ++r)
+                                    if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed()))
+                                        showPickedItem(r, *item);
+                                g.setActiveCell(row, QtyCol);
+                                g.setFocus();
+                            });
 }
 
 void frmMReqBuy::showPickedItem(int row, const core::clsEItem &item)
 {
-    showItem(row, NameCol, item);
+    engapp::showItem(grid(), row, NameCol, item);
     grid().setText(row, DeliverCol, serverToday());
 }
 

@@ -2,6 +2,7 @@
 
 #include "DatedNoteWindow.h"
 #include "app/frame/PrintParameterWindow.h"
+#include "records/core/EngRecords.h"
 #include "rules/production/clsBusMReqBuy.h"
 
 namespace prodapp {

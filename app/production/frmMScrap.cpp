@@ -1,5 +1,7 @@
 #include "frmMScrap.h"
 
+#include "ProdLookups.h"
+#include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -7,10 +9,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/production/clsBusMScrap.h"
-#include "rules/system/clsBusSDepartment.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -97,7 +97,7 @@ void frmMScrap::Form_Load()
         return;
     setEditing(false);
     LoadMonthTree();
-    FillDepartments(departmentField, DepartmentText::Number);
+    fillDepartments(*qobject_cast<QComboBox *>(field(departmentField)), DepartmentText::Number);
     bar().setRightPrint(QStringLiteral("1"));
     TreeviewClick();
 }
@@ -192,7 +192,7 @@ void frmMScrap::ShowLines(const QList<core::clsMScrapi> &lines)
     for (int row = 1; row <= lines.size(); ++row) {
         const core::clsMScrapi &line = lines[row - 1];
         g.setText(row, ItemCol, line.ItemNo);
-        showItemOf(row, NameCol, line.ItemNo);
+        engapp::showItemOf(g, row, NameCol, line.ItemNo);
         g.setText(row, QtyCol, QString::number(line.ScrapQty));
         g.setText(row, RemarkCol, line.Remark);
     }
@@ -273,7 +273,6 @@ bool frmMScrap::FillHeader(core::clsMScraph &header)
 bool frmMScrap::FillLines(QList<core::clsMScrapi> &lines)
 {
     const auto &g = grid();
-    engrules::clsBusEItem items;
     for (int row = 1; row <= g.maxRows(); ++row) {
         if (fieldText(numberField).isEmpty()) {
             say(QStringLiteral("报废单号不能为空！"));
@@ -286,9 +285,7 @@ bool frmMScrap::FillLines(QList<core::clsMScrapi> &lines)
             say(QStringLiteral("物料编号不能为空！"));
             return false;
         }
-        core::clsEItem item;
-        item.ItemNo = itemNo;
-        if (items.QueryByItemNo(item) != 1) {
+        if (!engapp::findItem(itemNo)) {
             say(QStringLiteral("物料编号不存在！"));
             return false;
         }
@@ -406,10 +403,8 @@ bool frmMScrap::eventFilter(QObject *watched, QEvent *event)
 
 void frmMScrap::departmentClick()
 {
-    core::clsSDepartment department;
-    department.DepartmentID = fieldText(departmentField);
-    if (sysrules::clsBusSDepartment().QueryByID(department) == 1)
-        setFieldText(departmentNameField, department.DepartmentName);
+    if (const QString name = departmentName(fieldText(departmentField)); !name.isEmpty())
+        setFieldText(departmentNameField, name);
 }
 
 void frmMScrap::batchLeft()
@@ -444,7 +439,7 @@ void frmMScrap::itemChanged(int col, int row)
             return;
         }
     }
-    if (showItemOf(row, NameCol, itemNo))
+    if (engapp::showItemOf(g, row, NameCol, itemNo))
         return;
     for (int c : {ItemCol, NameCol, DescCol, UnitCol})
         g.setText(row, c, QString());

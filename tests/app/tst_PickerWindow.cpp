@@ -166,7 +166,7 @@ protected:
     }
 };
 
-TEST(PickerWriteBack, CancelWritesNothingAndADoubleClickedRowIsWrittenBack)
+TEST(PickerWriteBack, CancelWritesIntoNoKindOfTarget)
 {
     qe::test::MessageRecorder messages;
     for (Kind kind : {Kind::Cell, Kind::Box, Kind::Tag, Kind::Lines, Kind::Values}) {
@@ -179,20 +179,56 @@ TEST(PickerWriteBack, CancelWritesNothingAndADoubleClickedRowIsWrittenBack)
         EXPECT_TRUE(picker.isNull()) << int(kind);
         EXPECT_EQ(caller.state(), untouched) << int(kind);
     }
+}
+
+// The picker is modal to its caller's window without an event loop of its own: showing it
+// returns at once, and the caller goes on in its callback once the picker has written its
+// choice and is out of the way.
+TEST(PickerWindowModality, ShowingReturnsAtOnceAndTheCallerGoesOnAfterThePick)
+{
+    qe::test::MessageRecorder messages;
+    QWidget callerWindow;
+    callerWindow.show();
     Caller caller;
     QPointer<OneRowPicker> picker = new OneRowPicker;
     picker->setTarget(targetOf(Kind::Lines, caller));
-    // The modal showing returns once the double-click has written the row and closed it.
-    QTimer::singleShot(0, picker, [picker] {
-        Grid &list = picker->list();
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                           list.visualRect(list.model()->index(0, 0)).center());
+    QStringList calls;
+    picker->showModalFor(callerWindow, [&] {
+        calls << caller.state() + (picker && picker->isVisible() ? QStringLiteral(" shown")
+                                                        : QStringLiteral(" hidden"));
     });
-    picker->showModal();
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(picker->parentWidget(), &callerWindow);
+    EXPECT_TRUE(picker->isWindow());
+    EXPECT_TRUE(calls.isEmpty()) << "nothing picked yet";
+
+    Grid &list = picker->list();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(0, 0)).center());
+    EXPECT_TRUE(calls.isEmpty()) << "the caller goes on once the picker has gone";
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(picker.isNull());
-    EXPECT_EQ(caller.state(),
-              QStringLiteral("cells=A|| box=/0 tag= lines=B1:X,B9:Z set-up=2 values="));
+    EXPECT_EQ(calls, QStringList{QStringLiteral(
+                         "cells=A|| box=/0 tag= lines=B1:X,B9:Z set-up=2 values= hidden")});
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST(PickerWindowModality, ACallerThatHasGoneIsNotCalled)
+{
+    QWidget callerWindow;
+    auto *caller = new QWidget(&callerWindow);
+    callerWindow.show();
+    QPointer<OneRowPicker> picker = new OneRowPicker;
+    bool called = false;
+    picker->showModalFor(*caller, [&] { called = true; });
+    delete caller;
+    picker->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.isNull());
+    EXPECT_FALSE(called);
 }
 
 } // namespace

@@ -61,19 +61,15 @@ protected:
         QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
                           window->tree().visualItemRect(nodes.front()).center());
     }
-    // Types the code and ends it with the key; returns what the message panel showed while
-    // the scan waited on it, or nothing when it stayed hidden.
+    // Types the code and ends it with the key; returns what the message panel shows after
+    // the scan, or nothing when it stays hidden.
     QString scan(const QString &code, Qt::Key key)
     {
+        window->messagePanel().hide(); // an earlier scan's message is not this one's
         window->scanBox().setFocus();
         window->scanBox().setText(code);
-        QString shown;
-        QTimer::singleShot(300, [&] {
-            if (window->messagePanel().isVisible())
-                shown = window->messageText().text();
-        });
         QTest::keyClick(&window->scanBox(), key);
-        return shown;
+        return window->messagePanel().isVisible() ? window->messageText().text() : QString();
     }
     static int productLines()
     {
@@ -146,7 +142,6 @@ TEST_F(ComponentListWindow, EnterOrTabEndsAScan)
         const QString shown = scan(QString::fromUtf8(c.code), c.key);
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.box)) << c.what;
         EXPECT_EQ(shown, QString::fromUtf8(c.panel)) << c.what;
-        EXPECT_FALSE(window->messagePanel().isVisible()) << c.what;
         EXPECT_EQ(productLines(), c.productLines) << c.what;
         EXPECT_TRUE(window->scanning()) << c.what;
         if (QString::fromUtf8(c.code).trimmed().isEmpty())
@@ -268,7 +263,9 @@ TEST_F(ComponentListWindow, AnyOtherKeyStartsScanningAndIsTyped)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(ComponentListWindow, MessagePanelBreaksTextIntoLinesOfFour)
+// The message shows at once, four characters a line, and the scan box stays ready: the panel
+// goes by itself two seconds after the newest message, without holding up the window.
+TEST_F(ComponentListWindow, MessagePanelBreaksTextIntoLinesOfFourAndGoesByItself)
 {
     const struct {
         const char *text;
@@ -277,12 +274,13 @@ TEST_F(ComponentListWindow, MessagePanelBreaksTextIntoLinesOfFour)
                  {"记录重复自动放弃", "记录重复\r\n自动放弃"},
                  {"123456789", "1234\r\n5678\r\n9"}};
     for (const auto &c : cases) {
-        QString shown;
-        QTimer::singleShot(100, [&] { shown = window->messageText().text(); });
         window->ShowScanMessage(QString::fromUtf8(c.text));
-        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.text;
-        EXPECT_FALSE(window->messagePanel().isVisible());
+        EXPECT_TRUE(window->messagePanel().isVisible()) << c.text;
+        EXPECT_EQ(window->messageText().text(), QString::fromUtf8(c.shown)) << c.text;
     }
+    EXPECT_TRUE(window->scanBox().isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->messagePanel().isVisible(); }, 3000));
+    EXPECT_EQ(window->messageText().text(), QStringLiteral("1234\r\n5678\r\n9"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
 #include "app/production/frmMReqBuy.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar2.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
@@ -331,43 +333,52 @@ TEST_F(RequisitionWindow, LineEntryRules)
 }
 
 // The item column's button opens the item finder on purchasable items; the item picked there
-// lands in the clicked row, which then shows the item and today's delivery date.
+// lands in the clicked row, which then shows the item and today's delivery date, and typing
+// goes on in that row's quantity.
 TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
 {
     qe::test::execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
-    shell::WindowRegistry::instance().add(QStringLiteral("frmQueryAllItemNo"),
+    shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
                                           [] { return new engapp::frmQueryAllItemNo; });
     open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     click(Command::Add);
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
-    QStringList offered;
-    QTimer::singleShot(0, [&offered] {
-        auto *finder = qobject_cast<engapp::frmQueryAllItemNo *>(
-            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo")));
-        ASSERT_NE(finder, nullptr);
-        auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
-        types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
-        Q_EMIT types->activated(types->currentIndex());
-        int picked = 0;
-        for (int row = 1; row <= finder->list().maxRows(); ++row) {
-            offered << finder->list().text(row, 1);
-            if (finder->list().text(row, 1) == QStringLiteral("A2"))
-                picked = row;
-        }
-        finder->list().selectRow(picked - 1);
-        QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")),
-                          Qt::LeftButton);
-    });
     qe::widgets::Grid &g = window->grid();
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
                       g.visualRect(g.model()->index(0, 1)).center());
+    auto *finder = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().openWindow(frame::ItemPicker::windowName));
+    ASSERT_NE(finder, nullptr);
+    ASSERT_TRUE(finder->isVisible());
+    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
+    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
+    Q_EMIT types->activated(types->currentIndex());
+    QStringList offered;
+    int picked = 0;
+    for (int row = 1; row <= finder->list().maxRows(); ++row) {
+        offered << finder->list().text(row, 1);
+        if (finder->list().text(row, 1) == QStringLiteral("A2"))
+            picked = row;
+    }
     offered.sort();
     EXPECT_EQ(offered, (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+    finder->list().selectRow(picked - 1);
+    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return !shell::WindowRegistry::instance().openWindow(frame::ItemPicker::windowName);
+    }));
+
     const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
     EXPECT_EQ(gridRows(), QStringLiteral("A2::") + today);
     EXPECT_EQ(g.text(1, 3), QStringLiteral("垫片"));
     EXPECT_EQ(g.activeRow(), 1);
     EXPECT_EQ(g.activeCol(), 6);
+    ASSERT_TRUE(QTest::qWaitFor([&g] { return QApplication::focusWidget() == &g; }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g.text(1, 6), QStringLiteral("7"));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

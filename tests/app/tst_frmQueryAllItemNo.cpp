@@ -1,5 +1,7 @@
 #include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
@@ -300,6 +302,47 @@ TEST_F(ItemFinder, HeaderEditorAndNewItemNeedTheirRights)
     EXPECT_TRUE(closed());
     EXPECT_EQ(messages.texts(), QStringList{noRight});
     EXPECT_EQ(callerColumn(), QStringLiteral("I5||"));
+}
+
+// A caller asks for the finder through the item-picker interface, which finds it in the window
+// registry: it offers the items the caller names, writes into the caller's cell and hands
+// control back to the caller once it has closed.
+TEST_F(ItemFinder, OpenedThroughTheItemPickerInterfaceItOffersWhatTheCallerNames)
+{
+    using Offer = frame::ItemPicker::Offer;
+    qe::test::execute(QStringLiteral("update T_EItem set F_SellItem = 1 where F_ItemNo = 'I2'"));
+    qe::test::execute(
+        QStringLiteral("update T_EItem set F_InvItem = 1 where F_ItemNo in ('I3', 'I5')"));
+    auto &registry = shell::WindowRegistry::instance();
+    int calls = 0;
+    registry.remove(frame::ItemPicker::windowName);
+    EXPECT_FALSE(frame::ItemPicker::pick(caller, {&caller, 2, 1}, Offer::AllItems, [] {}));
+    registry.add(frame::ItemPicker::windowName, [] { return new frmQueryAllItemNo; });
+    const struct {
+        Offer offer;
+        const char *listed;
+    } cases[] = {{Offer::AllItems, "I1 I2 I3 I5"},
+                 {Offer::PurchaseItems, "I1 I3 I5"},
+                 {Offer::SalesItems, "I2"},
+                 {Offer::StockItems, "I3 I5"}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(frame::ItemPicker::pick(caller, {&caller, 2, 1}, c.offer, [&] { ++calls; }));
+        finder = qobject_cast<frmQueryAllItemNo *>(
+            registry.openWindow(frame::ItemPicker::windowName));
+        ASSERT_TRUE(finder);
+        chooseType(QStringLiteral("所有类型"));
+        EXPECT_EQ(listed().join(u' '), QString::fromLatin1(c.listed)) << c.listed;
+        if (c.offer == Offer::PurchaseItems) {
+            clickRow(rowOf(QStringLiteral("I3")));
+            click("cmdok");
+        } else {
+            click("cmdCancel");
+        }
+        EXPECT_TRUE(closed());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 4) << "closing, chosen or cancelled, hands control back";
+    EXPECT_EQ(callerColumn(), QStringLiteral("I5|I3|"));
 }
 
 } // namespace

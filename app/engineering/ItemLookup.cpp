@@ -1,0 +1,32 @@
+#include "ItemLookup.h"
+
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+
+namespace engapp {
+
+std::optional<core::clsEItem> findItem(const QString &itemNo)
+{
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+        return std::nullopt;
+    return item;
+}
+
+void showItem(qe::widgets::Grid &grid, int row, int nameCol, const core::clsEItem &item)
+{
+    grid.setText(row, nameCol, item.ItemName);
+    grid.setText(row, nameCol + 1, item.ItemDesc);
+    grid.setText(row, nameCol + 2, item.Unit);
+}
+
+bool showItemOf(qe::widgets::Grid &grid, int row, int nameCol, const QString &itemNo)
+{
+    const std::optional<core::clsEItem> item = findItem(itemNo);
+    if (item)
+        showItem(grid, row, nameCol, *item);
+    return item.has_value();
+}
+
+} // namespace engapp

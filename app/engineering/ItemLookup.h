@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/core/EngRecords.h"
+
+#include <optional>
+
+namespace qe::widgets {
+class Grid;
+}
+
+// The item look-ups that the windows of every module share: a number typed or picked into a
+// line grid, found in the item master and shown beside it.
+namespace engapp {
+
+// The item of the number; none when the item master has no such number.
+std::optional<core::clsEItem> findItem(const QString &itemNo);
+// Shows the item's name, description and unit in the row's three columns from nameCol on.
+void showItem(qe::widgets::Grid &grid, int row, int nameCol, const core::clsEItem &item);
+// Looks the number up and shows the item as showItem does; false, with nothing shown, when
+// no item has that number.
+bool showItemOf(qe::widgets::Grid &grid, int row, int nameCol, const QString &itemNo);
+
+} // namespace engapp

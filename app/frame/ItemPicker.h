@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PickerWindow.h"
+
+namespace frame {
+
+// The program's item finder as the windows that put item numbers into their lines ask for
+// it: through the window registry and this interface, never through the finder's class or
+// controls. The finder writes item numbers only; the caller fills the dependent columns once
+// closed runs.
+class ItemPicker : public PickerWindow {
+    Q_OBJECT
+public:
+    // The name under which the window registry holds the item finder.
+    static const QString windowName;
+
+    // The items the finder offers besides what the user's own filters say.
+    enum class Offer { AllItems, SalesItems, PurchaseItems, StockItems };
+
+    // Opens the item finder modal to the caller's window with the cell as the target of the
+    // first item number (a ticked pick fills down from it); closed runs once it has closed.
+    // False, with nothing opened, when the program has no item finder.
+    static bool pick(QWidget &caller, const GridCellTarget &cell, Offer offer,
+                     std::function<void()> closed);
+
+protected:
+    using PickerWindow::PickerWindow;
+
+    // Narrows every search of the finder to the offered items.
+    virtual void offerItems(Offer offer) = 0;
+};
+
+} // namespace frame
