@@ -56,6 +56,7 @@ std::unique_ptr<purchapp::frmAQueryCaiGou1> reportWindow()
 {
     auto window = std::make_unique<purchapp::frmAQueryCaiGou1>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open();
     const auto set = [&](const char *box, QDate date) {
         window->findChild<qe::widgets::DateEdit *>(QString::fromLatin1(box))
             ->setValue(qe::OleDate::fromDate(date));

@@ -39,7 +39,7 @@ protected:
     void offerItems(Offer offer) override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void FillTypeList();
     // The item number column: 2 while the tick boxes stand in column 1.
     int itemNoCol() const;

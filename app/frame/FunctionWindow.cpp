@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 namespace frame {
 
@@ -45,20 +44,24 @@ FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)
 
 FunctionWindow::~FunctionWindow() = default;
 
+bool FunctionWindow::open()
+{
+    if (m_opened)
+        return true;
+    bool granted = false;
+    trapped([this, &granted] {
+        granted = beginLoad();
+        m_opened = granted;
+        if (granted)
+            Form_Load();
+    });
+    return granted;
+}
+
 bool FunctionWindow::beginLoad()
 {
-    if (!runRightGranted()) {
-        m_refused = true;
-        // Goes away once its opener is done with it: inside the main window with the child
-        // window that holds it.
-        QTimer::singleShot(0, this, [this] {
-            if (auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget()))
-                holder->close();
-            else
-                close();
-        });
+    if (!runRightGranted())
         return false;
-    }
     if (m_declaration.loadsGridLayouts) {
         const QString reports = shell::Session::current().reportsPath;
         for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>()) {
@@ -86,11 +89,6 @@ bool FunctionWindow::runRightGranted()
         code = entry.ModuleID.trimmed();
     }
     return shell::CheckRunRight(code, m_declaration.runRightKind);
-}
-
-void FunctionWindow::setVisible(bool visible)
-{
-    QWidget::setVisible(visible && !m_refused);
 }
 
 void FunctionWindow::startUsageLog()

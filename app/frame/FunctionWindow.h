@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "app/shell/RunRight.h"
+#include "app/shell/WindowRegistry.h"
 #include "records/core/SysRecords.h"
 
 #include <QWidget>
@@ -45,11 +46,19 @@ struct WindowDeclaration {
 
 // The base of every function window: its own run-right check, the usage log from load to
 // unload, the saved grid layouts, the toolbar rights of the user, and the trap every handler
-// runs in.
-class FunctionWindow : public QWidget {
+// runs in. Construction only builds the window's widgets; its load runs in the open step that
+// whoever opens it calls (the window registry for every window it makes).
+class FunctionWindow : public QWidget, public shell::OpeningWindow {
     Q_OBJECT
 public:
     ~FunctionWindow() override;
+
+    // The open step, run once: the run-right check, then its grids' saved layouts (with no
+    // rows) where it loads them, the centring and wheel helper it declares, the usage-log
+    // start row, and the window's own load (Form_Load), all in the handlers' trap. False when
+    // the user may not run the window (the refusal has been shown, nothing is loaded): the
+    // opener deletes it unshown. True again for a window already open.
+    bool open() override;
 
     const WindowDeclaration &declaration() const { return m_declaration; }
     // The right code the function catalogue gave the window at the last rights step; empty
@@ -59,11 +68,9 @@ public:
 protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
 
-    // The load every window runs first: the run-right check, then its grids' saved layouts
-    // (with no rows) where it loads them, the centring and wheel helper it declares, and the
-    // usage-log start row. False when the user may not run the window: the refusal has been
-    // shown, and the window is never shown and goes away; the load stops there.
-    [[nodiscard]] bool beginLoad();
+    // The window's own load in the open step, after the frame's (the run right granted, the
+    // saved layouts, centring and usage-log start done): its lists and data.
+    virtual void Form_Load() {}
     // Whether the user may run the window (a refusal shows its message); see runRight.
     virtual bool runRightGranted();
 
@@ -114,10 +121,9 @@ protected:
     bool event(QEvent *event) override;
 
     void closeEvent(QCloseEvent *event) override;
-    // A window the user may not run is never shown, whoever opens it.
-    void setVisible(bool visible) override;
 
 private:
+    bool beginLoad();
     void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery);
     void startUsageLog();
     void endUsageLog();
@@ -126,7 +132,7 @@ private:
     QString m_moduleId;
     core::clsSLog m_log;
     bool m_logStarted = false;
-    bool m_refused = false;
+    bool m_opened = false;
 };
 
 } // namespace frame

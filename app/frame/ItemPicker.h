@@ -19,7 +19,8 @@ public:
 
     // Opens the item finder modal to the caller's window with the cell as the target of the
     // first item number (a ticked pick fills down from it); closed runs once it has closed.
-    // False, with nothing opened, when the program has no item finder.
+    // False, with nothing opened, when the program has no item finder or the user may not run
+    // it.
     static bool pick(QWidget &caller, const GridCellTarget &cell, Offer offer,
                      std::function<void()> closed);
 

@@ -197,7 +197,6 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { spdsql_DblClick(col, row); });
-    trapped([this] { Form_Load(); });
 }
 
 void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to)
@@ -215,8 +214,6 @@ void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from
 
 void QueryGridWindow::Form_Load()
 {
-    if (!beginLoad())
-        return;
     const QDate today =
         m_report.datesFromWorkstation ? QDate::currentDate() : shell::GetServerDate().toDate();
     if (m_report.cutOffDays > 0) {

@@ -443,11 +443,15 @@ void MDIMain::placeBesideNavigator(QWidget &window)
 
 QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSetUp &setUp)
 {
-    QWidget *window = WindowRegistry::instance().window(className);
-    if (!window) {
+    WindowRegistry &registry = WindowRegistry::instance();
+    if (!registry.has(className)) {
         info(notAvailableText(className));
         return nullptr;
     }
+    // A window the user may not run has said so and is gone.
+    QWidget *window = registry.window(className);
+    if (!window)
+        return nullptr;
     QMdiSubWindow *sub = adopt(window);
     sub->showNormal();
     if (setUp.beforeShow)

@@ -39,8 +39,14 @@ QWidget *WindowRegistry::newWindow(const QString &name) const
     if (factory == m_factories.cend())
         return nullptr;
     QWidget *made = (*factory)();
-    if (made && made->objectName().isEmpty())
+    if (!made)
+        return nullptr;
+    if (made->objectName().isEmpty())
         made->setObjectName(name);
+    if (auto *opening = dynamic_cast<OpeningWindow *>(made); opening && !opening->open()) {
+        delete made;
+        return nullptr;
+    }
     return made;
 }
 

@@ -89,6 +89,7 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
         qe::test::seedDocuments(report);
         execute(QStringLiteral("delete from t_dataright"));
         window = report.open();
+        window->open();
         window->show();
         ReportWindowDriver d(*window);
         const auto shown = [&] {

@@ -169,6 +169,7 @@ TEST_F(StockReports, TextRangesCompareAsTextAndOrderBatchesAsNumbers)
         SCOPED_TRACE(report->name);
         qe::test::seedDocuments(*report);
         QPointer<frame::QueryGridWindow> window(report->open());
+        window->open();
         window->show();
         ReportWindowDriver d(*window);
         d.setDates("", "");

@@ -35,6 +35,7 @@ public:
         grantRunRights(rights);
         clearTables({"t_dataright"});
         m_window = open();
+        m_window->open();
         m_owned.reset(m_window.data(), [window = m_window](frame::QueryGridWindow *) {
             if (window) {
                 window->close();
@@ -222,6 +223,7 @@ inline void checkDocumentReport(const DocumentReport &r)
     SCOPED_TRACE(r.name);
     seedDocuments(r);
     QPointer<frame::QueryGridWindow> window(r.open());
+    window->open();
     window->show();
     ReportWindowDriver d(*window);
     const auto shown = [&] {
@@ -273,6 +275,7 @@ protected:
     template <class Window> ReportWindowDriver open()
     {
         window = new Window;
+        window->open();
         window->show();
         return ReportWindowDriver(*window);
     }
