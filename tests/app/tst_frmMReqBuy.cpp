@@ -332,6 +332,44 @@ TEST_F(RequisitionWindow, LineEntryRules)
     EXPECT_EQ(window->grid().text(2, 1), QString());
 }
 
+// A refused cell keeps the cursor: after the message the offending cell is the active one, and
+// what the user types next goes into it, whether Enter or Tab ended the refused value.
+TEST_F(RequisitionWindow, AfterARefusedValueTypingGoesBackIntoItsCell)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    click(Command::Add);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    qe::widgets::Grid &g = window->grid();
+    qe::test::typeKeys(QStringLiteral("A1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(g.text(1, 3), QStringLiteral("螺丝"));
+    const struct {
+        int col;
+        const char *refused;
+        Qt::Key key;
+        const char *message;
+        const char *retyped;
+    } cases[] = {{6, "abc", Qt::Key_Return, "请购数量必须是数值型", "5"},
+                 {6, "-1", Qt::Key_Tab, "请购数量必须是大于0，请重填！", "6"},
+                 {8, "31/02", Qt::Key_Return, "预交日期必须为时间类型，请重填!", "2030-01-31"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        g.setActiveCell(1, c.col);
+        g.setFocus();
+        qe::test::typeKeys(QString::fromLatin1(c.refused));
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.refused;
+        EXPECT_EQ(g.activeRow(), 1) << c.refused;
+        EXPECT_EQ(g.activeCol(), c.col) << c.refused;
+        qe::test::typeKeys(QString::fromLatin1(c.retyped));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(g.text(1, c.col), QString::fromLatin1(c.retyped)) << c.refused;
+        EXPECT_EQ(messages.texts().size(), 1) << c.refused;
+    }
+}
+
 // The item column's button opens the item finder on purchasable items; the item picked there
 // lands in the clicked row, which then shows the item and today's delivery date, and typing
 // goes on in that row's quantity.

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +18,9 @@ namespace qe::test {
 inline void typeIntoCell(widgets::Grid &grid, int row, int col, const QString &text)
 {
     grid.setActiveCell(row, col);
+    // A cell the cursor stayed on (a refused value) opens its editor at the first key.
+    if (!grid.indexWidget(grid.currentIndex()))
+        grid.edit(grid.currentIndex());
     QWidget *editor = grid.indexWidget(grid.currentIndex());
     ASSERT_NE(editor, nullptr) << "no editor at " << row << "," << col;
     if (auto *combo = qobject_cast<QComboBox *>(editor); combo && !combo->isEditable()) {
@@ -31,6 +35,14 @@ inline void typeIntoCell(widgets::Grid &grid, int row, int col, const QString &t
             QTest::keyClicks(target, text);
     }
     QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Types keys as the user does, each into the widget that has the focus when it comes: the
+// first key into a grid opens the cell's editor, and the next ones go into that editor.
+inline void typeKeys(const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
 } // namespace qe::test
