@@ -9,8 +9,7 @@ const QString ItemPicker::windowName = QStringLiteral("frmQueryAllItemNo");
 bool ItemPicker::pick(QWidget &caller, const GridCellTarget &cell, Offer offer,
                       std::function<void()> closed)
 {
-    auto *finder =
-        qobject_cast<ItemPicker *>(shell::WindowRegistry::instance().window(windowName));
+    auto *finder = qobject_cast<ItemPicker *>(shell::WindowRegistry::instance().window(windowName));
     if (!finder)
         return false;
     finder->offerItems(offer);
