@@ -65,6 +65,21 @@ public:
     // when the catalogue names no such window.
     const QString &moduleId() const { return m_moduleId; }
 
+    // Runs a handler in the trap every handler has (the frame's declarations run theirs in it
+    // too): an error shows its text (a value too long for its column the one message for
+    // that) under the program's title, and the handler ends with what it had done before the
+    // error left done.
+    static void trapped(const std::function<void()> &handler);
+    // How a handler's rules show its error: the box's icon and title, and the message for a
+    // value too long for its column.
+    struct ErrorBox {
+        qe::ui::Icon icon = qe::ui::Icon::Information;
+        QString title = qe::ui::appTitle();
+        QString valueTooLong = QStringLiteral("你输入的内容超过了允许长度，请检查");
+    };
+    // The same trap with the error box a handler's rules give.
+    static void trapped(const std::function<void()> &handler, const ErrorBox &box);
+
 protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
 
@@ -90,19 +105,6 @@ protected:
     // The empty-list rule: with no rows in the grid, Update and Delete are off.
     static void applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid);
 
-    // Runs a handler in the trap every handler has: an error shows its text (a value too long
-    // for its column the one message for that) under the program's title, and the handler
-    // ends with what it had done before the error left done.
-    static void trapped(const std::function<void()> &handler);
-    // How a handler's rules show its error: the box's icon and title, and the message for a
-    // value too long for its column.
-    struct ErrorBox {
-        qe::ui::Icon icon = qe::ui::Icon::Information;
-        QString title = qe::ui::appTitle();
-        QString valueTooLong = QStringLiteral("你输入的内容超过了允许长度，请检查");
-    };
-    // The same trap with the error box a handler's rules give.
-    static void trapped(const std::function<void()> &handler, const ErrorBox &box);
     // Connects a signal to a handler that runs in the trap.
     template <class Sender, class Owner, class... Args, class Handler>
     void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)

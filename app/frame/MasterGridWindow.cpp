@@ -7,9 +7,9 @@
 
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace frame {
+
+using toolbar::Command;
 
 namespace {
 
@@ -17,21 +17,25 @@ const QColor evenRowColor(192, 255, 255);
 
 } // namespace
 
-MasterGridWindow::MasterGridWindow(WindowDeclaration declaration, const QString &gridName,
-                                   const QString &toolbarName,
-                                   const QList<qe::widgets::GridColumn> &columns, QWidget *parent)
-    : FunctionWindow(std::move(declaration), parent),
-      m_grid(new qe::widgets::Grid(this)),
-      m_bar(new toolbar::BandBar3(this))
+std::unique_ptr<qe::Record> copyOf(const qe::Record &record)
 {
-    m_grid->setObjectName(gridName);
-    m_bar->setObjectName(toolbarName);
-    m_grid->setMaxCols(int(columns.size()));
-    for (int c = 0; c < columns.size(); ++c) {
-        m_grid->setColumn(c + 1, columns[c]);
-        m_designWidths.append(columns[c].width);
-    }
-    m_grid->setMaxRows(0);
+    std::unique_ptr<qe::Record> copy = record.recordType().create();
+    for (const qe::Property &p : record.recordType().properties())
+        p.put(*copy, p.get(record));
+    return copy;
+}
+
+MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
+                                   std::unique_ptr<RecordSource> source, QWidget *parent)
+    : FunctionWindow(declaration.window, parent), m_master(std::move(declaration)),
+      m_source(std::move(source)), m_grid(new qe::widgets::Grid(this)),
+      m_bar(new toolbar::BandBar3(this)),
+      m_binding(new GridBinding(*m_grid, m_master.columns, [this] { return m_mode; })),
+      m_commands(new CommandTable(*m_bar, masterDataCommands(),
+                                  [this] { ApplyToolbarRights(*m_bar, m_master.rightCode); }))
+{
+    m_grid->setObjectName(m_master.gridName);
+    m_bar->setObjectName(m_master.toolbarName);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,115 +43,201 @@ MasterGridWindow::MasterGridWindow(WindowDeclaration declaration, const QString 
     layout->addWidget(m_bar);
     layout->addWidget(m_grid, 1);
 
-    using toolbar::BandBar;
-    handle(m_bar, &BandBar::AddClick, [this] { AddClick(); });
-    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
-    handle(m_bar, &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    m_commands->on(Command::Add, [this] { AddClick(); });
+    m_commands->on(Command::Update, [this] { UpdateClick(); });
+    m_commands->on(Command::Save, [this] { SaveClick(); });
+    m_commands->on(Command::Null, [this] { NullClick(); });
+    m_commands->on(Command::Delete, [this] { DeleteClick(); });
+    m_commands->on(Command::Exit, [this] { close(); });
+    using qe::widgets::Grid;
+    handle(m_grid, &Grid::cellClicked, [this](int col, int row) { gridClick(col, row, false); });
+    handle(m_grid, &Grid::cellDoubleClicked,
+           [this](int col, int row) { gridClick(col, row, true); });
 }
 
-void MasterGridWindow::viewingSettings()
+const qe::Record *MasterGridWindow::shown(int row) const
 {
-    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+    return row >= 1 && row <= int(m_shown.size()) ? m_shown[row - 1].get() : nullptr;
 }
 
-void MasterGridWindow::beginEditing(WindowMode mode)
+std::unique_ptr<qe::Record> MasterGridWindow::readRow(int row) const
 {
-    m_bar->setRightStr(QStringLiteral("00000"));
-    m_bar->setRightNull(QStringLiteral("1"));
-    m_bar->setRightSave(QStringLiteral("1"));
-    m_mode = mode;
-    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    std::unique_ptr<qe::Record> record = m_source->blank();
+    m_binding->readRow(row, *record);
+    return record;
 }
 
-void MasterGridWindow::refreshRights(const QString &rightCode)
+void MasterGridWindow::Form_Load()
 {
-    ApplyToolbarRights(*m_bar, rightCode);
-    applyEmptyListRule(*m_bar, *m_grid);
+    m_binding->limitToTable(m_source->table(), m_source->recordType());
+    loadList();
+    setMode(WindowMode::Viewing);
 }
 
-void MasterGridWindow::endEditing(const QString &rightCode)
+void MasterGridWindow::loadList()
 {
-    m_bar->setRightSave(QStringLiteral("0"));
-    m_bar->setRightNull(QStringLiteral("0"));
-    viewingSettings();
-    refreshRights(rightCode);
-    m_mode = WindowMode::Viewing;
-}
-
-void MasterGridWindow::fillRows(int count, const std::function<void(int)> &writeRow)
-{
-    if (count == 0)
+    m_source->read();
+    if (m_source->count() == 0)
         return;
-    m_grid->setMaxRows(count);
-    for (int row = 1; row <= count; ++row) {
-        writeRow(row);
-        if (row % 2 == 0) {
-            for (int col = 1; col <= m_grid->maxCols(); ++col)
-                m_grid->setBackColor(row, col, evenRowColor);
-        }
+    m_grid->setMaxRows(m_source->count());
+    m_shown.clear();
+    for (int i = 0; i < m_source->count(); ++i) {
+        m_shown.push_back(copyOf(m_source->at(i)));
+        showRow(i + 1, m_source->at(i));
     }
+}
+
+void MasterGridWindow::showRow(int row, const qe::Record &record)
+{
+    m_binding->showRow(row, record);
+    if (row % 2 == 0)
+        for (int col = 1; col <= m_grid->maxCols(); ++col)
+            m_grid->setBackColor(row, col, evenRowColor);
+}
+
+void MasterGridWindow::refreshCommands()
+{
+    m_commands->apply(m_mode, m_grid->maxRows() > 0);
+}
+
+void MasterGridWindow::setMode(WindowMode mode)
+{
+    m_mode = mode;
+    m_binding->setEditing(mode != WindowMode::Viewing);
+    refreshCommands();
 }
 
 void MasterGridWindow::appendRow()
 {
     m_grid->setMaxRows(m_grid->maxRows() + 1);
+    m_grid->setActiveCell(m_grid->maxRows(), m_binding->firstColumn());
+    m_grid->setFocus();
 }
 
-void MasterGridWindow::showColumns(int first, int last, bool shown)
+void MasterGridWindow::removeActiveRow()
 {
-    for (int col = first; col <= last; ++col)
-        m_grid->setColHidden(col, !shown);
-    if (shown)
-        designWidths(first, last);
+    const int row = m_grid->activeRow();
+    m_grid->deleteRow(row);
+    if (row >= 1 && row <= int(m_shown.size()))
+        m_shown.erase(m_shown.begin() + row - 1);
 }
 
-void MasterGridWindow::designWidths(int first, int last)
+void MasterGridWindow::AddClick()
 {
-    for (int col = first; col <= last; ++col)
-        m_grid->setColWidth(col, m_designWidths[col - 1]);
+    m_binding->lockKeys(false);
+    setMode(WindowMode::Adding);
+    m_cancelUndoes = WindowMode::Adding;
+    // The header row of an empty grid has its text, so the first Add gives row 1.
+    if (!m_master.keyFirst.isEmpty() &&
+        m_grid->text(m_grid->maxRows(), m_binding->keyColumn()).isEmpty()) {
+        say(m_master.keyFirst);
+        return;
+    }
+    appendRow();
 }
 
-bool MasterGridWindow::rejectDuplicate(int col, const QString &message)
+void MasterGridWindow::UpdateClick()
 {
-    return rejectDuplicate({col}, col, message);
+    m_binding->lockKeys(true);
+    // Each row is saved over the record it shows now, whatever another workstation added or
+    // removed meanwhile.
+    if (m_master.modifyReloads) {
+        loadList();
+        if (m_source->count() == 0)
+            return;
+    }
+    setMode(WindowMode::Modifying);
+    m_cancelUndoes = WindowMode::Modifying;
 }
 
-bool MasterGridWindow::rejectDuplicate(const QList<int> &cols, int emptiedCol,
-                                       const QString &message)
+void MasterGridWindow::SaveClick()
 {
-    if (m_mode == WindowMode::Viewing)
-        return false;
-    const int active = m_grid->activeRow();
-    const auto sameAsActive = [&](int row) {
-        return std::all_of(cols.begin(), cols.end(), [&](int col) {
-            return m_grid->text(row, col).trimmed() == m_grid->text(active, col).trimmed();
-        });
-    };
+    if (m_mode == WindowMode::Adding)
+        saveNewRow();
+    else if (m_mode == WindowMode::Modifying)
+        saveModifiedRows();
+    else
+        finishSave();
+}
+
+void MasterGridWindow::saveNewRow()
+{
+    const int row = m_grid->maxRows();
+    if (row < 1 || !m_binding->checkRow(row, Check::OnSave))
+        return;
+    std::unique_ptr<qe::Record> record = readRow(row);
+    const int added = m_source->add(*record);
+    if ((m_master.addRefused == AddRefused::KeyTaken && added == 2) ||
+        (m_master.addRefused == AddRefused::NotAdded && added != 1)) {
+        // Taken meanwhile by another workstation (or not written): the key is typed again.
+        const int keyCol = m_binding->keyColumn();
+        m_grid->setText(row, keyCol, QString());
+        returnToCell(*m_grid, row, keyCol);
+        return;
+    }
+    finishSave();
+}
+
+void MasterGridWindow::saveModifiedRows()
+{
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
-        if (row != active && sameAsActive(row)) {
-            say(message);
-            m_grid->setText(active, emptiedCol, QString());
-            return true;
+        if (!m_binding->checkRow(row, Check::OnSave))
+            return;
+        // A row appended while modifying was written then, and has no record to rewrite.
+        if (const qe::Record *former = shown(row)) {
+            std::unique_ptr<qe::Record> record = readRow(row);
+            updateRow(*record, *former);
         }
     }
-    return false;
+    finishSave();
 }
 
-void MasterGridWindow::keepToLastRow(int col)
+void MasterGridWindow::updateRow(qe::Record &record, const qe::Record &former)
 {
-    if (m_mode == WindowMode::Adding && m_grid->maxRows() > 0)
-        m_grid->setActiveCell(m_grid->maxRows(), col);
+    m_source->update(record, former);
 }
 
-void MasterGridWindow::headerEditorOrLastRow(int col, int row)
+void MasterGridWindow::finishSave()
 {
-    if (row == 0)
+    loadList();
+    setMode(WindowMode::Viewing);
+}
+
+void MasterGridWindow::NullClick()
+{
+    // Viewing first, so no editor opens on the row the cursor falls back to.
+    m_binding->setEditing(false);
+    if (m_cancelUndoes == WindowMode::Adding && m_grid->maxRows() > 0)
+        m_grid->setMaxRows(m_grid->maxRows() - 1);
+    else if (m_cancelUndoes == WindowMode::Modifying)
+        loadList();
+    setMode(WindowMode::Viewing);
+}
+
+void MasterGridWindow::DeleteClick()
+{
+    const int keyCol = m_binding->keyColumn();
+    const int row = m_grid->activeRow();
+    if (m_grid->maxRows() < 1 || m_grid->text(1, keyCol).isEmpty() || row < 1) {
+        say(QStringLiteral("请选择需要删除的记录"));
+        return;
+    }
+    const QString key = m_grid->text(row, keyCol);
+    if (!confirm(m_master.deleteQuestion.arg(key)))
+        return;
+    std::unique_ptr<qe::Record> record = m_source->blank();
+    putText(*record, m_source->keyProperty(), key);
+    m_source->remove(*record);
+    removeActiveRow();
+    refreshCommands();
+}
+
+void MasterGridWindow::gridClick(int col, int row, bool twice)
+{
+    if (twice && row == 0 && declaration().loadsGridLayouts)
         shell::frmAEditGrid::editHeader(*m_grid, col, row);
-    else
-        keepToLastRow(col);
+    else if (m_mode == WindowMode::Adding && m_grid->maxRows() > 0)
+        m_grid->setActiveCell(m_grid->maxRows(), col);
 }
 
 bool MasterGridWindow::confirm(const QString &question)
@@ -155,9 +245,13 @@ bool MasterGridWindow::confirm(const QString &question)
     return qe::ui::msgBox(question, qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
 }
 
-void MasterGridWindow::removeActiveRow()
+void MasterGridWindow::showColumns(int first, int last, bool shown)
 {
-    m_grid->deleteRow(m_grid->activeRow());
+    for (int col = first; col <= last; ++col) {
+        m_grid->setColHidden(col, !shown);
+        if (shown)
+            m_grid->setColWidth(col, m_master.columns[col - 1].design.width);
+    }
 }
 
 } // namespace frame

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Bindings.h"
+#include "CommandTable.h"
 #include "FunctionWindow.h"
+#include "RecordSource.h"
 
-#include "platform/widgets/GridColumn.h"
+#include <memory>
+#include <vector>
 
 namespace toolbar {
 class BandBar3;
@@ -10,77 +14,112 @@ class BandBar3;
 
 namespace frame {
 
+// What a new row's add answers that the window refuses: the key cell is emptied and typed
+// again, the window stays adding.
+enum class AddRefused {
+    KeyTaken, // the key exists (2)
+    NotAdded, // anything but added (1)
+    Never     // the answer is not looked at
+};
+
+// What a master-data window declares beyond the function window's declaration: its grid and
+// toolbar, its columns bound to the table's record, and the texts of its Add and Delete.
+struct MasterGridDeclaration {
+    WindowDeclaration window;
+    QString gridName;
+    QString toolbarName;
+    QList<ColumnBinding> columns;
+    // Said by Add while the last row's key is empty (the header row of an empty grid counts as
+    // filled); empty: Add always appends a row.
+    QString keyFirst;
+    // The delete question, %1 the active row's key as shown.
+    QString deleteQuestion;
+    AddRefused addRefused = AddRefused::KeyTaken;
+    // Modify reads the list again, so each row is saved over the record it shows.
+    bool modifyReloads = true;
+    // The rights row read for the toolbar whatever the function catalogue names; empty: the
+    // catalogue's code for the window.
+    QString rightCode;
+};
+
 // The one-grid master-data window: the whole table in one grid under a nine-button toolbar,
-// rows typed at the end while adding, edited in place while modifying, deleted one at a
-// time. The base holds the steps these windows share; each window writes its handlers from
-// them as its own rules say.
+// rows typed at the end while adding, edited in place while modifying, deleted one at a time.
+// The base runs the protocol from the declaration and the record source: load, Add, Modify,
+// Save, Cancel and Delete, the column checks, the commands' states per mode, the cursor kept
+// on the new row while adding; a window overrides only the steps its rules do differently.
 class MasterGridWindow : public FunctionWindow {
     Q_OBJECT
 public:
     qe::widgets::Grid &grid() const { return *m_grid; }
     toolbar::BandBar3 &bar() const { return *m_bar; }
+    CommandTable &commands() const { return *m_commands; }
     WindowMode windowMode() const { return m_mode; }
 
-    // The toolbar's commands, which the base connects (Exit closes the window); each window
-    // writes them as its own rules say.
-    virtual void AddClick() = 0;
-    virtual void UpdateClick() = 0;
-    virtual void SaveClick() = 0;
-    virtual void NullClick() = 0;
-    virtual void DeleteClick() = 0;
+    virtual void AddClick();
+    virtual void UpdateClick();
+    virtual void SaveClick();
+    virtual void NullClick();
+    virtual void DeleteClick();
 
 protected:
-    // columns: the grid as the window is designed, no rows.
-    MasterGridWindow(WindowDeclaration declaration, const QString &gridName,
-                     const QString &toolbarName, const QList<qe::widgets::GridColumn> &columns,
+    MasterGridWindow(MasterGridDeclaration declaration, std::unique_ptr<RecordSource> source,
                      QWidget *parent = nullptr);
 
-    // Viewing: whole rows are selected and nothing is edited; Enter moves to the next cell
-    // and typing replaces a cell's text once editing begins.
-    void viewingSettings();
-    // Add or Update: the mask "00000" leaves Save, Cancel and Exit; the grid takes typing.
-    void beginEditing(WindowMode mode);
-    // The rights step and the empty-list rule.
-    void refreshRights(const QString &rightCode = {});
-    // A save reaching its end, or a cancel: Save and Cancel off, viewing again, the rights.
-    void endEditing(const QString &rightCode = {});
+    const MasterGridDeclaration &master() const { return m_master; }
+    GridBinding &columns() const { return *m_binding; }
+    RecordSource &source() const { return *m_source; }
+    // The record a row shows, as last read or written; nullptr for a row typed since.
+    const qe::Record *shown(int row) const;
+    std::unique_ptr<qe::Record> readRow(int row) const;
 
-    // Fills the grid with count rows, each written by writeRow; every second row takes the
-    // list's back colour. With no rows the grid is left as it was.
-    void fillRows(int count, const std::function<void(int row)> &writeRow);
-    // Appends an empty row.
+    // The load: the text columns limited to the table's, the list, viewing with its commands.
+    void Form_Load() override;
+
+    // Reads the table and shows it; without rows the grid is left as it was.
+    virtual void loadList();
+    // Writes a record into a row (the bound columns); every second row in the list colour.
+    virtual void showRow(int row, const qe::Record &record);
+    // Rewrites one row over the record it was read as, after the row's checks passed.
+    virtual void updateRow(qe::Record &record, const qe::Record &former);
+    // The save's end: the list again, viewing.
+    virtual void finishSave();
+
+    // The commands' states for the mode and the grid's rows, the user's rights read afresh.
+    virtual void refreshCommands();
+    // Editing or viewing: the mode, the grid's operation mode, the commands.
+    void setMode(WindowMode mode);
+    // Appends a row and puts the cursor on its first cell.
     void appendRow();
+    // Removes the active row (and the record it showed).
+    void removeActiveRow();
+    // While adding, a click on any cell moves the cursor to the last row in that column; on
+    // the header row of a grid with saved layouts, a double-click opens the header editor.
+    virtual void gridClick(int col, int row, bool twice);
+    // Asks a question with OK and Cancel; true on OK.
+    static bool confirm(const QString &question);
+
     // Shows or hides the columns first to last (a window with two views of one grid); a shown
     // column takes its designed width, over the width a saved layout gave it.
     void showColumns(int first, int last, bool shown);
-    // The columns first to last take their designed widths; hidden ones stay hidden.
-    void designWidths(int first, int last);
-
-    // The duplicate check on a change while editing: another row whose trimmed text in the
-    // column equals the active row's shows the message and empties the active cell. True
-    // when it found one.
-    bool rejectDuplicate(int col, const QString &message);
-    // The same check on a combination of columns: another row equal to the active row in
-    // every one of them (trimmed) shows the message and empties the active row's cell in
-    // emptiedCol.
-    bool rejectDuplicate(const QList<int> &cols, int emptiedCol, const QString &message);
-    // While adding, a click on any cell moves to the last row in that column.
-    void keepToLastRow(int col);
-    // A double-click on the grid: on the header row the header editor (which opens only
-    // over an empty grid), on a data row what a click does while adding.
-    void headerEditorOrLastRow(int col, int row);
-
-    // Asks the delete question; true on OK.
-    static bool confirm(const QString &question);
-    // Removes the active row; the grid is empty after the last row went.
-    void removeActiveRow();
 
     WindowMode m_mode = WindowMode::Viewing;
+    // What Cancel undoes: the rows appended since Add, or the edits since Modify.
+    WindowMode m_cancelUndoes = WindowMode::Viewing;
 
 private:
+    void saveNewRow();
+    void saveModifiedRows();
+
+    MasterGridDeclaration m_master;
+    std::unique_ptr<RecordSource> m_source;
     qe::widgets::Grid *m_grid;
     toolbar::BandBar3 *m_bar;
-    QList<double> m_designWidths;
+    GridBinding *m_binding;
+    CommandTable *m_commands;
+    std::vector<std::unique_ptr<qe::Record>> m_shown;
 };
+
+// A copy of a record of any type, property by property.
+std::unique_ptr<qe::Record> copyOf(const qe::Record &record);
 
 } // namespace frame

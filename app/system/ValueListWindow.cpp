@@ -87,7 +87,7 @@ GridColumn valueColumn(const QString &header)
 } // namespace
 
 ValueListWindow::ValueListWindow(Design design)
-    : MasterGridWindow(design.declaration, design.gridName, design.toolbarName,
+    : StepMasterGridWindow(design.declaration, design.gridName, design.toolbarName,
                        {valueColumn(design.header)}),
       m_design(std::move(design))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/MasterGridWindow.h"
+#include "app/frame/StepMasterGridWindow.h"
 
 namespace sysapp {
 
@@ -8,7 +8,7 @@ namespace sysapp {
 // "包装方式") and the delivery modes (frmSSendMode, "送货方式"). A row is one text that is
 // its own key: modifying changes the key itself, and each row is written as a change from
 // the value it had when Update was clicked.
-class ValueListWindow : public frame::MasterGridWindow {
+class ValueListWindow : public frame::StepMasterGridWindow {
     Q_OBJECT
 public:
     static ValueListWindow *frmSPackageMode();

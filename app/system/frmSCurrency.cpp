@@ -43,7 +43,7 @@ double number(const QString &text, bool *ok = nullptr)
 } // namespace
 
 frmSCurrency::frmSCurrency(QWidget *parent)
-    : MasterGridWindow({QStringLiteral("frmSCurrency"), QStringLiteral("系统—货币汇率"),
+    : StepMasterGridWindow({QStringLiteral("frmSCurrency"), QStringLiteral("系统—货币汇率"),
                         QStringLiteral("Sap004"), frame::Clock::Workstation,
                         frame::Clock::Workstation, true},
                        QStringLiteral("gridSCurrency"), QStringLiteral("tlbSCurrency"),

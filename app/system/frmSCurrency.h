@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/MasterGridWindow.h"
+#include "app/frame/StepMasterGridWindow.h"
 #include "records/core/SysRecords.h"
 
 class QRadioButton;
@@ -10,7 +10,7 @@ namespace sysapp {
 // "系统—货币汇率": the currencies and their exchange rates in one grid with two views, the
 // currencies (identifier, name, symbol, base-currency flag) and the rates against the base
 // currency. Currencies are added and modified, rates only modified, nothing deleted.
-class frmSCurrency : public frame::MasterGridWindow {
+class frmSCurrency : public frame::StepMasterGridWindow {
     Q_OBJECT
 public:
     explicit frmSCurrency(QWidget *parent = nullptr);

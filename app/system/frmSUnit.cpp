@@ -69,7 +69,7 @@ qint16 flagValue(const QString &text)
 } // namespace
 
 frmSUnit::frmSUnit(QWidget *parent)
-    : MasterGridWindow({QStringLiteral("frmSUnit"), QStringLiteral("系统—单位换算"),
+    : StepMasterGridWindow({QStringLiteral("frmSUnit"), QStringLiteral("系统—单位换算"),
                         QStringLiteral("Sap005"), frame::Clock::Workstation,
                         frame::Clock::Workstation, true},
                        QStringLiteral("gridSUnit"), QStringLiteral("tlbSUnit"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/MasterGridWindow.h"
+#include "app/frame/StepMasterGridWindow.h"
 #include "records/core/SysRecords.h"
 
 class QPushButton;
@@ -14,7 +14,7 @@ namespace sysapp {
 // name, symbol, group, standard-unit flag) and their conversion values against the standard
 // unit of their group. A tree of the unit groups chooses the list. Units are added, modified
 // and deleted in the unit view; conversion values are only modified, in the conversion view.
-class frmSUnit : public frame::MasterGridWindow {
+class frmSUnit : public frame::StepMasterGridWindow {
     Q_OBJECT
 public:
     explicit frmSUnit(QWidget *parent = nullptr);

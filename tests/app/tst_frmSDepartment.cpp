@@ -262,3 +262,94 @@ TEST_F(DepartmentWindow, EachOpeningWritesOneUsageLogRowWithItsEnd)
 }
 
 } // namespace
+
+namespace {
+
+// Types keys where a person's typing goes after a message: into the cursor's open editor,
+// else into the grid, which starts an edit of the cursor's cell.
+void typeHere(qe::widgets::Grid &g, const QString &text)
+{
+    QWidget *editor = g.indexWidget(g.currentIndex());
+    QWidget *target = editor ? editor : static_cast<QWidget *>(&g);
+    QTest::keyClicks(target, text);
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+TEST_F(DepartmentWindow, ARefusedKeyKeepsTheCursorOnItsCellAndTypingGoesThere)
+{
+    seed(2);
+    open();
+    click(Command::Add);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D1"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此部门编号 已经存在，不能重复！")});
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 1));
+    typeHere(g, QStringLiteral("D3"));
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("D3"));
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 2)) << "an accepted key moves on";
+}
+
+TEST_F(DepartmentWindow, ACellTakesNoMoreThanItsTableColumnHolds)
+{
+    open();
+    click(Command::Add);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("K").repeated(25));
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("名").repeated(60));
+    EXPECT_EQ(g.text(1, 1).size(), 19) << "varchar(19), where the design allows 60";
+    EXPECT_EQ(g.text(1, 2).size(), 49);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(departments().size(), 19 + 1 + 49) << "Enter on the last cell wrote the row";
+}
+
+TEST_F(DepartmentWindow, AddPutsTheCursorOnTheNewRowsFirstCell)
+{
+    seed(2);
+    open();
+    window->grid().setActiveCell(1, 2);
+    click(Command::Add);
+    auto &g = window->grid();
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 1));
+    typeHere(g, QStringLiteral("D9"));
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("D1"));
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("D9"));
+}
+
+TEST_F(DepartmentWindow, NoEditorStaysOpenWhenViewingResumes)
+{
+    struct Case {
+        const char *what;
+        std::function<void(qe::widgets::Grid &)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"cancel of a modify being typed",
+         [&](qe::widgets::Grid &g) {
+             click(Command::Update);
+             g.setActiveCell(1, 2);
+             QTest::keyClicks(g.indexWidget(g.currentIndex()), QStringLiteral("abc"));
+         }},
+        {"cancel after a refused save",
+         [&](qe::widgets::Grid &g) {
+             click(Command::Add);
+             qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D7"));
+             click(Command::Save);
+         }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        seed(2);
+        open();
+        auto &g = window->grid();
+        c.edit(g);
+        click(Command::Null);
+        EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr) << c.what;
+        typeHere(g, QStringLiteral("zz"));
+        EXPECT_EQ(g.maxRows(), 2) << c.what;
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(g.text(row, 1) + g.text(row, 2), QStringLiteral("D%1部门%1").arg(row)) << c.what;
+        window->close();
+        delete window;
+    }
+}
+
+} // namespace

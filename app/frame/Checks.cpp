@@ -1,0 +1,203 @@
+#include "Checks.h"
+
+#include "FunctionWindow.h"
+#include "platform/runtime/OleDate.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <limits>
+
+namespace frame {
+
+Check::Check(Kind kind, const QString &message, int when)
+    : m_kind(kind), m_message(message), m_when(when)
+{
+}
+
+Check Check::required(const QString &message)
+{
+    return Check(Kind::Required, message, OnSave);
+}
+
+Check Check::unique(const QString &message)
+{
+    return Check(Kind::Unique, message, OnChange);
+}
+
+Check Check::numeric(const QString &message)
+{
+    return Check(Kind::Numeric, message, OnChange | OnSave);
+}
+
+Check Check::range(double minimum, double maximum, const QString &message)
+{
+    Check c(Kind::Range, message, OnChange | OnSave);
+    c.m_minimum = minimum;
+    c.m_maximum = maximum;
+    return c;
+}
+
+Check Check::above(double limit, const QString &message)
+{
+    Check c = range(limit, std::numeric_limits<double>::max(), message);
+    c.m_exclusive = true;
+    return c;
+}
+
+Check Check::date(const QString &message)
+{
+    return Check(Kind::Date, message, OnChange | OnSave);
+}
+
+Check Check::maxLength(const QString &message, int length)
+{
+    Check c(Kind::MaxLength, message, OnChange | OnSave);
+    c.m_length = length;
+    return c;
+}
+
+Check Check::lookUp(LookUp find, const QString &notFound)
+{
+    Check c(Kind::LookUp, notFound, OnChange);
+    c.m_find = std::move(find);
+    return c;
+}
+
+Check Check::with(const QList<int> &columns) const
+{
+    Check c = *this;
+    c.m_columns = columns;
+    return c;
+}
+
+Check Check::resetTo(const QString &text) const
+{
+    Check c = *this;
+    c.m_reset = text;
+    return c;
+}
+
+Check Check::keep() const
+{
+    Check c = *this;
+    c.m_reset.reset();
+    return c;
+}
+
+Check Check::fills(const QStringList &properties) const
+{
+    Check c = *this;
+    c.m_fills = properties;
+    return c;
+}
+
+Check Check::when(int times) const
+{
+    Check c = *this;
+    c.m_when = times;
+    return c;
+}
+
+Check Check::whenAdding() const
+{
+    Check c = *this;
+    c.m_addingOnly = true;
+    return c;
+}
+
+bool Check::runsIn(WindowMode mode) const
+{
+    return !m_addingOnly || mode == WindowMode::Adding;
+}
+
+bool Check::passes(const QString &text, int columnLength) const
+{
+    bool numeric = false;
+    const double value = text.trimmed().toDouble(&numeric);
+    switch (m_kind) {
+    case Kind::Required:
+        return !text.isEmpty();
+    case Kind::Numeric:
+        return numeric;
+    case Kind::Range:
+        return !numeric ||
+               ((m_exclusive ? value > m_minimum : value >= m_minimum) && value <= m_maximum);
+    case Kind::Date: {
+        qe::OleDate date;
+        return text.trimmed().isEmpty() || qe::OleDate::fromText(text.trimmed(), &date);
+    }
+    case Kind::MaxLength: {
+        const int length = m_length > 0 ? m_length : columnLength;
+        return length <= 0 || text.size() <= length;
+    }
+    case Kind::Unique:
+    case Kind::LookUp:
+        return true;
+    }
+    return true;
+}
+
+void sayCheck(const QString &message)
+{
+    if (!message.isEmpty())
+        qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+namespace {
+
+// Keeps a grid's cursor on one cell against the move that follows the event which refused
+// its text; the hold ends with that event.
+class CellHold : public QObject {
+public:
+    explicit CellHold(qe::widgets::Grid &grid) : QObject(&grid)
+    {
+        connect(&grid, &qe::widgets::Grid::leaveCell, this,
+                [this](int col, int row, int, int, bool &cancel) {
+                    if (row == m_row && col == m_col) {
+                        cancel = true;
+                        m_row = m_col = 0;
+                    }
+                });
+    }
+
+    static CellHold &of(qe::widgets::Grid &grid)
+    {
+        for (QObject *child : grid.children())
+            if (auto *hold = dynamic_cast<CellHold *>(child))
+                return *hold;
+        return *new CellHold(grid);
+    }
+
+    void hold(int row, int col)
+    {
+        m_row = row;
+        m_col = col;
+        QTimer::singleShot(0, this, [this] { m_row = m_col = 0; });
+    }
+
+private:
+    int m_row = 0;
+    int m_col = 0;
+};
+
+} // namespace
+
+void returnToCell(qe::widgets::Grid &grid, int row, int col)
+{
+    CellHold::of(grid).hold(row, col);
+    grid.setActiveCell(row, col);
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != &grid && !grid.isAncestorOf(focus))
+        grid.setFocus();
+    // The editor of the cell opens when the cursor arrives; a cell it already held, whose
+    // editor the refused entry is closing, takes typing as any viewed cell does.
+    const QModelIndex at = grid.currentIndex();
+    if (grid.operationMode() == qe::widgets::Grid::OperationMode::Normal &&
+        (at.flags() & Qt::ItemIsEditable) && !grid.indexWidget(at) && grid.hasFocus())
+        grid.edit(at);
+}
+
+} // namespace frame

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace frame {
+
+enum class WindowMode;
+
+// A look-up of a key typed into a field or cell: the values of the record found, by property
+// name, or nothing when the key names none. The window gives it (its business class or an
+// interface), so the frame links no module's business library.
+using LookUp = std::function<std::optional<QVariantMap>(const QString &key)>;
+
+// One declared check of a field or grid column. The first check that fails says its message
+// (information icon, the program's title), puts the field's or cell's text to what the check
+// says (emptied unless stated) and puts the focus back on it, so typing goes on there.
+class Check {
+public:
+    enum class Kind { Required, Unique, Numeric, Range, Date, MaxLength, LookUp };
+    // When a check runs: when its cell or field changes, when the window saves, or both.
+    enum When { OnChange = 1, OnSave = 2 };
+
+    // The text read from the field or cell (trimmed where its binding reads it trimmed) is not
+    // empty. Runs on save.
+    static Check required(const QString &message);
+    // No other grid row holds the same trimmed text in the column (and in every column of
+    // with()); an empty text counts like any other. Runs on change, only while editing.
+    static Check unique(const QString &message);
+    // The trimmed text is a number (an empty text is none).
+    static Check numeric(const QString &message);
+    // A number no lower than minimum and no higher than maximum; a text that is no number
+    // passes (numeric() says that).
+    static Check range(double minimum, double maximum, const QString &message);
+    // A number above the limit.
+    static Check above(double limit, const QString &message);
+    // The trimmed text is empty or a date.
+    static Check date(const QString &message);
+    // No longer than length characters; 0 takes the length of the bound column.
+    static Check maxLength(const QString &message, int length = 0);
+    // A non-empty key that find() knows writes the values it found into the bound cells or
+    // fields that fills() names (the key's own property too, when the values carry it); one it
+    // does not know says notFound (nothing when empty) and empties the key and those cells.
+    static Check lookUp(LookUp find, const QString &notFound);
+
+    // A unique check over a combination: the text of these columns must match too.
+    Check with(const QList<int> &columns) const;
+    // The text the cell or field shows after the message (instead of the empty text).
+    Check resetTo(const QString &text) const;
+    // The text stays as typed after the message.
+    Check keep() const;
+    // The property names whose bound cells or fields a look-up fills.
+    Check fills(const QStringList &properties) const;
+    // Runs at these times instead of the kind's own.
+    Check when(int times) const;
+    // Runs only while the window is adding (a check of new rows only).
+    Check whenAdding() const;
+
+    Kind kind() const { return m_kind; }
+    const QString &message() const { return m_message; }
+    bool runsOn(When time) const { return m_when & time; }
+    bool runsIn(WindowMode mode) const;
+    const QList<int> &columns() const { return m_columns; }
+    const QStringList &filled() const { return m_fills; }
+    int length() const { return m_length; }
+    const LookUp &find() const { return m_find; }
+
+    // Whether the text passes the checks that need nothing but the text (not Unique, not
+    // LookUp); columnLength is the bound column's length for a MaxLength of 0.
+    bool passes(const QString &text, int columnLength = 0) const;
+    // What the field or cell holds after a failure of this check.
+    std::optional<QString> resetText() const { return m_reset; }
+
+private:
+    Check(Kind kind, const QString &message, int when);
+
+    Kind m_kind;
+    QString m_message;
+    int m_when;
+    bool m_addingOnly = false;
+    double m_minimum = 0;
+    double m_maximum = 0;
+    bool m_exclusive = false;
+    int m_length = 0;
+    QList<int> m_columns;
+    QStringList m_fills;
+    LookUp m_find;
+    std::optional<QString> m_reset = QString();
+};
+
+// Says a failed check's message: the information box of the windows' rules.
+void sayCheck(const QString &message);
+
+// Puts the grid's cursor back on a cell after a check or a picker: the cell becomes active
+// with its editor open, the grid takes the focus, and the first move the grid would make away
+// from it before the event that caused the check has ended is refused (Enter or Tab after a
+// refused entry, or the click that committed it), so typing goes on in that cell.
+void returnToCell(qe::widgets::Grid &grid, int row, int col);
+
+} // namespace frame

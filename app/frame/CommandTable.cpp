@@ -1,0 +1,168 @@
+#include "CommandTable.h"
+
+#include "FunctionWindow.h"
+#include "controls/toolbar/BandBar2.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+namespace frame {
+
+using toolbar::BandBar;
+using toolbar::Command;
+
+namespace {
+
+// The toolbar's event of a command.
+void (BandBar::*eventOf(Command command))()
+{
+    switch (command) {
+    case Command::Query:
+        return &BandBar::QureyClick;
+    case Command::Null:
+        return &BandBar::NullClick;
+    case Command::Save:
+        return &BandBar::SaveClick;
+    case Command::Refresh:
+        return &BandBar::RefreshClick;
+    case Command::Print:
+        return &BandBar::PrintClick;
+    case Command::Exit:
+        return &BandBar::ExitClick;
+    case Command::Delete:
+        return &BandBar::DeleteClick;
+    case Command::Add:
+        return &BandBar::AddClick;
+    case Command::Update:
+        return &BandBar::UpdateClick;
+    default:
+        return nullptr;
+    }
+}
+
+void (toolbar::BandBar2::*signOffEventOf(Command command))()
+{
+    switch (command) {
+    case Command::Tabulation:
+        return &toolbar::BandBar2::TabulationClick;
+    case Command::Audit:
+        return &toolbar::BandBar2::AuditClick;
+    default:
+        return &toolbar::BandBar2::ApprovedClick;
+    }
+}
+
+const QString On = QStringLiteral("1");
+const QString Off = QStringLiteral("0");
+
+} // namespace
+
+const QList<CommandRow> &masterDataCommands()
+{
+    using S = CommandState;
+    static const QList<CommandRow> rows = {
+        {Command::Add, S::Right, S::Off, S::Off},
+        {Command::Update, S::RightIfAny, S::Off, S::Off},
+        {Command::Delete, S::RightIfAny, S::Off, S::Off},
+        {Command::Save, S::Off, S::On, S::On},
+        {Command::Null, S::Off, S::On, S::On},
+        {Command::Query, S::Off, S::Off, S::Off},
+        {Command::Refresh, S::Off, S::Off, S::Off},
+        {Command::Print, S::Off, S::Off, S::Off},
+    };
+    return rows;
+}
+
+CommandTable::CommandTable(BandBar &bar, QList<CommandRow> rows, std::function<void()> rightsStep)
+    : QObject(&bar), m_bar(bar), m_rows(std::move(rows)), m_rightsStep(std::move(rightsStep))
+{
+}
+
+QAction &CommandTable::action(Command command)
+{
+    QAction *&action = m_actions[command];
+    if (!action) {
+        action = new QAction(this);
+        if (QAbstractButton *button = m_bar.button(command)) {
+            action->setText(button->text());
+            action->setObjectName(button->objectName());
+        }
+        action->setEnabled(command == Command::Exit ||
+                           (m_bar.button(command) && m_bar.button(command)->isEnabled()));
+        connect(action, &QAction::triggered, this, [this, command] { run(command); });
+    }
+    return *action;
+}
+
+void CommandTable::on(Command command, std::function<void()> handler)
+{
+    m_handlers.insert(command, std::move(handler));
+    action(command);
+    if (auto event = eventOf(command))
+        connect(&m_bar, event, this, [this, command] { run(command); });
+    else if (auto *signOff = qobject_cast<toolbar::BandBar2 *>(&m_bar))
+        connect(signOff, signOffEventOf(command), this, [this, command] { run(command); });
+}
+
+void CommandTable::run(Command command)
+{
+    const std::function<void()> handler = m_handlers.value(command);
+    if (!handler)
+        return;
+    // The handler may close the window, and this table with it.
+    const QPointer<CommandTable> alive(this);
+    FunctionWindow::trapped(handler);
+    if (alive)
+        syncActions();
+}
+
+void CommandTable::apply(WindowMode mode, bool showsRecords)
+{
+    const auto stateIn = [mode](const CommandRow &row) {
+        return mode == WindowMode::Viewing  ? row.viewing
+               : mode == WindowMode::Adding ? row.adding
+                                            : row.modifying;
+    };
+    // Ends any mask a window set, so the table alone decides.
+    m_bar.setRightStr(QStringLiteral("00000000"));
+    if (std::any_of(m_rows.begin(), m_rows.end(), [&](const CommandRow &row) {
+            const CommandState s = stateIn(row);
+            return s != CommandState::Off && s != CommandState::On;
+        }))
+        m_rightsStep();
+    for (const CommandRow &row : m_rows)
+        set(row.command, stateIn(row), showsRecords);
+}
+
+void CommandTable::set(Command command, CommandState state, bool showsRecords)
+{
+    switch (state) {
+    case CommandState::Off:
+        m_bar.setRight(command, Off);
+        break;
+    case CommandState::On:
+        m_bar.setRight(command, On);
+        break;
+    case CommandState::Right:
+        break;
+    case CommandState::RightIfAny:
+        if (!showsRecords)
+            m_bar.setRight(command, Off);
+        break;
+    case CommandState::RightIfNone:
+        if (showsRecords)
+            m_bar.setRight(command, Off);
+        break;
+    }
+    syncActions();
+}
+
+void CommandTable::syncActions()
+{
+    for (auto it = m_actions.begin(); it != m_actions.end(); ++it) {
+        const QAbstractButton *button = m_bar.button(it.key());
+        it.value()->setEnabled(it.key() == Command::Exit || (button && button->isEnabled()));
+    }
+}
+
+} // namespace frame

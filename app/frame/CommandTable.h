@@ -1,0 +1,71 @@
+#pragma once
+
+#include "controls/toolbar/BandBar.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+
+namespace frame {
+
+enum class WindowMode;
+
+// What a command is in one mode of a window.
+enum class CommandState {
+    Off,         // not usable
+    On,          // usable
+    Right,       // usable when the user's rights row for the window grants it
+    RightIfAny,  // the same, and only while the window shows a record (the empty-list rule)
+    RightIfNone, // the same, and only while it shows none (the Add of a one-row table)
+};
+
+// One row of a window pattern's table: a command's state while viewing, adding, modifying.
+struct CommandRow {
+    toolbar::Command command;
+    CommandState viewing;
+    CommandState adding;
+    CommandState modifying;
+};
+
+// The master-data windows' table: Add, Modify and Delete by the user's rights while viewing
+// (Modify and Delete only over a list with rows), only Save and Cancel while editing; Query,
+// Refresh and Print never.
+const QList<CommandRow> &masterDataCommands();
+
+// A window's commands: one QAction per command, run from its toolbar button or the action,
+// and one table from mode to each command's state, which the table writes into the toolbar
+// as its rights (so the toolbar keeps its own rules of rights and masks) and into the actions.
+class CommandTable : public QObject {
+    Q_OBJECT
+public:
+    // rightsStep is the window's rights step on the toolbar (the user's rights row).
+    CommandTable(toolbar::BandBar &bar, QList<CommandRow> rows, std::function<void()> rightsStep);
+
+    toolbar::BandBar &bar() const { return m_bar; }
+    QAction &action(toolbar::Command command);
+
+    // Runs the handler, in the handlers' trap, when the command's button or action is used.
+    void on(toolbar::Command command, std::function<void()> handler);
+
+    // Every command of the table into its state in the mode: the rights step runs first where
+    // a state follows the rights; showsRecords decides the states that depend on a record.
+    void apply(WindowMode mode, bool showsRecords);
+    // One command into a state now, after apply, where a window's view differs from the table.
+    void set(toolbar::Command command, CommandState state, bool showsRecords = true);
+
+private:
+    void run(toolbar::Command command);
+    void syncActions();
+
+    toolbar::BandBar &m_bar;
+    QList<CommandRow> m_rows;
+    std::function<void()> m_rightsStep;
+    QHash<toolbar::Command, QAction *> m_actions;
+    QHash<toolbar::Command, std::function<void()>> m_handlers;
+};
+
+} // namespace frame

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/runtime/Record.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace frame {
+
+// A window's table as the frame reads and writes it: the rows its business class lists, and
+// its add, update and delete, over the table's record type. The bases run Add, Modify, Save,
+// Cancel and Delete on it; the business class still shows its own messages.
+class RecordSource {
+public:
+    RecordSource(QString table, QString keyProperty)
+        : m_table(std::move(table)), m_key(std::move(keyProperty))
+    {
+    }
+    virtual ~RecordSource() = default;
+
+    // The table, whose column widths limit what the fields take.
+    const QString &table() const { return m_table; }
+    // The property that keys a row: an update finds its row by the former record's key.
+    const QString &keyProperty() const { return m_key; }
+    virtual const qe::RecordType &recordType() const = 0;
+
+    // Reads every row anew; they stay as read until the next reading.
+    virtual void read() = 0;
+    virtual int count() const = 0;
+    virtual const qe::Record &at(int index) const = 0;
+    virtual std::unique_ptr<qe::Record> blank() const = 0;
+
+    // The business class's results as the windows read them: 1 done, 2 the key is taken (an
+    // add or a changed key), anything else failed, its message shown by the tiers below.
+    virtual int add(qe::Record &record) = 0;
+    virtual int update(qe::Record &record, const qe::Record &former) = 0;
+    virtual int remove(qe::Record &record) = 0;
+
+protected:
+    // A result as the business classes give it: a number, or an empty Variant after an error.
+    static int result(const QVariant &value) { return value.isValid() ? value.toInt() : 0; }
+
+private:
+    QString m_table;
+    QString m_key;
+};
+
+// The record source over a business class with the usual operations: QueryALL, AddRecord,
+// UpdateRecord (with the former key, or without for a one-row table) and DeleteRecord.
+template <class Rules, class R> class BusinessSource : public RecordSource {
+public:
+    using RecordSource::RecordSource;
+
+    const qe::RecordType &recordType() const override { return R::staticType(); }
+    void read() override
+    {
+        m_rows.clear();
+        Rules().QueryALL(m_rows);
+    }
+    int count() const override { return int(m_rows.size()); }
+    const qe::Record &at(int index) const override { return m_rows.at(index); }
+    std::unique_ptr<qe::Record> blank() const override { return std::make_unique<R>(); }
+    int add(qe::Record &record) override
+    {
+        return result(QVariant::fromValue(Rules().AddRecord(static_cast<R &>(record))));
+    }
+    int update(qe::Record &record, const qe::Record &former) override
+    {
+        R &r = static_cast<R &>(record);
+        if constexpr (requires(Rules rules, QString key) { rules.UpdateRecord(r, key); }) {
+            QString key = qe::getProperty(former, keyProperty()).toString();
+            return result(QVariant::fromValue(Rules().UpdateRecord(r, key)));
+        } else {
+            return result(QVariant::fromValue(Rules().UpdateRecord(r)));
+        }
+    }
+    int remove(qe::Record &record) override
+    {
+        return result(QVariant::fromValue(Rules().DeleteRecord(static_cast<R &>(record))));
+    }
+
+private:
+    QList<R> m_rows;
+};
+
+// A window's record source: its business class and record type, the table and the key.
+template <class Rules, class R>
+std::unique_ptr<RecordSource> recordSource(const QString &table, const QString &keyProperty)
+{
+    return std::make_unique<BusinessSource<Rules, R>>(table, keyProperty);
+}
+
+} // namespace frame
