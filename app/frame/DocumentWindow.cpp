@@ -1,5 +1,7 @@
 #include "DocumentWindow.h"
 
+#include "Checks.h"
+
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
@@ -307,8 +309,7 @@ bool DocumentWindow::ask(const QString &question, const QString &title)
 void DocumentWindow::ResetCell(int row, int col)
 {
     m_grid->setText(row, col, QString());
-    m_grid->setActiveCell(row, col);
-    m_grid->setFocus();
+    returnToCell(*m_grid, row, col);
 }
 
 void DocumentWindow::removeActiveRow()

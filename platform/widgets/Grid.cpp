@@ -93,8 +93,6 @@ void Grid::setActiveCell(int row, int col)
     const QModelIndex at = m_model->index(row - 1, col - 1);
     if (!at.isValid())
         return;
-    if (m_committing)
-        m_cursorPlaced = true;
     setCurrentIndex(at);
     scrollTo(at);
 }
@@ -299,38 +297,19 @@ void Grid::keyPressEvent(QKeyEvent *event)
         // Enter in an editor reaches the grid too: the text is kept before the window hears
         // of the key and before the cursor moves, so the window reads what was typed and the
         // change is raised for the cell that was typed into.
-        m_cursorPlaced = false;
         if (QWidget *editor = indexWidget(currentIndex()); editor && state() == EditingState) {
             commitData(editor);
             QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
         const QModelIndex before = currentIndex();
         Q_EMIT keyDown(event->key(), event->modifiers());
-        // A window that moved the cursor itself (to a row it appended), or put it back on a
-        // cell whose typed value it refused, keeps it there.
-        if (currentIndex() == before && !m_cursorPlaced)
+        // A window that moved the cursor itself (to a row it appended) keeps it there.
+        if (currentIndex() == before)
             moveToNextCell();
         return;
     }
     Q_EMIT keyDown(event->key(), event->modifiers());
     QTableView::keyPressEvent(event);
-}
-
-void Grid::commitData(QWidget *editor)
-{
-    m_committing = true;
-    m_cursorPlaced = false;
-    QTableView::commitData(editor);
-    m_committing = false;
-}
-
-void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    // Tab after a value the window refused: the cursor stays on the cell the window chose.
-    if (m_cursorPlaced && (hint == QAbstractItemDelegate::EditNextItem ||
-                           hint == QAbstractItemDelegate::EditPreviousItem))
-        hint = QAbstractItemDelegate::NoHint;
-    QTableView::closeEditor(editor, hint);
 }
 
 // A click is a press and a release on the same cell; the view's own clicked signal is not

@@ -102,11 +102,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    // A typed value reaches the window here; when the window puts the cursor somewhere while
-    // it hears of the change (back on a cell whose value it refused), Enter and Tab leave the
-    // cursor there instead of moving on.
-    void commitData(QWidget *editor) override;
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -122,8 +117,6 @@ private:
     OperationMode m_mode = OperationMode::Normal;
     bool m_applyingColumns = false;
     bool m_restoringCell = false;
-    bool m_committing = false;
-    bool m_cursorPlaced = false; // by the window while a typed value was committed
     QPersistentModelIndex m_pressed;
 };
 

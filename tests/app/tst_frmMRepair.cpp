@@ -174,6 +174,7 @@ TEST_F(RepairWindow, BatchAndQuantityRules)
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(window->grid().text(2, 6), QString());
     EXPECT_EQ(window->grid().maxRows(), 2);
+    QCoreApplication::processEvents(); // the key's handling ends before the user's next move
     window->grid().setText(2, 6, QStringLiteral("3"));
     window->grid().setActiveCell(2, 7);
     QTest::keyClick(&window->grid(), Qt::Key_Return);

@@ -3,7 +3,6 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
@@ -86,31 +85,6 @@ TEST_F(GridTest, TypingReplacesTheTextAndEnterMovesToTheNextShownCell)
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(1, 4));
     type(1, 4, QStringLiteral("y")); // the end of the row: the next row's first cell
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 1));
-}
-
-// A window that refuses a typed value puts the cursor back on its cell while it hears of the
-// change: Enter and Tab then leave it there, where the next keys go.
-TEST_F(GridTest, ACellTheWindowSendsTheCursorBackToKeepsIt)
-{
-    QObject::connect(&grid, &Grid::changed, [this](int col, int row) {
-        if (grid.text(row, col) == u"bad"_s) {
-            grid.setText(row, col, QString());
-            grid.setActiveCell(row, col);
-        }
-    });
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
-        grid.setFocus();
-        grid.setActiveCell(2, 1);
-        grid.setActiveCell(2, 2);
-        qe::test::typeKeys(u"bad"_s);
-        QTest::keyClick(QApplication::focusWidget(), key);
-        EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 2)) << key;
-        qe::test::typeKeys(u"ok"_s);
-        QTest::keyClick(QApplication::focusWidget(), key);
-        EXPECT_EQ(grid.text(2, 2), u"ok"_s) << key;
-        EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 3)) << key;
-    }
 }
 
 TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
