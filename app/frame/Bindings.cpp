@@ -72,6 +72,13 @@ ColumnBinding ColumnBinding::read(ReadAs how) const
     return c;
 }
 
+ColumnBinding ColumnBinding::shownOnly() const
+{
+    ColumnBinding c = *this;
+    c.readBack = false;
+    return c;
+}
+
 ColumnBinding ColumnBinding::check(const Check &check) const
 {
     ColumnBinding c = *this;
@@ -255,7 +262,7 @@ void GridBinding::readRow(int row, qe::Record &record) const
 {
     for (int c = 1; c <= m_columns.size(); ++c) {
         const ColumnBinding &b = m_columns[c - 1];
-        if (!b.property.isEmpty())
+        if (!b.property.isEmpty() && b.readBack)
             putText(record, b.property, readText(m_grid.text(row, c), b.readAs, m_mode()));
     }
 }

@@ -38,6 +38,7 @@ struct ColumnBinding {
     ReadAs readAs = ReadAs::Trimmed;
     QList<Check> checks;
     bool key = false;
+    bool readBack = true;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
@@ -46,6 +47,8 @@ struct ColumnBinding {
     ColumnBinding asKey() const;
     ColumnBinding locked() const;
     ColumnBinding read(ReadAs how) const;
+    // Shows its property, which another column reads back.
+    ColumnBinding shownOnly() const;
     ColumnBinding check(const Check &check) const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);

@@ -247,11 +247,16 @@ bool MasterGridWindow::confirm(const QString &question)
 
 void MasterGridWindow::showColumns(int first, int last, bool shown)
 {
-    for (int col = first; col <= last; ++col) {
+    for (int col = first; col <= last; ++col)
         m_grid->setColHidden(col, !shown);
-        if (shown)
-            m_grid->setColWidth(col, m_master.columns[col - 1].design.width);
-    }
+    if (shown)
+        designWidths(first, last);
+}
+
+void MasterGridWindow::designWidths(int first, int last)
+{
+    for (int col = first; col <= last; ++col)
+        m_grid->setColWidth(col, m_master.columns[col - 1].design.width);
 }
 
 } // namespace frame

@@ -81,6 +81,9 @@ protected:
     virtual void showRow(int row, const qe::Record &record);
     // Rewrites one row over the record it was read as, after the row's checks passed.
     virtual void updateRow(qe::Record &record, const qe::Record &former);
+    // The modify save: every row checked and rewritten over its record, up to the first row
+    // a check refuses.
+    virtual void saveModifiedRows();
     // The save's end: the list again, viewing.
     virtual void finishSave();
 
@@ -101,6 +104,8 @@ protected:
     // Shows or hides the columns first to last (a window with two views of one grid); a shown
     // column takes its designed width, over the width a saved layout gave it.
     void showColumns(int first, int last, bool shown);
+    // The columns first to last take their designed widths; hidden ones stay hidden.
+    void designWidths(int first, int last);
 
     WindowMode m_mode = WindowMode::Viewing;
     // What Cancel undoes: the rows appended since Add, or the edits since Modify.
@@ -108,7 +113,6 @@ protected:
 
 private:
     void saveNewRow();
-    void saveModifiedRows();
 
     MasterGridDeclaration m_master;
     std::unique_ptr<RecordSource> m_source;
