@@ -122,7 +122,7 @@ public:
     int firstColumn() const;
 
 private:
-    bool failed(int row, int col, const Check &check, int resetCol);
+    bool failed(int row, int col, const Check &check, int resetCol, Check::When time);
     // Writes what a look-up found into the cells it fills; false when it found nothing.
     bool lookUp(int row, int col, const Check &check);
     bool isDuplicate(int row, int col, const Check &check) const;

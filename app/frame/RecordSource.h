@@ -86,6 +86,9 @@ public:
         return 0;
     }
 
+protected:
+    QList<R> &rows() { return m_rows; }
+
 private:
     QList<R> m_rows;
 };

@@ -4,11 +4,6 @@
 #include "platform/widgets/Grid.h"
 #include "rules/system/clsBusSCurrency.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
 namespace sysapp {
 
 using namespace Qt::StringLiterals;
@@ -48,6 +43,8 @@ frame::MasterGridDeclaration currencies()
                     column(u"CurrencyExchangeRate"_s, u"汇率"_s, 14)},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
         .addRefused = frame::AddRefused::NotAdded,
+        .views = {{u"Opt1"_s, u"货币"_s, IdCol, BaseFlagCol},
+                  {u"Opt2"_s, u"汇率"_s, RateNameCol, RateCol, true}},
     };
 }
 
@@ -57,36 +54,15 @@ frmSCurrency::frmSCurrency(QWidget *parent)
     : MasterGridWindow(currencies(),
                        frame::recordSource<sysrules::clsBusSCurrency, clsSCurrency>(
                            u"T_SCurrency"_s, u"CurrencyID"_s),
-                       parent),
-      m_opt1(new QRadioButton(u"货币"_s)), m_opt2(new QRadioButton(u"汇率"_s))
+                       parent)
 {
-    m_opt1->setObjectName(u"Opt1"_s);
-    m_opt2->setObjectName(u"Opt2"_s);
-    m_opt1->setChecked(true);
-    auto *views = new QGroupBox(this);
-    views->setObjectName(u"Frame1"_s);
-    auto *row = new QHBoxLayout(views);
-    row->addWidget(m_opt1);
-    row->addWidget(m_opt2);
-    row->addStretch();
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, views);
-
-    using qe::widgets::Grid;
-    handle(m_opt1, &QRadioButton::clicked, [this](bool) { showView(false); });
-    handle(m_opt2, &QRadioButton::clicked, [this](bool) { Opt2Click(); });
-    handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
-}
-
-void frmSCurrency::Form_Load()
-{
-    showColumns(RateNameCol, RateCol, false);
-    designWidths(IdCol, BaseFlagCol);
-    MasterGridWindow::Form_Load();
+    handle(&grid(), &qe::widgets::Grid::changed,
+           [this](int col, int row) { gridChange(col, row); });
 }
 
 bool frmSCurrency::rateView() const
 {
-    return m_opt2->isChecked();
+    return view() == 1;
 }
 
 void frmSCurrency::ReadBaseCurrency()
@@ -114,41 +90,15 @@ void frmSCurrency::showRow(int row, const qe::Record &record)
         grid().setText(row, RateCol, u"1"_s);
 }
 
-void frmSCurrency::refreshCommands()
+// The rates need a base currency among the rows.
+void frmSCurrency::viewClicked(int view)
 {
-    MasterGridWindow::refreshCommands();
-    if (rateView() && windowMode() == WindowMode::Viewing) {
-        commands().set(toolbar::Command::Add, frame::CommandState::Off);
-        commands().set(toolbar::Command::Delete, frame::CommandState::Off);
-    }
-    // The other view is chosen only while viewing, or modifying in it; the rates only with
-    // rows.
-    const bool modifying = windowMode() == WindowMode::Modifying;
-    m_opt1->setEnabled(!(modifying && rateView()));
-    m_opt2->setEnabled(grid().maxRows() > 0 && windowMode() != WindowMode::Adding &&
-                       !(modifying && !rateView()));
-}
-
-void frmSCurrency::showView(bool rates)
-{
-    showColumns(IdCol, BaseFlagCol, !rates);
-    showColumns(RateNameCol, RateCol, rates);
-    loadList();
-    setMode(WindowMode::Viewing);
-}
-
-void frmSCurrency::Opt2Click()
-{
-    bool hasBase = false;
+    bool hasBase = view == 0;
     for (int row = 1; row <= grid().maxRows() && !hasBase; ++row)
         hasBase = grid().text(row, BaseFlagCol) == u"1";
-    if (hasBase) {
-        showView(true);
-        return;
-    }
-    m_opt1->setChecked(true);
-    showView(false);
-    say(u"没有本位币，请设置本位币才可以设置汇率"_s);
+    MasterGridWindow::viewClicked(hasBase ? view : 0);
+    if (!hasBase)
+        say(u"没有本位币，请设置本位币才可以设置汇率"_s);
 }
 
 void frmSCurrency::AddClick()

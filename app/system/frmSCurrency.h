@@ -2,8 +2,6 @@
 
 #include "app/frame/MasterGridWindow.h"
 
-class QRadioButton;
-
 namespace sysapp {
 
 // "系统—货币汇率": the currencies and their exchange rates in one grid with two views, the
@@ -14,30 +12,25 @@ class frmSCurrency : public frame::MasterGridWindow {
 public:
     explicit frmSCurrency(QWidget *parent = nullptr);
 
-    QRadioButton &opt1() const { return *m_opt1; }
-    QRadioButton &opt2() const { return *m_opt2; }
+    QRadioButton &opt1() const { return viewButton(0); }
+    QRadioButton &opt2() const { return viewButton(1); }
 
     void AddClick() override;
     void DeleteClick() override;
 
 protected:
-    void Form_Load() override;
     void loadList() override;
     void showRow(int row, const qe::Record &record) override;
     void saveModifiedRows() override;
-    void refreshCommands() override;
+    void viewClicked(int view) override;
     void gridClick(int col, int row, bool twice) override;
 
 private:
     void ReadBaseCurrency();
-    void showView(bool rates);
-    void Opt2Click();
     bool rateView() const;
     bool CheckRateCell(int row);
     void gridChange(int col, int row);
 
-    QRadioButton *m_opt1;
-    QRadioButton *m_opt2;
     QString m_baseName;
     double m_rememberedRate = 0;
 };
