@@ -72,6 +72,13 @@ ColumnBinding ColumnBinding::read(ReadAs how) const
     return c;
 }
 
+ColumnBinding ColumnBinding::shownOnly() const
+{
+    ColumnBinding c = *this;
+    c.readBack = false;
+    return c;
+}
+
 ColumnBinding ColumnBinding::check(const Check &check) const
 {
     ColumnBinding c = *this;
@@ -255,7 +262,7 @@ void GridBinding::readRow(int row, qe::Record &record) const
 {
     for (int c = 1; c <= m_columns.size(); ++c) {
         const ColumnBinding &b = m_columns[c - 1];
-        if (!b.property.isEmpty())
+        if (!b.property.isEmpty() && b.readBack)
             putText(record, b.property, readText(m_grid.text(row, c), b.readAs, m_mode()));
     }
 }
@@ -272,12 +279,12 @@ bool GridBinding::checkCell(int row, int col, Check::When time)
             continue;
         if (check.kind() == Check::Kind::Unique) {
             if (mode != WindowMode::Viewing && isDuplicate(row, col, check))
-                return failed(row, col, check, col);
+                return failed(row, col, check, col, time);
         } else if (check.kind() == Check::Kind::LookUp) {
             if (!lookUp(row, col, check))
-                return failed(row, col, check, col);
+                return failed(row, col, check, col, time);
         } else if (!check.passes(text, m_tableWidths.value(col))) {
-            return failed(row, col, check, col);
+            return failed(row, col, check, col, time);
         }
     }
     // A unique check over several columns runs when any of them changes.
@@ -286,7 +293,7 @@ bool GridBinding::checkCell(int row, int col, Check::When time)
             for (const Check &check : m_columns[c - 1].checks) {
                 if (c != col && check.kind() == Check::Kind::Unique &&
                     check.columns().contains(col) && isDuplicate(row, c, check))
-                    return failed(row, col, check, c);
+                    return failed(row, col, check, c, time);
             }
         }
     }
@@ -332,12 +339,15 @@ bool GridBinding::lookUp(int row, int col, const Check &check)
     return found.has_value();
 }
 
-bool GridBinding::failed(int row, int col, const Check &check, int resetCol)
+bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Check::When time)
 {
     sayCheck(check.message());
     if (check.resetText())
         m_grid.setText(row, resetCol, *check.resetText());
-    returnToCell(m_grid, row, col);
+    if (time == Check::OnChange)
+        keepCell(m_grid, row, col);
+    else
+        returnToCell(m_grid, row, col);
     return false;
 }
 

@@ -38,6 +38,7 @@ struct ColumnBinding {
     ReadAs readAs = ReadAs::Trimmed;
     QList<Check> checks;
     bool key = false;
+    bool readBack = true;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
@@ -46,6 +47,8 @@ struct ColumnBinding {
     ColumnBinding asKey() const;
     ColumnBinding locked() const;
     ColumnBinding read(ReadAs how) const;
+    // Shows its property, which another column reads back.
+    ColumnBinding shownOnly() const;
     ColumnBinding check(const Check &check) const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
@@ -119,7 +122,7 @@ public:
     int firstColumn() const;
 
 private:
-    bool failed(int row, int col, const Check &check, int resetCol);
+    bool failed(int row, int col, const Check &check, int resetCol, Check::When time);
     // Writes what a look-up found into the cells it fills; false when it found nothing.
     bool lookUp(int row, int col, const Check &check);
     bool isDuplicate(int row, int col, const Check &check) const;

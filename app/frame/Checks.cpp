@@ -187,7 +187,6 @@ private:
 
 void returnToCell(qe::widgets::Grid &grid, int row, int col)
 {
-    CellHold::of(grid).hold(row, col);
     grid.setActiveCell(row, col);
     QWidget *focus = QApplication::focusWidget();
     if (focus != &grid && !grid.isAncestorOf(focus))
@@ -198,6 +197,12 @@ void returnToCell(qe::widgets::Grid &grid, int row, int col)
     if (grid.operationMode() == qe::widgets::Grid::OperationMode::Normal &&
         (at.flags() & Qt::ItemIsEditable) && !grid.indexWidget(at) && grid.hasFocus())
         grid.edit(at);
+}
+
+void keepCell(qe::widgets::Grid &grid, int row, int col)
+{
+    CellHold::of(grid).hold(row, col);
+    returnToCell(grid, row, col);
 }
 
 } // namespace frame

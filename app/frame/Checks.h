@@ -99,10 +99,12 @@ private:
 // Says a failed check's message: the information box of the windows' rules.
 void sayCheck(const QString &message);
 
-// Puts the grid's cursor back on a cell after a check or a picker: the cell becomes active
-// with its editor open, the grid takes the focus, and the first move the grid would make away
-// from it before the event that caused the check has ended is refused (Enter or Tab after a
-// refused entry, or the click that committed it), so typing goes on in that cell.
+// Puts the grid's cursor back on a cell, after a check at save or a picker: the cell becomes
+// active with its editor open and the grid takes the focus, so typing goes on there.
 void returnToCell(qe::widgets::Grid &grid, int row, int col);
+// The same after a cell's entry was refused as it was made: the move the grid makes next as
+// part of the same key or click (Enter or Tab after the entry, or the click that ended it) is
+// refused too, so the cursor stays on the refused cell.
+void keepCell(qe::widgets::Grid &grid, int row, int col);
 
 } // namespace frame

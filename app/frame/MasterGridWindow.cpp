@@ -5,6 +5,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace frame {
@@ -41,6 +44,21 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_bar);
+    if (!m_master.views.isEmpty()) {
+        m_viewFrame = new QGroupBox(this);
+        m_viewFrame->setObjectName(QStringLiteral("Frame1"));
+        auto *buttons = new QHBoxLayout(m_viewFrame);
+        for (int v = 0; v < m_master.views.size(); ++v) {
+            auto *button = new QRadioButton(m_master.views[v].caption, m_viewFrame);
+            button->setObjectName(m_master.views[v].name);
+            button->setChecked(v == 0);
+            buttons->addWidget(button);
+            m_viewButtons.append(button);
+            handle(button, &QRadioButton::clicked, [this, v](bool) { viewClicked(v); });
+        }
+        buttons->addStretch();
+        layout->addWidget(m_viewFrame);
+    }
     layout->addWidget(m_grid, 1);
 
     m_commands->on(Command::Add, [this] { AddClick(); });
@@ -69,6 +87,13 @@ std::unique_ptr<qe::Record> MasterGridWindow::readRow(int row) const
 
 void MasterGridWindow::Form_Load()
 {
+    // The first view's columns keep what a saved layout hid, with their designed widths.
+    for (int v = 1; v < m_master.views.size(); ++v)
+        for (int col = m_master.views[v].first; col <= m_master.views[v].last; ++col)
+            m_grid->setColHidden(col, true);
+    if (!m_master.views.isEmpty())
+        for (int col = m_master.views[0].first; col <= m_master.views[0].last; ++col)
+            m_grid->setColWidth(col, m_master.columns[col - 1].design.width);
     m_binding->limitToTable(m_source->table(), m_source->recordType());
     loadList();
     setMode(WindowMode::Viewing);
@@ -97,7 +122,18 @@ void MasterGridWindow::showRow(int row, const qe::Record &record)
 
 void MasterGridWindow::refreshCommands()
 {
-    m_commands->apply(m_mode, m_grid->maxRows() > 0);
+    const bool rows = m_grid->maxRows() > 0;
+    m_commands->apply(m_mode, rows);
+    if (m_mode == WindowMode::Viewing && view() > 0 && m_master.views[view()].modifyOnly)
+        for (Command c : {Command::Add, Command::Delete})
+            m_commands->set(c, CommandState::Off);
+    // Views are chosen while viewing, the one shown while modifying, the first while adding;
+    // the others only over rows.
+    for (int v = 0; v < m_viewButtons.size(); ++v)
+        m_viewButtons[v]->setEnabled((m_mode == WindowMode::Viewing ||
+                                      (m_mode == WindowMode::Modifying && v == view()) ||
+                                      (m_mode == WindowMode::Adding && v == 0)) &&
+                                     (v == 0 || rows));
 }
 
 void MasterGridWindow::setMode(WindowMode mode)
@@ -120,6 +156,12 @@ void MasterGridWindow::removeActiveRow()
     m_grid->deleteRow(row);
     if (row >= 1 && row <= int(m_shown.size()))
         m_shown.erase(m_shown.begin() + row - 1);
+}
+
+void MasterGridWindow::keepShown(int row, const qe::Record &record)
+{
+    const auto at = m_shown.begin() + std::clamp(row - 1, 0, int(m_shown.size()));
+    m_shown.insert(at, copyOf(record));
 }
 
 void MasterGridWindow::AddClick()
@@ -245,13 +287,31 @@ bool MasterGridWindow::confirm(const QString &question)
     return qe::ui::msgBox(question, qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
 }
 
-void MasterGridWindow::showColumns(int first, int last, bool shown)
+int MasterGridWindow::view() const
 {
-    for (int col = first; col <= last; ++col) {
-        m_grid->setColHidden(col, !shown);
-        if (shown)
-            m_grid->setColWidth(col, m_master.columns[col - 1].design.width);
+    for (int v = 0; v < m_viewButtons.size(); ++v)
+        if (m_viewButtons[v]->isChecked())
+            return v;
+    return 0;
+}
+
+void MasterGridWindow::showView(int view)
+{
+    m_viewButtons[view]->setChecked(true);
+    for (int v = 0; v < m_master.views.size(); ++v) {
+        for (int col = m_master.views[v].first; col <= m_master.views[v].last; ++col) {
+            m_grid->setColHidden(col, v != view);
+            if (v == view)
+                m_grid->setColWidth(col, m_master.columns[col - 1].design.width);
+        }
     }
+}
+
+void MasterGridWindow::viewClicked(int view)
+{
+    showView(view);
+    loadList();
+    setMode(WindowMode::Viewing);
 }
 
 } // namespace frame

@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+class QGroupBox;
+class QRadioButton;
+
 namespace toolbar {
 class BandBar3;
 }
@@ -20,6 +23,16 @@ enum class AddRefused {
     KeyTaken, // the key exists (2)
     NotAdded, // anything but added (1)
     Never     // the answer is not looked at
+};
+
+// One view of a grid that has several: the option button that chooses it and the columns it
+// shows. In a view that only modifies, rows are neither added nor deleted.
+struct GridView {
+    QString name;
+    QString caption;
+    int first = 1;
+    int last = 1;
+    bool modifyOnly = false;
 };
 
 // What a master-data window declares beyond the function window's declaration: its grid and
@@ -40,6 +53,9 @@ struct MasterGridDeclaration {
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
     // catalogue's code for the window.
     QString rightCode;
+    // The views of the grid, chosen by option buttons in the frame "Frame1" above it; the
+    // first is shown at load.
+    QList<GridView> views;
 };
 
 // The one-grid master-data window: the whole table in one grid under a nine-button toolbar,
@@ -54,6 +70,9 @@ public:
     toolbar::BandBar3 &bar() const { return *m_bar; }
     CommandTable &commands() const { return *m_commands; }
     WindowMode windowMode() const { return m_mode; }
+    // The option button of a declared view, and the frame that holds them.
+    QRadioButton &viewButton(int view) const { return *m_viewButtons[view]; }
+    QGroupBox &viewFrame() const { return *m_viewFrame; }
 
     virtual void AddClick();
     virtual void UpdateClick();
@@ -81,6 +100,9 @@ protected:
     virtual void showRow(int row, const qe::Record &record);
     // Rewrites one row over the record it was read as, after the row's checks passed.
     virtual void updateRow(qe::Record &record, const qe::Record &former);
+    // The modify save: every row checked and rewritten over its record, up to the first row
+    // a check refuses.
+    virtual void saveModifiedRows();
     // The save's end: the list again, viewing.
     virtual void finishSave();
 
@@ -92,15 +114,20 @@ protected:
     void appendRow();
     // Removes the active row (and the record it showed).
     void removeActiveRow();
+    // A row that was saved as typed shows that record from now on.
+    void keepShown(int row, const qe::Record &record);
     // While adding, a click on any cell moves the cursor to the last row in that column; on
     // the header row of a grid with saved layouts, a double-click opens the header editor.
     virtual void gridClick(int col, int row, bool twice);
     // Asks a question with OK and Cancel; true on OK.
     static bool confirm(const QString &question);
 
-    // Shows or hides the columns first to last (a window with two views of one grid); a shown
-    // column takes its designed width, over the width a saved layout gave it.
-    void showColumns(int first, int last, bool shown);
+    // The view shown (0 for a grid of one view); showing one hides the others' columns and
+    // gives its own their designed widths, over the widths a saved layout gave them.
+    int view() const;
+    void showView(int view);
+    // A view's option button clicked: that view, its list read again, viewing.
+    virtual void viewClicked(int view);
 
     WindowMode m_mode = WindowMode::Viewing;
     // What Cancel undoes: the rows appended since Add, or the edits since Modify.
@@ -108,7 +135,6 @@ protected:
 
 private:
     void saveNewRow();
-    void saveModifiedRows();
 
     MasterGridDeclaration m_master;
     std::unique_ptr<RecordSource> m_source;
@@ -116,6 +142,8 @@ private:
     toolbar::BandBar3 *m_bar;
     GridBinding *m_binding;
     CommandTable *m_commands;
+    QGroupBox *m_viewFrame = nullptr;
+    QList<QRadioButton *> m_viewButtons;
     std::vector<std::unique_ptr<qe::Record>> m_shown;
 };
 

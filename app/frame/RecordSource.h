@@ -77,10 +77,17 @@ public:
             return result(QVariant::fromValue(Rules().UpdateRecord(r)));
         }
     }
+    // A table whose business class deletes nothing (the currencies) answers 0.
     int remove(qe::Record &record) override
     {
-        return result(QVariant::fromValue(Rules().DeleteRecord(static_cast<R &>(record))));
+        R &r = static_cast<R &>(record);
+        if constexpr (requires(Rules rules) { rules.DeleteRecord(r); })
+            return result(QVariant::fromValue(Rules().DeleteRecord(r)));
+        return 0;
     }
+
+protected:
+    QList<R> &rows() { return m_rows; }
 
 private:
     QList<R> m_rows;
