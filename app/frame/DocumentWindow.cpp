@@ -309,7 +309,7 @@ bool DocumentWindow::ask(const QString &question, const QString &title)
 void DocumentWindow::ResetCell(int row, int col)
 {
     m_grid->setText(row, col, QString());
-    returnToCell(*m_grid, row, col);
+    keepCell(*m_grid, row, col);
 }
 
 void DocumentWindow::removeActiveRow()
