@@ -14,6 +14,18 @@ std::optional<core::clsEItem> findItem(const QString &itemNo)
     return item;
 }
 
+frame::LookUp itemLookUp()
+{
+    return [](const QString &itemNo) -> std::optional<QVariantMap> {
+        const std::optional<core::clsEItem> item = findItem(itemNo);
+        if (!item)
+            return std::nullopt;
+        return QVariantMap{{QStringLiteral("ItemName"), item->ItemName},
+                           {QStringLiteral("ItemDesc"), item->ItemDesc},
+                           {QStringLiteral("Unit"), item->Unit}};
+    };
+}
+
 void showItem(qe::widgets::Grid &grid, int row, int nameCol, const core::clsEItem &item)
 {
     grid.setText(row, nameCol, item.ItemName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/Checks.h"
 #include "records/core/EngRecords.h"
 
 #include <optional>
@@ -14,6 +15,9 @@ namespace engapp {
 
 // The item of the number; none when the item master has no such number.
 std::optional<core::clsEItem> findItem(const QString &itemNo);
+// The look-up a line grid declares on its item number column: the item's name, description and
+// unit by the properties ItemName, ItemDesc and Unit.
+frame::LookUp itemLookUp();
 // Shows the item's name, description and unit in the row's three columns from nameCol on.
 void showItem(qe::widgets::Grid &grid, int row, int nameCol, const core::clsEItem &item);
 // Looks the number up and shows the item as showItem does; false, with nothing shown, when

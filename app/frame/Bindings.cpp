@@ -220,7 +220,10 @@ GridBinding::GridBinding(Grid &grid, QList<ColumnBinding> columns, std::function
         m_grid.setColumn(c, m_columns[c - 1].design);
     m_grid.setMaxRows(0);
     connect(&m_grid, &Grid::changed, this, [this](int col, int row) {
-        FunctionWindow::trapped([&] { checkCell(row, col, Check::OnChange); });
+        FunctionWindow::trapped([&] {
+            if (checkCell(row, col, Check::OnChange))
+                Q_EMIT changeAccepted(row, col);
+        });
     });
 }
 
@@ -283,6 +286,9 @@ bool GridBinding::checkCell(int row, int col, Check::When time)
         } else if (check.kind() == Check::Kind::LookUp) {
             if (!lookUp(row, col, check))
                 return failed(row, col, check, col, time);
+        } else if (check.kind() == Check::Kind::Rule) {
+            if (!check.rule()(row, text))
+                return failed(row, col, check, col, time);
         } else if (!check.passes(text, m_tableWidths.value(col))) {
             return failed(row, col, check, col, time);
         }
@@ -327,6 +333,8 @@ bool GridBinding::lookUp(int row, int col, const Check &check)
     if (key.isEmpty())
         return true;
     const std::optional<QVariantMap> found = check.find()(key);
+    if (!found && !check.resetText())
+        return false;
     QStringList written = check.filled();
     written.prepend(m_columns[col - 1].property);
     for (const QString &property : written) {
@@ -344,7 +352,9 @@ bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Che
     sayCheck(check.message());
     if (check.resetText())
         m_grid.setText(row, resetCol, *check.resetText());
-    if (time == Check::OnChange)
+    // A refusal of an entry, or of the Enter that ends the last line, keeps the cursor against
+    // the move the grid makes next.
+    if (time == Check::OnChange || time == Check::OnEnterAtEnd)
         keepCell(m_grid, row, col);
     else
         returnToCell(m_grid, row, col);
@@ -470,7 +480,8 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
     for (const Check &check : f.checks) {
         if (!check.runsOn(time) || !check.runsIn(m_mode()))
             continue;
-        if (check.kind() == Check::Kind::LookUp ? lookUp(f, check, value.trimmed())
+        if (check.kind() == Check::Kind::LookUp     ? lookUp(f, check, value.trimmed())
+            : check.kind() == Check::Kind::Rule ? check.rule()(0, value)
                                                 : check.passes(value, m_tableWidths.value(f.name)))
             continue;
         sayCheck(check.message());
@@ -490,6 +501,8 @@ bool FieldBindings::lookUp(const FieldBinding &f, const Check &check, const QStr
     if (key.isEmpty())
         return true;
     const std::optional<QVariantMap> found = check.find()(key);
+    if (!found && !check.resetText())
+        return false;
     QStringList written = check.filled();
     written.prepend(f.property);
     for (const FieldBinding &other : m_fields)

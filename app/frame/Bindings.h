@@ -121,6 +121,10 @@ public:
     int keyColumn() const;
     int firstColumn() const;
 
+Q_SIGNALS:
+    // A cell the user changed passed its checks (what a window does next with a good entry).
+    void changeAccepted(int row, int col);
+
 private:
     bool failed(int row, int col, const Check &check, int resetCol, Check::When time);
     // Writes what a look-up found into the cells it fills; false when it found nothing.

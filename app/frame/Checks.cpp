@@ -66,6 +66,13 @@ Check Check::lookUp(LookUp find, const QString &notFound)
     return c;
 }
 
+Check Check::rule(Rule passes, const QString &message)
+{
+    Check c(Kind::Rule, message, OnChange);
+    c.m_rule = std::move(passes);
+    return c;
+}
+
 Check Check::with(const QList<int> &columns) const
 {
     Check c = *this;
@@ -135,6 +142,7 @@ bool Check::passes(const QString &text, int columnLength) const
     }
     case Kind::Unique:
     case Kind::LookUp:
+    case Kind::Rule:
         return true;
     }
     return true;

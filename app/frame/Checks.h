@@ -19,15 +19,20 @@ enum class WindowMode;
 // name, or nothing when the key names none. The window gives it (its business class or an
 // interface), so the frame links no module's business library.
 using LookUp = std::function<std::optional<QVariantMap>(const QString &key)>;
+// A rule of the window's own on a field's or cell's text, which may read the rest of the row
+// (row 0 for a form field): true when the text passes.
+using Rule = std::function<bool(int row, const QString &text)>;
 
 // One declared check of a field or grid column. The first check that fails says its message
 // (information icon, the program's title), puts the field's or cell's text to what the check
 // says (emptied unless stated) and puts the focus back on it, so typing goes on there.
 class Check {
 public:
-    enum class Kind { Required, Unique, Numeric, Range, Date, MaxLength, LookUp };
-    // When a check runs: when its cell or field changes, when the window saves, or both.
-    enum When { OnChange = 1, OnSave = 2 };
+    enum class Kind { Required, Unique, Numeric, Range, Date, MaxLength, LookUp, Rule };
+    // When a check runs: when its cell or field changes, when the window saves, or both; in
+    // a document's line grid also when Enter in the last cell of the last line or the line
+    // button asks for a new line.
+    enum When { OnChange = 1, OnSave = 2, OnEnterAtEnd = 4, OnAddLine = 8 };
 
     // The text read from the field or cell (trimmed where its binding reads it trimmed) is not
     // empty. Runs on save.
@@ -50,12 +55,14 @@ public:
     // fields that fills() names (the key's own property too, when the values carry it); one it
     // does not know says notFound (nothing when empty) and empties the key and those cells.
     static Check lookUp(LookUp find, const QString &notFound);
+    // The window's own rule. Runs on change.
+    static Check rule(Rule passes, const QString &message);
 
     // A unique check over a combination: the text of these columns must match too.
     Check with(const QList<int> &columns) const;
     // The text the cell or field shows after the message (instead of the empty text).
     Check resetTo(const QString &text) const;
-    // The text stays as typed after the message.
+    // The text stays as typed after the message (a look-up then empties nothing either).
     Check keep() const;
     // The property names whose bound cells or fields a look-up fills.
     Check fills(const QStringList &properties) const;
@@ -72,6 +79,7 @@ public:
     const QStringList &filled() const { return m_fills; }
     int length() const { return m_length; }
     const LookUp &find() const { return m_find; }
+    const Rule &rule() const { return m_rule; }
 
     // Whether the text passes the checks that need nothing but the text (not Unique, not
     // LookUp); columnLength is the bound column's length for a MaxLength of 0.
@@ -93,6 +101,7 @@ private:
     QList<int> m_columns;
     QStringList m_fills;
     LookUp m_find;
+    Rule m_rule;
     std::optional<QString> m_reset = QString();
 };
 

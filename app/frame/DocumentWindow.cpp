@@ -1,8 +1,7 @@
 #include "DocumentWindow.h"
 
-#include "Checks.h"
-
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "controls/toolbar/BandBar3.h"
@@ -28,24 +27,6 @@ namespace {
 
 const QString rootPrefix = QStringLiteral("最近12个月的");
 
-qint16 rightFlag(const core::clsSRight &right, Command command)
-{
-    switch (command) {
-    case Command::Add:
-        return right.AddRight;
-    case Command::Update:
-        return right.ModifyRight;
-    case Command::Delete:
-        return right.DeleteRight;
-    case Command::Query:
-        return right.QueryRight;
-    case Command::Print:
-        return right.PrintRight;
-    default:
-        return 0;
-    }
-}
-
 toolbar::BandBar *makeBar(ToolbarKind kind, QWidget *parent)
 {
     if (kind == ToolbarKind::BandBar3)
@@ -53,40 +34,102 @@ toolbar::BandBar *makeBar(ToolbarKind kind, QWidget *parent)
     return new toolbar::BandBar2(parent);
 }
 
+// The header fields that the header binding reads, shows or checks.
+QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
+{
+    QList<FieldBinding> bound;
+    for (const HeaderField &f : fields) {
+        if (f.property.isEmpty() && f.checks.isEmpty())
+            continue;
+        FieldBinding b = field(f.name, f.property);
+        b.checks = f.checks;
+        bound.append(b);
+    }
+    return bound;
+}
+
 } // namespace
 
-qe::widgets::GridColumn lineColumn(const char *header, double width, qe::widgets::GridCellType type,
-                                   bool locked)
+HeaderField textField(const QString &name, const QString &label, int row, int column,
+                      const QString &property)
 {
-    qe::widgets::GridColumn c;
-    c.header = QString::fromUtf8(header);
-    c.width = width;
-    c.locked = locked;
-    c.format.type = type;
-    if (type == qe::widgets::GridCellType::Button)
-        c.format.buttonText = QStringLiteral("...");
+    return {name, label, HeaderField::Kind::Text, row, column, property};
+}
+
+HeaderField listField(const QString &name, const QString &label, int row, int column,
+                      const QString &property)
+{
+    return {name, label, HeaderField::Kind::List, row, column, property};
+}
+
+HeaderField HeaderField::fixed() const
+{
+    HeaderField f = *this;
+    f.locked = true;
+    return f;
+}
+
+HeaderField HeaderField::stays() const
+{
+    HeaderField f = *this;
+    f.enterMoves = false;
+    return f;
+}
+
+HeaderField HeaderField::check(const Check &check) const
+{
+    HeaderField f = *this;
+    f.checks.append(check);
+    return f;
+}
+
+ColumnBinding buttonColumn(double width)
+{
+    ColumnBinding c = column({}, {}, width).type(qe::widgets::GridCellType::Button);
+    c.design.format.buttonText = QStringLiteral("...");
     return c;
+}
+
+QList<CommandRow> documentCommands(DocumentCommands kind)
+{
+    using S = CommandState;
+    const bool shown = kind == DocumentCommands::ShownDocument;
+    const S modify = kind == DocumentCommands::NoModify ? S::Off : shown ? S::RightIfAny : S::Right;
+    const S print = shown ? S::Right : S::Off;
+    return {
+        {Command::Add, S::Right, S::Off, S::Off},
+        {Command::Update, modify, S::Off, S::Off},
+        {Command::Delete, shown ? S::RightIfAny : S::Right, S::Off, S::Off},
+        {Command::Print, S::Right, print, print},
+        {Command::Save, S::Off, S::On, S::On},
+        {Command::Null, S::Off, S::On, S::On},
+        {Command::Query, S::Off, S::Off, S::Off},
+        {Command::Refresh, S::Off, S::Off, S::Off},
+    };
 }
 
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     : FunctionWindow(declaration.window, parent), m_document(std::move(declaration)),
       m_tree(new qe::widgets::NodeTree(this)), m_grid(new Grid(this)),
-      m_bar(makeBar(m_document.toolbarKind, this))
+      m_bar(makeBar(m_document.toolbarKind, this)),
+      m_lines(new GridBinding(*m_grid, m_document.columns, [this] { return m_mode; })),
+      m_commands(new CommandTable(*m_bar, m_document.commands, [this] { rightsStep(); }))
 {
     buildForm();
+    m_header = new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { treeClick(); });
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
-    using toolbar::BandBar;
-    handle(m_bar, &BandBar::AddClick, [this] { AddClick(); });
-    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
-    handle(m_bar, &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(m_bar, &BandBar::PrintClick, [this] { PrintClick(); });
-    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
+    m_commands->on(Command::Add, [this] { AddClick(); });
+    m_commands->on(Command::Update, [this] { UpdateClick(); });
+    m_commands->on(Command::Save, [this] { SaveClick(); });
+    m_commands->on(Command::Null, [this] { NullClick(); });
+    m_commands->on(Command::Delete, [this] { DeleteClick(); });
+    m_commands->on(Command::Print, [this] { PrintClick(); });
+    m_commands->on(Command::Exit, [this] { close(); });
     for (const LineButton &b : std::as_const(m_document.lineButtons)) {
         if (b.action == LineButton::Action::Add)
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
@@ -102,10 +145,6 @@ void DocumentWindow::buildForm()
     m_tree->setObjectName(m_document.treeName);
     m_grid->setObjectName(m_document.gridName);
     m_bar->setObjectName(m_document.toolbarName);
-    m_grid->setMaxCols(int(m_document.columns.size()));
-    for (int c = 0; c < m_document.columns.size(); ++c)
-        m_grid->setColumn(c + 1, m_document.columns[c]);
-    m_grid->setMaxRows(0);
 
     auto *heading = new QPushButton(m_document.documentKind + QStringLiteral("              X"));
     heading->setObjectName(QStringLiteral("cmdMain"));
@@ -171,21 +210,34 @@ void DocumentWindow::buildForm()
 QString DocumentWindow::fieldText(const QString &name) const
 {
     QWidget *box = field(name);
-    if (auto *line = qobject_cast<QLineEdit *>(box))
-        return line->text();
-    if (auto *list = qobject_cast<QComboBox *>(box))
-        return list->currentText();
-    return {};
+    return box ? frame::fieldText(*box) : QString();
 }
 
 void DocumentWindow::setFieldText(const QString &name, const QString &text)
 {
-    QWidget *box = field(name);
-    if (auto *line = qobject_cast<QLineEdit *>(box))
-        line->setText(text);
-    else if (auto *list = qobject_cast<QComboBox *>(box))
-        list->setCurrentText(text);
+    if (QWidget *box = field(name))
+        frame::setFieldText(*box, text);
 }
+
+void DocumentWindow::limitToTables(const QString &headerTable, const qe::RecordType &headerType,
+                                   const QString &lineTable, const qe::RecordType &lineType)
+{
+    m_header->limitToTable(headerTable, &headerType);
+    m_lines->limitToTable(lineTable, lineType);
+}
+
+void DocumentWindow::showLineRecords(int count,
+                                     const std::function<const qe::Record &(int)> &at)
+{
+    m_grid->setMaxRows(0);
+    m_grid->setMaxRows(count);
+    for (int row = 1; row <= count; ++row) {
+        m_lines->showRow(row, at(row - 1));
+        lineShown(row, at(row - 1));
+    }
+}
+
+void DocumentWindow::lineShown(int, const qe::Record &) {}
 
 void DocumentWindow::TreeviewClick()
 {
@@ -217,6 +269,21 @@ void DocumentWindow::loadMonthTree(const QStringList &months,
     }
 }
 
+void DocumentWindow::loadMonthTreeFromList(const QList<double> &numbers)
+{
+    QStringList months;
+    QHash<QString, QStringList> ofMonth;
+    for (qsizetype i = 1; i < numbers.size(); ++i) {
+        const QString number = digits(numbers[i]);
+        const QString month = number.left(6);
+        if (months.isEmpty() || months.last() != month)
+            months.append(month);
+        ofMonth[month].prepend(number); // a month's numbers are added from the last
+    }
+    loadMonthTree(months, [&](const QString &month) { return ofMonth.value(month); });
+    m_tree->selectNode(m_tree->node(numbers.size() > 1 ? 3 : 1));
+}
+
 bool DocumentWindow::treeIsEmpty() const
 {
     return m_tree->nodeCount() <= 1;
@@ -226,8 +293,8 @@ void DocumentWindow::showEmptyTree()
 {
     if (QTreeWidgetItem *root = m_tree->node(1))
         root->setText(0, QStringLiteral("无") + m_document.documentKind + QStringLiteral("存在"));
-    m_bar->setRightDelete(QStringLiteral("0"));
-    m_bar->setRightUpdate(QStringLiteral("0"));
+    m_commands->set(Command::Delete, CommandState::Off);
+    m_commands->set(Command::Update, CommandState::Off);
 }
 
 QTreeWidgetItem *DocumentWindow::selectDocumentNode(const QString &number)
@@ -244,55 +311,55 @@ bool DocumentWindow::isDocumentNode(const QTreeWidgetItem *node)
     return node && number.match(node->text(0)).hasMatch();
 }
 
-QString DocumentWindow::monthOf(const QTreeWidgetItem *monthNode)
-{
-    const QString text = monthNode ? monthNode->text(0) : QString();
-    return text.left(4) + text.mid(5, 2);
-}
-
 void DocumentWindow::setEditing(bool editing)
 {
     shell::SetFormLocked(*this, !editing);
     for (const HeaderField &f : std::as_const(m_document.fields))
         if (f.locked)
             qobject_cast<QLineEdit *>(m_fields.value(f.name))->setReadOnly(true);
-    m_grid->setOperationMode(editing ? Grid::OperationMode::Normal
-                                     : Grid::OperationMode::ExtendedSelection);
+    m_lines->setEditing(editing);
     for (QAbstractButton *button : std::as_const(m_lineButtons))
         button->setEnabled(editing);
     m_tree->setEnabled(!editing);
 }
 
-void DocumentWindow::setEditToolbar()
+void DocumentWindow::refreshCommands(bool showsDocument)
 {
-    m_bar->setRightStr(QStringLiteral("00000"));
-    for (Command c : {Command::Add, Command::Update, Command::Delete, Command::Query,
-                      Command::Print, Command::Refresh})
-        m_bar->setRight(c, QStringLiteral("0"));
-    m_bar->setRightSave(QStringLiteral("1"));
-    m_bar->setRightNull(QStringLiteral("1"));
-}
-
-void DocumentWindow::restoreToolbar()
-{
-    m_bar->setRightStr(QStringLiteral("00000000"));
-    for (Command c : std::as_const(m_document.rightfulCommands))
-        m_bar->setRight(c, hasRight(c) ? QStringLiteral("1") : QStringLiteral("0"));
-    m_bar->setRightSave(QStringLiteral("0"));
-    m_bar->setRightNull(QStringLiteral("0"));
+    m_commands->apply(m_mode, showsDocument);
 }
 
 void DocumentWindow::readRights()
 {
-    m_rights = readRightsRow();
-    restoreToolbar();
-    for (Command c : {Command::Refresh, Command::Query})
-        m_bar->setRight(c, QStringLiteral("0"));
+    m_rights = readRightsRow(m_document.rightCode);
 }
 
-bool DocumentWindow::hasRight(Command command) const
+void DocumentWindow::rightsStep()
 {
-    return rightFlag(m_rights, command) == 1;
+    if (m_document.rereadsRights)
+        readRights();
+    const std::pair<Command, qint16> flags[] = {{Command::Add, m_rights.AddRight},
+                                                {Command::Update, m_rights.ModifyRight},
+                                                {Command::Delete, m_rights.DeleteRight},
+                                                {Command::Query, m_rights.QueryRight},
+                                                {Command::Print, m_rights.PrintRight}};
+    for (auto [command, flag] : flags)
+        m_bar->setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void DocumentWindow::PrintClick()
+{
+    if (!m_document.printRight.isEmpty()) {
+        if (!shell::CheckRunRight(m_document.printRight, shell::ReportKind))
+            return;
+    } else if (shell::CheckFormRight(m_document.printWindow) != 1) {
+        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, declaration().caption);
+        return;
+    }
+    if (QWidget *print = shell::WindowRegistry::instance().window(m_document.printWindow)) {
+        print->show();
+        print->raise();
+    }
 }
 
 QString DocumentWindow::digits(double number)
@@ -318,30 +385,27 @@ void DocumentWindow::removeActiveRow()
         m_grid->deleteRow(m_grid->activeRow());
 }
 
-bool DocumentWindow::requiredCellsFilled(int row, const QList<RequiredCell> &cells)
-{
-    for (const RequiredCell &cell : cells) {
-        if (m_grid->text(row, cell.column).isEmpty()) {
-            say(cell.message);
-            ResetCell(row, cell.column);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool DocumentWindow::isEnterInLastCell(int key) const
-{
-    return (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-           m_grid->operationMode() == Grid::OperationMode::Normal &&
-           m_grid->activeRow() == m_grid->maxRows() && m_grid->activeCol() == m_grid->maxCols();
-}
-
-void DocumentWindow::appendLine(int col)
+void DocumentWindow::appendLine()
 {
     m_grid->setMaxRows(m_grid->maxRows() + 1);
-    m_grid->setActiveCell(m_grid->maxRows(), col);
+    m_grid->setActiveCell(m_grid->maxRows(), m_lines->firstColumn());
     m_grid->setFocus();
+}
+
+void DocumentWindow::addLine()
+{
+    if (m_lines->checkRow(m_grid->maxRows(), Check::OnAddLine))
+        appendLine();
+}
+
+void DocumentWindow::lastCellEnter(int key)
+{
+    if (!m_document.enterAddsLine || (key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        m_grid->operationMode() != Grid::OperationMode::Normal ||
+        m_grid->activeRow() != m_grid->maxRows() || m_grid->activeCol() != m_grid->maxCols())
+        return;
+    if (m_lines->checkRow(m_grid->activeRow(), Check::OnEnterAtEnd))
+        appendLine();
 }
 
 } // namespace frame

@@ -1,27 +1,25 @@
 #pragma once
 
+#include "Bindings.h"
+#include "CommandTable.h"
 #include "FunctionWindow.h"
 
 #include "controls/toolbar/BandBar.h"
-#include "platform/runtime/OleDate.h"
-#include "platform/widgets/GridColumn.h"
 
 #include <QHash>
 
 class QAbstractButton;
 class QTreeWidgetItem;
 
-namespace toolbar {
-class BandBar;
-}
 namespace qe::widgets {
 class NodeTree;
 }
 
 namespace frame {
 
-// A header field of a document window: a text box or a list, with its label, placed in the
-// header's rows and columns. Enter in it moves to the next field when enterMoves is set.
+// A header field of a document window: a text box or a list with its label, placed in the
+// header's rows and columns and bound to a property of the header record (a property the
+// record lacks names a field the window fills itself). Enter in it moves to the next field.
 struct HeaderField {
     enum class Kind { Text, List };
     QString name; // the field's object name
@@ -29,12 +27,24 @@ struct HeaderField {
     Kind kind = Kind::Text;
     int row = 0;
     int column = 0;
+    QString property;
     bool enterMoves = true;
     bool locked = false; // filled by the window only, never typed into
+    QList<Check> checks; // run when the field is left
+
+    // Filled by the window only, in every state.
+    HeaderField fixed() const;
+    // Enter in it does not move on.
+    HeaderField stays() const;
+    HeaderField check(const Check &check) const;
 };
+HeaderField textField(const QString &name, const QString &label, int row, int column,
+                      const QString &property = {});
+HeaderField listField(const QString &name, const QString &label, int row, int column,
+                      const QString &property = {});
 
 // A button under the line grid, enabled only while a document is being edited: it adds a line
-// (the window's addLine) or removes the active line without writing anything.
+// (addLine) or removes the active line without writing anything.
 struct LineButton {
     enum class Action { Add, Remove };
     QString name;
@@ -42,13 +52,18 @@ struct LineButton {
     Action action = Action::Add;
 };
 
+// A line column of buttons ("...") that opens a picker for its row.
+ColumnBinding buttonColumn(double width);
+
 // The toolbar a document window carries: twelve buttons with the sign-off steps, or nine.
 enum class ToolbarKind { BandBar2, BandBar3 };
 
-// A line grid column: its header, its width in characters, its cell type, locked or typed.
-qe::widgets::GridColumn lineColumn(const char *header, double width,
-                                   qe::widgets::GridCellType type = qe::widgets::GridCellType::Edit,
-                                   bool locked = false);
+// The document windows' tables. Both have Add, Modify, Delete and Print by the user's rights
+// while viewing, only Save and Cancel while editing, Query and Refresh never; a document that
+// changes only line by line has no Modify (NoModify), and the other form (ShownDocument) has
+// Modify and Delete only while a document is shown and keeps Print while editing.
+enum class DocumentCommands { Full, NoModify, ShownDocument };
+QList<CommandRow> documentCommands(DocumentCommands kind);
 
 // What a document window declares for the frame beyond the function window's declaration.
 struct DocumentDeclaration {
@@ -58,31 +73,47 @@ struct DocumentDeclaration {
     QString gridName;
     QString toolbarName;
     QList<HeaderField> fields;
-    QList<qe::widgets::GridColumn> columns;
+    // The line grid's columns bound to the line record, with their checks.
+    QList<ColumnBinding> columns;
     QList<LineButton> lineButtons;
-    // The buttons the user's rights decide while browsing (Add, Delete, Print...).
-    QList<toolbar::Command> rightfulCommands;
+    QList<CommandRow> commands;
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
     qint16 headerEditorKind = 1;
     ToolbarKind toolbarKind = ToolbarKind::BandBar2;
+    // Enter in the last cell of the last line appends a line once the line passes its
+    // OnEnterAtEnd checks.
+    bool enterAddsLine = false;
+    // The rights row read for the toolbar whatever the function catalogue names; empty: the
+    // catalogue's code for the window.
+    QString rightCode;
+    // The rights are read again at every toolbar change, not kept from the load.
+    bool rereadsRights = false;
+    // What Print opens, after the report right when one is named, else the print window's
+    // own right in the function catalogue (refused with the window wording).
+    QString printWindow;
+    QString printRight;
 };
 
-// The document window: a header bound to one record, its lines in a grid below it, the
-// documents of the last twelve months in a tree on the left, and the toolbar it declares.
-// The base builds the form from the declaration and holds the steps every document window
-// shares: the month tree with its texts, opening a document by its number, the browsing and
-// editing states of fields, grid, line buttons and toolbar, the user's rights kept for the
-// return to browsing, and the line grid's checks. Each window writes its handlers from these.
+// The document window: a header bound to one record, its lines bound to line records in a
+// grid below it, the documents of the last twelve months in a tree on the left, and the
+// toolbar it declares. The base builds the form from the declaration and holds the steps
+// every document window shares: the month tree with its texts, opening a document by its
+// number, showing a header and its lines and reading them back, the declared checks of
+// fields and cells (a new line only after the last one passes its own), the browsing and
+// editing states of fields, grid, line buttons and the command table. Each window writes the
+// handlers its rules make its own.
 class DocumentWindow : public FunctionWindow {
     Q_OBJECT
 public:
     qe::widgets::NodeTree &tree() const { return *m_tree; }
     qe::widgets::Grid &grid() const { return *m_grid; }
     toolbar::BandBar &bar() const { return *m_bar; }
+    CommandTable &commands() const { return *m_commands; }
     QWidget *field(const QString &name) const { return m_fields.value(name); }
     QString fieldText(const QString &name) const;
     void setFieldText(const QString &name, const QString &text);
     QAbstractButton *lineButton(const QString &name) const { return m_lineButtons.value(name); }
+    WindowMode windowMode() const { return m_mode; }
 
     // Runs the tree click for the selected node; an error shows its text under the window's
     // caption with the critical icon.
@@ -91,24 +122,40 @@ public:
     // False when the tree lists no document of that number.
     bool openDocument(const QString &number);
 
-    // The toolbar's steps, which the base connects to its buttons (Exit closes the window).
+    // The toolbar's steps, which the base connects to its commands (Exit closes the window).
     virtual void AddClick() = 0;
     // A document that changes only line by line has no modify step.
     virtual void UpdateClick() {}
     virtual void SaveClick() = 0;
     virtual void NullClick() = 0;
     virtual void DeleteClick() = 0;
-    virtual void PrintClick() = 0;
+    // Opens the declared print window, modeless and in front, when the user may.
+    virtual void PrintClick();
 
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
 
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
-    // The line button that adds a line, with the window's own checks of the last line.
-    virtual void addLine() = 0;
+    // The line button that adds a line: a new line once the last one passes its OnAddLine
+    // checks (with no lines the header row counts as complete).
+    virtual void addLine();
 
     const DocumentDeclaration &document() const { return m_document; }
+    FieldBindings &header() const { return *m_header; }
+    GridBinding &lines() const { return *m_lines; }
+    // The header's text boxes and the line cells take no more than their tables' columns.
+    void limitToTables(const QString &headerTable, const qe::RecordType &headerType,
+                       const QString &lineTable, const qe::RecordType &lineType);
+    // The lines in the grid, one row each in their order; lineShown completes a row.
+    template <class Line> void showLines(const QList<Line> &records)
+    {
+        showLineRecords(int(records.size()),
+                        [&](int index) -> const qe::Record & { return records[index]; });
+    }
+    void showLineRecords(int count, const std::function<const qe::Record &(int index)> &at);
+    // What a window shows in a line's row beyond its bound columns.
+    virtual void lineShown(int row, const qe::Record &line);
 
     // The month tree: root "最近12个月的<kind>", expanded; one node "yyyy年mm月<kind>" per
     // month that months() gives (yyyymm, newest first), under it that month's numbers from
@@ -135,6 +182,10 @@ protected:
             return numbers;
         });
     }
+    // The month tree from one list of the period's numbers, newest first behind a leading
+    // placeholder: a month for every change of the first six digits, its numbers under it; the
+    // newest number is selected, or the root when there is none.
+    void loadMonthTreeFromList(const QList<double> &numbers);
     // The tree holds nothing but its root.
     bool treeIsEmpty() const;
     // The empty tree's root text "无<kind>存在"; Update and Delete go off.
@@ -143,47 +194,34 @@ protected:
     QTreeWidgetItem *selectDocumentNode(const QString &number);
     // A document's node: its text is a number.
     static bool isDocumentNode(const QTreeWidgetItem *node);
-    // The month key (yyyymm) of a month node's text.
-    static QString monthOf(const QTreeWidgetItem *monthNode);
 
     // Browsing: fields locked, the grid selecting rows, line buttons off, the tree usable.
     // Editing: the reverse.
     void setEditing(bool editing);
-    // The toolbar while editing: the mask "00000" with only Save and Cancel on.
-    void setEditToolbar();
-    // The toolbar back to browsing: the mask ended with "00000000", Save and Cancel off and
-    // every rightful button as the user's rights read at load say.
-    void restoreToolbar();
-    // Reads the user's rights for the window into the kept flags and the toolbar; Save,
-    // Cancel, Refresh and Query go off.
+    // The commands as the table gives them for the window's mode; showsDocument decides the
+    // states that need a document shown.
+    void refreshCommands(bool showsDocument = true);
+    // Reads the user's rights row for the window, kept for the toolbar.
     void readRights();
-    bool hasRight(toolbar::Command command) const;
 
     // A number as plain digits.
     static QString digits(double number);
-
     // A question of the window's rules: Yes and No, No the default, the warning icon.
     static bool ask(const QString &question, const QString &title);
-    // Empties a line cell, makes it the active cell and gives the grid the focus.
+    // Empties a line cell and keeps the cursor there, the grid focused.
     void ResetCell(int row, int col);
     // Removes the grid's active row; nothing is written.
     void removeActiveRow();
-    // A line cell that must not be empty, with the message that says so.
-    struct RequiredCell {
-        int column;
-        QString message;
-    };
-    // Checks the row's required cells in their order: the first empty one shows its message
-    // and becomes the emptied active cell (ResetCell), and the answer is false.
-    bool requiredCellsFilled(int row, const QList<RequiredCell> &cells);
-    // Enter in the last cell of the last line while the lines are edited: the key that asks
-    // for a new line.
-    bool isEnterInLastCell(int key) const;
-    // A new empty line at the end of the grid, its cell in column col active.
-    void appendLine(int col);
+    // A new empty line at the end of the grid, the cursor on its first cell.
+    void appendLine();
+
+    WindowMode m_mode = WindowMode::Viewing;
 
 private:
     void buildForm();
+    void rightsStep();
+    // Enter in the last cell of the last line while the lines are edited.
+    void lastCellEnter(int key);
 
     DocumentDeclaration m_document;
     qe::widgets::NodeTree *m_tree;
@@ -191,6 +229,9 @@ private:
     toolbar::BandBar *m_bar;
     QHash<QString, QWidget *> m_fields;
     QHash<QString, QAbstractButton *> m_lineButtons;
+    FieldBindings *m_header = nullptr;
+    GridBinding *m_lines;
+    CommandTable *m_commands;
     core::clsSRight m_rights;
 };
 

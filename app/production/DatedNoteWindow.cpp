@@ -1,20 +1,22 @@
 #include "DatedNoteWindow.h"
 
 #include "ProdLookups.h"
+#include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
+#include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/clsBusBCStudy.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QTreeWidgetItem>
 
 namespace prodapp {
+
+using frame::Check;
+using frame::WindowMode;
 
 namespace {
 
@@ -33,23 +35,42 @@ NewNumber proposeNumber(const QString &counterTable, qe::OleDate day)
     return {day.toDate().toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1, false};
 }
 
+// The family's field checks: a department name and a login name (the empty one included)
+// that nobody has are refused when their field is left.
+frame::DocumentDeclaration withFieldChecks(const DatedNoteDeclaration &note)
+{
+    frame::DocumentDeclaration document = note.document;
+    for (frame::HeaderField &f : document.fields) {
+        if (f.name == note.departmentField)
+            f = f.check(Check::rule(
+                [](int, const QString &name) { return name.isEmpty() || !noDepartmentNamed(name); },
+                QStringLiteral("输入部门不存在，请重新输入或选取！")));
+        else if (f.name == note.personField)
+            f = f.check(Check::rule([](int, const QString &login) { return isLoginName(login); },
+                                    note.personRefusal));
+    }
+    return document;
+}
+
 } // namespace
 
 DatedNoteWindow::DatedNoteWindow(DatedNoteDeclaration declaration, QWidget *parent)
-    : DocumentWindow(declaration.document, parent), m_note(std::move(declaration))
+    : DocumentWindow(withFieldChecks(declaration), parent), m_note(std::move(declaration))
 {
+    for (const frame::HeaderField &f : std::as_const(m_note.document.fields))
+        if (f.name == m_note.numberField)
+            m_numberProperty = f.property;
     connect(&grid(), &qe::widgets::Grid::leaveCell, this,
             [this](int, int, int, int, bool &) { m_deleteTarget = 2; });
-    field(m_note.departmentField)->installEventFilter(this);
-    field(m_note.personField)->installEventFilter(this);
 }
 
-void DatedNoteWindow::showNotes()
+void DatedNoteWindow::Form_Load()
 {
     readRights();
     LoadMonthTree();
     shell::ClearForm(*this);
     setEditing(false);
+    refreshCommands();
     fillDepartments(*qobject_cast<QComboBox *>(field(m_note.departmentField)),
                     DepartmentText::Name);
     showLatest();
@@ -67,19 +88,56 @@ void DatedNoteWindow::showLatest()
 
 void DatedNoteWindow::treeClick()
 {
+    if (m_note.treeRestoresToolbar)
+        refreshCommands();
     QTreeWidgetItem *node = tree().currentItem();
     if (isDocumentNode(node) && showHeader(node->text(0).toDouble()))
         ShowLines();
     m_deleteTarget = 1;
 }
 
+double DatedNoteWindow::shownNumber() const
+{
+    return frame::numericValue(fieldText(m_note.numberField));
+}
+
+void DatedNoteWindow::showNoteHeader(const qe::Record &record, const QString &departmentId)
+{
+    header().show(record);
+    setFieldText(m_note.departmentField, departmentName(departmentId));
+}
+
+void DatedNoteWindow::fillNoteHeader(qe::Record &record, bool retakeNumber)
+{
+    header().read(record);
+    qe::putProperty(record, m_numberProperty, headerNumber(retakeNumber));
+    qe::putProperty(record, QStringLiteral("DepartmentID"),
+                    departmentId(fieldText(m_note.departmentField)));
+}
+
+void DatedNoteWindow::linesLoaded(int count)
+{
+    m_loadedRows = count;
+    m_rowState = QList<bool>(count, false);
+    // Filling the grid moves its active cell, which is no choice of a line by the user.
+    m_deleteTarget = 1;
+}
+
+void DatedNoteWindow::lineShown(int row, const qe::Record &line)
+{
+    engapp::showItemOf(grid(), row, lines().columnOf(QStringLiteral("ItemName")),
+                       qe::getProperty(line, QStringLiteral("ItemNo")).toString());
+}
+
 void DatedNoteWindow::AddClick()
 {
-    setEditToolbar();
+    m_mode = WindowMode::Adding;
+    refreshCommands();
     shell::ClearForm(*this);
     setEditing(true);
-    m_editMode = 1;
     m_strandedHeader = 0;
+    m_loadedRows = 0;
+    m_rowState.clear();
     setFieldText(m_note.personField, shell::Session::current().loginName);
     const qe::OleDate today = salesrules::clsBusBCStudy().QueryDate();
     setFieldText(m_note.dateField, today.toText());
@@ -92,7 +150,7 @@ void DatedNoteWindow::AddClick()
 
 double DatedNoteWindow::headerNumber(bool retakeNumber)
 {
-    const double shown = frame::numericValue(fieldText(m_note.numberField));
+    const double shown = shownNumber();
     if (!retakeNumber)
         return shown;
     // Today's highest + 1 when another workstation took the shown number meanwhile.
@@ -117,45 +175,65 @@ bool DatedNoteWindow::headerComplete()
 
 bool DatedNoteWindow::writeHeader()
 {
-    if (!headerComplete() || storeHeader(m_editMode == 1) != 1)
+    if (!headerComplete() || storeHeader(m_mode == WindowMode::Adding) != 1)
         return false;
-    if (m_editMode == 1) {
+    if (m_mode == WindowMode::Adding) {
         // From here a stop resumes with the header in place: the next save updates it.
-        m_editMode = 2;
-        m_strandedHeader = frame::numericValue(fieldText(m_note.numberField));
+        m_mode = WindowMode::Modifying;
+        m_strandedHeader = shownNumber();
     }
+    return true;
+}
+
+bool DatedNoteWindow::fillLine(int row, qe::Record &line)
+{
+    if (!lines().checkRow(row, Check::OnSave))
+        return false;
+    lines().readRow(row, line);
+    qe::putProperty(line, m_numberProperty, shownNumber());
     return true;
 }
 
 void DatedNoteWindow::endSave()
 {
+    m_mode = WindowMode::Viewing;
     setEditing(false);
     LoadMonthTree();
     selectDocumentNode(fieldText(m_note.numberField));
     ShowLines();
-    restoreToolbar();
-    m_deleteTarget = 1;
+    refreshCommands();
 }
 
-void DatedNoteWindow::reloadAfterCancel()
+// Cancel shows the newest note, not the one that was being edited; a header that this
+// window's stopped save left without lines is taken back, one that another workstation is
+// filling at this moment is left alone.
+void DatedNoteWindow::NullClick()
 {
+    m_deleteTarget = 1;
+    m_mode = WindowMode::Viewing;
+    refreshCommands();
+    if (treeIsEmpty())
+        showEmptyTree();
     grid().setMaxRows(0);
     LoadMonthTree();
     setEditing(false);
     if (showLatestHeader()) {
         ShowLines();
-        // A header that this window's stopped save left without lines is taken back; one
-        // that another workstation is filling at this moment is left alone.
-        if (grid().maxRows() == 0 &&
-            frame::numericValue(fieldText(m_note.numberField)) == m_strandedHeader)
+        if (grid().maxRows() == 0 && shownNumber() == m_strandedHeader)
             DeleteHeader();
     }
     m_strandedHeader = 0;
+    if (treeIsEmpty()) {
+        shell::ClearForm(*this);
+        if (m_note.emptyRootAfterCancel)
+            showEmptyTree();
+    }
+    selectDocumentNode(fieldText(m_note.numberField));
 }
 
 void DatedNoteWindow::DeleteClick()
 {
-    m_editMode = 0;
+    m_mode = WindowMode::Viewing;
     auto &g = grid();
     const QString number = fieldText(m_note.numberField);
     if (m_deleteTarget == 1) {
@@ -198,51 +276,13 @@ void DatedNoteWindow::DeleteHeader()
     // The tree is built again rather than pruned: the leaf goes, and its month with it when
     // the month has no other note.
     LoadMonthTree();
-    restoreToolbar();
+    refreshCommands();
     if (treeIsEmpty()) {
         shell::ClearForm(*this);
         showEmptyTree();
     }
     showLatest();
     selectDocumentNode(fieldText(m_note.numberField));
-}
-
-void DatedNoteWindow::PrintClick()
-{
-    if (!shell::CheckRunRight(m_note.printRight, shell::ReportKind))
-        return;
-    if (QWidget *print = shell::WindowRegistry::instance().window(m_note.printWindow)) {
-        print->show();
-        print->raise();
-    }
-}
-
-void DatedNoteWindow::checkDepartmentName()
-{
-    const QString name = fieldText(m_note.departmentField);
-    if (name.isEmpty() || !noDepartmentNamed(name))
-        return;
-    say(QStringLiteral("输入部门不存在，请重新输入或选取！"));
-    setFieldText(m_note.departmentField, QString());
-}
-
-void DatedNoteWindow::checkPerson()
-{
-    if (isLoginName(fieldText(m_note.personField)))
-        return;
-    say(m_note.personRefusal);
-    setFieldText(m_note.personField, QString());
-}
-
-bool DatedNoteWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == field(m_note.departmentField))
-            trapped([this] { checkDepartmentName(); });
-        else if (watched == field(m_note.personField))
-            trapped([this] { checkPerson(); });
-    }
-    return DocumentWindow::eventFilter(watched, event);
 }
 
 } // namespace prodapp

@@ -5,17 +5,18 @@
 namespace prodapp {
 
 // What a dated note window names for the steps its family shares: its header fields, its
-// header table (which also names the day row of T_SItemNo that numbers the notes), its
-// messages and its print window.
+// header and line tables (the header table also names the day row of T_SItemNo that numbers
+// the notes), its messages and its print window.
 struct DatedNoteDeclaration {
     frame::DocumentDeclaration document;
     QString counterTable; // "t_mreqbuyh"
+    QString lineTable;    // "t_mreqbuyi"
     QString numberColumn; // "F_ReqNo"
     QString numberField;
     QString dateField;
-    QString departmentField;
-    QString personField;   // the login name the note is written under
-    QString personRefusal; // the message for a login name that no user has
+    QString departmentField; // shows the department's name
+    QString personField;     // the login name the note is written under
+    QString personRefusal;   // the message for a login name that no user has
     QString questionTitle;
     QString numberTaken;      // the message before the number a save took instead of the shown one
     QString noLines;          // a new note saved without lines
@@ -23,8 +24,8 @@ struct DatedNoteDeclaration {
     QString numberName;       // "返修单号": the note's number in the delete question
     int lineKeyColumn = 1;    // the column naming a line in the line delete question
     QString lineKeyName;      // "订单批号"
-    QString printRight;       // the report right the print window opens with
-    QString printWindow;
+    bool treeRestoresToolbar = false; // a tree click returns the toolbar to browsing
+    bool emptyRootAfterCancel = false; // Cancel that finds no note says so in the root
 };
 
 // The requisition and the repair note: notes numbered from the day counter, the months of the
@@ -32,43 +33,51 @@ struct DatedNoteDeclaration {
 // after a load, a cancel or a delete, and a save that writes the header with its first line
 // and, when it stops, resumes with the header in place and the rows not yet written; Cancel
 // takes back a header that this window's stopped save left without lines. Delete removes the
-// whole note, or the grid's line once the user has moved in the grid.
+// whole note, or the grid's line once the user has moved in the grid. A department name and a
+// login name that nobody has are refused when their field is left.
 class DatedNoteWindow : public frame::DocumentWindow {
     Q_OBJECT
 public:
     // 0 browsing, 1 adding, 2 modifying (also a save that stopped after writing the header).
-    int editMode() const { return m_editMode; }
+    int editMode() const { return int(m_mode); }
 
     void AddClick() override;
+    void NullClick() override;
     void DeleteClick() override;
-    void PrintClick() override;
 
 protected:
     explicit DatedNoteWindow(DatedNoteDeclaration declaration, QWidget *parent = nullptr);
 
     const DatedNoteDeclaration &note() const { return m_note; }
 
+    // The load after the frame's: rights, tree, empty browsing form, departments by name, the
+    // newest note.
+    void Form_Load() override;
     // The tree click on a note's node shows the note.
     void treeClick() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // The load after the run right: rights, tree, empty browsing form, departments by name,
-    // the newest note.
-    void showNotes();
     void showLatest();
+    // The number the header field shows.
+    double shownNumber() const;
     // The note's header number as a save writes it: the shown one, or for a new note the next
     // free one of today when another workstation took it (the user is told).
     double headerNumber(bool retakeNumber);
+    // Shows the bound header fields and the department's name; fills the bound properties,
+    // the number as a save writes it and the department of the shown name.
+    void showNoteHeader(const qe::Record &header, const QString &departmentId);
+    void fillNoteHeader(qe::Record &header, bool retakeNumber);
     // Writes the header after checking its fields: added while adding, else updated. A new
     // header leaves adding for modifying, so a stopped save resumes with it in place.
     bool writeHeader();
+    // Reads a row into its line after the row's save checks, under the shown number.
+    bool fillLine(int row, qe::Record &line);
     // After a save: browsing, the tree again with the note selected, its stored lines.
     void endSave();
-    // Cancel's reload: browsing, the tree again and the newest note, whose header is taken
-    // back when this window's stopped save left it without lines.
-    void reloadAfterCancel();
     // Deletes the shown header and shows the newest note.
     void DeleteHeader();
+    // The line's item beside its number.
+    void lineShown(int row, const qe::Record &line) override;
+    // The rows shown from the stored note: none written or changed yet.
+    void linesLoaded(int count);
 
     // The window's typed steps on its header and line classes.
     virtual void LoadMonthTree() = 0;
@@ -79,39 +88,54 @@ protected:
     virtual qint16 removeHeader() = 0;
     virtual void deleteLine(int row) = 0;
 
-    int m_editMode = 0;
     // 1: Delete removes the whole note; 2: the grid's active line.
     int m_deleteTarget = 1;
     bool m_numberFromCounter = false;
     // The header a stopped save of this window wrote, which Cancel may take back.
     double m_strandedHeader = 0;
+    // Rows shown from the stored note, and per grid row: a loaded row changed since loading,
+    // or a later row already written by an earlier attempt of the current save.
+    int m_loadedRows = 0;
+    QList<bool> m_rowState;
 
 private:
     bool headerComplete();
-    // A department name that no department has: the message, and the field is emptied.
-    void checkDepartmentName();
-    // A login name that no user has (the empty name included): the window's refusal, and the
-    // field is emptied.
-    void checkPerson();
 
     DatedNoteDeclaration m_note;
+    QString m_numberProperty;
 };
 
-// The header steps of a dated note window on its header rules and header record: the window
-// gives how a header is shown and filled, the record's number and the rules' reading of one
-// header by its number.
-template <class Rules, class Header> class DatedNoteWindowOf : public DatedNoteWindow {
+// The header and line steps of a dated note window on its rules and records: the window gives
+// the header's number, the rules' reading of one header by its number and of a note's lines.
+template <class Rules, class Header, class LineRules, class Line>
+class DatedNoteWindowOf : public DatedNoteWindow {
 protected:
     using ReadByNumber = qint16 (Rules::*)(Header &);
+    using ReadLines = qint16 (LineRules::*)(double, QList<Line> &);
     DatedNoteWindowOf(DatedNoteDeclaration declaration, double Header::*number,
-                      ReadByNumber readByNumber, QWidget *parent)
+                      ReadByNumber readByNumber, ReadLines readLines, QWidget *parent)
         : DatedNoteWindow(std::move(declaration), parent), m_number(number),
-          m_readByNumber(readByNumber)
+          m_readByNumber(readByNumber), m_readLines(readLines)
     {
     }
 
-    virtual void ShowHeader(const Header &header) = 0;
-    virtual void FillHeader(Header &header, bool retakeNumber) = 0;
+    void Form_Load() override
+    {
+        limitToTables(note().counterTable, Header::staticType(), note().lineTable,
+                      Line::staticType());
+        DatedNoteWindow::Form_Load();
+    }
+    virtual void ShowHeader(const Header &header) { showNoteHeader(header, header.DepartmentID); }
+    virtual void FillHeader(Header &header, bool retakeNumber)
+    {
+        fillNoteHeader(header, retakeNumber);
+    }
+    // Writes a row as a new line; false when its checks or the write stopped it.
+    bool writeLine(int row)
+    {
+        Line line;
+        return fillLine(row, line) && LineRules().AddRecord(line) == 1;
+    }
 
     void LoadMonthTree() override { loadMonthTreeOf<Rules, Header>(m_number); }
     bool showLatestHeader() override
@@ -132,6 +156,14 @@ protected:
         ShowHeader(header);
         return true;
     }
+    void ShowLines() override
+    {
+        QList<Line> stored;
+        LineRules rules;
+        (rules.*m_readLines)(shownNumber(), stored);
+        showLines(stored);
+        linesLoaded(int(stored.size()));
+    }
     qint16 storeHeader(bool adding) override
     {
         Header header;
@@ -146,10 +178,17 @@ protected:
         FillHeader(header, false);
         return Rules().DeleteRecord(header, note().counterTable);
     }
+    void deleteLine(int row) override
+    {
+        Line line;
+        lines().readRow(row, line);
+        LineRules().DeleteRecord(line, shownNumber());
+    }
 
 private:
     double Header::*m_number;
     ReadByNumber m_readByNumber;
+    ReadLines m_readLines;
 };
 
 } // namespace prodapp

@@ -1,5 +1,6 @@
 #include "ProdLookups.h"
 
+#include "rules/planning/clsBusPOrder.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSUser.h"
 
@@ -60,6 +61,15 @@ bool isLoginName(const QString &loginName)
     core::clsSUser user;
     user.User = loginName;
     return sysrules::clsBusSUser().QueryUserName(user) == 1;
+}
+
+std::optional<core::clsPOrder> findBatch(double prodNo)
+{
+    core::clsPOrder order;
+    order.ProdNo = prodNo;
+    if (planrules::clsBusPOrder().QueryItem(order) != 1)
+        return std::nullopt;
+    return order;
 }
 
 } // namespace prodapp

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "records/core/PlanRecords.h"
+
 #include <QString>
+
+#include <optional>
 
 class QComboBox;
 
-// The look-ups the production windows share on the system module's departments and users.
+// The look-ups the production windows share on the system module's departments and users and
+// on the order batches.
 namespace prodapp {
 
 // Fills a list with every department's number or name, in the stored order, none chosen.
@@ -22,5 +27,8 @@ QString loginName(const QString &userId);
 QString userIdOf(const QString &loginName);
 // Some user has the login name.
 bool isLoginName(const QString &loginName);
+
+// The order batch (its requirement row) of a batch number; none when there is no such batch.
+std::optional<core::clsPOrder> findBatch(double prodNo);
 
 } // namespace prodapp

@@ -1,187 +1,190 @@
 #include "frmMRepair.h"
 
 #include "ProdLookups.h"
-#include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
-#include "rules/planning/clsBusPOrder.h"
-#include "rules/production/clsBusMRepair.h"
 
 #include <QAbstractButton>
 
 namespace prodapp {
 
-using frame::HeaderField;
-using frame::lineColumn;
-using qe::widgets::GridCellType;
-using toolbar::Command;
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::WindowMode;
 
 namespace {
 
-enum Column {
-    BatchCol = 1,
-    ItemCol = 2,
-    NameCol = 3,
-    DescCol = 4,
-    UnitCol = 5,
-    QtyCol = 6,
-    RemarkCol = 7
-};
+const QString NumberField = u"txtRepairNo"_s;
 
-const QString counterTable = QStringLiteral("t_mrepairh");
-const QString numberField = QStringLiteral("txtRepairNo");
-const QString dateField = QStringLiteral("txtRepairDate");
-const QString departmentField = QStringLiteral("cboDepartmentID");
-const QString tablerField = QStringLiteral("txtTabler");
-const QString remarkField = QStringLiteral("txtRemark");
+enum Column { BatchCol = 1 };
 
-DatedNoteDeclaration repairWindow()
+// Look-ups on a typed batch number: it exists, it is not closed, its order quantity, and its
+// product item.
+std::optional<core::clsPOrder> batchOf(const QString &batch)
 {
-    frame::DocumentDeclaration document{
-        {.formName = QStringLiteral("frmMRepair"),
-         .caption = QStringLiteral("生管制造—返修单"),
-         .logCode = QStringLiteral("Map006"),
-         .logStart = frame::Clock::Server,
-         .logEnd = frame::Clock::Server,
-         .loadsGridLayouts = true,
-         .centred = true},
-        QStringLiteral("返修单"),
-        QStringLiteral("tvwMRepair"),
-        QStringLiteral("grdMRepairi"),
-        QStringLiteral("tbarMRepair"),
-        {{numberField, QStringLiteral("返修单号"), HeaderField::Kind::Text, 0, 0, true, true},
-         {dateField, QStringLiteral("返修日期"), HeaderField::Kind::Text, 0, 1, true, true},
-         {departmentField, QStringLiteral("部门编号"), HeaderField::Kind::List, 1, 0},
-         {tablerField, QStringLiteral("制表人"), HeaderField::Kind::Text, 1, 1},
-         {remarkField, QStringLiteral("返修原因"), HeaderField::Kind::Text, 2, 0}},
-        {lineColumn("订单批号", 11), lineColumn("物料编号", 12, GridCellType::Edit, true),
-         lineColumn("品名", 14, GridCellType::Edit, true),
-         lineColumn("规格", 14, GridCellType::Edit, true),
-         lineColumn("单位", 6, GridCellType::Edit, true), lineColumn("返修数量", 10),
-         lineColumn("备注", 16)},
-        {{QStringLiteral("cmdAddDetail"), QStringLiteral("添加明细&(A)")},
-         {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细"),
-          frame::LineButton::Action::Remove}},
-        {Command::Add, Command::Update, Command::Delete, Command::Print},
-        2,
+    return findBatch(frame::numericValue(batch));
+}
+
+std::optional<QVariantMap> anyBatch(const QString &batch)
+{
+    return batchOf(batch) ? std::optional(QVariantMap()) : std::nullopt;
+}
+
+std::optional<QVariantMap> openBatch(const QString &batch)
+{
+    const auto order = batchOf(batch);
+    return order && order->Status != 1 ? std::optional(QVariantMap()) : std::nullopt;
+}
+
+std::optional<QVariantMap> orderQuantity(const QString &batch)
+{
+    return QVariantMap{{u"RepairQty"_s, batchOf(batch).value_or(core::clsPOrder()).OrdQty}};
+}
+
+std::optional<QVariantMap> productOf(const QString &batch)
+{
+    core::clsEItem item;
+    if (engrules::clsBusEItem().QueryByProdNo(item, frame::numericValue(batch)) != 1)
+        return std::nullopt;
+    return QVariantMap{{u"ItemNo"_s, item.ItemNo},
+                       {u"ItemName"_s, item.ItemName},
+                       {u"ItemDesc"_s, item.ItemDesc},
+                       {u"Unit"_s, item.Unit}};
+}
+
+QList<frame::ColumnBinding> repairLines(const frame::DocumentWindow *window)
+{
+    // The batch of the row a quantity is typed in.
+    const auto rowBatch = [window](int row) {
+        return batchOf(window->grid().text(row, BatchCol)).value_or(core::clsPOrder());
     };
     return {
-        .document = std::move(document),
-        .counterTable = counterTable,
-        .numberColumn = QStringLiteral("F_RepairNo"),
-        .numberField = numberField,
-        .dateField = dateField,
-        .departmentField = departmentField,
-        .personField = tablerField,
-        .personRefusal = QStringLiteral("制表人不存在，请重新输入！"),
-        .questionTitle = QStringLiteral("返修单分类"),
-        .numberTaken = QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为"),
-        .noLines = QStringLiteral("该返修单没有具体明细存在，不能保存，请添加明细"),
-        .headerIncomplete = QStringLiteral("返修单号、制表人、部门编号不能为空，请填写！"),
-        .numberName = QStringLiteral("返修单号"),
+        column(u"ProdNo"_s, u"订单批号"_s, 11)
+            .check(Check::required(u"订单批号不能为空，请填写!"_s)
+                       .when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd))
+            .check(Check::required(u"订单批号不能为空，请输入完整的记录后才可以新增！"_s)
+                       .when(Check::OnAddLine))
+            .check(Check::unique(u"该订单批号已存在，请重新填写！"_s))
+            .check(Check::lookUp(anyBatch, u"输入订单批号不存在，请重新填写!"_s))
+            .check(Check::lookUp(openBatch, u"该订单批号已结案，请重新填写!"_s))
+            .check(Check::lookUp(orderQuantity, {}).fills({u"RepairQty"_s}))
+            .check(Check::lookUp(productOf, u"订单批号不正确，请重新填写!"_s)
+                       .fills({u"ItemNo"_s, u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s})),
+        column(u"ItemNo"_s, u"物料编号"_s, 12).locked(),
+        column(u"ItemName"_s, u"品名"_s, 14).locked(),
+        column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
+        column(u"Unit"_s, u"单位"_s, 6).locked(),
+        column(u"RepairQty"_s, u"返修数量"_s, 10)
+            .check(Check::required(u"返修数量不能为空,请填写"_s).when(Check::OnChange))
+            .check(Check::required(u"返修数量不能为空，请填写!"_s).when(Check::OnEnterAtEnd))
+            .check(Check::required(u"返修数量不能为空，请填写！"_s))
+            .check(Check::required(u"返修数量不能为空，请输入完整的记录后才可以新增！"_s)
+                       .when(Check::OnAddLine))
+            .check(Check::numeric(u"返修数量必须是数值型,请重填"_s).when(Check::OnChange))
+            .check(Check::above(0, u"返修数量必须大于0，请重填！"_s).when(Check::OnChange))
+            // Enter in the last cell empties a quantity that is no number above 0, in silence.
+            .check(Check::numeric({}).when(Check::OnEnterAtEnd))
+            .check(Check::above(0, {}).when(Check::OnEnterAtEnd))
+            .check(Check::rule([rowBatch](int row, const QString &qty) {
+                return qty.toDouble() <= rowBatch(row).OrdQty;
+            }, u"返修数量大于订单数量,请重填！!"_s))
+            .check(Check::rule([rowBatch](int row, const QString &) {
+                return rowBatch(row).Status != 1;
+            }, u"该订单已结案,请重填！!"_s)),
+        column(u"Remark"_s, u"备注"_s, 16)};
+}
+
+DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
+{
+    return {
+        .document = {.window = {.formName = u"frmMRepair"_s,
+                                .caption = u"生管制造—返修单"_s,
+                                .logCode = u"Map006"_s,
+                                .logStart = frame::Clock::Server,
+                                .logEnd = frame::Clock::Server,
+                                .loadsGridLayouts = true,
+                                .centred = true},
+                     .documentKind = u"返修单"_s,
+                     .treeName = u"tvwMRepair"_s,
+                     .gridName = u"grdMRepairi"_s,
+                     .toolbarName = u"tbarMRepair"_s,
+                     .fields = {frame::textField(NumberField, u"返修单号"_s, 0, 0, u"RepairNo"_s)
+                                    .fixed(),
+                                frame::textField(u"txtRepairDate"_s, u"返修日期"_s, 0, 1,
+                                                 u"RepairDate"_s)
+                                    .fixed(),
+                                frame::listField(u"cboDepartmentID"_s, u"部门编号"_s, 1, 0),
+                                frame::textField(u"txtTabler"_s, u"制表人"_s, 1, 1, u"Tabler"_s),
+                                frame::textField(u"txtRemark"_s, u"返修原因"_s, 2, 0,
+                                                 u"Remark"_s)},
+                     .columns = repairLines(window),
+                     .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                                     {u"cmdDeleteItem"_s, u"删除明细"_s,
+                                      frame::LineButton::Action::Remove}},
+                     .commands = frame::documentCommands(frame::DocumentCommands::Full),
+                     .headerEditorKind = 2,
+                     .enterAddsLine = true,
+                     .printWindow = u"FrmQueryMRepair"_s,
+                     .printRight = u"Mrp005"_s},
+        .counterTable = u"t_mrepairh"_s,
+        .lineTable = u"t_mrepairi"_s,
+        .numberColumn = u"F_RepairNo"_s,
+        .numberField = NumberField,
+        .dateField = u"txtRepairDate"_s,
+        .departmentField = u"cboDepartmentID"_s,
+        .personField = u"txtTabler"_s,
+        .personRefusal = u"制表人不存在，请重新输入！"_s,
+        .questionTitle = u"返修单分类"_s,
+        .numberTaken = u"生成的返修单号已存在，系统自动处理返修单号为"_s,
+        .noLines = u"该返修单没有具体明细存在，不能保存，请添加明细"_s,
+        .headerIncomplete = u"返修单号、制表人、部门编号不能为空，请填写！"_s,
+        .numberName = u"返修单号"_s,
         .lineKeyColumn = BatchCol,
-        .lineKeyName = QStringLiteral("订单批号"),
-        .printRight = QStringLiteral("Mrp005"),
-        .printWindow = QStringLiteral("FrmQueryMRepair"),
+        .lineKeyName = u"订单批号"_s,
+        .emptyRootAfterCancel = true,
     };
 }
 
 } // namespace
 
 frmMRepair::frmMRepair(QWidget *parent)
-    : DatedNoteWindowOf(repairWindow(), &core::clsMRepairh::RepairNo,
-                        &prodrules::clsBusMRepairh::GetItemByRepairNo, parent)
+    : DatedNoteWindowOf(repairWindow(this), &core::clsMRepairh::RepairNo,
+                        &prodrules::clsBusMRepairh::GetItemByRepairNo,
+                        &prodrules::clsBusMRepairi::QueryMRpairi, parent)
 {
-    using qe::widgets::Grid;
-    handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
-    handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
-}
-
-void frmMRepair::Form_Load()
-{
-    showNotes();
-}
-
-void frmMRepair::ShowHeader(const core::clsMRepairh &header)
-{
-    setFieldText(numberField, digits(header.RepairNo));
-    setFieldText(dateField, header.RepairDate.toText());
-    setFieldText(remarkField, header.Remark);
-    setFieldText(tablerField, header.Tabler);
-    setFieldText(departmentField, departmentName(header.DepartmentID));
-}
-
-void frmMRepair::ShowLines()
-{
-    QList<core::clsMRepairi> lines;
-    prodrules::clsBusMRepairi().QueryMRpairi(frame::numericValue(fieldText(numberField)), lines);
-    m_loadedRows = int(lines.size());
-    m_rowState = QList<bool>(lines.size(), false);
-    auto &g = grid();
-    g.setMaxRows(0);
-    g.setMaxRows(m_loadedRows);
-    for (int row = 1; row <= m_loadedRows; ++row) {
-        const core::clsMRepairi &line = lines[row - 1];
-        g.setText(row, BatchCol, digits(line.ProdNo));
-        g.setText(row, ItemCol, line.ItemNo);
-        engapp::showItemOf(g, row, NameCol, line.ItemNo);
-        g.setText(row, QtyCol, QString::number(line.RepairQty));
-        g.setText(row, RemarkCol, line.Remark);
-    }
-    // Filling the grid moves its active cell, which is no choice of a line by the user.
-    m_deleteTarget = 1;
-}
-
-void frmMRepair::AddClick()
-{
-    m_loadedRows = 0;
-    m_rowState.clear();
-    DatedNoteWindow::AddClick();
+    // A loaded row that took a change is rewritten at the next save.
+    handle(&lines(), &frame::GridBinding::changeAccepted, [this](int row, int) {
+        if (row >= 1 && row <= m_loadedRows && row <= m_rowState.size())
+            m_rowState[row - 1] = true;
+    });
 }
 
 void frmMRepair::UpdateClick()
 {
     setEditing(true);
-    m_editMode = 2;
-    setEditToolbar();
+    m_mode = WindowMode::Modifying;
+    refreshCommands();
     // While modifying, lines can be changed and added but not removed.
-    lineButton(QStringLiteral("cmdDeleteItem"))->setEnabled(false);
+    lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
 }
 
 void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
 {
-    header.RepairNo = headerNumber(retakeNumber);
-    qe::OleDate::fromText(fieldText(dateField), &header.RepairDate);
-    header.Remark = fieldText(remarkField);
-    header.Tabler = fieldText(tablerField);
+    fillNoteHeader(header, retakeNumber);
     header.TableTime = shell::GetServerTime();
-    header.DepartmentID = departmentId(fieldText(departmentField));
-}
-
-bool frmMRepair::FillLine(int row, core::clsMRepairi &line)
-{
-    if (!requiredCellsFilled(row, {{BatchCol, QStringLiteral("订单批号不能为空，请填写!")},
-                                   {QtyCol, QStringLiteral("返修数量不能为空，请填写！")}}))
-        return false;
-    const auto &g = grid();
-    line.ProdNo = frame::numericValue(g.text(row, BatchCol));
-    line.ItemNo = g.text(row, ItemCol);
-    line.RepairQty = frame::numericValue(g.text(row, QtyCol));
-    line.Remark = g.text(row, RemarkCol);
-    line.RepairNo = frame::numericValue(fieldText(numberField));
-    return true;
 }
 
 bool frmMRepair::updateChangedLines(int loaded, const QList<double> &previous)
 {
-    prodrules::clsBusMRepairi lines;
+    prodrules::clsBusMRepairi lineRules;
     for (int row = 1; row <= loaded; ++row) {
         if (!m_rowState.value(row - 1))
             continue;
         core::clsMRepairi line;
-        if (!FillLine(row, line) || lines.UpdateRecord(line, previous.value(row - 1)) != 1)
+        if (!fillLine(row, line) || lineRules.UpdateRecord(line, previous.value(row - 1)) != 1)
             return false;
         m_rowState[row - 1] = false;
     }
@@ -191,18 +194,20 @@ bool frmMRepair::updateChangedLines(int loaded, const QList<double> &previous)
 void frmMRepair::SaveClick()
 {
     QList<core::clsMRepairi> stored;
-    prodrules::clsBusMRepairi lines;
-    lines.QueryMRpairi(frame::numericValue(fieldText(numberField)), stored);
+    prodrules::clsBusMRepairi().QueryMRpairi(shownNumber(), stored);
     QList<double> previous;
     for (const core::clsMRepairi &line : stored)
         previous.append(line.ProdNo);
     const int rows = grid().maxRows();
-    if (m_editMode == 1 && rows == 0) {
+    if (m_mode == WindowMode::Adding && rows == 0) {
         say(note().noLines);
         return;
     }
     const int loaded = m_loadedRows;
-    if (loaded < rows) {
+    if (loaded >= rows) {
+        if (!writeHeader() || !updateChangedLines(loaded, previous))
+            return;
+    } else {
         // The changed loaded lines, then the header, then the rows added since loading.
         if (!updateChangedLines(loaded, previous))
             return;
@@ -210,148 +215,13 @@ void frmMRepair::SaveClick()
         for (int row = loaded + 1; row <= rows; ++row) {
             if (m_rowState[row - 1])
                 continue;
-            if (row == loaded + 1 && !writeHeader())
-                return;
-            core::clsMRepairi line;
-            if (!FillLine(row, line))
-                return;
-            if (lines.AddRecord(line) != 1)
+            if ((row == loaded + 1 && !writeHeader()) || !writeLine(row))
                 return;
             m_rowState[row - 1] = true;
         }
-    } else {
-        if (!writeHeader() || !updateChangedLines(loaded, previous))
-            return;
     }
     m_strandedHeader = 0;
     endSave();
-}
-
-void frmMRepair::NullClick()
-{
-    m_deleteTarget = 1;
-    restoreToolbar();
-    reloadAfterCancel();
-    if (treeIsEmpty()) {
-        shell::ClearForm(*this);
-        showEmptyTree();
-    }
-    selectDocumentNode(fieldText(numberField));
-}
-
-void frmMRepair::deleteLine(int row)
-{
-    core::clsMRepairi line;
-    line.ProdNo = frame::numericValue(grid().text(row, BatchCol));
-    prodrules::clsBusMRepairi().DeleteRecord(line, frame::numericValue(fieldText(numberField)));
-}
-
-void frmMRepair::markChanged(int row)
-{
-    if (row >= 1 && row <= m_loadedRows && row <= m_rowState.size())
-        m_rowState[row - 1] = true;
-}
-
-void frmMRepair::gridChange(int col, int row)
-{
-    if (col == BatchCol)
-        batchChanged(row);
-    else if (col == QtyCol)
-        quantityChanged(row);
-    else
-        markChanged(row);
-}
-
-void frmMRepair::batchChanged(int row)
-{
-    auto &g = grid();
-    const QString batch = g.text(row, BatchCol);
-    if (batch.isEmpty()) {
-        say(QStringLiteral("订单批号不能为空，请填写!"));
-        ResetCell(row, BatchCol);
-        return;
-    }
-    for (int other = 1; other <= g.maxRows(); ++other) {
-        if (other != row && g.text(other, BatchCol) == batch) {
-            say(QStringLiteral("该订单批号已存在，请重新填写！"));
-            ResetCell(row, BatchCol);
-            return;
-        }
-    }
-    core::clsPOrder order;
-    order.ProdNo = frame::numericValue(batch);
-    const bool found = planrules::clsBusPOrder().QueryItem(order) == 1;
-    if (!found || order.Status == 1) {
-        say(found ? QStringLiteral("该订单批号已结案，请重新填写!")
-                  : QStringLiteral("输入订单批号不存在，请重新填写!"));
-        ResetCell(row, BatchCol);
-        return;
-    }
-    g.setText(row, QtyCol, QString::number(order.OrdQty));
-    core::clsEItem item;
-    if (engrules::clsBusEItem().QueryByProdNo(item, order.ProdNo) != 1) {
-        say(QStringLiteral("订单批号不正确，请重新填写!"));
-        for (int c : {ItemCol, NameCol, DescCol, UnitCol})
-            g.setText(row, c, QString());
-        ResetCell(row, BatchCol);
-        return;
-    }
-    g.setText(row, ItemCol, item.ItemNo);
-    engapp::showItem(g, row, NameCol, item);
-    markChanged(row);
-}
-
-void frmMRepair::quantityChanged(int row)
-{
-    const QString text = grid().text(row, QtyCol);
-    QString refusal;
-    if (text.isEmpty()) {
-        refusal = QStringLiteral("返修数量不能为空,请填写");
-    } else if (!frame::isNumeric(text)) {
-        refusal = QStringLiteral("返修数量必须是数值型,请重填");
-    } else if (text.toDouble() <= 0) {
-        refusal = QStringLiteral("返修数量必须大于0，请重填！");
-    } else {
-        core::clsPOrder order;
-        order.ProdNo = frame::numericValue(grid().text(row, BatchCol));
-        planrules::clsBusPOrder().QueryItem(order);
-        if (text.toDouble() > order.OrdQty)
-            refusal = QStringLiteral("返修数量大于订单数量,请重填！!");
-        else if (order.Status == 1)
-            refusal = QStringLiteral("该订单已结案,请重填！!");
-    }
-    if (refusal.isEmpty()) {
-        markChanged(row);
-        return;
-    }
-    say(refusal);
-    ResetCell(row, QtyCol);
-}
-
-void frmMRepair::gridKeyDown(int key)
-{
-    if (!isEnterInLastCell(key))
-        return;
-    const int row = grid().activeRow();
-    if (!requiredCellsFilled(row, {{BatchCol, QStringLiteral("订单批号不能为空，请填写!")},
-                                   {QtyCol, QStringLiteral("返修数量不能为空，请填写!")}}))
-        return;
-    const QString qty = grid().text(row, QtyCol);
-    if (frame::isNumeric(qty) && qty.toDouble() > 0)
-        appendLine(BatchCol);
-    else
-        ResetCell(row, QtyCol);
-}
-
-void frmMRepair::addLine()
-{
-    setEditToolbar();
-    // With no rows the caption row is looked at, whose captions are never empty.
-    if (requiredCellsFilled(
-            grid().maxRows(),
-            {{BatchCol, QStringLiteral("订单批号不能为空，请输入完整的记录后才可以新增！")},
-             {QtyCol, QStringLiteral("返修数量不能为空，请输入完整的记录后才可以新增！")}}))
-        appendLine(BatchCol);
 }
 
 } // namespace prodapp

@@ -3,348 +3,222 @@
 #include "ProdLookups.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
-#include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "rules/production/clsBusMReqBuy.h"
 
 namespace prodapp {
 
-using frame::HeaderField;
-using frame::lineColumn;
-using qe::widgets::GridCellType;
-using qe::widgets::GridColumn;
-using toolbar::Command;
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::WindowMode;
 
 namespace {
 
-const QString counterTable = QStringLiteral("t_mreqbuyh");
-const QString numberField = QStringLiteral("txtReqNo");
-const QString departmentField = QStringLiteral("cboDepartmentID");
+const QString NumberField = u"txtReqNo"_s;
+const QString DepartmentField = u"cboDepartmentID"_s;
+const QString PersonField = u"txtUser"_s;
 
-enum Column {
-    ItemCol = 1,
-    FinderCol = 2,
-    NameCol = 3,
-    DescCol = 4,
-    UnitCol = 5,
-    QtyCol = 6,
-    BoughtCol = 7,
-    DeliverCol = 8,
-    OrderCol = 9
-};
+enum Column { ItemCol = 1, FinderCol = 2, NameCol = 3, QtyCol = 6, DeliverCol = 8 };
+
+// An item still bought: one whose purchase flag is set.
+std::optional<QVariantMap> purchasable(const QString &itemNo)
+{
+    const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
+    return item && item->PurItem == 1 ? std::optional(QVariantMap()) : std::nullopt;
+}
+
+// A line's delivery date when its item is taken: the server's today.
+std::optional<QVariantMap> deliveredToday(const QString &)
+{
+    return QVariantMap{{u"DeliverDate"_s, QVariant::fromValue(shell::GetServerTime())}};
+}
+
+QList<frame::ColumnBinding> requisitionLines()
+{
+    const QStringList item = {u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s};
+    const QString noItem = u"物料编号不能为空，请填写!"_s;
+    return {
+        column(u"ItemNo"_s, u"物料编号"_s, 12)
+            .check(Check::required(noItem).when(Check::OnChange | Check::OnSave |
+                                                Check::OnEnterAtEnd))
+            .check(Check::required(u"编号不能为空，请输入完整的记录后才可以新增！"_s)
+                       .when(Check::OnAddLine))
+            .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
+            .check(Check::lookUp(engapp::itemLookUp(), u"物料编号不正确，请重新填写!"_s)
+                       .fills(item))
+            .check(Check::lookUp(purchasable, u"该物料已经取消，不能下单"_s).fills(item))
+            .check(Check::lookUp(deliveredToday, {}).fills({u"DeliverDate"_s})),
+        frame::buttonColumn(2),
+        column(u"ItemName"_s, u"品名"_s, 14).locked(),
+        column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
+        column(u"Unit"_s, u"单位"_s, 6).locked(),
+        column(u"ReqQty"_s, u"请购数量"_s, 10)
+            .check(Check::required(u"请购数量不能为空"_s).when(Check::OnChange))
+            .check(Check::required(u"请购数量不能为空，请填写!"_s).when(Check::OnEnterAtEnd))
+            .check(Check::required(u"请购数量不能为空，请填写！"_s))
+            .check(Check::required(u"请购数量不能为空，请输入完整的记录后才可以新增！"_s)
+                       .when(Check::OnAddLine))
+            .check(Check::numeric(u"请购数量必须是数值型"_s).when(Check::OnChange))
+            .check(Check::above(0, u"请购数量必须是大于0，请重填！"_s).when(Check::OnChange)),
+        column(u"PurQtySum"_s, u"已购数量"_s, 10).locked(),
+        column(u"DeliverDate"_s, u"预交时间"_s, 14)
+            .check(Check::required(u"预交日期不能为空，请填写!"_s)
+                       .when(Check::OnChange | Check::OnEnterAtEnd))
+            .check(Check::required(u"预交日期不能为空，请填写！"_s))
+            .check(Check::required(u"预交日期不能为空，请输入完整的记录后才可以新增！"_s)
+                       .when(Check::OnAddLine))
+            .check(Check::date(u"预交日期必须为时间类型，请重填!"_s).when(Check::OnChange)),
+        column(u"Remark"_s, u"销售单号"_s, 11)};
+}
 
 DatedNoteDeclaration requisitionWindow()
 {
-    frame::DocumentDeclaration document{
-        {QStringLiteral("frmMReqBuy"), QStringLiteral("生管制造—非批号请购单"),
-         QStringLiteral("Map007"), frame::Clock::Server, frame::Clock::Server, true},
-        QStringLiteral("非批号请购单"),
-        QStringLiteral("tvwMReqBuy"),
-        QStringLiteral("grdMReqBuyi"),
-        QStringLiteral("tbarMReqBuy"),
-        {{numberField, QStringLiteral("请购单号"), HeaderField::Kind::Text, 0, 0},
-         {QStringLiteral("txtReqDate"), QStringLiteral("请购日期"), HeaderField::Kind::Text, 0, 1},
-         {departmentField, QStringLiteral("部门编号"), HeaderField::Kind::List, 1, 0},
-         {QStringLiteral("txtUser"), QStringLiteral("请购人"), HeaderField::Kind::Text, 1, 1},
-         {QStringLiteral("txtReqNote"), QStringLiteral("请购原因"), HeaderField::Kind::Text, 2, 0}},
-        {lineColumn("物料编号", 12), lineColumn("", 2, GridCellType::Button),
-         lineColumn("品名", 14, GridCellType::Edit, true),
-         lineColumn("规格", 14, GridCellType::Edit, true),
-         lineColumn("单位", 6, GridCellType::Edit, true), lineColumn("请购数量", 10),
-         lineColumn("已购数量", 10, GridCellType::Edit, true), lineColumn("预交时间", 14),
-         lineColumn("销售单号", 11)},
-        {{QStringLiteral("cmdAddDetail"), QStringLiteral("添加明细&(A)")},
-         {QStringLiteral("cmdDeleteItem"), QStringLiteral("删除明细"),
-          frame::LineButton::Action::Remove}},
-        {Command::Add, Command::Delete, Command::Print},
-        2,
-    };
     return {
-        .document = std::move(document),
-        .counterTable = counterTable,
-        .numberColumn = QStringLiteral("F_ReqNo"),
-        .numberField = numberField,
-        .dateField = QStringLiteral("txtReqDate"),
-        .departmentField = departmentField,
-        .personField = QStringLiteral("txtUser"),
-        .personRefusal = QStringLiteral("请购人不存在，请重新输入！"),
-        .questionTitle = QStringLiteral("非批号请购单分类"),
-        .numberTaken = QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为"),
-        .noLines = QStringLiteral("该非批号请购单没有具体明细存在，不能保存，请添加明细"),
-        .headerIncomplete = QStringLiteral("非批号请购单号、请购人、部门编号不能为空，请填写！"),
-        .numberName = QStringLiteral("非批号请购单号"),
+        .document =
+            {.window = {.formName = u"frmMReqBuy"_s,
+                        .caption = u"生管制造—非批号请购单"_s,
+                        .logCode = u"Map007"_s,
+                        .logStart = frame::Clock::Server,
+                        .logEnd = frame::Clock::Server,
+                        .loadsGridLayouts = true,
+                        .centred = true},
+             .documentKind = u"非批号请购单"_s,
+             .treeName = u"tvwMReqBuy"_s,
+             .gridName = u"grdMReqBuyi"_s,
+             .toolbarName = u"tbarMReqBuy"_s,
+             .fields = {frame::textField(NumberField, u"请购单号"_s, 0, 0, u"ReqNo"_s),
+                        frame::textField(u"txtReqDate"_s, u"请购日期"_s, 0, 1, u"ReqDate"_s),
+                        frame::listField(DepartmentField, u"部门编号"_s, 1, 0),
+                        frame::textField(PersonField, u"请购人"_s, 1, 1),
+                        frame::textField(u"txtReqNote"_s, u"请购原因"_s, 2, 0, u"ReqNote"_s)},
+             .columns = requisitionLines(),
+             .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                             {u"cmdDeleteItem"_s, u"删除明细"_s,
+                              frame::LineButton::Action::Remove}},
+             .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
+             .headerEditorKind = 2,
+             .enterAddsLine = true,
+             .printWindow = u"FrmQueryMReqBuy"_s,
+             .printRight = u"Mrp006"_s},
+        .counterTable = u"t_mreqbuyh"_s,
+        .lineTable = u"t_mreqbuyi"_s,
+        .numberColumn = u"F_ReqNo"_s,
+        .numberField = NumberField,
+        .dateField = u"txtReqDate"_s,
+        .departmentField = DepartmentField,
+        .personField = PersonField,
+        .personRefusal = u"请购人不存在，请重新输入！"_s,
+        .questionTitle = u"非批号请购单分类"_s,
+        .numberTaken = u"生成的请购单号已存在，系统自动处理请购单号为"_s,
+        .noLines = u"该非批号请购单没有具体明细存在，不能保存，请添加明细"_s,
+        .headerIncomplete = u"非批号请购单号、请购人、部门编号不能为空，请填写！"_s,
+        .numberName = u"非批号请购单号"_s,
         .lineKeyColumn = ItemCol,
-        .lineKeyName = QStringLiteral("物料编号"),
-        .printRight = QStringLiteral("Mrp006"),
-        .printWindow = QStringLiteral("FrmQueryMReqBuy"),
+        .lineKeyName = u"物料编号"_s,
+        .treeRestoresToolbar = true,
     };
-}
-
-// Today's date as the requisition grid writes it: the first ten characters of the server's
-// date and time.
-QString serverToday()
-{
-    return shell::GetServerTime().toText();
 }
 
 } // namespace
 
 frmMReqBuy::frmMReqBuy(QWidget *parent)
     : DatedNoteWindowOf(requisitionWindow(), &core::clsMReqBuyh::ReqNo,
-                        &prodrules::clsBusMReqBuyh::GetItemByReqNo, parent)
+                        &prodrules::clsBusMReqBuyh::GetItemByReqNo,
+                        &prodrules::clsBusMReqBuyi::QueryMReqBuyi, parent)
 {
-    using qe::widgets::Grid;
-    handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
-    handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
-    handle(&grid(), &Grid::buttonClicked, [this](int col, int row) {
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (col == FinderCol)
             pickItems(row);
     });
-}
-
-void frmMReqBuy::Form_Load()
-{
-    shell::SetFroms(*this);
-    showNotes();
-}
-
-// A requisition shown from the tree returns the toolbar to browsing first.
-void frmMReqBuy::treeClick()
-{
-    restoreToolbar();
-    DatedNoteWindow::treeClick();
+    handle(&lines(), &frame::GridBinding::changeAccepted, [this](int row, int col) {
+        if (col == QtyCol || col == DeliverCol)
+            FillColumn(row, col);
+    });
 }
 
 void frmMReqBuy::ShowHeader(const core::clsMReqBuyh &header)
 {
-    setFieldText(numberField, digits(header.ReqNo));
-    setFieldText(QStringLiteral("txtReqDate"), header.ReqDate.toText());
-    setFieldText(QStringLiteral("txtReqNote"), header.ReqNote);
-    setFieldText(QStringLiteral("txtUser"), loginName(header.UserID));
-    setFieldText(departmentField, departmentName(header.DepartmentID));
-}
-
-void frmMReqBuy::ShowLines()
-{
-    QList<core::clsMReqBuyi> lines;
-    prodrules::clsBusMReqBuyi().QueryMReqBuyi(frame::numericValue(fieldText(numberField)), lines);
-    auto &g = grid();
-    g.setMaxRows(0);
-    g.setMaxRows(int(lines.size()));
-    m_rowWritten = QList<bool>(lines.size(), false);
-    for (int row = 1; row <= lines.size(); ++row) {
-        const core::clsMReqBuyi &line = lines[row - 1];
-        g.setText(row, ItemCol, line.ItemNo);
-        engapp::showItemOf(g, row, NameCol, line.ItemNo);
-        g.setText(row, QtyCol, QString::number(line.ReqQty));
-        g.setText(row, BoughtCol, QString::number(line.PurQtySum));
-        g.setText(row, DeliverCol, line.DeliverDate.toText());
-        g.setText(row, OrderCol, line.Remark);
-    }
-    // Filling the grid moves its active cell, which is no choice of a line by the user.
-    m_deleteTarget = 1;
-}
-
-void frmMReqBuy::AddClick()
-{
-    m_rowWritten.clear();
-    DatedNoteWindow::AddClick();
+    showNoteHeader(header, header.DepartmentID);
+    setFieldText(PersonField, loginName(header.UserID));
 }
 
 void frmMReqBuy::FillHeader(core::clsMReqBuyh &header, bool retakeNumber)
 {
-    header.ReqNo = headerNumber(retakeNumber);
-    qe::OleDate::fromText(fieldText(note().dateField), &header.ReqDate);
-    header.ReqNote = fieldText(QStringLiteral("txtReqNote"));
-    header.UserID = userIdOf(fieldText(note().personField));
-    header.DepartmentID = departmentId(fieldText(departmentField));
-}
-
-bool frmMReqBuy::FillLine(int row, core::clsMReqBuyi &line)
-{
-    if (!requiredCellsFilled(row, {{ItemCol, QStringLiteral("物料编号不能为空，请填写!")},
-                                   {QtyCol, QStringLiteral("请购数量不能为空，请填写！")},
-                                   {DeliverCol, QStringLiteral("预交日期不能为空，请填写！")}}))
-        return false;
-    const auto &g = grid();
-    line.ItemNo = g.text(row, ItemCol);
-    line.ReqQty = frame::numericValue(g.text(row, QtyCol));
-    line.PurQtySum = frame::numericValue(g.text(row, BoughtCol));
-    qe::OleDate::fromText(g.text(row, DeliverCol), &line.DeliverDate);
-    line.Remark = g.text(row, OrderCol);
-    line.ReqNo = frame::numericValue(fieldText(numberField));
-    return true;
+    fillNoteHeader(header, retakeNumber);
+    header.UserID = userIdOf(fieldText(PersonField));
 }
 
 void frmMReqBuy::SaveClick()
 {
     const int rows = grid().maxRows();
-    if (m_editMode == 1 && rows == 0) {
+    if (m_mode == WindowMode::Adding && rows == 0) {
         say(note().noLines);
         return;
     }
-    if (m_editMode == 2 && rows == 0) {
+    if (m_mode == WindowMode::Modifying && rows == 0) {
         endSave();
         return;
     }
-    m_rowWritten.resize(rows, false);
-    if (!ask(QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?"),
-             note().questionTitle)) {
+    m_rowState.resize(rows, false);
+    if (!ask(u"在保存之前是否检测数据，保存后数据将无法移动，是否保存?"_s, note().questionTitle)) {
         endSave();
         return;
     }
-    prodrules::clsBusMReqBuyi lines;
     for (int row = 1; row <= rows; ++row) {
-        if (m_rowWritten[row - 1])
+        if (m_rowState[row - 1])
             continue;
-        if (row == 1 && !writeHeader())
+        if ((row == 1 && !writeHeader()) || !writeLine(row))
             return;
-        core::clsMReqBuyi line;
-        if (!FillLine(row, line))
-            return;
-        if (lines.AddRecord(line) != 1)
-            return;
-        m_rowWritten[row - 1] = true;
+        m_rowState[row - 1] = true;
     }
     m_strandedHeader = 0;
     endSave();
 }
 
-void frmMReqBuy::NullClick()
-{
-    m_deleteTarget = 1;
-    restoreToolbar();
-    if (treeIsEmpty())
-        showEmptyTree();
-    reloadAfterCancel();
-    selectDocumentNode(fieldText(numberField));
-    if (tree().nodeCount() < 2)
-        shell::ClearForm(*this);
-}
-
 bool frmMReqBuy::CheckPurchased()
 {
     qe::db::Cursor bought = qe::db::Connection::ofThread().exec(
-        {QStringLiteral("select 1 from t_cpuri where F_ReqNo = ? limit 1"),
-         {frame::numericValue(fieldText(numberField))}});
+        {u"select 1 from t_cpuri where F_ReqNo = ? limit 1"_s, {shownNumber()}});
     if (!bought.next())
         return false;
-    say(QStringLiteral("已经采购不能删除"));
+    say(u"已经采购不能删除"_s);
     return true;
-}
-
-void frmMReqBuy::deleteLine(int row)
-{
-    core::clsMReqBuyi line;
-    line.ItemNo = grid().text(row, ItemCol);
-    line.ReqQty = frame::numericValue(grid().text(row, QtyCol));
-    prodrules::clsBusMReqBuyi().DeleteRecord(line, frame::numericValue(fieldText(numberField)));
 }
 
 // A requisition that purchasing ordered from keeps all its lines.
 void frmMReqBuy::DeleteClick()
 {
-    if (CheckPurchased())
-        return;
-    DatedNoteWindow::DeleteClick();
-}
-
-void frmMReqBuy::gridChange(int col, int row)
-{
-    const QString text = grid().text(row, col);
-    if (col == ItemCol) {
-        itemChanged(row);
-    } else if (col == QtyCol) {
-        if (text.isEmpty()) {
-            say(QStringLiteral("请购数量不能为空"));
-            ResetCell(row, col);
-        } else if (!frame::isNumeric(text)) {
-            say(QStringLiteral("请购数量必须是数值型"));
-            ResetCell(row, col);
-        } else if (frame::numericValue(text) <= 0) {
-            say(QStringLiteral("请购数量必须是大于0，请重填！"));
-            ResetCell(row, col);
-        } else {
-            FillColumn(row, col);
-        }
-    } else if (col == DeliverCol) {
-        qe::OleDate date;
-        if (text.isEmpty()) {
-            say(QStringLiteral("预交日期不能为空，请填写!"));
-            ResetCell(row, col);
-        } else if (!qe::OleDate::fromText(text, &date)) {
-            say(QStringLiteral("预交日期必须为时间类型，请重填!"));
-            ResetCell(row, col);
-        } else {
-            FillColumn(row, col);
-        }
-    }
-}
-
-void frmMReqBuy::itemChanged(int row)
-{
-    auto &g = grid();
-    const QString itemNo = g.text(row, ItemCol);
-    if (itemNo.isEmpty()) {
-        say(QStringLiteral("物料编号不能为空，请填写!"));
-        ResetCell(row, ItemCol);
-        return;
-    }
-    for (int other = 1; other <= g.maxRows(); ++other) {
-        if (other != row && g.text(other, ItemCol) == itemNo) {
-            say(QStringLiteral("该物料编号已存在，请重新添加！"));
-            ResetCell(row, ItemCol);
-            return;
-        }
-    }
-    const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
-    if (!item) {
-        say(QStringLiteral("物料编号不正确，请重新填写!"));
-        for (int col : {NameCol, DescCol, UnitCol, ItemCol})
-            g.setText(row, col, QString());
-        g.setActiveCell(row, ItemCol);
-        g.setFocus();
-        return;
-    }
-    if ((m_editMode != 1 && m_editMode != 2) || item->PurItem == 1) {
-        showPickedItem(row, *item);
-        return;
-    }
-    say(QStringLiteral("该物料已经取消，不能下单"));
-    for (int col : {ItemCol, NameCol, DescCol, UnitCol})
-        g.setText(row, col, QString());
+    if (!CheckPurchased())
+        DatedNoteWindow::DeleteClick();
 }
 
 // The item finder, offering purchasable items only, writes its pick from the clicked row on;
-// once it has closed, the rows from there to the last show their items.
+// once it has closed, the rows from there to the last show their items and today's delivery
+// date, and typing goes on in the clicked row's quantity.
 void frmMReqBuy::pickItems(int row)
 {
-    if (row < 1 || (m_editMode != 1 && m_editMode != 2))
+    if (row < 1 || m_mode == WindowMode::Viewing)
         return;
-    frame::ItemPicker::pick(*this, {&grid(), row, ItemCol},
-                            frame::ItemPicker::Offer::PurchaseItems, [this, row] {
-                                auto &g = grid();
-                                for (int r = row; r <= g.maxRows(); ++r)
-                                    if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed()))
-                                        showPickedItem(r, *item);
-                                g.setActiveCell(row, QtyCol);
-                                g.setFocus();
-                            });
-}
-
-void frmMReqBuy::showPickedItem(int row, const core::clsEItem &item)
-{
-    engapp::showItem(grid(), row, NameCol, item);
-    grid().setText(row, DeliverCol, serverToday());
+    frame::ItemPicker::pick(
+        *this, {&grid(), row, ItemCol}, frame::ItemPicker::Offer::PurchaseItems, [this, row] {
+            auto &g = grid();
+            for (int r = row; r <= g.maxRows(); ++r) {
+                if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed())) {
+                    engapp::showItem(g, r, NameCol, *item);
+                    g.setText(r, DeliverCol, shell::GetServerTime().toText());
+                }
+            }
+            frame::returnToCell(g, row, QtyCol);
+        });
 }
 
 QString frmMReqBuy::shownDocumentNumber() const
 {
-    return fieldText(numberField);
+    return fieldText(NumberField);
 }
 
 void frmMReqBuy::FillColumn(int row, int col)
@@ -358,28 +232,6 @@ void frmMReqBuy::FillColumn(int row, int col)
         return;
     for (int r = 1; r <= g.maxRows(); ++r)
         g.setText(r, col, text);
-}
-
-void frmMReqBuy::gridKeyDown(int key)
-{
-    if (isEnterInLastCell(key) &&
-        requiredCellsFilled(grid().activeRow(),
-                            {{ItemCol, QStringLiteral("物料编号不能为空，请填写!")},
-                             {QtyCol, QStringLiteral("请购数量不能为空，请填写!")},
-                             {DeliverCol, QStringLiteral("预交日期不能为空，请填写!")}}))
-        appendLine(ItemCol);
-}
-
-void frmMReqBuy::addLine()
-{
-    setEditToolbar();
-    // With no rows the caption row is looked at, whose captions are never empty.
-    if (requiredCellsFilled(
-            grid().maxRows(),
-            {{ItemCol, QStringLiteral("编号不能为空，请输入完整的记录后才可以新增！")},
-             {QtyCol, QStringLiteral("请购数量不能为空，请输入完整的记录后才可以新增！")},
-             {DeliverCol, QStringLiteral("预交日期不能为空，请输入完整的记录后才可以新增！")}}))
-        appendLine(ItemCol);
 }
 
 } // namespace prodapp

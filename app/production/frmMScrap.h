@@ -14,37 +14,24 @@ public:
     explicit frmMScrap(QWidget *parent = nullptr);
 
     // True while a new note is being entered.
-    bool isAdding() const { return m_adding; }
+    bool isAdding() const { return m_mode == frame::WindowMode::Adding; }
 
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
-    void PrintClick() override;
 
 protected:
     void Form_Load() override;
     void treeClick() override;
-    void addLine() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void lineShown(int row, const qe::Record &line) override;
 
 private:
     void LoadMonthTree();
-    void ApplyRights();
-    void editingToolbar();
-    void clearFields();
-    void ShowHeader(const core::clsMScraph &header);
-    void ShowLines(const QList<core::clsMScrapi> &lines);
     bool FillHeader(core::clsMScraph &header);
-    bool FillLines(QList<core::clsMScrapi> &lines);
     qint16 writeNote(core::clsMScraph &header, QList<core::clsMScrapi> &lines);
     void showSelected();
-    void departmentClick();
-    void batchLeft();
-    void itemChanged(int col, int row);
-
-    bool m_adding = false;
 };
 
 } // namespace prodapp

@@ -130,7 +130,7 @@ TEST_F(RequisitionWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
     EXPECT_EQ(usageLogOfOneOpening(), QStringLiteral("1:Map007:1"));
 }
 
-TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
+TEST_F(RequisitionWindow, RightsAndTheEditingToolbar)
 {
     store(20260105001, {{"A1", 1}});
     struct Case {
@@ -151,11 +151,9 @@ TEST_F(RequisitionWindow, RightsAndTheEditingMasks)
         EXPECT_EQ(usable(), QString::fromLatin1(c.browsing)) << c.what;
         if (window->bar().button(Command::Add)->isEnabled()) {
             click(Command::Add);
-            EXPECT_EQ(window->bar().RightStr(), QStringLiteral("00000")) << c.what;
             EXPECT_EQ(usable(), QStringLiteral("SC")) << c.what;
             EXPECT_FALSE(window->tree().isEnabled()) << c.what;
             click(Command::Null);
-            EXPECT_EQ(window->bar().RightStr(), QStringLiteral("00000000")) << c.what;
             EXPECT_EQ(usable(), QString::fromLatin1(c.browsing)) << c.what;
             EXPECT_TRUE(window->tree().isEnabled()) << c.what;
         }
