@@ -69,13 +69,6 @@ HeaderField HeaderField::fixed() const
     return f;
 }
 
-HeaderField HeaderField::stays() const
-{
-    HeaderField f = *this;
-    f.enterMoves = false;
-    return f;
-}
-
 HeaderField HeaderField::check(const Check &check) const
 {
     HeaderField f = *this;
@@ -116,7 +109,8 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
       m_commands(new CommandTable(*m_bar, m_document.commands, [this] { rightsStep(); }))
 {
     buildForm();
-    m_header = new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
+    m_header =
+        new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { treeClick(); });
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
@@ -171,7 +165,7 @@ void DocumentWindow::buildForm()
         fields->addWidget(new QLabel(f.label), f.row, f.column * 2);
         fields->addWidget(box, f.row, f.column * 2 + 1);
         m_fields.insert(f.name, box);
-        if (!f.enterMoves)
+        if (!m_document.enterMovesFields)
             continue;
         if (enter)
             enter->watch(box);
@@ -226,18 +220,27 @@ void DocumentWindow::limitToTables(const QString &headerTable, const qe::RecordT
     m_lines->limitToTable(lineTable, lineType);
 }
 
-void DocumentWindow::showLineRecords(int count,
-                                     const std::function<const qe::Record &(int)> &at)
+void DocumentWindow::showLineRecords(int count, const std::function<const qe::Record &(int)> &at)
 {
     m_grid->setMaxRows(0);
     m_grid->setMaxRows(count);
     for (int row = 1; row <= count; ++row) {
         m_lines->showRow(row, at(row - 1));
-        lineShown(row, at(row - 1));
+        if (m_document.shownLineLookUp)
+            completeRow(row);
     }
 }
 
-void DocumentWindow::lineShown(int, const qe::Record &) {}
+void DocumentWindow::completeRow(int row)
+{
+    const int keyCol = m_lines->columnOf(m_document.shownLineKey);
+    const std::optional<QVariantMap> found = m_document.shownLineLookUp(m_grid->text(row, keyCol));
+    if (!found)
+        return;
+    for (auto it = found->cbegin(); it != found->cend(); ++it)
+        if (const int col = m_lines->columnOf(it.key()))
+            m_grid->setText(row, col, valueText(m_grid->column(col).format, it.value()));
+}
 
 void DocumentWindow::TreeviewClick()
 {
@@ -328,6 +331,13 @@ void DocumentWindow::refreshCommands(bool showsDocument)
     m_commands->apply(m_mode, showsDocument);
 }
 
+void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
+{
+    m_mode = mode;
+    setEditing(mode != WindowMode::Viewing);
+    refreshCommands(showsDocument);
+}
+
 void DocumentWindow::readRights()
 {
     m_rights = readRightsRow(m_document.rightCode);
@@ -377,6 +387,19 @@ void DocumentWindow::ResetCell(int row, int col)
 {
     m_grid->setText(row, col, QString());
     keepCell(*m_grid, row, col);
+}
+
+bool DocumentWindow::readLine(int row, qe::Record &line)
+{
+    if (!m_lines->checkRow(row, Check::OnSave))
+        return false;
+    m_lines->readRow(row, line);
+    return true;
+}
+
+int DocumentWindow::lineCount() const
+{
+    return m_grid->maxRows();
 }
 
 void DocumentWindow::removeActiveRow()

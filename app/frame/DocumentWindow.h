@@ -19,7 +19,7 @@ namespace frame {
 
 // A header field of a document window: a text box or a list with its label, placed in the
 // header's rows and columns and bound to a property of the header record (a property the
-// record lacks names a field the window fills itself). Enter in it moves to the next field.
+// record lacks names a field the window fills itself).
 struct HeaderField {
     enum class Kind { Text, List };
     QString name; // the field's object name
@@ -28,14 +28,11 @@ struct HeaderField {
     int row = 0;
     int column = 0;
     QString property;
-    bool enterMoves = true;
     bool locked = false; // filled by the window only, never typed into
     QList<Check> checks; // run when the field is left
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
-    // Enter in it does not move on.
-    HeaderField stays() const;
     HeaderField check(const Check &check) const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
@@ -80,6 +77,8 @@ struct DocumentDeclaration {
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
     qint16 headerEditorKind = 1;
     ToolbarKind toolbarKind = ToolbarKind::BandBar2;
+    // Enter in a header field moves on to the next field.
+    bool enterMovesFields = true;
     // Enter in the last cell of the last line appends a line once the line passes its
     // OnEnterAtEnd checks.
     bool enterAddsLine = false;
@@ -92,6 +91,11 @@ struct DocumentDeclaration {
     // own right in the function catalogue (refused with the window wording).
     QString printWindow;
     QString printRight;
+    // A look-up that completes a stored line's row when it is shown, on the key property's
+    // text: what it finds goes into the columns bound to those properties (an unknown key
+    // leaves the row as it is).
+    QString shownLineKey;
+    LookUp shownLineLookUp;
 };
 
 // The document window: a header bound to one record, its lines bound to line records in a
@@ -147,15 +151,13 @@ protected:
     // The header's text boxes and the line cells take no more than their tables' columns.
     void limitToTables(const QString &headerTable, const qe::RecordType &headerType,
                        const QString &lineTable, const qe::RecordType &lineType);
-    // The lines in the grid, one row each in their order; lineShown completes a row.
+    // The lines in the grid, one row each in their order, completed by the declared look-up.
     template <class Line> void showLines(const QList<Line> &records)
     {
         showLineRecords(int(records.size()),
                         [&](int index) -> const qe::Record & { return records[index]; });
     }
     void showLineRecords(int count, const std::function<const qe::Record &(int index)> &at);
-    // What a window shows in a line's row beyond its bound columns.
-    virtual void lineShown(int row, const qe::Record &line);
 
     // The month tree: root "最近12个月的<kind>", expanded; one node "yyyy年mm月<kind>" per
     // month that months() gives (yyyymm, newest first), under it that month's numbers from
@@ -201,6 +203,8 @@ protected:
     // The commands as the table gives them for the window's mode; showsDocument decides the
     // states that need a document shown.
     void refreshCommands(bool showsDocument = true);
+    // Into a mode: fields, grid and line buttons editing or not, and the mode's commands.
+    void setMode(WindowMode mode, bool showsDocument = true);
     // Reads the user's rights row for the window, kept for the toolbar.
     void readRights();
 
@@ -210,6 +214,18 @@ protected:
     static bool ask(const QString &question, const QString &title);
     // Empties a line cell and keeps the cursor there, the grid focused.
     void ResetCell(int row, int col);
+    // Reads a row into its line record after the row's save checks; false when one failed.
+    bool readLine(int row, qe::Record &line);
+    // Every row into a line record, as readLine reads it; false at the first that fails.
+    template <class Line> bool readLines(QList<Line> &records)
+    {
+        records.resize(lineCount());
+        for (int row = 1; row <= records.size(); ++row)
+            if (!readLine(row, records[row - 1]))
+                return false;
+        return true;
+    }
+    int lineCount() const;
     // Removes the grid's active row; nothing is written.
     void removeActiveRow();
     // A new empty line at the end of the grid, the cursor on its first cell.
@@ -220,6 +236,8 @@ protected:
 private:
     void buildForm();
     void rightsStep();
+    // Fills a shown line's row with what the declared look-up finds for it.
+    void completeRow(int row);
     // Enter in the last cell of the last line while the lines are edited.
     void lastCellEnter(int key);
 

@@ -35,11 +35,15 @@ NewNumber proposeNumber(const QString &counterTable, qe::OleDate day)
     return {day.toDate().toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1, false};
 }
 
-// The family's field checks: a department name and a login name (the empty one included)
-// that nobody has are refused when their field is left.
-frame::DocumentDeclaration withFieldChecks(const DatedNoteDeclaration &note)
+// What the family adds to a window's declaration: a department name and a login name (the
+// empty one included) that nobody has are refused when their field is left, and a stored
+// line shows its item.
+frame::DocumentDeclaration familyDeclaration(const DatedNoteDeclaration &note)
 {
     frame::DocumentDeclaration document = note.document;
+    // A stored line shows its item's name, description and unit.
+    document.shownLineKey = QStringLiteral("ItemNo");
+    document.shownLineLookUp = engapp::itemLookUp();
     for (frame::HeaderField &f : document.fields) {
         if (f.name == note.departmentField)
             f = f.check(Check::rule(
@@ -55,7 +59,7 @@ frame::DocumentDeclaration withFieldChecks(const DatedNoteDeclaration &note)
 } // namespace
 
 DatedNoteWindow::DatedNoteWindow(DatedNoteDeclaration declaration, QWidget *parent)
-    : DocumentWindow(withFieldChecks(declaration), parent), m_note(std::move(declaration))
+    : DocumentWindow(familyDeclaration(declaration), parent), m_note(std::move(declaration))
 {
     for (const frame::HeaderField &f : std::as_const(m_note.document.fields))
         if (f.name == m_note.numberField)
@@ -69,8 +73,7 @@ void DatedNoteWindow::Form_Load()
     readRights();
     LoadMonthTree();
     shell::ClearForm(*this);
-    setEditing(false);
-    refreshCommands();
+    setMode(WindowMode::Viewing);
     fillDepartments(*qobject_cast<QComboBox *>(field(m_note.departmentField)),
                     DepartmentText::Name);
     showLatest();
@@ -123,18 +126,10 @@ void DatedNoteWindow::linesLoaded(int count)
     m_deleteTarget = 1;
 }
 
-void DatedNoteWindow::lineShown(int row, const qe::Record &line)
-{
-    engapp::showItemOf(grid(), row, lines().columnOf(QStringLiteral("ItemName")),
-                       qe::getProperty(line, QStringLiteral("ItemNo")).toString());
-}
-
 void DatedNoteWindow::AddClick()
 {
-    m_mode = WindowMode::Adding;
-    refreshCommands();
+    setMode(WindowMode::Adding);
     shell::ClearForm(*this);
-    setEditing(true);
     m_strandedHeader = 0;
     m_loadedRows = 0;
     m_rowState.clear();
@@ -187,21 +182,18 @@ bool DatedNoteWindow::writeHeader()
 
 bool DatedNoteWindow::fillLine(int row, qe::Record &line)
 {
-    if (!lines().checkRow(row, Check::OnSave))
+    if (!readLine(row, line))
         return false;
-    lines().readRow(row, line);
     qe::putProperty(line, m_numberProperty, shownNumber());
     return true;
 }
 
 void DatedNoteWindow::endSave()
 {
-    m_mode = WindowMode::Viewing;
-    setEditing(false);
+    setMode(WindowMode::Viewing);
     LoadMonthTree();
     selectDocumentNode(fieldText(m_note.numberField));
     ShowLines();
-    refreshCommands();
 }
 
 // Cancel shows the newest note, not the one that was being edited; a header that this
@@ -210,13 +202,11 @@ void DatedNoteWindow::endSave()
 void DatedNoteWindow::NullClick()
 {
     m_deleteTarget = 1;
-    m_mode = WindowMode::Viewing;
-    refreshCommands();
+    setMode(WindowMode::Viewing);
     if (treeIsEmpty())
         showEmptyTree();
     grid().setMaxRows(0);
     LoadMonthTree();
-    setEditing(false);
     if (showLatestHeader()) {
         ShowLines();
         if (grid().maxRows() == 0 && shownNumber() == m_strandedHeader)

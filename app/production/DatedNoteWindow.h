@@ -24,7 +24,7 @@ struct DatedNoteDeclaration {
     QString numberName;       // "返修单号": the note's number in the delete question
     int lineKeyColumn = 1;    // the column naming a line in the line delete question
     QString lineKeyName;      // "订单批号"
-    bool treeRestoresToolbar = false; // a tree click returns the toolbar to browsing
+    bool treeRestoresToolbar = false;  // a tree click returns the toolbar to browsing
     bool emptyRootAfterCancel = false; // Cancel that finds no note says so in the root
 };
 
@@ -74,8 +74,6 @@ protected:
     void endSave();
     // Deletes the shown header and shows the newest note.
     void DeleteHeader();
-    // The line's item beside its number.
-    void lineShown(int row, const qe::Record &line) override;
     // The rows shown from the stored note: none written or changed yet.
     void linesLoaded(int count);
 

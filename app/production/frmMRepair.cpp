@@ -61,74 +61,73 @@ QList<frame::ColumnBinding> repairLines(const frame::DocumentWindow *window)
     const auto rowBatch = [window](int row) {
         return batchOf(window->grid().text(row, BatchCol)).value_or(core::clsPOrder());
     };
-    return {
-        column(u"ProdNo"_s, u"订单批号"_s, 11)
-            .check(Check::required(u"订单批号不能为空，请填写!"_s)
-                       .when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd))
-            .check(Check::required(u"订单批号不能为空，请输入完整的记录后才可以新增！"_s)
-                       .when(Check::OnAddLine))
-            .check(Check::unique(u"该订单批号已存在，请重新填写！"_s))
-            .check(Check::lookUp(anyBatch, u"输入订单批号不存在，请重新填写!"_s))
-            .check(Check::lookUp(openBatch, u"该订单批号已结案，请重新填写!"_s))
-            .check(Check::lookUp(orderQuantity, {}).fills({u"RepairQty"_s}))
-            .check(Check::lookUp(productOf, u"订单批号不正确，请重新填写!"_s)
-                       .fills({u"ItemNo"_s, u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s})),
-        column(u"ItemNo"_s, u"物料编号"_s, 12).locked(),
-        column(u"ItemName"_s, u"品名"_s, 14).locked(),
-        column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
-        column(u"Unit"_s, u"单位"_s, 6).locked(),
-        column(u"RepairQty"_s, u"返修数量"_s, 10)
-            .check(Check::required(u"返修数量不能为空,请填写"_s).when(Check::OnChange))
-            .check(Check::required(u"返修数量不能为空，请填写!"_s).when(Check::OnEnterAtEnd))
-            .check(Check::required(u"返修数量不能为空，请填写！"_s))
-            .check(Check::required(u"返修数量不能为空，请输入完整的记录后才可以新增！"_s)
-                       .when(Check::OnAddLine))
-            .check(Check::numeric(u"返修数量必须是数值型,请重填"_s).when(Check::OnChange))
-            .check(Check::above(0, u"返修数量必须大于0，请重填！"_s).when(Check::OnChange))
-            // Enter in the last cell empties a quantity that is no number above 0, in silence.
-            .check(Check::numeric({}).when(Check::OnEnterAtEnd))
-            .check(Check::above(0, {}).when(Check::OnEnterAtEnd))
-            .check(Check::rule([rowBatch](int row, const QString &qty) {
-                return qty.toDouble() <= rowBatch(row).OrdQty;
-            }, u"返修数量大于订单数量,请重填！!"_s))
-            .check(Check::rule([rowBatch](int row, const QString &) {
-                return rowBatch(row).Status != 1;
-            }, u"该订单已结案,请重填！!"_s)),
-        column(u"Remark"_s, u"备注"_s, 16)};
+    return {column(u"ProdNo"_s, u"订单批号"_s, 11)
+                .check(Check::required(u"订单批号不能为空，请填写!"_s)
+                           .when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd))
+                .check(Check::required(u"订单批号不能为空，请输入完整的记录后才可以新增！"_s)
+                           .when(Check::OnAddLine))
+                .check(Check::unique(u"该订单批号已存在，请重新填写！"_s))
+                .check(Check::lookUp(anyBatch, u"输入订单批号不存在，请重新填写!"_s))
+                .check(Check::lookUp(openBatch, u"该订单批号已结案，请重新填写!"_s))
+                .check(Check::lookUp(orderQuantity, {}).fills({u"RepairQty"_s}))
+                .check(Check::lookUp(productOf, u"订单批号不正确，请重新填写!"_s)
+                           .fills({u"ItemNo"_s, u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s})),
+            column(u"ItemNo"_s, u"物料编号"_s, 12).locked(),
+            column(u"ItemName"_s, u"品名"_s, 14).locked(),
+            column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
+            column(u"Unit"_s, u"单位"_s, 6).locked(),
+            column(u"RepairQty"_s, u"返修数量"_s, 10)
+                .check(Check::required(u"返修数量不能为空,请填写"_s).when(Check::OnChange))
+                .check(Check::required(u"返修数量不能为空，请填写!"_s).when(Check::OnEnterAtEnd))
+                .check(Check::required(u"返修数量不能为空，请填写！"_s))
+                .check(Check::required(u"返修数量不能为空，请输入完整的记录后才可以新增！"_s)
+                           .when(Check::OnAddLine))
+                .check(Check::numeric(u"返修数量必须是数值型,请重填"_s).when(Check::OnChange))
+                .check(Check::above(0, u"返修数量必须大于0，请重填！"_s).when(Check::OnChange))
+                // Enter in the last cell empties a quantity that is no number above 0, in silence.
+                .check(Check::numeric({}).when(Check::OnEnterAtEnd))
+                .check(Check::above(0, {}).when(Check::OnEnterAtEnd))
+                .check(Check::rule(
+                    [rowBatch](int row, const QString &qty) {
+                        return qty.toDouble() <= rowBatch(row).OrdQty;
+                    },
+                    u"返修数量大于订单数量,请重填！!"_s))
+                .check(Check::rule(
+                    [rowBatch](int row, const QString &) { return rowBatch(row).Status != 1; },
+                    u"该订单已结案,请重填！!"_s)),
+            column(u"Remark"_s, u"备注"_s, 16)};
 }
 
 DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
 {
     return {
-        .document = {.window = {.formName = u"frmMRepair"_s,
-                                .caption = u"生管制造—返修单"_s,
-                                .logCode = u"Map006"_s,
-                                .logStart = frame::Clock::Server,
-                                .logEnd = frame::Clock::Server,
-                                .loadsGridLayouts = true,
-                                .centred = true},
-                     .documentKind = u"返修单"_s,
-                     .treeName = u"tvwMRepair"_s,
-                     .gridName = u"grdMRepairi"_s,
-                     .toolbarName = u"tbarMRepair"_s,
-                     .fields = {frame::textField(NumberField, u"返修单号"_s, 0, 0, u"RepairNo"_s)
-                                    .fixed(),
-                                frame::textField(u"txtRepairDate"_s, u"返修日期"_s, 0, 1,
-                                                 u"RepairDate"_s)
-                                    .fixed(),
-                                frame::listField(u"cboDepartmentID"_s, u"部门编号"_s, 1, 0),
-                                frame::textField(u"txtTabler"_s, u"制表人"_s, 1, 1, u"Tabler"_s),
-                                frame::textField(u"txtRemark"_s, u"返修原因"_s, 2, 0,
-                                                 u"Remark"_s)},
-                     .columns = repairLines(window),
-                     .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
-                                     {u"cmdDeleteItem"_s, u"删除明细"_s,
-                                      frame::LineButton::Action::Remove}},
-                     .commands = frame::documentCommands(frame::DocumentCommands::Full),
-                     .headerEditorKind = 2,
-                     .enterAddsLine = true,
-                     .printWindow = u"FrmQueryMRepair"_s,
-                     .printRight = u"Mrp005"_s},
+        .document =
+            {.window = {.formName = u"frmMRepair"_s,
+                        .caption = u"生管制造—返修单"_s,
+                        .logCode = u"Map006"_s,
+                        .logStart = frame::Clock::Server,
+                        .logEnd = frame::Clock::Server,
+                        .loadsGridLayouts = true,
+                        .centred = true},
+             .documentKind = u"返修单"_s,
+             .treeName = u"tvwMRepair"_s,
+             .gridName = u"grdMRepairi"_s,
+             .toolbarName = u"tbarMRepair"_s,
+             .fields = {frame::textField(NumberField, u"返修单号"_s, 0, 0, u"RepairNo"_s).fixed(),
+                        frame::textField(u"txtRepairDate"_s, u"返修日期"_s, 0, 1, u"RepairDate"_s)
+                            .fixed(),
+                        frame::listField(u"cboDepartmentID"_s, u"部门编号"_s, 1, 0),
+                        frame::textField(u"txtTabler"_s, u"制表人"_s, 1, 1, u"Tabler"_s),
+                        frame::textField(u"txtRemark"_s, u"返修原因"_s, 2, 0, u"Remark"_s)},
+             .columns = repairLines(window),
+             .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                             {u"cmdDeleteItem"_s, u"删除明细"_s,
+                              frame::LineButton::Action::Remove}},
+             .commands = frame::documentCommands(frame::DocumentCommands::Full),
+             .headerEditorKind = 2,
+             .enterAddsLine = true,
+             .printWindow = u"FrmQueryMRepair"_s,
+             .printRight = u"Mrp005"_s},
         .counterTable = u"t_mrepairh"_s,
         .lineTable = u"t_mrepairi"_s,
         .numberColumn = u"F_RepairNo"_s,
@@ -164,9 +163,7 @@ frmMRepair::frmMRepair(QWidget *parent)
 
 void frmMRepair::UpdateClick()
 {
-    setEditing(true);
-    m_mode = WindowMode::Modifying;
-    refreshCommands();
+    setMode(WindowMode::Modifying);
     // While modifying, lines can be changed and added but not removed.
     lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
 }

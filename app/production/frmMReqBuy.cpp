@@ -43,13 +43,13 @@ QList<frame::ColumnBinding> requisitionLines()
     const QString noItem = u"物料编号不能为空，请填写!"_s;
     return {
         column(u"ItemNo"_s, u"物料编号"_s, 12)
-            .check(Check::required(noItem).when(Check::OnChange | Check::OnSave |
-                                                Check::OnEnterAtEnd))
+            .check(
+                Check::required(noItem).when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd))
             .check(Check::required(u"编号不能为空，请输入完整的记录后才可以新增！"_s)
                        .when(Check::OnAddLine))
             .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
-            .check(Check::lookUp(engapp::itemLookUp(), u"物料编号不正确，请重新填写!"_s)
-                       .fills(item))
+            .check(
+                Check::lookUp(engapp::itemLookUp(), u"物料编号不正确，请重新填写!"_s).fills(item))
             .check(Check::lookUp(purchasable, u"该物料已经取消，不能下单"_s).fills(item))
             .check(Check::lookUp(deliveredToday, {}).fills({u"DeliverDate"_s})),
         frame::buttonColumn(2),

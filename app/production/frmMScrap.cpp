@@ -25,8 +25,6 @@ namespace {
 const QString NumberField = u"txtScrapNo"_s;
 const QString DepartmentField = u"cboDepartmentID"_s;
 
-enum Column { NameCol = 2 };
-
 // A batch's order number: its manufacturing notice number, else its outsourcing order number,
 // else none (the field keeps what it shows).
 std::optional<QVariantMap> batchOrder(const QString &batch)
@@ -57,49 +55,47 @@ frame::DocumentDeclaration scrapWindow()
         .treeName = u"treMScrap"_s,
         .gridName = u"vasMScrap"_s,
         .toolbarName = u"tlbMScrap"_s,
-        .fields =
-            {frame::textField(NumberField, u"报废单号"_s, 0, 0, u"ScrapNo"_s)
-                 .fixed()
-                 .stays()
-                 .check(required(u"报废单号不能为空！"_s)),
-             frame::textField(u"txtScrapDate"_s, u"报废日期"_s, 0, 1, u"ScrapDate"_s)
-                 .fixed()
-                 .stays()
-                 .check(required(u"报废日期不能为空！"_s)),
-             frame::listField(DepartmentField, u"部门"_s, 1, 0, u"DepartmentID"_s)
-                 .stays()
-                 .check(required(u"部门代号不能为空！"_s)),
-             frame::textField(u"lblDepartmentName"_s, u"名称"_s, 1, 1).fixed().stays(),
-             frame::textField(u"TxtProdNo"_s, u"订单批号"_s, 2, 0, u"ProdNo"_s)
-                 .stays()
-                 .check(Check::lookUp(batchOrder, u"订单批号不存在"_s).fills({u"WoNo"_s})),
-             frame::textField(u"txtWoNo"_s, u"生产单号外发单号"_s, 2, 1, u"WoNo"_s).stays(),
-             frame::textField(u"txtRemark"_s, u"备注"_s, 3, 0, u"Remark"_s).stays()},
-        .columns =
-            {column(u"ItemNo"_s, u"物料编号"_s, 12)
-                 .check(Check::unique(u"物料编码重复，请重新输入"_s))
-                 .check(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s).fills(item))
-                 .check(required(u"物料编号不能为空！"_s))
-                 .check(onSave(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s))),
-             // A new line only follows a line whose item was found (its name is shown).
-             column(u"ItemName"_s, u"品名"_s, 14)
-                 .locked()
-                 .check(required(u"你输入物料有误，或者物料为空"_s).when(Check::OnAddLine)),
-             column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
-             column(u"Unit"_s, u"单位"_s, 6).locked(),
-             column(u"ScrapQty"_s, u"报废数量"_s, 10)
-                 .check(required(u"报废数量不能为空！"_s))
-                 .check(onSave(Check::numeric(u"报废数量必须是合法的数字！"_s)))
-                 .check(onSave(Check::above(0, u"报废数量必须大于0！"_s))),
-             column(u"Remark"_s, u"备注"_s, 16)},
+        .fields = {frame::textField(NumberField, u"报废单号"_s, 0, 0, u"ScrapNo"_s)
+                       .fixed()
+                       .check(required(u"报废单号不能为空！"_s)),
+                   frame::textField(u"txtScrapDate"_s, u"报废日期"_s, 0, 1, u"ScrapDate"_s)
+                       .fixed()
+                       .check(required(u"报废日期不能为空！"_s)),
+                   frame::listField(DepartmentField, u"部门"_s, 1, 0, u"DepartmentID"_s)
+                       .check(required(u"部门代号不能为空！"_s)),
+                   frame::textField(u"lblDepartmentName"_s, u"名称"_s, 1, 1).fixed(),
+                   frame::textField(u"TxtProdNo"_s, u"订单批号"_s, 2, 0, u"ProdNo"_s)
+                       .check(Check::lookUp(batchOrder, u"订单批号不存在"_s).fills({u"WoNo"_s})),
+                   frame::textField(u"txtWoNo"_s, u"生产单号外发单号"_s, 2, 1, u"WoNo"_s),
+                   frame::textField(u"txtRemark"_s, u"备注"_s, 3, 0, u"Remark"_s)},
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
+                        .check(Check::unique(u"物料编码重复，请重新输入"_s))
+                        .check(
+                            Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s).fills(item))
+                        .check(required(u"物料编号不能为空！"_s))
+                        .check(onSave(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s))),
+                    // A new line only follows a line whose item was found (its name is shown).
+                    column(u"ItemName"_s, u"品名"_s, 14)
+                        .locked()
+                        .check(required(u"你输入物料有误，或者物料为空"_s).when(Check::OnAddLine)),
+                    column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
+                    column(u"Unit"_s, u"单位"_s, 6).locked(),
+                    column(u"ScrapQty"_s, u"报废数量"_s, 10)
+                        .check(required(u"报废数量不能为空！"_s))
+                        .check(onSave(Check::numeric(u"报废数量必须是合法的数字！"_s)))
+                        .check(onSave(Check::above(0, u"报废数量必须大于0！"_s))),
+                    column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
                         {u"cmdDel"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         // The rights, read anew each time, only take buttons away.
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocument),
         .toolbarKind = frame::ToolbarKind::BandBar3,
+        .enterMovesFields = false,
         .rightCode = u"Map005"_s,
         .rereadsRights = true,
         .printWindow = u"FrmQueryMScrap"_s,
+        .shownLineKey = u"ItemNo"_s,
+        .shownLineLookUp = engapp::itemLookUp(),
     };
 }
 
@@ -125,7 +121,6 @@ void frmMScrap::Form_Load()
 {
     limitToTables(u"T_MScraph"_s, core::clsMScraph::staticType(), u"T_MScrapi"_s,
                   core::clsMScrapi::staticType());
-    setEditing(false);
     LoadMonthTree();
     fillDepartments(*qobject_cast<QComboBox *>(field(DepartmentField)), DepartmentText::Number);
     TreeviewClick();
@@ -140,12 +135,11 @@ void frmMScrap::LoadMonthTree()
 
 void frmMScrap::treeClick()
 {
-    m_mode = WindowMode::Viewing;
-    setEditing(false);
-    shell::ClearForm(*this);
-    grid().setMaxRows(0);
     const QTreeWidgetItem *node = tree().currentItem();
     const bool leaf = node && node->parent() && node->parent()->parent();
+    setMode(WindowMode::Viewing, leaf);
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
     if (leaf) {
         core::clsMScraph header;
         header.ScrapNo = node->text(0).toDouble();
@@ -155,31 +149,21 @@ void frmMScrap::treeClick()
         if (prodrules::clsBusMScrapi().QueryByScrapNo(lines, header) == 1)
             showLines(lines);
     }
-    refreshCommands(leaf);
-}
-
-void frmMScrap::lineShown(int row, const qe::Record &line)
-{
-    engapp::showItemOf(grid(), row, NameCol, static_cast<const core::clsMScrapi &>(line).ItemNo);
 }
 
 void frmMScrap::AddClick()
 {
-    m_mode = WindowMode::Adding;
-    refreshCommands();
+    setMode(WindowMode::Adding);
     shell::ClearForm(*this);
-    setEditing(true);
     const qe::OleDate day = shell::GetServerDate();
     prodrules::clsBusMScraph headers;
+    // The day's highest + 1, or yyyymmdd001 for the day's first; 0 when the day is not known.
+    double highest = 0;
     double number = 0;
-    const qint16 dayHasNotes = headers.QueryDate(day);
-    if (dayHasNotes == 1) {
-        double highest = 0;
-        if (headers.QueryMaxScrapNo(day, highest) == 1)
-            number = highest + 1;
-    } else if (dayHasNotes == 0) {
+    if (const qint16 dayHasNotes = headers.QueryDate(day); dayHasNotes == 0)
         number = day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
-    }
+    else if (dayHasNotes == 1 && headers.QueryMaxScrapNo(day, highest) == 1)
+        number = highest + 1;
     setFieldText(NumberField, digits(number));
     setFieldText(u"txtScrapDate"_s, shell::GetServerDate().toText());
     field(DepartmentField)->setFocus();
@@ -189,9 +173,7 @@ void frmMScrap::AddClick()
 
 void frmMScrap::UpdateClick()
 {
-    m_mode = WindowMode::Modifying;
-    setEditing(true);
-    refreshCommands();
+    setMode(WindowMode::Modifying);
     field(NumberField)->setFocus();
 }
 
@@ -209,8 +191,9 @@ bool frmMScrap::FillHeader(core::clsMScraph &record)
                 highest + 1 != record.ScrapNo) {
                 record.ScrapNo = highest + 1;
                 setFieldText(NumberField, digits(record.ScrapNo));
-                qe::ui::msgBox(u"该报废单号已被占用，系统将自动修改，请留意！"_s, qe::ui::Buttons::Ok,
-                               qe::ui::Icon::Information, declaration().caption);
+                qe::ui::msgBox(u"该报废单号已被占用，系统将自动修改，请留意！"_s,
+                               qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                               declaration().caption);
             }
             record.Tabler = shell::Session::current().userId;
             record.TableTime = shell::GetServerTime();
@@ -228,13 +211,11 @@ void frmMScrap::SaveClick()
     core::clsMScraph header;
     if (!FillHeader(header))
         return;
-    QList<core::clsMScrapi> lines(grid().maxRows());
-    for (int row = 1; row <= grid().maxRows(); ++row) {
-        if (!this->lines().checkRow(row, Check::OnSave))
-            return;
-        this->lines().readRow(row, lines[row - 1]);
-        lines[row - 1].ScrapNo = header.ScrapNo;
-    }
+    QList<core::clsMScrapi> lines;
+    if (!readLines(lines))
+        return;
+    for (core::clsMScrapi &line : lines)
+        line.ScrapNo = header.ScrapNo;
     if (lines.isEmpty()) {
         say(u"至少要有一条明细!"_s);
         return;

@@ -25,7 +25,6 @@ public:
 protected:
     void Form_Load() override;
     void treeClick() override;
-    void lineShown(int row, const qe::Record &line) override;
 
 private:
     void LoadMonthTree();
