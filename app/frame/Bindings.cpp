@@ -11,6 +11,8 @@
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -86,9 +88,69 @@ ColumnBinding ColumnBinding::check(const Check &check) const
     return c;
 }
 
-FieldBinding field(const QString &name, const QString &property)
+FieldBinding field(const QString &name, const QString &property, const QString &label)
 {
-    return {name, property};
+    FieldBinding f;
+    f.name = name;
+    f.property = property;
+    f.label = label;
+    return f;
+}
+
+FieldBinding FieldBinding::as(FieldKind kind) const
+{
+    FieldBinding f = *this;
+    f.kind = kind;
+    return f;
+}
+
+FieldBinding FieldBinding::at(int row, int column, int span) const
+{
+    FieldBinding f = *this;
+    f.row = row;
+    f.column = column;
+    f.span = span;
+    return f;
+}
+
+void buildFields(QWidget &form, const QList<FieldBinding> &fields)
+{
+    auto *grid = new QGridLayout(&form);
+    for (const FieldBinding &f : fields) {
+        QWidget *w = nullptr;
+        switch (f.kind) {
+        case FieldKind::Text:
+        case FieldKind::Password: {
+            auto *line = new QLineEdit(&form);
+            if (f.kind == FieldKind::Password)
+                line->setEchoMode(QLineEdit::Password);
+            if (f.length > 0)
+                line->setMaxLength(f.length);
+            w = line;
+            break;
+        }
+        case FieldKind::List:
+        case FieldKind::EditableList: {
+            auto *list = new QComboBox(&form);
+            list->setEditable(f.kind == FieldKind::EditableList);
+            w = list;
+            break;
+        }
+        case FieldKind::Lines:
+            w = new QPlainTextEdit(&form);
+            break;
+        case FieldKind::Tick:
+            w = new QCheckBox(f.label, &form);
+            break;
+        case FieldKind::Date:
+            w = new qe::widgets::DateEdit(&form);
+            break;
+        }
+        w->setObjectName(f.name);
+        if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
+            grid->addWidget(new QLabel(f.label, &form), f.row, 2 * f.column);
+        grid->addWidget(w, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
+    }
 }
 
 FieldBinding FieldBinding::read(ReadAs how) const
