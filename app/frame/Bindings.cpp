@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -113,44 +114,80 @@ FieldBinding FieldBinding::at(int row, int column, int span) const
     return f;
 }
 
+FieldBinding FieldBinding::on(const QString &page) const
+{
+    FieldBinding f = *this;
+    f.page = page;
+    return f;
+}
+
+namespace {
+
+// A field's widget of its kind.
+QWidget *makeField(const FieldBinding &f, QWidget &parent)
+{
+    QWidget *w = nullptr;
+    switch (f.kind) {
+    case FieldKind::Text:
+    case FieldKind::Password: {
+        auto *line = new QLineEdit(&parent);
+        if (f.kind == FieldKind::Password)
+            line->setEchoMode(QLineEdit::Password);
+        if (f.length > 0)
+            line->setMaxLength(f.length);
+        w = line;
+        break;
+    }
+    case FieldKind::List:
+    case FieldKind::EditableList: {
+        auto *list = new QComboBox(&parent);
+        list->setEditable(f.kind == FieldKind::EditableList);
+        w = list;
+        break;
+    }
+    case FieldKind::Lines:
+        w = new QPlainTextEdit(&parent);
+        break;
+    case FieldKind::Tick:
+        w = new QCheckBox(f.label, &parent);
+        break;
+    case FieldKind::Date:
+        w = new qe::widgets::DateEdit(&parent);
+        break;
+    }
+    return w;
+}
+
+} // namespace
+
 void buildFields(QWidget &form, const QList<FieldBinding> &fields)
 {
-    auto *grid = new QGridLayout(&form);
+    auto *formGrid = new QGridLayout(&form);
+    QTabWidget *tabs = nullptr;
+    QHash<QString, QGridLayout *> pages;
     for (const FieldBinding &f : fields) {
-        QWidget *w = nullptr;
-        switch (f.kind) {
-        case FieldKind::Text:
-        case FieldKind::Password: {
-            auto *line = new QLineEdit(&form);
-            if (f.kind == FieldKind::Password)
-                line->setEchoMode(QLineEdit::Password);
-            if (f.length > 0)
-                line->setMaxLength(f.length);
-            w = line;
-            break;
+        QGridLayout *grid = formGrid;
+        if (!f.page.isEmpty()) {
+            if (!tabs) {
+                tabs = new QTabWidget(&form);
+                tabs->setObjectName(QStringLiteral("SSTab1"));
+            }
+            if (!pages.contains(f.page)) {
+                auto *page = new QWidget(tabs);
+                tabs->addTab(page, f.page);
+                pages.insert(f.page, new QGridLayout(page));
+            }
+            grid = pages.value(f.page);
         }
-        case FieldKind::List:
-        case FieldKind::EditableList: {
-            auto *list = new QComboBox(&form);
-            list->setEditable(f.kind == FieldKind::EditableList);
-            w = list;
-            break;
-        }
-        case FieldKind::Lines:
-            w = new QPlainTextEdit(&form);
-            break;
-        case FieldKind::Tick:
-            w = new QCheckBox(f.label, &form);
-            break;
-        case FieldKind::Date:
-            w = new qe::widgets::DateEdit(&form);
-            break;
-        }
+        QWidget &parent = *grid->parentWidget();
+        QWidget *w = makeField(f, parent);
         w->setObjectName(f.name);
         if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
-            grid->addWidget(new QLabel(f.label, &form), f.row, 2 * f.column);
+            grid->addWidget(new QLabel(f.label, &parent), f.row, 2 * f.column);
         grid->addWidget(w, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
     }
+    if (tabs)
+        formGrid->addWidget(tabs, formGrid->rowCount(), 0, 1, std::max(formGrid->columnCount(), 1));
 }
 
 FieldBinding FieldBinding::read(ReadAs how) const

@@ -67,7 +67,8 @@ enum class FieldKind {
 // A form field bound to a record property (or a column of a row, for a window with
 // statements of its own), found by its object name in the window. Where the frame builds the
 // form, the field also declares its kind, its label and its place: row and column of the
-// form's grid (a label and its field take two grid columns) and the columns it spans.
+// form's grid (a label and its field take two grid columns) and the columns it spans, or the
+// page of the form's tab strip it stands on, in that page's grid.
 struct FieldBinding {
     QString name;
     QString property;
@@ -79,17 +80,19 @@ struct FieldBinding {
     int row = 0;
     int column = 0;
     int span = 1;
+    QString page;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
     FieldBinding maxLength(int n) const;
     FieldBinding as(FieldKind kind) const;
     FieldBinding at(int row, int column, int span = 1) const;
+    FieldBinding on(const QString &page) const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 
 // Builds the fields on a form: each field (with its label unless it has none) at its place in
-// the form's grid.
+// the form's grid, or on its page of the tab strip "SSTab1" below them.
 void buildFields(QWidget &form, const QList<FieldBinding> &fields);
 
 // The text of a field as the binding reads it: a text box's or list's text, a check box's "1"

@@ -19,8 +19,17 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
     m_layout->addWidget(m_bar);
     buildFields(*m_form, declaration.fields);
     m_fields = new FieldBindings(*m_form, declaration.fields, [this] { return m_mode; });
-    m_commands =
-        new CommandTable(*m_bar, declaration.commands, [this] { ApplyToolbarRights(*m_bar); });
+    // Query follows the user's query right where the table lets the rights decide it.
+    const bool query = std::any_of(
+        declaration.commands.begin(), declaration.commands.end(), [](const CommandRow &row) {
+            return row.command == Command::Query && row.viewing != CommandState::Off;
+        });
+    m_commands = new CommandTable(*m_bar, declaration.commands, [this, query] {
+        if (query)
+            ApplyToolbarRightsWithQuery(*m_bar);
+        else
+            ApplyToolbarRights(*m_bar);
+    });
     m_commands->on(Command::Add, [this] { AddClick(); });
     m_commands->on(Command::Update, [this] { UpdateClick(); });
     m_commands->on(Command::Save, [this] { SaveClick(); });
@@ -45,6 +54,8 @@ void FormWindow::Form_Load()
 
 bool FormWindow::loadRecord()
 {
+    if (!m_source)
+        return false;
     m_source->read();
     if (m_source->count() == 0)
         return false;

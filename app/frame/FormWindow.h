@@ -61,8 +61,8 @@ protected:
 
     // The fields limited to the table's columns, the record read and shown, viewing.
     void Form_Load() override;
-    // Reads the first record of the source and shows it; without one the fields stay as they
-    // are. True when there was one.
+    // Reads the first record of the source and shows it; without one (or without a source)
+    // the fields stay as they are. True when there was one.
     virtual bool loadRecord();
     // Writes the shown record: added while adding, updated while modifying.
     virtual void saveRecord();

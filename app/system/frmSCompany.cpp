@@ -4,7 +4,6 @@
 #include "rules/system/clsBusSCompany.h"
 
 #include <QLineEdit>
-#include <QTabWidget>
 
 namespace sysapp {
 
@@ -15,14 +14,15 @@ using toolbar::Command;
 
 namespace {
 
-// A text box of the form in its row, read back trimmed.
+// A text box of the company's tab in its row, read back trimmed.
 frame::FieldBinding box(const QString &name, const QString &label, const QString &property,
                         int length, int row)
 {
     return frame::field(name, property, label)
         .maxLength(length)
         .read(frame::ReadAs::Trimmed)
-        .at(row, 0);
+        .at(row, 0)
+        .on(u"公司资料"_s);
 }
 
 frame::FormDeclaration company()
@@ -62,10 +62,7 @@ frmSCompany::frmSCompany(QWidget *parent)
                                                                                   u"CompanyName"_s),
                  parent)
 {
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(u"SSTab1"_s);
-    tabs->addTab(&form(), u"公司资料"_s);
-    addBody(tabs);
+    addBody(&form());
     resize(560, 400);
 }
 
