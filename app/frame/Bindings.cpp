@@ -441,8 +441,8 @@ bool GridBinding::lookUp(int row, int col, const Check &check)
 bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Check::When time)
 {
     sayCheck(check.message());
-    if (check.resetText())
-        m_grid.setText(row, resetCol, *check.resetText());
+    if (const std::optional<QString> reset = check.resetText(true))
+        m_grid.setText(row, resetCol, *reset);
     if (time == Check::OnChange)
         keepCell(m_grid, row, col);
     else
@@ -535,7 +535,8 @@ void FieldBindings::show(const qe::Record &record)
 void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
 {
     for (const FieldBinding &f : m_fields)
-        setFieldText(widget(f.name), valueText({}, value(f.property)));
+        if (!f.property.isEmpty())
+            setFieldText(widget(f.name), valueText({}, value(f.property)));
 }
 
 QString FieldBindings::text(const FieldBinding &field) const
@@ -546,7 +547,8 @@ QString FieldBindings::text(const FieldBinding &field) const
 void FieldBindings::read(qe::Record &record) const
 {
     for (const FieldBinding &f : m_fields)
-        putText(record, f.property, text(f));
+        if (!f.property.isEmpty())
+            putText(record, f.property, text(f));
 }
 
 QVariantMap FieldBindings::values() const
@@ -574,8 +576,8 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
             continue;
         sayCheck(check.message());
         QWidget &w = widget(f.name);
-        if (check.resetText())
-            setFieldText(w, *check.resetText());
+        if (const std::optional<QString> reset = check.resetText(false))
+            setFieldText(w, *reset);
         w.setFocus();
         if (auto *line = qobject_cast<QLineEdit *>(&w))
             line->selectAll();

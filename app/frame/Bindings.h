@@ -65,7 +65,8 @@ enum class FieldKind {
 };
 
 // A form field bound to a record property (or a column of a row, for a window with
-// statements of its own), found by its object name in the window. Where the frame builds the
+// statements of its own), found by its object name in the window; a field without a property
+// is the window's own, built and checked with the others but neither shown nor read back. Where the frame builds the
 // form, the field also declares its kind, its label and its place: row and column of the
 // form's grid (a label and its field take two grid columns) and the columns it spans, or the
 // page of the form's tab strip it stands on, in that page's grid.

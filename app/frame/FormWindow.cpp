@@ -2,6 +2,7 @@
 
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/EnterMovesFocus.h"
 
 #include <QVBoxLayout>
 
@@ -19,23 +20,31 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
     m_layout->addWidget(m_bar);
     buildFields(*m_form, declaration.fields);
     m_fields = new FieldBindings(*m_form, declaration.fields, [this] { return m_mode; });
+    if (declaration.enterMovesFocus && !declaration.fields.isEmpty()) {
+        auto *enter = qe::widgets::EnterMovesFocus::install({&field(declaration.fields[0].name)});
+        for (const FieldBinding &f : declaration.fields)
+            enter->watch(&field(f.name));
+    }
     // Query follows the user's query right where the table lets the rights decide it.
-    const bool query = std::any_of(
+    m_rightsWithQuery = std::any_of(
         declaration.commands.begin(), declaration.commands.end(), [](const CommandRow &row) {
             return row.command == Command::Query && row.viewing != CommandState::Off;
         });
-    m_commands = new CommandTable(*m_bar, declaration.commands, [this, query] {
-        if (query)
-            ApplyToolbarRightsWithQuery(*m_bar);
-        else
-            ApplyToolbarRights(*m_bar);
-    });
+    m_commands = new CommandTable(*m_bar, declaration.commands, [this] { rightsStep(); });
     m_commands->on(Command::Add, [this] { AddClick(); });
     m_commands->on(Command::Update, [this] { UpdateClick(); });
     m_commands->on(Command::Save, [this] { SaveClick(); });
     m_commands->on(Command::Null, [this] { NullClick(); });
     m_commands->on(Command::Delete, [this] { DeleteClick(); });
     m_commands->on(Command::Exit, [this] { close(); });
+}
+
+void FormWindow::rightsStep()
+{
+    if (m_rightsWithQuery)
+        ApplyToolbarRightsWithQuery(*m_bar);
+    else
+        ApplyToolbarRights(*m_bar);
 }
 
 void FormWindow::addBody(QWidget *widget)

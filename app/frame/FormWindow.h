@@ -22,6 +22,8 @@ struct FormDeclaration {
     QString toolbarName;
     QList<FieldBinding> fields;
     QList<CommandRow> commands = masterDataCommands();
+    // Enter in a field moves to the next one, as Tab does.
+    bool enterMovesFocus = false;
 };
 
 // The form window: one record at a time in declared fields under a nine-button toolbar. The
@@ -69,6 +71,10 @@ protected:
 
     // The mode: the fields locked exactly while viewing, the commands' states.
     void setMode(WindowMode mode);
+    // The rights step of the commands whose state the rights decide: the rights row of the
+    // code the function catalogue gives the window (for Query too where the table lets the
+    // rights decide it).
+    virtual void rightsStep();
     // Whether the window shows a stored record, for the states that depend on one.
     virtual bool showsRecord() const { return m_stored; }
     virtual void refreshCommands();
@@ -82,6 +88,7 @@ private:
     QWidget *m_form;
     FieldBindings *m_fields;
     CommandTable *m_commands;
+    bool m_rightsWithQuery = false;
     WindowMode m_mode = WindowMode::Viewing;
 };
 
