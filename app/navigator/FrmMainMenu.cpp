@@ -11,6 +11,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/report/FrmReports.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSCompany.h"
@@ -115,7 +118,8 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmMainMenu"));
     setWindowTitle(QStringLiteral("Main Menu"));
-    m_company = new QLabel(QStringLiteral("CompanyName"));
+    // Until the company is entered (系统—公司资料) the program's name stands for it.
+    m_company = new QLabel(QStringLiteral("QuennickERP"));
     m_company->setObjectName(QStringLiteral("CompanyName"));
     m_user = new QLabel(QStringLiteral("UserName"));
     m_user->setObjectName(QStringLiteral("UserName"));
@@ -148,8 +152,16 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
 
     // The designed size: a tree of 3495 by 6615 twips under the two labels.
     resize(241, 546);
-    BuildModuleTree();
-    ShowUserAndCompany();
+}
+
+bool FrmMainMenu::open()
+{
+    if (!m_opened) {
+        m_opened = true;
+        BuildModuleTree();
+        ShowUserAndCompany();
+    }
+    return true;
 }
 
 QString FrmMainMenu::companyName() const
@@ -329,8 +341,13 @@ void FrmMainMenu::PrintView_NodeClick(QTreeWidgetItem *node)
              {node->text(0).trimmed()}});
         if (!row.next())
             return;
-        if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmReports")))
-            info(shell::notAvailableText(QStringLiteral("FrmReports")));
+        // The template brings whatever it shows: the preview gives it no statement.
+        const QString file = row.value(0).toString();
+        qe::report::reportSteps([&file] {
+            qe::report::Report report;
+            report.load(file);
+            (new qe::report::FrmReports)->Preview(std::move(report), 2);
+        });
     } catch (const qe::db::DbError &) {
         // The click ends without a word.
     }
