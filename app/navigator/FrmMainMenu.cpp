@@ -6,6 +6,7 @@
 #include "app/shell/MDIMain.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmSUser.h"
 #include "platform/db/Connection.h"
@@ -150,8 +151,18 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
         MainMenuTab_Click();
     });
 
-    // The designed size: a tree of 3495 by 6615 twips under the two labels.
-    resize(241, 546);
+    resize(designedSize());
+}
+
+// The designed size: 3615 by 8195 twips, a tree of 3495 by 6615 under the two labels.
+QSize FrmMainMenu::designedSize()
+{
+    return QSize(3615, 8195) / shell::TwipsPerPixel;
+}
+
+QSize FrmMainMenu::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(designedSize());
 }
 
 bool FrmMainMenu::open()

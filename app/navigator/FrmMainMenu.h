@@ -25,6 +25,9 @@ public:
 
     // The load, once: the module tree of the logged-in user's rights, the user and the company.
     bool open() override;
+    // The child window that holds it in the main window opens at no less than its design.
+    QSize sizeHint() const override;
+    static QSize designedSize();
 
     qe::widgets::NodeTree &modulesView() const { return *m_modules; }
     qe::widgets::NodeTree &reportView() const { return *m_reports; }

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "app/navigator/FrmMainMenu.h"
 #include "app/navigator/FunctionCatalogue.h"
@@ -199,9 +199,12 @@ TEST_F(Navigator, TheCloseBoxOnlyHidesTheNavigator)
     EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")), nullptr);
 }
 
-TEST_F(Navigator, UntilTheCompanyIsEnteredTheProgramsNameStandsForIt)
+TEST_F(Navigator, OpensAtItsDesignedSizeAndNamesTheProgramUntilACompanyIsEntered)
 {
-    EXPECT_EQ(open().companyName(), QStringLiteral("QuennickERP"));
+    navigator::FrmMainMenu &nav = open();
+    EXPECT_EQ(nav.companyName(), QStringLiteral("QuennickERP"));
+    EXPECT_GE(nav.width(), navigator::FrmMainMenu::designedSize().width());
+    EXPECT_GE(nav.height(), navigator::FrmMainMenu::designedSize().height());
 }
 
 // The templates the program ships are filed in the print tree by qe-setup at every start; a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/MDIMain.h"
+#include "app/shell/WindowRegistry.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QList>
@@ -36,13 +37,23 @@ protected:
     // Opens a window by its class name as the navigator does, beside the navigator in the main
     // window; nullptr when the window was refused or is not part of the program.
     QWidget *openWindow(const QString &name) const;
-    // The same, for a window the test goes on to drive as its class; the test stops when it
+    // The same, for a window the test goes on to drive as its class; the test fails when it
     // does not open.
     template <class Window> Window *open(const QString &name) const
     {
         auto *window = qobject_cast<Window *>(openWindow(name));
         EXPECT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
         return window;
+    }
+    // The same under the class's own name; a class no library of the test registered is
+    // registered for it first, so a test needs no module's registration.
+    template <class Window> Window *open() const
+    {
+        const QString name =
+            QString::fromLatin1(Window::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+        if (!shell::WindowRegistry::instance().has(name))
+            shell::WindowRegistry::instance().add(name, [] { return new Window; });
+        return open<Window>(name);
     }
     // The child windows of the main window's work area, empty ones included, once the
     // windows closed meanwhile are gone.
