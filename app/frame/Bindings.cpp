@@ -11,8 +11,11 @@
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -86,9 +89,105 @@ ColumnBinding ColumnBinding::check(const Check &check) const
     return c;
 }
 
-FieldBinding field(const QString &name, const QString &property)
+FieldBinding field(const QString &name, const QString &property, const QString &label)
 {
-    return {name, property};
+    FieldBinding f;
+    f.name = name;
+    f.property = property;
+    f.label = label;
+    return f;
+}
+
+FieldBinding FieldBinding::as(FieldKind kind) const
+{
+    FieldBinding f = *this;
+    f.kind = kind;
+    return f;
+}
+
+FieldBinding FieldBinding::at(int row, int column, int span) const
+{
+    FieldBinding f = *this;
+    f.row = row;
+    f.column = column;
+    f.span = span;
+    return f;
+}
+
+FieldBinding FieldBinding::on(const QString &page) const
+{
+    FieldBinding f = *this;
+    f.page = page;
+    return f;
+}
+
+namespace {
+
+// A field's widget of its kind.
+QWidget *makeField(const FieldBinding &f, QWidget &parent)
+{
+    QWidget *w = nullptr;
+    switch (f.kind) {
+    case FieldKind::Text:
+    case FieldKind::Password: {
+        auto *line = new QLineEdit(&parent);
+        if (f.kind == FieldKind::Password)
+            line->setEchoMode(QLineEdit::Password);
+        if (f.length > 0)
+            line->setMaxLength(f.length);
+        w = line;
+        break;
+    }
+    case FieldKind::List:
+    case FieldKind::EditableList: {
+        auto *list = new QComboBox(&parent);
+        list->setEditable(f.kind == FieldKind::EditableList);
+        w = list;
+        break;
+    }
+    case FieldKind::Lines:
+        w = new QPlainTextEdit(&parent);
+        break;
+    case FieldKind::Tick:
+        w = new QCheckBox(f.label, &parent);
+        break;
+    case FieldKind::Date:
+        w = new qe::widgets::DateEdit(&parent);
+        break;
+    }
+    return w;
+}
+
+} // namespace
+
+void buildFields(QWidget &form, const QList<FieldBinding> &fields)
+{
+    auto *formGrid = new QGridLayout(&form);
+    QTabWidget *tabs = nullptr;
+    QHash<QString, QGridLayout *> pages;
+    for (const FieldBinding &f : fields) {
+        QGridLayout *grid = formGrid;
+        if (!f.page.isEmpty()) {
+            if (!tabs) {
+                tabs = new QTabWidget(&form);
+                tabs->setObjectName(QStringLiteral("SSTab1"));
+            }
+            if (!pages.contains(f.page)) {
+                auto *page = new QWidget(tabs);
+                tabs->addTab(page, f.page);
+                pages.insert(f.page, new QGridLayout(page));
+            }
+            grid = pages.value(f.page);
+        }
+        QWidget &parent = *grid->parentWidget();
+        QWidget *w = makeField(f, parent);
+        w->setObjectName(f.name);
+        if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
+            grid->addWidget(new QLabel(f.label, &parent), f.row, 2 * f.column);
+        grid->addWidget(w, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
+    }
+    if (tabs)
+        formGrid->addWidget(tabs, formGrid->rowCount(), 0, 1, std::max(formGrid->columnCount(), 1));
 }
 
 FieldBinding FieldBinding::read(ReadAs how) const
@@ -333,7 +432,7 @@ bool GridBinding::lookUp(int row, int col, const Check &check)
     if (key.isEmpty())
         return true;
     const std::optional<QVariantMap> found = check.find()(key);
-    if (!found && !check.resetText())
+    if (!found && !check.resetText(true))
         return false;
     QStringList written = check.filled();
     written.prepend(m_columns[col - 1].property);
@@ -350,8 +449,8 @@ bool GridBinding::lookUp(int row, int col, const Check &check)
 bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Check::When time)
 {
     sayCheck(check.message());
-    if (check.resetText())
-        m_grid.setText(row, resetCol, *check.resetText());
+    if (const std::optional<QString> reset = check.resetText(true))
+        m_grid.setText(row, resetCol, *reset);
     // A refusal of an entry, or of the Enter that ends the last line, keeps the cursor against
     // the move the grid makes next.
     if (time == Check::OnChange || time == Check::OnEnterAtEnd)
@@ -446,7 +545,8 @@ void FieldBindings::show(const qe::Record &record)
 void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
 {
     for (const FieldBinding &f : m_fields)
-        setFieldText(widget(f.name), valueText({}, value(f.property)));
+        if (!f.property.isEmpty())
+            setFieldText(widget(f.name), valueText({}, value(f.property)));
 }
 
 QString FieldBindings::text(const FieldBinding &field) const
@@ -457,7 +557,8 @@ QString FieldBindings::text(const FieldBinding &field) const
 void FieldBindings::read(qe::Record &record) const
 {
     for (const FieldBinding &f : m_fields)
-        putText(record, f.property, text(f));
+        if (!f.property.isEmpty())
+            putText(record, f.property, text(f));
 }
 
 QVariantMap FieldBindings::values() const
@@ -480,14 +581,13 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
     for (const Check &check : f.checks) {
         if (!check.runsOn(time) || !check.runsIn(m_mode()))
             continue;
-        if (check.kind() == Check::Kind::LookUp     ? lookUp(f, check, value.trimmed())
-            : check.kind() == Check::Kind::Rule ? check.rule()(0, value)
+        if (check.kind() == Check::Kind::LookUp ? lookUp(f, check, value.trimmed())
                                                 : check.passes(value, m_tableWidths.value(f.name)))
             continue;
         sayCheck(check.message());
         QWidget &w = widget(f.name);
-        if (check.resetText())
-            setFieldText(w, *check.resetText());
+        if (const std::optional<QString> reset = check.resetText(false))
+            setFieldText(w, *reset);
         w.setFocus();
         if (auto *line = qobject_cast<QLineEdit *>(&w))
             line->selectAll();
@@ -501,7 +601,7 @@ bool FieldBindings::lookUp(const FieldBinding &f, const Check &check, const QStr
     if (key.isEmpty())
         return true;
     const std::optional<QVariantMap> found = check.find()(key);
-    if (!found && !check.resetText())
+    if (!found && !check.resetText(true))
         return false;
     QStringList written = check.filled();
     written.prepend(f.property);

@@ -53,20 +53,48 @@ struct ColumnBinding {
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
 
+// What a form field is on the screen.
+enum class FieldKind {
+    Text,         // a text box
+    Password,     // a text box that shows stars
+    List,         // a list chosen from
+    EditableList, // a list that also takes typed text
+    Lines,        // a text of several lines
+    Tick,         // a check box, its label its text ("1" ticked)
+    Date          // a date field
+};
+
 // A form field bound to a record property (or a column of a row, for a window with
-// statements of its own), found by its object name in the window.
+// statements of its own), found by its object name in the window; a field without a property
+// is the window's own, built and checked with the others but neither shown nor read back. Where the frame builds the
+// form, the field also declares its kind, its label and its place: row and column of the
+// form's grid (a label and its field take two grid columns) and the columns it spans, or the
+// page of the form's tab strip it stands on, in that page's grid.
 struct FieldBinding {
     QString name;
     QString property;
     ReadAs readAs = ReadAs::Typed;
     QList<Check> checks;
     int length = 0; // the most it takes; 0: what the table's column takes
+    QString label;
+    FieldKind kind = FieldKind::Text;
+    int row = 0;
+    int column = 0;
+    int span = 1;
+    QString page;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
     FieldBinding maxLength(int n) const;
+    FieldBinding as(FieldKind kind) const;
+    FieldBinding at(int row, int column, int span = 1) const;
+    FieldBinding on(const QString &page) const;
 };
-FieldBinding field(const QString &name, const QString &property);
+FieldBinding field(const QString &name, const QString &property, const QString &label = {});
+
+// Builds the fields on a form: each field (with its label unless it has none) at its place in
+// the form's grid, or on its page of the tab strip "SSTab1" below them.
+void buildFields(QWidget &form, const QList<FieldBinding> &fields);
 
 // The text of a field as the binding reads it: a text box's or list's text, a check box's "1"
 // or "0", a date field's yyyy-MM-dd ("" for no date).

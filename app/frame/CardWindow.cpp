@@ -2,11 +2,14 @@
 
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,25 +19,36 @@
 
 namespace frame {
 
+using toolbar::Command;
+
 namespace {
 
-const QString On = QStringLiteral("1");
-const QString Off = QStringLiteral("0");
+qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, params});
+}
 
 } // namespace
 
-CardWindow::CardWindow(WindowDeclaration declaration, CardDeclaration card, QWidget *parent)
-    : FunctionWindow(std::move(declaration), parent), m_card(std::move(card)),
-      m_bar(new toolbar::BandBar3(this)), m_layout(new QVBoxLayout(this)),
+const QList<CommandRow> &cardCommands()
+{
+    using S = CommandState;
+    static const QList<CommandRow> rows = {
+        {Command::Add, S::Right, S::Off, S::Off},    {Command::Update, S::Right, S::Off, S::Off},
+        {Command::Delete, S::Right, S::Off, S::Off}, {Command::Query, S::Right, S::Off, S::Off},
+        {Command::Save, S::Off, S::On, S::On},       {Command::Null, S::Off, S::On, S::On},
+        {Command::Print, S::Off, S::Off, S::Off},    {Command::Refresh, S::Off, S::Off, S::Off},
+    };
+    return rows;
+}
+
+CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
+    : FormWindow(card.form, nullptr, parent), m_card(std::move(card)),
       m_findPanel(new QFrame(this)), m_qcode(new QLineEdit(m_findPanel)),
       m_findOk(new QPushButton(QStringLiteral("确定"), m_findPanel)),
       m_findCancel(new QPushButton(QStringLiteral("取消"), m_findPanel))
 {
-    using toolbar::BandBar;
-    m_bar->setObjectName(m_card.toolbarName);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->addWidget(m_bar);
-
+    addBody(&form());
     // The find panel lies over the card, hidden until Query opens it.
     m_findPanel->setObjectName(QStringLiteral("Picture1"));
     m_findPanel->setFrameShape(QFrame::Box);
@@ -54,22 +68,9 @@ CardWindow::CardWindow(WindowDeclaration declaration, CardDeclaration card, QWid
     panel->addLayout(buttons);
     m_findPanel->hide();
 
-    handle(m_bar, &BandBar::QureyClick, [this] { QureyClick(); });
-    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(m_bar, &BandBar::AddClick, [this] { AddClick(); });
-    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
-    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
-    connect(m_bar, &BandBar::DeleteClick, this, [this] { trappedCard([this] { DeleteClick(); }); });
-    connect(m_bar, &BandBar::SaveClick, this, [this] { trappedCard([this] { SaveClick(); }); });
+    commands().on(Command::Query, [this] { QureyClick(); });
     connect(m_findOk, &QPushButton::clicked, this, [this] { Command1Click(); });
-    handle(m_findCancel, &QPushButton::clicked, [this](bool) { Command2Click(); });
-}
-
-void CardWindow::setCard(QWidget *card, QLineEdit *keyBox)
-{
-    m_layout->addWidget(card, 1);
-    m_keyBox = keyBox;
-    m_findPanel->raise();
+    handle(m_findCancel, &QPushButton::clicked, [this](bool) { closeFindPanel(); });
 }
 
 void CardWindow::trappedCard(const std::function<void()> &handler)
@@ -79,42 +80,40 @@ void CardWindow::trappedCard(const std::function<void()> &handler)
 
 void CardWindow::Form_Load()
 {
-    shell::ClearForm(*this);
-    shell::SetFormLocked(*this, true);
-    m_mode = WindowMode::Viewing;
+    fields().limitToTable(m_card.table);
+    FormWindow::Form_Load();
     loadOwnSteps();
-    m_bar->setRightStr(QStringLiteral("00000"));
     setGridsEditable(false);
+    for (const CommandRow &row : cardCommands())
+        commands().set(row.command, CommandState::Off);
 }
 
 void CardWindow::Form_Activate()
 {
     // Every step runs whatever the one before did, and nothing is shown.
     try {
-        ApplyToolbarRightsWithQuery(*m_bar);
+        ApplyToolbarRightsWithQuery(bar());
     } catch (...) {
     }
-    if (m_mode != WindowMode::Viewing)
-        for (toolbar::Command c :
-             {toolbar::Command::Add, toolbar::Command::Update, toolbar::Command::Delete})
-            m_bar->setRight(c, Off);
+    if (windowMode() != WindowMode::Viewing)
+        for (Command c : {Command::Add, Command::Update, Command::Delete})
+            commands().set(c, CommandState::Off);
 }
 
 bool CardWindow::keyBoxPasses() const
 {
-    return m_card.keyBoxTest == KeyBoxTest::Disabled ? !m_keyBox->isEnabled()
-                                                      : m_keyBox->isReadOnly();
+    const auto &key = field<QLineEdit>(m_card.keyField);
+    return m_card.keyBoxTest == KeyBoxTest::Disabled ? !key.isEnabled() : key.isReadOnly();
 }
 
 void CardWindow::QureyClick()
 {
-    if (m_mode != WindowMode::Viewing || !keyBoxPasses())
+    if (windowMode() != WindowMode::Viewing || !keyBoxPasses())
         return;
     m_qcode->clear();
     m_qcode->setReadOnly(false);
-    for (toolbar::Command c :
-         {toolbar::Command::Add, toolbar::Command::Update, toolbar::Command::Delete})
-        m_bar->setRight(c, Off);
+    for (Command c : {Command::Add, Command::Update, Command::Delete})
+        commands().set(c, CommandState::Off);
     m_findPanel->move((width() - m_findPanel->sizeHint().width()) / 2,
                       (height() - m_findPanel->sizeHint().height()) / 3);
     m_findPanel->resize(m_findPanel->sizeHint());
@@ -129,30 +128,14 @@ void CardWindow::Command1Click()
         if (!findRecord(m_qcode->text().trimmed()))
             qe::ui::msgBox(QStringLiteral("没有找到记录存在"), qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information);
-        m_findPanel->hide();
-        applyViewingRights();
+        closeFindPanel();
     });
 }
 
-void CardWindow::Command2Click()
+void CardWindow::closeFindPanel()
 {
     m_findPanel->hide();
-    applyViewingRights();
-}
-
-void CardWindow::applyViewingRights()
-{
-    ApplyToolbarRightsWithQuery(*m_bar);
-}
-
-void CardWindow::setEditToolbar()
-{
-    using toolbar::Command;
-    for (auto [command, value] : {std::pair{Command::Add, Off}, {Command::Update, Off},
-                                  {Command::Delete, Off}, {Command::Save, On}, {Command::Null, On},
-                                  {Command::Query, Off}, {Command::Print, Off},
-                                  {Command::Refresh, Off}})
-        m_bar->setRight(command, value);
+    commands().apply(WindowMode::Viewing, true);
 }
 
 void CardWindow::setGridsEditable(bool editable)
@@ -179,82 +162,156 @@ void CardWindow::clearListSelections()
 
 void CardWindow::UpdateClick()
 {
-    if (m_keyBox->text().isEmpty())
+    if (field<QLineEdit>(m_card.keyField).text().isEmpty())
         return;
-    shell::SetFormLocked(*this, false);
-    m_mode = WindowMode::Modifying;
-    setEditToolbar();
+    setMode(WindowMode::Modifying);
     setGridsEditable(true);
 }
 
 void CardWindow::AddClick()
 {
-    setEditToolbar();
-    shell::ClearForm(*this);
+    shell::ClearForm(form());
     clearListSelections();
     emptyGrids();
-    shell::SetFormLocked(*this, false);
-    m_mode = WindowMode::Adding;
+    setMode(WindowMode::Adding);
     setAddDefaults();
     setGridsEditable(true);
 }
 
-void CardWindow::endEditing()
-{
-    applyViewingRights();
-    m_bar->setRightSave(Off);
-    m_bar->setRightNull(Off);
-}
-
 void CardWindow::NullClick()
 {
-    endEditing();
+    const WindowMode was = windowMode();
+    setMode(WindowMode::Viewing);
     setGridsEditable(false);
     emptyGrids();
-    shell::SetFormLocked(*this, true);
-    const WindowMode was = m_mode;
-    m_mode = WindowMode::Viewing;
     if (was == WindowMode::Adding) {
-        shell::ClearForm(*this);
+        shell::ClearForm(form());
         clearListSelections();
     } else {
-        m_qcode->setText(m_keyBox->text());
+        m_qcode->setText(field<QLineEdit>(m_card.keyField).text());
         Command1Click();
     }
 }
 
 void CardWindow::DeleteClick()
 {
-    m_mode = WindowMode::Viewing;
-    const QString key = m_keyBox->text().trimmed();
-    if (key.isEmpty()) {
-        m_bar->setRightDelete(Off);
-        return;
-    }
-    if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(m_keyBox->text()),
-                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None)
-        != qe::ui::Answer::Ok)
-        return;
-    deleteRecord(key);
-    shell::ClearForm(*this);
-    clearListSelections();
-    emptyGrids();
+    trappedCard([this] {
+        const QString shown = field<QLineEdit>(m_card.keyField).text();
+        setMode(WindowMode::Viewing);
+        if (shown.trimmed().isEmpty()) {
+            commands().set(Command::Delete, CommandState::Off);
+            return;
+        }
+        if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(shown),
+                           qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
+            return;
+        deleteRecord(shown.trimmed());
+        shell::ClearForm(form());
+        clearListSelections();
+        emptyGrids();
+    });
 }
 
 void CardWindow::SaveClick()
 {
-    if (!checkBeforeSave())
-        return;
-    if (m_mode == WindowMode::Adding) {
-        insertRecord();
-    } else if (m_mode == WindowMode::Modifying && !updateRecord()) {
-        qe::ui::msgBox(QStringLiteral("更新的记录不存在，更新失败"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Critical);
+    trappedCard([this] {
+        if (!fields().check(Check::OnSave))
+            return;
+        if (windowMode() == WindowMode::Adding) {
+            insertRecord();
+        } else if (windowMode() == WindowMode::Modifying && !updateRecord()) {
+            qe::ui::msgBox(QStringLiteral("更新的记录不存在，更新失败"), qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Critical);
+        }
+        setMode(WindowMode::Viewing);
+        setGridsEditable(false);
+    });
+}
+
+QVariantList CardWindow::columnValues() const
+{
+    QVariantList values;
+    const QVariantMap texts = fields().values();
+    for (const FieldBinding &f : fields().fields())
+        if (f.name != m_card.keyField)
+            values.append(texts.value(f.property));
+    return values;
+}
+
+// The fields' columns, the key's aside, each written into the pattern (%1 the column).
+QString CardWindow::columnList(const QString &pattern) const
+{
+    QStringList columns;
+    for (const FieldBinding &f : fields().fields())
+        if (f.name != m_card.keyField)
+            columns.append(pattern.arg(f.property));
+    return columns.join(QStringLiteral(", "));
+}
+
+bool CardWindow::findRecord(const QString &key)
+{
+    qe::db::Cursor row =
+        run(QStringLiteral("select %1, %2 from %3 where %1 = ?")
+                .arg(m_card.keyColumn, columnList(QStringLiteral("%1")), m_card.table),
+            {key});
+    if (!row.next())
+        return false;
+    fields().show([&](const QString &column) {
+        const int at = row.indexOf(column);
+        return at >= 0 ? row.value(at) : QVariant();
+    });
+    return true;
+}
+
+void CardWindow::insertRecord()
+{
+    // The largest key plus one; a key another workstation took meanwhile is passed for the
+    // next, a few times at most.
+    const QString insert =
+        QStringLiteral("insert into %1 (%2, %3) values (?, %4)")
+            .arg(m_card.table, m_card.keyColumn, columnList(QStringLiteral("%1")),
+                 columnList(QStringLiteral("?")));
+    for (int attempt = 1;; ++attempt) {
+        qe::db::Cursor largest =
+            run(QStringLiteral("select max(%1) from %2").arg(m_card.keyColumn, m_card.table));
+        largest.next();
+        const qlonglong key = largest.value(0).toLongLong() + 1;
+        QVariantList values = columnValues();
+        values.prepend(key);
+        try {
+            run(insert, values);
+            field<QLineEdit>(m_card.keyField).setText(QString::number(key));
+            return;
+        } catch (const qe::db::DbError &e) {
+            if (!e.isDuplicateKey() || attempt == 5)
+                throw;
+        }
     }
-    m_mode = WindowMode::Viewing;
-    shell::SetFormLocked(*this, true);
-    setGridsEditable(false);
-    endEditing();
+}
+
+bool CardWindow::updateRecord()
+{
+    const QString key = field<QLineEdit>(m_card.keyField).text().trimmed();
+    if (!run(QStringLiteral("select 1 from %1 where %2 = ?").arg(m_card.table, m_card.keyColumn),
+             {key})
+             .next())
+        return false;
+    QVariantList values = columnValues();
+    values.append(key);
+    run(QStringLiteral("update %1 set %2 where %3 = ?")
+            .arg(m_card.table, columnList(QStringLiteral("%1 = ?")), m_card.keyColumn),
+        values);
+    return true;
+}
+
+void CardWindow::deleteRecord(const QString &key)
+{
+    // The record and its attachment rows go together or not at all.
+    qe::db::Transaction transaction;
+    run(QStringLiteral("delete from %1 where %2 = ?").arg(m_card.table, m_card.keyColumn), {key});
+    run(QStringLiteral("delete from t_atc1 where F_DocType = ? and F_AbsEntry = ?"),
+        {m_card.attachmentType, key});
+    transaction.commit();
 }
 
 } // namespace frame

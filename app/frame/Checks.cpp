@@ -49,12 +49,12 @@ Check Check::above(double limit, const QString &message)
 
 Check Check::date(const QString &message)
 {
-    return Check(Kind::Date, message, OnChange | OnSave);
+    return Check(Kind::Date, message, OnSave);
 }
 
 Check Check::maxLength(const QString &message, int length)
 {
-    Check c(Kind::MaxLength, message, OnChange | OnSave);
+    Check c(Kind::MaxLength, message, OnSave);
     c.m_length = length;
     return c;
 }
@@ -64,6 +64,13 @@ Check Check::lookUp(LookUp find, const QString &notFound)
     Check c(Kind::LookUp, notFound, OnChange);
     c.m_find = std::move(find);
     return c;
+}
+
+Check Check::satisfies(std::function<bool(const QString &)> rule, const QString &message)
+{
+    return Check::rule([rule = std::move(rule)](int, const QString &text) { return rule(text); },
+                       message)
+        .when(OnSave);
 }
 
 Check Check::rule(Rule passes, const QString &message)
@@ -90,8 +97,15 @@ Check Check::resetTo(const QString &text) const
 Check Check::keep() const
 {
     Check c = *this;
-    c.m_reset.reset();
+    c.m_keep = true;
     return c;
+}
+
+std::optional<QString> Check::resetText(bool emptied) const
+{
+    if (m_keep || (!m_reset && !emptied))
+        return std::nullopt;
+    return m_reset.value_or(QString());
 }
 
 Check Check::fills(const QStringList &properties) const
@@ -140,9 +154,10 @@ bool Check::passes(const QString &text, int columnLength) const
         const int length = m_length > 0 ? m_length : columnLength;
         return length <= 0 || text.size() <= length;
     }
+    case Kind::Rule:
+        return m_rule(0, text);
     case Kind::Unique:
     case Kind::LookUp:
-    case Kind::Rule:
         return true;
     }
     return true;

@@ -24,8 +24,9 @@ using LookUp = std::function<std::optional<QVariantMap>(const QString &key)>;
 using Rule = std::function<bool(int row, const QString &text)>;
 
 // One declared check of a field or grid column. The first check that fails says its message
-// (information icon, the program's title), puts the field's or cell's text to what the check
-// says (emptied unless stated) and puts the focus back on it, so typing goes on there.
+// (information icon, the program's title), puts the text to what the check says (a cell is
+// emptied and a field keeps its text unless stated) and puts the focus back on the field or
+// cell, so typing goes on there.
 class Check {
 public:
     enum class Kind { Required, Unique, Numeric, Range, Date, MaxLength, LookUp, Rule };
@@ -47,20 +48,23 @@ public:
     static Check range(double minimum, double maximum, const QString &message);
     // A number above the limit.
     static Check above(double limit, const QString &message);
-    // The trimmed text is empty or a date.
+    // The trimmed text is empty or a date. Runs on save.
     static Check date(const QString &message);
-    // No longer than length characters; 0 takes the length of the bound column.
+    // No longer than length characters; 0 takes the length of the bound column. Runs on save.
     static Check maxLength(const QString &message, int length = 0);
     // A non-empty key that find() knows writes the values it found into the bound cells or
     // fields that fills() names (the key's own property too, when the values carry it); one it
     // does not know says notFound (nothing when empty) and empties the key and those cells.
     static Check lookUp(LookUp find, const QString &notFound);
-    // The window's own rule. Runs on change.
+    // A rule of the window's own that the text must pass (a login name no other account
+    // has, say). Runs on save.
+    static Check satisfies(std::function<bool(const QString &text)> rule, const QString &message);
+    // A rule of the window's own that may read the rest of the cell's row. Runs on change.
     static Check rule(Rule passes, const QString &message);
 
     // A unique check over a combination: the text of these columns must match too.
     Check with(const QList<int> &columns) const;
-    // The text the cell or field shows after the message (instead of the empty text).
+    // The text the cell or field shows after the message.
     Check resetTo(const QString &text) const;
     // The text stays as typed after the message (a look-up then empties nothing either).
     Check keep() const;
@@ -81,11 +85,12 @@ public:
     const LookUp &find() const { return m_find; }
     const Rule &rule() const { return m_rule; }
 
-    // Whether the text passes the checks that need nothing but the text (not Unique, not
-    // LookUp); columnLength is the bound column's length for a MaxLength of 0.
+    // Whether the text passes the checks that need nothing but the text and the window's rule
+    // (not Unique, not LookUp); columnLength is the bound column's length for a MaxLength of 0.
     bool passes(const QString &text, int columnLength = 0) const;
-    // What the field or cell holds after a failure of this check.
-    std::optional<QString> resetText() const { return m_reset; }
+    // What the cell or field holds after a failure of this check (nothing: it keeps its
+    // text); emptied tells whether the place is emptied unless the check says otherwise.
+    std::optional<QString> resetText(bool emptied) const;
 
 private:
     Check(Kind kind, const QString &message, int when);
@@ -102,7 +107,8 @@ private:
     QStringList m_fills;
     LookUp m_find;
     Rule m_rule;
-    std::optional<QString> m_reset = QString();
+    std::optional<QString> m_reset;
+    bool m_keep = false;
 };
 
 // Says a failed check's message: the information box of the windows' rules.

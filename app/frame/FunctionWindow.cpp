@@ -40,6 +40,8 @@ FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)
     setObjectName(m_declaration.formName);
     setWindowTitle(m_declaration.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    if (m_declaration.designSize.isValid())
+        resize(m_declaration.designSize / shell::TwipsPerPixel);
 }
 
 FunctionWindow::~FunctionWindow() = default;
@@ -48,6 +50,8 @@ bool FunctionWindow::open()
 {
     if (m_opened)
         return true;
+    if (testAttribute(Qt::WA_Resized))
+        m_constructedSize = size();
     bool granted = false;
     trapped([this, &granted] {
         granted = beginLoad();
@@ -76,6 +80,19 @@ bool FunctionWindow::beginLoad()
         qe::widgets::WheelToArrowKeys::install(this);
     startUsageLog();
     return true;
+}
+
+QSize FunctionWindow::designedSize() const
+{
+    const QSize designed = m_declaration.designSize.isValid()
+                               ? m_declaration.designSize / shell::TwipsPerPixel
+                               : m_constructedSize;
+    return designed.expandedTo(QWidget::sizeHint());
+}
+
+QSize FunctionWindow::sizeHint() const
+{
+    return designedSize();
 }
 
 bool FunctionWindow::runRightGranted()
@@ -204,11 +221,15 @@ bool FunctionWindow::event(QEvent *event)
     // activated.
     if (event->type() == QEvent::WindowActivate && isWindow())
         Form_Activate();
-    if (event->type() == QEvent::ParentChange)
-        if (auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            connect(holder, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); },
-                    Qt::UniqueConnection);
-    return QWidget::event(event);
+    auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (event->type() == QEvent::ParentChange && holder)
+        connect(holder, &QMdiSubWindow::aboutToActivate, this, &FunctionWindow::Form_Activate,
+                Qt::UniqueConnection);
+    const bool handled = QWidget::event(event);
+    // The holder's own close closes the window first and then goes on by itself.
+    if (event->type() == QEvent::Close && event->isAccepted() && holder)
+        holder->close();
+    return handled;
 }
 
 void FunctionWindow::closeEvent(QCloseEvent *event)

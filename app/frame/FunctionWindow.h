@@ -5,6 +5,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "records/core/SysRecords.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -42,6 +43,10 @@ struct WindowDeclaration {
     // for a window the catalogue does not name (finders and dialogs other windows open).
     QString runRight;
     shell::RightKind runRightKind = shell::WindowKind;
+    // The window's size as designed, in twips (15 to a pixel): it is made at that size, and
+    // the child window that holds it in the main window opens at no less. Empty: the size its
+    // constructor gives it, else what its layout asks for.
+    QSize designSize;
 };
 
 // The base of every function window: its own run-right check, the usage log from load to
@@ -61,6 +66,11 @@ public:
     bool open() override;
 
     const WindowDeclaration &declaration() const { return m_declaration; }
+    // The size the window opens at, at the least: its declared design size in pixels, else
+    // the size its constructor gave it (empty when it gave none), grown to what its layout
+    // asks for.
+    QSize designedSize() const;
+    QSize sizeHint() const override;
     // The right code the function catalogue gave the window at the last rights step; empty
     // when the catalogue names no such window.
     const QString &moduleId() const { return m_moduleId; }
@@ -120,6 +130,9 @@ protected:
     // main window's work area (the first showing included); a window that acts on its
     // activation overrides it.
     virtual void Form_Activate() {}
+    // Inside the main window the child window that holds the window activates it, and a close
+    // of the window (离开, its own buttons, the program) closes that child window too, so no
+    // empty frame is left behind.
     bool event(QEvent *event) override;
 
     void closeEvent(QCloseEvent *event) override;
@@ -135,6 +148,7 @@ private:
     core::clsSLog m_log;
     bool m_logStarted = false;
     bool m_opened = false;
+    QSize m_constructedSize;
 };
 
 } // namespace frame

@@ -120,7 +120,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
                       .caption = declaration.caption,
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
-                      .runRight = declaration.runRight},
+                      .runRight = declaration.runRight,
+                      .designSize = {12700, 5200}},
                      parent),
       m_report(std::move(declaration)), m_grid(named(new Grid(this), "spdsql")),
       m_panel(named(new QFrame(this), "Picture1")),
@@ -129,7 +130,6 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
       m_query(named(new QPushButton(QStringLiteral("查询"), this), "cmdquery")),
       m_sqlBox(named(new QLineEdit(this), "txtSql"))
 {
-    resize(px(12700), px(5200));
     m_grid->move(0, 0);
     m_grid->viewport()->installEventFilter(this);
     m_query->setGeometry(px(600), 0, px(975), px(375));

@@ -48,10 +48,12 @@ frame::DocumentDeclaration familyDeclaration(const DatedNoteDeclaration &note)
         if (f.name == note.departmentField)
             f = f.check(Check::rule(
                 [](int, const QString &name) { return name.isEmpty() || !noDepartmentNamed(name); },
-                QStringLiteral("输入部门不存在，请重新输入或选取！")));
+                QStringLiteral("输入部门不存在，请重新输入或选取！"))
+                              .resetTo({}));
         else if (f.name == note.personField)
             f = f.check(Check::rule([](int, const QString &login) { return isLoginName(login); },
-                                    note.personRefusal));
+                                    note.personRefusal)
+                            .resetTo({}));
     }
     return document;
 }

@@ -35,7 +35,8 @@ public:
     // Hides (false) or shows (true) the working screen: every other window of the program,
     // the toolbar, the status bar and the nine menus. The frame itself stays.
     void LockScreen(bool visible);
-    // Unloads every window but the main window, the navigator and the login window included.
+    // Unloads every window but the main window, the navigator and the login window included;
+    // no child window, not even an empty one, is left in the work area.
     void mnuCloseAll_Click();
     // The serial/batch stock rows take the current names of their places. 1 done, 2 after an
     // error (shown).

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,8 @@ public:
     void add(const QString &name, Factory factory);
     void remove(const QString &name);
     bool has(const QString &name) const { return m_factories.contains(name); }
+    // The registered class names, sorted.
+    QStringList names() const;
 
     // The window's one instance, made and opened now when it is not open; nullptr when no
     // factory is registered under the name or when the user may not run the window (its
@@ -46,6 +49,10 @@ public:
     // A further window of the class beside the shared one (a report viewer per report), made
     // and opened as window() makes one.
     QWidget *newWindow(const QString &name) const;
+    // A window of the class made by its factory and not opened (nothing loaded, nothing
+    // checked), for a look at what it declares; the caller owns it. nullptr for an unknown
+    // name.
+    QWidget *unopened(const QString &name) const;
 
 private:
     QHash<QString, Factory> m_factories;

@@ -2,9 +2,9 @@
 
 #include "app/frame/CardWindow.h"
 
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace suiteapp {
 
@@ -14,42 +14,19 @@ class FrmAOslt : public frame::CardWindow {
 public:
     explicit FrmAOslt(QWidget *parent = nullptr);
 
-    QComboBox &statusnum() const { return *m_statusnum; }
-    QComboBox &createdby() const { return *m_createdby; }
-    QComboBox &owner() const { return *m_owner; }
-    QLineEdit &sltcode() const { return *m_sltcode; }
-    QLineEdit &itemcode() const { return *m_itemcode; }
-    QLineEdit &itemname() const { return *m_itemname; }
-    QLineEdit &dateupdate() const { return *m_dateupdate; }
-    QLineEdit &subject() const { return *m_subject; }
-    QPlainTextEdit &symptom() const { return *m_symptom; }
+    QComboBox &statusnum() const { return field<QComboBox>(QStringLiteral("statusnum")); }
+    QComboBox &createdby() const { return field<QComboBox>(QStringLiteral("createdby")); }
+    QComboBox &owner() const { return field<QComboBox>(QStringLiteral("owner")); }
+    QLineEdit &sltcode() const { return field<QLineEdit>(QStringLiteral("sltcode")); }
+    QLineEdit &itemcode() const { return field<QLineEdit>(QStringLiteral("itemcode")); }
+    QLineEdit &itemname() const { return field<QLineEdit>(QStringLiteral("itemname")); }
+    QLineEdit &dateupdate() const { return field<QLineEdit>(QStringLiteral("dateupdate")); }
+    QLineEdit &subject() const { return field<QLineEdit>(QStringLiteral("subject")); }
+    QPlainTextEdit &symptom() const { return field<QPlainTextEdit>(QStringLiteral("symptom")); }
 
 protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
-    bool findRecord(const QString &key) override;
-    bool checkBeforeSave() override;
-    void insertRecord() override;
-    bool updateRecord() override;
-    void deleteRecord(const QString &key) override;
-
-private:
-    void FillSolutionLists();
-    void itemcodeLostFocus();
-    // The ten columns besides the code, in the table's order, as the fields give them.
-    QVariantList columnValues() const;
-
-    QComboBox *m_statusnum;
-    QComboBox *m_createdby;
-    QComboBox *m_owner;
-    QLineEdit *m_sltcode;
-    QLineEdit *m_itemcode;
-    QLineEdit *m_itemname;
-    QLineEdit *m_dateupdate;
-    QLineEdit *m_subject;
-    QPlainTextEdit *m_symptom;
-    QPlainTextEdit *m_cause;
-    QPlainTextEdit *m_descriptio;
 };
 
 } // namespace suiteapp

@@ -1,197 +1,83 @@
 #include "frmSCompany.h"
 
 #include "app/shell/SharedProcedures.h"
-#include "controls/toolbar/BandBar3.h"
 #include "rules/system/clsBusSCompany.h"
 
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace sysapp {
 
-using core::clsSCompany;
-using frame::WindowMode;
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::CommandState;
+using toolbar::Command;
 
 namespace {
 
-// The ten boxes in tab order, each with its label, the record property it shows and the
-// length its column takes.
-struct CompanyBox {
-    const char *name;
-    const char *label;
-    QString clsSCompany::*property;
-    int maxLength;
-};
+// A text box of the company's tab in its row, read back trimmed.
+frame::FieldBinding box(const QString &name, const QString &label, const QString &property,
+                        int length, int row)
+{
+    return frame::field(name, property, label)
+        .maxLength(length)
+        .read(frame::ReadAs::Trimmed)
+        .at(row, 0)
+        .on(u"公司资料"_s);
+}
 
-const CompanyBox companyBoxes[] = {
-    {"txtCompanyName", "公司名称", &clsSCompany::CompanyName, 200},
-    {"txtCompanyShort", "公司简称", &clsSCompany::CompanyShort, 100},
-    {"txtCompanyEnglishName", "英文名", &clsSCompany::CompanyEnglishName, 200},
-    {"txtCompanyContact", "联系人", &clsSCompany::CompanyContact, 50},
-    {"txtCompanyAddress", "地址", &clsSCompany::CompanyAddress, 200},
-    {"txtCompanyPostal", "邮政编码", &clsSCompany::CompanyPostal, 6},
-    {"txtCompanyTelephone", "电话", &clsSCompany::CompanyTelephone, 50},
-    {"txtCompanyFax", "传真", &clsSCompany::CompanyFax, 50},
-    {"txtCompany_WWW", "网址", &clsSCompany::Company_www, 200},
-    {"txtCompanyEmail", "E-Mail", &clsSCompany::CompanyEmail, 100},
-};
-
-const QString Off = QStringLiteral("0");
+frame::FormDeclaration company()
+{
+    const Check required = Check::required(u"不能为空，请输入完整信息"_s);
+    using S = CommandState;
+    return {
+        .window = {u"frmSCompany"_s, u"系统—公司资料"_s, u"Sap002"_s},
+        .toolbarName = u"tlbSCompany"_s,
+        .fields =
+            {box(u"txtCompanyName"_s, u"公司名称"_s, u"CompanyName"_s, 200, 0).check(required),
+             box(u"txtCompanyShort"_s, u"公司简称"_s, u"CompanyShort"_s, 100, 1).check(required),
+             box(u"txtCompanyEnglishName"_s, u"英文名"_s, u"CompanyEnglishName"_s, 200, 2),
+             box(u"txtCompanyContact"_s, u"联系人"_s, u"CompanyContact"_s, 50, 3).check(required),
+             box(u"txtCompanyAddress"_s, u"地址"_s, u"CompanyAddress"_s, 200, 4),
+             box(u"txtCompanyPostal"_s, u"邮政编码"_s, u"CompanyPostal"_s, 6, 5),
+             box(u"txtCompanyTelephone"_s, u"电话"_s, u"CompanyTelephone"_s, 50, 6),
+             box(u"txtCompanyFax"_s, u"传真"_s, u"CompanyFax"_s, 50, 7),
+             box(u"txtCompany_WWW"_s, u"网址"_s, u"Company_www"_s, 200, 8),
+             box(u"txtCompanyEmail"_s, u"E-Mail"_s, u"CompanyEmail"_s, 100, 9)},
+        // One row at most: Add while there is none, Modify and Delete while there is one.
+        .commands = {{Command::Add, S::RightIfNone, S::Off, S::Off},
+                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                     {Command::Save, S::Off, S::On, S::On},
+                     {Command::Null, S::Off, S::On, S::On},
+                     {Command::Query, S::Off, S::Off, S::Off},
+                     {Command::Print, S::Off, S::Off, S::Off}},
+    };
+}
 
 } // namespace
 
 frmSCompany::frmSCompany(QWidget *parent)
-    : FunctionWindow({QStringLiteral("frmSCompany"), QStringLiteral("系统—公司资料"),
-                      QStringLiteral("Sap002")},
-                     parent),
-      tlbSCompany(new toolbar::BandBar3(this))
+    : FormWindow(company(),
+                 frame::recordSource<sysrules::clsBusSCompany, core::clsSCompany>(u"T_SCompany"_s,
+                                                                                  u"CompanyName"_s),
+                 parent)
 {
-    tlbSCompany->setObjectName(QStringLiteral("tlbSCompany"));
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    auto *page = new QWidget;
-    auto *form = new QFormLayout(page);
-    QWidget *previous = nullptr;
-    for (const CompanyBox &b : companyBoxes) {
-        auto *line = new QLineEdit(page);
-        line->setObjectName(QString::fromLatin1(b.name));
-        line->setMaxLength(b.maxLength);
-        form->addRow(new QLabel(QString::fromUtf8(b.label), page), line);
-        if (previous)
-            setTabOrder(previous, line);
-        previous = line;
-    }
-    tabs->addTab(page, QStringLiteral("公司资料"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tlbSCompany);
-    layout->addWidget(tabs, 1);
+    addBody(&form());
     resize(560, 400);
-
-    using toolbar::BandBar;
-    handle(tlbSCompany, &BandBar::AddClick, [this] { AddClick(); });
-    handle(tlbSCompany, &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(tlbSCompany, &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(tlbSCompany, &BandBar::NullClick, [this] { NullClick(); });
-    handle(tlbSCompany, &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(tlbSCompany, &BandBar::ExitClick, [this] { close(); });
-}
-
-QLineEdit &frmSCompany::box(const QString &name) const
-{
-    return *findChild<QLineEdit *>(name);
-}
-
-void frmSCompany::Form_Load()
-{
-    shell::ClearForm(*this);
-    shell::SetFormLocked(*this, true);
-    LoadCompany();
-    ApplyToolbarRights(*tlbSCompany);
-    SingleRowRule();
-}
-
-void frmSCompany::LoadCompany()
-{
-    QList<clsSCompany> companies;
-    sysrules::clsBusSCompany().QueryALL(companies);
-    if (companies.isEmpty())
-        return;
-    for (const CompanyBox &b : companyBoxes)
-        box(QString::fromLatin1(b.name)).setText(companies.first().*b.property);
-}
-
-void frmSCompany::SingleRowRule()
-{
-    if (box(QStringLiteral("txtCompanyName")).text().isEmpty()) {
-        tlbSCompany->setRightUpdate(Off);
-        tlbSCompany->setRightDelete(Off);
-    } else {
-        tlbSCompany->setRightAdd(Off);
-    }
-}
-
-void frmSCompany::beginEditing(WindowMode mode)
-{
-    tlbSCompany->setRightStr(QStringLiteral("00000"));
-    tlbSCompany->setRightSave(QStringLiteral("1"));
-    tlbSCompany->setRightNull(QStringLiteral("1"));
-    m_mode = mode;
-    shell::SetFormLocked(*this, false);
-}
-
-void frmSCompany::AddClick()
-{
-    beginEditing(WindowMode::Adding);
-}
-
-void frmSCompany::UpdateClick()
-{
-    beginEditing(WindowMode::Modifying);
-}
-
-void frmSCompany::SaveClick()
-{
-    for (const char *required : {"txtCompanyName", "txtCompanyShort", "txtCompanyContact"}) {
-        if (box(QString::fromLatin1(required)).text().trimmed().isEmpty()) {
-            say(QStringLiteral("不能为空，请输入完整信息"));
-            return;
-        }
-    }
-    clsSCompany company;
-    for (const CompanyBox &b : companyBoxes)
-        company.*b.property = box(QString::fromLatin1(b.name)).text().trimmed();
-    sysrules::clsBusSCompany rules;
-    if (m_mode == WindowMode::Adding)
-        rules.AddRecord(company);
-    else if (m_mode == WindowMode::Modifying)
-        rules.UpdateRecord(company);
-    ApplyToolbarRights(*tlbSCompany);
-    if (!box(QStringLiteral("txtCompanyName")).text().isEmpty())
-        tlbSCompany->setRightAdd(Off);
-    tlbSCompany->setRightSave(Off);
-    tlbSCompany->setRightNull(Off);
-    m_mode = WindowMode::Viewing;
-    shell::SetFormLocked(*this, true);
-}
-
-void frmSCompany::NullClick()
-{
-    using toolbar::Command;
-    // The edit mask ends; what the cancelled edit could not have changed stays off, the
-    // rest keeps what the user's rights gave it.
-    tlbSCompany->setRightStr(QStringLiteral("00000000"));
-    const QList<Command> unusable =
-        m_mode == WindowMode::Adding
-            ? QList<Command>{Command::Update, Command::Delete, Command::Query, Command::Print}
-            : QList<Command>{Command::Add, Command::Query, Command::Print};
-    if (m_mode != WindowMode::Viewing)
-        for (Command c : unusable)
-            tlbSCompany->setRight(c, Off);
-    tlbSCompany->setRightSave(Off);
-    tlbSCompany->setRightNull(Off);
-    LoadCompany();
-    m_mode = WindowMode::Viewing;
-    shell::SetFormLocked(*this, true);
 }
 
 void frmSCompany::DeleteClick()
 {
-    if (qe::ui::msgBox(QStringLiteral("注意：您确实需要删除此记录吗?"), qe::ui::Buttons::OkCancel)
-        == qe::ui::Answer::Ok) {
-        clsSCompany company;
-        company.CompanyName = box(QStringLiteral("txtCompanyName")).text().trimmed();
-        if (sysrules::clsBusSCompany().DeleteRecord(company) != 1)
+    if (qe::ui::msgBox(u"注意：您确实需要删除此记录吗?"_s, qe::ui::Buttons::OkCancel) ==
+        qe::ui::Answer::Ok) {
+        core::clsSCompany company;
+        company.CompanyName = box(u"txtCompanyName"_s).text().trimmed();
+        if (source().remove(company) != 1)
             return;
-        shell::ClearForm(*this);
-        tlbSCompany->setRightSave(Off);
-        tlbSCompany->setRightNull(Off);
+        shell::ClearForm(form());
+        m_stored = false;
     }
-    ApplyToolbarRights(*tlbSCompany);
-    SingleRowRule();
+    refreshCommands();
 }
 
 } // namespace sysapp

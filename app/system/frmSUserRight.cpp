@@ -4,7 +4,6 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar3.h"
-#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSDepartment.h"
@@ -16,30 +15,29 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace sysapp {
 
+using namespace Qt::StringLiterals;
 using core::clsSRight;
 using core::clsSUser;
+using frame::Check;
+using frame::WindowMode;
+using toolbar::Command;
 
 namespace {
 
-const QString RootText = QStringLiteral("所有用户ID");
-const QString Mark = QStringLiteral("√");
-const QString On = QStringLiteral("1");
-const QString Off = QStringLiteral("0");
+const QString RootText = u"所有用户ID"_s;
+const QString Mark = u"√"_s;
 
 // The rights grid: the module's code and name, the all-rights column, then one column per
 // flag of the rights row in this order.
 enum RightsColumn { ModuleIdCol = 1, ModuleNameCol = 2, AllCol = 3, FirstRightCol = 4 };
 qint16 clsSRight::*const flags[] = {
-    &clsSRight::RunRight,   &clsSRight::AddRight,        &clsSRight::ModifyRight,
-    &clsSRight::DeleteRight, &clsSRight::QueryRight,     &clsSRight::PrintRight,
+    &clsSRight::RunRight,        &clsSRight::AddRight,   &clsSRight::ModifyRight,
+    &clsSRight::DeleteRight,     &clsSRight::QueryRight, &clsSRight::PrintRight,
     &clsSRight::TabulationRight, &clsSRight::AuditRight, &clsSRight::ApprovedRight};
 const int LastRightCol = FirstRightCol + int(std::size(flags)) - 1;
 const char *const rightsHeaders[] = {"模块ID", "模块名", "全选", "执行", "增加", "修改",
@@ -53,112 +51,114 @@ const struct {
 } moduleFilter[] = {{"全部", 'A'}, {"系统", 'S'}, {"公用", 'P'}, {"销售", 'B'}, {"工程", 'E'},
                     {"仓库", 'W'}, {"品保", 'Q'}, {"采购", 'C'}, {"生产", 'M'}, {"财务", 'F'}};
 
-QLineEdit *field(const char *name, QWidget *parent)
+// The account's fields in the order of their checks; loginIsFree is the rule that no other
+// account has the login name.
+frame::FormDeclaration accounts(std::function<bool(const QString &)> loginIsFree)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
+    using frame::field;
+    using K = frame::FieldKind;
+    return {
+        .window = {.formName = u"frmSUserRight"_s,
+                   .caption = u"系统-用户权限管理"_s,
+                   .logCode = u"Sap001"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .wheelToArrowKeys = true},
+        .toolbarName = u"tlbUser"_s,
+        .fields = {field(u"txtUserID"_s, u"UserID"_s, u"用户ID"_s)
+                       .check(Check::required(u"用户ID不能为空，请重新输入！"_s))
+                       .check(Check::maxLength(u"用户ID最长不能超过19个字符"_s, 19)),
+                   field(u"txtUser"_s, u"User"_s, u"用户名"_s)
+                       .at(0, 1)
+                       .check(Check::required(u"用户名不能为空，请重新输入！"_s))
+                       .check(Check::maxLength(u"用户名最长不能超过99个字符"_s, 99))
+                       .check(Check::satisfies(loginIsFree, u"用户名重复，请重新输入！"_s)),
+                   field(u"txtUserPassword"_s, u"UserPassword"_s, u"用户密码"_s)
+                       .as(K::Password)
+                       .at(1, 0)
+                       .check(Check::required(u"用户密码不能为空，请重新输入！"_s).whenAdding())
+                       .check(Check::maxLength(u"用户密码最长不能超过49个字符"_s, 49)),
+                   field(u"cboDepartment"_s, {}, u"部门"_s).as(K::EditableList).at(1, 1),
+                   field(u"txtUserName"_s, u"UserName"_s, u"用户姓名"_s)
+                       .read(frame::ReadAs::Trimmed)
+                       .at(2, 0)
+                       .check(Check::maxLength(u"用户姓名最长不能超过99个字符"_s, 99)),
+                   field(u"txtEmploymentDate"_s, u"EmploymentDate"_s, u"创建日期"_s)
+                       .at(2, 1)
+                       .check(Check::date(u"创建日期必须是日期，请重新输入！"_s)),
+                   field(u"cboModule"_s, {}, u"模块过滤"_s).as(K::List).at(3, 0),
+                   field(u"chkStop"_s, {}, u"停用"_s).as(K::Tick).at(3, 1)},
+        .enterMovesFocus = true,
+    };
 }
 
 } // namespace
 
 frmSUserRight::frmSUserRight(QWidget *parent)
-    : FunctionWindow({.formName = QStringLiteral("frmSUserRight"),
-                      .caption = QStringLiteral("系统-用户权限管理"),
-                      .logCode = QStringLiteral("Sap001"),
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
-                      .wheelToArrowKeys = true},
-                     parent),
-      treUserRight(new qe::widgets::NodeTree(this)), tlbUser(new toolbar::BandBar3(this)),
-      txtUserID(field("txtUserID", this)), txtUser(field("txtUser", this)),
-      txtUserPassword(field("txtUserPassword", this)), txtUserName(field("txtUserName", this)),
-      txtEmploymentDate(field("txtEmploymentDate", this)), cboDepartment(new QComboBox(this)),
-      chkStop(new QCheckBox(QStringLiteral("停用"), this)), cboModule(new QComboBox(this)),
-      cmdSpecialRight(new QPushButton(QStringLiteral("特殊权限"), this)),
-      cmdDataRight(new QPushButton(QStringLiteral("数据权限"), this)),
-      msgUserRight(new qe::widgets::Grid(this))
+    : FormWindow(accounts([this](const QString &login) {
+                     QString name = login;
+                     return (windowMode() != WindowMode::Adding && login == m_previousUser) ||
+                            sysrules::clsBusSUser().QueryUser(name) != 1;
+                 }),
+                 nullptr, parent),
+      treUserRight(new qe::widgets::NodeTree(this)), txtUserID(field<QLineEdit>(u"txtUserID"_s)),
+      cboDepartment(field<QComboBox>(u"cboDepartment"_s)), chkStop(field<QCheckBox>(u"chkStop"_s)),
+      cboModule(field<QComboBox>(u"cboModule"_s)),
+      cmdSpecialRight(new QPushButton(u"特殊权限"_s, this)),
+      cmdDataRight(new QPushButton(u"数据权限"_s, this)), msgUserRight(new qe::widgets::Grid(this))
 {
-    treUserRight->setObjectName(QStringLiteral("treUserRight"));
+    treUserRight->setObjectName(u"treUserRight"_s);
     treUserRight->setFocusColours(true);
-    tlbUser->setObjectName(QStringLiteral("tlbUser"));
-    txtUserPassword->setEchoMode(QLineEdit::Password);
-    cboDepartment->setObjectName(QStringLiteral("cboDepartment"));
-    cboDepartment->setEditable(true);
-    chkStop->setObjectName(QStringLiteral("chkStop"));
-    cboModule->setObjectName(QStringLiteral("cboModule"));
-    cmdSpecialRight->setObjectName(QStringLiteral("cmdSpecialRight"));
-    cmdDataRight->setObjectName(QStringLiteral("cmdDataRight"));
-    msgUserRight->setObjectName(QStringLiteral("msgUserRight"));
+    treUserRight->setMaximumWidth(180);
+    cmdSpecialRight->setObjectName(u"cmdSpecialRight"_s);
+    cmdDataRight->setObjectName(u"cmdDataRight"_s);
+    msgUserRight->setObjectName(u"msgUserRight"_s);
     msgUserRight->setMaxCols(int(std::size(rightsHeaders)));
-    for (int c = 1; c <= msgUserRight->maxCols(); ++c) {
-        qe::widgets::GridColumn column;
-        column.header = QString::fromUtf8(rightsHeaders[c - 1]);
-        column.locked = true;
-        msgUserRight->setColumn(c, column);
-    }
+    for (int c = 1; c <= msgUserRight->maxCols(); ++c)
+        msgUserRight->setColumn(
+            c, {.header = QString::fromUtf8(rightsHeaders[c - 1]), .locked = true});
     msgUserRight->setMaxRows(0);
     msgUserRight->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+    for (const auto &entry : moduleFilter)
+        cboModule.addItem(QString::fromUtf8(entry.text));
 
-    auto *fields = new QGridLayout;
-    const std::pair<const char *, QWidget *> rows[] = {
-        {"用户ID", txtUserID},       {"用户名", txtUser},     {"用户密码", txtUserPassword},
-        {"部门", cboDepartment},     {"用户姓名", txtUserName}, {"创建日期", txtEmploymentDate},
-        {"模块过滤", cboModule}};
-    for (int i = 0; i < int(std::size(rows)); ++i) {
-        fields->addWidget(new QLabel(QString::fromUtf8(rows[i].first), this), i / 2, (i % 2) * 2);
-        fields->addWidget(rows[i].second, i / 2, (i % 2) * 2 + 1);
-    }
-    fields->addWidget(chkStop, 3, 3);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSpecialRight);
     buttons->addWidget(cmdDataRight);
     auto *right = new QVBoxLayout;
-    right->addLayout(fields);
+    right->addWidget(&form());
     right->addLayout(buttons);
     right->addWidget(msgUserRight, 1);
-    auto *body = new QHBoxLayout;
-    body->addWidget(treUserRight);
-    body->addLayout(right, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tlbUser);
-    layout->addLayout(body, 1);
-    treUserRight->setMaximumWidth(180);
+    auto *body = new QWidget(this);
+    auto *columns = new QHBoxLayout(body);
+    columns->addWidget(treUserRight);
+    columns->addLayout(right, 1);
+    addBody(body);
     resize(980, 600);
-    qe::widgets::EnterMovesFocus::install({txtUserID, txtUser, txtUserPassword, txtUserName,
-                                           txtEmploymentDate, cboDepartment, cboModule, chkStop});
 
-    using toolbar::BandBar;
-    handle(tlbUser, &BandBar::AddClick, [this] { AddClick(); });
-    handle(tlbUser, &BandBar::UpdateClick, [this] { UpdateClick(); });
-    handle(tlbUser, &BandBar::SaveClick, [this] { SaveClick(); });
-    handle(tlbUser, &BandBar::NullClick, [this] { NullClick(); });
-    handle(tlbUser, &BandBar::DeleteClick, [this] { DeleteClick(); });
-    handle(tlbUser, &BandBar::ExitClick, [this] { close(); });
     handle(treUserRight, &qe::widgets::NodeTree::itemClicked,
            [this](QTreeWidgetItem *, int) { showAccount(); });
     // The login name follows the user id as it is typed.
-    handle(txtUserID, &QLineEdit::textChanged, [this](const QString &id) { txtUser->setText(id); });
-    handle(cboModule, &QComboBox::activated, [this](int) { moduleFilterClick(); });
+    handle(&txtUserID, &QLineEdit::textChanged,
+           [this](const QString &id) { field<QLineEdit>(u"txtUser"_s).setText(id); });
+    handle(&cboModule, &QComboBox::activated, [this](int) { moduleFilterClick(); });
     handle(msgUserRight, &qe::widgets::Grid::cellClicked,
            [this](int col, int row) { rightsClick(col, row); });
     handle(cmdSpecialRight, &QPushButton::clicked,
-           [this](bool) { openGrantWindow(QStringLiteral("frmSpecialRight")); });
+           [this](bool) { openGrantWindow(u"frmSpecialRight"_s); });
     handle(cmdDataRight, &QPushButton::clicked,
-           [this](bool) { openGrantWindow(QStringLiteral("frmDataRight")); });
+           [this](bool) { openGrantWindow(u"frmDataRight"_s); });
 }
 
 void frmSUserRight::Form_Load()
 {
+    FormWindow::Form_Load();
     LoadUserTree();
-    for (const auto &entry : moduleFilter)
-        cboModule->addItem(QString::fromUtf8(entry.text));
-    cboModule->setCurrentIndex(0);
-    shell::LockForm(*this);
-    LoadDepartmentCombo();
-    tlbUser->setRightAdd(On);
+    QList<core::clsSDepartment> departments;
+    if (sysrules::clsBusSDepartment().QueryALL(departments) == 1)
+        for (const core::clsSDepartment &department : departments)
+            cboDepartment.addItem(department.DepartmentName);
     showAccount();
 }
 
@@ -168,225 +168,143 @@ void frmSUserRight::LoadUserTree()
     QTreeWidgetItem *root = treUserRight->addNode(nullptr, RootText);
     root->setExpanded(true);
     QList<clsSUser> users;
-    if (sysrules::clsBusSUser().QueryALL(users) == 1) {
+    if (sysrules::clsBusSUser().QueryALL(users) == 1)
         for (const clsSUser &user : users)
             treUserRight->addNode(root, user.UserID);
-    }
     treUserRight->selectNode(treUserRight->node(treUserRight->nodeCount() > 1 ? 2 : 1));
 }
 
-void frmSUserRight::LoadDepartmentCombo()
+bool frmSUserRight::showsRecord() const
 {
-    QList<core::clsSDepartment> departments;
-    if (sysrules::clsBusSDepartment().QueryALL(departments) == 1) {
-        for (const core::clsSDepartment &department : departments)
-            cboDepartment->addItem(department.DepartmentName);
-    }
+    QTreeWidgetItem *node = treUserRight->currentItem();
+    return node && node->text(0) != RootText;
+}
+
+// The tree, the stop box and the grant buttons follow the mode; the module filter stays
+// usable while viewing.
+void frmSUserRight::refreshCommands()
+{
+    FormWindow::refreshCommands();
+    treUserRight->setEnabled(windowMode() == WindowMode::Viewing);
+    chkStop.setEnabled(windowMode() != WindowMode::Viewing);
+    cmdSpecialRight->setEnabled(windowMode() == WindowMode::Modifying);
+    cmdDataRight->setEnabled(windowMode() == WindowMode::Modifying);
+    cboModule.setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    cboModule.setFocusPolicy(Qt::StrongFocus);
+}
+
+void frmSUserRight::rightsStep()
+{
+    clsSRight own;
+    own.UserID = shell::Session::current().userId;
+    own.ModuleID = u"Sap001"_s;
+    const bool found = sysrules::clsBusSRight().QueryByID(own) == 1;
+    bar().setRightStr(u"00000000"_s);
+    for (auto [command, flag] : {std::pair{Command::Add, own.AddRight},
+                                 {Command::Update, own.ModifyRight},
+                                 {Command::Delete, own.DeleteRight}})
+        bar().setRight(command, found && flag == 1 ? u"1"_s : u"0"_s);
 }
 
 void frmSUserRight::showAccount()
 {
-    m_adding = false;
-    QTreeWidgetItem *node = treUserRight->currentItem();
-    if (node && node->text(0) != RootText) {
+    if (showsRecord()) {
         clsSUser user;
-        user.UserID = node->text(0);
+        user.UserID = treUserRight->currentItem()->text(0);
         if (sysrules::clsBusSUser().QueryByUserID(user) == 1) {
-            txtUserID->setText(user.UserID);
-            txtUser->setText(user.User);
-            txtUserPassword->clear();
-            txtEmploymentDate->setText(user.EmploymentDate.isZero()
-                                           ? QString()
-                                           : user.EmploymentDate.toText());
-            txtUserName->setText(user.UserName);
+            user.UserPassword.clear(); // a stored password is never shown
+            fields().show(user);
             core::clsSDepartment department;
             department.DepartmentID = user.DepartmentID;
             if (sysrules::clsBusSDepartment().QueryByID(department) == 1) {
-                const int at = cboDepartment->findText(department.DepartmentName);
-                cboDepartment->setCurrentIndex(at >= 0 ? at : cboDepartment->count() - 1);
+                const int at = cboDepartment.findText(department.DepartmentName);
+                cboDepartment.setCurrentIndex(at >= 0 ? at : cboDepartment.count() - 1);
             } else {
-                cboDepartment->setCurrentIndex(-1);
+                cboDepartment.setCurrentIndex(-1);
             }
-            chkStop->setChecked(user.UserStatus != 1);
+            chkStop.setChecked(user.UserStatus != 1);
         }
-        cboModule->setCurrentIndex(0);
-        LoadRightsGrid(QStringLiteral("A"));
-        tlbUser->setRightUpdate(On);
-        tlbUser->setRightDelete(On);
+        cboModule.setCurrentIndex(0);
+        LoadRightsGrid(u"A"_s);
     } else {
-        shell::ClearForm(*this);
-        chkStop->setChecked(false);
-        cboModule->setCurrentIndex(0);
+        shell::ClearForm(form());
+        chkStop.setChecked(false);
+        cboModule.setCurrentIndex(0);
+        cboDepartment.setCurrentIndex(-1);
         msgUserRight->setMaxRows(0);
-        cboDepartment->setCurrentIndex(-1);
-        tlbUser->setRightUpdate(Off);
-        tlbUser->setRightDelete(Off);
     }
-    shell::LockForm(*this);
-    chkStop->setEnabled(false);
-    m_gridEditing = false;
-    cmdSpecialRight->setEnabled(false);
-    cmdDataRight->setEnabled(false);
-    tlbUser->setRightAdd(On);
-    tlbUser->setRightSave(Off);
-    tlbUser->setRightNull(Off);
-    // The module filter stays usable while viewing.
-    cboModule->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    cboModule->setFocusPolicy(Qt::StrongFocus);
-    ApplyOwnToolbarRights();
-    FitRightsGridColumns();
-}
-
-void frmSUserRight::ApplyOwnToolbarRights()
-{
-    clsSRight own;
-    own.UserID = shell::Session::current().userId;
-    own.ModuleID = QStringLiteral("Sap001");
-    const bool found = sysrules::clsBusSRight().QueryByID(own) == 1;
-    const std::pair<qint16, void (toolbar::BandBar::*)(const QString &)> buttons[] = {
-        {own.AddRight, &toolbar::BandBar::setRightAdd},
-        {own.ModifyRight, &toolbar::BandBar::setRightUpdate},
-        {own.DeleteRight, &toolbar::BandBar::setRightDelete},
-        {own.QueryRight, &toolbar::BandBar::setRightQuery},
-        {own.PrintRight, &toolbar::BandBar::setRightPrint}};
-    for (auto [flag, set] : buttons) {
-        if (!found || flag != 1)
-            (tlbUser->*set)(Off);
-    }
+    setMode(WindowMode::Viewing);
+    msgUserRight->fitColumnsToContent();
 }
 
 void frmSUserRight::AddClick()
 {
-    shell::ClearForm(*this);
-    shell::UnlockForm(*this);
-    treUserRight->setEnabled(false);
-    chkStop->setChecked(false);
-    chkStop->setEnabled(true);
-    msgUserRight->setMaxRows(0);
-    m_gridEditing = true;
-    cboDepartment->setCurrentIndex(-1);
-    tlbUser->setRightAdd(Off);
-    tlbUser->setRightUpdate(Off);
-    tlbUser->setRightDelete(Off);
-    tlbUser->setRightSave(On);
-    tlbUser->setRightNull(On);
-    m_adding = true;
-    LoadRightsGrid(QStringLiteral("A")); // every module, no rights while adding
-    txtUserID->setFocus();
-    txtEmploymentDate->setText(shell::GetServerDate().toText());
+    shell::ClearForm(form());
+    chkStop.setChecked(false);
+    cboModule.setCurrentIndex(0);
+    cboDepartment.setCurrentIndex(-1);
+    setMode(WindowMode::Adding);
+    LoadRightsGrid(u"A"_s); // every module, no rights while adding
+    txtUserID.setFocus();
+    field<QLineEdit>(u"txtEmploymentDate"_s).setText(shell::GetServerDate().toText());
 }
 
 void frmSUserRight::UpdateClick()
 {
-    shell::UnlockForm(*this);
-    treUserRight->setEnabled(false);
-    chkStop->setEnabled(true);
-    m_gridEditing = true;
-    cmdSpecialRight->setEnabled(true);
-    cmdDataRight->setEnabled(true);
-    tlbUser->setRightAdd(Off);
-    tlbUser->setRightUpdate(Off);
-    tlbUser->setRightDelete(Off);
-    tlbUser->setRightSave(On);
-    tlbUser->setRightNull(On);
-    txtUserID->selectAll();
-    txtUserID->setFocus();
-    m_adding = false;
-    m_previousUserId = txtUserID->text();
-    m_previousUser = txtUser->text();
+    setMode(WindowMode::Modifying);
+    txtUserID.selectAll();
+    txtUserID.setFocus();
+    m_previousUserId = txtUserID.text();
+    m_previousUser = field<QLineEdit>(u"txtUser"_s).text();
 }
 
 void frmSUserRight::NullClick()
 {
-    treUserRight->setEnabled(true);
-    m_adding = false;
     showAccount();
     treUserRight->setFocus();
 }
 
-bool frmSUserRight::refuse(QWidget *field, const QString &message)
+bool frmSUserRight::CollectUserAndRights(clsSUser &user)
 {
-    say(message);
-    field->setFocus();
-    return false;
-}
-
-bool frmSUserRight::CollectUserAndRights(clsSUser &user, QList<clsSRight> &rows)
-{
-    if (txtUserID->text().isEmpty())
-        return refuse(txtUserID, QStringLiteral("用户ID不能为空，请重新输入！"));
-    if (txtUserID->text().size() > 19)
-        return refuse(txtUserID, QStringLiteral("用户ID最长不能超过19个字符"));
-    user.UserID = txtUserID->text();
-    if (txtUser->text().isEmpty())
-        return refuse(txtUser, QStringLiteral("用户名不能为空，请重新输入！"));
-    if (txtUser->text().size() > 99)
-        return refuse(txtUser, QStringLiteral("用户名最长不能超过99个字符"));
-    QString login = txtUser->text();
-    if ((m_adding || login != m_previousUser) && sysrules::clsBusSUser().QueryUser(login) == 1)
-        return refuse(txtUser, QStringLiteral("用户名重复，请重新输入！"));
-    user.User = login;
-    if (m_adding && txtUserPassword->text().isEmpty())
-        return refuse(txtUserPassword, QStringLiteral("用户密码不能为空，请重新输入！"));
-    if (txtUserPassword->text().size() > 49)
-        return refuse(txtUserPassword, QStringLiteral("用户密码最长不能超过49个字符"));
-    user.UserPassword = txtUserPassword->text();
+    if (!fields().check(frame::Check::OnSave))
+        return false;
+    fields().read(user);
     core::clsSDepartment department;
-    department.DepartmentName = cboDepartment->currentText().trimmed();
+    department.DepartmentName = cboDepartment.currentText().trimmed();
     if (sysrules::clsBusSDepartment().QueryByName(department) == 1)
         user.DepartmentID = department.DepartmentID;
-    if (txtUserName->text().size() > 99)
-        return refuse(txtUserName, QStringLiteral("用户姓名最长不能超过99个字符"));
-    user.UserName = txtUserName->text().trimmed();
-    const QString date = txtEmploymentDate->text().trimmed();
-    if (!date.isEmpty() && !qe::OleDate::fromText(date, &user.EmploymentDate))
-        return refuse(txtEmploymentDate, QStringLiteral("创建日期必须是日期，请重新输入！"));
-    user.UserStatus = chkStop->isChecked() ? 0 : 1;
-    for (int row = 1; row <= msgUserRight->maxRows(); ++row) {
-        clsSRight rights;
-        rights.UserID = txtUserID->text();
-        rights.ModuleID = msgUserRight->text(row, ModuleIdCol);
-        for (int i = 0; i < int(std::size(flags)); ++i)
-            rights.*flags[i] = msgUserRight->text(row, FirstRightCol + i) == Mark ? 1 : 0;
-        rows.append(rights);
-    }
+    user.UserStatus = chkStop.isChecked() ? 0 : 1;
     return true;
+}
+
+void frmSUserRight::refuseTakenId()
+{
+    say(u"用户ID重复，请重新输入！"_s);
+    txtUserID.selectAll();
+    txtUserID.setFocus();
 }
 
 void frmSUserRight::SaveClick()
 {
-    treUserRight->setEnabled(true);
     clsSUser user;
-    QList<clsSRight> rows;
-    if (!CollectUserAndRights(user, rows))
+    if (!CollectUserAndRights(user))
         return;
     sysrules::clsBusSUser users;
-    auto refuseTakenId = [this] {
-        say(QStringLiteral("用户ID重复，请重新输入！"));
-        txtUserID->selectAll();
-        txtUserID->setFocus();
-    };
-    if (m_adding) {
+    if (windowMode() == WindowMode::Adding) {
         const qint16 added = users.AddRecord(user);
-        if (added == 2) {
-            refuseTakenId();
-            return;
-        }
+        if (added == 2)
+            return refuseTakenId();
         if (added == 1) {
             treUserRight->selectNode(treUserRight->addNode(treUserRight->node(1), user.UserID));
-            treUserRight->setFocus();
-            writeRightsRows(rows, user.UserID);
+            writeRightsRows(user.UserID, user.UserID);
         }
-        m_adding = false;
     } else {
         QString previous = m_previousUserId;
         const qint16 updated = users.UpdateRecord(user, previous);
-        if (updated == 2) {
-            refuseTakenId();
-            return;
-        }
+        if (updated == 2)
+            return refuseTakenId();
         if (updated == 1) {
-            writeRightsRows(rows, m_previousUserId);
+            writeRightsRows(user.UserID, m_previousUserId);
             if (user.UserID != m_previousUserId) {
                 treUserRight->currentItem()->setText(0, user.UserID);
                 QString &current = shell::Session::current().userId;
@@ -395,38 +313,41 @@ void frmSUserRight::SaveClick()
                 QString newId = user.UserID;
                 sysrules::clsBusSSpecRight().UpdateRecord(newId, previous);
             }
-            treUserRight->setFocus();
         }
     }
-    cboModule->setCurrentIndex(0);
+    treUserRight->setFocus();
     showAccount();
 }
 
-void frmSUserRight::writeRightsRows(QList<clsSRight> &rows, const QString &previousUserId)
+// One rights row per listed module, written over the row the previous id had or added.
+void frmSUserRight::writeRightsRows(const QString &userId, const QString &previousUserId)
 {
     sysrules::clsBusSRight rights;
-    for (clsSRight &row : rows) {
+    for (int row = 1; row <= msgUserRight->maxRows(); ++row) {
+        clsSRight marked;
+        marked.UserID = userId;
+        marked.ModuleID = msgUserRight->text(row, ModuleIdCol);
+        for (int i = 0; i < int(std::size(flags)); ++i)
+            marked.*flags[i] = msgUserRight->text(row, FirstRightCol + i) == Mark ? 1 : 0;
         clsSRight stored;
         stored.UserID = previousUserId;
-        stored.ModuleID = row.ModuleID;
+        stored.ModuleID = marked.ModuleID;
         QString old = previousUserId;
         if (rights.QueryByID(stored) == 1)
-            rights.UpdateRecord(row, old);
+            rights.UpdateRecord(marked, old);
         else
-            rights.AddRecord(row);
+            rights.AddRecord(marked);
     }
 }
 
 void frmSUserRight::DeleteClick()
 {
-    QString id = txtUserID->text();
-    if (id.trimmed().toUpper() == QStringLiteral("ADMIN"))
+    QString id = txtUserID.text();
+    if (id.trimmed().toUpper() == u"ADMIN")
         return;
-    if (qe::ui::msgBox(QStringLiteral("您确实需要删除用户") + id + QStringLiteral("吗？"),
-                       qe::ui::Buttons::YesNo, qe::ui::Icon::Question, windowTitle())
-        != qe::ui::Answer::Yes)
-        return;
-    if (sysrules::clsBusSUser().DeleteRecord(id) != 1)
+    if (qe::ui::msgBox(u"您确实需要删除用户%1吗？"_s.arg(id), qe::ui::Buttons::YesNo,
+                       qe::ui::Icon::Question, windowTitle()) != qe::ui::Answer::Yes ||
+        sysrules::clsBusSUser().DeleteRecord(id) != 1)
         return;
     sysrules::clsBusSRight().DeleteRecord(id);
     sysrules::clsBusSSpecRight().DeleteRecordByUserID(id);
@@ -438,20 +359,23 @@ void frmSUserRight::DeleteClick()
 
 QString frmSUserRight::userId() const
 {
-    return txtUserID->text();
+    return txtUserID.text();
 }
 
 void frmSUserRight::openGrantWindow(const QString &name)
 {
-    if (txtUserID->text().isEmpty()) {
-        refuse(txtUserID, QStringLiteral("用户ID不能为空，请重新输入！"));
+    if (txtUserID.text().isEmpty()) {
+        say(u"用户ID不能为空，请重新输入！"_s);
+        txtUserID.setFocus();
         return;
     }
-    // A grant window the user may not run has said so and is gone; this window then stays.
     QWidget *grants = shell::WindowRegistry::instance().window(name);
     if (!grants)
         return;
     grants->show();
+    // A grant window the user may not run never shows; this window then stays.
+    if (!grants->isVisible())
+        return;
     grants->raise();
     grants->activateWindow();
     hide();
@@ -464,24 +388,21 @@ void frmSUserRight::LoadRightsGrid(const QString &letter)
         msgUserRight->setMaxRows(0);
         return;
     }
-    if (letter != QStringLiteral("A"))
+    if (letter != u"A")
         modules.removeIf([&](const core::clsSModule &m) { return !m.ModuleID.startsWith(letter); });
     msgUserRight->setMaxRows(int(modules.size()));
-    const QString userId = treUserRight->currentItem() ? treUserRight->currentItem()->text(0)
-                                                       : QString();
+    const QString userId =
+        treUserRight->currentItem() ? treUserRight->currentItem()->text(0) : QString();
     sysrules::clsBusSRight rights;
     for (int row = 1; row <= modules.size(); ++row) {
-        const core::clsSModule &module = modules[row - 1];
-        msgUserRight->setText(row, ModuleIdCol, module.ModuleID);
-        msgUserRight->setText(row, ModuleNameCol, module.ModuleName);
+        msgUserRight->setText(row, ModuleIdCol, modules[row - 1].ModuleID);
+        msgUserRight->setText(row, ModuleNameCol, modules[row - 1].ModuleName);
         for (int col = AllCol; col <= LastRightCol; ++col)
             msgUserRight->setText(row, col, QString());
-        if (m_adding)
-            continue;
         clsSRight stored;
         stored.UserID = userId;
-        stored.ModuleID = module.ModuleID;
-        if (rights.QueryByID(stored) != 1)
+        stored.ModuleID = modules[row - 1].ModuleID;
+        if (windowMode() == WindowMode::Adding || rights.QueryByID(stored) != 1)
             continue;
         for (int i = 0; i < int(std::size(flags)); ++i)
             msgUserRight->setText(row, FirstRightCol + i, stored.*flags[i] == 1 ? Mark : QString());
@@ -491,7 +412,7 @@ void frmSUserRight::LoadRightsGrid(const QString &letter)
 
 void frmSUserRight::moduleFilterClick()
 {
-    const int at = std::max(cboModule->currentIndex(), 0);
+    const int at = std::max(cboModule.currentIndex(), 0);
     LoadRightsGrid(QString(QLatin1Char(moduleFilter[at].letter)));
 }
 
@@ -503,37 +424,31 @@ void frmSUserRight::markAllRightsColumn(int row)
     msgUserRight->setText(row, AllCol, all ? Mark : QString());
 }
 
+// While editing, a click marks or clears a right; 全选 marks or clears the row, and its header
+// marks every row; a right's header toggles it in every row.
 void frmSUserRight::rightsClick(int col, int row)
 {
-    if (!m_gridEditing)
+    if (windowMode() == WindowMode::Viewing)
         return;
     auto &g = *msgUserRight;
     auto toggle = [&](int r, int c) { g.setText(r, c, g.text(r, c) == Mark ? QString() : Mark); };
     if (row == 0) {
         for (int r = 1; r <= g.maxRows(); ++r) {
-            if (col == AllCol) {
+            if (col == AllCol)
                 for (int c = AllCol; c <= LastRightCol; ++c)
                     g.setText(r, c, Mark);
-            } else if (col >= FirstRightCol && col <= LastRightCol) {
+            else if (col >= FirstRightCol && col <= LastRightCol)
                 toggle(r, col);
-            }
         }
         return;
     }
     if (col < AllCol || row > g.maxRows())
         return;
     toggle(row, col);
-    if (col == AllCol) {
-        const QString all = g.text(row, AllCol);
+    if (col == AllCol)
         for (int c = FirstRightCol; c <= LastRightCol; ++c)
-            g.setText(row, c, all);
-    }
+            g.setText(row, c, g.text(row, AllCol));
     markAllRightsColumn(row);
-}
-
-void frmSUserRight::FitRightsGridColumns()
-{
-    msgUserRight->fitColumnsToContent();
 }
 
 } // namespace sysapp

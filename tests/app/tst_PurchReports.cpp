@@ -70,6 +70,7 @@ class PurchReports : public qe::test::ReportWindowTest {
 protected:
     void SetUp() override
     {
+        ReportWindowTest::SetUp();
         qe::test::clearTables({"t_dataright"});
         qe::test::grantRunRights({"Cap007", "Wap003", "Wap014", "Aap058", "Aap080", "Aap081"});
     }

@@ -5,6 +5,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -268,19 +269,16 @@ inline void checkDocumentReport(const DocumentReport &r)
     delete window.data();
 }
 
-// A test of report windows: opens one at a time, records the messages, closes it after.
-class ReportWindowTest : public ::testing::Test {
+// A test of report windows: opens one at a time as the navigator does, inside the main window,
+// records the messages, and closes the windows after.
+class ReportWindowTest : public ShellFixture {
 protected:
-    void TearDown() override { delete window.data(); }
     template <class Window> ReportWindowDriver open()
     {
-        window = new Window;
-        window->open();
-        window->show();
+        window = ShellFixture::open<Window>();
         return ReportWindowDriver(*window);
     }
 
-    MessageRecorder messages;
     QPointer<frame::QueryGridWindow> window;
 };
 

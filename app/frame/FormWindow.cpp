@@ -1,0 +1,122 @@
+#include "FormWindow.h"
+
+#include "app/shell/SharedProcedures.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/EnterMovesFocus.h"
+
+#include <QVBoxLayout>
+
+namespace frame {
+
+using toolbar::Command;
+
+FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource> source,
+                       QWidget *parent)
+    : FunctionWindow(declaration.window, parent), m_source(std::move(source)),
+      m_bar(new toolbar::BandBar3(this)), m_layout(new QVBoxLayout(this)), m_form(new QWidget(this))
+{
+    m_bar->setObjectName(declaration.toolbarName);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_bar);
+    buildFields(*m_form, declaration.fields);
+    m_fields = new FieldBindings(*m_form, declaration.fields, [this] { return m_mode; });
+    if (declaration.enterMovesFocus && !declaration.fields.isEmpty()) {
+        auto *enter = qe::widgets::EnterMovesFocus::install({&field(declaration.fields[0].name)});
+        for (const FieldBinding &f : declaration.fields)
+            enter->watch(&field(f.name));
+    }
+    // Query follows the user's query right where the table lets the rights decide it.
+    m_rightsWithQuery = std::any_of(
+        declaration.commands.begin(), declaration.commands.end(), [](const CommandRow &row) {
+            return row.command == Command::Query && row.viewing != CommandState::Off;
+        });
+    m_commands = new CommandTable(*m_bar, declaration.commands, [this] { rightsStep(); });
+    m_commands->on(Command::Add, [this] { AddClick(); });
+    m_commands->on(Command::Update, [this] { UpdateClick(); });
+    m_commands->on(Command::Save, [this] { SaveClick(); });
+    m_commands->on(Command::Null, [this] { NullClick(); });
+    m_commands->on(Command::Delete, [this] { DeleteClick(); });
+    m_commands->on(Command::Exit, [this] { close(); });
+}
+
+void FormWindow::rightsStep()
+{
+    if (m_rightsWithQuery)
+        ApplyToolbarRightsWithQuery(*m_bar);
+    else
+        ApplyToolbarRights(*m_bar);
+}
+
+void FormWindow::addBody(QWidget *widget)
+{
+    m_layout->addWidget(widget, 1);
+}
+
+void FormWindow::Form_Load()
+{
+    if (m_source)
+        m_fields->limitToTable(m_source->table(), &m_source->recordType());
+    shell::ClearForm(*m_form);
+    m_stored = loadRecord();
+    setMode(WindowMode::Viewing);
+}
+
+bool FormWindow::loadRecord()
+{
+    if (!m_source)
+        return false;
+    m_source->read();
+    if (m_source->count() == 0)
+        return false;
+    m_fields->show(m_source->at(0));
+    return true;
+}
+
+void FormWindow::setMode(WindowMode mode)
+{
+    m_mode = mode;
+    shell::SetFormLocked(*m_form, mode == WindowMode::Viewing);
+    refreshCommands();
+}
+
+void FormWindow::refreshCommands()
+{
+    m_commands->apply(m_mode, showsRecord());
+}
+
+void FormWindow::AddClick()
+{
+    setMode(WindowMode::Adding);
+}
+
+void FormWindow::UpdateClick()
+{
+    setMode(WindowMode::Modifying);
+}
+
+void FormWindow::SaveClick()
+{
+    if (!m_fields->check(Check::OnSave))
+        return;
+    saveRecord();
+    m_stored = true;
+    setMode(WindowMode::Viewing);
+}
+
+void FormWindow::saveRecord()
+{
+    std::unique_ptr<qe::Record> record = m_source->blank();
+    m_fields->read(*record);
+    if (m_mode == WindowMode::Adding)
+        m_source->add(*record);
+    else if (m_mode == WindowMode::Modifying)
+        m_source->update(*record, m_source->count() > 0 ? m_source->at(0) : *record);
+}
+
+void FormWindow::NullClick()
+{
+    loadRecord();
+    setMode(WindowMode::Viewing);
+}
+
+} // namespace frame

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Bindings.h"
+#include "CommandTable.h"
+#include "FunctionWindow.h"
+#include "RecordSource.h"
+
+#include <memory>
+
+class QVBoxLayout;
+
+namespace toolbar {
+class BandBar3;
+}
+
+namespace frame {
+
+// What a form window declares beyond the function window's declaration: its toolbar, its
+// fields bound to the record's properties, and its commands' states per mode.
+struct FormDeclaration {
+    WindowDeclaration window;
+    QString toolbarName;
+    QList<FieldBinding> fields;
+    QList<CommandRow> commands = masterDataCommands();
+    // Enter in a field moves to the next one, as Tab does.
+    bool enterMovesFocus = false;
+};
+
+// The form window: one record at a time in declared fields under a nine-button toolbar. The
+// base builds the fields, locks them while viewing, sets the commands' states per mode, and
+// runs Add and Modify (the fields unlocked), Save (the fields' checks, then the record added
+// or updated through the record source) and Cancel (the record shown again); a window
+// places the form, overrides what its rules do differently and writes Delete.
+class FormWindow : public FunctionWindow {
+    Q_OBJECT
+public:
+    toolbar::BandBar3 &bar() const { return *m_bar; }
+    WindowMode windowMode() const { return m_mode; }
+    template <class Field = QWidget> Field &field(const QString &name) const
+    {
+        return static_cast<Field &>(m_fields->widget(name));
+    }
+
+    virtual void AddClick();
+    virtual void UpdateClick();
+    virtual void SaveClick();
+    virtual void NullClick();
+    virtual void DeleteClick() {}
+
+protected:
+    // source: the table the record comes from; nullptr for a window that reads and writes it
+    // itself.
+    FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource> source,
+               QWidget *parent = nullptr);
+
+    FieldBindings &fields() const { return *m_fields; }
+    CommandTable &commands() const { return *m_commands; }
+    RecordSource &source() const { return *m_source; }
+    // The widget the declared fields stand on, for the window to place (addBody by default).
+    QWidget &form() const { return *m_form; }
+    // Adds a widget under the toolbar, taking the space that is left.
+    void addBody(QWidget *widget);
+
+    // The fields limited to the table's columns, the record read and shown, viewing.
+    void Form_Load() override;
+    // Reads the first record of the source and shows it; without one (or without a source)
+    // the fields stay as they are. True when there was one.
+    virtual bool loadRecord();
+    // Writes the shown record: added while adding, updated while modifying.
+    virtual void saveRecord();
+
+    // The mode: the fields locked exactly while viewing, the commands' states.
+    void setMode(WindowMode mode);
+    // The rights step of the commands whose state the rights decide: the rights row of the
+    // code the function catalogue gives the window (for Query too where the table lets the
+    // rights decide it).
+    virtual void rightsStep();
+    // Whether the window shows a stored record, for the states that depend on one.
+    virtual bool showsRecord() const { return m_stored; }
+    virtual void refreshCommands();
+
+    bool m_stored = false;
+
+private:
+    std::unique_ptr<RecordSource> m_source;
+    toolbar::BandBar3 *m_bar;
+    QVBoxLayout *m_layout;
+    QWidget *m_form;
+    FieldBindings *m_fields;
+    CommandTable *m_commands;
+    bool m_rightsWithQuery = false;
+    WindowMode m_mode = WindowMode::Viewing;
+};
+
+} // namespace frame

@@ -1,0 +1,287 @@
+#include "app/frame/Bindings.h"
+#include "app/frame/CommandTable.h"
+#include "app/frame/FunctionWindow.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "records/core/SysRecords.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ToolbarDriving.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::ReadAs;
+using frame::WindowMode;
+using qe::widgets::Grid;
+
+namespace {
+
+TEST(Checks, ATextPassesOrFailsEachKind)
+{
+    const struct {
+        Check check;
+        const char *text;
+        bool passes;
+    } cases[] = {
+        {Check::required(u"m"_s), "", false},
+        {Check::required(u"m"_s), " ", true},
+        {Check::numeric(u"m"_s), " 12.5 ", true},
+        {Check::numeric(u"m"_s), "", false},
+        {Check::numeric(u"m"_s), "12a", false},
+        {Check::range(1, 10, u"m"_s), "10", true},
+        {Check::range(1, 10, u"m"_s), "0", false},
+        {Check::range(1, 10, u"m"_s), "abc", true},
+        {Check::above(0, u"m"_s), "0", false},
+        {Check::above(0, u"m"_s), "0.001", true},
+        {Check::date(u"m"_s), "", true},
+        {Check::date(u"m"_s), "2024-02-29", true},
+        {Check::date(u"m"_s), "2023-02-29", false},
+        {Check::maxLength(u"m"_s, 3), "abc", true},
+        {Check::maxLength(u"m"_s, 3), "abcd", false},
+        {Check::satisfies([](const QString &t) { return t != u"taken"; }, u"m"_s), "taken", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.check.passes(QString::fromUtf8(c.text)), c.passes)
+            << int(c.check.kind()) << " '" << c.text << "'";
+    EXPECT_FALSE(Check::maxLength(u"m"_s).passes(u"abcd"_s, 3)) << "the column's length";
+}
+
+// A window with one grid whose columns are bound to the currency record, in a mode the test
+// sets, shown and active so the focus goes where a person's would.
+class BoundGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(600, 300);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(&box);
+        layout->addWidget(&grid);
+        binding = new frame::GridBinding(
+            grid,
+            {column(u"CurrencyID"_s, u"ID"_s, 9)
+                 .asKey()
+                 .read(ReadAs::TypedWhenAdding)
+                 .check(Check::lookUp(
+                            [](const QString &key) -> std::optional<QVariantMap> {
+                                if (key.compare(u"usd"_s, Qt::CaseInsensitive) != 0)
+                                    return std::nullopt;
+                                return QVariantMap{{u"CurrencyID"_s, u"USD"_s},
+                                                   {u"CurrencySymbols"_s, u"$"_s}};
+                            },
+                            u"没有这种货币"_s)
+                            .fills({u"CurrencySymbols"_s})),
+             column(u"CurrencyName"_s, u"名称"_s, 15).check(Check::unique(u"重名"_s).with({3})),
+             column(u"CurrencySymbols"_s, u"符号"_s, 10),
+             column(u"CurrencyExchangeRate"_s, u"汇率"_s, 10)
+                 .check(Check::numeric(u"汇率必须是数值型"_s))
+                 .check(Check::above(0, u"汇率必须大于0"_s).resetTo(u"1"_s)),
+             column(u"CurrencyWhetherNational"_s, u"本位币"_s, 6)
+                 .type(qe::widgets::GridCellType::CheckBox),
+             column(u"CurrencyName"_s, u"名称"_s, 15).shownOnly()},
+            [this] { return mode; });
+        grid.setMaxRows(3);
+        binding->setEditing(true);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Types into a cell and ends the entry with a key, as a person does.
+    void type(int row, int col, const QString &text, Qt::Key end = Qt::Key_Return)
+    {
+        grid.setActiveCell(row, col);
+        QWidget *editor = grid.indexWidget(grid.currentIndex());
+        ASSERT_NE(editor, nullptr);
+        static_cast<QLineEdit *>(editor)->insert(text);
+        QTest::keyClick(editor, end);
+    }
+    std::pair<int, int> cursor() const { return {grid.activeRow(), grid.activeCol()}; }
+    // What typing goes into now: the cursor's editor, which has the focus.
+    QString typingGoesTo() const
+    {
+        QWidget *editor = grid.indexWidget(grid.currentIndex());
+        return editor && editor->hasFocus() ? u"%1,%2"_s.arg(grid.activeRow()).arg(grid.activeCol())
+                                            : u"nowhere"_s;
+    }
+
+    QWidget window;
+    QLineEdit box;
+    Grid grid;
+    frame::GridBinding *binding = nullptr;
+    WindowMode mode = WindowMode::Adding;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(BoundGrid, ARecordIsShownInARowAndReadBackAsTheColumnsSay)
+{
+    core::clsSCurrency shown;
+    shown.CurrencyID = u"USD"_s;
+    shown.CurrencyName = u"美元"_s;
+    shown.CurrencyExchangeRate = 7.125;
+    shown.CurrencyWhetherNational = 1;
+    binding->showRow(1, shown);
+    EXPECT_EQ(grid.text(1, 4), u"7.125"_s);
+    EXPECT_EQ(grid.text(1, 5), u"1"_s);
+    EXPECT_EQ(grid.text(1, 6), u"美元"_s);
+
+    grid.setText(1, 1, u" EUR "_s);
+    grid.setText(1, 2, u" 欧元 "_s);
+    grid.setText(1, 6, u"不读回"_s);
+    for (auto [m, id] :
+         {std::pair{WindowMode::Adding, u" EUR "_s}, {WindowMode::Modifying, u"EUR"_s}}) {
+        mode = m;
+        core::clsSCurrency read;
+        binding->readRow(1, read);
+        EXPECT_EQ(read.CurrencyID, id) << "as typed while adding, trimmed while modifying";
+        EXPECT_EQ(read.CurrencyName, u"欧元"_s) << "trimmed, and not from the shown-only column";
+        EXPECT_EQ(read.CurrencyExchangeRate, 7.125);
+        EXPECT_EQ(read.CurrencyWhetherNational, 1);
+    }
+}
+
+TEST_F(BoundGrid, ARefusedCellKeepsTheCursorWhateverEndedTheEntry)
+{
+    const struct {
+        const char *what;
+        std::function<void()> enter;
+    } cases[] = {
+        {"Enter", [&] { type(2, 4, u"abc"_s); }},
+        {"Tab", [&] { type(2, 4, u"abc"_s, Qt::Key_Tab); }},
+        {"a click on another cell",
+         [&] {
+             grid.setActiveCell(2, 4);
+             static_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()))->insert(u"abc"_s);
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                               grid.visualRect(grid.model()->index(0, 0)).center());
+         }},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        grid.setText(2, 4, QString());
+        c.enter();
+        EXPECT_EQ(messages.texts(), QStringList{u"汇率必须是数值型"_s}) << c.what;
+        EXPECT_EQ(grid.text(2, 4), QString()) << c.what;
+        EXPECT_EQ(cursor(), std::pair(2, 4)) << c.what;
+        EXPECT_EQ(typingGoesTo(), u"2,4"_s) << c.what;
+        QCoreApplication::processEvents(); // the event ends
+    }
+    messages.clear();
+    QTest::keyClicks(grid.indexWidget(grid.currentIndex()), u"-2"_s);
+    QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{u"汇率必须大于0"_s});
+    EXPECT_EQ(grid.text(2, 4), u"1"_s) << "the check's own reset";
+    QCoreApplication::processEvents();
+    type(2, 4, u"6.5"_s);
+    EXPECT_EQ(cursor(), std::pair(2, 5)) << "an accepted entry moves on";
+}
+
+TEST_F(BoundGrid, UniqueChecksCompareTheDeclaredColumnsWhileEditing)
+{
+    grid.setText(1, 2, u"元"_s);
+    grid.setText(1, 3, u"A"_s);
+    grid.setText(2, 3, u"B"_s);
+    type(2, 2, u" 元 "_s);
+    EXPECT_TRUE(messages.texts().isEmpty()) << "another symbol: no duplicate";
+    grid.setText(2, 3, QString());
+    type(2, 3, u"A"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"重名"_s}) << "the symbol made the pair equal";
+    EXPECT_EQ(grid.text(2, 2), QString()) << "the name is emptied";
+    EXPECT_EQ(cursor(), std::pair(2, 3)) << "the cursor stays where the entry was";
+
+    messages.clear();
+    mode = WindowMode::Viewing;
+    grid.setText(2, 2, u"元"_s);
+    binding->checkCell(2, 2, Check::OnChange);
+    EXPECT_TRUE(messages.texts().isEmpty()) << "viewing compares nothing";
+}
+
+TEST_F(BoundGrid, ALookUpFillsItsCellsOrSaysItsMessage)
+{
+    type(1, 1, u"usd"_s);
+    EXPECT_EQ(grid.text(1, 1) + grid.text(1, 3), u"USD$"_s) << "the key as found, and its cells";
+    EXPECT_TRUE(messages.texts().isEmpty());
+    QCoreApplication::processEvents();
+    type(1, 1, u"XAU"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"没有这种货币"_s});
+    EXPECT_EQ(grid.text(1, 1) + grid.text(1, 3), QString()) << "the key and the cells it fills";
+    EXPECT_EQ(cursor(), std::pair(1, 1));
+}
+
+TEST_F(BoundGrid, ACellReturnedToAfterAPickerHasTheFocusAndItsEditor)
+{
+    box.setFocus();
+    ASSERT_TRUE(box.hasFocus());
+    frame::returnToCell(grid, 3, 2);
+    EXPECT_EQ(cursor(), std::pair(3, 2));
+    EXPECT_EQ(typingGoesTo(), u"3,2"_s);
+    QTest::keyClicks(grid.indexWidget(grid.currentIndex()), u"GBP"_s);
+    QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
+    EXPECT_EQ(grid.text(3, 2), u"GBP"_s);
+}
+
+TEST_F(BoundGrid, ViewingClosesAnOpenEditorAndTakesNoTyping)
+{
+    grid.setActiveCell(1, 3);
+    QTest::keyClicks(grid.indexWidget(grid.currentIndex()), u"x"_s);
+    binding->setEditing(false);
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    QTest::keyClicks(&grid, u"yz"_s);
+    EXPECT_EQ(grid.text(1, 3), QString());
+}
+
+TEST(BoundTable, TextCellsTakeNoMoreThanTheirTableColumnsHold)
+{
+    Grid grid;
+    frame::GridBinding binding(grid,
+                               {column(u"DepartmentID"_s, u"编号"_s, 10).length(60),
+                                column(u"DepartmentName"_s, u"名称"_s, 10).length(20)},
+                               [] { return WindowMode::Adding; });
+    binding.limitToTable(u"T_SDepartment"_s, core::clsSDepartment::staticType());
+    EXPECT_EQ(grid.column(1).format.maxLength, 19) << "varchar(19) under a design of 60";
+    EXPECT_EQ(grid.column(2).format.maxLength, 20) << "a design shorter than varchar(49)";
+}
+
+// The toolbar of a window pattern driven by its table; the user's rights row grants Add and
+// Delete, not Modify.
+TEST(Commands, EachModeSetsEachCommandAndItsAction)
+{
+    toolbar::BandBar3 bar;
+    frame::CommandTable table(bar, frame::masterDataCommands(), [&] {
+        bar.setRightAdd(u"1"_s);
+        bar.setRightUpdate(u"0"_s);
+        bar.setRightDelete(u"1"_s);
+    });
+    int added = 0;
+    table.on(toolbar::Command::Add, [&] { ++added; });
+    const struct {
+        WindowMode mode;
+        bool rows;
+        const char *usable;
+    } cases[] = {
+        {WindowMode::Viewing, true, "AD"},
+        {WindowMode::Viewing, false, "A"},
+        {WindowMode::Adding, true, "SC"},
+        {WindowMode::Modifying, true, "SC"},
+    };
+    for (const auto &c : cases) {
+        table.apply(c.mode, c.rows);
+        EXPECT_EQ(qe::test::usableCommands(bar), QString::fromLatin1(c.usable))
+            << int(c.mode) << c.rows;
+        EXPECT_EQ(table.action(toolbar::Command::Add).isEnabled(), c.mode == WindowMode::Viewing);
+        EXPECT_EQ(table.action(toolbar::Command::Save).isEnabled(), c.mode != WindowMode::Viewing);
+    }
+    table.apply(WindowMode::Viewing, true);
+    table.action(toolbar::Command::Add).trigger();
+    QTest::mouseClick(bar.button(toolbar::Command::Add), Qt::LeftButton);
+    EXPECT_EQ(added, 2) << "the button and the action run the one handler";
+}
+
+} // namespace
