@@ -3,7 +3,7 @@
 #include "app/frame/DocumentWindow.h"
 #include "app/shell/Session.h"
 #include "controls/toolbar/BandBar.h"
-#include "tests/support/MessageRecorder.h"
+#include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
@@ -78,22 +78,20 @@ inline void signInAsZhang()
     session.loginName = QStringLiteral("zhang");
 }
 
-// The fixture every document window's tests stand on: the window opened as the navigator
-// opens it, its toolbar clicked as the user does, its messages answered by the recorder, and
-// the window closed after each test.
-template <class Window> class DocumentWindowTest : public ::testing::Test {
+// The fixture every document window's tests stand on: the shell's, with the window opened in
+// the main window as the navigator opens it, its toolbar clicked as the user does, its
+// messages answered by the recorder, and the window closed after each test.
+template <class Window> class DocumentWindowTest : public ShellFixture {
 protected:
     void TearDown() override
     {
         if (window)
             window->close();
-        delete window;
+        ShellFixture::TearDown();
     }
     Window &open()
     {
-        window = new Window;
-        window->open();
-        window->show();
+        window = ShellFixture::open<Window>();
         return *window;
     }
     void click(toolbar::Command command) { qe::test::click(*window, command); }
@@ -110,7 +108,6 @@ protected:
             "from T_SLog where F_UserID = 'U1'"));
     }
 
-    MessageRecorder messages;
     QPointer<Window> window;
 };
 

@@ -19,6 +19,7 @@ class RepairWindow : public qe::test::DocumentWindowTest<frmMRepair> {
 protected:
     void SetUp() override
     {
+        DocumentWindowTest::SetUp();
         qe::test::clearTables({"t_mrepairh", "t_mrepairi", "T_SItemNo", "T_SModule", "T_SRight",
                                "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_POrder"});
         qe::test::grantWindow(QStringLiteral("Map006"), QStringLiteral("返修单"),

@@ -32,6 +32,7 @@ class RequisitionWindow : public qe::test::DocumentWindowTest<frmMReqBuy> {
 protected:
     void SetUp() override
     {
+        DocumentWindowTest::SetUp();
         qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_SItemNo", "T_SModule", "T_SRight",
                                "T_SLog", "T_EItem", "T_SDepartment", "T_SUser", "T_WStockQtyh",
                                "T_CPuri"});
@@ -139,14 +140,13 @@ TEST_F(RequisitionWindow, RightsAndTheEditingToolbar)
         const char *browsing;
     };
     const Case cases[] = {
-        {"all", "1,1,1", "ADP"}, {"add only", "1,0,0", "A"}, {"no row", nullptr, ""}};
+        {"all", "1,1,1", "ADP"}, {"add only", "1,0,0", "A"}, {"run right only", "0,0,0", ""}};
     for (const Case &c : cases) {
         qe::test::execute(QStringLiteral("delete from T_SRight"));
-        if (c.rights)
-            qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, "
-                                             "F_RunRight, F_AddRight, F_DeleteRight, F_PrintRight) "
-                                             "values ('U1', 'Map007', 1, %1)")
-                                  .arg(QLatin1StringView(c.rights)));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, "
+                                         "F_RunRight, F_AddRight, F_DeleteRight, F_PrintRight) "
+                                         "values ('U1', 'Map007', 1, %1)")
+                              .arg(QLatin1StringView(c.rights)));
         open();
         EXPECT_EQ(usable(), QString::fromLatin1(c.browsing)) << c.what;
         if (window->bar().button(Command::Add)->isEnabled()) {
@@ -158,7 +158,7 @@ TEST_F(RequisitionWindow, RightsAndTheEditingToolbar)
             EXPECT_TRUE(window->tree().isEnabled()) << c.what;
         }
         window->close();
-        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -214,6 +214,25 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
         5);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无非批号请购单存在"));
     EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+// Enter on the save question answers No: nothing is written, the window browses again and
+// shows no lines for the new number.
+TEST_F(RequisitionWindow, TheSaveQuestionDefaultsToNoWhichWritesNothing)
+{
+    open();
+    addWithLines({QStringLiteral("A1")}, QStringLiteral("2"));
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().buttons, qe::ui::Buttons::YesNo);
+    EXPECT_EQ(messages.messages().first().defaultAnswer, qe::ui::Answer::No);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("非批号请购单分类"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mreqbuyh")).toInt(), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MReqBuyi")).toInt(), 0);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("ADP"));
 }
 
 TEST_F(RequisitionWindow, ANumberTakenMeanwhileIsTakenAgain)

@@ -24,6 +24,7 @@ class ScrapWindow : public qe::test::DocumentWindowTest<frmMScrap> {
 protected:
     void SetUp() override
     {
+        DocumentWindowTest::SetUp();
         qe::test::clearTables({"T_MScraph", "T_MScrapi", "T_SModule", "T_SRight", "T_SLog",
                                "T_EItem", "T_SDepartment", "T_POrder"});
         qe::test::grantWindow(QStringLiteral("Map005"), QStringLiteral("生产报废单"),
@@ -301,7 +302,7 @@ TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)
                   QString::fromLatin1(c.usable).remove(QLatin1Char('M')).remove(QLatin1Char('D')))
             << c.what;
         window->close();
-        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
