@@ -1,8 +1,8 @@
 #include "CaptureWindow.h"
 
+#include "NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "NumericText.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
 #include "rules/system/clsBusSRight.h"
@@ -46,28 +46,45 @@ struct SerialColumnSpec {
     bool zeroWidth;
 };
 
-const SerialColumnSpec SerialColumnTable[] = {
-    {"系统编号", "SysSerial", true, false},      {"行号", "LineNum", true, false},
-    {"批次编号", "Batchnum", false, false},      {"序列号", "IntrSerial", false, false},
-    {"批号", "BatchId", false, false},           {"制造商序列号", "SuppSerial", false, false},
-    {"物料编码", "ItemCode", false, false},      {"物料名称", "ItemName", true, false},
-    {"物料类型", "ItemType", true, false},       {"仓库代码", "WhsCode", false, false},
-    {"仓库名称", "WhsName", true, false},        {"数量", "Quantity", false, false},
-    {"伙伴代码", "CardCode", false, false},      {"伙伴名称", "CardName", true, false},
-    {"地点", "Located", false, false},           {"备注", "Remark", false, false},
-    {"制造商保修开始日期", "GrntStart", false, false},
-    {"制造商保修结束日期", "GrntExp", false, false},
-    {"状态", "Status", false, false},            {"方向", "Direction", false, true},
-    {"创建日期", "CreateDate", false, false},    {"制造日期", "PrdDate", false, false},
-    {"准入日期", "Indate", false, false},        {"过期日期", "ExpDate", false, false},
-    {"过帐日期", "DocDate", false, false},       {"基本单据类型", "BaseType", true, false},
-    {"基本单据代码", "BaseEntry", true, false},  {"基本单据编号", "BaseNum", false, true},
-    {"基本单据行号", "BaseLinNum", false, true}, {"生产线别", "RowFree1", false, false},
-    {"等级", "RowFree2", false, false},          {"类型", "RowFree3", false, false},
-    {"规格", "RowFree4", false, false},          {"型号", "RowFree5", false, false},
-    {"属性6", "RowFree6", false, false},         {"属性7", "RowFree7", false, false},
-    {"属性8", "RowFree8", false, false},         {"属性9", "RowFree9", false, false},
-    {"属性10", "RowFree10", false, false}};
+const SerialColumnSpec SerialColumnTable[] = {{"系统编号", "SysSerial", true, false},
+                                              {"行号", "LineNum", true, false},
+                                              {"批次编号", "Batchnum", false, false},
+                                              {"序列号", "IntrSerial", false, false},
+                                              {"批号", "BatchId", false, false},
+                                              {"制造商序列号", "SuppSerial", false, false},
+                                              {"物料编码", "ItemCode", false, false},
+                                              {"物料名称", "ItemName", true, false},
+                                              {"物料类型", "ItemType", true, false},
+                                              {"仓库代码", "WhsCode", false, false},
+                                              {"仓库名称", "WhsName", true, false},
+                                              {"数量", "Quantity", false, false},
+                                              {"伙伴代码", "CardCode", false, false},
+                                              {"伙伴名称", "CardName", true, false},
+                                              {"地点", "Located", false, false},
+                                              {"备注", "Remark", false, false},
+                                              {"制造商保修开始日期", "GrntStart", false, false},
+                                              {"制造商保修结束日期", "GrntExp", false, false},
+                                              {"状态", "Status", false, false},
+                                              {"方向", "Direction", false, true},
+                                              {"创建日期", "CreateDate", false, false},
+                                              {"制造日期", "PrdDate", false, false},
+                                              {"准入日期", "Indate", false, false},
+                                              {"过期日期", "ExpDate", false, false},
+                                              {"过帐日期", "DocDate", false, false},
+                                              {"基本单据类型", "BaseType", true, false},
+                                              {"基本单据代码", "BaseEntry", true, false},
+                                              {"基本单据编号", "BaseNum", false, true},
+                                              {"基本单据行号", "BaseLinNum", false, true},
+                                              {"生产线别", "RowFree1", false, false},
+                                              {"等级", "RowFree2", false, false},
+                                              {"类型", "RowFree3", false, false},
+                                              {"规格", "RowFree4", false, false},
+                                              {"型号", "RowFree5", false, false},
+                                              {"属性6", "RowFree6", false, false},
+                                              {"属性7", "RowFree7", false, false},
+                                              {"属性8", "RowFree8", false, false},
+                                              {"属性9", "RowFree9", false, false},
+                                              {"属性10", "RowFree10", false, false}};
 
 } // namespace
 
@@ -76,43 +93,95 @@ QString CaptureWindow::serialProperty(int col)
     return QString::fromLatin1(SerialColumnTable[col - 1].property);
 }
 
-void CaptureWindow::setSerialColumns(qe::widgets::Grid &grid)
+QList<ColumnBinding> CaptureWindow::serialColumns()
 {
-    grid.setMaxCols(SerialColumns);
-    for (int col = 1; col <= SerialColumns; ++col) {
-        const SerialColumnSpec &spec = SerialColumnTable[col - 1];
-        qe::widgets::GridColumn column;
-        column.header = QString::fromUtf8(spec.header);
-        column.locked = spec.locked;
-        column.hidden = spec.zeroWidth;
-        if (col == StatusCol) {
-            column.format.type = qe::widgets::GridCellType::ComboBox;
-            column.format.items = {QStringLiteral("open"), QStringLiteral("close")};
-        }
-        grid.setColumn(col, column);
+    QList<ColumnBinding> columns;
+    for (const SerialColumnSpec &spec : SerialColumnTable) {
+        ColumnBinding c =
+            column(QString::fromLatin1(spec.property), QString::fromUtf8(spec.header), 9);
+        c.design.locked = spec.locked;
+        c.design.hidden = spec.zeroWidth;
+        columns.append(c);
     }
-    grid.setMaxRows(0);
+    ColumnBinding &status = columns[StatusCol - 1];
+    status = status.type(qe::widgets::GridCellType::ComboBox);
+    status.design.format.items = {QStringLiteral("open"), QStringLiteral("close")};
+    return columns;
 }
 
-void CaptureWindow::writeSerialRow(qe::widgets::Grid &grid, int row, const qe::Record &record)
+int CaptureWindow::growByOne(qe::widgets::Grid &grid)
 {
-    for (int col = 1; col <= SerialColumns; ++col) {
-        const QVariant value = qe::getProperty(record, serialProperty(col));
-        QString text;
-        if (col == StatusCol)
-            text = value.toInt() == 1 ? QStringLiteral("open") : QStringLiteral("close");
-        else if (value.metaType() == QMetaType::fromType<qe::OleDate>())
-            text = value.value<qe::OleDate>().toDate().toString(QStringLiteral("yyyy-MM-dd"));
-        else if (value.userType() == QMetaType::Double)
-            text = QString::number(value.toDouble(), 'g', 15);
-        else
-            text = value.toString();
-        grid.setText(row, col, text);
-    }
+    grid.setMaxRows(grid.maxRows() + 1);
+    return grid.maxRows();
+}
+
+void CaptureWindow::writeLineRow(qe::widgets::Grid &grid, int row, const qe::Record &record)
+{
+    (&grid == m_upper ? m_upperLines : m_lowerLines)->showRow(row, record);
+    if (&grid == m_lower && !m_capture.lowerColumns.isEmpty())
+        return;
+    grid.setText(row, StatusCol,
+                 qe::getProperty(record, serialProperty(StatusCol)).toInt() == 1
+                     ? QStringLiteral("open")
+                     : QStringLiteral("close"));
     grid.setText(row, 0, grid.text(row, LineNumCol));
-    const bool failed = qe::getProperty(record, serialProperty(DirectionCol)).toInt() == 1;
+    markFailed(grid, row, qe::getProperty(record, serialProperty(DirectionCol)).toInt() == 1);
+}
+
+void CaptureWindow::markFailed(qe::widgets::Grid &grid, int row, bool failed)
+{
     grid.setBackColor(row, SysSerialCol,
                       failed ? QColor(255, 0, 0) : grid.palette().color(QPalette::Base));
+}
+
+void CaptureWindow::copySerial(const qe::Record &serial, qe::Record &line)
+{
+    for (int col = 1; col <= SerialColumns; ++col)
+        if (col != BaseNumCol && col != BaseLinNumCol)
+            qe::putProperty(line, serialProperty(col),
+                            qe::getProperty(serial, serialProperty(col)));
+}
+
+QString CaptureWindow::serialText(double serial)
+{
+    return QString::number(serial, 'g', 15);
+}
+
+double CaptureWindow::documentNo() const
+{
+    return numericValue(m_txtBCo->text());
+}
+
+qint16 CaptureWindow::lineNo(int upperRow) const
+{
+    return qint16(std::lround(numericValue(m_upper->text(upperRow, LineNumCol))));
+}
+
+void CaptureWindow::showCurrentRow()
+{
+    m_currentRow = std::max(m_upper->activeRow(), 1);
+    loadLowerLines(m_currentRow);
+}
+
+void CaptureWindow::clearLowerGrid()
+{
+    m_lower->setMaxRows(0);
+}
+
+bool CaptureWindow::findSerialRow(const QString &serial, qe::widgets::Grid &grid)
+{
+    const QString sought = serial.trimmed();
+    for (int row = 1; row <= grid.maxRows(); ++row) {
+        if (grid.text(row, SysSerialCol).trimmed() != sought)
+            continue;
+        grid.setActiveCell(row, SysSerialCol);
+        if (&grid == m_upper) {
+            m_currentRow = row;
+            loadLowerLines(row);
+        }
+        return true;
+    }
+    return false;
 }
 
 CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration capture,
@@ -136,7 +205,21 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
       m_upper(named<qe::widgets::Grid>(QStringLiteral("gridBcprint"), this)),
       m_lower(named<qe::widgets::Grid>(m_capture.lowerGridName, this)),
       m_picErrstr(named<QFrame>(QStringLiteral("picErrstr"), this)),
-      m_lblErrstr(named<QLabel>(QStringLiteral("lblErrstr"), m_picErrstr))
+      m_lblErrstr(named<QLabel>(QStringLiteral("lblErrstr"), m_picErrstr)),
+      m_header(new FieldBindings(
+          *this,
+          {field(QStringLiteral("cbogx"), QStringLiteral("Gx")),
+           field(QStringLiteral("cbobm"), QStringLiteral("Bm")),
+           field(QStringLiteral("cbosb"), QStringLiteral("Sb")),
+           field(QStringLiteral("txtMo"), QStringLiteral("Mo")).read(ReadAs::Trimmed),
+           field(QStringLiteral("txtMOQuantity"), QStringLiteral("PiLiang")),
+           field(QStringLiteral("txtBCo"), QStringLiteral("Bco"))},
+          [] { return WindowMode::Modifying; })),
+      m_upperLines(
+          new GridBinding(*m_upper, serialColumns(), [] { return WindowMode::Modifying; })),
+      m_lowerLines(new GridBinding(
+          *m_lower, m_capture.lowerColumns.isEmpty() ? serialColumns() : m_capture.lowerColumns,
+          [] { return WindowMode::Modifying; }))
 {
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -189,9 +272,8 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
 
     m_txtBarCode->installEventFilter(this);
     handle(m_chkBC, &QPushButton::clicked, [this](bool) { chkBC_Click(); });
-    handle(m_tree, &QTreeWidget::itemClicked, [this](QTreeWidgetItem *node, int) {
-        NodeClick(node);
-    });
+    handle(m_tree, &QTreeWidget::itemClicked,
+           [this](QTreeWidgetItem *node, int) { NodeClick(node); });
     for (HeaderList list : HeaderLists)
         handle(headerList(list), &QComboBox::activated, [this, list](int) {
             if (showHeaderName(list))
@@ -278,35 +360,52 @@ void CaptureWindow::txtMo_LostFocus()
 
 void CaptureWindow::SaveCaptureHeader()
 {
-    CaptureHeader header;
-    header.Gx = m_cbogx->currentText();
-    header.Bm = m_cbobm->currentText();
-    header.Sb = m_cbosb->currentText();
-    header.Mo = m_txtMo->text().trimmed();
-    header.CreateDate = shell::GetServerTime();
-    header.PiLiang = numericValue(m_txtMOQuantity->text());
     // An empty window creates no document.
     if (m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
         return;
+    std::unique_ptr<qe::Record> header = blankHeader();
+    m_header->read(*header);
+    const qe::OleDate now = shell::GetServerTime();
+    qe::putProperty(*header, QStringLiteral("CreateDate"), QVariant::fromValue(now));
     if (!m_txtBCo->text().trimmed().isEmpty()) {
-        header.UserId = m_lbluserid->text().trimmed();
-        header.Bco = numericValue(m_txtBCo->text());
-        updateHeader(header);
+        qe::putProperty(*header, QStringLiteral("UserId"), m_lbluserid->text().trimmed());
+        updateHeader(*header);
         return;
     }
     // The day's largest number plus one, or the day's first; a number another workstation
     // took meanwhile passes to the next.
     const double largest = shell::GetTodayMaxNo(m_capture.headerTable, QStringLiteral("f_bco"));
-    header.Bco = largest != 0
-                     ? largest + 1
-                     : header.CreateDate.toDate().toString(QStringLiteral("yyyyMMdd001")).toDouble();
-    header.UserId = shell::Session::current().userId;
-    for (int attempt = 1; !addHeader(header) && attempt < 5; ++attempt)
-        header.Bco += 1;
-    m_txtBCo->setText(QString::number(header.Bco, 'f', 0));
+    double number = largest != 0 ? largest + 1
+                                 : now.toDate().toString(QStringLiteral("yyyyMMdd001")).toDouble();
+    qe::putProperty(*header, QStringLiteral("UserId"), shell::Session::current().userId);
+    qe::putProperty(*header, QStringLiteral("Bco"), number);
+    for (int attempt = 1; !addHeader(*header) && attempt < 5; ++attempt)
+        qe::putProperty(*header, QStringLiteral("Bco"), ++number);
+    m_txtBCo->setText(QString::number(number, 'f', 0));
     m_tree->setEnabled(true);
     LoadMonthTree();
     SelectDocumentNode();
+}
+
+bool CaptureWindow::showDocument(const QTreeWidgetItem *node)
+{
+    bool isDocument = false;
+    const qint64 number = node->text(0).toLongLong(&isDocument);
+    m_lower->setMaxRows(0);
+    m_upper->setMaxRows(0);
+    if (!isDocument) {
+        shell::ClearForm(*this);
+        showHeaderCodes({}, {}, {});
+        return false;
+    }
+    std::unique_ptr<qe::Record> header = blankHeader();
+    readHeader(double(number), *header);
+    m_header->show(*header);
+    m_lbluserid->setText(qe::getProperty(*header, QStringLiteral("UserId")).toString());
+    showHeaderCodes(qe::getProperty(*header, QStringLiteral("Gx")).toString(),
+                    qe::getProperty(*header, QStringLiteral("Bm")).toString(),
+                    qe::getProperty(*header, QStringLiteral("Sb")).toString());
+    return true;
 }
 
 int CaptureWindow::FindComboIndex(const QComboBox &list, const QString &text)
@@ -382,8 +481,7 @@ void CaptureWindow::ShowScanMessage(const QString &text)
     m_lblErrstr->adjustSize();
     m_lblErrstr->move(0, 0);
     m_picErrstr->resize(m_lblErrstr->size());
-    m_picErrstr->move((width() - m_picErrstr->width()) / 2,
-                      (height() - m_picErrstr->height()) / 2);
+    m_picErrstr->move((width() - m_picErrstr->width()) / 2, (height() - m_picErrstr->height()) / 2);
     m_picErrstr->show();
     m_picErrstr->raise();
     // Scans go on being handled meanwhile; a message shown by one of them takes the panel

@@ -1,27 +1,26 @@
 #pragma once
 
+#include "Bindings.h"
 #include "FunctionWindow.h"
 
 #include "platform/runtime/OleDate.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QRect>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
+
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-namespace qe {
-class Record;
-}
 
 namespace frame {
 
@@ -42,7 +41,7 @@ struct CaptureLookups {
 // What a capture window declares beyond the function window's declaration.
 struct CaptureDeclaration {
     QString lowerGridName;
-    double lowerFactor = 0.9;     // where the lower grid begins, as a share of the height
+    double lowerFactor = 0.9;      // where the lower grid begins, as a share of the height
     bool recentresMessage = false; // a shown message stays centred when the window is resized
     bool componentOption = false;  // the window has the second option "子件允许重复"
     QString treeRight;             // the code whose approval flag widens the document tree
@@ -50,20 +49,16 @@ struct CaptureDeclaration {
     // Where each control stands in the design, in twips of the client area, by name.
     QHash<QString, QRect> placements;
     CaptureLookups lookups;
-};
-
-// The header values of a scan document as the window's header fields give them.
-struct CaptureHeader {
-    double Bco = 0;
-    QString Gx, Bm, Sb, Mo, UserId;
-    double PiLiang = 0;
-    qe::OleDate CreateDate;
+    // The lower grid's columns bound to its line record; none: the serial columns.
+    QList<ColumnBinding> lowerColumns;
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,
-// department, equipment and work order, a scan box with its scanning switch, an upper and a
-// lower grid, and a message panel that pops up in the middle. A scan ends with Enter or Tab
-// and goes to the window's handler; the base runs the rest.
+// department, equipment and work order bound to the document header's properties, a scan box
+// with its scanning switch, an upper grid of serial lines and a lower grid, each bound to its
+// line record, and a message panel that pops up in the middle. A scan ends with Enter or Tab
+// and goes to the window's handler; the base runs the rest. The header steps on the header
+// table are CaptureWindowOf's.
 class CaptureWindow : public FunctionWindow {
     Q_OBJECT
 public:
@@ -86,6 +81,8 @@ public:
     QFrame &messagePanel() const { return *m_picErrstr; }
     QLabel &messageText() const { return *m_lblErrstr; }
     bool scanning() const { return m_scanning; }
+    // The upper row whose lines the lower grid shows.
+    int currentRow() const { return m_currentRow; }
 
     // The scanning switch: starts scanning (every control but the scan box and the switch
     // locked) or stops it (every control usable again); the document number stays disabled.
@@ -113,32 +110,74 @@ protected:
     virtual void NodeClick(QTreeWidgetItem *node) = 0;
     // The window's step at every click of the scanning switch.
     virtual void scanSwitched() {}
-    // Adds a new document's header; false when its number is taken.
-    virtual bool addHeader(const CaptureHeader &header) = 0;
-    virtual void updateHeader(const CaptureHeader &header) = 0;
-    // The header table's months with documents (yyyymm, newest first, at most twelve), and its
-    // document numbers that begin with prefix, of every user or of userId alone.
+    // The header steps on the window's header table (CaptureWindowOf): a blank header; adds a
+    // new document's header (false when its number is taken); rewrites the open one's; reads
+    // one by its number; the months with documents (yyyymm, newest first, at most twelve) and
+    // the document numbers that begin with prefix, of every user or of userId alone.
+    virtual std::unique_ptr<qe::Record> blankHeader() const = 0;
+    virtual bool addHeader(qe::Record &header) = 0;
+    virtual void updateHeader(qe::Record &header) = 0;
+    virtual void readHeader(double number, qe::Record &header) = 0;
     virtual QList<qint64> documentMonths() = 0;
     virtual QList<qint64> documentNumbers(const QString &prefix, const QString &userId) = 0;
+
+    // A tree node's document in the header, true; for the root or a month node the header and
+    // both grids emptied, false.
+    bool showDocument(const QTreeWidgetItem *node);
+    // The number of the open document (0 for none).
+    double documentNo() const;
+    // The line number an upper row shows.
+    qint16 lineNo(int upperRow) const;
+    // The upper grid's active row (its first when none) as the current row, its lines below.
+    void showCurrentRow();
+    void clearLowerGrid();
+    // Fills the lower grid with the lines filed under an upper row (the lines' No is the row's
+    // line number).
+    virtual void loadLowerLines(int upperRow) = 0;
+    // The row of a grid whose system number is the serial, made the active cell (in the upper
+    // grid it becomes the current row, its lines shown below); false when none.
+    bool findSerialRow(const QString &serial, qe::widgets::Grid &grid);
+    // A serial number as the serial master's key text.
+    static QString serialText(double serial);
 
     // The serial-grid columns: column k of every grid of serial records carries the property
     // serialProperty(k) of the serial master and of the capture lines.
     static QString serialProperty(int col);
     static constexpr int SerialColumns = 39;
-    enum SerialColumn { SysSerialCol = 1, LineNumCol = 2, ItemCodeCol = 7, StatusCol = 19,
-                        DirectionCol = 20, BaseNumCol = 28, BaseLinNumCol = 29 };
-    static void setSerialColumns(qe::widgets::Grid &grid);
-    // Writes a record into a row: numbers as decimal text, dates as yyyy-MM-dd, the status
+    enum SerialColumn {
+        SysSerialCol = 1,
+        LineNumCol = 2,
+        ItemCodeCol = 7,
+        StatusCol = 19,
+        DirectionCol = 20,
+        BaseNumCol = 28,
+        BaseLinNumCol = 29
+    };
+    // Writes a record into a row of a grid by its bound columns; in a serial grid the status
     // as "open" (1) or "close", and column 1 red for a failed serial (direction 1).
-    static void writeSerialRow(qe::widgets::Grid &grid, int row, const qe::Record &record);
+    void writeLineRow(qe::widgets::Grid &grid, int row, const qe::Record &record);
+    // Column 1 of a serial row red for a failed serial, else in the grid's own colour.
+    static void markFailed(qe::widgets::Grid &grid, int row, bool failed);
+    // Every serial-grid property of a serial master's record into a capture line, but the base
+    // document's number and line.
+    static void copySerial(const qe::Record &serial, qe::Record &line);
+    // The records as new rows at the end of the grid.
+    template <class R> void appendLineRows(qe::widgets::Grid &grid, const QList<R> &records)
+    {
+        for (const R &record : records)
+            writeLineRow(grid, growByOne(grid), record);
+    }
+
+    int m_currentRow = 0;
 
     // Each header list selects the entry of its code, or none; the name labels follow.
-    void showHeaderCodes(const QString &step, const QString &department,
-                         const QString &equipment);
+    void showHeaderCodes(const QString &step, const QString &department, const QString &equipment);
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QList<ColumnBinding> serialColumns();
+    static int growByOne(qe::widgets::Grid &grid);
     void LoadMonthTree();
     // Numbers and adds a new document from the header fields, or rewrites the open one's.
     void SaveCaptureHeader();
@@ -173,6 +212,94 @@ private:
     qe::widgets::Grid *m_lower;
     QFrame *m_picErrstr;
     QLabel *m_lblErrstr;
+    FieldBindings *m_header;
+    GridBinding *m_upperLines;
+    GridBinding *m_lowerLines;
+};
+
+// The header steps of a capture window on its header rules and record, which every capture
+// header table shares (the scan document number Bco, step, department, equipment, work order
+// and quantity, the creating user and time).
+template <class HeaderRules, class Header, class UpperRules, class Upper, class LowerRules,
+          class Lower>
+class CaptureWindowOf : public CaptureWindow {
+protected:
+    using CaptureWindow::CaptureWindow;
+
+    // A document's node shows the document: its header, its lines in the upper grid and the
+    // lines filed under the first (or active) of them below.
+    void NodeClick(QTreeWidgetItem *node) override
+    {
+        if (!showDocument(node))
+            return;
+        Upper key;
+        key.Bco = documentNo();
+        QList<Upper> lines;
+        UpperRules().QueryByBco(lines, key);
+        appendLineRows(upperGrid(), lines);
+        documentShown();
+        showCurrentRow();
+    }
+    // What a window does further once a document is shown.
+    virtual void documentShown() {}
+    void loadLowerLines(int upperRow) override
+    {
+        Lower key;
+        key.Bco = documentNo();
+        key.No = lineNo(upperRow);
+        QList<Lower> lines;
+        LowerRules().QueryByNo(lines, key);
+        clearLowerGrid();
+        appendLineRows(lowerGrid(), lines);
+    }
+
+    std::unique_ptr<qe::Record> blankHeader() const override { return std::make_unique<Header>(); }
+    bool addHeader(qe::Record &record) override
+    {
+        Header &header = static_cast<Header &>(record);
+        if (HeaderRules().AddRecord(header) == 1)
+            return true;
+        // Only a number taken meanwhile is passed for the next; an error ends here.
+        Header stored;
+        stored.Bco = header.Bco;
+        return HeaderRules().QueryByID(stored) != 1;
+    }
+    void updateHeader(qe::Record &record) override
+    {
+        HeaderRules().UpdateRecord(static_cast<Header &>(record), documentNumber().text());
+    }
+    void readHeader(double number, qe::Record &record) override
+    {
+        Header &header = static_cast<Header &>(record);
+        header.Bco = number;
+        HeaderRules().QueryByID(header);
+    }
+    QList<qint64> documentMonths() override
+    {
+        QList<Header> months;
+        HeaderRules().QueryMonthDate(months);
+        return numbers(months);
+    }
+    QList<qint64> documentNumbers(const QString &prefix, const QString &userId) override
+    {
+        QList<Header> documents;
+        QString month = prefix;
+        QString user = userId;
+        if (user.isEmpty())
+            HeaderRules().QueryAllRecordPre(documents, month);
+        else
+            HeaderRules().QueryUserRecordPre(documents, month, user);
+        return numbers(documents);
+    }
+
+private:
+    static QList<qint64> numbers(const QList<Header> &headers)
+    {
+        QList<qint64> result;
+        for (const Header &header : headers)
+            result.append(qint64(header.Bco));
+        return result;
+    }
 };
 
 } // namespace frame

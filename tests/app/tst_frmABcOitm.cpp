@@ -106,7 +106,7 @@ TEST_F(ComponentListWindow, LoadsTheMonthTreeAndOpensADocumentFromIt)
     EXPECT_EQ(window->upperGrid().text(1, 19), QStringLiteral("open"));
     EXPECT_EQ(window->upperGrid().text(2, 19), QStringLiteral("close"));
     EXPECT_EQ(window->upperGrid().text(2, 20), QStringLiteral("1"));
-    EXPECT_EQ(window->currentProductRow(), 1);
+    EXPECT_EQ(window->currentRow(), 1);
 
     openDocument(QStringLiteral("2024-03月扫描单"));
     EXPECT_TRUE(window->documentNumber().text().isEmpty());
@@ -179,7 +179,7 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
 
     // A product serial already listed becomes the current product; no second line.
     EXPECT_EQ(scan(QStringLiteral("P-002"), Qt::Key_Return), QStringLiteral("记录重复\r\n自动放弃"));
-    EXPECT_EQ(window->currentProductRow(), 2);
+    EXPECT_EQ(window->currentRow(), 2);
     EXPECT_EQ(window->lowerGrid().maxRows(), 0);
 
     // A serial the master marks consumed is taken all the same, with a warning.
