@@ -33,12 +33,4 @@ void showItem(qe::widgets::Grid &grid, int row, int nameCol, const core::clsEIte
     grid.setText(row, nameCol + 2, item.Unit);
 }
 
-bool showItemOf(qe::widgets::Grid &grid, int row, int nameCol, const QString &itemNo)
-{
-    const std::optional<core::clsEItem> item = findItem(itemNo);
-    if (item)
-        showItem(grid, row, nameCol, *item);
-    return item.has_value();
-}
-
 } // namespace engapp

@@ -20,8 +20,5 @@ std::optional<core::clsEItem> findItem(const QString &itemNo);
 frame::LookUp itemLookUp();
 // Shows the item's name, description and unit in the row's three columns from nameCol on.
 void showItem(qe::widgets::Grid &grid, int row, int nameCol, const core::clsEItem &item);
-// Looks the number up and shows the item as showItem does; false, with nothing shown, when
-// no item has that number.
-bool showItemOf(qe::widgets::Grid &grid, int row, int nameCol, const QString &itemNo);
 
 } // namespace engapp

@@ -170,12 +170,12 @@ protected:
 
     int m_currentRow = 0;
 
-    // Each header list selects the entry of its code, or none; the name labels follow.
-    void showHeaderCodes(const QString &step, const QString &department, const QString &equipment);
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Each header list selects the entry of its code, or none; the name labels follow.
+    void showHeaderCodes(const QString &step, const QString &department, const QString &equipment);
     static QList<ColumnBinding> serialColumns();
     static int growByOne(qe::widgets::Grid &grid);
     void LoadMonthTree();

@@ -380,14 +380,7 @@ QString DocumentWindow::digits(double number)
 bool DocumentWindow::ask(const QString &question, const QString &title)
 {
     return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Answer::No,
-                          qe::ui::Icon::Exclamation, title)
-           == qe::ui::Answer::Yes;
-}
-
-void DocumentWindow::ResetCell(int row, int col)
-{
-    m_grid->setText(row, col, QString());
-    keepCell(*m_grid, row, col);
+                          qe::ui::Icon::Exclamation, title) == qe::ui::Answer::Yes;
 }
 
 bool DocumentWindow::readLine(int row, qe::Record &line)

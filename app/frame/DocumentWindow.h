@@ -212,8 +212,6 @@ protected:
     static QString digits(double number);
     // A question of the window's rules: Yes and No, No the default, the warning icon.
     static bool ask(const QString &question, const QString &title);
-    // Empties a line cell and keeps the cursor there, the grid focused.
-    void ResetCell(int row, int col);
     // Reads a row into its line record after the row's save checks; false when one failed.
     bool readLine(int row, qe::Record &line);
     // Every row into a line record, as readLine reads it; false at the first that fails.
@@ -226,15 +224,15 @@ protected:
         return true;
     }
     int lineCount() const;
-    // Removes the grid's active row; nothing is written.
-    void removeActiveRow();
-    // A new empty line at the end of the grid, the cursor on its first cell.
-    void appendLine();
 
     WindowMode m_mode = WindowMode::Viewing;
 
 private:
     void buildForm();
+    // Removes the grid's active row; nothing is written.
+    void removeActiveRow();
+    // A new empty line at the end of the grid, the cursor on its first cell.
+    void appendLine();
     void rightsStep();
     // Fills a shown line's row with what the declared look-up finds for it.
     void completeRow(int row);
