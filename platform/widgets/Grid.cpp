@@ -3,14 +3,12 @@
 #include "GridDelegate.h"
 #include "GridLayoutFile.h"
 #include "GridModel.h"
-#include "platform/db/Cursor.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -248,31 +246,29 @@ void Grid::sortRows(int firstRow, int lastRow, int col, bool ascending)
     m_model->sortRows(firstRow, lastRow, col, ascending);
 }
 
-void Grid::fitColumnsToContent()
+void Grid::fitColumnsToContent(int lastRow, double maxWidth)
 {
     const QFontMetrics metrics = fontMetrics();
     const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    const int rows = lastRow > 0 ? std::min(lastRow, maxRows()) : maxRows();
     for (int col = 1; col <= maxCols(); ++col) {
         if (column(col).hidden || column(col).width == 0)
             continue;
-        int widest = 0;
-        for (int row = 1; row <= maxRows(); ++row)
-            widest = std::max(widest, metrics.horizontalAdvance(text(row, col)));
-        const double needed = double(widest + padding) / charWidth();
+        int widest = horizontalHeader()->sectionSizeHint(col - 1) - padding;
+        for (int row = 1; row <= rows; ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          m_model->index(row - 1, col - 1).data().toString()));
+        double needed = double(widest + padding) / charWidth();
+        if (maxWidth > 0)
+            needed = std::min(needed, maxWidth);
         if (needed > column(col).width)
             setColWidth(col, needed);
     }
 }
 
-void Grid::fill(db::Cursor &rows)
+void Grid::appendRows(const GridRows &rows)
 {
-    m_model->fill(rows);
-}
-
-void Grid::fill(QSqlQuery &&query)
-{
-    db::Cursor rows(std::move(query));
-    fill(rows);
+    m_model->appendRows(rows);
 }
 
 bool Grid::SaveToFile(const QString &path, bool dataOnly) const

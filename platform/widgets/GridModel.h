@@ -2,13 +2,10 @@
 
 #include "GridColumn.h"
 #include "GridRow.h"
+#include "GridRows.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
-
-namespace qe::db {
-class Cursor;
-}
 
 namespace qe::widgets {
 
@@ -39,8 +36,9 @@ public:
     void deleteRow(int row);
     // Sorts rows first..last by the text of a column; number and date columns by value.
     void sortRows(int first, int last, int col, bool ascending);
-    // Replaces every row with the rows of a result, its columns in grid columns 1, 2, ...
-    void fill(db::Cursor &rows);
+    // Appends rows after the last one, their columns in grid columns 1, 2, ...; columns beyond
+    // the grid's are left out. One insertion for all of them, and one string a row.
+    void appendRows(const GridRows &rows);
 
     const GridColumn &column(int col) const { return m_columns.at(col - 1); }
     void setColumn(int col, const GridColumn &column);
