@@ -20,7 +20,7 @@ class DbError;
 class QueryRunner;
 struct ResultColumns;
 struct TextRows;
-}
+} // namespace qe::db
 namespace qe::widgets {
 class DateEdit;
 }

@@ -179,7 +179,7 @@ const char *const captions[][2] = {
     {"F_RowFree3", "自定义项3"},
     {"F_RowFree4", "自定义项4"},
     {"F_RowFree5", "自定义项5"},
-    {"F_Saler_1st", "业务员"},
+    {"F_Saler_1st", "销售员名称"},
     {"F_SalerID", "业务员"},
     {"F_SalesId", "业务员"},
     {"F_ScrapDate", "报废日期"},

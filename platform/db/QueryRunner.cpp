@@ -99,9 +99,8 @@ void appendCell(QString &to, CellKind kind, std::string_view value, QStringDecod
         break;
     case CellKind::DateTime: {
         const std::string_view day = value.substr(0, emptyDate.size());
-        const std::string_view time = value.size() > day.size() + 1
-                                          ? value.substr(day.size() + 1)
-                                          : std::string_view();
+        const std::string_view time =
+            value.size() > day.size() + 1 ? value.substr(day.size() + 1) : std::string_view();
         const bool midnight = time.find_first_not_of("0:."sv) == std::string_view::npos;
         if (day == emptyDate) {
             if (!midnight)
@@ -150,7 +149,7 @@ MYSQL *nativeHandle(const QSqlDatabase &db)
 // also goes when rows come slowly.
 template <class Columns, class Rows>
 void fetchRows(const QString &sql, std::atomic<bool> &cancelled, std::atomic<qint64> &connectionId,
-              const Columns &columnsKnown, const Rows &rowsArrived)
+               const Columns &columnsKnown, const Rows &rowsArrived)
 {
     QSqlDatabase db = openDatabase(ConnectionSettings::ofSession());
     const auto closing = qScopeGuard([&db] { closeDatabase(db); });
@@ -253,7 +252,11 @@ bool QueryRunner::start(const Statement &statement)
     m_thread = QThread::create([this, run, sql] {
         const auto show = [this, run](std::function<void()> step) {
             QMetaObject::invokeMethod(
-                this, [run, step = std::move(step)] { if (!run->cancelled) step(); },
+                this,
+                [run, step = std::move(step)] {
+                    if (!run->cancelled)
+                        step();
+                },
                 Qt::QueuedConnection);
         };
         std::optional<DbError> error;

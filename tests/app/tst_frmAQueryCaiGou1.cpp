@@ -102,7 +102,8 @@ protected:
         QStringList rows;
         if (grid.maxRows() == 0)
             return rows;
-        const int no = columnOf(QStringLiteral("F_PriceNo")), item = columnOf(QStringLiteral("F_ItemNo"));
+        const int no = columnOf(QStringLiteral("F_PriceNo")),
+                  item = columnOf(QStringLiteral("F_ItemNo"));
         for (int row = 1; row < grid.maxRows(); ++row)
             rows << grid.text(row, no) + u':' + grid.text(row, item);
         for (int col = 1; col <= grid.maxCols(); ++col)
@@ -242,7 +243,8 @@ TEST_F(QuotationReport, HeaderDoubleClicksSortInTurnAndKeepTheTotalsRowLast)
     setDates("", "");
     run();
     qe::widgets::Grid &grid = window->grid();
-    const int item = columnOf(QStringLiteral("F_ItemNo")), no = columnOf(QStringLiteral("F_PriceNo"));
+    const int item = columnOf(QStringLiteral("F_ItemNo")),
+              no = columnOf(QStringLiteral("F_PriceNo"));
     grid.setText(8, item, QStringLiteral("total"));
     const auto items = [&] {
         QStringList texts;

@@ -231,7 +231,8 @@ inline void checkDocumentReport(const DocumentReport &r)
     window->show();
     ReportWindowDriver d(*window);
     const auto shown = [&] {
-        return d.rowsAt({d.columnOf(QString::fromLatin1(r.key)), d.columnOf(QStringLiteral("F_ItemNo"))});
+        return d.rowsAt(
+            {d.columnOf(QString::fromLatin1(r.key)), d.columnOf(QStringLiteral("F_ItemNo"))});
     };
     struct Case {
         const char *from, *to, *box;
