@@ -55,7 +55,8 @@ public:
     // A run still going is cancelled and its thread waited for.
     ~QueryRunner() override;
 
-    // Starts a run; refused (false) while one is going.
+    // Starts a run; refused (false) while one is going. Throws DbError when the statement's
+    // values do not fit it.
     bool start(const Statement &statement);
     void cancel();
     // From start until finished or failed has been raised.
