@@ -1,15 +1,14 @@
 #include "QueryGridWindow.h"
 
 #include "ReportHeadings.h"
+#include "ResultRows.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/DataRights.h"
-#include "platform/db/QueryRunner.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/GridRows.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -42,19 +41,7 @@ constexpr int boxHeight = 285;
 // Columns fit their headers and values up to this many characters; the rows measured for it
 // are the first ones of a result, so a long result costs no more than a short one.
 constexpr double widestColumn = 40;
-constexpr int measuredRows = 500;
-
-// A batch of the runner's rows as the grid takes them.
-class ResultRows final : public qe::widgets::GridRows {
-public:
-    explicit ResultRows(const qe::db::TextRows &rows) : m_rows(rows) {}
-    int rowCount() const override { return m_rows.rowCount(); }
-    int columnCount() const override { return m_rows.columns; }
-    QStringView text(int row, int col) const override { return m_rows.text(row, col); }
-
-private:
-    const qe::db::TextRows &m_rows;
-};
+constexpr int measuredRows = 1000;
 
 template <class Widget> Widget *named(Widget *widget, const char *name)
 {

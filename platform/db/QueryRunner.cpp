@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringDecoder>
@@ -26,6 +27,9 @@ struct QueryRunner::Run {
     std::atomic<bool> cancelled = false;
     std::atomic<qint64> connectionId = 0;
     int delivered = 0; // rows handed on, counted on the runner's thread
+    // Batches handed over and not yet taken: the worker waits while two are, so the runner's
+    // thread never meets a pile of them in one turn of its event loop.
+    QSemaphore room{2};
 };
 
 namespace {
@@ -185,7 +189,7 @@ void fetchRows(const QString &sql, std::atomic<bool> &cancelled, std::atomic<qin
     columnsKnown(std::move(names));
 
     constexpr int firstBatch = 64;
-    constexpr int largestBatch = 16384;
+    constexpr int largestBatch = 65536; // cells: a batch the GUI thread appends in a few ms
     constexpr int slowRowsMs = 100;
     QStringDecoder utf8(QStringDecoder::Utf8);
     TextRows batch{columns, {}, {}};
@@ -195,7 +199,7 @@ void fetchRows(const QString &sql, std::atomic<bool> &cancelled, std::atomic<qin
     const auto handOver = [&] {
         const qsizetype averageText = batch.texts.size() / std::max(1, batch.rowCount());
         rowsArrived(std::move(batch));
-        limit = std::min(limit * 4, largestBatch);
+        limit = std::min(limit * 4, std::max(firstBatch, largestBatch / std::max(1, columns)));
         batch = TextRows{columns, {}, {}};
         batch.texts.reserve(averageText * limit);
         batch.ends.reserve(qsizetype(limit) * columns);
@@ -267,10 +271,19 @@ bool QueryRunner::start(const Statement &statement)
                     show([this, columns = std::move(columns)] { Q_EMIT columnsKnown(columns); });
                 },
                 [&](TextRows rows) {
-                    show([this, run, rows = std::move(rows)] {
-                        run->delivered += rows.rowCount();
-                        Q_EMIT rowsArrived(rows);
-                    });
+                    while (!run->room.tryAcquire(1, 50))
+                        if (run->cancelled)
+                            return;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, run, rows = std::move(rows)] {
+                            if (!run->cancelled) {
+                                run->delivered += rows.rowCount();
+                                Q_EMIT rowsArrived(rows);
+                            }
+                            run->room.release();
+                        },
+                        Qt::QueuedConnection);
                 });
         } catch (const DbError &e) {
             error = e;

@@ -246,6 +246,21 @@ void Grid::sortRows(int firstRow, int lastRow, int col, bool ascending)
     m_model->sortRows(firstRow, lastRow, col, ascending);
 }
 
+namespace {
+
+// How wide a text is, in narrow characters: a character of the wide scripts counts two. The
+// grid measures only the text of a column that reckons widest, so fitting a column costs one
+// measurement however many rows it has.
+int reckonedWidth(QStringView text)
+{
+    int width = 0;
+    for (QChar c : text)
+        width += c.unicode() >= 0x1100 ? 2 : 1;
+    return width;
+}
+
+} // namespace
+
 void Grid::fitColumnsToContent(int lastRow, double maxWidth)
 {
     const QFontMetrics metrics = fontMetrics();
@@ -254,10 +269,17 @@ void Grid::fitColumnsToContent(int lastRow, double maxWidth)
     for (int col = 1; col <= maxCols(); ++col) {
         if (column(col).hidden || column(col).width == 0)
             continue;
-        int widest = horizontalHeader()->sectionSizeHint(col - 1) - padding;
-        for (int row = 1; row <= rows; ++row)
-            widest = std::max(widest, metrics.horizontalAdvance(
-                                          m_model->index(row - 1, col - 1).data().toString()));
+        QStringView widestText;
+        int widestReckoned = -1;
+        for (int row = 1; row <= rows; ++row) {
+            const QStringView text = m_model->shownText(row, col);
+            if (const int reckoned = reckonedWidth(text); reckoned > widestReckoned) {
+                widestReckoned = reckoned;
+                widestText = text;
+            }
+        }
+        const int widest = std::max(horizontalHeader()->sectionSizeHint(col - 1) - padding,
+                                    metrics.horizontalAdvance(widestText.toString()));
         double needed = double(widest + padding) / charWidth();
         if (maxWidth > 0)
             needed = std::min(needed, maxWidth);

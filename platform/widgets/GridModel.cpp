@@ -98,7 +98,6 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     const int col = index.column() + 1;
     if (!index.isValid() || !inRange(row, col))
         return {};
-    const QStringView text = m_rows.at(index.row()).at(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
@@ -107,11 +106,11 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return {};
         if (format.type == GridCellType::Button && role == Qt::DisplayRole)
             return format.buttonText;
-        return isEmptyDate(text) ? QString() : text.toString();
+        return shownText(row, col).toString();
     }
     case Qt::CheckStateRole:
         if (formatAt(row, col).type == GridCellType::CheckBox)
-            return text == u"1" ? Qt::Checked : Qt::Unchecked;
+            return m_rows.at(index.row()).at(index.column()) == u"1" ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole: {
         const GridCellFormat format = formatAt(row, col);
@@ -217,6 +216,14 @@ QString GridModel::text(int row, int col) const
     if (row == 0)
         return column(col).header;
     return m_rows.at(row - 1).at(col - 1).toString();
+}
+
+QStringView GridModel::shownText(int row, int col) const
+{
+    if (row < 1 || !inRange(row, col))
+        return {};
+    const QStringView text = m_rows.at(row - 1).at(col - 1);
+    return isEmptyDate(text) ? QStringView() : text;
 }
 
 void GridModel::setText(int row, int col, const QString &text)

@@ -31,6 +31,8 @@ public:
     void setMaxCols(int cols);
 
     QString text(int row, int col) const;
+    // A cell's text as the grid shows it (the empty date blank), without a copy; rows from 1.
+    QStringView shownText(int row, int col) const;
     void setText(int row, int col, const QString &text); // row 0 writes the header
     void setValue(int row, int col, const QVariant &value);
     void deleteRow(int row);
