@@ -64,6 +64,7 @@ std::unique_ptr<purchapp::frmAQueryCaiGou1> reportWindow()
 {
     auto window = std::make_unique<purchapp::frmAQueryCaiGou1>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open();
     window->resize(1024, 700);
     window->show();
     const auto set = [&](const char *box, QDate date) {

@@ -16,6 +16,8 @@ PACKAGES=(
     poppler-utils
     # Chinese text: the program's windows, and the reports the tests print and read back
     fonts-noto-cjk
+    # Qt's own buttons and dialogs in Chinese (qtbase_zh_CN.qm)
+    qt6-translations-l10n
 )
 
 missing=()

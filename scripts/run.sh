@@ -8,7 +8,9 @@ build=${QE_BUILD_DIR:-$root/build}
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel "$(nproc)"
+# The program and the two tools this script runs; the tests and benchmarks are left to
+# scripts/test.sh and scripts/bench.sh.
+cmake --build "$build" --parallel "$(nproc)" --target QuennickERP qe-setup qe-myini
 
 bin="$build/bin"
 data=${XDG_DATA_HOME:-$HOME/.local/share}/QuennickERP
@@ -64,7 +66,9 @@ if ! grep -qs '^\[serverIP\]' "$bin/my.ini" || grep -qsF "key=$sock" "$bin/my.in
 fi
 
 # The function catalogue and the administrator: on the first run the account "admin" is made
-# with a password typed here, or, without a terminal, a generated one printed once.
+# with a password typed here, or, without a terminal, a generated one printed once, last of all
+# before the program starts.
+generated=
 set +e
 "$bin/qe-setup" "$bin/my.ini"
 setup=$?
@@ -79,13 +83,19 @@ if ((setup == 3)); then
         done
     else
         password=$(head -c 18 /dev/urandom | base64 | tr '+/' '-_')
-        echo "run: the administrator account is admin with the password $password"
-        echo "run: it is shown this once; change it in the program (修改密码)"
+        generated=$password
     fi
     printf '%s\n' "$password" | "$bin/qe-setup" "$bin/my.ini" --admin-password-stdin
     unset password again
 elif ((setup != 0)); then
     exit "$setup"
 fi
+
+if [[ -n $generated ]]; then
+    rule='======================================================================'
+    printf '\n%s\n  Log in as user admin with the password  %s\n' "$rule" "$generated"
+    printf '  It is shown this once; change it in the program (修改密码).\n%s\n\n' "$rule"
+fi
+unset generated
 
 exec "$bin/QuennickERP"

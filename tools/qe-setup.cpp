@@ -7,37 +7,22 @@
 #include "stores/system/clsDataSUser.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
 
 // qe-setup MYINI [--admin-password-stdin]
 // Prepares the company database that my.ini names for its first use: T_SModule holds the
-// function catalogue, and the administrator "admin" holds every right of it. The account
+// function catalogue, and the administrator "admin" holds every right of it; the print tree
+// lists the templates of the reports folder beside my.ini (the program's), which admin may
+// preview. The account
 // itself is made only with --admin-password-stdin, from the password on the first line of
 // the standard input (never on the command line); without it a missing account is told by
 // exit code 3, so scripts/run.sh can ask for a password and call again.
 namespace {
 
 using qe::db::Connection;
-
-void seedCatalogue(Connection &db)
-{
-    for (const navigator::ModuleRow &row : navigator::moduleRows())
-        db.exec({QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                "values (?, ?, ?) on duplicate key update "
-                                "F_ModuleName = values(F_ModuleName), F_Forms = values(F_Forms)"),
-                 {row.rightCode, row.name, row.window}});
-}
-
-// Every right of every code, for the administrator; rights held already stay as they are.
-void grantEverything(Connection &db)
-{
-    for (const navigator::ModuleRow &row : navigator::moduleRows())
-        db.exec({QStringLiteral("insert ignore into T_SRight values "
-                                "('admin', ?, 1, 1, 1, 1, 1, 1, 1, 1, 1)"),
-                 {row.rightCode}});
-}
 
 bool adminExists(Connection &db)
 {
@@ -59,7 +44,7 @@ int main(int argc, char **argv)
     try {
         Connection &db = Connection::ofThread();
         qe::db::Transaction tx(db);
-        seedCatalogue(db);
+        navigator::seedModuleTable(db);
         if (!adminExists(db)) {
             if (!makeAdmin) {
                 tx.commit();
@@ -82,7 +67,9 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
-        grantEverything(db);
+        navigator::grantEveryRight(db, QStringLiteral("admin"));
+        navigator::seedPrintTree(db, QFileInfo(args[1]).absolutePath() + QStringLiteral("/Reports"),
+                                 QStringLiteral("admin"));
         tx.commit();
     } catch (const qe::db::DbError &e) {
         std::fprintf(stderr, "qe-setup: %s\n", qPrintable(e.text()));

@@ -62,7 +62,6 @@ frmABcOitm::frmABcOitm(QWidget *parent)
     setSerialColumns(upperGrid());
     setSerialColumns(lowerGrid());
     resize(13125 / 15, 6285 / 15);
-    trapped([this] { runLoad(); });
 }
 
 double frmABcOitm::openDocument() const

@@ -111,13 +111,10 @@ frmQueryAllItemNo::frmQueryAllItemNo(QWidget *parent)
     setTabOrder(txtItemName, txtItemdesc);
     setTabOrder(txtItemdesc, cmdQueryBCust);
     qe::widgets::EnterMovesFocus::install({cboItem, txtItemNo, txtItemName, txtItemdesc});
-    trapped([this] { Form_Load(); });
 }
 
 void frmQueryAllItemNo::Form_Load()
 {
-    if (!beginPickerLoad())
-        return;
     FillTypeList();
 }
 

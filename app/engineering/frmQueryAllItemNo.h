@@ -38,7 +38,7 @@ protected:
     frame::Pick chosenRow() const override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void FillTypeList();
     // The item number column: 2 while the tick boxes stand in column 1.
     int itemNoCol() const;

@@ -211,10 +211,8 @@ void CaptureWindow::place(QWidget *control, const QString &name)
                          twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
 }
 
-void CaptureWindow::runLoad()
+void CaptureWindow::Form_Load()
 {
-    if (!beginLoad())
-        return;
     FillHeaderCombos();
     LoadMonthTree();
     SelectDocumentNode();

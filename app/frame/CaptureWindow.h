@@ -83,8 +83,9 @@ protected:
     CaptureWindow(WindowDeclaration declaration, CaptureDeclaration capture,
                   QWidget *parent = nullptr);
 
-    // The load: grid layouts, the header lists, the month tree and its first selection.
-    void runLoad();
+    // The load after the frame's (grid layouts): the header lists, the month tree and its
+    // first selection.
+    void Form_Load() override;
 
     // The window's handling of a scan that Enter or Tab ended; code is trimmed and not empty,
     // and the scan box is already empty again, ready for the next code.

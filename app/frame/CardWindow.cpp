@@ -77,10 +77,8 @@ void CardWindow::trappedCard(const std::function<void()> &handler)
     trapped(handler, {.valueTooLong = QStringLiteral("你输入的内容过长，请检查")});
 }
 
-void CardWindow::runLoad()
+void CardWindow::Form_Load()
 {
-    if (!beginLoad())
-        return;
     shell::ClearForm(*this);
     shell::SetFormLocked(*this, true);
     m_mode = WindowMode::Viewing;

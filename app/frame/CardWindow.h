@@ -52,9 +52,10 @@ protected:
 
     // The window's own part of the card, below the toolbar; keyBox shows the record's key.
     void setCard(QWidget *card, QLineEdit *keyBox);
-    // Runs the load: layouts and log start, the window emptied and locked, viewing, the
-    // window's own load steps, then every button but Exit off until the first activation.
-    void runLoad();
+    // The load after the frame's (layouts and log start): the window emptied and locked,
+    // viewing, the window's own load steps, then every button but Exit off until the first
+    // activation.
+    void Form_Load() override;
 
     // The window's steps, each called inside the frame's skeleton.
     virtual void loadOwnSteps() {}

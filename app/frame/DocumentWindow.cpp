@@ -319,8 +319,9 @@ QString DocumentWindow::digits(double number)
 
 bool DocumentWindow::ask(const QString &question, const QString &title)
 {
-    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, title) ==
-           qe::ui::Answer::Yes;
+    return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Answer::No,
+                          qe::ui::Icon::Exclamation, title)
+           == qe::ui::Answer::Yes;
 }
 
 void DocumentWindow::ResetCell(int row, int col)

@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 namespace frame {
 
@@ -41,24 +40,32 @@ FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)
     setObjectName(m_declaration.formName);
     setWindowTitle(m_declaration.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    if (m_declaration.designSize.isValid())
+        resize(m_declaration.designSize / shell::TwipsPerPixel);
 }
 
 FunctionWindow::~FunctionWindow() = default;
 
+bool FunctionWindow::open()
+{
+    if (m_opened)
+        return true;
+    if (testAttribute(Qt::WA_Resized))
+        m_constructedSize = size();
+    bool granted = false;
+    trapped([this, &granted] {
+        granted = beginLoad();
+        m_opened = granted;
+        if (granted)
+            Form_Load();
+    });
+    return granted;
+}
+
 bool FunctionWindow::beginLoad()
 {
-    if (!runRightGranted()) {
-        m_refused = true;
-        // Goes away once its opener is done with it: inside the main window with the child
-        // window that holds it.
-        QTimer::singleShot(0, this, [this] {
-            if (auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget()))
-                holder->close();
-            else
-                close();
-        });
+    if (!runRightGranted())
         return false;
-    }
     if (m_declaration.loadsGridLayouts) {
         const QString reports = shell::Session::current().reportsPath;
         for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>()) {
@@ -75,6 +82,19 @@ bool FunctionWindow::beginLoad()
     return true;
 }
 
+QSize FunctionWindow::designedSize() const
+{
+    const QSize designed = m_declaration.designSize.isValid()
+                               ? m_declaration.designSize / shell::TwipsPerPixel
+                               : m_constructedSize;
+    return designed.expandedTo(QWidget::sizeHint());
+}
+
+QSize FunctionWindow::sizeHint() const
+{
+    return designedSize();
+}
+
 bool FunctionWindow::runRightGranted()
 {
     QString code = m_declaration.runRight;
@@ -86,11 +106,6 @@ bool FunctionWindow::runRightGranted()
         code = entry.ModuleID.trimmed();
     }
     return shell::CheckRunRight(code, m_declaration.runRightKind);
-}
-
-void FunctionWindow::setVisible(bool visible)
-{
-    QWidget::setVisible(visible && !m_refused);
 }
 
 void FunctionWindow::startUsageLog()
@@ -206,11 +221,15 @@ bool FunctionWindow::event(QEvent *event)
     // activated.
     if (event->type() == QEvent::WindowActivate && isWindow())
         Form_Activate();
-    if (event->type() == QEvent::ParentChange)
-        if (auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            connect(holder, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); },
-                    Qt::UniqueConnection);
-    return QWidget::event(event);
+    auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (event->type() == QEvent::ParentChange && holder)
+        connect(holder, &QMdiSubWindow::aboutToActivate, this, &FunctionWindow::Form_Activate,
+                Qt::UniqueConnection);
+    const bool handled = QWidget::event(event);
+    // The holder's own close closes the window first and then goes on by itself.
+    if (event->type() == QEvent::Close && event->isAccepted() && holder)
+        holder->close();
+    return handled;
 }
 
 void FunctionWindow::closeEvent(QCloseEvent *event)

@@ -2,8 +2,10 @@
 
 #include "platform/ui/MessageBox.h"
 #include "app/shell/RunRight.h"
+#include "app/shell/WindowRegistry.h"
 #include "records/core/SysRecords.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -41,17 +43,34 @@ struct WindowDeclaration {
     // for a window the catalogue does not name (finders and dialogs other windows open).
     QString runRight;
     shell::RightKind runRightKind = shell::WindowKind;
+    // The window's size as designed, in twips (15 to a pixel): it is made at that size, and
+    // the child window that holds it in the main window opens at no less. Empty: the size its
+    // constructor gives it, else what its layout asks for.
+    QSize designSize;
 };
 
 // The base of every function window: its own run-right check, the usage log from load to
 // unload, the saved grid layouts, the toolbar rights of the user, and the trap every handler
-// runs in.
-class FunctionWindow : public QWidget {
+// runs in. Construction only builds the window's widgets; its load runs in the open step that
+// whoever opens it calls (the window registry for every window it makes).
+class FunctionWindow : public QWidget, public shell::OpeningWindow {
     Q_OBJECT
 public:
     ~FunctionWindow() override;
 
+    // The open step, run once: the run-right check, then its grids' saved layouts (with no
+    // rows) where it loads them, the centring and wheel helper it declares, the usage-log
+    // start row, and the window's own load (Form_Load), all in the handlers' trap. False when
+    // the user may not run the window (the refusal has been shown, nothing is loaded): the
+    // opener deletes it unshown. True again for a window already open.
+    bool open() override;
+
     const WindowDeclaration &declaration() const { return m_declaration; }
+    // The size the window opens at, at the least: its declared design size in pixels, else
+    // the size its constructor gave it (empty when it gave none), grown to what its layout
+    // asks for.
+    QSize designedSize() const;
+    QSize sizeHint() const override;
     // The right code the function catalogue gave the window at the last rights step; empty
     // when the catalogue names no such window.
     const QString &moduleId() const { return m_moduleId; }
@@ -59,11 +78,9 @@ public:
 protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
 
-    // The load every window runs first: the run-right check, then its grids' saved layouts
-    // (with no rows) where it loads them, the centring and wheel helper it declares, and the
-    // usage-log start row. False when the user may not run the window: the refusal has been
-    // shown, and the window is never shown and goes away; the load stops there.
-    [[nodiscard]] bool beginLoad();
+    // The window's own load in the open step, after the frame's (the run right granted, the
+    // saved layouts, centring and usage-log start done): its lists and data.
+    virtual void Form_Load() {}
     // Whether the user may run the window (a refusal shows its message); see runRight.
     virtual bool runRightGranted();
 
@@ -111,13 +128,15 @@ protected:
     // main window's work area (the first showing included); a window that acts on its
     // activation overrides it.
     virtual void Form_Activate() {}
+    // Inside the main window the child window that holds the window activates it, and a close
+    // of the window (离开, its own buttons, the program) closes that child window too, so no
+    // empty frame is left behind.
     bool event(QEvent *event) override;
 
     void closeEvent(QCloseEvent *event) override;
-    // A window the user may not run is never shown, whoever opens it.
-    void setVisible(bool visible) override;
 
 private:
+    bool beginLoad();
     void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery);
     void startUsageLog();
     void endUsageLog();
@@ -126,7 +145,8 @@ private:
     QString m_moduleId;
     core::clsSLog m_log;
     bool m_logStarted = false;
-    bool m_refused = false;
+    bool m_opened = false;
+    QSize m_constructedSize;
 };
 
 } // namespace frame

@@ -144,6 +144,7 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
     for (int c = 0; c < columns.size(); ++c)
         m_list->setColumn(c + 1, columns[c]);
     m_list->setMaxRows(0);
+    m_list->setOperationMode(Grid::OperationMode::ExtendedSelection);
     handle(m_list, &Grid::cellDoubleClicked, [this, extras](int col, int row) {
         if (row == 0) {
             if (extras.headerEditor)
@@ -154,14 +155,6 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
         m_list->setActiveCell(row, col);
         choose(chosenRow());
     });
-}
-
-bool PickerWindow::beginPickerLoad()
-{
-    if (!beginLoad())
-        return false;
-    m_list->setOperationMode(Grid::OperationMode::ExtendedSelection);
-    return true;
 }
 
 void PickerWindow::showModal()

@@ -106,10 +106,6 @@ protected:
                  const QList<qe::widgets::GridColumn> &columns, ListExtras extras,
                  QWidget *parent = nullptr);
 
-    // The load of every opening: the saved layouts (no rows), the window centred with the
-    // wheel helper, the list in row selection. False when the window may not be run.
-    [[nodiscard]] bool beginPickerLoad();
-
     // Fills the list with count rows, each written by writeRow; rows 1, 3, 5 ... take the
     // finders' grey in their data columns (from firstDataCol). With no rows, when
     // sayNotFound, "未查到指定记录，请重新输入！".

@@ -99,10 +99,8 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     handle(m_quit, &QPushButton::clicked, [this](bool) { close(); });
 }
 
-bool PrintParameterWindow::Form_Load()
+void PrintParameterWindow::Form_Load()
 {
-    if (!beginLoad())
-        return false;
     if (!m_printDeclaration.shownDocumentWindow.isEmpty()) {
         const auto *shown = dynamic_cast<const ShownDocument *>(
             shell::WindowRegistry::instance().openWindow(m_printDeclaration.shownDocumentWindow));
@@ -110,7 +108,6 @@ bool PrintParameterWindow::Form_Load()
         m_first->setText(number);
         m_last->setText(number);
     }
-    return true;
 }
 
 bool PrintParameterWindow::runRightGranted()

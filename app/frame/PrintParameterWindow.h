@@ -62,10 +62,9 @@ public:
 protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
 
-    // The load: the run right (a refused window shows the refusal, is never shown and goes),
-    // centring on the screen, then both fields at the document the declared document window
-    // shows. False for a refused window.
-    bool Form_Load();
+    // The load after the run right (a refused window shows the refusal and is never shown)
+    // and the centring: both fields at the document the declared document window shows.
+    void Form_Load() override;
 
     // A print that names no right of its own runs under its window's catalogue entry, and is
     // refused when the catalogue has none.

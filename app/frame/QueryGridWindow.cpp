@@ -125,7 +125,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
                       .caption = declaration.caption,
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
-                      .runRight = declaration.runRight},
+                      .runRight = declaration.runRight,
+                      .designSize = {12700, 5200}},
                      parent),
       m_report(std::move(declaration)), m_grid(named(new Grid(this), "spdsql")),
       m_panel(named(new QFrame(this), "Picture1")),
@@ -136,7 +137,6 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
       m_progress(named(new QLabel(this), "lblProgress")),
       m_stop(named(new QPushButton(QStringLiteral("停止"), this), "cmdstop"))
 {
-    resize(px(12700), px(5200));
     m_grid->move(0, 0);
     m_grid->viewport()->installEventFilter(this);
     m_query->setGeometry(px(600), 0, px(975), px(375));
@@ -221,7 +221,6 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { spdsql_DblClick(col, row); });
-    trapped([this] { Form_Load(); });
 }
 
 void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to)
@@ -239,8 +238,6 @@ void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from
 
 void QueryGridWindow::Form_Load()
 {
-    if (!beginLoad())
-        return;
     const QDate today =
         m_report.datesFromWorkstation ? QDate::currentDate() : shell::GetServerDate().toDate();
     if (m_report.cutOffDays > 0) {

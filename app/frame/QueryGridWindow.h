@@ -166,7 +166,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void LoadQueryGrid();
     // The report's statement for the panel as it stands, within the user's data rights.
     qe::db::Statement composeStatement() const;

@@ -6,11 +6,15 @@
 #include "app/shell/MDIMain.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmSUser.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/report/FrmReports.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSCompany.h"
@@ -115,7 +119,8 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmMainMenu"));
     setWindowTitle(QStringLiteral("Main Menu"));
-    m_company = new QLabel(QStringLiteral("CompanyName"));
+    // Until the company is entered (系统—公司资料) the program's name stands for it.
+    m_company = new QLabel(QStringLiteral("QuennickERP"));
     m_company->setObjectName(QStringLiteral("CompanyName"));
     m_user = new QLabel(QStringLiteral("UserName"));
     m_user->setObjectName(QStringLiteral("UserName"));
@@ -146,10 +151,28 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
         MainMenuTab_Click();
     });
 
-    // The designed size: a tree of 3495 by 6615 twips under the two labels.
-    resize(241, 546);
-    BuildModuleTree();
-    ShowUserAndCompany();
+    resize(designedSize());
+}
+
+// The designed size: 3615 by 8195 twips, a tree of 3495 by 6615 under the two labels.
+QSize FrmMainMenu::designedSize()
+{
+    return QSize(3615, 8195) / shell::TwipsPerPixel;
+}
+
+QSize FrmMainMenu::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(designedSize());
+}
+
+bool FrmMainMenu::open()
+{
+    if (!m_opened) {
+        m_opened = true;
+        BuildModuleTree();
+        ShowUserAndCompany();
+    }
+    return true;
 }
 
 QString FrmMainMenu::companyName() const
@@ -329,8 +352,13 @@ void FrmMainMenu::PrintView_NodeClick(QTreeWidgetItem *node)
              {node->text(0).trimmed()}});
         if (!row.next())
             return;
-        if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmReports")))
-            info(shell::notAvailableText(QStringLiteral("FrmReports")));
+        // The template brings whatever it shows: the preview gives it no statement.
+        const QString file = row.value(0).toString();
+        qe::report::reportSteps([&file] {
+            qe::report::Report report;
+            report.load(file);
+            (new qe::report::FrmReports)->Preview(std::move(report), 2);
+        });
     } catch (const qe::db::DbError &) {
         // The click ends without a word.
     }

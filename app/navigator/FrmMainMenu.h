@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/WindowRegistry.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -9,9 +11,6 @@ class QTreeWidgetItem;
 namespace qe::widgets {
 class NodeTree;
 }
-namespace shell {
-class WindowRegistry;
-}
 
 namespace navigator {
 
@@ -19,10 +18,16 @@ namespace navigator {
 // logged-in user, and three trees: the functions the user's rights allow (module tree), the
 // user-defined SQL reports and the print templates by report group. A click on a function
 // opens its window beside the navigator after the run-right test.
-class FrmMainMenu : public QWidget {
+class FrmMainMenu : public QWidget, public shell::OpeningWindow {
     Q_OBJECT
 public:
     explicit FrmMainMenu(QWidget *parent = nullptr);
+
+    // The load, once: the module tree of the logged-in user's rights, the user and the company.
+    bool open() override;
+    // The child window that holds it in the main window opens at no less than its design.
+    QSize sizeHint() const override;
+    static QSize designedSize();
 
     qe::widgets::NodeTree &modulesView() const { return *m_modules; }
     qe::widgets::NodeTree &reportView() const { return *m_reports; }
@@ -58,6 +63,7 @@ private:
     qe::widgets::NodeTree *m_modules = nullptr;
     qe::widgets::NodeTree *m_reports = nullptr;
     qe::widgets::NodeTree *m_prints = nullptr;
+    bool m_opened = false;
 };
 
 // Registers the navigator with the window registry.

@@ -1,5 +1,8 @@
 #include "FunctionCatalogue.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+
 #include <QHash>
 
 namespace navigator {
@@ -612,7 +615,62 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryMRepair")});
     rows.append({QStringLiteral("Mrp006"), QStringLiteral("非批号请购单打印"),
                  QStringLiteral("FrmQueryMReqBuy")});
+    rows.append({QStringLiteral("Srp001"), QStringLiteral("系统日记"), QStringLiteral("FrmQuerySlog")});
     return rows;
+}
+
+void seedModuleTable(qe::db::Connection &db)
+{
+    for (const ModuleRow &row : moduleRows())
+        db.exec({QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                "values (?, ?, ?) on duplicate key update "
+                                "F_ModuleName = values(F_ModuleName), F_Forms = values(F_Forms)"),
+                 {row.rightCode, row.name, row.window}});
+}
+
+namespace {
+
+const PrintTemplate printTemplateTable[] = {
+    {"采购退料单", "Warehouse/WPurOut/RptWPurOut.dnr"},
+    {"仓库报废单", "Warehouse/WScrap/RptWScrap.dnr"},
+    {"非批号请购单", "Make/MReqBuy/RptMReqBuy.dnr"},
+    {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
+    {"返修单", "Make/MRepair/RptMRepair.dnr"},
+    {"系统日记", "System/SLog/RptSlog.dnr"},
+};
+
+} // namespace
+
+std::span<const PrintTemplate> printTemplates()
+{
+    return printTemplateTable;
+}
+
+void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder, const QString &userId)
+{
+    const QString group = QString::fromLatin1(programFormsGroup);
+    const QString title = QString::fromUtf8(programFormsTitle);
+    db.exec({QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
+                            "values ('Report', ?, ?) on duplicate key update "
+                            "F_RightName = values(F_RightName)"),
+             {group, title}});
+    for (const PrintTemplate &t : printTemplates())
+        db.exec({QStringLiteral("insert into T_PrintReport (f_name, f_type, f_FileDis) "
+                                "values (?, ?, ?) on duplicate key update "
+                                "f_type = values(f_type), f_FileDis = values(f_FileDis)"),
+                 {QString::fromUtf8(t.name), title,
+                  reportsFolder + QLatin1Char('/') + QString::fromLatin1(t.file)}});
+    db.exec({QStringLiteral("insert ignore into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) "
+                            "values (?, 'Report', ?)"),
+             {userId, group}});
+}
+
+void grantEveryRight(qe::db::Connection &db, const QString &userId)
+{
+    for (const ModuleRow &row : moduleRows())
+        db.exec({QStringLiteral("insert ignore into T_SRight values "
+                                "(?, ?, 1, 1, 1, 1, 1, 1, 1, 1, 1)"),
+                 {userId, row.rightCode}});
 }
 
 bool gatedInTree(const QString &text)

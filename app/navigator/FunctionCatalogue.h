@@ -5,6 +5,10 @@
 
 #include <span>
 
+namespace qe::db {
+class Connection;
+}
+
 // The fixed catalogue of the functions the navigator offers: the fifteen sections of the
 // module tree with their groups and function leaves in the order they are shown, and one
 // entry per leaf text with its right code and window. Program data: it changes only with the
@@ -69,8 +73,31 @@ struct ModuleRow {
 // of the code), and the codes the main window checks itself: "Aap079" for the grid headers
 // and layouts, "Sap012" for the data repairs and upgrades; and the codes of the print windows
 // that document windows open: "Wrp015" the scrap notes, "Wrp017" the purchase-return notes,
-// "Mrp004" the production scrap notes, "Mrp005" the repair notes, "Mrp006" the requisitions.
+// "Mrp004" the production scrap notes, "Mrp005" the repair notes, "Mrp006" the requisitions,
+// "Srp001" the usage-log report that the usage-log viewer's Print opens.
 QList<ModuleRow> moduleRows();
+// Writes the rows into T_SModule; a code already there takes the catalogue's name and window.
+void seedModuleTable(qe::db::Connection &db);
+// Every right of every code of the catalogue for the account; rights it holds already stay as
+// they are.
+void grantEveryRight(qe::db::Connection &db, const QString &userId);
+
+// A print template the program ships under its reports folder, as the print tree lists it.
+struct PrintTemplate {
+    const char *name;
+    const char *file; // below the reports folder
+};
+// The templates of the program's print windows, filed in the print tree under one report
+// group of their own.
+std::span<const PrintTemplate> printTemplates();
+// The report group of the program's own templates: its identifier and title in
+// t_sspecmodule (module 'Report').
+inline constexpr const char *programFormsGroup = "QE01";
+inline constexpr const char *programFormsTitle = "系统单据格式";
+// Files the program's templates in the print tree: the report group, a T_PrintReport row per
+// template naming its file in reportsFolder (rows already there take the current file), and
+// the account's special right for the group.
+void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder, const QString &userId);
 
 // The entry of a leaf text, compared exactly; nullptr when the text has none.
 const Entry *entryOf(const QString &text);

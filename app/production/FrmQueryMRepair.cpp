@@ -31,7 +31,6 @@ FrmQueryMRepair::FrmQueryMRepair(QWidget *parent)
                             .order = QStringLiteral("MH.F_RepairNo, MI.F_ItemNo")},
                            parent)
 {
-    trapped([this] { Form_Load(); });
 }
 
 } // namespace prodapp

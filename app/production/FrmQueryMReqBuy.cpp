@@ -33,7 +33,6 @@ FrmQueryMReqBuy::FrmQueryMReqBuy(QWidget *parent)
                             .shownDocumentWindow = QStringLiteral("frmMReqBuy")},
                            parent)
 {
-    trapped([this] { Form_Load(); });
 }
 
 } // namespace prodapp

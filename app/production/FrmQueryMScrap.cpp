@@ -31,7 +31,6 @@ FrmQueryMScrap::FrmQueryMScrap(QWidget *parent)
                             .order = QStringLiteral("MH.F_ScrapNo, MI.F_ItemNo")},
                            parent)
 {
-    trapped([this] { Form_Load(); });
 }
 
 } // namespace prodapp

@@ -96,13 +96,10 @@ frmMRepair::frmMRepair(QWidget *parent)
     using qe::widgets::Grid;
     handle(&grid(), &Grid::changed, [this](int col, int row) { gridChange(col, row); });
     handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
-    trapped([this] { Form_Load(); });
 }
 
 void frmMRepair::Form_Load()
 {
-    if (!beginLoad())
-        return;
     showNotes();
 }
 

@@ -13,13 +13,13 @@ class frmMRepair : public DatedNoteWindowOf<prodrules::clsBusMRepairh, core::cls
 public:
     explicit frmMRepair(QWidget *parent = nullptr);
 
-    void Form_Load();
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
     void NullClick() override;
 
 protected:
+    void Form_Load() override;
     void addLine() override;
     void ShowLines() override;
     void ShowHeader(const core::clsMRepairh &header) override;

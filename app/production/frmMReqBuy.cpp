@@ -106,13 +106,10 @@ frmMReqBuy::frmMReqBuy(QWidget *parent)
         if (col == FinderCol)
             pickItems(row);
     });
-    trapped([this] { Form_Load(); });
 }
 
 void frmMReqBuy::Form_Load()
 {
-    if (!beginLoad())
-        return;
     shell::SetFroms(*this);
     showNotes();
 }

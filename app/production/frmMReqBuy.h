@@ -16,7 +16,6 @@ class frmMReqBuy : public DatedNoteWindowOf<prodrules::clsBusMReqBuyh, core::cls
 public:
     explicit frmMReqBuy(QWidget *parent = nullptr);
 
-    void Form_Load();
     void AddClick() override;
     void SaveClick() override;
     void NullClick() override;
@@ -25,6 +24,7 @@ public:
     QString shownDocumentNumber() const override;
 
 protected:
+    void Form_Load() override;
     void treeClick() override;
     void addLine() override;
     void ShowLines() override;

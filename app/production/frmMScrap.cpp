@@ -88,13 +88,10 @@ frmMScrap::frmMScrap(QWidget *parent) : DocumentWindow(scrapWindow(), parent)
     handle(qobject_cast<QComboBox *>(field(departmentField)), &QComboBox::currentIndexChanged,
            [this](int) { departmentClick(); });
     field(batchField)->installEventFilter(this);
-    trapped([this] { Form_Load(); });
 }
 
 void frmMScrap::Form_Load()
 {
-    if (!beginLoad())
-        return;
     setEditing(false);
     LoadMonthTree();
     FillDepartments(departmentField, DepartmentText::Number);

@@ -16,7 +16,6 @@ public:
     // True while a new note is being entered.
     bool isAdding() const { return m_adding; }
 
-    void Form_Load();
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
@@ -25,6 +24,7 @@ public:
     void PrintClick() override;
 
 protected:
+    void Form_Load() override;
     void treeClick() override;
     void addLine() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -77,14 +77,11 @@ frmQueryBCust::frmQueryBCust(QWidget *parent)
         openMasterWindow(QStringLiteral("Bap001"), QStringLiteral("frmBCustom"));
     });
     qe::widgets::EnterMovesFocus::install({txtBCustNo, txtBCustName});
-    trapped([this] { Form_Load(); });
     txtBCustNo->setFocus();
 }
 
 void frmQueryBCust::Form_Load()
 {
-    if (!beginPickerLoad())
-        return;
     QueryCust();
 }
 

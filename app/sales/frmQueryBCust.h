@@ -24,7 +24,7 @@ protected:
     frame::Pick chosenRow() const override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
 
     QLineEdit *txtBCustNo;
     QLineEdit *txtBCustName;

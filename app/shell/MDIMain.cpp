@@ -2,6 +2,7 @@
 
 #include "FolderCopy.h"
 #include "RunRight.h"
+#include "SharedProcedures.h"
 #include "Session.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
@@ -29,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -47,10 +49,6 @@ const char *const unloadingProperty = "qeUnloading";
 // The administrative commands (data repairs, database and template upgrade) are run only by
 // users who hold this right.
 const QString maintenanceRight = QStringLiteral("Sap012");
-
-// Positions are kept in twips, as the program always kept them; a pixel is 15 twips on a
-// screen of 96 dots per inch.
-constexpr int twipsPerPixel = 15;
 
 void info(const QString &text)
 {
@@ -353,16 +351,31 @@ void MDIMain::buildStatusBar()
     clock->start(1000);
 }
 
+// The position is the window's own area without the desktop's frame, read back as it was
+// written, so it stays where it was from run to run. Kept in twips, as the program always kept
+// it. Without a stored position the window takes most of the screen, in its middle.
 void MDIMain::restorePosition()
 {
     QSettings s = positionSettings();
     s.beginGroup(QStringLiteral("Settings"));
-    const auto read = [&](const char *key, int fallback) {
-        return s.value(QString::fromLatin1(key), QString::number(fallback)).toString().toInt()
-               / twipsPerPixel;
-    };
-    setGeometry(read("MainLeft", 1000), read("MainTop", 1000), read("MainWidth", 6500),
-                read("MainHeight", 6500));
+    const QStringList keys = {QStringLiteral("MainLeft"), QStringLiteral("MainTop"),
+                              QStringLiteral("MainWidth"), QStringLiteral("MainHeight")};
+    QList<int> stored;
+    for (const QString &key : keys) {
+        bool ok = false;
+        const int twips = s.value(key).toString().toInt(&ok);
+        if (!ok)
+            break;
+        stored << twips / TwipsPerPixel;
+    }
+    if (stored.size() == keys.size() && stored[2] > 0 && stored[3] > 0) {
+        setGeometry(stored[0], stored[1], stored[2], stored[3]);
+        return;
+    }
+    const QRect screenArea = screen()->availableGeometry();
+    QRect area(QPoint(), screenArea.size() * 9 / 10);
+    area.moveCenter(screenArea.center());
+    setGeometry(area);
 }
 
 void MDIMain::savePosition()
@@ -371,11 +384,11 @@ void MDIMain::savePosition()
         return;
     QSettings s = positionSettings();
     s.beginGroup(QStringLiteral("Settings"));
-    const QRect frame = frameGeometry();
-    s.setValue(QStringLiteral("MainLeft"), QString::number(frame.x() * twipsPerPixel));
-    s.setValue(QStringLiteral("MainTop"), QString::number(frame.y() * twipsPerPixel));
-    s.setValue(QStringLiteral("MainWidth"), QString::number(frame.width() * twipsPerPixel));
-    s.setValue(QStringLiteral("MainHeight"), QString::number(frame.height() * twipsPerPixel));
+    const QRect area = normalGeometry().isValid() ? normalGeometry() : geometry();
+    s.setValue(QStringLiteral("MainLeft"), QString::number(area.x() * TwipsPerPixel));
+    s.setValue(QStringLiteral("MainTop"), QString::number(area.y() * TwipsPerPixel));
+    s.setValue(QStringLiteral("MainWidth"), QString::number(area.width() * TwipsPerPixel));
+    s.setValue(QStringLiteral("MainHeight"), QString::number(area.height() * TwipsPerPixel));
 }
 
 void MDIMain::LockScreen(bool visible)
@@ -402,8 +415,13 @@ QList<QWidget *> MDIMain::childWindows() const
 
 void MDIMain::mnuCloseAll_Click()
 {
-    for (QWidget *window : childWindows())
-        unloadWindow(*window);
+    // A child window whose window is gone without it is closed all the same.
+    for (QMdiSubWindow *sub : m_area->subWindowList()) {
+        if (sub->widget())
+            unloadWindow(*sub->widget());
+        else
+            sub->close();
+    }
     if (frmSUser *login = frmSUser::loaded())
         unloadWindow(*login);
 }
@@ -443,11 +461,15 @@ void MDIMain::placeBesideNavigator(QWidget &window)
 
 QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSetUp &setUp)
 {
-    QWidget *window = WindowRegistry::instance().window(className);
-    if (!window) {
+    WindowRegistry &registry = WindowRegistry::instance();
+    if (!registry.has(className)) {
         info(notAvailableText(className));
         return nullptr;
     }
+    // A window the user may not run has said so and is gone.
+    QWidget *window = registry.window(className);
+    if (!window)
+        return nullptr;
     QMdiSubWindow *sub = adopt(window);
     sub->showNormal();
     if (setUp.beforeShow)

@@ -35,7 +35,8 @@ public:
     // Hides (false) or shows (true) the working screen: every other window of the program,
     // the toolbar, the status bar and the nine menus. The frame itself stays.
     void LockScreen(bool visible);
-    // Unloads every window but the main window, the navigator and the login window included.
+    // Unloads every window but the main window, the navigator and the login window included;
+    // no child window, not even an empty one, is left in the work area.
     void mnuCloseAll_Click();
     // The serial/batch stock rows take the current names of their places. 1 done, 2 after an
     // error (shown).
@@ -43,10 +44,11 @@ public:
 
     // Takes a window in as a child window; a window already inside is left where it is.
     QMdiSubWindow *adopt(QWidget *window);
-    // The standard opening of a function window by its class name: its one instance (made on
-    // first use) in the normal state, shown, at the top and at the navigator's right edge,
-    // in front; the set-up at its three points. A class the program does not hold yet is
-    // said so in a message, and nullptr returned.
+    // The standard opening of a function window by its class name: its one instance (made and
+    // loaded on first use) in the normal state, shown, at the top and at the navigator's right
+    // edge, in front; the set-up at its three points. A class the program does not hold yet is
+    // said so in a message, and nullptr returned; so for a window the user may not run, after
+    // its refusal.
     QWidget *openBesideNavigator(const QString &className, const OpeningSetUp &setUp = {});
     // Places a window at the top of the working area and at the navigator's right edge.
     void placeBesideNavigator(QWidget &window);

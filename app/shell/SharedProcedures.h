@@ -9,6 +9,10 @@ class QWidget;
 // The procedures of the shell that windows of every module call, each once.
 namespace shell {
 
+// Sizes and positions as the windows are designed are in twips: 15 to a pixel on a screen of
+// 96 dots per inch.
+constexpr int TwipsPerPixel = 15;
+
 // This workstation's IPv4 address: the last non-loopback address of its interfaces; empty
 // when it has none.
 QString GetLocalIP();

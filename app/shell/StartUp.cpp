@@ -15,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <sodium.h>
 
@@ -91,8 +94,22 @@ void registerShellWindows(WindowRegistry &registry)
     registry.add(QStringLiteral("frmProtocol"), [] { return new frmProtocol; });
 }
 
+bool speakChinese()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    if (!qt->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    QCoreApplication::installTranslator(qt);
+    return true;
+}
+
 int startUp()
 {
+    speakChinese();
     // One running program per user of the workstation.
     static QLockFile running(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                                  .filePath(QStringLiteral("QuennickERP-%1.lock")

@@ -9,9 +9,15 @@ class WindowRegistry;
 // Registers the shell's own windows (about, agreement) with the window registry.
 void registerShellWindows(WindowRegistry &registry);
 
-// The program's start: one running program per user, the reports folder, the locked main
-// window with the login window, the check of the program's name and the update from the
-// server folder. Returns the exit code when the program is to end at once, -1 when the
+// Qt's own texts (the buttons of message boxes, the calendar, the print and preview dialogs)
+// in Chinese, and Chinese dates and numbers: the zh_CN locale and Qt's translations from the
+// system's Qt translations folder. False when the translations are not installed; Qt's texts
+// then stay English.
+bool speakChinese();
+
+// The program's start: Qt in Chinese, one running program per user, the reports folder, the
+// locked main window with the login window, the check of the program's name and the update
+// from the server folder. Returns the exit code when the program is to end at once, -1 when the
 // event loop is to run.
 int startUp();
 

@@ -33,7 +33,14 @@ QWidget *WindowRegistry::openWindow(const QString &name) const
     return m_open.value(name).data();
 }
 
-QWidget *WindowRegistry::newWindow(const QString &name) const
+QStringList WindowRegistry::names() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
+QWidget *WindowRegistry::unopened(const QString &name) const
 {
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.cend())
@@ -41,6 +48,18 @@ QWidget *WindowRegistry::newWindow(const QString &name) const
     QWidget *made = (*factory)();
     if (made && made->objectName().isEmpty())
         made->setObjectName(name);
+    return made;
+}
+
+QWidget *WindowRegistry::newWindow(const QString &name) const
+{
+    QWidget *made = unopened(name);
+    if (!made)
+        return nullptr;
+    if (auto *opening = dynamic_cast<OpeningWindow *>(made); opening && !opening->open()) {
+        delete made;
+        return nullptr;
+    }
     return made;
 }
 

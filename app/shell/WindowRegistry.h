@@ -3,11 +3,25 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
 namespace shell {
+
+// A window that loads in a step of its own after it is made: construction builds its widgets,
+// open() loads it (its run-right check first). The registry runs the step for every window it
+// makes; whoever makes such a window itself runs it before showing the window.
+class OpeningWindow {
+public:
+    // Loads the window once; false when the user may not run it (the refusal shown, nothing
+    // loaded), and the window is then deleted unshown.
+    virtual bool open() = 0;
+
+protected:
+    ~OpeningWindow() = default;
+};
 
 // The windows the program can open by name: each window class registers a factory under its
 // name (`frmSCurrency`), and whoever opens a window by name (the navigator, the main window's
@@ -23,14 +37,22 @@ public:
     void add(const QString &name, Factory factory);
     void remove(const QString &name);
     bool has(const QString &name) const { return m_factories.contains(name); }
+    // The registered class names, sorted.
+    QStringList names() const;
 
-    // The window's one instance, made now when it is not open; nullptr when no factory is
-    // registered under the name. The window's object name is its class name.
+    // The window's one instance, made and opened now when it is not open; nullptr when no
+    // factory is registered under the name or when the user may not run the window (its
+    // refusal shown, the window deleted unshown). The window's object name is its class name.
     QWidget *window(const QString &name);
     // The open instance, or nullptr.
     QWidget *openWindow(const QString &name) const;
-    // A further window of the class beside the shared one (a report viewer per report).
+    // A further window of the class beside the shared one (a report viewer per report), made
+    // and opened as window() makes one.
     QWidget *newWindow(const QString &name) const;
+    // A window of the class made by its factory and not opened (nothing loaded, nothing
+    // checked), for a look at what it declares; the caller owns it. nullptr for an unknown
+    // name.
+    QWidget *unopened(const QString &name) const;
 
 private:
     QHash<QString, Factory> m_factories;

@@ -1,5 +1,7 @@
 #include "frmAbout.h"
 
+#include "MDIMain.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +22,8 @@ frmAbout::frmAbout(QWidget *parent) : QWidget(parent)
     auto *ok = new QPushButton(QStringLiteral("确定"));
     ok->setObjectName(QStringLiteral("cmdOK"));
     layout->addWidget(ok, 0, Qt::AlignRight);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Inside the main window the child window that holds it goes too.
+    connect(ok, &QPushButton::clicked, this, [this] { unloadWindow(*this); });
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "frmProtocol.h"
 
+#include "MDIMain.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -23,7 +25,8 @@ frmProtocol::frmProtocol(QWidget *parent) : QWidget(parent)
     auto *ok = new QPushButton(QStringLiteral("确定"));
     ok->setObjectName(QStringLiteral("cmdOK"));
     layout->addWidget(ok, 0, Qt::AlignRight);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Inside the main window the child window that holds it goes too.
+    connect(ok, &QPushButton::clicked, this, [this] { unloadWindow(*this); });
     resize(520, 420);
 }
 

@@ -95,7 +95,6 @@ FrmAOslt::FrmAOslt(QWidget *parent)
     setCard(card, m_sltcode);
 
     handle(m_itemcode, &QLineEdit::editingFinished, [this] { itemcodeLostFocus(); });
-    trapped([this] { runLoad(); });
 }
 
 void FrmAOslt::loadOwnSteps()

@@ -79,13 +79,10 @@ FrmQuerySlog::FrmQuerySlog(QWidget *parent)
 
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     handle(quit, &QPushButton::clicked, [this](bool) { close(); });
-    trapped([this] { Form_Load(); });
 }
 
 void FrmQuerySlog::Form_Load()
 {
-    if (!beginLoad())
-        return;
     const qe::OleDate today = shell::GetServerDate();
     m_starDate->setValue(today);
     m_endDate->setValue(today);

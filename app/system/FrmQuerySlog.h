@@ -25,7 +25,7 @@ public:
     QPushButton &cmdPrint() const { return *m_print; }
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void cmdPrint_Click();
 
     qe::widgets::DateEdit *m_starDate;

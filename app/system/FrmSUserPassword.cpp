@@ -63,7 +63,6 @@ FrmSUserPassword::FrmSUserPassword(QWidget *parent)
     connect(CmdSave, &QPushButton::clicked, this,
             [this] { trapped([this] { CmdSaveClick(); }, {qe::ui::Icon::Critical}); });
     handle(CmdExit, &QPushButton::clicked, [this](bool) { close(); });
-    trapped([this] { Form_Load(); });
 }
 
 void FrmSUserPassword::Form_Load()

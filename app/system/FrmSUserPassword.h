@@ -18,7 +18,7 @@ public:
     bool CheckPassword();
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void CmdSaveClick();
 
     QLineEdit *txtUserid;

@@ -202,7 +202,6 @@ GrantWindow::GrantWindow(GrantDesign design)
     if (m_design.savedLayouts)
         handle(vasUser, &qe::widgets::Grid::cellDoubleClicked,
                [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasUser, col, row); });
-    trapped([this] { Form_Load(); });
 }
 
 QString GrantWindow::userId() const
@@ -214,8 +213,6 @@ QString GrantWindow::userId() const
 
 void GrantWindow::Form_Load()
 {
-    if (!beginLoad())
-        return;
     showAllGroups();
 }
 
@@ -278,11 +275,9 @@ void GrantWindow::DeleteClick()
 
 void GrantWindow::AddClick()
 {
+    // A picker the user may not run has said so and is gone; this window then stays.
     QWidget *picker = shell::WindowRegistry::instance().window(m_design.pickerForm);
     if (!picker)
-        return;
-    picker->show();
-    if (!picker->isVisible())
         return;
     hide();
     bringToFront(picker);
@@ -330,13 +325,10 @@ GrantPicker::GrantPicker(GrantDesign design)
         handle(vasModule, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
             shell::frmAEditGrid::editHeader(*vasModule, col, row);
         });
-    trapped([this] { Form_Load(); });
 }
 
 void GrantPicker::Form_Load()
 {
-    if (!beginLoad())
-        return;
     cboModule->setCurrentIndex(0);
     Refresh();
 }

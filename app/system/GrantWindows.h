@@ -59,7 +59,7 @@ protected:
 private:
     explicit GrantWindow(GrantDesign design);
 
-    void Form_Load();
+    void Form_Load() override;
     void Refresh();
     void DeleteClick();
     void AddClick();
@@ -88,7 +88,7 @@ protected:
 private:
     explicit GrantPicker(GrantDesign design);
 
-    void Form_Load();
+    void Form_Load() override;
     void Refresh();
     void OkClick();
     GrantWindow *grantWindow() const;

@@ -96,13 +96,10 @@ ValueListWindow::ValueListWindow(Design design)
            [this](int col, int) { rejectDuplicate(col, m_design.duplicateMessage); });
     handle(&grid(), &Grid::cellClicked, [this](int col, int) { keepToLastRow(col); });
     handle(&grid(), &Grid::cellDoubleClicked, [this](int col, int) { keepToLastRow(col); });
-    trapped([this] { Form_Load(); });
 }
 
 void ValueListWindow::Form_Load()
 {
-    if (!beginLoad())
-        return;
     viewingSettings();
     bar().setRightStr(QStringLiteral("00000"));
     LoadList();

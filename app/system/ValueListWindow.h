@@ -14,7 +14,6 @@ public:
     static ValueListWindow *frmSPackageMode();
     static ValueListWindow *frmSSendMode();
 
-    void Form_Load();
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
@@ -35,6 +34,9 @@ public:
         std::function<void(const QString &value, const QString &former)> rename;
         std::function<void(const QString &value)> remove;
     };
+
+protected:
+    void Form_Load() override;
 
 private:
     explicit ValueListWindow(Design design);

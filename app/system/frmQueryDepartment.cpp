@@ -25,13 +25,10 @@ frmQueryDepartment::frmQueryDepartment(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&list());
     resize(480, 360);
-    trapped([this] { Form_Load(); });
 }
 
 void frmQueryDepartment::Form_Load()
 {
-    if (!beginPickerLoad())
-        return;
     list().setMaxRows(0);
     QList<core::clsSDepartment> departments;
     if (sysrules::clsBusSDepartment().QueryALL(departments) != 1)

@@ -19,7 +19,7 @@ protected:
     frame::Pick chosenRow() const override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
 };
 
 } // namespace sysapp

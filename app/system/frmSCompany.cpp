@@ -78,7 +78,6 @@ frmSCompany::frmSCompany(QWidget *parent)
     handle(tlbSCompany, &BandBar::NullClick, [this] { NullClick(); });
     handle(tlbSCompany, &BandBar::DeleteClick, [this] { DeleteClick(); });
     handle(tlbSCompany, &BandBar::ExitClick, [this] { close(); });
-    trapped([this] { Form_Load(); });
 }
 
 QLineEdit &frmSCompany::box(const QString &name) const
@@ -88,8 +87,6 @@ QLineEdit &frmSCompany::box(const QString &name) const
 
 void frmSCompany::Form_Load()
 {
-    if (!beginLoad())
-        return;
     shell::ClearForm(*this);
     shell::SetFormLocked(*this, true);
     LoadCompany();

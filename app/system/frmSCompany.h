@@ -31,7 +31,7 @@ public:
     void DeleteClick();
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void LoadCompany();
     // The single-row rule: no company name, no Update or Delete; a name, no Add.
     void SingleRowRule();

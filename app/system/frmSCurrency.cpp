@@ -74,13 +74,10 @@ frmSCurrency::frmSCurrency(QWidget *parent)
     handle(&grid(), &Grid::cellClicked, [this](int col, int) { gridClick(col); });
     handle(&grid(), &Grid::cellDoubleClicked,
            [this](int col, int row) { headerEditorOrLastRow(col, row); });
-    trapped([this] { Form_Load(); });
 }
 
 void frmSCurrency::Form_Load()
 {
-    if (!beginLoad())
-        return;
     bar().setRightStr(QStringLiteral("11100"));
     viewingSettings();
     showColumns(RateNameCol, RateCol, false);

@@ -18,7 +18,6 @@ public:
     QRadioButton &opt1() const { return *m_opt1; }
     QRadioButton &opt2() const { return *m_opt2; }
 
-    void Form_Load();
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
@@ -26,6 +25,9 @@ public:
     void DeleteClick() override;
     void Opt1Click();
     void Opt2Click();
+
+protected:
+    void Form_Load() override;
 
 private:
     void ReadBaseCurrency();

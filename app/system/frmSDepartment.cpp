@@ -39,13 +39,10 @@ frmSDepartment::frmSDepartment(QWidget *parent)
     handle(&grid(), &Grid::cellClicked, [this](int col, int) { gridClick(col); });
     handle(&grid(), &Grid::cellDoubleClicked, [this](int col, int) { gridClick(col); });
     handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
-    trapped([this] { Form_Load(); });
 }
 
 void frmSDepartment::Form_Load()
 {
-    if (!beginLoad())
-        return;
     LoadDepartmentGrid();
     viewingSettings();
     refreshRights();

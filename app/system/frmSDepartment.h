@@ -11,12 +11,14 @@ class frmSDepartment : public frame::MasterGridWindow {
 public:
     explicit frmSDepartment(QWidget *parent = nullptr);
 
-    void Form_Load();
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
+
+protected:
+    void Form_Load() override;
 
 private:
     enum class CancelMode { None, Add, Modify };

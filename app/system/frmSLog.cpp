@@ -110,13 +110,10 @@ frmSLog::frmSLog(QWidget *parent)
         trapped([this] { PrintClick(); }, {qe::ui::Icon::Critical, windowTitle()});
     });
     handle(tlbSLog, &BandBar::ExitClick, [this] { close(); });
-    trapped([this] { Form_Load(); });
 }
 
 void frmSLog::Form_Load()
 {
-    if (!beginLoad())
-        return;
     LoadLogTree();
     vasSLog->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     treeClick();

@@ -31,7 +31,7 @@ private:
     // What Delete removes: nothing chosen, the clicked day, or the rows chosen in the grid.
     enum class DeleteMode { None, Day, Rows };
 
-    void Form_Load();
+    void Form_Load() override;
     void LoadLogTree();
     void treeClick();
     void DeleteClick();

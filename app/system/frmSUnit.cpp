@@ -128,13 +128,10 @@ frmSUnit::frmSUnit(QWidget *parent)
         if (inGrid(old) && !inGrid(now))
             CellChecks(grid().activeCol());
     });
-    trapped([this] { Form_Load(); });
 }
 
 void frmSUnit::Form_Load()
 {
-    if (!beginLoad())
-        return;
     viewingSettings();
     showColumns(ConvGroupCol, ValueCol, false);
     designWidths(IdCol, StandardCol);

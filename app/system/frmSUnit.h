@@ -38,7 +38,7 @@ protected:
     void Form_Activate() override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void BuildTree();
     // Loads all units, or the units of the group; without a record the grid stays as it was.
     void LoadList(bool allUnits, const QString &group = {});

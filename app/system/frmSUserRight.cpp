@@ -148,13 +148,10 @@ frmSUserRight::frmSUserRight(QWidget *parent)
            [this](bool) { openGrantWindow(QStringLiteral("frmSpecialRight")); });
     handle(cmdDataRight, &QPushButton::clicked,
            [this](bool) { openGrantWindow(QStringLiteral("frmDataRight")); });
-    trapped([this] { Form_Load(); });
 }
 
 void frmSUserRight::Form_Load()
 {
-    if (!beginLoad())
-        return;
     LoadUserTree();
     for (const auto &entry : moduleFilter)
         cboModule->addItem(QString::fromUtf8(entry.text));
@@ -450,13 +447,11 @@ void frmSUserRight::openGrantWindow(const QString &name)
         refuse(txtUserID, QStringLiteral("用户ID不能为空，请重新输入！"));
         return;
     }
+    // A grant window the user may not run has said so and is gone; this window then stays.
     QWidget *grants = shell::WindowRegistry::instance().window(name);
     if (!grants)
         return;
     grants->show();
-    // A grant window the user may not run never shows; this window then stays.
-    if (!grants->isVisible())
-        return;
     grants->raise();
     grants->activateWindow();
     hide();

@@ -33,7 +33,7 @@ public:
     QString userId() const;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void LoadUserTree();
     void LoadDepartmentCombo();
     void showAccount();

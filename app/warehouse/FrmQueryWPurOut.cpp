@@ -28,7 +28,6 @@ FrmQueryWPurOut::FrmQueryWPurOut(QWidget *parent)
                             .shownDocumentWindow = QStringLiteral("frmWPurOut")},
                            parent)
 {
-    trapped([this] { Form_Load(); });
 }
 
 } // namespace stockapp

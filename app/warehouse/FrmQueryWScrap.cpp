@@ -30,7 +30,6 @@ FrmQueryWScrap::FrmQueryWScrap(QWidget *parent)
                             .order = QStringLiteral("WH.F_ScrapNo, WI.F_ItemNo")},
                            parent)
 {
-    trapped([this] { Form_Load(); });
 }
 
 } // namespace stockapp

@@ -82,8 +82,9 @@ void Report::run()
         const QString key = column.toLower();
         if (const auto known = slotOf.constFind(key); known != slotOf.cend())
             return *known;
+        // Without a statement there are no rows, and every field shows empty.
         const int index = cursor ? cursor->indexOf(column) : -1;
-        if (index < 0)
+        if (cursor && index < 0)
             throw ReportError(QStringLiteral("报表模板 %1 要显示的列 %2 不在查询结果中")
                                   .arg(QDir::toNativeSeparators(report.path), column));
         columnOfSlot << index;

@@ -35,7 +35,8 @@ public:
     // template has none.
     void setTextField(const QString &name, const QString &value);
     // The statement whose rows the report shows, with its bound values. Without one the
-    // template's own statement runs; without that, the report has no rows.
+    // template's own statement runs; without that, the report has no rows and its fields
+    // show empty (the bare form).
     void setStatement(db::Statement statement);
 
     // Runs the statement on the thread's connection and lays its rows out on pages. Throws

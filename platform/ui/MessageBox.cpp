@@ -6,16 +6,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 namespace qe::ui {
 
 namespace {
-
-Answer firstButton(Buttons buttons)
-{
-    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
-}
 
 QMessageBox::Icon boxIcon(Icon icon)
 {
@@ -49,6 +45,21 @@ QMessageBox::StandardButtons boxButtons(Buttons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton boxButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 Answer answerOf(int button)
 {
     switch (button) {
@@ -63,21 +74,9 @@ Answer answerOf(int button)
     }
 }
 
-// In a program with windows the box is modal; without one (a tool, a server-side run)
-// the message goes to the error stream and the first button is taken.
-Answer showMessage(const Message &m)
-{
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox box(boxIcon(m.icon), m.title, m.text, boxButtons(m.buttons));
-        return answerOf(box.exec());
-    }
-    std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
-    return firstButton(m.buttons);
-}
-
 MessageHandler &handler()
 {
-    static MessageHandler h = showMessage;
+    static MessageHandler h = showModalBox;
     return h;
 }
 
@@ -93,6 +92,19 @@ thread_local Held held;
 MessageHold::MessageHold() : m_first(held.messages.size())
 {
     ++held.holds;
+}
+
+// In a program with windows the box is modal; without one (a tool, a server-side run)
+// the message goes to the error stream and the default button is taken.
+Answer showModalBox(const Message &m)
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QMessageBox box(boxIcon(m.icon), m.title, m.text, boxButtons(m.buttons));
+        box.setDefaultButton(boxButton(m.defaultAnswer));
+        return answerOf(box.exec());
+    }
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
+    return m.defaultAnswer;
 }
 
 MessageHold::~MessageHold()
@@ -114,12 +126,29 @@ QString appTitle()
     return QStringLiteral("Quennick软件");
 }
 
+Answer firstAnswer(Buttons buttons)
+{
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
+
 Answer msgBox(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
-    Message m{text, title, icon, buttons};
+    return msgBox(text, buttons, firstAnswer(buttons), icon, title);
+}
+
+Answer msgBox(const QString &text, Buttons buttons, Answer defaultAnswer, Icon icon,
+              const QString &title)
+{
+    Message m{text, title, icon, buttons, defaultAnswer};
     if (held.holds > 0) {
+        if (buttons != Buttons::Ok) {
+            qCritical("A question was asked while messages are held (inside a transaction), "
+                      "where nobody can answer it: %s",
+                      qUtf8Printable(text));
+            throw std::logic_error("a question asked while messages are held");
+        }
         held.messages.append(std::move(m));
-        return firstButton(buttons);
+        return Answer::Ok;
     }
     return handler()(m);
 }

@@ -17,17 +17,33 @@ struct Message {
     QString title;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // The button that Enter presses: the first one unless the question names another.
+    Answer defaultAnswer = Answer::Ok;
 };
 
 // The title of the system's own messages.
 QString appTitle();
 
+// The answer of the first button of a box: Yes for a question with Yes, else OK.
+Answer firstAnswer(Buttons buttons);
+
+// Shows a message and returns the button pressed; the first button is the default.
 Answer msgBox(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
               const QString &title = appTitle());
+// A question whose default button (the one Enter presses) is defaultAnswer, which must be one
+// of its buttons.
+Answer msgBox(const QString &text, Buttons buttons, Answer defaultAnswer, Icon icon = Icon::None,
+              const QString &title = appTitle());
 
-// While a hold lives on the calling thread, messages are kept back, answered with their first
-// button, and shown in their order when the last hold ends; the data tier holds them while a
-// transaction is open, so no click keeps rows locked that other workstations wait for.
+// The program's way of showing a message: a modal box with the message's default button; the
+// handler in force until another is set.
+Answer showModalBox(const Message &message);
+
+// While a hold lives on the calling thread, messages are kept back and shown in their order
+// when the last hold ends; the data tier holds them while a transaction is open, so no click
+// keeps rows locked that other workstations wait for. A message kept back cannot be answered,
+// so a question (any box with more than OK) asked under a hold is a programming error: it is
+// logged as critical and throws std::logic_error, which ends the transaction.
 class MessageHold {
 public:
     MessageHold();

@@ -92,6 +92,7 @@ protected:
     Window &open()
     {
         window = new Window;
+        window->open();
         window->show();
         return *window;
     }

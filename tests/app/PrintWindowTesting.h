@@ -51,6 +51,7 @@ protected:
     template <class Window> frame::PrintParameterWindow &open()
     {
         window = new Window;
+        EXPECT_TRUE(window->open());
         window->show();
         return *window;
     }
@@ -101,17 +102,15 @@ protected:
         EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("Quennick软件")) << what;
         EXPECT_TRUE(window->isVisible()) << what;
     }
-    // The window just opened showed the refusal alone, was never shown and goes away once
-    // its opener is done with it.
-    void expectRefused(const QString &refusal)
+    // A window the user may not run: its opening shows the refusal alone, loads nothing and
+    // fails, so its opener deletes it unshown.
+    template <class Window> void expectRefused(const QString &refusal)
     {
+        messages.clear();
+        Window refused;
+        EXPECT_FALSE(refused.open());
         EXPECT_EQ(messages.texts(), QStringList{refusal});
-        EXPECT_FALSE(window->isVisible());
-        for (int i = 0; i < 5 && !window.isNull(); ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(refused.isVisible());
     }
 
     QTemporaryDir folder;

@@ -63,6 +63,7 @@ protected:
     FrmAOslt &open()
     {
         window = new FrmAOslt;
+        window->open();
         window->show();
         activate();
         return *window;
@@ -106,6 +107,7 @@ TEST_F(SolutionWindow, ModesFollowTheCardProtocol)
 {
     qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (1, '旧')"));
     window = new FrmAOslt;
+    window->open();
     window->show();
     EXPECT_EQ(usable(), QString()) << "only Exit before the first activation";
     activate();

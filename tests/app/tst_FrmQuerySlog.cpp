@@ -76,6 +76,7 @@ protected:
     FrmQuerySlog &open()
     {
         window = new FrmQuerySlog;
+        window->open();
         window->show();
         return *window;
     }

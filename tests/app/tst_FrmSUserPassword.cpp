@@ -36,6 +36,7 @@ protected:
     FrmSUserPassword &open()
     {
         window = new FrmSUserPassword;
+        window->open();
         window->show();
         QApplication::setActiveWindow(window);
         return *window;

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "app/navigator/FrmMainMenu.h"
 #include "app/shell/Session.h"

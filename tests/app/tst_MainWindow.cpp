@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -15,8 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sodium.h>
 
@@ -61,13 +65,20 @@ TEST_F(MainWindow, ItemsWithoutACommandDoNothing)
     EXPECT_TRUE(main->findChild<QAction *>(QStringLiteral("mnuViewToolbar"))->isChecked());
 }
 
-TEST_F(MainWindow, ExitStoresThePositionUnlessMinimised)
+// The stored position comes back as it was, run after run, and a minimised window stores none.
+TEST_F(MainWindow, ThePositionComesBackAsStoredAndIsKeptWhileMinimised)
 {
     main->setGeometry(40, 50, 700, 500);
     main->close();
     QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
     const QString width = s.value(QStringLiteral("Settings/MainWidth")).toString();
-    EXPECT_EQ(width.toInt(), main->frameGeometry().width() * 15);
+    EXPECT_EQ(width, QStringLiteral("10500"));
+    for (int run = 1; run <= 3; ++run) {
+        main = std::make_unique<shell::MDIMain>();
+        main->show();
+        EXPECT_EQ(main->geometry(), QRect(40, 50, 700, 500)) << "run " << run;
+        main->close();
+    }
 
     main = std::make_unique<shell::MDIMain>();
     main->show();
@@ -77,6 +88,52 @@ TEST_F(MainWindow, ExitStoresThePositionUnlessMinimised)
     EXPECT_EQ(QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"))
                   .value(QStringLiteral("Settings/MainWidth")).toString(),
               width);
+}
+
+// Without a stored position (the first start) the window takes most of the screen.
+TEST_F(MainWindow, AFirstStartTakesMostOfTheScreen)
+{
+    const QSize screen = main->screen()->availableGeometry().size();
+    EXPECT_GE(main->width(), screen.width() * 8 / 10);
+    EXPECT_GE(main->height(), screen.height() * 8 / 10);
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->geometry()));
+}
+
+// 窗口→关闭所有 leaves no child window in the work area, not even one whose window is gone.
+TEST_F(MainWindow, CloseAllLeavesNoFrameEvenAnEmptyOne)
+{
+    auto *gone = new QWidget;
+    main->adopt(gone)->show();
+    delete gone;
+    windowWithGrids();
+    ASSERT_EQ(subWindows().size(), 2);
+    main->findChild<QAction *>(QStringLiteral("mnuCloseAll"))->trigger();
+    EXPECT_TRUE(subWindows().isEmpty());
+}
+
+// The shell's own windows close with their child window when their OK is clicked.
+TEST_F(MainWindow, AboutAndAgreementCloseWithTheirFrames)
+{
+    for (const char *item : {"mnuHelpAbout", "mnuLesience"}) {
+        main->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        ASSERT_EQ(subWindows().size(), 1) << item;
+        QTest::mouseClick(subWindows().first()->findChild<QPushButton *>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(subWindows().isEmpty()) << item;
+    }
+}
+
+// Qt's own buttons, calendar and print dialogs speak Chinese, with Chinese dates and numbers.
+TEST(QtTexts, QtsOwnTextsAreChinese)
+{
+    ASSERT_TRUE(shell::speakChinese()) << "Qt's translations (qt6-translations-l10n) are missing";
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("是(&Y)"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("否(&N)"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+    EXPECT_EQ(QLocale().dayName(1), QStringLiteral("星期一"));
 }
 
 TEST_F(MainWindow, GridLayoutsAreSavedOnlyWithTheRight)

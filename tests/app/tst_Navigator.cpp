@@ -1,9 +1,11 @@
-#include "ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "app/navigator/FrmMainMenu.h"
 #include "app/navigator/FunctionCatalogue.h"
 #include "app/navigator/WindowModes.h"
 #include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/report/FrmReports.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 
@@ -129,6 +131,7 @@ TEST_F(Navigator, TheTreeShowsOnlyWhatTheRightsAllow)
         qe::test::clearTables({"T_SRight"});
         grant(QStringLiteral("u1"), c.rights);
         navigator::FrmMainMenu nav;
+        nav.open();
         EXPECT_EQ(leafTexts(nav.modulesView()), c.leaves);
         EXPECT_EQ(nav.modulesView().nodeCount(), 15 + 35 + c.leaves.size());
         EXPECT_EQ(nav.userName(), QStringLiteral("张三"));
@@ -140,6 +143,7 @@ TEST_F(Navigator, ASectionBlockWithholdsTheSection)
     qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('u1', 'SYSMod', 'Mod01')"));
     qe::test::execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '广州测试公司')"));
     navigator::FrmMainMenu nav;
+    nav.open();
     EXPECT_EQ(nav.modulesView().nodeByKey(QStringLiteral("Administration")), nullptr);
     EXPECT_EQ(leafTexts(nav.modulesView()).size(), 5);
     EXPECT_NE(nav.modulesView().nodeByKey(QStringLiteral("HumanResources")), nullptr);
@@ -193,6 +197,45 @@ TEST_F(Navigator, TheCloseBoxOnlyHidesTheNavigator)
     main->mnuCloseAll_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")), nullptr);
+}
+
+TEST_F(Navigator, OpensAtItsDesignedSizeAndNamesTheProgramUntilACompanyIsEntered)
+{
+    navigator::FrmMainMenu &nav = open();
+    EXPECT_EQ(nav.companyName(), QStringLiteral("QuennickERP"));
+    EXPECT_GE(nav.width(), navigator::FrmMainMenu::designedSize().width());
+    EXPECT_GE(nav.height(), navigator::FrmMainMenu::designedSize().height());
+}
+
+// The templates the program ships are filed in the print tree by qe-setup at every start; a
+// click previews the template as it stands, for a user holding the group's right.
+TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
+{
+    for (int run = 0; run < 2; ++run)
+        navigator::seedPrintTree(qe::db::Connection::ofThread(), QStringLiteral(QE_REPORTS),
+                                 QStringLiteral("admin"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_PrintReport")).toInt(),
+              int(navigator::printTemplates().size()));
+    navigator::FrmMainMenu &nav = open();
+    nav.findChild<QTabWidget *>(QStringLiteral("MainMenuTab"))->setCurrentIndex(2);
+    nav.MainMenuTab_Click();
+    EXPECT_EQ(nav.printView().nodeCount(), 1 + int(navigator::printTemplates().size()));
+    QTreeWidgetItem *form = nav.printView().findText(QStringLiteral("采购退料单"));
+    ASSERT_NE(form, nullptr);
+    nav.PrintView_NodeClick(form);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+
+    messages.clear();
+    qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('u1', 'Report', '%1')")
+                          .arg(QLatin1String(navigator::programFormsGroup)));
+    nav.PrintView_NodeClick(form);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    QList<qe::report::FrmReports *> previews;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w); preview && preview->isVisible())
+            previews << preview;
+    ASSERT_EQ(previews.size(), 1);
+    delete previews.first();
 }
 
 TEST_F(Navigator, ReportEntriesNeedTheirGroupRight)

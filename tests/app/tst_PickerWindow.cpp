@@ -152,12 +152,14 @@ public:
         : PickerWindow(QStringLiteral("frmTestPicker"), QStringLiteral("picker"),
                        QStringLiteral("gridTest"), {{QStringLiteral("key")}})
     {
-        EXPECT_TRUE(beginPickerLoad()) << "a picker outside the catalogue has no run right";
-        fillList(1, [this](int r) { list().setText(r, 1, QStringLiteral("C")); });
     }
     void cancelNow() { cancel(); }
 
 protected:
+    void Form_Load() override
+    {
+        fillList(1, [this](int r) { list().setText(r, 1, QStringLiteral("C")); });
+    }
     Pick chosenRow() const override
     {
         return {{{list().text(list().activeRow(), 1),
@@ -172,6 +174,7 @@ TEST(PickerWriteBack, CancelWritesNothingAndADoubleClickedRowIsWrittenBack)
     for (Kind kind : {Kind::Cell, Kind::Box, Kind::Tag, Kind::Lines, Kind::Values}) {
         Caller caller;
         QPointer<OneRowPicker> picker = new OneRowPicker;
+        ASSERT_TRUE(picker->open()) << "a picker outside the catalogue has no run right";
         picker->setTarget(targetOf(kind, caller));
         picker->show();
         picker->cancelNow();
@@ -181,6 +184,7 @@ TEST(PickerWriteBack, CancelWritesNothingAndADoubleClickedRowIsWrittenBack)
     }
     Caller caller;
     QPointer<OneRowPicker> picker = new OneRowPicker;
+    ASSERT_TRUE(picker->open());
     picker->setTarget(targetOf(Kind::Lines, caller));
     // The modal showing returns once the double-click has written the row and closed it.
     QTimer::singleShot(0, picker, [picker] {

@@ -204,14 +204,8 @@ TEST_F(PrintWindows, AFailedPrintTellsTheOneMessage)
 TEST_F(PrintWindows, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
 {
     grantPrints(0);
-    const std::pair<std::function<void()>, QString> cases[] = {
-        {[&] { open<stockapp::FrmQueryWPurOut>(); }, u"对不起，您没有查看本表单的权限！"_s},
-        {[&] { open<stockapp::FrmQueryWScrap>(); }, u"对不起，您没有查看本报表的权限！"_s}};
-    for (const auto &[openIt, refusal] : cases) {
-        messages.clear();
-        openIt();
-        expectRefused(refusal);
-    }
+    expectRefused<stockapp::FrmQueryWPurOut>(u"对不起，您没有查看本表单的权限！"_s);
+    expectRefused<stockapp::FrmQueryWScrap>(u"对不起，您没有查看本报表的权限！"_s);
 }
 
 } // namespace

@@ -209,15 +209,9 @@ TEST_F(ProductionPrints, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
 {
     grantPrints(0);
     const QString report = u"对不起，您没有查看本报表的权限！"_s;
-    const std::pair<std::function<void()>, QString> cases[] = {
-        {[&] { open<prodapp::FrmQueryMReqBuy>(); }, report},
-        {[&] { open<prodapp::FrmQueryMScrap>(); }, u"对不起，您没有查看本表单的权限！"_s},
-        {[&] { open<prodapp::FrmQueryMRepair>(); }, report}};
-    for (const auto &[openIt, refusal] : cases) {
-        messages.clear();
-        openIt();
-        expectRefused(refusal);
-    }
+    expectRefused<prodapp::FrmQueryMReqBuy>(report);
+    expectRefused<prodapp::FrmQueryMScrap>(u"对不起，您没有查看本表单的权限！"_s);
+    expectRefused<prodapp::FrmQueryMRepair>(report);
 }
 
 } // namespace

@@ -70,6 +70,7 @@ class PurchReports : public qe::test::ReportWindowTest {
 protected:
     void SetUp() override
     {
+        ReportWindowTest::SetUp();
         qe::test::clearTables({"t_dataright"});
         qe::test::grantRunRights({"Cap007", "Wap003", "Wap014", "Aap058", "Aap080", "Aap081"});
     }
@@ -89,6 +90,7 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
         qe::test::seedDocuments(report);
         execute(QStringLiteral("delete from t_dataright"));
         window = report.open();
+        window->open();
         window->show();
         ReportWindowDriver d(*window);
         const auto shown = [&] {

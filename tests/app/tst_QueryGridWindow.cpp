@@ -38,6 +38,7 @@ protected:
     void runReport(const QString &select)
     {
         window = new TestReport(select);
+        window->open();
         window->show();
         qe::test::ReportWindowDriver(*window).setDates("", "");
         QTest::mouseClick(button("cmdok"), Qt::LeftButton);

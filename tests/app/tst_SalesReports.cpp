@@ -41,6 +41,7 @@ protected:
     {
         delete window;
         window = make();
+        window->open();
         window->show();
         return ReportWindowDriver(*window);
     }

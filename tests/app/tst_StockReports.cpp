@@ -140,6 +140,7 @@ class StockReports : public qe::test::ReportWindowTest {
 protected:
     void SetUp() override
     {
+        ReportWindowTest::SetUp();
         qe::test::grantRunRights({"Aap025", "Aap026", "Wap003", "Wap015", "Wap016", "Wap017",
                                   "Aap027", "Wap011", "Wap018", "Aap087"});
         qe::test::clearTables({"t_dataright"});
@@ -169,6 +170,7 @@ TEST_F(StockReports, TextRangesCompareAsTextAndOrderBatchesAsNumbers)
         SCOPED_TRACE(report->name);
         qe::test::seedDocuments(*report);
         QPointer<frame::QueryGridWindow> window(report->open());
+        window->open();
         window->show();
         ReportWindowDriver d(*window);
         d.setDates("", "");

@@ -77,6 +77,7 @@ protected:
     void open()
     {
         window = GetParam().make();
+        window->open();
         window->show();
     }
     void click(Command command) { qe::test::clickCommand(window->bar(), command); }
@@ -197,6 +198,7 @@ TEST(ValueListRights, OnlyThePackingModeWindowKeepsItsFixedCode)
     for (auto [make, usable] : {std::pair{&ValueListWindow::frmSPackageMode, "A"},
                                 std::pair{&ValueListWindow::frmSSendMode, ""}}) {
         QPointer<ValueListWindow> window = make();
+        window->open();
         window->show();
         EXPECT_EQ(qe::test::usableCommands(window->bar()), QString::fromLatin1(usable))
             << window->objectName().toStdString();

@@ -42,6 +42,7 @@ protected:
                                          "F_ApprovedRight) values ('U1', 'Aap070', 1, 1)"));
         shell::Session::current().userId = QStringLiteral("U1");
         window = new frmABcOitm;
+        window->open();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -62,6 +62,7 @@ protected:
     frmAQueryCaiGou1 &open()
     {
         window = new frmAQueryCaiGou1;
+        window->open();
         window->show();
         return *window;
     }
@@ -309,10 +310,10 @@ TEST_F(QuotationReport, AnEmptyGridsHeaderOpensTheEditorOnlyWithItsRight)
 TEST_F(QuotationReport, AUserWithoutTheRunRightCannotOpenIt)
 {
     qe::test::clearTables({"T_SRight"});
-    open();
-    QTest::qWait(10);
+    frmAQueryCaiGou1 refused;
+    EXPECT_FALSE(refused.open());
     EXPECT_EQ(messages.texts(), QStringList(noRight));
-    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(refused.isVisible());
 }
 
 TEST_F(QuotationReport, AStatementTheDatabaseRejectsEndsInItsMessageAndAnEmptyGrid)

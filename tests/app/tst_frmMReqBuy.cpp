@@ -176,6 +176,7 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
                                     "在保存之前是否检测数据，保存后数据将无法移动，是否保存?")});
+    EXPECT_EQ(messages.messages()[0].defaultAnswer, qe::ui::Answer::No) << "Enter must not save";
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ReqNo, ':', F_UserID, ':', "
                                         "F_DepartmentID) from t_mreqbuyh")),
               QStringLiteral("%1:U1:D1").arg(number));

@@ -55,6 +55,7 @@ protected:
     frmQueryAllItemNo &open(int row = 2, const QString &tag = {})
     {
         finder = new frmQueryAllItemNo;
+        finder->open();
         finder->Tag = tag;
         finder->getSpreadName(caller, row, 1);
         finder->show();

@@ -40,6 +40,7 @@ protected:
     frmQueryBCust &open()
     {
         lookup = new frmQueryBCust;
+        lookup->open();
         lookup->FillCustNo(box);
         lookup->show();
         return *lookup;

@@ -33,6 +33,7 @@ protected:
     frmQueryDepartment &open()
     {
         finder = new frmQueryDepartment;
+        finder->open();
         finder->getTextBox(box);
         finder->show();
         return *finder;

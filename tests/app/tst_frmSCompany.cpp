@@ -58,6 +58,7 @@ protected:
     frmSCompany &open()
     {
         window = new frmSCompany;
+        window->open();
         window->show();
         return *window;
     }

@@ -76,6 +76,7 @@ protected:
         delete window;
         if (again) {
             window = new frmSCurrency;
+            window->open();
             window->show();
         }
         return *window;

@@ -7,8 +7,6 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -66,6 +64,7 @@ protected:
     frmSDepartment &open()
     {
         window = new frmSDepartment;
+        window->open();
         window->show();
         return *window;
     }
@@ -242,20 +241,12 @@ TEST_F(DepartmentWindow, DeleteAsksThenRemovesTheRow)
 TEST_F(DepartmentWindow, AUserWithoutTheRunRightIsRefusedWhoeverOpensTheWindow)
 {
     qe::test::execute(QStringLiteral("update T_SRight set F_RunRight = 0"));
-    QMdiArea area;
-    area.show();
+    seed(2);
     window = new frmSDepartment;
+    EXPECT_FALSE(window->open());
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
-    QPointer<QMdiSubWindow> holder = area.addSubWindow(window);
-    holder->setAttribute(Qt::WA_DeleteOnClose);
-    holder->show();
     EXPECT_FALSE(window->isVisible());
-    for (int i = 0; i < 5 && (window || holder); ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EXPECT_TRUE(window.isNull());
-    EXPECT_TRUE(holder.isNull()) << "no empty child window is left in the main window";
+    EXPECT_EQ(window->grid().maxRows(), 0) << "nothing is loaded";
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_SLog")), QStringLiteral("0"));
 }
 

@@ -81,6 +81,7 @@ protected:
     frmSLog &open()
     {
         window = new frmSLog;
+        window->open();
         window->show();
         return *window;
     }

@@ -71,6 +71,7 @@ protected:
     frmSUnit &open()
     {
         window = new frmSUnit;
+        window->open();
         window->show();
         return *window;
     }

@@ -57,6 +57,7 @@ protected:
     frmSUserRight &open()
     {
         window = new frmSUserRight;
+        window->open();
         window->show();
         QApplication::setActiveWindow(window);
         return *window;

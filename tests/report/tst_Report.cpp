@@ -163,13 +163,11 @@ TEST_F(ReportTest, AColumnTheResultLacksIsAnErrorNamingItAndTheTemplate)
         {"SELECT F_PlaceName, F_ItemNo, F_ItemName, F_Qty, F_InDate FROM report_stock", "CA"},
         {"SELECT 'x' CA, F_PlaceName, F_ItemNo, F_ItemName, F_InDate FROM report_stock", "F_Qty"},
         {"SELECT 'x' CA, F_ItemNo, F_ItemName, F_Qty, F_InDate FROM report_stock", "F_PlaceName"},
-        {"", "F_PlaceName"}, // no statement, and the template has none of its own
     };
     for (const Case &c : cases) {
         Report report;
         report.load(test::stockListTemplate);
-        if (*c.statement)
-            report.setStatement({QString::fromUtf8(c.statement), {}});
+        report.setStatement({QString::fromUtf8(c.statement), {}});
         const QString error = errorOf([&] { report.run(); });
         EXPECT_TRUE(
             error.contains(QStringLiteral("列 %1 不在查询结果中").arg(QLatin1String(c.missing))))
@@ -184,6 +182,21 @@ TEST_F(ReportTest, AColumnTheResultLacksIsAnErrorNamingItAndTheTemplate)
                                         "f_qty, f_indate FROM report_stock"),
                          {}});
     EXPECT_EQ(errorOf([&] { report.run(); }), QString());
+}
+
+// The print tree previews a template as it stands: without a statement of the window's or its
+// own, it shows its bare form, one page of its texts with every field empty.
+TEST_F(ReportTest, ATemplateWithoutAnyStatementShowsItsBareForm)
+{
+    Report report;
+    report.load(test::stockListTemplate);
+    EXPECT_EQ(errorOf([&] { report.run(); }), QString());
+    EXPECT_EQ(report.pageCount(), 1);
+    const QString pdf = folder.filePath(QStringLiteral("bare.pdf"));
+    report.exportPdf(pdf);
+    const QString text = test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(u"库存明细表物料编号物料名称数量入库日期")) << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"M0")) << qPrintable(text);
 }
 
 TEST_F(ReportTest, TemplateFaultsNameTheFileTheLineAndTheFault)

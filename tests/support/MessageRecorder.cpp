@@ -8,9 +8,7 @@ MessageRecorder::MessageRecorder()
         m_messages.append(m);
         if (!m_answers.isEmpty())
             return m_answers.dequeue();
-        return m.buttons == ui::Buttons::YesNo || m.buttons == ui::Buttons::YesNoCancel
-                   ? ui::Answer::Yes
-                   : ui::Answer::Ok;
+        return ui::firstAnswer(m.buttons);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -36,6 +37,7 @@ public:
         grantRunRights(rights);
         clearTables({"t_dataright"});
         m_window = open();
+        m_window->open();
         m_owned.reset(m_window.data(), [window = m_window](frame::QueryGridWindow *) {
             if (window) {
                 window->close();
@@ -228,6 +230,7 @@ inline void checkDocumentReport(const DocumentReport &r)
     SCOPED_TRACE(r.name);
     seedDocuments(r);
     QPointer<frame::QueryGridWindow> window(r.open());
+    window->open();
     window->show();
     ReportWindowDriver d(*window);
     const auto shown = [&] {
@@ -272,18 +275,16 @@ inline void checkDocumentReport(const DocumentReport &r)
     delete window.data();
 }
 
-// A test of report windows: opens one at a time, records the messages, closes it after.
-class ReportWindowTest : public ::testing::Test {
+// A test of report windows: opens one at a time as the navigator does, inside the main window,
+// records the messages, and closes the windows after.
+class ReportWindowTest : public ShellFixture {
 protected:
-    void TearDown() override { delete window.data(); }
     template <class Window> ReportWindowDriver open()
     {
-        window = new Window;
-        window->show();
+        window = ShellFixture::open<Window>();
         return ReportWindowDriver(*window);
     }
 
-    MessageRecorder messages;
     QPointer<frame::QueryGridWindow> window;
 };
 

@@ -17,9 +17,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qe::ui::setMessageHandler([](const qe::ui::Message &m) {
         std::fprintf(stderr, "[message] %s: %s\n", qPrintable(m.title), qPrintable(m.text));
-        return m.buttons == qe::ui::Buttons::YesNo || m.buttons == qe::ui::Buttons::YesNoCancel
-                   ? qe::ui::Answer::Yes
-                   : qe::ui::Answer::Ok;
+        return qe::ui::firstAnswer(m.buttons);
     });
     ::testing::InitGoogleTest(&argc, argv);
     qe::test::installDatabaseEnvironment();

@@ -209,9 +209,7 @@ int work(const Options &o)
         const MessageKind kind = classify(m.text);
         journal.message(kind, m.text);
         ++figures.messages[kind];
-        return m.buttons == qe::ui::Buttons::YesNo || m.buttons == qe::ui::Buttons::YesNoCancel
-                   ? qe::ui::Answer::Yes
-                   : qe::ui::Answer::Ok;
+        return qe::ui::firstAnswer(m.buttons);
     });
 
     const QDeadlineTimer deadline(std::chrono::seconds(o.seconds));

@@ -1,14 +1,18 @@
 #include "ShellFixture.h"
 
 #include "app/navigator/FrmMainMenu.h"
+#include "app/navigator/FunctionCatalogue.h"
 #include "app/shell/Session.h"
+#include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmSUser.h"
+#include "platform/db/Connection.h"
 #include "records/core/SysRecords.h"
 #include "stores/system/clsDataSUser.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QSettings>
 
 namespace qe::test {
@@ -18,6 +22,7 @@ void ShellFixture::SetUp()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
     clearTables({"T_SUser", "T_SRight", "T_SSpecRight", "T_SSpecModule", "T_SCompany"});
     shell::Session::current() = shell::Session{};
+    shell::registerShellWindows(shell::WindowRegistry::instance());
     navigator::registerWindows(shell::WindowRegistry::instance());
     main = std::make_unique<shell::MDIMain>();
     main->show();
@@ -27,6 +32,8 @@ void ShellFixture::TearDown()
 {
     if (shell::frmSUser *login = shell::frmSUser::loaded())
         delete login;
+    main->mnuCloseAll_Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main.reset();
     QApplication::processEvents();
 }
@@ -59,6 +66,27 @@ void ShellFixture::logIn(const QString &userId, const QString &userName)
     s.userId = userId;
     s.userName = userName;
     s.loginName = userId;
+}
+
+void ShellFixture::logInAsAdministrator()
+{
+    clearTables({"T_SModule"});
+    addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
+    db::Connection &db = db::Connection::ofThread();
+    navigator::seedModuleTable(db);
+    navigator::grantEveryRight(db, QStringLiteral("admin"));
+    logIn(QStringLiteral("admin"), QStringLiteral("系统管理员"));
+}
+
+QWidget *ShellFixture::openWindow(const QString &name) const
+{
+    return main->openBesideNavigator(name);
+}
+
+QList<QMdiSubWindow *> ShellFixture::subWindows() const
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return main->findChild<QMdiArea *>()->subWindowList();
 }
 
 } // namespace qe::test
