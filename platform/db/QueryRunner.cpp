@@ -254,21 +254,18 @@ bool QueryRunner::start(const Statement &statement)
     auto run = std::make_shared<Run>();
     m_run = run;
     m_thread = QThread::create([this, run, sql] {
-        const auto show = [this, run](std::function<void()> step) {
-            QMetaObject::invokeMethod(
-                this,
-                [run, step = std::move(step)] {
-                    if (!run->cancelled)
-                        step();
-                },
-                Qt::QueuedConnection);
-        };
         std::optional<DbError> error;
         try {
             fetchRows(
                 sql, run->cancelled, run->connectionId,
                 [&](ResultColumns columns) {
-                    show([this, columns = std::move(columns)] { Q_EMIT columnsKnown(columns); });
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, run, columns = std::move(columns)] {
+                            if (!run->cancelled)
+                                Q_EMIT columnsKnown(columns);
+                        },
+                        Qt::QueuedConnection);
                 },
                 [&](TextRows rows) {
                     while (!run->room.tryAcquire(1, 50))
