@@ -431,7 +431,11 @@ TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
     EXPECT_EQ(g.text(1, 3), QStringLiteral("垫片"));
     EXPECT_EQ(g.activeRow(), 1);
     EXPECT_EQ(g.activeCol(), 6);
-    ASSERT_TRUE(QTest::qWaitFor([&g] { return QApplication::focusWidget() == &g; }));
+    // The grid or the editor it opened on the cell.
+    ASSERT_TRUE(QTest::qWaitFor([&g] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus == &g || g.isAncestorOf(focus);
+    })) << QApplication::focusWidget();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g.text(1, 6), QStringLiteral("7"));
