@@ -133,8 +133,8 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
         auto *line = new QLineEdit(&parent);
         if (f.kind == FieldKind::Password)
             line->setEchoMode(QLineEdit::Password);
-        if (f.length > 0)
-            line->setMaxLength(f.length);
+        if (f.most > 0)
+            line->setMaxLength(f.most);
         w = line;
         break;
     }
@@ -204,10 +204,10 @@ FieldBinding FieldBinding::check(const Check &check) const
     return f;
 }
 
-FieldBinding FieldBinding::maxLength(int n) const
+FieldBinding FieldBinding::length(int n) const
 {
     FieldBinding f = *this;
-    f.length = n;
+    f.most = n;
     return f;
 }
 
@@ -514,13 +514,13 @@ void FieldBindings::limitToTable(const QString &table, const qe::RecordType *typ
         const QString column =
             type ? (p && p->hasColumn() ? p->columnName() : QString()) : f.property;
         const int width = column.isEmpty() ? 0 : columnWidth(table, column);
-        const int most =
-            width > 0 && f.length > 0 ? std::min(width, f.length) : std::max(width, f.length);
-        if (most == 0)
+        const int longest =
+            width > 0 && f.most > 0 ? std::min(width, f.most) : std::max(width, f.most);
+        if (longest == 0)
             continue;
-        m_tableWidths.insert(f.name, most);
+        m_tableWidths.insert(f.name, longest);
         if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
-            line->setMaxLength(most);
+            line->setMaxLength(longest);
     }
 }
 
