@@ -287,7 +287,7 @@ int columnWidth(const QString &table, const QString &column)
     static QHash<QString, QHash<QString, int>> widths;
     const QString key = table.toLower();
     if (!widths.contains(key)) {
-        QHash<QString, int> &of = widths[key];
+        QHash<QString, int> of;
         qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
             {QStringLiteral("select lower(column_name), character_maximum_length "
                             "from information_schema.columns "
@@ -295,6 +295,7 @@ int columnWidth(const QString &table, const QString &column)
              {table}});
         while (rows.next())
             of.insert(rows.value(0).toString(), rows.value(1).toInt());
+        widths.insert(key, of);
     }
     return widths.value(key).value(column.toLower());
 }
