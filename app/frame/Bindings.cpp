@@ -579,6 +579,8 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
         QWidget &w = widget(f.name);
         if (const std::optional<QString> reset = check.resetText(false))
             setFieldText(w, *reset);
+        if (!w.window()->isActiveWindow())
+            w.window()->activateWindow();
         w.setFocus();
         if (auto *line = qobject_cast<QLineEdit *>(&w))
             line->selectAll();
