@@ -232,7 +232,8 @@ TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     QList<qe::report::FrmReports *> previews;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w); preview && preview->isVisible())
+        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w);
+            preview && preview->isVisible())
             previews << preview;
     ASSERT_EQ(previews.size(), 1);
     delete previews.first();

@@ -69,11 +69,10 @@ protected:
     // function catalogue gives its name.
     static bool guarded(const RegisteredWindow &w)
     {
-        return !w.runRight.isEmpty()
-               || scalar(QStringLiteral("select count(*) from T_SModule where F_Forms = '%1'")
-                             .arg(w.formName))
-                          .toInt()
-                      > 0;
+        return !w.runRight.isEmpty() ||
+               scalar(QStringLiteral("select count(*) from T_SModule where F_Forms = '%1'")
+                          .arg(w.formName))
+                       .toInt() > 0;
     }
     // The window's usage-log rows as "rows:rows with an end".
     static QString usageLog(const QString &code)

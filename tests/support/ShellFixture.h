@@ -49,8 +49,8 @@ protected:
     // registered for it first, so a test needs no module's registration.
     template <class Window> Window *open() const
     {
-        const QString name =
-            QString::fromLatin1(Window::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+        const QString name = QString::fromLatin1(Window::staticMetaObject.className())
+                                 .section(QStringLiteral("::"), -1);
         if (!shell::WindowRegistry::instance().has(name))
             shell::WindowRegistry::instance().add(name, [] { return new Window; });
         return open<Window>(name);

@@ -30,12 +30,9 @@ TEST(MessageBox, EnterPressesTheDefaultButtonOfTheBoxOnScreen)
         Buttons buttons;
         Answer defaultAnswer;
     } cases[] = {
-        {Buttons::YesNo, Answer::No},
-        {Buttons::YesNo, Answer::Yes},
-        {Buttons::OkCancel, Answer::Cancel},
-        {Buttons::OkCancel, Answer::Ok},
-        {Buttons::YesNoCancel, Answer::Cancel},
-        {Buttons::Ok, Answer::Ok},
+        {Buttons::YesNo, Answer::No},           {Buttons::YesNo, Answer::Yes},
+        {Buttons::OkCancel, Answer::Cancel},    {Buttons::OkCancel, Answer::Ok},
+        {Buttons::YesNoCancel, Answer::Cancel}, {Buttons::Ok, Answer::Ok},
     };
     for (const auto &c : cases)
         EXPECT_EQ(enterOn({QStringLiteral("是否保存?"), appTitle(), Icon::Exclamation, c.buttons,
