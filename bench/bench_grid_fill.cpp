@@ -1,11 +1,12 @@
+#include "app/frame/ResultRows.h"
 #include "bench/support/BenchDatabase.h"
-#include "platform/db/Cursor.h"
+#include "platform/db/QueryRunner.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/PrivateDatabase.h"
 
+#include <QEventLoop>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,9 @@
 #include <malloc.h>
 
 // A result grid filled from a query of 100,000 rows of twelve columns through the grid's bulk
-// path, beside the same rows fetched bare: the grid's price is the ratio of the two times, and
-// the heap it keeps for the rows over the bytes of the rows' text.
+// path (the query runner's batches appended as they come), beside the same rows fetched bare:
+// the grid's price is the ratio of the two times, and the heap it keeps for the rows over the
+// bytes of the rows' text.
 namespace {
 
 constexpr int rowCount = 100000;
@@ -43,12 +45,35 @@ void ensureRows()
     Q_UNUSED(made);
 }
 
+const QString everyRow = QStringLiteral("select * from bench_grid_rows");
+
 QSqlQuery selectRows()
 {
     QSqlQuery q(qe::test::privateDatabase());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select * from bench_grid_rows"));
+    q.prepare(everyRow);
     return q;
+}
+
+// The rows through a query runner into the grid, batch by batch, as a report window takes
+// them; false when the run failed.
+bool fillThroughRunner(qe::widgets::GridModel &grid)
+{
+    grid.setMaxRows(0);
+    qe::db::QueryRunner runner;
+    QEventLoop loop;
+    bool failed = false;
+    QObject::connect(
+        &runner, &qe::db::QueryRunner::rowsArrived, &loop,
+        [&](const qe::db::TextRows &rows) { grid.appendRows(frame::ResultRows(rows)); });
+    QObject::connect(&runner, &qe::db::QueryRunner::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&runner, &qe::db::QueryRunner::failed, &loop, [&] {
+        failed = true;
+        loop.quit();
+    });
+    runner.start({everyRow, {}});
+    loop.exec();
+    return !failed;
 }
 
 double bareSecondsPerPass = 0;
@@ -78,13 +103,8 @@ HeldMemory memoryOfAFill()
     const double before = heapInUse();
     qe::widgets::GridModel grid;
     grid.setMaxCols(columnCount);
-    {
-        QSqlQuery q = selectRows();
-        if (!q.exec())
-            return memory;
-        qe::db::Cursor rows(std::move(q));
-        grid.fill(rows);
-    }
+    if (!fillThroughRunner(grid))
+        return memory;
     memory.heldBytes = heapInUse() - before;
     for (int row = 1; row <= grid.maxRows(); ++row)
         for (int col = 1; col <= columnCount; ++col)
@@ -130,13 +150,10 @@ void GridBulkFill(benchmark::State &state)
     grid.setMaxCols(columnCount);
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        QSqlQuery q = selectRows();
-        if (!q.exec()) {
-            state.SkipWithError(qPrintable(q.lastError().text()));
+        if (!fillThroughRunner(grid)) {
+            state.SkipWithError("the run failed");
             break;
         }
-        qe::db::Cursor rows(std::move(q));
-        grid.fill(rows);
         if (grid.maxRows() != rowCount) {
             state.SkipWithError("the grid missed rows");
             break;

@@ -5,18 +5,26 @@
 #include "platform/widgets/Grid.h"
 #include "tests/support/PrivateDatabase.h"
 
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlError>
-#include <QSqlRecord>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
 // A report query window showing 100,000 result rows (the quotation report: 1,000 quotations
 // of 100 lines, every column of header and line) beside a bare fetch of the same statement
-// with the same bound values: the window's price is the ratio of the two times.
+// with the same bound values: the window's price is the ratio of the two times. The run goes
+// on a worker thread; what the user sees of it is measured on the GUI thread: how soon the
+// first rows show, the longest time the event loop does not turn, and how soon "停止" ends the
+// server's query.
 namespace {
 
 constexpr int quotations = 1000;
@@ -51,12 +59,14 @@ void ensureRows()
     Q_UNUSED(made);
 }
 
-// The window with its dates set to the whole of March, where every quotation lies.
+// The window, shown, with its dates set to the whole of March, where every quotation lies.
 std::unique_ptr<purchapp::frmAQueryCaiGou1> reportWindow()
 {
     auto window = std::make_unique<purchapp::frmAQueryCaiGou1>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->open();
+    window->resize(1024, 700);
+    window->show();
     const auto set = [&](const char *box, QDate date) {
         window->findChild<qe::widgets::DateEdit *>(QString::fromLatin1(box))
             ->setValue(qe::OleDate::fromDate(date));
@@ -111,25 +121,134 @@ void BareFetch(benchmark::State &state)
 }
 BENCHMARK(BareFetch)->Name("QueryGrid/bare_fetch")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// "执行" in the report window: the data-right look-up, the statement and the grid's bulk fill
-// with the totals row; vs_bare is its time over the bare fetch's.
+// One "执行" as the GUI thread lives it, in seconds from the click: when the first rows were in
+// the grid, the longest gap between two turns of the event loop (the click's own time
+// included), and when the run ended. With stopAtFirstRows, "停止" is pressed as the first rows
+// show, and stopped is when the server no longer ran the statement.
+struct RunSeen {
+    double firstRows = -1;
+    double longestBlock = 0;
+    double whole = 0;
+    double stopped = -1;
+};
+
+// How many statements of the report the server runs for others than the benchmark.
+int reportQueriesOnServer()
+{
+    QSqlQuery q(qe::test::privateDatabase());
+    q.exec(QStringLiteral("select count(*) from information_schema.processlist where info like "
+                          "'%from t_cpriceh h join t_cpricei%' and id <> connection_id()"));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+RunSeen runOnce(purchapp::frmAQueryCaiGou1 &window, bool stopAtFirstRows)
+{
+    RunSeen seen;
+    QElapsedTimer clock;
+    const auto now = [&] { return double(clock.nsecsElapsed()) / 1e9; };
+    double lastTurn = 0;
+    QTimer turns;
+    turns.setTimerType(Qt::PreciseTimer);
+    turns.setInterval(1);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        seen.longestBlock = std::max(seen.longestBlock, now() - lastTurn);
+        lastTurn = now();
+    });
+    QEventLoop loop;
+    QTimer stopWatch; // after "停止", until the server lets go of the statement
+    stopWatch.setInterval(5);
+    double stopAt = 0;
+    QObject::connect(&stopWatch, &QTimer::timeout, [&] {
+        if (reportQueriesOnServer() == 0) {
+            seen.stopped = now() - stopAt;
+            stopWatch.stop();
+        }
+    });
+    const auto firstRows =
+        QObject::connect(window.grid().model(), &QAbstractItemModel::rowsInserted, [&] {
+            if (seen.firstRows >= 0)
+                return;
+            seen.firstRows = now();
+            if (stopAtFirstRows) {
+                stopAt = now();
+                window.cmdstop_Click();
+                stopWatch.start();
+            }
+        });
+    const auto ended = QObject::connect(&window, &frame::QueryGridWindow::runEnded, [&] {
+        seen.whole = now();
+        if (!stopWatch.isActive())
+            loop.quit();
+    });
+    QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&] {
+        if (!stopWatch.isActive() && seen.whole > 0)
+            loop.quit();
+    });
+    clock.start();
+    turns.start();
+    window.cmdok_Click();
+    loop.exec();
+    QObject::disconnect(firstRows);
+    QObject::disconnect(ended);
+    return seen;
+}
+
+// "执行" in the report window: the data-right look-up, the statement, the rows through the
+// query runner into the grid's bulk path, and the totals row; vs_bare is its time over the
+// bare fetch's, first_rows_ms when the first rows were in the grid and longest_block_ms the
+// longest the GUI thread did not turn its event loop.
 void ReportRun(benchmark::State &state)
 {
     ensureRows();
     auto window = reportWindow();
-    const auto began = std::chrono::steady_clock::now();
+    double firstRows = 0;
+    double longestBlock = 0;
+    double whole = 0;
     for (auto _ : state) {
-        window->cmdok_Click();
+        const RunSeen seen = runOnce(*window, false);
         if (window->grid().maxRows() != rowCount + 1) {
             state.SkipWithError("the grid missed rows");
             break;
         }
+        state.SetIterationTime(seen.whole);
+        firstRows = std::max(firstRows, seen.firstRows);
+        longestBlock = std::max(longestBlock, seen.longestBlock);
+        whole += seen.whole;
     }
-    const double seconds = secondsSince(began) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * rowCount);
     if (bareSecondsPerPass > 0)
-        state.counters["vs_bare"] = seconds / bareSecondsPerPass;
+        state.counters["vs_bare"] = whole / double(state.iterations()) / bareSecondsPerPass;
+    state.counters["first_rows_ms"] = firstRows * 1e3;
+    state.counters["longest_block_ms"] = longestBlock * 1e3;
 }
-BENCHMARK(ReportRun)->Name("QueryGrid/report_run")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReportRun)
+    ->Name("QueryGrid/report_run")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// "停止" pressed as the first rows show: stop_ms is how long the server went on running the
+// statement after it.
+void ReportStop(benchmark::State &state)
+{
+    ensureRows();
+    auto window = reportWindow();
+    double stopped = 0;
+    for (auto _ : state) {
+        const RunSeen seen = runOnce(*window, true);
+        if (seen.stopped < 0 || window->grid().maxRows() >= rowCount + 1) {
+            state.SkipWithError("the run was not stopped");
+            break;
+        }
+        state.SetIterationTime(seen.whole);
+        stopped = std::max(stopped, seen.stopped);
+    }
+    state.counters["stop_ms"] = stopped * 1e3;
+}
+BENCHMARK(ReportStop)
+    ->Name("QueryGrid/report_stop")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "QueryGridWindow.h"
 
+#include "ReportHeadings.h"
+#include "ResultRows.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Conditions.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Cursor.h"
 #include "platform/db/DataRights.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -37,6 +37,11 @@ constexpr int px(int twips)
 constexpr int rowTops[] = {120, 480, 840, 1200};
 constexpr int boxWidth = 1215;
 constexpr int boxHeight = 285;
+
+// Columns fit their headers and values up to this many characters; the rows measured for it
+// are the first ones of a result, so a long result costs no more than a short one.
+constexpr double widestColumn = 40;
+constexpr int measuredRows = 1000;
 
 template <class Widget> Widget *named(Widget *widget, const char *name)
 {
@@ -128,11 +133,17 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
       m_dateFrom(named(new qe::widgets::DateEdit(m_panel), "txtRqS")),
       m_dateTo(named(new qe::widgets::DateEdit(m_panel), "txtRqE")),
       m_query(named(new QPushButton(QStringLiteral("查询"), this), "cmdquery")),
-      m_sqlBox(named(new QLineEdit(this), "txtSql"))
+      m_sqlBox(named(new QLineEdit(this), "txtSql")), m_runner(new qe::db::QueryRunner(this)),
+      m_progress(named(new QLabel(this), "lblProgress")),
+      m_stop(named(new QPushButton(QStringLiteral("停止"), this), "cmdstop"))
 {
     m_grid->move(0, 0);
     m_grid->viewport()->installEventFilter(this);
     m_query->setGeometry(px(600), 0, px(975), px(375));
+    m_progress->setGeometry(px(1815), 0, px(2400), px(375));
+    m_stop->setGeometry(px(4335), 0, px(975), px(375));
+    m_progress->hide();
+    m_stop->hide();
     m_sqlBox->setGeometry(px(12240), px(120), px(495), px(375));
     m_sqlBox->lower(); // the statement box lies behind the grid
     m_grid->setWordWrap(false);
@@ -187,14 +198,27 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         m_rangeBoxes.append(std::pair(from, to));
         addRangeRow(row + 1, m_report.ranges[row].caption, from, to);
     }
-    auto *run = named(new QPushButton(QStringLiteral("执行"), m_panel), "cmdok");
-    run->setGeometry(px(480), px(buttonsTop), px(1215), px(315));
+    m_execute = named(new QPushButton(QStringLiteral("执行"), m_panel), "cmdok");
+    m_execute->setGeometry(px(480), px(buttonsTop), px(1215), px(315));
     auto *exit = named(new QPushButton(QStringLiteral("取消"), m_panel), "cmdexit");
     exit->setGeometry(px(2400), px(buttonsTop), px(1215), px(315));
 
-    handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
+    handle(m_execute, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
     connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { cmdstop_Click(); });
+    using qe::db::QueryRunner;
+    connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
+        m_resultColumns = c.names;
+        m_numericColumns = c.numeric;
+    });
+    handle(m_runner, &QueryRunner::rowsArrived,
+           [this](const qe::db::TextRows &rows) { showRows(rows); });
+    connect(m_runner, &QueryRunner::finished, this, [this] { endRun(); });
+    connect(m_runner, &QueryRunner::failed, this, [this](const qe::db::DbError &e) {
+        endRun();
+        say(e.text());
+    });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { spdsql_DblClick(col, row); });
 }
@@ -338,6 +362,8 @@ qe::db::Statement QueryGridWindow::narrowed(const QString &leading, const QStrin
 
 void QueryGridWindow::cmdok_Click()
 {
+    if (isRunning())
+        return;
     if (!m_groupingBoxes.isEmpty() &&
         std::ranges::none_of(m_groupingBoxes, &QCheckBox::isChecked)) {
         say(QStringLiteral("你没有选择分组，请选择"));
@@ -353,61 +379,104 @@ void QueryGridWindow::cmdok_Click()
     m_panel->hide();
 }
 
-void QueryGridWindow::LoadQueryGrid()
+bool QueryGridWindow::isRunning() const
 {
-    Grid &grid = *m_grid;
-    grid.setMaxRows(0);
-    qe::db::Cursor rows = qe::db::Connection::ofThread().execPrepared(m_statement);
-    const QSqlRecord fields = rows.record();
-    // A grid of at most one column takes the result's column names as its headers; one with
-    // more (a saved layout, an earlier run) keeps its own, unless the report heads every run.
-    // An empty result heads nothing.
-    QList<GridColumn> designed;
-    const bool heading = grid.maxCols() <= 1 || m_report.headsEveryRun;
-    if (heading) {
-        for (int col = 1; col <= grid.maxCols(); ++col)
-            designed << grid.column(col);
-        grid.setMaxCols(fields.count());
-        for (int k = 0; k < fields.count(); ++k)
-            grid.setText(0, k + 1, fields.fieldName(k) + QLatin1Char(' '));
-    }
-    for (int col = 1; col <= std::min(int(fields.count()), grid.maxCols()); ++col) {
-        qe::widgets::GridCellFormat shown = grid.column(col).format;
-        shown.type = qe::widgets::GridCellType::Static;
-        grid.setColumnFormat(col, shown);
-    }
-    grid.fill(rows);
-    showTwoDecimals(fields);
-    if (grid.maxRows() > 0) {
-        grid.setMaxRows(grid.maxRows() + 1); // the totals row
-        // Each column as wide as its widest value among the first rows and its header.
-        grid.resizeColumnsToContents();
-    } else if (heading) {
-        grid.setMaxCols(int(designed.size()));
-        for (int col = 1; col <= grid.maxCols(); ++col)
-            grid.setColumn(col, designed[col - 1]);
-    }
+    return m_runner->isRunning();
 }
 
-void QueryGridWindow::showTwoDecimals(const QSqlRecord &fields)
+void QueryGridWindow::LoadQueryGrid()
+{
+    m_grid->setMaxRows(0);
+    m_shaped = false;
+    if (!m_runner->start(m_statement))
+        return;
+    m_execute->setEnabled(false);
+    m_progress->setText(QStringLiteral("正在查询…"));
+    m_progress->show();
+    m_stop->show();
+}
+
+void QueryGridWindow::showRows(const qe::db::TextRows &rows)
+{
+    if (!m_shaped)
+        shapeColumns();
+    const int first = m_grid->maxRows() + 1;
+    m_grid->appendRows(ResultRows(rows));
+    showTwoDecimals(first, m_grid->maxRows());
+    if (first == 1)
+        m_grid->fitColumnsToContent(0, widestColumn);
+    m_progress->setText(QStringLiteral("已读取 %1 行").arg(m_grid->maxRows()));
+}
+
+void QueryGridWindow::shapeColumns()
+{
+    // A grid of at most one column takes the result's columns with their headings; one with
+    // more (a saved layout, an earlier run) keeps its own, unless the report heads every run.
+    // A result without rows shapes nothing.
+    Grid &grid = *m_grid;
+    const int fields = int(m_resultColumns.size());
+    if (grid.maxCols() <= 1 || m_report.headsEveryRun) {
+        grid.setMaxCols(fields);
+        for (int k = 0; k < fields; ++k)
+            grid.setText(0, k + 1, headingOf(m_resultColumns[k]));
+    }
+    for (int col = 1; col <= std::min(fields, grid.maxCols()); ++col) {
+        qe::widgets::GridCellFormat shown = grid.column(col).format;
+        shown.type = qe::widgets::GridCellType::Static;
+        if (m_numericColumns.value(col - 1))
+            shown.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        grid.setColumnFormat(col, shown);
+    }
+    m_shaped = true;
+}
+
+QString QueryGridWindow::headingOf(const QString &column) const
+{
+    if (const auto own = m_report.columnHeadings.constFind(column);
+        own != m_report.columnHeadings.cend())
+        return *own;
+    const QString caption = reportHeading(column);
+    return caption.isEmpty() ? column + QLatin1Char(' ') : caption;
+}
+
+void QueryGridWindow::endRun()
+{
+    if (m_grid->maxRows() > 0 && m_shaped) {
+        m_grid->setMaxRows(m_grid->maxRows() + 1); // the totals row
+        m_grid->fitColumnsToContent(measuredRows, widestColumn);
+    }
+    m_shaped = false;
+    m_execute->setEnabled(true);
+    m_progress->hide();
+    m_stop->hide();
+    Q_EMIT runEnded();
+}
+
+void QueryGridWindow::showTwoDecimals(int first, int last)
 {
     for (int fromEnd : m_report.twoDecimalColumns)
-        for (int row = 1, col = int(fields.count()) + 1 - fromEnd; row <= m_grid->maxRows(); ++row)
+        for (int row = first, col = int(m_resultColumns.size()) + 1 - fromEnd; row <= last; ++row)
             if (const QString text = m_grid->text(row, col); !text.isEmpty())
                 m_grid->setText(row, col, twoDecimals(text.toDouble()));
 }
 
 void QueryGridWindow::cmdquery_Click()
 {
+    m_runner->cancel();
     if (!m_report.queryKeepsRows)
         m_grid->setMaxRows(0);
     m_panel->show();
     m_panel->raise();
 }
 
+void QueryGridWindow::cmdstop_Click()
+{
+    m_runner->cancel();
+}
+
 void QueryGridWindow::spdsql_DblClick(int col, int row)
 {
-    if (row != 0)
+    if (row != 0 || isRunning())
         return;
     const int rows = m_grid->maxRows();
     if (rows == 0) {
@@ -424,7 +493,7 @@ void QueryGridWindow::spdsql_DblClick(int col, int row)
 void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift)
 {
     const int last = m_grid->maxRows();
-    if (!m_report.sortsAndTotals || last < 1 || m_grid->activeRow() != last ||
+    if (!m_report.sortsAndTotals || isRunning() || last < 1 || m_grid->activeRow() != last ||
         button != Qt::LeftButton || shift != Qt::ControlModifier)
         return;
     const int col = m_grid->activeCol();
@@ -447,6 +516,12 @@ bool QueryGridWindow::eventFilter(QObject *watched, QEvent *event)
     return FunctionWindow::eventFilter(watched, event);
 }
 
+void QueryGridWindow::closeEvent(QCloseEvent *event)
+{
+    m_runner->cancel();
+    FunctionWindow::closeEvent(event);
+}
+
 void QueryGridWindow::resizeEvent(QResizeEvent *event)
 {
     FunctionWindow::resizeEvent(event);
@@ -459,6 +534,8 @@ void QueryGridWindow::resizeEvent(QResizeEvent *event)
         m_grid->resize(m_grid->width(), gridHeight);
     m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
     m_query->move(m_query->x(), height() - m_query->height() - px(400));
+    m_progress->move(m_progress->x(), m_query->y());
+    m_stop->move(m_stop->x(), m_query->y());
 }
 
 } // namespace frame

@@ -4,16 +4,23 @@
 
 #include "platform/db/Statement.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
 
 class QCheckBox;
 class QFrame;
-class QSqlRecord;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace qe::db {
+class DbError;
+class QueryRunner;
+struct ResultColumns;
+struct TextRows;
+} // namespace qe::db
 namespace qe::widgets {
 class DateEdit;
 }
@@ -76,6 +83,9 @@ struct QueryGridDeclaration {
     // The headings the grid is designed with, kept (or a saved layout's) over the statement's
     // column names; none: the statement heads a grid of at most one column.
     QStringList headings;
+    // Where the statement heads the grid, the heading of a column by its name in the
+    // statement, over the caption the program gives that name everywhere (reportHeading).
+    QHash<QString, QString> columnHeadings;
     // The caption of the date row.
     QString dateCaption = QStringLiteral("日期从");
     // The date row's default: the month so far, or the whole current year.
@@ -116,11 +126,13 @@ struct QueryGridDeclaration {
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
-// report's one statement from the panel (every value bound), runs it and shows every row of
-// the result with an empty totals row after them; "查询" empties the grid and shows the panel
-// again; "取消" closes. A header double-click sorts the result rows (the totals row stays
-// last) or, on an empty grid, opens the header editor; Ctrl with the left button in the totals
-// row totals the column above.
+// report's one statement from the panel (every value bound) and starts it on a query runner of
+// its own, so the window stays alive while the rows come: they show batch by batch, the rows
+// read so far are counted beside "查询", and "停止" stops the server's query, keeping the rows
+// already shown. The result ends with an empty totals row. "查询" empties the grid (stopping a
+// run) and shows the panel again; "取消" closes, stopping a run too. A header double-click sorts
+// the result rows (the totals row stays last) or, on an empty grid, opens the header editor;
+// Ctrl with the left button in the totals row totals the column above.
 class QueryGridWindow : public FunctionWindow {
     Q_OBJECT
 public:
@@ -128,19 +140,30 @@ public:
     QFrame &panel() const { return *m_panel; }
     // The statement of the last run, with its bound values; its text is in the statement box.
     const qe::db::Statement &statement() const { return m_statement; }
+    // Whether a run's rows are still coming.
+    bool isRunning() const;
+    // The names of the last result's columns, as the statement gives them.
+    const QStringList &resultColumns() const { return m_resultColumns; }
 
     void cmdok_Click();
     void cmdquery_Click();
+    // Stops the run: the server's query ends and the rows shown so far stay.
+    void cmdstop_Click();
     // Double-click on a grid cell; row 0 is the header row.
     void spdsql_DblClick(int col, int row);
     // A mouse press in the grid, by the button and the keys held.
     void spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift);
+
+Q_SIGNALS:
+    // A run has ended: all its rows are shown, it was stopped, or it failed.
+    void runEnded();
 
 protected:
     explicit QueryGridWindow(QueryGridDeclaration declaration, QWidget *parent = nullptr);
 
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Form_Load() override;
@@ -161,8 +184,14 @@ private:
     // grouped, and stacked with "union all".
     qe::db::Statement narrowed(const QString &leading, const QString &groupBy, const QDate &first,
                                const QDate &last, bool limited) const;
-    // Writes the figures of the two-decimal columns through "#.##".
-    void showTwoDecimals(const QSqlRecord &fields);
+    // A run's rows as they come, the first ones shaping the grid's columns; its end adds the
+    // totals row.
+    void showRows(const qe::db::TextRows &rows);
+    void shapeColumns();
+    QString headingOf(const QString &column) const;
+    void endRun();
+    // Writes the figures of the two-decimal columns of rows first to last through "#.##".
+    void showTwoDecimals(int first, int last);
     void addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to);
 
     QueryGridDeclaration m_report;
@@ -181,6 +210,14 @@ private:
     QList<QCheckBox *> m_groupingBoxes;
     QPushButton *m_query;
     QLineEdit *m_sqlBox;
+    QPushButton *m_execute = nullptr;
+    // The run of the statement, and what the window knows of it.
+    qe::db::QueryRunner *m_runner;
+    QLabel *m_progress;
+    QPushButton *m_stop;
+    QStringList m_resultColumns;
+    QList<bool> m_numericColumns;
+    bool m_shaped = false; // the run's first rows have shaped the grid's columns
 };
 
 } // namespace frame

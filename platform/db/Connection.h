@@ -50,6 +50,9 @@ public:
     // costs two more round trips, but the values of each row arrive in their binary form and
     // are read faster than texts. Used by list reads.
     Cursor execPrepared(const Statement &statement);
+    // The statement as exec sends it: each value written into its place as a literal of its
+    // own type; throws DbError when the values do not fit the placeholders.
+    QString render(const Statement &statement);
 
     // Transactions; Transaction is the way to use them.
     bool inTransaction() const { return m_depth > 0; }
@@ -66,7 +69,6 @@ public:
 private:
     explicit Connection(Database which);
     void drop();
-    QString render(const Statement &statement);
     QSqlQuery run(const QString &sql);
     QSqlQuery runPrepared(const Statement &statement);
     // Whether a statement that failed with the error may run again on a connection opened

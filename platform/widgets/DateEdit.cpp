@@ -2,7 +2,11 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qe::widgets {
@@ -35,6 +39,83 @@ void DateEdit::setValue(OleDate value)
     m_programWrite = true;
     setDate(day);
     m_programWrite = false;
+}
+
+namespace {
+
+// The spellings a typed date may take; the field shows the first.
+const QStringList typedSpellings = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d"),
+                                    QStringLiteral("yyyy/MM/dd"), QStringLiteral("yyyy/M/d"),
+                                    QStringLiteral("yyyy.M.d"),   QStringLiteral("yyyyMMdd")};
+
+bool typedDateCharacter(QChar c)
+{
+    return c.isDigit() || c == u'-' || c == u'/' || c == u'.';
+}
+
+} // namespace
+
+void DateEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const bool dateCharacter = !typed.isEmpty() && typedDateCharacter(typed.at(0));
+    if (!m_typing && dateCharacter) {
+        const QLineEdit *line = lineEdit();
+        m_typing = isEmpty() || (line->hasSelectedText() && line->selectedText() == line->text());
+        if (m_typing)
+            m_typed.clear();
+    }
+    if (!m_typing) {
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        m_typed.chop(1);
+        break;
+    case Qt::Key_Escape:
+        m_typed.clear();
+        takeTypedDate();
+        return;
+    default:
+        if (!dateCharacter) {
+            takeTypedDate();
+            QDateEdit::keyPressEvent(event);
+            return;
+        }
+        if (m_typed.size() < 10)
+            m_typed += typed;
+    }
+    // The typed text is shown as it is, past the sections of the date, which would take it
+    // apart character by character.
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(m_typed);
+}
+
+void DateEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (m_typing)
+        takeTypedDate();
+    QDateEdit::focusOutEvent(event);
+}
+
+QValidator::State DateEdit::validate(QString &input, int &pos) const
+{
+    // While a date is typed whole, the line holds what was typed so far.
+    return m_typing ? QValidator::Intermediate : QDateEdit::validate(input, pos);
+}
+
+void DateEdit::takeTypedDate()
+{
+    m_typing = false;
+    QDate date;
+    for (const QString &spelling : typedSpellings)
+        if (date = QDate::fromString(m_typed, spelling); date.isValid())
+            break;
+    if (date.isValid() && date > oleEpoch() && date <= maximumDate())
+        setDate(date);
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(isEmpty() ? specialValueText() : textFromDateTime(dateTime()));
 }
 
 bool DateEdit::eventFilter(QObject *watched, QEvent *event)

@@ -10,6 +10,9 @@ namespace qe::widgets {
 // (1899-12-30) is the empty date every tier carries for "no date"; it shows blank and the
 // user cannot go below it. Only the user's own changes raise `changed`; what the program
 // writes raises nothing, so a window can fill its fields without running its handlers.
+// Besides stepping through the year, month and day, a whole date may be typed over the
+// selected text or into the empty field (2026-12-18, 2026/12/18, 20261218): it is taken when
+// the field is left or Enter pressed, and a text that is no date brings the date back.
 class DateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -28,11 +31,19 @@ protected:
     // Tab leaves the field for the next control, as in every other field, instead of
     // stepping through the year, month and day.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    QValidator::State validate(QString &input, int &pos) const override;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Ends a typed entry: a date in one of the spellings becomes the value, anything else
+    // brings the value's own text back.
+    void takeTypedDate();
 
     bool m_programWrite = false;
+    bool m_typing = false; // a whole date is being typed
+    QString m_typed;
 };
 
 } // namespace qe::widgets

@@ -3,14 +3,12 @@
 #include "GridDelegate.h"
 #include "GridLayoutFile.h"
 #include "GridModel.h"
-#include "platform/db/Cursor.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -248,31 +246,51 @@ void Grid::sortRows(int firstRow, int lastRow, int col, bool ascending)
     m_model->sortRows(firstRow, lastRow, col, ascending);
 }
 
-void Grid::fitColumnsToContent()
+namespace {
+
+// How wide a text is, in narrow characters: a character of the wide scripts counts two. The
+// grid measures only the text of a column that reckons widest, so fitting a column costs one
+// measurement however many rows it has.
+int reckonedWidth(QStringView text)
+{
+    int width = 0;
+    for (QChar c : text)
+        width += c.unicode() >= 0x1100 ? 2 : 1;
+    return width;
+}
+
+} // namespace
+
+void Grid::fitColumnsToContent(int lastRow, double maxWidth)
 {
     const QFontMetrics metrics = fontMetrics();
     const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    const int rows = lastRow > 0 ? std::min(lastRow, maxRows()) : maxRows();
     for (int col = 1; col <= maxCols(); ++col) {
         if (column(col).hidden || column(col).width == 0)
             continue;
-        int widest = 0;
-        for (int row = 1; row <= maxRows(); ++row)
-            widest = std::max(widest, metrics.horizontalAdvance(text(row, col)));
-        const double needed = double(widest + padding) / charWidth();
+        QStringView widestText;
+        int widestReckoned = -1;
+        for (int row = 1; row <= rows; ++row) {
+            const QStringView text = m_model->shownText(row, col);
+            if (const int reckoned = reckonedWidth(text); reckoned > widestReckoned) {
+                widestReckoned = reckoned;
+                widestText = text;
+            }
+        }
+        const int widest = std::max(horizontalHeader()->sectionSizeHint(col - 1) - padding,
+                                    metrics.horizontalAdvance(widestText.toString()));
+        double needed = double(widest + padding) / charWidth();
+        if (maxWidth > 0)
+            needed = std::min(needed, maxWidth);
         if (needed > column(col).width)
             setColWidth(col, needed);
     }
 }
 
-void Grid::fill(db::Cursor &rows)
+void Grid::appendRows(const GridRows &rows)
 {
-    m_model->fill(rows);
-}
-
-void Grid::fill(QSqlQuery &&query)
-{
-    db::Cursor rows(std::move(query));
-    fill(rows);
+    m_model->appendRows(rows);
 }
 
 bool Grid::SaveToFile(const QString &path, bool dataOnly) const

@@ -4,15 +4,10 @@
 
 #include <QTableView>
 
-class QSqlQuery;
-
-namespace qe::db {
-class Cursor;
-}
-
 namespace qe::widgets {
 
 class GridModel;
+class GridRows;
 
 // The spreadsheet grid of every window, addressed as the windows' requirements address it:
 // rows 1 to MaxRows under the header row 0, columns from 1, the text of a cell, the active
@@ -75,12 +70,12 @@ public:
     void setItalic(int row, int col, bool italic);
 
     void sortRows(int firstRow, int lastRow, int col, bool ascending = true);
-    // Widens each shown column to its longest text in rows 1 and up; never narrows one.
-    void fitColumnsToContent();
+    // Widens each shown column to the longest of its header and its texts in rows 1 to lastRow
+    // (every row when 0), to at most maxWidth characters (no limit when 0); never narrows one.
+    void fitColumnsToContent(int lastRow = 0, double maxWidth = 0);
 
-    // Replaces the rows with a result's rows, its columns in grid columns 1, 2, ...
-    void fill(db::Cursor &rows);
-    void fill(QSqlQuery &&query);
+    // Appends rows in bulk after the last one, their columns in grid columns 1, 2, ...
+    void appendRows(const GridRows &rows);
 
     // The layout (columns, widths, headers, formats, cell types, lists) and, unless dataOnly,
     // the rows too. False when the file cannot be written.

@@ -1,5 +1,7 @@
 #include "GridColumn.h"
 
+#include "platform/runtime/OleDate.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
@@ -135,7 +137,9 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
             return typed;
         return std::nullopt;
     case GridCellType::ComboBox:
-        if (format.listEditable || typed.isEmpty() || format.items.contains(typed))
+        if (format.items.contains(typed) || typed.isEmpty())
+            return typed;
+        if (format.listEditable && (format.maxLength <= 0 || typed.size() <= format.maxLength))
             return typed;
         return std::nullopt;
     case GridCellType::Edit:
@@ -170,11 +174,16 @@ void appendCellText(QString &to, const GridCellFormat &format, const QVariant &v
         appendWhole(to, value.toLongLong());
         return;
     case QMetaType::QDate:
-        appendDate(to, value.toDate());
+        if (value.toDate() != oleEpoch())
+            appendDate(to, value.toDate());
         return;
     case QMetaType::QDateTime: {
+        // The empty date shows blank, or as its time of day alone where it has one.
         const QDateTime at = value.toDateTime();
-        if (format.type == GridCellType::Date || at.time() == QTime(0, 0))
+        const bool dayOnly = format.type == GridCellType::Date || at.time() == QTime(0, 0);
+        if (at.date() == oleEpoch())
+            to += dayOnly ? QString() : at.time().toString(QStringLiteral("HH:mm:ss"));
+        else if (dayOnly)
             appendDate(to, at.date());
         else
             to += at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -14,7 +14,8 @@ enum class GridCellType { Edit, Static, Integer, Float, Date, CheckBox, ComboBox
 
 struct GridCellFormat {
     GridCellType type = GridCellType::Edit;
-    // The windows' designs allow 60 characters in a text cell unless they say otherwise.
+    // The windows' designs allow 60 characters in a text cell (or a list cell that takes typed
+    // text) unless they say otherwise; the editor takes no more while typing.
     int maxLength = 60;
     bool lettersAndDigitsOnly = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -58,7 +59,7 @@ struct GridCell {
 std::optional<QString> acceptedText(const GridCellFormat &format, const QString &typed);
 
 // The text a value written by the program shows in a cell of the format: numbers with the
-// cell's decimals, dates as yyyy-MM-dd, a tick as "1".
+// cell's decimals, dates as yyyy-MM-dd (the empty date 1899-12-30 blank), a tick as "1".
 QString cellText(const GridCellFormat &format, const QVariant &value);
 // The same text appended to a row being written, without a string of its own on the way.
 void appendCellText(QString &to, const GridCellFormat &format, const QVariant &value);

@@ -23,6 +23,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         auto *combo = new QComboBox(parent);
         combo->setEditable(format.listEditable);
         combo->addItems(format.items);
+        if (combo->lineEdit() && format.maxLength > 0)
+            combo->lineEdit()->setMaxLength(format.maxLength);
         return combo;
     }
     auto *line = new QLineEdit(parent);

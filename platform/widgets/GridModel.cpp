@@ -1,7 +1,5 @@
 #include "GridModel.h"
 
-#include "platform/db/Cursor.h"
-
 #include <QDate>
 #include <QFont>
 
@@ -24,6 +22,13 @@ QVariant sortKey(const GridCellFormat &format, QStringView text)
     default:
         return text.toString();
     }
+}
+
+// The empty date, with or without its time of day, as a window may write it: every cell shows
+// it blank, and a blank typed over it changes nothing.
+bool isEmptyDate(QStringView text)
+{
+    return text == u"1899-12-30" || text == u"1899-12-30 00:00:00";
 }
 
 } // namespace
@@ -93,7 +98,6 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     const int col = index.column() + 1;
     if (!index.isValid() || !inRange(row, col))
         return {};
-    const QStringView text = m_rows.at(index.row()).at(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
@@ -102,11 +106,11 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return {};
         if (format.type == GridCellType::Button && role == Qt::DisplayRole)
             return format.buttonText;
-        return text.toString();
+        return shownText(row, col).toString();
     }
     case Qt::CheckStateRole:
         if (formatAt(row, col).type == GridCellType::CheckBox)
-            return text == u"1" ? Qt::Checked : Qt::Unchecked;
+            return m_rows.at(index.row()).at(index.column()) == u"1" ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole: {
         const GridCellFormat format = formatAt(row, col);
@@ -167,7 +171,8 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     if (!accepted)
         return false;
     GridRow &texts = m_rows[index.row()];
-    if (texts.at(index.column()) == *accepted)
+    const QStringView before = texts.at(index.column());
+    if (before == *accepted || (accepted->isEmpty() && isEmptyDate(before)))
         return true;
     texts.set(index.column(), *accepted);
     Q_EMIT dataChanged(index, index);
@@ -211,6 +216,14 @@ QString GridModel::text(int row, int col) const
     if (row == 0)
         return column(col).header;
     return m_rows.at(row - 1).at(col - 1).toString();
+}
+
+QStringView GridModel::shownText(int row, int col) const
+{
+    if (row < 1 || !inRange(row, col))
+        return {};
+    const QStringView text = m_rows.at(row - 1).at(col - 1);
+    return isEmptyDate(text) ? QStringView() : text;
 }
 
 void GridModel::setText(int row, int col, const QString &text)
@@ -282,29 +295,23 @@ void GridModel::sortRows(int first, int last, int col, bool ascending)
     Q_EMIT layoutChanged();
 }
 
-void GridModel::fill(db::Cursor &rows)
+void GridModel::appendRows(const GridRows &rows)
 {
-    const int fields = rows.record().count();
-    const int used = std::min(fields, maxCols());
-    QList<GridCellFormat> formats;
-    for (int c = 1; c <= used; ++c)
-        formats << column(c).format;
-    QList<GridRow> filled;
-    if (rows.size() > 0)
-        filled.reserve(rows.size());
+    const int count = rows.rowCount();
+    if (count <= 0)
+        return;
+    const int used = std::min(rows.columnCount(), maxCols());
+    beginInsertRows({}, maxRows(), maxRows() + count - 1);
     GridRow::Writer row;
-    while (rows.next()) {
+    for (int r = 0; r < count; ++r) {
         row.start(maxCols());
         for (int c = 0; c < used; ++c) {
-            appendCellText(row.text(), formats.at(c), rows.value(c));
+            row.text() += rows.text(r, c);
             row.endCell();
         }
-        filled.append(row.finish());
+        m_rows.append(row.finish());
     }
-    beginResetModel();
-    m_rows = std::move(filled);
-    m_cells.removeIf([](const auto &it) { return int(it.key() >> 32) > 0; });
-    endResetModel();
+    endInsertRows();
 }
 
 void GridModel::setColumn(int col, const GridColumn &description)

@@ -2,13 +2,10 @@
 
 #include "GridColumn.h"
 #include "GridRow.h"
+#include "GridRows.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
-
-namespace qe::db {
-class Cursor;
-}
 
 namespace qe::widgets {
 
@@ -34,13 +31,16 @@ public:
     void setMaxCols(int cols);
 
     QString text(int row, int col) const;
+    // A cell's text as the grid shows it (the empty date blank), without a copy; rows from 1.
+    QStringView shownText(int row, int col) const;
     void setText(int row, int col, const QString &text); // row 0 writes the header
     void setValue(int row, int col, const QVariant &value);
     void deleteRow(int row);
     // Sorts rows first..last by the text of a column; number and date columns by value.
     void sortRows(int first, int last, int col, bool ascending);
-    // Replaces every row with the rows of a result, its columns in grid columns 1, 2, ...
-    void fill(db::Cursor &rows);
+    // Appends rows after the last one, their columns in grid columns 1, 2, ...; columns beyond
+    // the grid's are left out. One insertion for all of them, and one string a row.
+    void appendRows(const GridRows &rows);
 
     const GridColumn &column(int col) const { return m_columns.at(col - 1); }
     void setColumn(int col, const GridColumn &column);

@@ -103,7 +103,7 @@ TEST_F(FinanceReports, StatementListsStackTheirKindsOfLineWithTheirSigns)
         EXPECT_EQ(driver.rows(columns),
                   expect("1:%1:A:10:100 1:%2:A:-5:-50 1:其他冲减:::-3 1:其他加收:::7 2:%1:B:1:10"));
         EXPECT_EQ(driver.headers().size(), 10 + report.lineSetColumns);
-        EXPECT_EQ(driver.headers().mid(10, 2),
+        EXPECT_EQ(driver.columns().mid(10, 2),
                   (QStringList{QStringLiteral("F_AccNo"), QStringLiteral("sort")}));
 
         driver.type("txtWlE", QStringLiteral("A")); // other charges have no item
@@ -163,7 +163,7 @@ TEST_F(FinanceReports, DeliveriesAndReturnsEachByTheirOwnDate)
     EXPECT_EQ(driver.rows(columns), "销售交货:1:100:2:PO1:7 销售退货:1:-5::PO2:7");
     const QStringList headers = driver.headers();
     EXPECT_EQ(headers.size(), 40);
-    EXPECT_EQ(headers.count(QStringLiteral("F_Currency")), 2);
+    EXPECT_EQ(driver.columns().count(QStringLiteral("F_Currency")), 2);
 
     const std::tuple<const char *, const char *, const char *> cases[] = {
         {"txtCgyE", "E1", "销售交货:1 销售退货:1"}, // the order's salesman
@@ -254,7 +254,8 @@ TEST_F(FinanceReports, PurchaseReceiptsShowEachNotesSupplierUnlessDataRightsLimi
     execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'SY')"));
     driver->setCriteria("", "");
     driver->run();
-    EXPECT_EQ(driver->headers().value(5), QStringLiteral("F_ProviderNo"));
+    EXPECT_EQ(driver->columns().value(5), QStringLiteral("F_ProviderNo"));
+    EXPECT_EQ(driver->headers().value(5), QStringLiteral("供应商代码"));
     EXPECT_EQ(shown(*driver, "F_ProviderNo"), "采购退货:1:S1:-5::3");
     execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'S1')"));
     driver->run();

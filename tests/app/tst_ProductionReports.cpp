@@ -122,10 +122,11 @@ TEST_F(ProductionReports, EachListsTheLinesOfItsDocumentsWithTheHeaderColumnsFir
                            .arg(QString::fromLatin1(table)))
                 .toInt();
         };
-        const QStringList headers = driver.headers();
-        EXPECT_EQ(headers.size(), columns(report.header) + columns(report.line)) << report.name;
-        EXPECT_EQ(headers.value(0), QString::fromLatin1(report.key)) << report.name;
-        EXPECT_EQ(headers.count(QString::fromLatin1(report.key)), 2) << report.name;
+        const QStringList names = driver.columns();
+        EXPECT_EQ(driver.headers().size(), columns(report.header) + columns(report.line))
+            << report.name;
+        EXPECT_EQ(names.value(0), QString::fromLatin1(report.key)) << report.name;
+        EXPECT_EQ(names.count(QString::fromLatin1(report.key)), 2) << report.name;
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }

@@ -95,7 +95,7 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
         ReportWindowDriver d(*window);
         const auto shown = [&] {
             d.run();
-            return d.rowsAt({d.columnOf(QString::fromLatin1(report.key) + u' ')});
+            return d.rowsAt({d.columnOf(QString::fromLatin1(report.key))});
         };
         d.setDates("2024-03-01", "2024-03-31");
         execute(

@@ -14,6 +14,7 @@
 #include "tests/support/ReportWindowDriver.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPointer>
 
 #include <functional>
@@ -110,8 +111,8 @@ TEST_F(SalesReports, DetailReportsListTheLinesOfTheirDocumentsWithinTheCustomerR
             if (*c.box)
                 shown.type(c.box, QString::fromLatin1(c.text));
             shown.run();
-            // The number column is headed as the table spells it; an empty grid has no heads.
-            const QStringList heads = shown.headers();
+            // The number column is named as the table spells it; an empty result has no names.
+            const QStringList heads = shown.columns();
             const auto number = std::ranges::find_if(
                 heads, [&](const QString &h) { return h.compare(key, Qt::CaseInsensitive) == 0; });
             EXPECT_EQ(
@@ -253,10 +254,49 @@ TEST_F(SalesReports, AnalysesSumTheOrderLinesOfThePeriodByTheTickedGroupings)
         for (const char *box : c.ticks)
             report.tick(box);
         report.run();
-        EXPECT_EQ(report.headers().join(u' ').toStdString(), c.headers) << c.name;
+        EXPECT_EQ(report.columns().join(u' ').toStdString(), c.headers) << c.name;
         EXPECT_EQ(report.rows(QString::fromUtf8(c.shown).split(u' ')), c.rows) << c.name;
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(SalesReports, TheOrderDetailIsHeadedInWordsWithEmptyDatesBlankAndNumbersAtTheRight)
+{
+    const auto make = [] { return new frmAQuerySales2; };
+    seedDocuments({make, "t_borderh", "t_borderi", "F_OrderNo", "F_OrderDate"});
+    execute(QStringLiteral("update t_borderi set F_Price = 12.5, F_DeliverDate = '2024-03-20' "
+                           "where F_OrderNo = 1 and F_No = '1'"));
+    ReportWindowDriver report = open(make);
+    report.setDates("2024-03-01", "2024-03-31");
+    report.run();
+
+    const QStringList heads = report.headers();
+    EXPECT_TRUE(std::ranges::none_of(heads, [](const QString &h) { return h.startsWith(u"F_"); }))
+        << heads.join(u' ').toStdString();
+    const auto headOf = [&](const char *column) {
+        return heads.value(report.columnOf(QString::fromLatin1(column)) - 1);
+    };
+    EXPECT_EQ(headOf("F_OrderNo"), QStringLiteral("销售单号"));
+    EXPECT_EQ(headOf("F_CustNo"), QStringLiteral("客户代号"));
+    EXPECT_EQ(headOf("F_DeliverDate"), QStringLiteral("预交日期"));
+    EXPECT_EQ(report.rows({QStringLiteral("F_OrderNo"), QStringLiteral("F_No"),
+                           QStringLiteral("F_DeliverDate"), QStringLiteral("F_Price")}),
+              "1:1:2024-03-20:12.5 1:2::0 2:1::0");
+
+    const qe::widgets::Grid &grid = window->grid();
+    const auto side = [&](const char *column) {
+        const QModelIndex cell =
+            grid.model()->index(0, report.columnOf(QString::fromLatin1(column)) - 1);
+        return Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(side("F_Price"), Qt::AlignRight);
+    EXPECT_EQ(side("F_OrderNo"), Qt::AlignRight);
+    EXPECT_EQ(side("F_ItemNo"), Qt::AlignLeft);
+    const int date = report.columnOf(QStringLiteral("F_DeliverDate"));
+    EXPECT_GE(grid.columnWidth(date - 1),
+              grid.fontMetrics().horizontalAdvance(QStringLiteral("2024-03-20")));
+    EXPECT_GE(grid.columnWidth(date - 1),
+              grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("预交日期")));
 }
 
 TEST_F(SalesReports, AnAnalysisWithoutAGroupingOnlySaysSo)
@@ -285,13 +325,13 @@ TEST_F(SalesReports, EachAnalysisRunWithRowsHeadsTheGridAfterItsGrouping)
     report.tick("chkSales");
     report.tick("chkItem");
     report.run();
-    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("F_ItemNo F_ItemName 数量 金额"));
+    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("物料编号 物料名称 数量 金额"));
     report.query();
     report.setDates("2025-03-01", "2025-03-31");
     report.tick("chkCust");
     report.run();
     EXPECT_EQ(window->grid().maxRows(), 0);
-    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("F_ItemNo F_ItemName 数量 金额"))
+    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("物料编号 物料名称 数量 金额"))
         << "a run without rows keeps the columns it found";
 }
 
@@ -343,9 +383,8 @@ TEST_F(SalesReports, GrowthComparesThePeriodWithTheOne365DaysEarlier)
 
     report.setDates("2024-03-01", "2024-03-31"); // against 2023-03-02 to 2023-04-01
     report.run();
-    EXPECT_EQ(
-        report.headers().join(u' '),
-        QStringLiteral("F_CustNo F_CustName 上年数量 本期数量 增长% 上年金额 本期金额 增长%"));
+    EXPECT_EQ(report.headers().join(u' '),
+              QStringLiteral("客户代号 客户名称 上年数量 本期数量 增长% 上年金额 本期金额 增长%"));
     EXPECT_EQ(shown(), "C1|甲|80|100.|25|800.|1000.|25. C2|乙|||||| C4|丁||3.|||.5| "
                        "C5|戊|0|2.||.|7.|");
 
@@ -442,7 +481,7 @@ TEST_F(GrossProfitAnalysis, GroupsByTheTickedBoxesInTheirFixedOrder)
         tick(c.boxes);
         driver.setCriteria("2024-03-01", "2024-03-31");
         driver.run();
-        EXPECT_EQ(driver.headers(), c.groups + measures);
+        EXPECT_EQ(driver.columns(), c.groups + measures);
         EXPECT_EQ(driver.rows(c.groups + measures), c.rows);
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
@@ -496,11 +535,11 @@ TEST_F(ShipmentReports, GrossProfitDetailShowsEachShippingLinesProfitAndRate)
     driver.setCriteria("2024-03-01", "2024-03-31");
     driver.run();
     const QStringList headers = driver.headers();
+    const QStringList names = driver.columns();
     EXPECT_EQ(headers.size(), 28);
-    EXPECT_EQ(headers.mid(0, 3),
-              (QStringList{QStringLiteral("F_OutNO"), QStringLiteral("F_OutDate"),
-                           QStringLiteral("F_CustNo")}));
-    EXPECT_EQ(headers.mid(19, 2),
+    EXPECT_EQ(names.mid(0, 3), (QStringList{QStringLiteral("F_OutNO"), QStringLiteral("F_OutDate"),
+                                            QStringLiteral("F_CustNo")}));
+    EXPECT_EQ(names.mid(19, 2),
               (QStringList{QStringLiteral("F_Outqty"), QStringLiteral("F_OutBkQty")}));
     EXPECT_EQ(headers.mid(26), (QStringList{QStringLiteral("销售毛利"), QStringLiteral("毛利率")}));
     // Spares neither earn nor cost; a line sold for nothing has no rate.

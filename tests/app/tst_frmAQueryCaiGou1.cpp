@@ -3,6 +3,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ReportWindowDriver.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFrame>
@@ -85,13 +86,15 @@ protected:
         edit->clear();
         QTest::keyClicks(edit, text);
     }
-    void run() { QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton); }
-    int columnOf(const QString &header) const
+    void run()
     {
-        for (int col = 1; col <= window->grid().maxCols(); ++col)
-            if (window->grid().text(0, col) == header)
-                return col;
-        return 0;
+        QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton);
+        qe::test::waitForRun(*window);
+    }
+    // The grid column of a result column, by its name in the statement.
+    int columnOf(const QString &name) const
+    {
+        return int(window->resultColumns().indexOf(name)) + 1;
     }
     // The rows shown as "quotation:item", in grid order; the totals row must be empty.
     QStringList shown() const
@@ -100,7 +103,8 @@ protected:
         QStringList rows;
         if (grid.maxRows() == 0)
             return rows;
-        const int no = columnOf(QStringLiteral("F_PriceNo ")), item = columnOf(QStringLiteral("F_ItemNo "));
+        const int no = columnOf(QStringLiteral("F_PriceNo")),
+                  item = columnOf(QStringLiteral("F_ItemNo"));
         for (int row = 1; row < grid.maxRows(); ++row)
             rows << grid.text(row, no) + u':' + grid.text(row, item);
         for (int col = 1; col <= grid.maxCols(); ++col)
@@ -199,7 +203,8 @@ TEST_F(QuotationReport, DataRightsLimitTheSuppliersOnlyForAUserWithRows)
     const int columns = window->grid().maxCols();
     execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'P1'), ('U1', 'S', 'P3')"));
     EXPECT_EQ(runSorted(), "1:A1 1:A2 1:A3 3:A4 4:A5");
-    EXPECT_EQ(window->grid().text(0, columns), QStringLiteral("F_BaseLine "))
+    EXPECT_EQ(window->grid().maxCols(), columns);
+    EXPECT_EQ(window->resultColumns().value(columns - 1), QStringLiteral("F_BaseLine"))
         << "the restricted statement shows the same columns";
     type("txtGysS", QStringLiteral("P2"));
     EXPECT_EQ(runSorted(), "");
@@ -220,16 +225,16 @@ TEST_F(QuotationReport, AFirstRunHeadsTheColumnsAndLaterRunsKeepTheHeaders)
         "select count(*) from information_schema.columns where table_schema = database() "
         "and table_name in ('T_CPriceh', 'T_CPricei')")).toInt());
     EXPECT_EQ(grid.maxCols(), fields);
-    EXPECT_EQ(grid.text(0, 1), QStringLiteral("F_PriceNo "));
+    EXPECT_EQ(grid.text(0, 1), QStringLiteral("报价单号"));
     EXPECT_EQ(grid.maxRows(), 5 + 1);
     EXPECT_EQ(grid.column(1).format.type, qe::widgets::GridCellType::Static);
 
-    grid.setText(0, 1, QStringLiteral("报价单号"));
+    grid.setText(0, 1, QStringLiteral("单号"));
     QTest::mouseClick(control<QPushButton>("cmdquery"), Qt::LeftButton);
     EXPECT_EQ(grid.maxRows(), 0);
     EXPECT_TRUE(window->panel().isVisible());
     run();
-    EXPECT_EQ(grid.text(0, 1), QStringLiteral("报价单号"));
+    EXPECT_EQ(grid.text(0, 1), QStringLiteral("单号"));
     EXPECT_EQ(grid.maxRows(), 6);
 }
 
@@ -239,7 +244,8 @@ TEST_F(QuotationReport, HeaderDoubleClicksSortInTurnAndKeepTheTotalsRowLast)
     setDates("", "");
     run();
     qe::widgets::Grid &grid = window->grid();
-    const int item = columnOf(QStringLiteral("F_ItemNo ")), no = columnOf(QStringLiteral("F_PriceNo "));
+    const int item = columnOf(QStringLiteral("F_ItemNo")),
+              no = columnOf(QStringLiteral("F_PriceNo"));
     grid.setText(8, item, QStringLiteral("total"));
     const auto items = [&] {
         QStringList texts;
@@ -264,7 +270,7 @@ TEST_F(QuotationReport, CtrlClickInTheTotalsRowTotalsTheLeadingNumbersAbove)
     setDates("", "");
     run();
     qe::widgets::Grid &grid = window->grid();
-    const int col = columnOf(QStringLiteral("F_Remark "));
+    const int col = columnOf(QStringLiteral("F_Remark"));
     const char *const texts[] = {"12.50", "-3", "1 000", "1,234", "2008-1-5", "abc", ""};
     for (int row = 1; row <= 7; ++row)
         grid.setText(row, col, QString::fromUtf8(texts[row - 1]));

@@ -22,6 +22,7 @@
 namespace qe::test {
 
 inline void grantRunRights(std::initializer_list<const char *> codes);
+inline void waitForRun(frame::QueryGridWindow &window);
 
 // Drives a report query window as the user does: dates picked, criteria typed, boxes ticked,
 // "执行" and "查询" pressed, and the result read back by column.
@@ -81,12 +82,14 @@ public:
         QTest::keyClicks(edit, text);
     }
     void tick(const char *box) { QTest::mouseClick(control<QCheckBox>(box), Qt::LeftButton); }
-    // Presses "执行", bringing the panel back with "查询" first after an earlier run.
+    // Presses "执行", bringing the panel back with "查询" first after an earlier run, and waits
+    // for the run's rows.
     void run()
     {
         if (!m_window->panel().isVisible())
             query();
         QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton);
+        waitForRun(*m_window);
     }
     void query() { QTest::mouseClick(control<QPushButton>("cmdquery"), Qt::LeftButton); }
 
@@ -98,14 +101,10 @@ public:
             texts << grid().text(0, col).trimmed();
         return texts;
     }
-    // The column under a header as the grid shows it, blank included; 0: none.
-    int columnOf(const QString &header) const
-    {
-        for (int col = 1; col <= grid().maxCols(); ++col)
-            if (grid().text(0, col) == header)
-                return col;
-        return 0;
-    }
+    // The result's column names as the statement gives them.
+    QStringList columns() const { return m_window->resultColumns(); }
+    // The grid column of the first result column of a name; 0: none.
+    int columnOf(const QString &name) const { return int(columns().indexOf(name)) + 1; }
     // The result rows (the totals row left out) as the texts of the given columns joined by
     // ":", one blank between rows; sorted unless the report's own order is under test.
     std::string rowsAt(const QList<int> &cols, bool sorted = true) const
@@ -121,14 +120,14 @@ public:
             shown.sort();
         return shown.join(u' ').toStdString();
     }
-    // The same by header; of two columns of one header (a header's and its line's) the last is
-    // read. The totals row behind the rows must be empty.
-    std::string rows(const QStringList &columns) const
+    // The same by the result's column names; of two columns of one name (a header's and its
+    // line's) the last is read. The totals row behind the rows must be empty.
+    std::string rows(const QStringList &names) const
     {
-        const QStringList heads = headers();
+        const QStringList all = columns();
         QList<int> cols;
-        for (const QString &column : columns)
-            cols << int(heads.lastIndexOf(column)) + 1;
+        for (const QString &name : names)
+            cols << int(all.lastIndexOf(name)) + 1;
         if (grid().maxRows() > 0)
             for (int col = 1; col <= grid().maxCols(); ++col)
                 EXPECT_EQ(grid().text(grid().maxRows(), col), QString())
@@ -147,6 +146,13 @@ private:
     QPointer<frame::QueryGridWindow> m_window;
     std::shared_ptr<frame::QueryGridWindow> m_owned;
 };
+
+// Waits until a report window's run has ended; its rows come on a thread of their own.
+inline void waitForRun(frame::QueryGridWindow &window)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isRunning(); }, 30000))
+        << "the run did not end";
+}
 
 // Gives user U1 the run right of each code and makes U1 the session's user.
 inline void grantRunRights(std::initializer_list<const char *> codes)
@@ -228,8 +234,8 @@ inline void checkDocumentReport(const DocumentReport &r)
     window->show();
     ReportWindowDriver d(*window);
     const auto shown = [&] {
-        return d.rowsAt({d.columnOf(QString::fromLatin1(r.key) + u' '),
-                         d.columnOf(QStringLiteral("F_ItemNo "))});
+        return d.rowsAt(
+            {d.columnOf(QString::fromLatin1(r.key)), d.columnOf(QStringLiteral("F_ItemNo"))});
     };
     struct Case {
         const char *from, *to, *box;
@@ -265,7 +271,7 @@ inline void checkDocumentReport(const DocumentReport &r)
                                    .arg(QLatin1String(r.header), QLatin1String(r.line)))
                             .toInt();
     EXPECT_EQ(window->grid().maxCols(), columns);
-    EXPECT_EQ(window->grid().text(0, 1), QString::fromLatin1(r.key) + u' ');
+    EXPECT_EQ(d.columns().value(0), QString::fromLatin1(r.key));
     delete window.data();
 }
 

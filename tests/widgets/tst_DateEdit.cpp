@@ -93,6 +93,36 @@ TEST_F(DateEditTest, AnEmptyFieldOpensItsCalendarOnTheCurrentMonth)
     EXPECT_TRUE(first->isEmpty());
 }
 
+TEST_F(DateEditTest, AWholeDateTypedOverTheSelectionIsTaken)
+{
+    struct Case {
+        const char *name;
+        OleDate before;
+        const char *typed;
+        QDate taken;
+    };
+    const OleDate march15 = OleDate::fromDate(QDate(2024, 3, 15));
+    const Case cases[] = {
+        {"over a date", march15, "2026-12-18", QDate(2026, 12, 18)},
+        {"over the empty date", OleDate(), "2026-12-18", QDate(2026, 12, 18)},
+        {"with slashes", march15, "2025/1/5", QDate(2025, 1, 5)},
+        {"digits only", march15, "20250105", QDate(2025, 1, 5)},
+        {"no such day: the date stays", march15, "2025-02-30", QDate(2024, 3, 15)},
+    };
+    for (const Case &c : cases) {
+        first->setValue(c.before);
+        QSignalSpy changes(first, &DateEdit::changed);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(first, QString::fromLatin1(c.typed));
+        QTest::keyClick(first, Qt::Key_Tab);
+        EXPECT_EQ(first->value().toDate(), c.taken) << c.name;
+        EXPECT_EQ(first->text().toStdString(), c.taken.toString(u"yyyy-MM-dd").toStdString())
+            << c.name;
+        EXPECT_EQ(changes.count(), c.taken == c.before.toDate() ? 0 : 1) << c.name;
+    }
+}
+
 TEST_F(DateEditTest, TabLeavesTheFieldInsteadOfSteppingThroughItsParts)
 {
     first->setValue(OleDate::fromDate(QDate(2024, 3, 15)));

@@ -1,14 +1,12 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,6 +17,14 @@ using qe::widgets::GridCellFormat;
 using qe::widgets::GridCellType;
 
 namespace {
+
+// Rows for the grid's bulk path, written out in the test as a result would hand them over.
+struct ListRows final : qe::widgets::GridRows {
+    QList<QStringList> rows;
+    int rowCount() const override { return int(rows.size()); }
+    int columnCount() const override { return rows.isEmpty() ? 0 : int(rows.first().size()); }
+    QStringView text(int row, int col) const override { return rows.at(row).at(col); }
+};
 
 // A shown grid of three rows and four columns, in editing mode, as a document window has it.
 struct GridTest : ::testing::Test {
@@ -104,6 +110,8 @@ TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
     fixedList.items = {QStringLiteral("月初"), QStringLiteral("月末")};
     GridCellFormat openList = fixedList;
     openList.listEditable = true;
+    GridCellFormat shortOpenList = openList;
+    shortOpenList.maxLength = 2;
 
     struct Case {
         GridCellFormat format;
@@ -129,6 +137,7 @@ TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
         {fixedList, QStringLiteral("月末"), true, QStringLiteral("月末")},
         {fixedList, QStringLiteral("年底"), false, {}},
         {openList, QStringLiteral("年底"), true, QStringLiteral("年底")},
+        {shortOpenList, QStringLiteral("年底前"), false, {}},
         {format(GridCellType::Static), QStringLiteral("x"), false, {}},
         {format(GridCellType::Button), QStringLiteral("x"), false, {}},
     };
@@ -291,35 +300,92 @@ TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
     grid.setColWidth(2, 40);
     grid.setText(1, 1, QStringLiteral("一段相当长的客户全称文字"));
     grid.setText(1, 2, QStringLiteral("短"));
+    grid.setColWidth(3, 2);
+    grid.setText(0, 3, QStringLiteral("最后来料日期"));
+    grid.setColWidth(4, 2);
+    grid.setText(3, 4, QString(200, u'长'));
     grid.fitColumnsToContent();
     EXPECT_GT(grid.colWidth(1), 4);
     EXPECT_GE(grid.columnWidth(0),
               grid.fontMetrics().horizontalAdvance(QStringLiteral("一段相当长的客户全称文字")));
     EXPECT_EQ(grid.colWidth(2), 40);
+    EXPECT_GE(grid.columnWidth(2), grid.horizontalHeader()->fontMetrics().horizontalAdvance(
+                                       QStringLiteral("最后来料日期")));
+
+    // Within a maximum width, and over the first rows only.
+    grid.setColWidth(4, 2);
+    grid.fitColumnsToContent(0, 30);
+    EXPECT_EQ(grid.colWidth(4), 30);
+    grid.setColWidth(4, 2);
+    grid.fitColumnsToContent(2);
+    EXPECT_LT(grid.colWidth(4), 10);
 }
 
-TEST_F(GridTest, BulkFillShowsAResultWithoutRaisingChange)
+TEST_F(GridTest, BulkAppendKeepsTheTextsOneInsertionABatchAndRaisesNoChange)
 {
-    GridCellFormat decimal = format(GridCellType::Float);
-    decimal.decimals = 2;
-    grid.setColumnFormat(2, decimal);
+    grid.setMaxRows(1);
+    grid.setText(1, 1, u"已有"_s);
     grid.setBackColor(1, 1, Qt::red);
     QSignalSpy changes(&grid, &Grid::changed);
-    QSqlQuery query(qe::test::database());
-    ASSERT_TRUE(query.exec(QStringLiteral(
-        "SELECT 'A01', 12.5, DATE('2024-03-05'), NULL UNION ALL "
-        "SELECT '物料', 3, DATE('2024-12-31'), 'x' UNION ALL SELECT 'C', 0, NULL, ''")));
-    grid.fill(std::move(query));
+    QSignalSpy inserted(&grid.cells(), &QAbstractItemModel::rowsInserted);
+    ListRows first;
+    first.rows = {{u"A01"_s, u"12.5"_s, u"2024-03-05"_s, {}, u"beyond the grid"_s},
+                  {u"物料"_s, u"3"_s, {}, u"x"_s, u"y"_s}};
+    ListRows second;
+    second.rows = {{u"C"_s, u"0"_s}};
+    grid.appendRows(first);
+    grid.appendRows(second);
+    grid.appendRows(ListRows{});
 
-    EXPECT_EQ(grid.maxRows(), 3);
-    const QList<QStringList> expected = {{u"A01"_s, u"12.50"_s, u"2024-03-05"_s, {}},
-                                         {u"物料"_s, u"3.00"_s, u"2024-12-31"_s, u"x"_s},
-                                         {u"C"_s, u"0.00"_s, {}, {}}};
-    for (int row = 1; row <= 3; ++row)
+    const QList<QStringList> expected = {{u"已有"_s, {}, {}, {}},
+                                         {u"A01"_s, u"12.5"_s, u"2024-03-05"_s, {}},
+                                         {u"物料"_s, u"3"_s, {}, u"x"_s},
+                                         {u"C"_s, u"0"_s, {}, {}}};
+    ASSERT_EQ(grid.maxRows(), 4);
+    for (int row = 1; row <= 4; ++row)
         for (int col = 1; col <= 4; ++col)
             EXPECT_EQ(grid.text(row, col), expected.at(row - 1).at(col - 1)) << row << col;
-    EXPECT_FALSE(grid.cells().index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(grid.cells().index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(inserted.count(), 2);
     EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(GridTest, TheEmptyDateShowsBlankAndABlankTypedOverItChangesNothing)
+{
+    grid.setColumnFormat(2, format(GridCellType::Date));
+    grid.setText(1, 1, u"1899-12-30"_s);
+    grid.setText(2, 1, u"1899-12-30 00:00:00"_s);
+    grid.setText(1, 2, u"1899-12-30"_s);
+    grid.setText(3, 1, u"1899-12-31"_s);
+    for (const auto role : {Qt::DisplayRole, Qt::EditRole}) {
+        EXPECT_EQ(grid.cells().index(0, 0).data(role).toString(), QString());
+        EXPECT_EQ(grid.cells().index(1, 0).data(role).toString(), QString());
+        EXPECT_EQ(grid.cells().index(0, 1).data(role).toString(), QString());
+        EXPECT_EQ(grid.cells().index(2, 0).data(role).toString(), u"1899-12-31"_s);
+    }
+    QSignalSpy changes(&grid, &Grid::changed);
+    EXPECT_TRUE(grid.cells().setData(grid.cells().index(0, 1), QString(), Qt::EditRole));
+    EXPECT_EQ(changes.count(), 0);
+    type(1, 1, u"2024-01-02"_s);
+    EXPECT_EQ(grid.text(1, 1), u"2024-01-02"_s);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(GridTest, ATextCellTakesNoMoreCharactersThanItsColumnHoldsWhileTyping)
+{
+    GridCellFormat code = format(GridCellType::Edit);
+    code.maxLength = 19;
+    GridCellFormat openList = format(GridCellType::ComboBox);
+    openList.items = {u"A"_s};
+    openList.listEditable = true;
+    openList.maxLength = 19;
+    const QString typed = u"ABCDEFGHIJKLMNOPQRSTUVWXY"_s; // 25 characters
+    for (const GridCellFormat &f : {code, openList}) {
+        grid.setColumnFormat(1, f);
+        grid.setText(1, 1, QString());
+        type(1, 1, typed);
+        EXPECT_EQ(grid.text(1, 1), typed.left(19)) << int(f.type);
+    }
 }
 
 // A value the program writes, the type of the cell it goes to and the text the cell shows.
@@ -349,6 +415,10 @@ TEST_F(GridTest, ValuesWrittenByTheProgramShowInTheCellsOwnSpelling)
         {QDateTime(QDate(2024, 3, 5), QTime(8, 30)), GridCellType::Edit, u"2024-03-05 08:30:00"_s},
         {QDateTime(QDate(2024, 3, 5), QTime(8, 30)), GridCellType::Date, u"2024-03-05"_s},
         {u"物料"_s, GridCellType::Edit, u"物料"_s},
+        {QDate(1899, 12, 30), GridCellType::Date, {}},
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), GridCellType::Edit, {}},
+        {QDateTime(QDate(1899, 12, 30), QTime(8, 30)), GridCellType::Edit, u"08:30:00"_s},
+        {QDateTime(QDate(1899, 12, 30), QTime(8, 30)), GridCellType::Date, {}},
         {QVariant(QMetaType(QMetaType::Double)), GridCellType::Float, {}},
     };
     for (const WrittenValue &c : cases) {
@@ -362,10 +432,10 @@ TEST_F(GridTest, ValuesWrittenByTheProgramShowInTheCellsOwnSpelling)
 
 TEST_F(GridTest, EditsAndColumnChangesInAFilledRowKeepTheOtherCells)
 {
-    QSqlQuery query(qe::test::database());
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT 'A01', '螺栓', '', 'x' UNION ALL "
-                                          "SELECT 'B02', '垫圈', 'y', ''")));
-    grid.fill(std::move(query));
+    grid.setMaxRows(0);
+    ListRows filled;
+    filled.rows = {{u"A01"_s, u"螺栓"_s, {}, u"x"_s}, {u"B02"_s, u"垫圈"_s, u"y"_s, {}}};
+    grid.appendRows(filled);
     grid.setText(1, 3, QStringLiteral("一段较长的备注文字"));
     grid.setText(2, 1, QString());
     type(2, 4, QStringLiteral("z"));

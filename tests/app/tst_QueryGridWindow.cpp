@@ -1,0 +1,141 @@
+#include "app/frame/QueryGridWindow.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ReportWindowDriver.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A report over a statement of the test's, declared as every report declares itself; its rows
+// come from the server's sequence tables, as many and as slowly as a case needs.
+class TestReport : public frame::QueryGridWindow {
+public:
+    explicit TestReport(const QString &select)
+        : QueryGridWindow({.formName = u"frmTestReport"_s,
+                           .caption = u"测试报表"_s,
+                           .runRight = u"Tst001"_s,
+                           .dateColumn = u"seq"_s,
+                           .select = select})
+    {
+    }
+};
+
+class QueryGridWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { qe::test::grantRunRights({"Tst001"}); }
+    void TearDown() override { delete window.data(); }
+    // The window over a statement, shown with its dates open, "执行" pressed.
+    void runReport(const QString &select)
+    {
+        window = new TestReport(select);
+        window->open();
+        window->show();
+        qe::test::ReportWindowDriver(*window).setDates("", "");
+        QTest::mouseClick(button("cmdok"), Qt::LeftButton);
+    }
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    QLabel *progress() const { return window->findChild<QLabel *>(u"lblProgress"_s); }
+    // How many statements of the test's text the server is still running for others.
+    static int runningOnServer(const QString &marker)
+    {
+        return qe::test::scalar(u"select count(*) from information_schema.processlist where "
+                                "info like '%%1%' and id <> connection_id()"_s.arg(marker))
+            .toInt();
+    }
+
+    qe::test::MessageRecorder messages;
+    QPointer<TestReport> window;
+};
+
+TEST_F(QueryGridWindowTest, RowsShowAsTheyComeWhileTheWindowStaysAlive)
+{
+    runReport(u"select seq as F_No, concat('M', seq) as F_ItemNo from seq_1_to_100000"_s);
+    // "执行" has returned with the run going on.
+    EXPECT_TRUE(window->isRunning());
+    EXPECT_FALSE(button("cmdok")->isEnabled());
+    EXPECT_TRUE(progress()->isVisible());
+    EXPECT_TRUE(button("cmdstop")->isVisible());
+    EXPECT_FALSE(window->panel().isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->grid().maxRows() > 0; }, 10000));
+    qe::test::waitForRun(*window);
+    const qe::widgets::Grid &grid = window->grid();
+    EXPECT_EQ(grid.maxRows(), 100000 + 1);
+    EXPECT_EQ(grid.text(1, 2), u"M1"_s);
+    EXPECT_EQ(grid.text(100000, 1), u"100000"_s);
+    EXPECT_EQ(grid.text(100001, 1), QString()) << "the totals row";
+    EXPECT_EQ(grid.text(0, 1), u"行号"_s);
+    EXPECT_TRUE(button("cmdok")->isEnabled());
+    EXPECT_FALSE(progress()->isVisible());
+    EXPECT_FALSE(button("cmdstop")->isVisible());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(QueryGridWindowTest, StopEndsTheServersQueryAndKeepsTheRowsShown)
+{
+    runReport(u"select seq, repeat('x', 200) as qgw_stop, sleep(0.002) from seq_1_to_20000"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->grid().maxRows() > 0; }, 10000));
+    EXPECT_TRUE(progress()->text().contains(QString::number(window->grid().maxRows())))
+        << progress()->text().toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button("cmdstop"), Qt::LeftButton);
+    qe::test::waitForRun(*window);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(runningOnServer(u"qgw_stop"_s), 0);
+    const int rows = window->grid().maxRows();
+    EXPECT_GT(rows, 1);
+    EXPECT_LT(rows, 20000);
+    EXPECT_EQ(window->grid().text(rows, 1), QString()) << "the totals row";
+    QTest::qWait(100);
+    EXPECT_EQ(window->grid().maxRows(), rows) << "no rows after the stop";
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(button("cmdok")->isEnabled());
+}
+
+TEST_F(QueryGridWindowTest, QueryOrClosingDuringARunEndsItsServersQuery)
+{
+    runReport(u"select sleep(30) as qgw_query"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningOnServer(u"qgw_query"_s) == 1; }, 10000));
+    QTest::mouseClick(button("cmdquery"), Qt::LeftButton);
+    EXPECT_TRUE(window->panel().isVisible());
+    qe::test::waitForRun(*window);
+    EXPECT_EQ(runningOnServer(u"qgw_query"_s), 0);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+
+    delete window.data();
+    runReport(u"select sleep(30) as qgw_close"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningOnServer(u"qgw_close"_s) == 1; }, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    delete window.data();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(runningOnServer(u"qgw_close"_s), 0);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(QueryGridWindowTest, AFailedRunSaysSoOnce)
+{
+    runReport(u"select * from no_such_table"_s);
+    qe::test::waitForRun(*window);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(u"no_such_table"_s));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_TRUE(button("cmdok")->isEnabled());
+}
+
+} // namespace
