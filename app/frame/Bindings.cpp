@@ -133,8 +133,8 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
         auto *line = new QLineEdit(&parent);
         if (f.kind == FieldKind::Password)
             line->setEchoMode(QLineEdit::Password);
-        if (f.length > 0)
-            line->setMaxLength(f.length);
+        if (f.most > 0)
+            line->setMaxLength(f.most);
         w = line;
         break;
     }
@@ -204,10 +204,10 @@ FieldBinding FieldBinding::check(const Check &check) const
     return f;
 }
 
-FieldBinding FieldBinding::maxLength(int n) const
+FieldBinding FieldBinding::length(int n) const
 {
     FieldBinding f = *this;
-    f.length = n;
+    f.most = n;
     return f;
 }
 
@@ -287,7 +287,7 @@ int columnWidth(const QString &table, const QString &column)
     static QHash<QString, QHash<QString, int>> widths;
     const QString key = table.toLower();
     if (!widths.contains(key)) {
-        QHash<QString, int> &of = widths[key];
+        QHash<QString, int> of;
         qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
             {QStringLiteral("select lower(column_name), character_maximum_length "
                             "from information_schema.columns "
@@ -295,6 +295,7 @@ int columnWidth(const QString &table, const QString &column)
              {table}});
         while (rows.next())
             of.insert(rows.value(0).toString(), rows.value(1).toInt());
+        widths.insert(key, of);
     }
     return widths.value(key).value(column.toLower());
 }
@@ -524,13 +525,13 @@ void FieldBindings::limitToTable(const QString &table, const qe::RecordType *typ
         const QString column =
             type ? (p && p->hasColumn() ? p->columnName() : QString()) : f.property;
         const int width = column.isEmpty() ? 0 : columnWidth(table, column);
-        const int most =
-            width > 0 && f.length > 0 ? std::min(width, f.length) : std::max(width, f.length);
-        if (most == 0)
+        const int longest =
+            width > 0 && f.most > 0 ? std::min(width, f.most) : std::max(width, f.most);
+        if (longest == 0)
             continue;
-        m_tableWidths.insert(f.name, most);
+        m_tableWidths.insert(f.name, longest);
         if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
-            line->setMaxLength(most);
+            line->setMaxLength(longest);
     }
 }
 
@@ -588,6 +589,8 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
         QWidget &w = widget(f.name);
         if (const std::optional<QString> reset = check.resetText(false))
             setFieldText(w, *reset);
+        if (!w.window()->isActiveWindow())
+            w.window()->activateWindow();
         w.setFocus();
         if (auto *line = qobject_cast<QLineEdit *>(&w))
             line->selectAll();

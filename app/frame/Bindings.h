@@ -30,8 +30,8 @@ enum class ReadAs {
 // read back, the checks declared on it, and whether it is a key (typed while adding, locked
 // while modifying). A column of the window's own has no property. Declared in a table at the
 // top of the window's .cpp:
-//     column("DepartmentID", "部门编号", 18.62).key().lettersAndDigits().length(60)
-//         .check(Check::unique("此部门编号 已经存在，不能重复！"))
+//     column(u"DepartmentID"_s, u"部门编号"_s, 18.62).asKey().lettersAndDigits().length(60)
+//         .check(Check::unique(u"此部门编号 已经存在，不能重复！"_s))
 struct ColumnBinding {
     QString property;
     qe::widgets::GridColumn design;
@@ -66,16 +66,16 @@ enum class FieldKind {
 
 // A form field bound to a record property (or a column of a row, for a window with
 // statements of its own), found by its object name in the window; a field without a property
-// is the window's own, built and checked with the others but neither shown nor read back. Where the frame builds the
-// form, the field also declares its kind, its label and its place: row and column of the
-// form's grid (a label and its field take two grid columns) and the columns it spans, or the
+// is the window's own, built and checked with the others but neither shown nor read back. Where the
+// frame builds the form, the field also declares its kind, its label and its place: row and column
+// of the form's grid (a label and its field take two grid columns) and the columns it spans, or the
 // page of the form's tab strip it stands on, in that page's grid.
 struct FieldBinding {
     QString name;
     QString property;
     ReadAs readAs = ReadAs::Typed;
     QList<Check> checks;
-    int length = 0; // the most it takes; 0: what the table's column takes
+    int most = 0; // the characters it takes at most; 0: what the table's column takes
     QString label;
     FieldKind kind = FieldKind::Text;
     int row = 0;
@@ -85,7 +85,7 @@ struct FieldBinding {
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
-    FieldBinding maxLength(int n) const;
+    FieldBinding length(int n) const;
     FieldBinding as(FieldKind kind) const;
     FieldBinding at(int row, int column, int span = 1) const;
     FieldBinding on(const QString &page) const;

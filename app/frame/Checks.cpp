@@ -211,6 +211,9 @@ private:
 void returnToCell(qe::widgets::Grid &grid, int row, int col)
 {
     grid.setActiveCell(row, col);
+    // A message box or picker that has just closed may leave no window active.
+    if (!grid.window()->isActiveWindow())
+        grid.window()->activateWindow();
     QWidget *focus = QApplication::focusWidget();
     if (focus != &grid && !grid.isAncestorOf(focus))
         grid.setFocus();

@@ -115,7 +115,8 @@ private:
 void sayCheck(const QString &message);
 
 // Puts the grid's cursor back on a cell, after a check at save or a picker: the cell becomes
-// active with its editor open and the grid takes the focus, so typing goes on there.
+// active with its editor open and the grid takes the focus (its window active again, which a
+// closed message box or picker can leave without one), so typing goes on there.
 void returnToCell(qe::widgets::Grid &grid, int row, int col);
 // The same after a cell's entry was refused as it was made: the move the grid makes next as
 // part of the same key or click (Enter or Tab after the entry, or the click that ended it) is

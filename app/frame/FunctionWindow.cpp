@@ -184,14 +184,6 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     return right;
 }
 
-void FunctionWindow::applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid)
-{
-    if (grid.maxRows() == 0) {
-        bar.setRightUpdate(QStringLiteral("0"));
-        bar.setRightDelete(QStringLiteral("0"));
-    }
-}
-
 void FunctionWindow::trapped(const std::function<void()> &handler)
 {
     trapped(handler, ErrorBox{});

@@ -112,8 +112,6 @@ protected:
     // when the user has no row. A window the catalogue does not name gets a row without a
     // right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
-    // The empty-list rule: with no rows in the grid, Update and Delete are off.
-    static void applyEmptyListRule(toolbar::BandBar &bar, const qe::widgets::Grid &grid);
 
     // Connects a signal to a handler that runs in the trap.
     template <class Sender, class Owner, class... Args, class Handler>

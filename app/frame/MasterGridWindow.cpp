@@ -146,8 +146,7 @@ void MasterGridWindow::setMode(WindowMode mode)
 void MasterGridWindow::appendRow()
 {
     m_grid->setMaxRows(m_grid->maxRows() + 1);
-    m_grid->setActiveCell(m_grid->maxRows(), m_binding->firstColumn());
-    m_grid->setFocus();
+    returnToCell(*m_grid, m_grid->maxRows(), m_binding->firstColumn());
 }
 
 void MasterGridWindow::removeActiveRow()

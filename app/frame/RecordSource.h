@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace frame {
@@ -48,17 +49,25 @@ private:
     QString m_key;
 };
 
-// The record source over a business class with the usual operations: QueryALL, AddRecord,
-// UpdateRecord (with the former key, or without for a one-row table) and DeleteRecord.
+// The record source over a business class with the usual operations: QueryALL (or the list a
+// window reads otherwise), AddRecord, UpdateRecord (with the former key, or without for a
+// one-row table) and DeleteRecord.
 template <class Rules, class R> class BusinessSource : public RecordSource {
 public:
-    using RecordSource::RecordSource;
+    using List = std::function<void(QList<R> &rows)>;
+    BusinessSource(QString table, QString keyProperty, List list)
+        : RecordSource(std::move(table), std::move(keyProperty)), m_list(std::move(list))
+    {
+    }
 
     const qe::RecordType &recordType() const override { return R::staticType(); }
     void read() override
     {
         m_rows.clear();
-        Rules().QueryALL(m_rows);
+        if (m_list)
+            m_list(m_rows);
+        else
+            Rules().QueryALL(m_rows);
     }
     int count() const override { return int(m_rows.size()); }
     const qe::Record &at(int index) const override { return m_rows.at(index); }
@@ -86,18 +95,18 @@ public:
         return 0;
     }
 
-protected:
-    QList<R> &rows() { return m_rows; }
-
 private:
+    List m_list;
     QList<R> m_rows;
 };
 
-// A window's record source: its business class and record type, the table and the key.
+// A window's record source: its business class and record type, the table and the key, and
+// the list where the window reads it otherwise than by QueryALL.
 template <class Rules, class R>
-std::unique_ptr<RecordSource> recordSource(const QString &table, const QString &keyProperty)
+std::unique_ptr<RecordSource> recordSource(const QString &table, const QString &keyProperty,
+                                           typename BusinessSource<Rules, R>::List list = {})
 {
-    return std::make_unique<BusinessSource<Rules, R>>(table, keyProperty);
+    return std::make_unique<BusinessSource<Rules, R>>(table, keyProperty, std::move(list));
 }
 
 } // namespace frame

@@ -19,7 +19,7 @@ frame::FieldBinding box(const QString &name, const QString &label, const QString
                         int length, int row)
 {
     return frame::field(name, property, label)
-        .maxLength(length)
+        .length(length)
         .read(frame::ReadAs::Trimmed)
         .at(row, 0)
         .on(u"公司资料"_s);

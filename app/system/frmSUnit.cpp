@@ -23,21 +23,6 @@ using frame::ReadAs;
 using frame::WindowMode;
 using qe::widgets::GridCellType;
 
-// The units of all groups, or of the group the window names.
-class UnitSource : public frame::BusinessSource<sysrules::clsBusSUnit, clsSUnit> {
-public:
-    UnitSource() : BusinessSource(u"T_SUnit"_s, u"UnitID"_s) {}
-    void read() override
-    {
-        rows().clear();
-        if (group)
-            sysrules::clsBusSUnit().QuerygRoup1(rows(), *group);
-        else
-            sysrules::clsBusSUnit().QueryALL(rows());
-    }
-    std::optional<QString> group;
-};
-
 namespace {
 
 // Columns 1 to 5 are the unit view, 6 to 9 the conversion view; every row is one unit in all
@@ -103,10 +88,19 @@ void quietly(const std::function<void()> &step)
 } // namespace
 
 frmSUnit::frmSUnit(QWidget *parent)
-    : MasterGridWindow(units(), std::make_unique<UnitSource>(), parent),
+    : MasterGridWindow(units(),
+                       frame::recordSource<sysrules::clsBusSUnit, clsSUnit>(
+                           u"T_SUnit"_s, u"UnitID"_s,
+                           [this](QList<clsSUnit> &rows) {
+                               // All units, or the units of the group the window names.
+                               if (m_group)
+                                   sysrules::clsBusSUnit().QuerygRoup1(rows, *m_group);
+                               else
+                                   sysrules::clsBusSUnit().QueryALL(rows);
+                           }),
+                       parent),
       tvwSUnit(new QTreeWidget(this)),
-      Command1(new QPushButton(u"单位换算"_s + QString(17, u' ') + u"X"_s, this)),
-      m_units(static_cast<UnitSource *>(&source()))
+      Command1(new QPushButton(u"单位换算"_s + QString(17, u' ') + u"X"_s, this))
 {
     tvwSUnit->setObjectName(u"tvwSUnit"_s);
     tvwSUnit->setHeaderHidden(true);
@@ -174,7 +168,7 @@ void frmSUnit::loadList()
 
 void frmSUnit::readList(const std::optional<QString> &group)
 {
-    m_units->group = group;
+    m_group = group;
     m_standards.clear();
     sysrules::clsBusSUnit().QueryStartName(m_standards);
     MasterGridWindow::loadList();

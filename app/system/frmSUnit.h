@@ -10,8 +10,6 @@ class QTreeWidgetItem;
 
 namespace sysapp {
 
-class UnitSource;
-
 // "系统—单位换算": the units of measure in one grid with two views, the units (identifier,
 // name, symbol, group, standard-unit flag) and their conversion values against the standard
 // unit of their group. A tree of the unit groups chooses the list. Units are added, modified
@@ -56,7 +54,8 @@ private:
 
     QTreeWidget *tvwSUnit;
     QPushButton *Command1;
-    UnitSource *m_units;
+    // The group whose units the list reads; none: all units.
+    std::optional<QString> m_group;
     QString m_node;
     // The standard units of the last load, by which each row shows its standard's name.
     QList<core::clsSUnit> m_standards;

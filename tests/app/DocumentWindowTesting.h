@@ -1,19 +1,10 @@
 #pragma once
 
-#include "app/frame/DocumentWindow.h"
 #include "app/shell/Session.h"
-#include "controls/toolbar/BandBar.h"
-#include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
 
-#include <QAbstractButton>
-#include <QPointer>
 #include <QStringList>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <utility>
 
 namespace qe::test {
 
@@ -27,31 +18,6 @@ inline QString scalarText(const QString &sql)
 inline qint64 firstOfToday()
 {
     return scalar(QStringLiteral("select (curdate()+0)*1000+1")).toLongLong();
-}
-
-// Clicks a toolbar button as the user does; a disabled button fails the test.
-inline void click(frame::DocumentWindow &window, toolbar::Command command)
-{
-    QAbstractButton *b = window.bar().button(command);
-    ASSERT_TRUE(b && b->isEnabled()) << int(command);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// The usable buttons in the toolbar's letters, to compare a whole toolbar at once: A add,
-// M modify, D delete, S save, C cancel, T tabulate, U audit, P print (Exit is always usable;
-// a toolbar without the sign-off buttons never shows T or U).
-inline QString usable(const frame::DocumentWindow &window)
-{
-    using toolbar::Command;
-    QString letters;
-    const std::pair<Command, char> buttons[] = {{Command::Add, 'A'},    {Command::Update, 'M'},
-                                                {Command::Delete, 'D'}, {Command::Save, 'S'},
-                                                {Command::Null, 'C'},   {Command::Tabulation, 'T'},
-                                                {Command::Audit, 'U'},  {Command::Print, 'P'}};
-    for (auto [command, letter] : buttons)
-        if (QAbstractButton *b = window.bar().button(command); b && b->isEnabled())
-            letters += QLatin1Char(letter);
-    return letters;
 }
 
 // Catalogues a window under its right code and gives user U1 its run right and each of the
@@ -78,37 +44,22 @@ inline void signInAsZhang()
     session.loginName = QStringLiteral("zhang");
 }
 
-// The fixture every document window's tests stand on: the shell's, with the window opened in
-// the main window as the navigator opens it, its toolbar clicked as the user does, its
-// messages answered by the recorder, and the window closed after each test.
-template <class Window> class DocumentWindowTest : public ShellFixture {
+// The fixture every document window's tests stand on: the shared window fixture (the window
+// opened in the main window as the navigator opens it, its toolbar clicked as the user does,
+// its messages answered by the recorder) and the usage log of one opening.
+template <class Window> class DocumentWindowTest : public WindowTest<Window> {
 protected:
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        ShellFixture::TearDown();
-    }
-    Window &open()
-    {
-        window = ShellFixture::open<Window>();
-        return *window;
-    }
-    void click(toolbar::Command command) { qe::test::click(*window, command); }
-    QString usable() const { return qe::test::usable(*window); }
     // Opens and closes the window once; user U1's usage-log rows as "rows:window code:rows
     // with an end after their start, started within the last minute" (the server's clock).
     QString usageLogOfOneOpening()
     {
-        open();
-        window->close();
+        this->open();
+        this->close();
         return scalarText(QStringLiteral(
             "select concat(count(*), ':', min(F_ModuleID), ':', "
             "sum(F_EndTime >= F_StartTime and F_StartTime > now() - interval 1 minute)) "
             "from T_SLog where F_UserID = 'U1'"));
     }
-
-    QPointer<Window> window;
 };
 
 } // namespace qe::test

@@ -173,7 +173,7 @@ TEST_F(ProductionPrints, RequisitionWindowPrintStartsAtTheRequisitionOnShow)
     ASSERT_NE(document, nullptr);
     document->show();
     ASSERT_EQ(document->fieldText(u"txtReqNo"_s), u"20240402001"_s);
-    qe::test::click(*document, toolbar::Command::Print);
+    qe::test::clickCommand(document->bar(), toolbar::Command::Print);
     window = qobject_cast<PrintParameterWindow *>(
         shell::WindowRegistry::instance().openWindow(u"FrmQueryMReqBuy"_s));
     ASSERT_NE(window, nullptr);

@@ -1,4 +1,6 @@
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/system/SysWindows.h"
 #include "app/system/ValueListWindow.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
@@ -6,6 +8,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
+#include "tests/support/WindowTest.h"
 
 #include <QPointer>
 
@@ -35,9 +38,16 @@ const Table tables[] = {
      "此送货方式 已经存在，不能重复！"},
 };
 
-class ValueListWindows : public ::testing::TestWithParam<Table> {
+class ValueListWindows : public qe::test::WindowTest<ValueListWindow>,
+                         public ::testing::WithParamInterface<Table> {
 protected:
     void SetUp() override
+    {
+        WindowTest::SetUp();
+        sysapp::registerWindows(shell::WindowRegistry::instance());
+        arrange();
+    }
+    void arrange()
     {
         qe::test::clearTables({"T_SPackage", "T_SSendMode", "T_SModule", "T_SRight", "T_SLog"});
         catalogue(GetParam().code);
@@ -45,20 +55,15 @@ protected:
                                          "F_AddRight, F_ModifyRight, F_DeleteRight) values "
                                          "('U1', '%1', 1, 1, 1, 1)")
                               .arg(QLatin1StringView(GetParam().code)));
-        shell::Session::current().userId = QStringLiteral("U1");
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
     }
     void catalogue(const char *code)
     {
         qe::test::execute(QStringLiteral("delete from T_SModule"));
-        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                         "values ('%1', '方式', '%2')")
-                              .arg(QLatin1StringView(code), QLatin1StringView(GetParam().window)));
+        qe::test::execute(
+            QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                           "values ('%1', '方式', '%2')")
+                .arg(QLatin1StringView(code), QLatin1StringView(GetParam().window)));
     }
     void seed(std::initializer_list<const char *> values)
     {
@@ -74,16 +79,7 @@ protected:
                                     .arg(QLatin1StringView(t.column), QLatin1StringView(t.table)))
             .toString();
     }
-    void open()
-    {
-        window = GetParam().make();
-        window->open();
-        window->show();
-    }
-    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
-
-    MessageRecorder messages;
-    QPointer<ValueListWindow> window;
+    void open() { WindowTest::open(QString::fromLatin1(GetParam().window)); }
 };
 
 TEST_P(ValueListWindows, MessagesOfTheWindow)
@@ -102,7 +98,8 @@ TEST_P(ValueListWindows, MessagesOfTheWindow)
              qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("Box"));
              EXPECT_EQ(window->grid().text(3, 1), QString());
          },
-         {duplicate}, "Bag Box"},
+         {duplicate},
+         "Bag Box"},
         // The grid tells "box" from "Box"; the table's collation does not and keeps one.
         {"letter case passes the grid's check",
          [&] {
@@ -110,14 +107,16 @@ TEST_P(ValueListWindows, MessagesOfTheWindow)
              qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("box"));
              click(Command::Save);
          },
-         {}, "Bag Box"},
+         {},
+         "Bag Box"},
         {"saving an empty new row",
          [&] {
              click(Command::Add);
              click(Command::Save);
              EXPECT_EQ(window->windowMode(), WindowMode::Adding);
          },
-         {QStringLiteral("不能保存空记录，请填写完整")}, "Bag Box"},
+         {QStringLiteral("不能保存空记录，请填写完整")},
+         "Bag Box"},
         {"a modifying save stopped by an empty row",
          [&] {
              click(Command::Update);
@@ -126,25 +125,29 @@ TEST_P(ValueListWindows, MessagesOfTheWindow)
              click(Command::Save);
              EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
          },
-         {QStringLiteral("不能保存空记录，请填写完整")}, "Box Sack"},
+         {QStringLiteral("不能保存空记录，请填写完整")},
+         "Box Sack"},
         {"delete asks for the row's value",
          [&] {
              window->grid().setActiveCell(2, 1);
              click(Command::Delete);
              EXPECT_EQ(window->grid().maxRows(), 1);
          },
-         {QStringLiteral("警告：您确实需要删除(Box)的记录吗？")}, "Bag"},
+         {QStringLiteral("警告：您确实需要删除(Box)的记录吗？")},
+         "Bag"},
         {"delete without an active row",
          [&] {
-             window->grid().setActiveCell(0, 1);
+             window->grid().setCurrentIndex({});
              window->DeleteClick();
          },
-         {QStringLiteral("请选择需要删除的记录")}, "Bag Box"},
+         {QStringLiteral("请选择需要删除的记录")},
+         "Bag Box"},
     };
     for (const Case &c : cases) {
-        SetUp();
+        if (window)
+            close();
+        arrange();
         seed({"Bag", "Box"});
-        TearDown();
         open();
         messages.clear();
         c.act();
@@ -188,9 +191,9 @@ TEST(ValueListRights, OnlyThePackingModeWindowKeepsItsFixedCode)
     MessageRecorder messages;
     qe::test::clearTables({"T_SModule", "T_SRight", "T_SLog"});
     shell::Session::current().userId = QStringLiteral("U1");
-    qe::test::execute(QStringLiteral(
-        "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
-        "('X01', '包装', 'frmSPackageMode'), ('X02', '送货', 'frmSSendMode')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                       "('X01', '包装', 'frmSPackageMode'), ('X02', '送货', 'frmSSendMode')"));
     qe::test::execute(QStringLiteral(
         "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
         "F_DeleteRight) values ('U1', 'Sap006', 1, 1, 1, 1), ('U1', 'Sap007', 1, 1, 1, 1), "

@@ -1,7 +1,7 @@
 #include "app/capture/frmABcOitm.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
-#include "tests/support/MessageRecorder.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -18,16 +17,16 @@
 #include <gtest/gtest.h>
 
 using captureapp::frmABcOitm;
-using qe::test::MessageRecorder;
 
 namespace {
 
 const QString Document = QStringLiteral("20240315001");
 
-class ComponentListWindow : public ::testing::Test {
+class ComponentListWindow : public qe::test::WindowTest<frmABcOitm> {
 protected:
     void SetUp() override
     {
+        WindowTest::SetUp();
         qe::test::clearTables({"t_BcMoBK", "t_BcOitm", "t_Bcitm1", "t_bcprint", "T_SRight",
                                "T_SDepartment"});
         qe::test::execute(QStringLiteral(
@@ -41,17 +40,7 @@ protected:
         qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
                                          "F_ApprovedRight) values ('U1', 'Aap070', 1, 1)"));
         shell::Session::current().userId = QStringLiteral("U1");
-        window = new frmABcOitm;
-        window->open();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
+        open();
     }
     void openDocument(const QString &number)
     {
@@ -76,8 +65,6 @@ protected:
     {
         return qe::test::scalar(QStringLiteral("select count(*) from t_BcOitm")).toInt();
     }
-    MessageRecorder messages;
-    QPointer<frmABcOitm> window;
 };
 
 TEST_F(ComponentListWindow, LoadsTheMonthTreeAndOpensADocumentFromIt)

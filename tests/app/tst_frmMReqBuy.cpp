@@ -157,8 +157,7 @@ TEST_F(RequisitionWindow, RightsAndTheEditingToolbar)
             EXPECT_EQ(usable(), QString::fromLatin1(c.browsing)) << c.what;
             EXPECT_TRUE(window->tree().isEnabled()) << c.what;
         }
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        close();
     }
 }
 

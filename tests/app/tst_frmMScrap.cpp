@@ -301,8 +301,7 @@ TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)
         EXPECT_EQ(usable(),
                   QString::fromLatin1(c.usable).remove(QLatin1Char('M')).remove(QLatin1Char('D')))
             << c.what;
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        close();
     }
 }
 

@@ -1,9 +1,8 @@
 #include "app/shell/Session.h"
 #include "app/system/frmSCompany.h"
 #include "controls/toolbar/BandBar3.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/support/ToolbarDriving.h"
+#include "tests/support/WindowTest.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
-using qe::test::MessageRecorder;
 using sysapp::frmSCompany;
 using toolbar::Command;
 
@@ -31,40 +29,28 @@ QString stored()
         .toString();
 }
 
-class CompanyWindow : public ::testing::Test {
+class CompanyWindow : public qe::test::WindowTest<frmSCompany> {
 protected:
     void SetUp() override
     {
+        WindowTest::SetUp();
         qe::test::clearTables({"T_SCompany", "T_SModule", "T_SRight", "T_SLog"});
-        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                         "values ('Sap002', '公司资料', 'frmSCompany')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                           "values ('Sap002', '公司资料', 'frmSCompany')"));
         qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
                                          "F_AddRight, F_ModifyRight, F_DeleteRight) values "
                                          "('U1', 'Sap002', 1, 1, 1, 1)"));
-        shell::Session::current().userId = QStringLiteral("U1");
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
     }
     void seed()
     {
-        qe::test::execute(QStringLiteral(
-            "insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyShort, "
-            "F_CompanyContact, F_Companywww) values ('1', '昆尼克电子', '昆尼克', '王工', 'q.cn')"));
-    }
-    frmSCompany &open()
-    {
-        window = new frmSCompany;
-        window->open();
-        window->show();
-        return *window;
+        qe::test::execute(
+            QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyShort, "
+                           "F_CompanyContact, F_Companywww) values ('1', '昆尼克电子', '昆尼克', "
+                           "'王工', 'q.cn')"));
     }
     QLineEdit &box(const char *name) const { return window->box(QString::fromLatin1(name)); }
-    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
-    QString usable() const { return qe::test::usableCommands(window->bar()); }
     bool allReadOnly() const
     {
         return std::all_of(std::begin(boxes), std::end(boxes),
@@ -75,9 +61,6 @@ protected:
         return std::none_of(std::begin(boxes), std::end(boxes),
                             [this](const char *b) { return box(b).isReadOnly(); });
     }
-
-    MessageRecorder messages;
-    QPointer<frmSCompany> window;
 };
 
 TEST_F(CompanyWindow, AnEmptyTableOffersAddAndTheRowIsStoredTrimmed)
@@ -163,8 +146,7 @@ TEST_F(CompanyWindow, CancelKeepsWhatTheCancelledEditCouldNotChange)
     EXPECT_EQ(stored(), QString());
     EXPECT_EQ(usable(), QStringLiteral("A"));
 
-    window->close();
-    delete window;
+    close();
     seed();
     open();
     click(Command::Update);

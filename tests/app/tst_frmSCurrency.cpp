@@ -4,9 +4,8 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/support/ToolbarDriving.h"
+#include "tests/support/WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
-using qe::test::MessageRecorder;
 using sysapp::frmSCurrency;
 using toolbar::Command;
 
@@ -43,18 +41,23 @@ QString column(const qe::widgets::Grid &grid, int col)
     return texts.join(QLatin1Char(' '));
 }
 
-class CurrencyWindow : public ::testing::Test {
+class CurrencyWindow : public qe::test::WindowTest<frmSCurrency> {
 protected:
     void SetUp() override
     {
+        WindowTest::SetUp();
+        arrange();
+    }
+    void arrange()
+    {
         qe::test::clearTables({"T_SCurrency", "T_SModule", "T_SRight", "T_SLog"});
-        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                         "values ('Sap004', '货币汇率', 'frmSCurrency')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                           "values ('Sap004', '货币汇率', 'frmSCurrency')"));
         grant("Sap004");
-        shell::Session::current().userId = QStringLiteral("U1");
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
         shell::Session::current().reportsPath = reports.path();
     }
-    void TearDown() override { reopen(false); }
     void grant(const char *code)
     {
         qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
@@ -65,24 +68,17 @@ protected:
     // Renminbi is the base currency, stored with a rate other than 1.
     void seed()
     {
-        qe::test::execute(QStringLiteral(
-            "insert into T_SCurrency values ('CNY', '人民币', '¥', 7, 1), "
-            "('EUR', '欧元', '€', 7.8, 0), ('USD', '美元', '$', 7.1, 0)"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SCurrency values ('CNY', '人民币', '¥', 7, 1), "
+                           "('EUR', '欧元', '€', 7.8, 0), ('USD', '美元', '$', 7.1, 0)"));
     }
-    frmSCurrency &reopen(bool again = true)
+    frmSCurrency &reopen()
     {
         if (window)
-            window->close();
-        delete window;
-        if (again) {
-            window = new frmSCurrency;
-            window->open();
-            window->show();
-        }
-        return *window;
+            close();
+        return open();
     }
     qe::widgets::Grid &grid() const { return window->grid(); }
-    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
     // Ticks or clears a flag cell as the user's click on the box does.
     void tick(int row, bool on)
     {
@@ -93,14 +89,12 @@ protected:
     }
 
     QTemporaryDir reports;
-    MessageRecorder messages;
-    QPointer<frmSCurrency> window;
 };
 
 TEST_F(CurrencyWindow, ASavedLayoutIsAppliedAndAMissingOrCorruptOneLeavesTheDesign)
 {
-    const QString path = qe::widgets::Grid::layoutPath(reports.path(), QStringLiteral("frmSCurrency"),
-                                                       QStringLiteral("gridSCurrency"));
+    const QString path = qe::widgets::Grid::layoutPath(
+        reports.path(), QStringLiteral("frmSCurrency"), QStringLiteral("gridSCurrency"));
     QDir().mkpath(QFileInfo(path).path());
     reopen();
     grid().setText(0, 2, QStringLiteral("币种"));
@@ -222,10 +216,12 @@ TEST_F(CurrencyWindow, TheRateViewShowsRatesAgainstTheBaseAndChecksThemBeforeSav
 
 TEST_F(CurrencyWindow, WithoutABaseCurrencyTheRateViewIsRefused)
 {
-    qe::test::execute(QStringLiteral("insert into T_SCurrency values ('USD', '美元', '$', 7.1, 0)"));
+    qe::test::execute(
+        QStringLiteral("insert into T_SCurrency values ('USD', '美元', '$', 7.1, 0)"));
     reopen();
     QTest::mouseClick(&window->opt2(), Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有本位币，请设置本位币才可以设置汇率")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("没有本位币，请设置本位币才可以设置汇率")});
     EXPECT_TRUE(window->opt1().isChecked());
     EXPECT_TRUE(grid().column(7).hidden);
     EXPECT_FALSE(grid().column(1).hidden);
@@ -265,7 +261,8 @@ TEST_F(CurrencyWindow, CurrencyMessages)
              tick(4, true);
              EXPECT_EQ(grid().text(4, 4), QStringLiteral("0"));
          },
-         {QStringLiteral("已经存在本位币，不能设置本条记录为本位币")}, nullptr},
+         {QStringLiteral("已经存在本位币，不能设置本条记录为本位币")},
+         nullptr},
         {"a second base while modifying",
          [this] {
              click(Command::Update);
@@ -274,7 +271,8 @@ TEST_F(CurrencyWindow, CurrencyMessages)
              EXPECT_EQ(grid().text(2, 2), QStringLiteral("欧元")) << "reloaded";
              EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
          },
-         {QStringLiteral("本位币是唯一的，不能重复！")}, nullptr},
+         {QStringLiteral("本位币是唯一的，不能重复！")},
+         nullptr},
         {"moving the base clears the old flag first",
          [this] {
              click(Command::Update);
@@ -282,14 +280,16 @@ TEST_F(CurrencyWindow, CurrencyMessages)
              tick(3, true);
              click(Command::Save);
          },
-         {}, "CNY:人民币:7:0 EUR:欧元:7.8:0 USD:美元:7.1:1"},
+         {},
+         "CNY:人民币:7:0 EUR:欧元:7.8:0 USD:美元:7.1:1"},
         {"a name another row has",
          [this] {
              click(Command::Add);
              qe::test::typeIntoCell(grid(), 4, 2, QStringLiteral(" 美元 "));
              EXPECT_EQ(grid().text(4, 2), QString());
          },
-         {QStringLiteral("此货币名称 已经存在，不能重复！")}, nullptr},
+         {QStringLiteral("此货币名称 已经存在，不能重复！")},
+         nullptr},
         {"saving a new row without its symbol",
          [this] {
              click(Command::Add);
@@ -298,14 +298,16 @@ TEST_F(CurrencyWindow, CurrencyMessages)
              click(Command::Save);
              EXPECT_EQ(window->windowMode(), WindowMode::Adding);
          },
-         {QStringLiteral("不能保存空记录，请填写完整")}, nullptr},
+         {QStringLiteral("不能保存空记录，请填写完整")},
+         nullptr},
         {"a second Add before typing",
          [this] {
              click(Command::Add);
              window->AddClick();
              EXPECT_EQ(grid().maxRows(), 4);
          },
-         {QStringLiteral("不能为空，请填写完整才可以输入下一行记录")}, nullptr},
+         {QStringLiteral("不能为空，请填写完整才可以输入下一行记录")},
+         nullptr},
         {"an identifier that exists",
          [this] {
              click(Command::Add);
@@ -317,12 +319,15 @@ TEST_F(CurrencyWindow, CurrencyMessages)
              EXPECT_EQ(grid().text(4, 1), QString());
              EXPECT_EQ(window->windowMode(), WindowMode::Adding);
          },
-         {}, nullptr},
-        {"delete", [this] { click(Command::Delete); },
-         {QStringLiteral("货币为基础设置，不能删除")}, nullptr},
+         {},
+         nullptr},
+        {"delete",
+         [this] { click(Command::Delete); },
+         {QStringLiteral("货币为基础设置，不能删除")},
+         nullptr},
     };
     for (const Case &c : cases) {
-        SetUp();
+        arrange();
         seed();
         reopen();
         messages.clear();

@@ -1,19 +1,15 @@
-#include "app/shell/Session.h"
 #include "app/system/frmSDepartment.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/support/ToolbarDriving.h"
+#include "tests/support/WindowTest.h"
 
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
-using qe::test::MessageRecorder;
 using sysapp::frmSDepartment;
 using toolbar::Command;
 
@@ -30,48 +26,39 @@ QString departments()
                                      "order by F_DepartmentID separator ' ') from T_SDepartment"));
 }
 
-class DepartmentWindow : public ::testing::Test {
+// The department window opened by its name inside the main window, for a user with its
+// rights.
+class DepartmentWindow : public qe::test::WindowTest<frmSDepartment> {
 protected:
     void SetUp() override
     {
-        qe::test::clearTables({"T_SDepartment", "T_SModule", "T_SRight", "T_SLog"});
-        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                         "values ('Sap003', '部门资料', 'frmSDepartment')"));
-        grant("1", "1", "1");
-        shell::Session::current().userId = QStringLiteral("U1");
+        WindowTest::SetUp();
+        arrange();
     }
-    void TearDown() override
+    void arrange()
     {
-        if (window)
-            window->close();
-        delete window;
+        qe::test::clearTables({"T_SDepartment", "T_SModule", "T_SRight", "T_SLog"});
+        qe::test::execute(
+            QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                           "values ('Sap003', '部门资料', 'frmSDepartment')"));
+        grant("1", "1", "1");
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
     }
     void grant(const char *add, const char *modify, const char *remove)
     {
         qe::test::execute(QStringLiteral("delete from T_SRight"));
-        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
-                                         "F_AddRight, F_ModifyRight, F_DeleteRight) values "
-                                         "('U1', 'Sap003', 1, %1, %2, %3)")
-                              .arg(QLatin1StringView(add), QLatin1StringView(modify),
-                                   QLatin1StringView(remove)));
+        qe::test::execute(
+            QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                           "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                           "('U1', 'Sap003', 1, %1, %2, %3)")
+                .arg(QLatin1StringView(add), QLatin1StringView(modify), QLatin1StringView(remove)));
     }
     void seed(int count)
     {
         for (int i = 1; i <= count; ++i)
-            qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D%1', '部门%1')")
-                                  .arg(i));
+            qe::test::execute(
+                QStringLiteral("insert into T_SDepartment values ('D%1', '部门%1')").arg(i));
     }
-    frmSDepartment &open()
-    {
-        window = new frmSDepartment;
-        window->open();
-        window->show();
-        return *window;
-    }
-    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
-    QString usable() const { return qe::test::usableCommands(window->bar()); }
-    MessageRecorder messages;
-    QPointer<frmSDepartment> window;
 };
 
 TEST_F(DepartmentWindow, ModesAndButtonsFollowTheProtocol)
@@ -118,13 +105,12 @@ TEST_F(DepartmentWindow, RightsDecideTheButtonsAndAWindowOutsideTheCatalogueGets
          ""},
     };
     for (const Case &c : cases) {
-        SetUp();
+        arrange();
         c.arrange();
         seed(c.rows);
         open();
         EXPECT_EQ(usable(), QString::fromLatin1(c.buttons)) << c.what;
-        window->close();
-        delete window;
+        close();
     }
 }
 
@@ -136,7 +122,8 @@ TEST_F(DepartmentWindow, AddingRowsAndTheirMessages)
     EXPECT_EQ(g.maxRows(), 1) << "the header row counts as filled";
     // Add is masked off while adding; its handler refuses a second empty row all the same.
     window->AddClick();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
     EXPECT_EQ(g.maxRows(), 1);
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
 
@@ -224,8 +211,7 @@ TEST_F(DepartmentWindow, DeleteAsksThenRemovesTheRow)
     window->DeleteClick();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择需要删除的记录")});
 
-    window->close();
-    delete window;
+    close();
     seed(1);
     open();
     messages.clear();
@@ -241,20 +227,16 @@ TEST_F(DepartmentWindow, DeleteAsksThenRemovesTheRow)
 TEST_F(DepartmentWindow, AUserWithoutTheRunRightIsRefusedWhoeverOpensTheWindow)
 {
     qe::test::execute(QStringLiteral("update T_SRight set F_RunRight = 0"));
-    seed(2);
-    window = new frmSDepartment;
-    EXPECT_FALSE(window->open());
+    EXPECT_EQ(openWindow(QStringLiteral("frmSDepartment")), nullptr);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->grid().maxRows(), 0) << "nothing is loaded";
+    EXPECT_TRUE(subWindows().isEmpty()) << "no empty child window is left in the main window";
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_SLog")), QStringLiteral("0"));
 }
 
 TEST_F(DepartmentWindow, EachOpeningWritesOneUsageLogRowWithItsEnd)
 {
     open();
-    window->close();
-    delete window;
+    close();
     EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ' ', min(F_UserID), ' ', "
                                         "min(F_ModuleID), ' ', sum(F_EndTime is not null)) "
                                         "from T_SLog")),
@@ -286,7 +268,8 @@ TEST_F(DepartmentWindow, ARefusedKeyKeepsTheCursorOnItsCellAndTypingGoesThere)
     EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 1));
     typeHere(g, QStringLiteral("D3"));
     EXPECT_EQ(g.text(3, 1), QStringLiteral("D3"));
-    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 2)) << "an accepted key moves on";
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 2))
+        << "an accepted key moves on";
 }
 
 TEST_F(DepartmentWindow, ACellTakesNoMoreThanItsTableColumnHolds)
@@ -336,7 +319,7 @@ TEST_F(DepartmentWindow, NoEditorStaysOpenWhenViewingResumes)
          }},
     };
     for (const Case &c : cases) {
-        SetUp();
+        arrange();
         seed(2);
         open();
         auto &g = window->grid();
@@ -346,9 +329,9 @@ TEST_F(DepartmentWindow, NoEditorStaysOpenWhenViewingResumes)
         typeHere(g, QStringLiteral("zz"));
         EXPECT_EQ(g.maxRows(), 2) << c.what;
         for (int row = 1; row <= 2; ++row)
-            EXPECT_EQ(g.text(row, 1) + g.text(row, 2), QStringLiteral("D%1部门%1").arg(row)) << c.what;
-        window->close();
-        delete window;
+            EXPECT_EQ(g.text(row, 1) + g.text(row, 2), QStringLiteral("D%1部门%1").arg(row))
+                << c.what;
+        close();
     }
 }
 

@@ -4,9 +4,8 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/GridTyping.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/support/ToolbarDriving.h"
+#include "tests/support/WindowTest.h"
 
 #include <QPointer>
 #include <QRadioButton>
@@ -16,7 +15,6 @@
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
-using qe::test::MessageRecorder;
 using sysapp::frmSUnit;
 using toolbar::Command;
 
@@ -34,50 +32,37 @@ QString units()
         .toString();
 }
 
-class UnitWindow : public ::testing::Test {
+class UnitWindow : public qe::test::WindowTest<frmSUnit> {
 protected:
     void SetUp() override
     {
+        WindowTest::SetUp();
         qe::test::clearTables({"T_SUnit", "T_EItem", "T_SModule", "T_SRight", "T_SLog"});
-        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                         "values ('Sap005', '单位换算', 'frmSUnit')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                           "values ('Sap005', '单位换算', 'frmSUnit')"));
         grant("1", "1", "1");
-        shell::Session::current().userId = QStringLiteral("U1");
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
         shell::Session::current().reportsPath = reports.path();
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
     }
     void grant(const char *add, const char *modify, const char *remove)
     {
         qe::test::execute(QStringLiteral("delete from T_SRight"));
-        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
-                                         "F_AddRight, F_ModifyRight, F_DeleteRight) values "
-                                         "('U1', 'Sap005', 1, %1, %2, %3)")
-                              .arg(QLatin1StringView(add), QLatin1StringView(modify),
-                                   QLatin1StringView(remove)));
+        qe::test::execute(
+            QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                           "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                           "('U1', 'Sap005', 1, %1, %2, %3)")
+                .arg(QLatin1StringView(add), QLatin1StringView(modify), QLatin1StringView(remove)));
     }
     // Two groups with a standard unit each, and a group without one.
     void seed()
     {
-        qe::test::execute(QStringLiteral(
-            "insert into T_SUnit values ('PCS', '个', 'pc', '数量', 1, 1), "
-            "('DZ', '打', 'dz', '数量', 0, 12), ('KG', '千克', 'kg', '重量', 1, 1), "
-            "('G', '克', 'g', '重量', 0, 0.001), ('M', '米', 'm', '长度', 0, 3)"));
-    }
-    frmSUnit &open()
-    {
-        window = new frmSUnit;
-        window->open();
-        window->show();
-        return *window;
+        qe::test::execute(
+            QStringLiteral("insert into T_SUnit values ('PCS', '个', 'pc', '数量', 1, 1), "
+                           "('DZ', '打', 'dz', '数量', 0, 12), ('KG', '千克', 'kg', '重量', 1, 1), "
+                           "('G', '克', 'g', '重量', 0, 0.001), ('M', '米', 'm', '长度', 0, 3)"));
     }
     qe::widgets::Grid &grid() const { return window->grid(); }
-    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
-    QString usable() const { return qe::test::usableCommands(window->bar()); }
     int rowOf(const char *id) const
     {
         for (int row = 1; row <= grid().maxRows(); ++row)
@@ -113,8 +98,6 @@ protected:
     }
 
     QTemporaryDir reports;
-    MessageRecorder messages;
-    QPointer<frmSUnit> window;
 };
 
 TEST_F(UnitWindow, AnEmptyTableOffersOnlyAddAndTheFirstUnitIsStoredWithValueOne)
@@ -216,8 +199,8 @@ TEST_F(UnitWindow, CellChecksKeepOneStandardAndUniqueNamesPerGroup)
             *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{};
         EXPECT_EQ(messages.texts(), expected) << c.group << c.name;
         EXPECT_EQ(grid().text(row, Name).isEmpty(), !c.nameKept) << c.group << c.name;
-        EXPECT_EQ(grid().text(row, Standard), c.standardKept ? QStringLiteral("1")
-                                                             : QStringLiteral("0"))
+        EXPECT_EQ(grid().text(row, Standard),
+                  c.standardKept ? QStringLiteral("1") : QStringLiteral("0"))
             << c.group << c.name;
     }
 }
@@ -313,8 +296,7 @@ TEST_F(UnitWindow, TheMaskNeverEnablesWhatTheRightsWithhold)
         EXPECT_EQ(usable(), QString::fromLatin1(c.afterLoad)) << c.add << c.modify << c.remove;
         QTest::mouseClick(&window->opt2(), Qt::LeftButton);
         EXPECT_EQ(usable(), QString::fromLatin1(c.conversionView));
-        window->close();
-        delete window;
+        close();
     }
 }
 
@@ -357,7 +339,8 @@ TEST_F(UnitWindow, TheConversionViewChecksValuesAndSavesOnlyGroupsWithAStandard)
     click(Command::Update);
     EXPECT_FALSE(window->opt1().isEnabled());
     Q_EMIT g.cellClicked(Value, rowOf("M"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("本组没有基准单位，换算值不可以修改！")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("本组没有基准单位，换算值不可以修改！")});
 
     struct Case {
         const char *typed;

@@ -4,9 +4,8 @@
 #include "platform/settings/PasswordHash.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/support/ToolbarDriving.h"
+#include "tests/support/WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-using qe::test::MessageRecorder;
 using sysapp::frmSUserRight;
 using toolbar::Command;
 
@@ -25,18 +23,19 @@ namespace {
 
 const QString Mark = QStringLiteral("√");
 
-class UserRights : public ::testing::Test {
+class UserRights : public qe::test::WindowTest<frmSUserRight> {
 protected:
     void SetUp() override
     {
-        qe::test::clearTables({"T_SUser", "T_SRight", "T_SSpecRight", "T_SModule",
-                               "T_SDepartment", "T_SLog"});
+        WindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_SUser", "T_SRight", "T_SSpecRight", "T_SModule", "T_SDepartment", "T_SLog"});
         qe::test::execute(QStringLiteral(
             "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
             "('Sap001', '用户权限', 'frmSUserRight'), ('Bap001', '客户资料', 'frmBCustom'), "
             "('Sap003', '部门资料', 'frmSDepartment')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SDepartment values ('D1', '生产部'), ('D2', '销售部')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SDepartment values ('D1', '生产部'), ('D2', '销售部')"));
         qe::test::execute(
             QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserPassword, F_DepartmentID, "
                            "F_UserName, F_EmploymentDate, F_UserStatus) values "
@@ -46,21 +45,7 @@ protected:
         qe::test::execute(QStringLiteral(
             "insert into T_SRight values ('admin', 'Sap001', 1, 1, 1, 1, 1, 1, 1, 1, 1), "
             "('U2', 'Bap001', 1, 0, 1, 0, 0, 0, 0, 0, 0)"));
-        shell::Session::current().userId = QStringLiteral("admin");
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        delete window;
-    }
-    frmSUserRight &open()
-    {
-        window = new frmSUserRight;
-        window->open();
-        window->show();
-        QApplication::setActiveWindow(window);
-        return *window;
+        logIn(QStringLiteral("admin"), QStringLiteral("管理员"));
     }
     template <class T = QLineEdit> T *field(const char *name)
     {
@@ -73,8 +58,6 @@ protected:
         QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
                           window->tree().visualItemRect(node).center());
     }
-    void click(Command command) { qe::test::clickCommand(window->bar(), command); }
-    QString usable() const { return qe::test::usableCommands(window->bar()); }
     // A row's marks from 全选 to 核准, '1' for a mark.
     QString marks(int row) const
     {
@@ -112,9 +95,6 @@ protected:
                        .arg(QLatin1StringView(user)))
             .toString();
     }
-
-    MessageRecorder messages;
-    QPointer<frmSUserRight> window;
 };
 
 TEST_F(UserRights, OpensOnTheFirstAccountWithoutItsPassword)
@@ -199,13 +179,15 @@ TEST_F(UserRights, AnAddedAccountIsStoredHashedWithARowPerListedModule)
     clickCell(rowOf("Bap001"), 3); // 全选 of one row
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty());
-    const QString stored = qe::test::scalar(
-        QStringLiteral("select F_UserPassword from T_SUser where F_UserID = 'U3'")).toString();
+    const QString stored =
+        qe::test::scalar(QStringLiteral("select F_UserPassword from T_SUser where F_UserID = 'U3'"))
+            .toString();
     EXPECT_TRUE(qe::settings::passwordMatches(stored, QStringLiteral("secret")));
     EXPECT_FALSE(stored.contains(QStringLiteral("secret")));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select concat(F_User, F_DepartmentID, F_UserStatus) from T_SUser "
-                  "where F_UserID = 'U3'")).toString(),
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral("select concat(F_User, F_DepartmentID, F_UserStatus) from T_SUser "
+                                 "where F_UserID = 'U3'"))
+                  .toString(),
               QStringLiteral("wangD21"));
     EXPECT_EQ(storedRights("U3"),
               QStringLiteral("Bap001:111111111,Sap001:000000000,Sap003:000000000"));
@@ -217,8 +199,10 @@ TEST_F(UserRights, AChangedIdMovesTheRightsAndTheLoggedInId)
 {
     qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('admin', 'SYSMod', 'X1')"));
     open();
-    const QString before = qe::test::scalar(QStringLiteral(
-        "select F_UserPassword from T_SUser where F_UserID = 'admin'")).toString();
+    const QString before =
+        qe::test::scalar(
+            QStringLiteral("select F_UserPassword from T_SUser where F_UserID = 'admin'"))
+            .toString();
     click(Command::Update);
     field("txtUserID")->setText(QStringLiteral("boss"));
     field("txtUser")->setText(QStringLiteral("admin"));
@@ -229,8 +213,9 @@ TEST_F(UserRights, AChangedIdMovesTheRightsAndTheLoggedInId)
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("boss"));
     EXPECT_EQ(storedRights("boss"),
               QStringLiteral("Bap001:100000000,Sap001:011111111,Sap003:100000000"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select F_UserPassword from T_SUser where F_UserID = 'boss'")).toString(),
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral("select F_UserPassword from T_SUser where F_UserID = 'boss'"))
+                  .toString(),
               before); // an empty password box keeps the password
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_UserID from T_SSpecRight")).toString(),
               QStringLiteral("boss"));
@@ -251,7 +236,7 @@ TEST_F(UserRights, TheRightsGridClicks)
     for (int col = 4; col <= 12; ++col)
         clickCell(row, col);
     EXPECT_EQ(marks(row), QStringLiteral("1111111111")); // the ninth tick ticks 全选
-    clickCell(row, 6); // 修改 off clears 全选
+    clickCell(row, 6);                                   // 修改 off clears 全选
     EXPECT_EQ(marks(row), QStringLiteral("0110111111"));
     clickCell(0, 3);
     clickCell(0, 3);
@@ -283,7 +268,9 @@ TEST_F(UserRights, DeleteSparesAdminAndRemovesAnAccountWithItsRights)
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除用户U2吗？")});
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUser where F_UserID = 'U2'")).toInt(), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUser where F_UserID = 'U2'"))
+                  .toInt(),
+              0);
     EXPECT_TRUE(storedRights("U2").isEmpty());
     EXPECT_EQ(window->tree().findText(QStringLiteral("U2")), nullptr);
 }
