@@ -4,16 +4,12 @@
 
 #include "platform/widgets/GridColumn.h"
 
-#include <QHash>
-#include <QObject>
+class QWidget;
 
 namespace qe {
 class Record;
 class RecordType;
 } // namespace qe
-namespace qe::widgets {
-class Grid;
-}
 
 namespace frame {
 
@@ -111,94 +107,7 @@ void putText(qe::Record &record, const QString &property, const QString &text);
 // text or that the table lacks), read once per table.
 int columnWidth(const QString &table, const QString &column);
 
-// A window's grid with its columns bound to a record's properties: it designs the grid,
-// writes a record into a row and reads a row back, and runs the columns' checks when a cell
-// changes and when the window saves.
-class GridBinding : public QObject {
-    Q_OBJECT
-public:
-    GridBinding(qe::widgets::Grid &grid, QList<ColumnBinding> columns,
-                std::function<WindowMode()> mode);
-
-    qe::widgets::Grid &grid() const { return m_grid; }
-    const QList<ColumnBinding> &columns() const { return m_columns; }
-    const ColumnBinding &binding(int col) const { return m_columns[col - 1]; }
-    // The grid column bound to a property; 0 when none is.
-    int columnOf(const QString &property) const;
-
-    // The text cells take no more than the table's columns hold (the declared length where
-    // it is less); run when the database can be reached, at the window's open step.
-    void limitToTable(const QString &table, const qe::RecordType &type);
-
-    void showRow(int row, const qe::Record &record);
-    void readRow(int row, qe::Record &record) const;
-
-    // Runs the checks of the column (and the unique checks that compare it) due at that time
-    // on a row; the first failure says its message, resets the cell and returns the cursor to
-    // it. False when one failed.
-    bool checkCell(int row, int col, Check::When time);
-    // The checks of every column of the row, in column order.
-    bool checkRow(int row, Check::When time);
-
-    // Editing (cells typed into) or viewing (rows selected; an editor still open is closed
-    // with its text untaken, so nothing typed while viewing reaches the grid).
-    void setEditing(bool editing);
-    // Locks or unlocks the key columns in every row.
-    void lockKeys(bool locked);
-    // The first key column (1 when none is declared), and the first shown column.
-    int keyColumn() const;
-    int firstColumn() const;
-
-Q_SIGNALS:
-    // A cell the user changed passed its checks (what a window does next with a good entry).
-    void changeAccepted(int row, int col);
-
-private:
-    bool failed(int row, int col, const Check &check, int resetCol, Check::When time);
-    // Writes what a look-up found into the cells it fills; false when it found nothing.
-    bool lookUp(int row, int col, const Check &check);
-    bool isDuplicate(int row, int col, const Check &check) const;
-
-    qe::widgets::Grid &m_grid;
-    QList<ColumnBinding> m_columns;
-    std::function<WindowMode()> m_mode;
-    QHash<int, int> m_tableWidths;
-};
-
-// A window's form fields bound to a record's properties: shows a record in them, reads them
-// back, and runs their checks (when a field is left, and when the window saves).
-class FieldBindings : public QObject {
-    Q_OBJECT
-public:
-    FieldBindings(QWidget &form, QList<FieldBinding> fields, std::function<WindowMode()> mode);
-
-    QWidget &widget(const QString &name) const;
-    const QList<FieldBinding> &fields() const { return m_fields; }
-
-    // The text boxes take no more than the table's columns hold (or their declared length);
-    // without a record type the properties are the table's column names.
-    void limitToTable(const QString &table, const qe::RecordType *type = nullptr);
-
-    // Shows a record, or values by property name (a row of a window's own statement).
-    void show(const qe::Record &record);
-    void show(const std::function<QVariant(const QString &property)> &value);
-    void read(qe::Record &record) const;
-    // The fields' texts by property, as the bindings read them.
-    QVariantMap values() const;
-    QString text(const FieldBinding &field) const;
-
-    // The checks due at that time, field by field in declared order; the first failure says
-    // its message, resets the field and puts the focus into it. False when one failed.
-    bool check(Check::When time);
-
-private:
-    bool checkField(const FieldBinding &field, Check::When time);
-    bool lookUp(const FieldBinding &field, const Check &check, const QString &key);
-
-    QWidget &m_form;
-    QList<FieldBinding> m_fields;
-    std::function<WindowMode()> m_mode;
-    QHash<QString, int> m_tableWidths;
-};
+// Reads a text as a binding reads it in the window's mode.
+QString readText(const QString &text, ReadAs how, WindowMode mode);
 
 } // namespace frame

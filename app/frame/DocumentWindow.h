@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Bindings.h"
+#include "FieldBindings.h"
+#include "GridBinding.h"
 #include "CommandTable.h"
 #include "FunctionWindow.h"
 

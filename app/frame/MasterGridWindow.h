@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bindings.h"
+#include "GridBinding.h"
 #include "CommandTable.h"
 #include "FunctionWindow.h"
 #include "RecordSource.h"

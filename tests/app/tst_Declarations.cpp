@@ -1,4 +1,5 @@
-#include "app/frame/Bindings.h"
+#include "app/frame/FieldBindings.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/FunctionWindow.h"
 #include "controls/toolbar/BandBar3.h"

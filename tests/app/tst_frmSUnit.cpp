@@ -158,8 +158,9 @@ TEST_F(UnitWindow, AddRefusesAnIncompleteRowAndATakenIdentifier)
         EXPECT_EQ(messages.texts(), expected) << c.id << c.name << c.symbol << c.group;
         EXPECT_EQ(window->windowMode(), WindowMode::Adding);
         EXPECT_EQ(units(), before);
-        if (!*c.message)
+        if (!*c.message) {
             EXPECT_TRUE(grid().text(row, Id).isEmpty());
+        }
     }
     click(Command::Null);
     EXPECT_EQ(grid().maxRows(), 5);

@@ -42,7 +42,8 @@ protected:
             throw std::runtime_error("the window did not open");
         // The main window is the active one, so the focus goes where a person's would.
         window->window()->activateWindow();
-        QTest::qWaitForWindowActive(window->window());
+        if (!QTest::qWaitForWindowActive(window->window()))
+            throw std::runtime_error("the main window did not become active");
         return *window;
     }
     // Closes the window through its toolbar's Exit, and lets it go.

@@ -1,0 +1,136 @@
+#include "FieldBindings.h"
+
+#include "FunctionWindow.h"
+#include "platform/runtime/Record.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace frame {
+
+FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
+                             std::function<WindowMode()> mode)
+    : QObject(&form), m_form(form), m_fields(std::move(fields)), m_mode(std::move(mode))
+{
+    for (const FieldBinding &f : m_fields) {
+        const bool checksOnChange =
+            std::any_of(f.checks.begin(), f.checks.end(),
+                        [](const Check &c) { return c.runsOn(Check::OnChange); });
+        if (!checksOnChange)
+            continue;
+        // A field is left by Enter or by the focus moving on.
+        const auto leave = [this, f] {
+            FunctionWindow::trapped([&] { checkField(f, Check::OnChange); });
+        };
+        if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
+            connect(line, &QLineEdit::editingFinished, this, leave);
+        else if (auto *list = qobject_cast<QComboBox *>(&widget(f.name)); list && list->lineEdit())
+            connect(list->lineEdit(), &QLineEdit::editingFinished, this, leave);
+    }
+}
+
+QWidget &FieldBindings::widget(const QString &name) const
+{
+    return *m_form.findChild<QWidget *>(name);
+}
+
+void FieldBindings::limitToTable(const QString &table, const qe::RecordType *type)
+{
+    for (const FieldBinding &f : m_fields) {
+        const qe::Property *p = type ? type->property(f.property) : nullptr;
+        const QString column =
+            type ? (p && p->hasColumn() ? p->columnName() : QString()) : f.property;
+        const int width = column.isEmpty() ? 0 : columnWidth(table, column);
+        const int longest =
+            width > 0 && f.most > 0 ? std::min(width, f.most) : std::max(width, f.most);
+        if (longest == 0)
+            continue;
+        m_tableWidths.insert(f.name, longest);
+        if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
+            line->setMaxLength(longest);
+    }
+}
+
+void FieldBindings::show(const qe::Record &record)
+{
+    const qe::RecordType &type = record.recordType();
+    show([&](const QString &property) {
+        return type.property(property) ? qe::getProperty(record, property) : QVariant();
+    });
+}
+
+void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
+{
+    for (const FieldBinding &f : m_fields)
+        if (!f.property.isEmpty())
+            setFieldText(widget(f.name), valueText({}, value(f.property)));
+}
+
+QString FieldBindings::text(const FieldBinding &field) const
+{
+    return readText(fieldText(widget(field.name)), field.readAs, m_mode());
+}
+
+void FieldBindings::read(qe::Record &record) const
+{
+    for (const FieldBinding &f : m_fields)
+        if (!f.property.isEmpty())
+            putText(record, f.property, text(f));
+}
+
+QVariantMap FieldBindings::values() const
+{
+    QVariantMap values;
+    for (const FieldBinding &f : m_fields)
+        values.insert(f.property, text(f));
+    return values;
+}
+
+bool FieldBindings::check(Check::When time)
+{
+    return std::all_of(m_fields.begin(), m_fields.end(),
+                       [&](const FieldBinding &f) { return checkField(f, time); });
+}
+
+bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
+{
+    const QString value = text(f);
+    for (const Check &check : f.checks) {
+        if (!check.runsOn(time) || !check.runsIn(m_mode()))
+            continue;
+        if (check.kind() == Check::Kind::LookUp ? lookUp(f, check, value.trimmed())
+                                                : check.passes(value, m_tableWidths.value(f.name)))
+            continue;
+        sayCheck(check.message());
+        QWidget &w = widget(f.name);
+        if (const std::optional<QString> reset = check.resetText(false))
+            setFieldText(w, *reset);
+        if (!w.window()->isActiveWindow())
+            w.window()->activateWindow();
+        w.setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(&w))
+            line->selectAll();
+        return false;
+    }
+    return true;
+}
+
+bool FieldBindings::lookUp(const FieldBinding &f, const Check &check, const QString &key)
+{
+    if (key.isEmpty())
+        return true;
+    const std::optional<QVariantMap> found = check.find()(key);
+    if (!found && !check.resetText(true))
+        return false;
+    QStringList written = check.filled();
+    written.prepend(f.property);
+    for (const FieldBinding &other : m_fields)
+        if (written.contains(other.property) && (!found || found->contains(other.property)))
+            setFieldText(widget(other.name),
+                         found ? valueText({}, found->value(other.property)) : QString());
+    return found.has_value();
+}
+
+} // namespace frame

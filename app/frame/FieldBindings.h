@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Bindings.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace frame {
+
+// A window's form fields bound to a record's properties: shows a record in them, reads them
+// back, and runs their checks (when a field is left, and when the window saves).
+class FieldBindings : public QObject {
+    Q_OBJECT
+public:
+    FieldBindings(QWidget &form, QList<FieldBinding> fields, std::function<WindowMode()> mode);
+
+    QWidget &widget(const QString &name) const;
+    const QList<FieldBinding> &fields() const { return m_fields; }
+
+    // The text boxes take no more than the table's columns hold (or their declared length);
+    // without a record type the properties are the table's column names.
+    void limitToTable(const QString &table, const qe::RecordType *type = nullptr);
+
+    // Shows a record, or values by property name (a row of a window's own statement).
+    void show(const qe::Record &record);
+    void show(const std::function<QVariant(const QString &property)> &value);
+    void read(qe::Record &record) const;
+    // The fields' texts by property, as the bindings read them.
+    QVariantMap values() const;
+    QString text(const FieldBinding &field) const;
+
+    // The checks due at that time, field by field in declared order; the first failure says
+    // its message, resets the field and puts the focus into it. False when one failed.
+    bool check(Check::When time);
+
+private:
+    bool checkField(const FieldBinding &field, Check::When time);
+    bool lookUp(const FieldBinding &field, const Check &check, const QString &key);
+
+    QWidget &m_form;
+    QList<FieldBinding> m_fields;
+    std::function<WindowMode()> m_mode;
+    QHash<QString, int> m_tableWidths;
+};
+
+} // namespace frame

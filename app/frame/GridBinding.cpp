@@ -1,0 +1,196 @@
+#include "GridBinding.h"
+
+#include "FunctionWindow.h"
+#include "platform/runtime/Record.h"
+#include "platform/widgets/Grid.h"
+
+#include <QAbstractItemDelegate>
+
+#include <algorithm>
+
+namespace frame {
+
+using qe::widgets::Grid;
+using qe::widgets::GridCellType;
+
+GridBinding::GridBinding(Grid &grid, QList<ColumnBinding> columns, std::function<WindowMode()> mode)
+    : QObject(&grid), m_grid(grid), m_columns(std::move(columns)), m_mode(std::move(mode))
+{
+    m_grid.setMaxCols(int(m_columns.size()));
+    for (int c = 1; c <= m_columns.size(); ++c)
+        m_grid.setColumn(c, m_columns[c - 1].design);
+    m_grid.setMaxRows(0);
+    connect(&m_grid, &Grid::changed, this, [this](int col, int row) {
+        FunctionWindow::trapped([&] {
+            if (checkCell(row, col, Check::OnChange))
+                Q_EMIT changeAccepted(row, col);
+        });
+    });
+}
+
+int GridBinding::columnOf(const QString &property) const
+{
+    for (int c = 1; c <= m_columns.size(); ++c)
+        if (!property.isEmpty() &&
+            m_columns[c - 1].property.compare(property, Qt::CaseInsensitive) == 0)
+            return c;
+    return 0;
+}
+
+void GridBinding::limitToTable(const QString &table, const qe::RecordType &type)
+{
+    for (int c = 1; c <= m_columns.size(); ++c) {
+        const ColumnBinding &b = m_columns[c - 1];
+        const qe::Property *p = b.property.isEmpty() ? nullptr : type.property(b.property);
+        const int width = p && p->hasColumn() ? columnWidth(table, p->columnName()) : 0;
+        if (width == 0 || b.design.format.type != GridCellType::Edit)
+            continue;
+        qe::widgets::GridCellFormat format = m_grid.column(c).format;
+        format.maxLength = format.maxLength > 0 ? std::min(format.maxLength, width) : width;
+        m_grid.setColumnFormat(c, format);
+        m_tableWidths.insert(c, width);
+    }
+}
+
+void GridBinding::showRow(int row, const qe::Record &record)
+{
+    for (int c = 1; c <= m_columns.size(); ++c) {
+        const ColumnBinding &b = m_columns[c - 1];
+        if (!b.property.isEmpty())
+            m_grid.setText(row, c,
+                           valueText(m_grid.column(c).format, qe::getProperty(record, b.property)));
+    }
+}
+
+void GridBinding::readRow(int row, qe::Record &record) const
+{
+    for (int c = 1; c <= m_columns.size(); ++c) {
+        const ColumnBinding &b = m_columns[c - 1];
+        if (!b.property.isEmpty() && b.readBack)
+            putText(record, b.property, readText(m_grid.text(row, c), b.readAs, m_mode()));
+    }
+}
+
+bool GridBinding::checkCell(int row, int col, Check::When time)
+{
+    if (row < 1 || row > m_grid.maxRows() || col < 1 || col > m_columns.size())
+        return true;
+    const WindowMode mode = m_mode();
+    const ColumnBinding &b = m_columns[col - 1];
+    const QString text = readText(m_grid.text(row, col), b.readAs, mode);
+    for (const Check &check : b.checks) {
+        if (!check.runsOn(time) || !check.runsIn(mode))
+            continue;
+        if (check.kind() == Check::Kind::Unique) {
+            if (mode != WindowMode::Viewing && isDuplicate(row, col, check))
+                return failed(row, col, check, col, time);
+        } else if (check.kind() == Check::Kind::LookUp) {
+            if (!lookUp(row, col, check))
+                return failed(row, col, check, col, time);
+        } else if (check.kind() == Check::Kind::Rule) {
+            if (!check.rule()(row, text))
+                return failed(row, col, check, col, time);
+        } else if (!check.passes(text, m_tableWidths.value(col))) {
+            return failed(row, col, check, col, time);
+        }
+    }
+    // A unique check over several columns runs when any of them changes.
+    if (time == Check::OnChange && mode != WindowMode::Viewing) {
+        for (int c = 1; c <= m_columns.size(); ++c) {
+            for (const Check &check : m_columns[c - 1].checks) {
+                if (c != col && check.kind() == Check::Kind::Unique &&
+                    check.columns().contains(col) && isDuplicate(row, c, check))
+                    return failed(row, col, check, c, time);
+            }
+        }
+    }
+    return true;
+}
+
+bool GridBinding::checkRow(int row, Check::When time)
+{
+    for (int c = 1; c <= m_columns.size(); ++c)
+        if (!checkCell(row, c, time))
+            return false;
+    return true;
+}
+
+bool GridBinding::isDuplicate(int row, int col, const Check &check) const
+{
+    QList<int> compared = check.columns();
+    compared.prepend(col);
+    for (int other = 1; other <= m_grid.maxRows(); ++other) {
+        if (other != row && std::all_of(compared.begin(), compared.end(), [&](int c) {
+                return m_grid.text(other, c).trimmed() == m_grid.text(row, c).trimmed();
+            }))
+            return true;
+    }
+    return false;
+}
+
+bool GridBinding::lookUp(int row, int col, const Check &check)
+{
+    const QString key = m_grid.text(row, col).trimmed();
+    if (key.isEmpty())
+        return true;
+    const std::optional<QVariantMap> found = check.find()(key);
+    if (!found && !check.resetText(true))
+        return false;
+    QStringList written = check.filled();
+    written.prepend(m_columns[col - 1].property);
+    for (const QString &property : written) {
+        const int c = columnOf(property);
+        if (c > 0 && (!found || found->contains(property)))
+            m_grid.setText(row, c,
+                           found ? valueText(m_grid.column(c).format, found->value(property))
+                                 : QString());
+    }
+    return found.has_value();
+}
+
+bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Check::When time)
+{
+    sayCheck(check.message());
+    if (const std::optional<QString> reset = check.resetText(true))
+        m_grid.setText(row, resetCol, *reset);
+    // A refusal of an entry, or of the Enter that ends the last line, keeps the cursor against
+    // the move the grid makes next.
+    if (time == Check::OnChange || time == Check::OnEnterAtEnd)
+        keepCell(m_grid, row, col);
+    else
+        returnToCell(m_grid, row, col);
+    return false;
+}
+
+void GridBinding::setEditing(bool editing)
+{
+    if (QWidget *editor = m_grid.indexWidget(m_grid.currentIndex()); editor && !editing)
+        Q_EMIT m_grid.itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    m_grid.setOperationMode(editing ? Grid::OperationMode::Normal
+                                    : Grid::OperationMode::ExtendedSelection);
+}
+
+int GridBinding::keyColumn() const
+{
+    for (int c = 1; c <= m_columns.size(); ++c)
+        if (m_columns[c - 1].key)
+            return c;
+    return 1;
+}
+
+void GridBinding::lockKeys(bool locked)
+{
+    for (int c = 1; c <= m_columns.size(); ++c)
+        if (m_columns[c - 1].key)
+            m_grid.setColumnLocked(c, locked);
+}
+
+int GridBinding::firstColumn() const
+{
+    for (int c = 1; c <= m_grid.maxCols(); ++c)
+        if (!m_grid.column(c).hidden && m_grid.column(c).width > 0)
+            return c;
+    return 1;
+}
+
+} // namespace frame

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Bindings.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace frame {
+
+// A window's grid with its columns bound to a record's properties: it designs the grid,
+// writes a record into a row and reads a row back, and runs the columns' checks when a cell
+// changes and when the window saves.
+class GridBinding : public QObject {
+    Q_OBJECT
+public:
+    GridBinding(qe::widgets::Grid &grid, QList<ColumnBinding> columns,
+                std::function<WindowMode()> mode);
+
+    qe::widgets::Grid &grid() const { return m_grid; }
+    const QList<ColumnBinding> &columns() const { return m_columns; }
+    const ColumnBinding &binding(int col) const { return m_columns[col - 1]; }
+    // The grid column bound to a property; 0 when none is.
+    int columnOf(const QString &property) const;
+
+    // The text cells take no more than the table's columns hold (the declared length where
+    // it is less); run when the database can be reached, at the window's open step.
+    void limitToTable(const QString &table, const qe::RecordType &type);
+
+    void showRow(int row, const qe::Record &record);
+    void readRow(int row, qe::Record &record) const;
+
+    // Runs the checks of the column (and the unique checks that compare it) due at that time
+    // on a row; the first failure says its message, resets the cell and returns the cursor to
+    // it. False when one failed.
+    bool checkCell(int row, int col, Check::When time);
+    // The checks of every column of the row, in column order.
+    bool checkRow(int row, Check::When time);
+
+    // Editing (cells typed into) or viewing (rows selected; an editor still open is closed
+    // with its text untaken, so nothing typed while viewing reaches the grid).
+    void setEditing(bool editing);
+    // Locks or unlocks the key columns in every row.
+    void lockKeys(bool locked);
+    // The first key column (1 when none is declared), and the first shown column.
+    int keyColumn() const;
+    int firstColumn() const;
+
+Q_SIGNALS:
+    // A cell the user changed passed its checks (what a window does next with a good entry).
+    void changeAccepted(int row, int col);
+
+private:
+    bool failed(int row, int col, const Check &check, int resetCol, Check::When time);
+    // Writes what a look-up found into the cells it fills; false when it found nothing.
+    bool lookUp(int row, int col, const Check &check);
+    bool isDuplicate(int row, int col, const Check &check) const;
+
+    qe::widgets::Grid &m_grid;
+    QList<ColumnBinding> m_columns;
+    std::function<WindowMode()> m_mode;
+    QHash<int, int> m_tableWidths;
+};
+
+} // namespace frame
