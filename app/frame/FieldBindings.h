@@ -27,13 +27,13 @@ public:
     void read(qe::Record &record) const;
     // The fields' texts by property, as the bindings read them.
     QVariantMap values() const;
-    QString text(const FieldBinding &field) const;
 
     // The checks due at that time, field by field in declared order; the first failure says
     // its message, resets the field and puts the focus into it. False when one failed.
     bool check(Check::When time);
 
 private:
+    QString text(const FieldBinding &field) const;
     bool checkField(const FieldBinding &field, Check::When time);
     bool lookUp(const FieldBinding &field, const Check &check, const QString &key);
 

@@ -20,9 +20,6 @@ public:
     GridBinding(qe::widgets::Grid &grid, QList<ColumnBinding> columns,
                 std::function<WindowMode()> mode);
 
-    qe::widgets::Grid &grid() const { return m_grid; }
-    const QList<ColumnBinding> &columns() const { return m_columns; }
-    const ColumnBinding &binding(int col) const { return m_columns[col - 1]; }
     // The grid column bound to a property; 0 when none is.
     int columnOf(const QString &property) const;
 
