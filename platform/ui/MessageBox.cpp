@@ -99,7 +99,10 @@ MessageHold::MessageHold() : m_first(held.messages.size())
 Answer showModalBox(const Message &m)
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox box(boxIcon(m.icon), m.title, m.text, boxButtons(m.buttons));
+        // Over the active window, which is active again once the box has closed, so the
+        // keys typed next reach the field or cell the message was about.
+        QMessageBox box(boxIcon(m.icon), m.title, m.text, boxButtons(m.buttons),
+                        QApplication::activeWindow());
         box.setDefaultButton(boxButton(m.defaultAnswer));
         return answerOf(box.exec());
     }

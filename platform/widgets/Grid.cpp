@@ -317,7 +317,9 @@ void Grid::keyPressEvent(QKeyEvent *event)
         // change is raised for the cell that was typed into.
         if (QWidget *editor = indexWidget(currentIndex()); editor && state() == EditingState) {
             commitData(editor);
-            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+            // A change handler that took the focus (a message box) has closed it already.
+            if (indexWidget(currentIndex()) == editor)
+                QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
         const QModelIndex before = currentIndex();
         Q_EMIT keyDown(event->key(), event->modifiers());

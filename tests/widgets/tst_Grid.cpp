@@ -1,6 +1,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/QtWarnings.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -91,6 +92,32 @@ TEST_F(GridTest, TypingReplacesTheTextAndEnterMovesToTheNextShownCell)
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(1, 4));
     type(1, 4, QStringLiteral("y")); // the end of the row: the next row's first cell
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 1));
+}
+
+// Enter commits and closes the editor once: neither the editor's own queued commit nor a window
+// whose change handler took the focus away (as a message box does) meets an editor already
+// gone, which Qt would report as one that does not belong to the view.
+TEST_F(GridTest, EnterClosesTheEditorOnceWhateverTheChangeHandlerDoes)
+{
+    for (const bool handlerTakesFocus : {false, true}) {
+        SCOPED_TRACE(handlerTakesFocus ? "the change handler takes the focus" : "a plain Enter");
+        const auto taking = QObject::connect(&grid, &Grid::changed, [&] {
+            // What the editor's loss of focus to a message box does.
+            QWidget *editor = grid.indexWidget(grid.currentIndex());
+            if (handlerTakesFocus && editor) {
+                Q_EMIT grid.itemDelegate()->commitData(editor);
+                Q_EMIT grid.itemDelegate()->closeEditor(editor);
+            }
+        });
+        qe::test::QtWarnings warnings;
+        type(1, 1, QStringLiteral("A01"));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
+        EXPECT_EQ(grid.text(1, 1), QStringLiteral("A01"));
+        QObject::disconnect(taking);
+        grid.setText(1, 1, QString());
+    }
 }
 
 TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
