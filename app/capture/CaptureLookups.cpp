@@ -1,6 +1,7 @@
 #include "CaptureLookups.h"
 
 #include "app/frame/NumericText.h"
+#include "app/frame/QueryBy.h"
 #include "rules/production/clsBusMMakePlanh.h"
 #include "rules/suite/PriceRoutingRules.h"
 #include "rules/system/clsBusSDepartment.h"
@@ -35,30 +36,27 @@ QStringList codes(HeaderList list)
 
 QString name(HeaderList list, const QString &code)
 {
-    if (list == HeaderList::Step) {
-        suite::clsMakeStep step;
-        step.StepCode = code;
-        suiterules::clsBusMakeStep().QueryByID(step);
-        return step.StepName;
-    }
-    if (list == HeaderList::Department) {
-        core::clsSDepartment department;
-        department.DepartmentID = code;
-        sysrules::clsBusSDepartment().QueryByID(department);
-        return department.DepartmentName;
-    }
-    suite::clsEquipment machine;
-    machine.AotoCode = code;
-    suiterules::clsBusEquipment().QueryByID(machine);
-    return machine.AotoName;
+    using frame::queryBy;
+    using Steps = suiterules::clsBusMakeStep;
+    using Departments = sysrules::clsBusSDepartment;
+    using Machines = suiterules::clsBusEquipment;
+    if (list == HeaderList::Step)
+        return queryBy<Steps>(&Steps::QueryByID, &suite::clsMakeStep::StepCode, code)
+            .record.StepName;
+    if (list == HeaderList::Department)
+        return queryBy<Departments>(&Departments::QueryByID, &core::clsSDepartment::DepartmentID,
+                                    code)
+            .record.DepartmentName;
+    return queryBy<Machines>(&Machines::QueryByID, &suite::clsEquipment::AotoCode, code)
+        .record.AotoName;
 }
 
 double workOrderQuantity(const QString &workOrder)
 {
-    core::clsMMakePlanh order;
-    order.WoNo = frame::numericValue(workOrder);
-    prodrules::clsBusMMakePlanh().QueryByID(order);
-    return order.ProdQty;
+    return frame::queryBy<prodrules::clsBusMMakePlanh>(&prodrules::clsBusMMakePlanh::QueryByID,
+                                                       &core::clsMMakePlanh::WoNo,
+                                                       frame::numericValue(workOrder))
+        .record.ProdQty;
 }
 
 } // namespace

@@ -47,9 +47,11 @@ frame::DocumentDeclaration familyDeclaration(const DatedNoteDeclaration &note)
     for (frame::HeaderField &f : document.fields) {
         if (f.name == note.departmentField)
             f = f.check(Check::rule(
-                [](int, const QString &name) { return name.isEmpty() || !noDepartmentNamed(name); },
-                QStringLiteral("输入部门不存在，请重新输入或选取！"))
-                              .resetTo({}));
+                            [](int, const QString &name) {
+                                return name.isEmpty() || !noDepartmentNamed(name);
+                            },
+                            QStringLiteral("输入部门不存在，请重新输入或选取！"))
+                            .resetTo({}));
         else if (f.name == note.personField)
             f = f.check(Check::rule([](int, const QString &login) { return isLoginName(login); },
                                     note.personRefusal)
@@ -196,6 +198,21 @@ void DatedNoteWindow::endSave()
     LoadMonthTree();
     selectDocumentNode(fieldText(m_note.numberField));
     ShowLines();
+}
+
+void DatedNoteWindow::saveNewRows(int first)
+{
+    const int rows = grid().maxRows();
+    m_rowState.resize(rows, false);
+    for (int row = first; row <= rows; ++row) {
+        if (m_rowState[row - 1])
+            continue;
+        if ((row == first && !writeHeader()) || !writeLine(row))
+            return;
+        m_rowState[row - 1] = true;
+    }
+    m_strandedHeader = 0;
+    endSave();
 }
 
 // Cancel shows the newest note, not the one that was being edited; a header that this

@@ -72,6 +72,10 @@ protected:
     bool fillLine(int row, qe::Record &line);
     // After a save: browsing, the tree again with the note selected, its stored lines.
     void endSave();
+    // Writes the rows from `first` to the last as new lines, the header just before row
+    // `first`, and ends the save. A row an earlier attempt of this save wrote is skipped; a
+    // refused check or write stops the save, and the next one resumes there.
+    void saveNewRows(int first);
     // Deletes the shown header and shows the newest note.
     void DeleteHeader();
     // The rows shown from the stored note: none written or changed yet.
@@ -85,6 +89,8 @@ protected:
     virtual qint16 storeHeader(bool adding) = 0; // fills the header and adds or updates it
     virtual qint16 removeHeader() = 0;
     virtual void deleteLine(int row) = 0;
+    // Writes a row as a new line; false when its checks or the write stopped it.
+    virtual bool writeLine(int row) = 0;
 
     // 1: Delete removes the whole note; 2: the grid's active line.
     int m_deleteTarget = 1;
@@ -128,8 +134,7 @@ protected:
     {
         fillNoteHeader(header, retakeNumber);
     }
-    // Writes a row as a new line; false when its checks or the write stopped it.
-    bool writeLine(int row)
+    bool writeLine(int row) override
     {
         Line line;
         return fillLine(row, line) && LineRules().AddRecord(line) == 1;

@@ -1,5 +1,6 @@
 #include "ProdLookups.h"
 
+#include "app/frame/QueryBy.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSUser.h"
@@ -7,6 +8,10 @@
 #include <QComboBox>
 
 namespace prodapp {
+
+using Departments = sysrules::clsBusSDepartment;
+using Users = sysrules::clsBusSUser;
+using frame::queryBy;
 
 void fillDepartments(QComboBox &list, DepartmentText text)
 {
@@ -19,57 +24,45 @@ void fillDepartments(QComboBox &list, DepartmentText text)
 
 QString departmentName(const QString &departmentId)
 {
-    core::clsSDepartment department;
-    department.DepartmentID = departmentId;
-    sysrules::clsBusSDepartment().QueryByID(department);
-    return department.DepartmentName;
+    return queryBy<Departments>(&Departments::QueryByID, &core::clsSDepartment::DepartmentID,
+                                departmentId)
+        .record.DepartmentName;
 }
 
 QString departmentId(const QString &departmentName)
 {
-    core::clsSDepartment department;
-    department.DepartmentName = departmentName;
-    sysrules::clsBusSDepartment().QueryByName(department);
-    return department.DepartmentID;
+    return queryBy<Departments>(&Departments::QueryByName, &core::clsSDepartment::DepartmentName,
+                                departmentName)
+        .record.DepartmentID;
 }
 
 bool noDepartmentNamed(const QString &departmentName)
 {
-    core::clsSDepartment department;
-    department.DepartmentName = departmentName;
-    return sysrules::clsBusSDepartment().QueryByName(department) == 0;
+    return queryBy<Departments>(&Departments::QueryByName, &core::clsSDepartment::DepartmentName,
+                                departmentName)
+               .result == 0;
 }
 
 QString loginName(const QString &userId)
 {
-    core::clsSUser user;
-    user.UserID = userId;
-    sysrules::clsBusSUser().QueryByUserID(user);
-    return user.User;
+    return queryBy<Users>(&Users::QueryByUserID, &core::clsSUser::UserID, userId).record.User;
 }
 
 QString userIdOf(const QString &loginName)
 {
-    core::clsSUser user;
-    user.User = loginName;
-    sysrules::clsBusSUser().QueryUserName(user);
-    return user.UserID;
+    return queryBy<Users>(&Users::QueryUserName, &core::clsSUser::User, loginName).record.UserID;
 }
 
 bool isLoginName(const QString &loginName)
 {
-    core::clsSUser user;
-    user.User = loginName;
-    return sysrules::clsBusSUser().QueryUserName(user) == 1;
+    return queryBy<Users>(&Users::QueryUserName, &core::clsSUser::User, loginName).result == 1;
 }
 
 std::optional<core::clsPOrder> findBatch(double prodNo)
 {
-    core::clsPOrder order;
-    order.ProdNo = prodNo;
-    if (planrules::clsBusPOrder().QueryItem(order) != 1)
-        return std::nullopt;
-    return order;
+    auto [found, order] = queryBy<planrules::clsBusPOrder>(&planrules::clsBusPOrder::QueryItem,
+                                                           &core::clsPOrder::ProdNo, prodNo);
+    return found == 1 ? std::optional(order) : std::nullopt;
 }
 
 } // namespace prodapp

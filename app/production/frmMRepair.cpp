@@ -202,23 +202,14 @@ void frmMRepair::SaveClick()
     }
     const int loaded = m_loadedRows;
     if (loaded >= rows) {
+        // No rows added since loading: the header, then the changed loaded lines.
         if (!writeHeader() || !updateChangedLines(loaded, previous))
             return;
-    } else {
-        // The changed loaded lines, then the header, then the rows added since loading.
-        if (!updateChangedLines(loaded, previous))
-            return;
-        m_rowState.resize(rows, false);
-        for (int row = loaded + 1; row <= rows; ++row) {
-            if (m_rowState[row - 1])
-                continue;
-            if ((row == loaded + 1 && !writeHeader()) || !writeLine(row))
-                return;
-            m_rowState[row - 1] = true;
-        }
+    } else if (!updateChangedLines(loaded, previous)) {
+        return;
     }
-    m_strandedHeader = 0;
-    endSave();
+    // The rows added since loading, the header before the first of them.
+    saveNewRows(loaded + 1);
 }
 
 } // namespace prodapp

@@ -163,20 +163,10 @@ void frmMReqBuy::SaveClick()
         endSave();
         return;
     }
-    m_rowState.resize(rows, false);
-    if (!ask(u"在保存之前是否检测数据，保存后数据将无法移动，是否保存?"_s, note().questionTitle)) {
+    if (ask(u"在保存之前是否检测数据，保存后数据将无法移动，是否保存?"_s, note().questionTitle))
+        saveNewRows(1);
+    else
         endSave();
-        return;
-    }
-    for (int row = 1; row <= rows; ++row) {
-        if (m_rowState[row - 1])
-            continue;
-        if ((row == 1 && !writeHeader()) || !writeLine(row))
-            return;
-        m_rowState[row - 1] = true;
-    }
-    m_strandedHeader = 0;
-    endSave();
 }
 
 bool frmMReqBuy::CheckPurchased()
