@@ -1,5 +1,6 @@
 #include "Bindings.h"
 
+#include "Changed.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
 #include "platform/db/Connection.h"
@@ -33,58 +34,42 @@ ColumnBinding column(const QString &property, const QString &header, double widt
 
 ColumnBinding ColumnBinding::type(GridCellType type) const
 {
-    ColumnBinding c = *this;
-    c.design.format.type = type;
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.design.format.type = type; });
 }
 
 ColumnBinding ColumnBinding::length(int n) const
 {
-    ColumnBinding c = *this;
-    c.design.format.maxLength = n;
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.design.format.maxLength = n; });
 }
 
 ColumnBinding ColumnBinding::lettersAndDigits() const
 {
-    ColumnBinding c = *this;
-    c.design.format.lettersAndDigitsOnly = true;
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.design.format.lettersAndDigitsOnly = true; });
 }
 
 ColumnBinding ColumnBinding::asKey() const
 {
-    ColumnBinding c = *this;
-    c.key = true;
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.key = true; });
 }
 
 ColumnBinding ColumnBinding::locked() const
 {
-    ColumnBinding c = *this;
-    c.design.locked = true;
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.design.locked = true; });
 }
 
 ColumnBinding ColumnBinding::read(ReadAs how) const
 {
-    ColumnBinding c = *this;
-    c.readAs = how;
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.readAs = how; });
 }
 
 ColumnBinding ColumnBinding::shownOnly() const
 {
-    ColumnBinding c = *this;
-    c.readBack = false;
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.readBack = false; });
 }
 
 ColumnBinding ColumnBinding::check(const Check &check) const
 {
-    ColumnBinding c = *this;
-    c.checks.append(check);
-    return c;
+    return changed(*this, [&](ColumnBinding &c) { c.checks.append(check); });
 }
 
 FieldBinding field(const QString &name, const QString &property, const QString &label)
@@ -98,25 +83,21 @@ FieldBinding field(const QString &name, const QString &property, const QString &
 
 FieldBinding FieldBinding::as(FieldKind kind) const
 {
-    FieldBinding f = *this;
-    f.kind = kind;
-    return f;
+    return changed(*this, [&](FieldBinding &f) { f.kind = kind; });
 }
 
 FieldBinding FieldBinding::at(int row, int column, int span) const
 {
-    FieldBinding f = *this;
-    f.row = row;
-    f.column = column;
-    f.span = span;
-    return f;
+    return changed(*this, [&](FieldBinding &f) {
+        f.row = row;
+        f.column = column;
+        f.span = span;
+    });
 }
 
 FieldBinding FieldBinding::on(const QString &page) const
 {
-    FieldBinding f = *this;
-    f.page = page;
-    return f;
+    return changed(*this, [&](FieldBinding &f) { f.page = page; });
 }
 
 namespace {
@@ -190,23 +171,17 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
 
 FieldBinding FieldBinding::read(ReadAs how) const
 {
-    FieldBinding f = *this;
-    f.readAs = how;
-    return f;
+    return changed(*this, [&](FieldBinding &f) { f.readAs = how; });
 }
 
 FieldBinding FieldBinding::check(const Check &check) const
 {
-    FieldBinding f = *this;
-    f.checks.append(check);
-    return f;
+    return changed(*this, [&](FieldBinding &f) { f.checks.append(check); });
 }
 
 FieldBinding FieldBinding::length(int n) const
 {
-    FieldBinding f = *this;
-    f.most = n;
-    return f;
+    return changed(*this, [&](FieldBinding &f) { f.most = n; });
 }
 
 QString fieldText(const QWidget &field)

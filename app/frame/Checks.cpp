@@ -1,5 +1,6 @@
 #include "Checks.h"
 
+#include "Changed.h"
 #include "FunctionWindow.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/ui/MessageBox.h"
@@ -82,23 +83,17 @@ Check Check::rule(Rule passes, const QString &message)
 
 Check Check::with(const QList<int> &columns) const
 {
-    Check c = *this;
-    c.m_columns = columns;
-    return c;
+    return changed(*this, [&](Check &c) { c.m_columns = columns; });
 }
 
 Check Check::resetTo(const QString &text) const
 {
-    Check c = *this;
-    c.m_reset = text;
-    return c;
+    return changed(*this, [&](Check &c) { c.m_reset = text; });
 }
 
 Check Check::keep() const
 {
-    Check c = *this;
-    c.m_keep = true;
-    return c;
+    return changed(*this, [&](Check &c) { c.m_keep = true; });
 }
 
 std::optional<QString> Check::resetText(bool emptied) const
@@ -108,25 +103,37 @@ std::optional<QString> Check::resetText(bool emptied) const
     return m_reset.value_or(QString());
 }
 
+bool Check::lookUpKey(const QString &key, const QString &ownProperty, const Write &write) const
+{
+    if (key.isEmpty())
+        return true;
+    const std::optional<QVariantMap> found = m_find(key);
+    if (!found && !resetText(true))
+        return false;
+    QStringList written = m_fills;
+    written.prepend(ownProperty);
+    for (const QString &property : std::as_const(written)) {
+        if (!found)
+            write(property, std::nullopt);
+        else if (found->contains(property))
+            write(property, found->value(property));
+    }
+    return found.has_value();
+}
+
 Check Check::fills(const QStringList &properties) const
 {
-    Check c = *this;
-    c.m_fills = properties;
-    return c;
+    return changed(*this, [&](Check &c) { c.m_fills = properties; });
 }
 
 Check Check::when(int times) const
 {
-    Check c = *this;
-    c.m_when = times;
-    return c;
+    return changed(*this, [&](Check &c) { c.m_when = times; });
 }
 
 Check Check::whenAdding() const
 {
-    Check c = *this;
-    c.m_addingOnly = true;
-    return c;
+    return changed(*this, [&](Check &c) { c.m_addingOnly = true; });
 }
 
 bool Check::runsIn(WindowMode mode) const

@@ -80,9 +80,7 @@ public:
     bool runsOn(When time) const { return m_when & time; }
     bool runsIn(WindowMode mode) const;
     const QList<int> &columns() const { return m_columns; }
-    const QStringList &filled() const { return m_fills; }
     int length() const { return m_length; }
-    const LookUp &find() const { return m_find; }
     const Rule &rule() const { return m_rule; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
@@ -91,6 +89,13 @@ public:
     // What the cell or field holds after a failure of this check (nothing: it keeps its
     // text); emptied tells whether the place is emptied unless the check says otherwise.
     std::optional<QString> resetText(bool emptied) const;
+    // Runs a look-up on a key: true for an empty key or one it finds. `write` gets the value
+    // found for the key's own property and each one fills() names (a property the values lack
+    // is left alone); for a key it does not know it gets none for each, to empty the place,
+    // unless the check keeps the text.
+    using Write =
+        std::function<void(const QString &property, const std::optional<QVariant> &value)>;
+    bool lookUpKey(const QString &key, const QString &ownProperty, const Write &write) const;
 
 private:
     Check(Kind kind, const QString &message, int when);

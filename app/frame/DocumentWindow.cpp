@@ -1,5 +1,6 @@
 #include "DocumentWindow.h"
 
+#include "Changed.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
@@ -64,16 +65,12 @@ HeaderField listField(const QString &name, const QString &label, int row, int co
 
 HeaderField HeaderField::fixed() const
 {
-    HeaderField f = *this;
-    f.locked = true;
-    return f;
+    return changed(*this, [&](HeaderField &f) { f.locked = true; });
 }
 
 HeaderField HeaderField::check(const Check &check) const
 {
-    HeaderField f = *this;
-    f.checks.append(check);
-    return f;
+    return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
 }
 
 ColumnBinding buttonColumn(double width)

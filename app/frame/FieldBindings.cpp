@@ -119,18 +119,12 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
 
 bool FieldBindings::lookUp(const FieldBinding &f, const Check &check, const QString &key)
 {
-    if (key.isEmpty())
-        return true;
-    const std::optional<QVariantMap> found = check.find()(key);
-    if (!found && !check.resetText(true))
-        return false;
-    QStringList written = check.filled();
-    written.prepend(f.property);
-    for (const FieldBinding &other : m_fields)
-        if (written.contains(other.property) && (!found || found->contains(other.property)))
-            setFieldText(widget(other.name),
-                         found ? valueText({}, found->value(other.property)) : QString());
-    return found.has_value();
+    return check.lookUpKey(
+        key, f.property, [this](const QString &property, const std::optional<QVariant> &value) {
+            for (const FieldBinding &other : std::as_const(m_fields))
+                if (other.property == property)
+                    setFieldText(widget(other.name), value ? valueText({}, *value) : QString());
+        });
 }
 
 } // namespace frame

@@ -130,22 +130,13 @@ bool GridBinding::isDuplicate(int row, int col, const Check &check) const
 
 bool GridBinding::lookUp(int row, int col, const Check &check)
 {
-    const QString key = m_grid.text(row, col).trimmed();
-    if (key.isEmpty())
-        return true;
-    const std::optional<QVariantMap> found = check.find()(key);
-    if (!found && !check.resetText(true))
-        return false;
-    QStringList written = check.filled();
-    written.prepend(m_columns[col - 1].property);
-    for (const QString &property : written) {
-        const int c = columnOf(property);
-        if (c > 0 && (!found || found->contains(property)))
-            m_grid.setText(row, c,
-                           found ? valueText(m_grid.column(c).format, found->value(property))
-                                 : QString());
-    }
-    return found.has_value();
+    return check.lookUpKey(m_grid.text(row, col).trimmed(), m_columns[col - 1].property,
+                           [&](const QString &property, const std::optional<QVariant> &value) {
+                               if (const int c = columnOf(property); c > 0)
+                                   m_grid.setText(row, c,
+                                                  value ? valueText(m_grid.column(c).format, *value)
+                                                        : QString());
+                           });
 }
 
 bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Check::When time)
