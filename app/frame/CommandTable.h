@@ -50,6 +50,19 @@ public:
 
     // Runs the handler, in the handlers' trap, when the command's button or action is used.
     void on(toolbar::Command command, std::function<void()> handler);
+    // Runs Add, Modify, Save, Cancel and Delete on the window's steps of those names
+    // (AddClick, UpdateClick, SaveClick, NullClick, DeleteClick), and Exit closes it: the
+    // editing commands as every editing base connects them.
+    template <class Window> void onEditing(Window &window)
+    {
+        using toolbar::Command;
+        on(Command::Add, [&window] { window.AddClick(); });
+        on(Command::Update, [&window] { window.UpdateClick(); });
+        on(Command::Save, [&window] { window.SaveClick(); });
+        on(Command::Null, [&window] { window.NullClick(); });
+        on(Command::Delete, [&window] { window.DeleteClick(); });
+        on(Command::Exit, [&window] { window.close(); });
+    }
 
     // Every command of the table into its state in the mode: the rights step runs first where
     // a state follows the rights; showsRecords decides the states that depend on a record.

@@ -114,13 +114,8 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
     handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
-    m_commands->on(Command::Add, [this] { AddClick(); });
-    m_commands->on(Command::Update, [this] { UpdateClick(); });
-    m_commands->on(Command::Save, [this] { SaveClick(); });
-    m_commands->on(Command::Null, [this] { NullClick(); });
-    m_commands->on(Command::Delete, [this] { DeleteClick(); });
+    m_commands->onEditing(*this);
     m_commands->on(Command::Print, [this] { PrintClick(); });
-    m_commands->on(Command::Exit, [this] { close(); });
     for (const LineButton &b : std::as_const(m_document.lineButtons)) {
         if (b.action == LineButton::Action::Add)
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,

@@ -31,12 +31,7 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
             return row.command == Command::Query && row.viewing != CommandState::Off;
         });
     m_commands = new CommandTable(*m_bar, declaration.commands, [this] { rightsStep(); });
-    m_commands->on(Command::Add, [this] { AddClick(); });
-    m_commands->on(Command::Update, [this] { UpdateClick(); });
-    m_commands->on(Command::Save, [this] { SaveClick(); });
-    m_commands->on(Command::Null, [this] { NullClick(); });
-    m_commands->on(Command::Delete, [this] { DeleteClick(); });
-    m_commands->on(Command::Exit, [this] { close(); });
+    m_commands->onEditing(*this);
 }
 
 void FormWindow::rightsStep()

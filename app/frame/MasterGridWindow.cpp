@@ -61,12 +61,7 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
     }
     layout->addWidget(m_grid, 1);
 
-    m_commands->on(Command::Add, [this] { AddClick(); });
-    m_commands->on(Command::Update, [this] { UpdateClick(); });
-    m_commands->on(Command::Save, [this] { SaveClick(); });
-    m_commands->on(Command::Null, [this] { NullClick(); });
-    m_commands->on(Command::Delete, [this] { DeleteClick(); });
-    m_commands->on(Command::Exit, [this] { close(); });
+    m_commands->onEditing(*this);
     using qe::widgets::Grid;
     handle(m_grid, &Grid::cellClicked, [this](int col, int row) { gridClick(col, row, false); });
     handle(m_grid, &Grid::cellDoubleClicked,
