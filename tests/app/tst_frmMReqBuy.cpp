@@ -73,6 +73,16 @@ protected:
                         QLatin1Char(':') + window->grid().text(row, 8);
         return rows.join(QLatin1Char(' '));
     }
+    // Two tests type as a person does, into the active window: a new requisition with its
+    // first, empty line.
+    void addLineInActiveWindow()
+    {
+        open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        click(Command::Add);
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    }
     // Adds a requisition and types its lines (item, quantity) into the grid.
     void addWithLines(const QStringList &items, const QString &qty)
     {
@@ -353,11 +363,7 @@ TEST_F(RequisitionWindow, LineEntryRules)
 // what the user types next goes into it, whether Enter or Tab ended the refused value.
 TEST_F(RequisitionWindow, AfterARefusedValueTypingGoesBackIntoItsCell)
 {
-    open();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    click(Command::Add);
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(addLineInActiveWindow());
     qe::widgets::Grid &g = window->grid();
     qe::test::typeKeys(QStringLiteral("A1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -395,11 +401,7 @@ TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
     qe::test::execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
     shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
                                           [] { return new engapp::frmQueryAllItemNo; });
-    open();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    click(Command::Add);
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(addLineInActiveWindow());
     qe::widgets::Grid &g = window->grid();
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
                       g.visualRect(g.model()->index(0, 1)).center());

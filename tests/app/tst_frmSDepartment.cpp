@@ -59,6 +59,15 @@ protected:
             qe::test::execute(
                 QStringLiteral("insert into T_SDepartment values ('D%1', '部门%1')").arg(i));
     }
+    // Two tests start from a stored key typed again into a new row: the refusal they share.
+    void typeTakenKey()
+    {
+        seed(2);
+        open();
+        click(Command::Add);
+        qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("D1"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此部门编号 已经存在，不能重复！")});
+    }
 };
 
 TEST_F(DepartmentWindow, ModesAndButtonsFollowTheProtocol)
@@ -178,13 +187,8 @@ TEST_F(DepartmentWindow, EnterOnTheLastCellWritesTheRowAndOpensTheNext)
 
 TEST_F(DepartmentWindow, DuplicatesAreRefusedWhenTheCellIsLeft)
 {
-    seed(2);
-    open();
-    click(Command::Add);
-    auto &g = window->grid();
-    qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D1"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此部门编号 已经存在，不能重复！")});
-    EXPECT_EQ(g.text(3, 1), QString());
+    typeTakenKey();
+    EXPECT_EQ(window->grid().text(3, 1), QString());
 }
 
 TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowWithTheRowsBeforeItWritten)
@@ -259,12 +263,8 @@ void typeHere(qe::widgets::Grid &g, const QString &text)
 
 TEST_F(DepartmentWindow, ARefusedKeyKeepsTheCursorOnItsCellAndTypingGoesThere)
 {
-    seed(2);
-    open();
-    click(Command::Add);
+    typeTakenKey();
     auto &g = window->grid();
-    qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D1"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此部门编号 已经存在，不能重复！")});
     EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 1));
     typeHere(g, QStringLiteral("D3"));
     EXPECT_EQ(g.text(3, 1), QStringLiteral("D3"));
