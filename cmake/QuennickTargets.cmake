@@ -79,12 +79,14 @@ function(qe_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# qe_add_test(Name [MOC] [DEPENDS target...] SOURCES file...)
+# qe_add_test(Name [MOC] [SHARDS n] [DEPENDS target...] SOURCES file...)
 # Every test program links the shared fixture, which gives it a database of its own.
 # MOC: the test declares a QObject class of its own (most do not, and skipping moc saves a
 # step per program).
+# SHARDS: the program's cases are split over n test runs side by side, each in a database of
+# its own (a test over every registered window grows with the program).
 function(qe_add_test name)
-    cmake_parse_arguments(ARG "MOC" "" "DEPENDS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "MOC" "SHARDS" "DEPENDS;SOURCES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     qe_set_common(${name})
     qe_use_precompiled(${name} TEST)
@@ -92,8 +94,17 @@ function(qe_add_test name)
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     endif()
     target_link_libraries(${name} PRIVATE TestSupport ${ARG_DEPENDS})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(NOT ARG_SHARDS)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}_${shard} COMMAND ${name})
+        set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 # qe_add_bench(Name [DEPENDS target...] SOURCES file...)
