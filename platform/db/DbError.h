@@ -19,6 +19,7 @@ public:
         Settings = -7,       // my.ini or the secret key cannot be used
         DayNumbersUsedUp = -8, // a day's 999 document numbers are all given
         ClassNotRegistered = -9, // a class made by name that no library registered
+        NotADayNumber = -10,     // a document number no day can have
     };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}
