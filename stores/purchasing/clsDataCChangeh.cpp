@@ -133,9 +133,9 @@ QVariant clsDataCChangeh::UpdateAddSitemNo()
 qint16 clsDataCChangeh::AddRecord(clsCChangeh &Entity)
 {
     // Approval and flag are left to the columns' defaults until the notice is made effective.
-    return guardedAdd({QStringLiteral("select 1 from T_CChangeh where F_UpNo = ?"), {Entity.UpNo}},
-                      insertOf(headers, Entity, {"UpNo", "Update", "ProviderNo"}), 2, Trap::error(),
-                      0);
+    return numberedAdd(notices, Entity.UpNo,
+                       insertOf(headers, Entity, {"UpNo", "Update", "ProviderNo"}), 2,
+                       Trap::error(), 0);
 }
 
 qint16 clsDataCChangeh::UpdateFlags(clsCChangeh &Entity)

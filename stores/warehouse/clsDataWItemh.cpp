@@ -18,9 +18,8 @@ clsDataWItemh::clsDataWItemh() : DayNumberedStore(DayNumberedNotes::PendingInspe
 
 qint16 clsDataWItemh::AddRecord(clsWItemh &Entity)
 {
-    return guardedAdd(
-        {QStringLiteral("select 1 from T_WItemh where F_WaitTestNo = ?"),
-         {exactNumber(Entity.WaitTestNo)}},
+    return numberedAdd(
+        notes(), Entity.WaitTestNo,
         insertOf(headers, Entity, {"WaitTestNo", "WaitTestDate", "QType", "Tabler", "DepartNo"}));
 }
 
