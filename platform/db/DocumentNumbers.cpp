@@ -225,6 +225,19 @@ void NumberedStore::addDated(const NumberedTable &t, const Statement &insert, do
     tx.commit();
 }
 
+qint16 NumberedStore::datedAdd(const NumberedTable &t, const Statement &insert, double number,
+                               OleDate day, bool dayRowFound, qint16 errorCode, const Trap &trap,
+                               qint16 existsCode)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        if (exec({QStringLiteral("select 1 from %1 where %2 = ?").arg(t.table, t.numberColumn),
+                  {bound(number)}})
+                .next())
+            return existsCode;
+        return writeUnlessTaken(existsCode, [&] { addDated(t, insert, number, day, dayRowFound); });
+    });
+}
+
 double NumberedStore::highestOn(const NumberedTable &t, OleDate day)
 {
     qe::db::Cursor q = exec(highestOf(t, day));

@@ -82,6 +82,11 @@ protected:
     // workstations booking at once both count.
     void addDated(const NumberedTable &t, const Statement &insert, double number, OleDate day,
                   bool dayRowFound);
+    // The guarded add of a date-keyed document: existsCode when its number is stored, also
+    // when another workstation stored it meanwhile; else addDated and 1. Runs under the trap.
+    qint16 datedAdd(const NumberedTable &t, const Statement &insert, double number, OleDate day,
+                    bool dayRowFound, qint16 errorCode = 2, const Trap &trap = Trap::error(),
+                    qint16 existsCode = 0);
     // The highest number among the documents of the date; 0 when it has none.
     double highestOn(const NumberedTable &t, OleDate day);
     // Deletes the document (a missing one deletes nothing); with repairCounter, the table's
