@@ -13,12 +13,13 @@ public:
         NoCurrentRow = -1,
         NotConnected = -2,
         InvalidUseOfNull = -3,
-        RolledBack = -4,     // a transaction that a failed step had already undone
-        WrongServer = -5,    // a server without the settings the program needs
-        BadStatement = -6,   // a statement and its values do not fit together
-        Settings = -7,       // my.ini or the secret key cannot be used
-        DayNumbersUsedUp = -8, // a day's 999 document numbers are all given
+        RolledBack = -4,         // a transaction that a failed step had already undone
+        WrongServer = -5,        // a server without the settings the program needs
+        BadStatement = -6,       // a statement and its values do not fit together
+        Settings = -7,           // my.ini or the secret key cannot be used
+        DayNumbersUsedUp = -8,   // a day's 999 document numbers are all given
         ClassNotRegistered = -9, // a class made by name that no library registered
+        NotADayNumber = -10,     // a document number no day can have
     };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}

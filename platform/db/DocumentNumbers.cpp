@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Kinds.h"
 
+#include <QDate>
+
 #include <cmath>
 
 namespace qe::db {
@@ -54,6 +56,36 @@ void requireNumberAfter(double number)
         throw dayNumbersUsedUp();
 }
 
+bool isDayNumber(double number)
+{
+    const qint64 n = exactNumber(number);
+    if (double(n) != number || n % 1000 == 0)
+        return false;
+    const QDate day = QDate::fromString(QString::number(n / 1000), QStringLiteral("yyyyMMdd"));
+    return day.isValid();
+}
+
+void requireDayNumber(double number)
+{
+    if (!isDayNumber(number))
+        throw DbError(DbError::NotADayNumber,
+                      QStringLiteral("单据编号 %1 无效，请重新取号。").arg(exactNumber(number)));
+}
+
+qint16 NumberedStore::numberedAdd(const NumberedTable &t, double number, const Statement &insert,
+                                  qint16 errorCode, const Trap &trap, qint16 existsCode)
+{
+    const qint16 valid = trapped(trap, errorCode, [&]() -> qint16 {
+        requireDayNumber(number);
+        return 1;
+    });
+    if (valid != 1)
+        return valid;
+    return guardedAdd({QStringLiteral("select 1 from %1 where %2 = ?").arg(t.table, t.numberColumn),
+                       {bound(number)}},
+                      insert, errorCode, trap, existsCode);
+}
+
 bool NumberedStore::numberedToday(const NumberedTable &t)
 {
     return exec({QStringLiteral("select 1 from %1 where %2 limit 1")
@@ -87,22 +119,12 @@ void NumberedStore::todaysCounter(const NumberedTable &t, Record &dayRow)
 
 void NumberedStore::advanceCounter(const NumberedTable &t)
 {
-    // Today's highest as this add sees it: the document it has just written is among them.
-    // A plain read locks nothing; a workstation whose add this misses raises the row itself.
-    const QVariant highest = todaysHighest(t);
-    const Statement raise{
-        QStringLiteral("update T_SItemNo set F_No = greatest(F_No + 1, coalesce(?, 0)), "
-                       "F_FnDate = curdate() where F_TableName = ? and %1")
-            .arg(onToday(QStringLiteral("F_No"))),
-        {highest, t.counterName}};
+    const Statement dayRow{QStringLiteral("select F_No from T_SItemNo where F_TableName = ? "
+                                          "and %1 for update")
+                               .arg(onToday(QStringLiteral("F_No"))),
+                           {t.counterName}};
     // The day's first document. When other workstations make the row at the same moment,
-    // the key on table and day turns their inserts into increments.
-    const Statement make{
-        QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
-                       "values (?, greatest(cast(concat(%1,'001') as signed), coalesce(?, 0)), "
-                       "curdate()) on duplicate key update F_No = greatest(F_No + 1, values(F_No))")
-            .arg(today),
-        {t.counterName, highest}};
+    // the key on table and day turns their inserts into raises.
     const Statement beyondToday{QStringLiteral("select 1 from T_SItemNo where F_TableName = ? "
                                                "and F_FnDate = curdate() "
                                                "and F_No > (curdate()+0)*1000+999"),
@@ -110,8 +132,23 @@ void NumberedStore::advanceCounter(const NumberedTable &t)
     // Simultaneous first inserts can deadlock on the new row; the operation's trap then
     // runs the whole operation again.
     Transaction tx(database());
-    if (exec(raise).numRowsAffected() == 0)
-        exec(make);
+    // The day row's lock first: an add on another workstation advancing at the same moment
+    // waits here until this one has committed, and then reads a highest that counts it.
+    const bool dayRowExists = exec(dayRow).next();
+    // Today's highest with the document this add has just written among them.
+    const QVariant highest = todaysHighest(t);
+    if (dayRowExists)
+        exec({QStringLiteral("update T_SItemNo set F_No = greatest(F_No, coalesce(?, F_No + 1)), "
+                             "F_FnDate = curdate() where F_TableName = ? and %1")
+                  .arg(onToday(QStringLiteral("F_No"))),
+              {highest, t.counterName}});
+    else
+        exec({QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
+                             "values (?, coalesce(?, cast(concat(%1,'001') as signed)), "
+                             "curdate()) on duplicate key update F_No = greatest(F_No, "
+                             "values(F_No))")
+                  .arg(today),
+              {t.counterName, highest}});
     // A row raised past the day's 999th number would hand out the next day's numbers.
     if (exec(beyondToday).next())
         throw dayNumbersUsedUp();
@@ -186,6 +223,19 @@ void NumberedStore::addDated(const NumberedTable &t, const Statement &insert, do
                              "on duplicate key update F_No = greatest(F_No, values(F_No))"),
               {t.counterName, n, d}});
     tx.commit();
+}
+
+qint16 NumberedStore::datedAdd(const NumberedTable &t, const Statement &insert, double number,
+                               OleDate day, bool dayRowFound, qint16 errorCode, const Trap &trap,
+                               qint16 existsCode)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        if (exec({QStringLiteral("select 1 from %1 where %2 = ?").arg(t.table, t.numberColumn),
+                  {bound(number)}})
+                .next())
+            return existsCode;
+        return writeUnlessTaken(existsCode, [&] { addDated(t, insert, number, day, dayRowFound); });
+    });
 }
 
 double NumberedStore::highestOn(const NumberedTable &t, OleDate day)

@@ -27,6 +27,11 @@ DbError dayNumbersUsedUp();
 // Throws dayNumbersUsedUp() when the number is the last of its day, so that no number of the
 // day is left to follow it.
 void requireNumberAfter(double number);
+// Whether the number is one a day can have: a valid date as YYYYMMDD followed by 001-999.
+bool isDayNumber(double number);
+// Throws a refusal (DbError::NotADayNumber) when the number is no day's, as the proposal 0
+// left after the day's 999th is.
+void requireDayNumber(double number);
 
 // The base of a store whose documents are numbered by day. Its helpers run on the store's
 // connection and throw DbError; an operation calls them inside its trap. Two keyings:
@@ -45,10 +50,17 @@ protected:
     // document today, the counter name, YYYYMMDD001 and today. So the proposal is never a
     // stored number. Throws dayNumbersUsedUp() when today's highest is the day's 999th.
     void todaysCounter(const NumberedTable &t, Record &dayRow);
-    // After a successful add: today's day row goes up by one, or is made at YYYYMMDD001, and
-    // in either case never stays below today's highest number, so a counter that an earlier
-    // failed advance left behind catches up. Each step is one relative statement, so adds on
-    // several workstations at once are all counted. Throws dayNumbersUsedUp() (changing
+    // The add of a numbered document: refuses a number no day can have (requireDayNumber,
+    // nothing written), else the guarded add of the document keyed on its number (existsCode
+    // when the number is stored, also when another workstation stored it meanwhile). Runs
+    // under the trap: 1 added, existsCode, or errorCode.
+    qint16 numberedAdd(const NumberedTable &t, double number, const Statement &insert,
+                       qint16 errorCode = 0, const Trap &trap = Trap::error(),
+                       qint16 existsCode = 2);
+    // After a successful add: today's day row rises to today's highest number (by one when
+    // today has no document), or is made at it. The day row is read and changed under its
+    // lock, and never falls, so after adds on several workstations in any order it holds
+    // today's highest number and no number is skipped. Throws dayNumbersUsedUp() (changing
     // nothing) when the day row would leave the day's 999 numbers.
     void advanceCounter(const NumberedTable &t);
     // Deletes the document and gives its number back: when a day row holds the number, the
@@ -70,6 +82,11 @@ protected:
     // workstations booking at once both count.
     void addDated(const NumberedTable &t, const Statement &insert, double number, OleDate day,
                   bool dayRowFound);
+    // The guarded add of a date-keyed document: existsCode when its number is stored, also
+    // when another workstation stored it meanwhile; else addDated and 1. Runs under the trap.
+    qint16 datedAdd(const NumberedTable &t, const Statement &insert, double number, OleDate day,
+                    bool dayRowFound, qint16 errorCode = 2, const Trap &trap = Trap::error(),
+                    qint16 existsCode = 0);
     // The highest number among the documents of the date; 0 when it has none.
     double highestOn(const NumberedTable &t, OleDate day);
     // Deletes the document (a missing one deletes nothing); with repairCounter, the table's

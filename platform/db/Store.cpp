@@ -59,8 +59,9 @@ qint16 Store::guardedAdd(const Statement &lookup, const Statement &insert, qint1
     return trapped(trap, errorCode, [&]() -> qint16 {
         if (exec(lookup).next())
             return existsCode;
-        exec(insert);
-        return 1;
+        // A key another workstation wrote between the look-up and the insert is the same
+        // answer, told by the caller as for a key found.
+        return writeUnlessTaken(existsCode, [&] { exec(insert); });
     });
 }
 

@@ -92,8 +92,10 @@ protected:
         return readList<R>(select, list, [](const Row &row, R &r) { row.fill(r); });
     }
 
-    // Guarded add: 2 when the look-up finds a row (nothing written), else the insert and 1;
-    // error: trap and errorCode.
+    // Guarded add, the one way an add with a business key is written: existsCode (2 unless
+    // the store answers otherwise) when the look-up finds a row, or when another workstation
+    // wrote the key between the look-up and the insert (the key refuses it, 1062); nothing is
+    // written and nothing shown. Else the insert and 1; error: trap and errorCode.
     qint16 guardedAdd(const Statement &lookup, const Statement &insert, qint16 errorCode = 0,
                       const Trap &trap = Trap::error(), qint16 existsCode = 2);
 

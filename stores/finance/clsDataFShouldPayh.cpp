@@ -50,13 +50,9 @@ qint16 clsDataFShouldPayh::UpdateCurrencyID(clsFShouldPayh &entity)
 
 qint16 clsDataFShouldPayh::AddRecord(clsFShouldPayh &entity)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_FShouldPayh where F_AccNo = ?"),
-                  {exactNumber(entity.Accno)}})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(statements, entity)); });
-    });
+    return guardedAdd({QStringLiteral("select 1 from T_FShouldPayh where F_AccNo = ?"),
+                       {exactNumber(entity.Accno)}},
+                      insertOf(statements, entity));
 }
 
 qint16 clsDataFShouldPayh::QueryMaxAccNo(const OleDate &mydate, double &dblMaxAccNo)

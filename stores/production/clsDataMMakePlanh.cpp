@@ -118,13 +118,9 @@ qint16 clsDataMMakePlanh::UpdateRecord(clsMMakePlanh &Entity)
 
 qint16 clsDataMMakePlanh::AddRecord(clsMMakePlanh &Entity)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec(
-                {QStringLiteral("select F_WoNo from T_MMakePlanh where F_WoNo = ?"), {Entity.WoNo}})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(notices, Entity)); });
-    });
+    return guardedAdd(
+        {QStringLiteral("select F_WoNo from T_MMakePlanh where F_WoNo = ?"), {Entity.WoNo}},
+        insertOf(notices, Entity));
 }
 
 qint16 clsDataMMakePlanh::QueryMaxWoNo(const qe::OleDate &mydate, double &dblMaxWoNo)

@@ -43,13 +43,9 @@ qint16 clsDataMScraph::QueryByID(clsMScraph &Entity)
 
 qint16 clsDataMScraph::AddRecord(clsMScraph &Entity)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select F_ScrapNo from T_MScraph where F_ScrapNo = ?"),
-                  {Entity.ScrapNo}})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(notes, Entity)); });
-    });
+    return guardedAdd(
+        {QStringLiteral("select F_ScrapNo from T_MScraph where F_ScrapNo = ?"), {Entity.ScrapNo}},
+        insertOf(notes, Entity));
 }
 
 qint16 clsDataMScraph::QueryMaxScrapNo(const qe::OleDate &mydate, double &dblMaxScrapNo)

@@ -133,14 +133,9 @@ QVariant clsDataCChangeh::UpdateAddSitemNo()
 qint16 clsDataCChangeh::AddRecord(clsCChangeh &Entity)
 {
     // Approval and flag are left to the columns' defaults until the notice is made effective.
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_CChangeh where F_UpNo = ?"), {Entity.UpNo}})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] {
-            exec(insertOf(headers, Entity, {"UpNo", "Update", "ProviderNo"}));
-        });
-    });
+    return numberedAdd(notices, Entity.UpNo,
+                       insertOf(headers, Entity, {"UpNo", "Update", "ProviderNo"}), 2,
+                       Trap::error(), 0);
 }
 
 qint16 clsDataCChangeh::UpdateFlags(clsCChangeh &Entity)

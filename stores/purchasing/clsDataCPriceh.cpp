@@ -212,17 +212,11 @@ QVariant clsDataCPriceh::UpdateAddSitemNo()
 
 qint16 clsDataCPriceh::AddRecord(clsCPriceh &Entity)
 {
-    const Statement where = byNumber(Entity.PriceNo);
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_CPriceh where ") + where.sql, where.params})
-                .next())
-            return 2;
-        // Check, approval and transfer keep the table's defaults.
-        return writeUnlessTaken(2, [&] {
-            exec(insertOf(headers, Entity,
-                          {"PriceNo", "PriceDate", "Tabler", "TablerTime", QE_CPRICEH_EDITABLE}));
-        });
-    });
+    // Check, approval and transfer keep the table's defaults.
+    return numberedAdd(
+        quotations, Entity.PriceNo,
+        insertOf(headers, Entity,
+                 {"PriceNo", "PriceDate", "Tabler", "TablerTime", QE_CPRICEH_EDITABLE}));
 }
 
 qint16 clsDataCPriceh::DeleteRecord(clsCPriceh &Entity)

@@ -62,12 +62,9 @@ qint16 clsDataCPurh::UpdateRecord(clsCPurh &objEntCPurh)
 
 qint16 clsDataCPurh::AddRecord(clsCPurh &objEntCPurh)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_CPurh where F_PurNo = ?"), {objEntCPurh.PurNo}})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(headers, objEntCPurh)); });
-    });
+    return guardedAdd(
+        {QStringLiteral("select 1 from T_CPurh where F_PurNo = ?"), {objEntCPurh.PurNo}},
+        insertOf(headers, objEntCPurh));
 }
 
 qint16 clsDataCPurh::QueryMaxPurNo(const qe::OleDate &mydate, double &dblMaxPurNo)

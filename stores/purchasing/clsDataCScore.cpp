@@ -42,16 +42,8 @@ qint16 clsDataCScore::QueryMaxItem(clsCScore &maxitem)
 qint16 clsDataCScore::AddRecord(const clsCScore &Entity, const QString &strTableName,
                                 qint16 Istatus, qe::OleDate CurrentDate)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from t_cscore where F_ScoreNo = ?"),
-                  {qe::db::exactNumber(Entity.ScoreNo)}})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] {
-            addDated(countedAs(strTableName), insertOf(evaluations, Entity), Entity.ScoreNo,
-                     CurrentDate, Istatus != 0);
-        });
-    });
+    return datedAdd(countedAs(strTableName), insertOf(evaluations, Entity), Entity.ScoreNo,
+                    CurrentDate, Istatus != 0);
 }
 
 qint16 clsDataCScore::UpdateRecord(clsCScore &Entity, const QString &ScoreNo)

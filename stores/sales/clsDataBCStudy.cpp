@@ -38,16 +38,8 @@ qint16 clsDataBCStudy::QueryMaxItemDelete(clsBCStudy &maxitemdelete, qe::OleDate
 
 qint16 clsDataBCStudy::AddRecord(clsBCStudy &Entity, const QString &strTableName, qint16 Istatus)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec(
-                {QStringLiteral("select 1 from T_BCStudy where F_InvestNo = ?"), {Entity.InvestNo}})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] {
-            addDated(countedAs(strTableName), insertOf(surveys, Entity), Entity.InvestNo,
-                     Entity.InvestDate, Istatus != 0);
-        });
-    });
+    return datedAdd(countedAs(strTableName), insertOf(surveys, Entity), Entity.InvestNo,
+                    Entity.InvestDate, Istatus != 0);
 }
 
 qint16 clsDataBCStudy::UpdateRecord(clsBCStudy &Entity, const QString &InvestNo)

@@ -49,12 +49,8 @@ qint16 clsDataBCosth::UpdateRecord(clsBCosth &Entity)
 
 qint16 clsDataBCosth::AddRecord(clsBCosth &Entity)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_BCosth where F_EstNo = ?"), {Entity.EstNo}})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(estimates, Entity)); });
-    });
+    return guardedAdd({QStringLiteral("select 1 from T_BCosth where F_EstNo = ?"), {Entity.EstNo}},
+                      insertOf(estimates, Entity));
 }
 
 qint16 clsDataBCosth::QueryMaxEstNo(qe::OleDate mydate, double &maxEstNo)

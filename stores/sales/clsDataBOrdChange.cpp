@@ -172,9 +172,7 @@ QVariant clsDataBOrdChange::UpdateAddSitemNo()
 qint16 clsDataBOrdChange::AddRecord(clsBOrdChange &Entity)
 {
     // Every column but the approval, which only applying the notice writes.
-    return guardedAdd(
-        {QStringLiteral("select 1 from T_BOrdChange where F_upNo = ?"), {Entity.UpNo}},
-        insertOf(QStringLiteral("T_BOrdChange"), Entity));
+    return numberedAdd(notices, Entity.UpNo, insertOf(QStringLiteral("T_BOrdChange"), Entity));
 }
 
 qint16 clsDataBOrdChange::DeleteRecord(clsBOrdChange &Entity)

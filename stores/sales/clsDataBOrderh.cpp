@@ -90,9 +90,7 @@ QVariant clsDataBOrderh::QueryChkitemiNo(core::clsSItemNo &objQitemh)
 
 qint16 clsDataBOrderh::AddRecord(clsBOrderh &Entity)
 {
-    return guardedAdd(
-        {QStringLiteral("select 1 from T_BOrderh where F_OrderNo = ?"), {Entity.OrderNo}},
-        insertOf(QStringLiteral("T_BOrderh"), Entity));
+    return numberedAdd(orders, Entity.OrderNo, insertOf(QStringLiteral("T_BOrderh"), Entity));
 }
 
 qint16 clsDataBOrderh::QueryAllRecord(QList<clsBOrderh> &objColl)

@@ -82,15 +82,9 @@ qint16 clsDataWCheckh::DeleteRecord(clsWCheckh &Entity)
 qint16 clsDataWCheckh::AddRecord(clsWCheckh &Entity)
 {
     const Statement where = byNumber(Entity);
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WCheckh where ") + where.sql, where.params})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] {
-            exec(insertOf(headers, Entity,
-                          {"ChkNo", "ChkDate", "ChkMode", "Remark", "Tabler", "TableTime"}));
-        });
-    });
+    return guardedAdd({QStringLiteral("select 1 from T_WCheckh where ") + where.sql, where.params},
+                      insertOf(headers, Entity,
+                               {"ChkNo", "ChkDate", "ChkMode", "Remark", "Tabler", "TableTime"}));
 }
 
 qint16 clsDataWCheckh::UpdateWcheckFlags(const QString &ChkNo)

@@ -101,12 +101,8 @@ qint16 clsDataWChecki::QueryBetweenEItemNo(QList<clsEItem> &objColl, const QStri
 qint16 clsDataWChecki::AddRecord(clsWChecki &Entity)
 {
     const Statement where = lineOf(Entity);
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WChecki where ") + where.sql, where.params})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] { exec(insertOf(lines, Entity)); });
-    });
+    return guardedAdd({QStringLiteral("select 1 from T_WChecki where ") + where.sql, where.params},
+                      insertOf(lines, Entity), 2, Trap::error(), 0);
 }
 
 qint16 clsDataWChecki::DeleteAllRecorder(double OrderNo)

@@ -41,12 +41,9 @@ qint16 clsDataWInStockh::UpdateRecord(clsWInStockh &objEntWinStockh)
 qint16 clsDataWInStockh::AddRecord(clsWInStockh &objEntWinStockh)
 {
     const Statement where = byNumber(objEntWinStockh);
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WinStockh where ") + where.sql, where.params})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(headers, objEntWinStockh)); });
-    });
+    return guardedAdd(
+        {QStringLiteral("select 1 from T_WinStockh where ") + where.sql, where.params},
+        insertOf(headers, objEntWinStockh));
 }
 
 qint16 clsDataWInStockh::QueryMaxItemINo(const qe::OleDate &mydate, double &maxItemINo)

@@ -23,12 +23,9 @@ Statement byNumber(const clsWItemChkOuth &e)
 qint16 clsDataWItemChkOuth::AddRecord(clsWItemChkOuth Entity, const QString &, qint16)
 {
     const Statement where = byNumber(Entity);
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WItemChkOuth where ") + where.sql, where.params})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(headers, Entity)); });
-    });
+    return guardedAdd(
+        {QStringLiteral("select 1 from T_WItemChkOuth where ") + where.sql, where.params},
+        insertOf(headers, Entity), 2);
 }
 
 qint16 clsDataWItemChkOuth::UpdateRecord(clsWItemChkOuth &Entity)

@@ -18,16 +18,9 @@ clsDataWItemh::clsDataWItemh() : DayNumberedStore(DayNumberedNotes::PendingInspe
 
 qint16 clsDataWItemh::AddRecord(clsWItemh &Entity)
 {
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WItemh where F_WaitTestNo = ?"),
-                  {exactNumber(Entity.WaitTestNo)}})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] {
-            exec(insertOf(headers, Entity,
-                          {"WaitTestNo", "WaitTestDate", "QType", "Tabler", "DepartNo"}));
-        });
-    });
+    return numberedAdd(
+        notes(), Entity.WaitTestNo,
+        insertOf(headers, Entity, {"WaitTestNo", "WaitTestDate", "QType", "Tabler", "DepartNo"}));
 }
 
 qint16 clsDataWItemh::UpdateRecord(clsWItemh &Entity)

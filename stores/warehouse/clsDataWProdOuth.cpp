@@ -64,15 +64,10 @@ qint16 clsDataWProdOuth::QueryRecord(clsWProdOuth &Entity)
 qint16 clsDataWProdOuth::AddRecord(clsWProdOuth &Entity)
 {
     const Statement where = byNumber(Entity);
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WProdOuth where ") + where.sql, where.params})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] {
-            exec(insertOf(headers, Entity,
-                          {"RetNo", "RetDate", "DepartNo", "Remark", "RetMan", "Sort"}));
-        });
-    });
+    return guardedAdd(
+        {QStringLiteral("select 1 from T_WProdOuth where ") + where.sql, where.params},
+        insertOf(headers, Entity, {"RetNo", "RetDate", "DepartNo", "Remark", "RetMan", "Sort"}), 2,
+        Trap::error(), 0);
 }
 
 qint16 clsDataWProdOuth::UpdateRecord(clsWProdOuth &Entity)

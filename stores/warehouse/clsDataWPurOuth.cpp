@@ -94,19 +94,13 @@ qint16 clsDataWPurOuth::QueryUpNo(QList<clsWPurOuth> &objColl, const QString &St
 
 qint16 clsDataWPurOuth::AddRecord(clsWPurOuth &Entity)
 {
-    const Statement where = byNumber(Entity);
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WPurOuth where ") + where.sql, where.params})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] {
-            exec(
-                insertOf(headers, Entity,
-                         {"BackNo", "BackDate", "ProviderNo", "Remark", "Tabler", "TableTime",
-                          "ProviderName", "Delivery", "OrderType", "DueDate", "TaxDate", "BuYerID",
-                          "DeliverAddr", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"}));
-        });
-    });
+    return numberedAdd(
+        notes(), Entity.BackNo,
+        insertOf(headers, Entity,
+                 {"BackNo", "BackDate", "ProviderNo", "Remark", "Tabler", "TableTime",
+                  "ProviderName", "Delivery", "OrderType", "DueDate", "TaxDate", "BuYerID",
+                  "DeliverAddr", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"}),
+        2, Trap::error(), 0);
 }
 
 qint16 clsDataWPurOuth::DeleteRecord(clsWPurOuth &Entity)

@@ -35,17 +35,9 @@ void readNote(const Row &row, clsWSafeh &e)
 
 qint16 clsDataWSafeh::AddRecord(clsWSafeh &Entity, const QString &strTableName, qint16 Istatus)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select F_CoNo from t_wsafeh where F_CoNo = ?"),
-                  {qe::db::exactNumber(Entity.CoNo)}})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] {
-            addDated(notesCounted(strTableName),
-                     insertOf(notes, Entity, {"CoNo", "CoDate", "Tabler", "TablerTime"}),
-                     Entity.CoNo, Entity.CoDate, Istatus != 0);
-        });
-    });
+    return datedAdd(notesCounted(strTableName),
+                    insertOf(notes, Entity, {"CoNo", "CoDate", "Tabler", "TablerTime"}),
+                    Entity.CoNo, Entity.CoDate, Istatus != 0);
 }
 
 qint16 clsDataWSafeh::UpdateRecord(clsWSafeh &Entity, qint16 UpdateCondition,

@@ -31,17 +31,10 @@ qint16 clsDataWScraph::AddRecord(clsWScraph &Entity, const QString &strTableName
     // A day row the caller did not find is made under the name without its blanks.
     const NumberedTable notes =
         scrapNotes(Istatus != 0 ? strTableName : qe::db::trimBlanks(strTableName));
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec(byNumber(Entity)).next())
-            return 0;
-        return writeUnlessTaken(0, [&] {
-            addDated(
-                notes,
-                insertOf(headers, Entity,
-                         {"ScrapNo", "ScrapDate", "Tabler", "TableTime", "DepartNo", "Remark"}),
-                Entity.ScrapNo, Entity.ScrapDate, Istatus != 0);
-        });
-    });
+    return datedAdd(notes,
+                    insertOf(headers, Entity,
+                             {"ScrapNo", "ScrapDate", "Tabler", "TableTime", "DepartNo", "Remark"}),
+                    Entity.ScrapNo, Entity.ScrapDate, Istatus != 0);
 }
 
 qint16 clsDataWScraph::DeleteRecord(clsWScraph &Entity, const QString &strTableName)

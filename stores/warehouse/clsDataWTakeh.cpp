@@ -97,12 +97,8 @@ qint16 clsDataWTakeh::QueryByID(clsWTakeh &Entity)
 qint16 clsDataWTakeh::AddRecord(clsWTakeh &Entity)
 {
     const Statement where = byNumber(Entity);
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WTakeh where ") + where.sql, where.params})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(headers, Entity)); });
-    });
+    return guardedAdd({QStringLiteral("select 1 from T_WTakeh where ") + where.sql, where.params},
+                      insertOf(headers, Entity));
 }
 
 qint16 clsDataWTakeh::QueryMaxTakeNo(const qe::OleDate &mydate, double &dblMaxTakeNo)

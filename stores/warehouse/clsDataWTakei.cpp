@@ -94,12 +94,8 @@ qint16 clsDataWTakei::QueryByTakeNo(QList<clsWTakei> &colWTakei, clsWTakeh &objE
 qint16 clsDataWTakei::AddRecord(clsWTakei &Entity)
 {
     const Statement where = byKey(Entity);
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_WTakei where ") + where.sql, where.params})
-                .next())
-            return 2;
-        return writeUnlessTaken(2, [&] { exec(insertOf(lines, Entity)); });
-    });
+    return guardedAdd({QStringLiteral("select 1 from T_WTakei where ") + where.sql, where.params},
+                      insertOf(lines, Entity));
 }
 
 } // namespace stockstore

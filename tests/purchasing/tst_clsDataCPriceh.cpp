@@ -316,11 +316,12 @@ TEST_F(Quotations, CounterOutOfStepProposesAboveTheDaysHighest)
     store.QueryChkitemiNo(proposal);
     EXPECT_EQ(proposal.No, number(2)); // the window proposes one more
     EXPECT_EQ(store.QueryTF(), 2);
-    // A missing counter is made at the day's highest, then rises by one.
+    // A missing counter is made at the day's highest, and an advance with no new quotation
+    // leaves it there: it never runs ahead of the day's highest.
     store.UpdateAddSitemNo();
     EXPECT_EQ(counter(), 2);
     store.UpdateAddSitemNo();
-    EXPECT_EQ(counter(), 3);
+    EXPECT_EQ(counter(), 2);
     store.QueryChkitemiNo(proposal);
     EXPECT_EQ(proposal.No, number(2));
 }

@@ -363,13 +363,14 @@ TEST_F(BusinessRules, CountedAddsStoreTheHeaderAndAdvanceTheCounterTogether)
         EXPECT_EQ(scalar(counter).toLongLong(), today + 2) << k.name << ": a taken number";
         EXPECT_EQ(scalar(stored).toInt(), 2) << k.name;
 
-        // The day's numbers are used up: the counter cannot advance, so the header goes too.
-        execute(u"update T_SItemNo set F_No = %1 where F_TableName = '%2'"_s.arg(today + 999).arg(
-            QLatin1StringView(k.table)));
+        // The counter cannot advance (its table is away), so the header goes too.
+        execute(u"rename table T_SItemNo to s_away"_s);
         messages.clear();
-        EXPECT_EQ(k.add(double(today + 5)), k.error) << k.name;
+        const qint16 failed = k.add(double(today + 5));
+        execute(u"rename table s_away to T_SItemNo"_s);
+        EXPECT_EQ(failed, k.error) << k.name;
         EXPECT_EQ(scalar(stored).toInt(), 2) << k.name << ": no header without its count";
-        EXPECT_EQ(scalar(counter).toLongLong(), today + 999) << k.name;
+        EXPECT_EQ(scalar(counter).toLongLong(), today + 2) << k.name;
         ASSERT_FALSE(messages.messages().isEmpty()) << k.name << ": the failure is told";
         if (!k.refused.text.isEmpty()) {
             EXPECT_EQ(messages.messages().last().text, k.refused.text) << k.name;

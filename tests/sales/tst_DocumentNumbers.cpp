@@ -8,6 +8,7 @@
 
 #include "platform/db/Transaction.h"
 
+#include <future>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -175,42 +176,51 @@ TEST_F(OrderNumbers, SimultaneousSavesAreAllCounted)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// Orders saved at once on several workstations, each order with its counter advance in one
-// transaction: every order is stored, and the counter ends at or above the day's highest.
-TEST_F(OrderNumbers, SimultaneousWholeSavesNeverLeaveTheCounterBehind)
+// Orders saved at once on several workstations, numbers dealt out of order as windows that
+// saved late would give them, each add followed by its counter advance either as two
+// operations (the window's flow) or in one transaction: every order is stored, and the
+// counter ends at the day's highest number, neither behind it nor ahead.
+TEST_F(OrderNumbers, SimultaneousSavesLeaveTheCounterAtTheHighestNumber)
 {
     constexpr int workstations = 8;
     constexpr int savesEach = 5;
-    std::mutex opening; // connections are named from one counter, so they open one at a time
     const double first = number(1); // read here: the test's own connection is this thread's
-    std::latch start(workstations);
-    std::vector<std::thread> threads;
-    for (int w = 0; w < workstations; ++w)
-        threads.emplace_back([&, w] {
-            std::unique_lock lock(opening);
-            clsDataBOrderh store;
-            lock.unlock();
-            start.arrive_and_wait();
-            for (int i = 0; i < savesEach; ++i)
-                qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-                    clsBOrderh h;
-                    // Numbers dealt out of order, as windows that saved late would give them.
-                    h.OrderNo = first + i * workstations + w;
-                    const qint16 added = store.AddRecord(h);
-                    if (added == 1)
-                        store.UpdateAddSitemNo();
-                    return added;
-                });
-        });
-    for (std::thread &t : threads)
-        t.join();
-    const int highest = workstations * savesEach;
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_BOrderh")).toInt(), highest);
-    EXPECT_GE(counter("T_BOrderh"), highest);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 1);
-    clsSItemNo next;
-    orders.QueryChkitemiNo(next);
-    EXPECT_EQ(next.No, number(highest));
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "one transaction" : "two operations");
+        SetUp();
+        std::mutex opening; // connections are named from one counter, so they open one at a time
+        std::latch start(workstations);
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workstations; ++w)
+            threads.emplace_back([&, w] {
+                std::unique_lock lock(opening);
+                clsDataBOrderh store;
+                lock.unlock();
+                start.arrive_and_wait();
+                for (int i = 0; i < savesEach; ++i) {
+                    const auto saveOne = [&]() -> qint16 {
+                        clsBOrderh h;
+                        h.OrderNo = first + i * workstations + w;
+                        const qint16 added = store.AddRecord(h);
+                        if (added == 1)
+                            store.UpdateAddSitemNo();
+                        return added;
+                    };
+                    EXPECT_EQ(whole ? qe::db::atomically(qe::db::Trap::error(), 0, saveOne)
+                                    : saveOne(),
+                              1);
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        const int highest = workstations * savesEach;
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_BOrderh")).toInt(), highest);
+        EXPECT_EQ(counter("T_BOrderh"), highest);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 1);
+        clsSItemNo next;
+        orders.QueryChkitemiNo(next);
+        EXPECT_EQ(next.No, number(highest));
+    }
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -358,7 +368,7 @@ TYPED_TEST(DayNumbers, ACounterOutOfStepIsHealedByTheNextSave)
     const struct {
         int held;  // today's counter before (0: no row)
         int after; // today's counter after the proposed number is saved
-    } cases[] = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {5, 6}};
+    } cases[] = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {5, 5}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.held);
         this->SetUp();
@@ -385,15 +395,66 @@ TYPED_TEST(DayNumbers, TheDaysThousandthDocumentIsRefused)
     dayRow.No = 7;
     EXPECT_TRUE(this->store.QueryChkitemiNo(dayRow).isNull());
     EXPECT_EQ(dayRow.No, 7);
-    // The number after the 999th, as a window would make it, is the next day's: its save is
-    // refused whole.
+    // The number after the 999th, as a window would make it, is no day's number: its save
+    // is refused whole.
     EXPECT_EQ(this->saveAtomically(number(1000)), 0);
 
-    EXPECT_EQ(
-        this->messages.texts(),
-        QStringList(2, QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。")));
+    const QStringList texts = this->messages.texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。"));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("单据编号")));
     EXPECT_EQ(this->documents(), 2);
     EXPECT_EQ(counter(TestFixture::Kind::table), 999);
+}
+
+// Another workstation stores the number this add has just found free: the add answers
+// "exists" without a message, in or outside a transaction, and the next number is saved.
+TYPED_TEST(DayNumbers, ANumberTakenBetweenLookUpAndInsertAnswersExists)
+{
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "in a transaction" : "alone");
+        this->SetUp();
+        const double taken = this->proposal();
+        std::promise<void> writing;
+        std::thread other([&] {
+            qe::test::OtherWorkstation w;
+            EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+            EXPECT_TRUE(w.run(QStringLiteral("insert into %1 (%2) values (%3)")
+                                  .arg(QLatin1StringView(TestFixture::Kind::table),
+                                       QLatin1StringView(TestFixture::Kind::column))
+                                  .arg(qint64(taken))));
+            writing.set_value();
+            // Ours looks the number up, finds it free and waits on the insert meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            EXPECT_TRUE(w.run(QStringLiteral("commit")));
+        });
+        writing.get_future().wait();
+        const qint16 result = whole ? this->saveAtomically(taken) : this->save(taken);
+        other.join();
+        EXPECT_EQ(result, 2);
+        EXPECT_EQ(this->documents(), 1);
+        ASSERT_EQ(this->proposal(), taken + 1);
+        EXPECT_EQ(this->save(taken + 1), 1);
+        EXPECT_EQ(counter(TestFixture::Kind::table), 2);
+    }
+    EXPECT_TRUE(this->messages.messages().isEmpty());
+}
+
+// A number no day can have, as the proposal left at 0 after the day's 999th is refused, is
+// never stored: the add is refused through its trap and nothing is written.
+TYPED_TEST(DayNumbers, ANumberNoDayCanHaveIsRefused)
+{
+    const double refused[] = {0, 1, number(0), 20261301001, 20240230001, number(1) + 0.5};
+    for (const double no : refused) {
+        SCOPED_TRACE(qint64(no));
+        this->messages.clear();
+        EXPECT_EQ(this->saveAtomically(no), 0);
+        EXPECT_EQ(this->save(no), 0);
+        ASSERT_EQ(this->messages.texts().size(), 2);
+        EXPECT_TRUE(this->messages.texts()[0].startsWith(QStringLiteral("单据编号")));
+    }
+    EXPECT_EQ(this->documents(), 0);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 0);
 }
 
 TYPED_TEST(DayNumbers, AnAddWithItsAdvanceInOneTransactionIsWholeOrAbsent)

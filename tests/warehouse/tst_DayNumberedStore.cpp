@@ -152,7 +152,7 @@ TEST_P(DayCounter, ACounterOutOfStepWithTodaysNotesProposesAboveTheHighestAndCat
     const struct {
         int held;  // today's counter before (0: no row)
         int after; // today's counter after the note proposed is saved
-    } cases[] = {{0, 3}, {1, 3}, {2, 3}, {5, 6}};
+    } cases[] = {{0, 3}, {1, 3}, {2, 3}, {5, 5}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.held);
         SetUp();
@@ -180,11 +180,11 @@ TEST_P(DayCounter, TheDaysThousandthNoteIsRefused)
     dayRow.No = 7;
     EXPECT_FALSE(counter.readCounter(dayRow).isValid());
     EXPECT_EQ(dayRow.No, 7);
-    // An advance past the 999th (after a note the window numbered by hand) changes nothing.
+    // An advance after the 999th note stays at it: the counter follows the day's highest.
     EXPECT_FALSE(counter.UpdateAddSitemNo().isValid());
     EXPECT_EQ(counterRows(kind.counterName), row(999));
 
-    ASSERT_EQ(messages.messages().size(), 2);
+    ASSERT_EQ(messages.messages().size(), 1);
     for (const qe::ui::Message &m : messages.messages()) {
         EXPECT_EQ(m.text, u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s);
         EXPECT_EQ(m.title, kind.errorTitle);

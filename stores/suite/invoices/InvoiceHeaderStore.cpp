@@ -19,13 +19,9 @@ Statement InvoiceHeaderStore::numberIs(double number) const
 qint16 InvoiceHeaderStore::addHeader(const qe::Record &entity, double number)
 {
     const Statement key = numberIs(number);
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from %1 where %2").arg(m_table.table, key.sql),
-                  key.params})
-                .next())
-            return 0;
-        return writeUnlessTaken(0, [&] { exec(insertOf(m_table.table, entity)); });
-    });
+    return guardedAdd(
+        {QStringLiteral("select 1 from %1 where %2").arg(m_table.table, key.sql), key.params},
+        insertOf(m_table.table, entity), 2, Trap::error(), 0);
 }
 
 qint16 InvoiceHeaderStore::updateHeader(const qe::Record &entity, double number)
