@@ -25,9 +25,16 @@ qint16 clsDataSCompany::AddRecord(clsSCompany &Entity)
 {
     clsSCompany row = Entity;
     row.CompanyID = QStringLiteral("1");
-    return guardedAdd(
-        {QStringLiteral("select 1 from T_SCompany where F_CompanyID = ?"), {Entity.CompanyID}},
-        insertOf(table, row));
+    // The look-up is by the caller's key, but the row always takes "1": a second company is
+    // refused by the table, an error the clerk is told, not a key taken meanwhile.
+    return trapped(Trap::error(), 0, [&]() -> qint16 {
+        if (exec({QStringLiteral("select 1 from T_SCompany where F_CompanyID = ?"),
+                  {Entity.CompanyID}})
+                .next())
+            return 2;
+        exec(insertOf(table, row));
+        return 1;
+    });
 }
 
 qint16 clsDataSCompany::DeleteRecord(clsSCompany &Entity)

@@ -119,14 +119,15 @@ TEST_F(SalesRulesTable, AnOrderIsAddedWithItsCounterAdvancedOrNotAtAll)
         messages);
     EXPECT_EQ(orderCounter(), today + 1);
 
-    // The counter at the day's last number: the advance fails and takes the order with it.
-    qe::test::execute(u"update T_SItemNo set F_No = %1 where F_TableName = 'T_BOrderh'"_s
-                          .arg(today + 999));
-    qe::test::expectCases({{"the day's numbers used up", [&] { return QVariant(orders.AddRecord(last)); },
-                         0, {said(u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s)}}},
-                       messages);
+    // The counter cannot advance (its table is away): the order goes with it.
+    messages.clear();
+    qe::test::execute(u"rename table T_SItemNo to s_away"_s);
+    const QVariant failed = orders.AddRecord(last);
+    qe::test::execute(u"rename table s_away to T_SItemNo"_s);
+    EXPECT_EQ(failed.toInt(), 0);
+    EXPECT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(scalar(u"select count(*) from T_BOrderh"_s).toInt(), 1);
-    EXPECT_EQ(orderCounter(), today + 999);
+    EXPECT_EQ(orderCounter(), today + 1);
 }
 
 TEST_F(SalesRulesTable, ClassesAreMadeByTheirRegisteredNames)

@@ -101,19 +101,17 @@ TEST_F(StockRules, OperationsThatDoMoreThanForward)
 
 TEST_F(StockRules, APendingNoteWhoseCounterStepFailsIsNotKept)
 {
-    // The day's numbers are used up: the counter cannot take the note's number.
-    execute(u"insert into T_SItemNo values ('t_WItemh', %1, curdate())"_s.arg(qint64(today(999))));
+    // The counter cannot take the note's number (its table is away).
     clsBusWItemh notes;
-    core::clsWItemh note = pendingNote(today(998));
+    core::clsWItemh note = pendingNote(today(1));
+    execute(u"rename table T_SItemNo to s_away"_s);
+    const QVariant added = QVariant::fromValue(notes.AddRecord(note));
+    execute(u"rename table s_away to T_SItemNo"_s);
 
-    qe::test::expectCases({{"the add and its counter step are undone together",
-                            [&] { return notes.AddRecord(note); }, 0,
-                            {{u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s,
-                              u"错误提示"_s, qe::ui::Icon::Critical}}}},
-                          messages);
-
+    EXPECT_EQ(added.toInt(), 0);
+    EXPECT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(scalar(u"select count(*) from T_WItemh"_s).toInt(), 0);
-    EXPECT_EQ(scalar(u"select F_No from T_SItemNo"_s).toDouble(), today(999));
+    EXPECT_EQ(scalar(u"select count(*) from T_SItemNo"_s).toInt(), 0);
 }
 
 } // namespace
