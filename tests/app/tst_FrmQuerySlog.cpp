@@ -3,6 +3,7 @@
 #include "app/system/FrmQuerySlog.h"
 #include "platform/report/FrmReports.h"
 #include "platform/widgets/DateEdit.h"
+#include "tests/app/PrintWindowTesting.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestDatabase.h"
@@ -18,18 +19,10 @@
 #include <gtest/gtest.h>
 
 using qe::test::MessageRecorder;
+using qe::test::openPreviews;
 using sysapp::FrmQuerySlog;
 
 namespace {
-
-QList<qe::report::FrmReports *> openPreviews()
-{
-    QList<qe::report::FrmReports *> previews;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *p = qobject_cast<qe::report::FrmReports *>(w); p && p->isVisible())
-            previews << p;
-    return previews;
-}
 
 class LogReport : public ::testing::Test {
 protected:
