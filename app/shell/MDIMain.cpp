@@ -110,6 +110,10 @@ MDIMain::MDIMain()
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(QColor(58, 110, 165));
+    // A window wider or taller than the work area (opened at its designed size beside the
+    // navigator) is scrolled to, so its far buttons (离开) stay within reach.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     buildMenus();
     buildToolbar();

@@ -11,7 +11,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -109,6 +111,21 @@ TEST_F(MainWindow, CloseAllLeavesNoFrameEvenAnEmptyOne)
     ASSERT_EQ(subWindows().size(), 2);
     main->findChild<QAction *>(QStringLiteral("mnuCloseAll"))->trigger();
     EXPECT_TRUE(subWindows().isEmpty());
+}
+
+// A window wider and taller than the work area is scrolled to, so its far buttons stay in reach.
+TEST_F(MainWindow, AWindowLargerThanTheWorkAreaCanBeScrolledTo)
+{
+    main->resize(600, 400);
+    main->show();
+    auto *wide = new QWidget;
+    wide->setMinimumSize(1400, 900);
+    main->adopt(wide)->show();
+    QTest::qWait(50);
+    auto *area = main->findChild<QMdiArea *>(QStringLiteral("mdiArea"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
 }
 
 // The shell's own windows close with their child window when their OK is clicked.
