@@ -20,6 +20,8 @@ public:
         DayNumbersUsedUp = -8,   // a day's 999 document numbers are all given
         ClassNotRegistered = -9, // a class made by name that no library registered
         NotADayNumber = -10,     // a document number no day can have
+        KeyTaken = -11,          // a row refused by a unique key other than the one looked up
+        NumberTaken = -12,       // a document number stored meanwhile, where no answer says so
     };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}
@@ -29,6 +31,13 @@ public:
     static DbError invalidUseOfNull();
     // The commit of a transaction that one of its steps had rolled back.
     static DbError rolledBack();
+    // An insert that a unique key refused (1062) although the row looked up is not stored:
+    // another key of the row is taken. Told in the clerk's words with the value that clashed,
+    // never in the server's.
+    static DbError keyTaken(const DbError &duplicate);
+    // A document number that another workstation stored meanwhile, for an add that has no
+    // "exists" answer of its own.
+    static DbError numberTaken(qint64 number);
 
     int number() const { return m_number; }
     QString text() const { return m_text; }

@@ -225,16 +225,26 @@ void NumberedStore::addDated(const NumberedTable &t, const Statement &insert, do
     tx.commit();
 }
 
-qint16 NumberedStore::datedAdd(const NumberedTable &t, const Statement &insert, double number,
-                               OleDate day, bool dayRowFound, qint16 errorCode, const Trap &trap,
-                               qint16 existsCode)
+qint16 NumberedStore::datedAdd(const NumberedTable &t, const std::function<Statement()> &insert,
+                               double number, OleDate day, bool dayRowFound, qint16 errorCode,
+                               const Trap &trap, std::optional<qint16> existsCode)
 {
     return trapped(trap, errorCode, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from %1 where %2 = ?").arg(t.table, t.numberColumn),
-                  {bound(number)}})
-                .next())
-            return existsCode;
-        return writeUnlessTaken(existsCode, [&] { addDated(t, insert, number, day, dayRowFound); });
+        requireDayNumber(number);
+        const Statement stored{
+            QStringLiteral("select 1 from %1 where %2 = ?").arg(t.table, t.numberColumn),
+            {bound(number)}};
+        constexpr qint16 taken = -1;
+        const qint16 added =
+            exec(stored).next()
+                ? taken
+                : writeUnlessTaken(stored, taken,
+                                   [&] { addDated(t, insert(), number, day, dayRowFound); });
+        if (added != taken)
+            return added;
+        if (!existsCode)
+            throw DbError::numberTaken(exactNumber(number));
+        return *existsCode;
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include "Store.h"
 
+#include <functional>
+#include <optional>
+
 // Document numbers: eleven digits, the document's day as YYYYMMDD followed by the day's
 // sequence 001, 002 ... The counter table T_SItemNo keeps one day row per document table and
 // day (F_TableName, F_No, F_FnDate, in that column order): the last number handed out that
@@ -82,11 +85,21 @@ protected:
     // workstations booking at once both count.
     void addDated(const NumberedTable &t, const Statement &insert, double number, OleDate day,
                   bool dayRowFound);
-    // The guarded add of a date-keyed document: existsCode when its number is stored, also
-    // when another workstation stored it meanwhile; else addDated and 1. Runs under the trap.
+    // The guarded add of a date-keyed document: refuses a number no day can have
+    // (requireDayNumber, nothing written); existsCode when its number is stored, also when
+    // another workstation stored it meanwhile; else addDated and 1. Runs under the trap. An
+    // add without an "exists" answer of its own passes no existsCode: a number stored is then
+    // an error told as DbError::numberTaken. The insert is made once the number is found free.
+    qint16 datedAdd(const NumberedTable &t, const std::function<Statement()> &insert,
+                    double number, OleDate day, bool dayRowFound, qint16 errorCode = 2,
+                    const Trap &trap = Trap::error(), std::optional<qint16> existsCode = 0);
     qint16 datedAdd(const NumberedTable &t, const Statement &insert, double number, OleDate day,
                     bool dayRowFound, qint16 errorCode = 2, const Trap &trap = Trap::error(),
-                    qint16 existsCode = 0);
+                    std::optional<qint16> existsCode = 0)
+    {
+        return datedAdd(
+            t, [&] { return insert; }, number, day, dayRowFound, errorCode, trap, existsCode);
+    }
     // The highest number among the documents of the date; 0 when it has none.
     double highestOn(const NumberedTable &t, OleDate day);
     // Deletes the document (a missing one deletes nothing); with repairCounter, the table's

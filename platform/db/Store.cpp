@@ -61,18 +61,37 @@ qint16 Store::guardedAdd(const Statement &lookup, const Statement &insert, qint1
             return existsCode;
         // A key another workstation wrote between the look-up and the insert is the same
         // answer, told by the caller as for a key found.
-        return writeUnlessTaken(existsCode, [&] { exec(insert); });
+        return writeUnlessTaken(lookup, existsCode, [&] { exec(insert); });
     });
 }
 
-qint16 Store::writeUnlessTaken(qint16 takenCode, const std::function<void()> &write)
+qint16 Store::guardedAdd(const Statement &lookup, const std::function<void()> &write,
+                         qint16 errorCode, const Trap &trap, qint16 existsCode)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        if (exec(lookup).next())
+            return existsCode;
+        Transaction tx(database());
+        const qint16 written = writeUnlessTaken(lookup, existsCode, write);
+        // A key taken meanwhile wrote nothing, so an outer transaction goes on.
+        tx.commit();
+        return written;
+    });
+}
+
+qint16 Store::writeUnlessTaken(const Statement &lookup, qint16 takenCode,
+                               const std::function<void()> &write)
 {
     try {
         write();
     } catch (const DbError &e) {
-        if (e.isDuplicateKey())
+        if (!e.isDuplicateKey())
+            throw;
+        // Which key refused it: the look-up's, read past any snapshot of an open
+        // transaction, or another unique key of the row.
+        if (exec({lookup.sql + QStringLiteral(" lock in share mode"), lookup.params}).next())
             return takenCode;
-        throw;
+        throw DbError::keyTaken(e);
     }
     return 1;
 }

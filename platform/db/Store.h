@@ -95,15 +95,23 @@ protected:
     // Guarded add, the one way an add with a business key is written: existsCode (2 unless
     // the store answers otherwise) when the look-up finds a row, or when another workstation
     // wrote the key between the look-up and the insert (the key refuses it, 1062); nothing is
-    // written and nothing shown. Else the insert and 1; error: trap and errorCode.
+    // written and nothing shown. Else the insert and 1; error: trap and errorCode. An insert
+    // refused by another unique key of the row is an error (DbError::keyTaken), not "exists".
     qint16 guardedAdd(const Statement &lookup, const Statement &insert, qint16 errorCode = 0,
                       const Trap &trap = Trap::error(), qint16 existsCode = 2);
+    // The same for an add that writes more than its row: write makes the keyed insert first,
+    // then what goes with the row, all in one transaction.
+    qint16 guardedAdd(const Statement &lookup, const std::function<void()> &write,
+                      qint16 errorCode = 0, const Trap &trap = Trap::error(),
+                      qint16 existsCode = 2);
 
-    // Runs the write of a document whose number the operation has just found free: when
-    // another workstation saved that number in between, the key refuses the write and the
-    // result is takenCode, as if the look-up had found it, so the window numbers again.
-    // 1 when written.
-    static qint16 writeUnlessTaken(qint16 takenCode, const std::function<void()> &write);
+    // Runs the write of a row whose key the look-up has just found free: when another
+    // workstation stored that key in between, the key refuses the write and the result is
+    // takenCode, as if the look-up had found it. A refusal by another unique key of the row,
+    // the look-up's key still free, throws DbError::keyTaken. 1 when written. For adds whose
+    // look-up does more than test the key (a merge); the others use guardedAdd.
+    qint16 writeUnlessTaken(const Statement &lookup, qint16 takenCode,
+                            const std::function<void()> &write);
 
     // Statement update: the statement runs; 1 whether or not it matched rows.
     qint16 statementUpdate(const Statement &update, qint16 errorCode,

@@ -50,7 +50,9 @@ qint16 clsDataFShouldPayi::AddRecord(clsFShouldPayi &entity)
     return trapped(Trap::error(), 0, [&]() -> qint16 {
         if (exec(merge).numRowsAffected() > 0)
             return 2;
-        if (writeUnlessTaken(2, [&] { exec(insertOf(lines, entity)); }) == 1)
+        const Statement stored{QStringLiteral("select 1 from T_FShouldPayi where ") + where.sql,
+                               where.params};
+        if (writeUnlessTaken(stored, 2, [&] { exec(insertOf(lines, entity)); }) == 1)
             return 1;
         // Another workstation added the line in between: this receipt joins it.
         if (exec(merge).numRowsAffected() == 0)

@@ -21,17 +21,10 @@ qe::db::NumberedTable DatedNoteStore::counted(const QString &counterName) const
 qint16 DatedNoteStore::addNote(const Statement &insert, double number, qe::OleDate day,
                                const QString &strTableName, qint16 Istatus)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from %1 where %2 = ?").arg(m_table, m_numberColumn),
-                  {exactNumber(number)}})
-                .next())
-            return 0;
-        // A day row the window found is addressed by the name as passed; a new one is made
-        // under the name as a typed code is kept.
-        const QString counterName = Istatus != 0 ? strTableName : qe::db::trimBlanks(strTableName);
-        return writeUnlessTaken(
-            0, [&] { addDated(counted(counterName), insert, number, day, Istatus != 0); });
-    });
+    // A day row the window found is addressed by the name as passed; a new one is made under
+    // the name as a typed code is kept.
+    const QString counterName = Istatus != 0 ? strTableName : qe::db::trimBlanks(strTableName);
+    return datedAdd(counted(counterName), insert, number, day, Istatus != 0, 2, Trap::error(), 0);
 }
 
 qint16 DatedNoteStore::deleteNote(double number, qe::OleDate day, const QString &strTableName)

@@ -67,29 +67,21 @@ qint16 clsDataMReqBuyi::QueryMReqBuyi(double ReqNo, QList<clsMReqBuyi> &collWSaf
 
 qint16 clsDataMReqBuyi::AddRecord(clsMReqBuyi &Entity)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        const Statement key = lineKey(Entity.ReqNo, Entity.ItemNo);
-        // The window never adds an item twice to one requisition; a line already there is
-        // left alone, and so is the item's requisitioned quantity.
-        if (exec({QStringLiteral("select 1 from T_MReqBuyi where ") + key.sql, key.params}).next())
-            return 1;
-        // A line another workstation added meanwhile is refused by the key with nothing
-        // written, so the transaction, and any outer one, goes on.
-        Transaction tx(database());
-        bool added = false;
-        writeUnlessTaken(1, [&] {
+    const Statement key = lineKey(Entity.ReqNo, Entity.ItemNo);
+    // The window never adds an item twice to one requisition; a line already there, also one
+    // another workstation added meanwhile, is left alone, and so is the item's requisitioned
+    // quantity.
+    return guardedAdd(
+        {QStringLiteral("select 1 from T_MReqBuyi where ") + key.sql, key.params},
+        [&] {
             exec(insertOf(lines, Entity, {QE_MREQBUYI_TERMS}));
-            added = true;
-        });
-        if (added)
             exec({QStringLiteral("insert into T_WStockQtyh "
                                  "(F_ItemNo, F_SafeQty, F_NoPoStockQty, F_ReqQty) "
                                  "values (?, 0, 0, ?) "
                                  "on duplicate key update F_ReqQty = F_ReqQty + values(F_ReqQty)"),
                   {Entity.ItemNo, Entity.ReqQty}});
-        tx.commit();
-        return 1;
-    });
+        },
+        2, Trap::error(), 1);
 }
 
 qint16 clsDataMReqBuyi::UpdateRecord(clsMReqBuyi &Entity, const QString &PrevItemNo)

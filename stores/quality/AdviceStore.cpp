@@ -65,17 +65,16 @@ qint16 AdviceStore::QueryMaxItem(clsQCustAdvice &maxitem)
 qint16 AdviceStore::AddRecord(clsQCustAdvice &entity, const QString &strTableName, qint16 Istatus,
                               qe::OleDate currentdate)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        const Statement insert{
-            QStringLiteral("insert into %1 (F_CompNo, F_CompTime, %2, F_ItemNo, F_CompDesc, "
-                           "F_ReplyDate, F_AskDesc, F_Remark, F_QcAd, F_EngAd, F_PurAd, "
-                           "F_StockAd) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(m_table, m_partner),
-            valuesOf(entity)};
-        addDated(numbering(strTableName), insert, entity.CompNo,
-                 qe::OleDate::fromDate(currentdate.toDate()), Istatus != 0);
-        return 1;
-    });
+    const Statement insert{
+        QStringLiteral("insert into %1 (F_CompNo, F_CompTime, %2, F_ItemNo, F_CompDesc, "
+                       "F_ReplyDate, F_AskDesc, F_Remark, F_QcAd, F_EngAd, F_PurAd, "
+                       "F_StockAd) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(m_table, m_partner),
+        valuesOf(entity)};
+    // The add has no "exists" answer: a number another workstation took is an error.
+    return datedAdd(numbering(strTableName), insert, entity.CompNo,
+                    qe::OleDate::fromDate(currentdate.toDate()), Istatus != 0, 2, Trap::error(),
+                    std::nullopt);
 }
 
 qint16 AdviceStore::UpdateRecord(clsQCustAdvice &entity, double CompNo)

@@ -15,9 +15,8 @@ const qe::db::NumberedTable notes{QStringLiteral("t_qitemh"), QStringLiteral("T_
 
 qint16 clsDataQItemh::AddRecord(clsQItemh &entity)
 {
-    return guardedAdd(
-        {QStringLiteral("select 1 from T_QItemh where F_ChkItemINo = ?"),
-         {qe::db::exactNumber(entity.Chkitemino)}},
+    return numberedAdd(
+        notes, entity.Chkitemino,
         // The making time is the server's, so every workstation stamps alike.
         {QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, "
                         "F_TablerTime, F_DepartNo) values (?, ?, ?, now(), ?)"),

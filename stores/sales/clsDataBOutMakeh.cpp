@@ -98,19 +98,14 @@ qint16 clsDataBOutMakeh::QueryStatus(clsBOutMakeh &Entity)
 qint16 clsDataBOutMakeh::AddRecord(clsBOutMakeh &Entity, const QString &strTableName,
                                    qint16 Istatus)
 {
-    return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (exec({QStringLiteral("select 1 from T_BOutMakeh where F_OrderOutNo = ?"),
-                  {Entity.OrderOutNo}})
-                .next())
-            return 0;
-        clsBOutMakeh header = Entity;
-        header.TableTime = qe::db::GetServerTime(database());
-        return writeUnlessTaken(0, [&] {
-            addDated(ordersCounted(strTableName),
-                     insertOf(headers, header, {QE_BOUTMAKEH_VALUES, "Tabler", "TableTime"}),
-                     Entity.OrderOutNo, Entity.OrderOutDate, Istatus != 0);
-        });
-    });
+    return datedAdd(
+        ordersCounted(strTableName),
+        [&] {
+            clsBOutMakeh header = Entity;
+            header.TableTime = qe::db::GetServerTime(database());
+            return insertOf(headers, header, {QE_BOUTMAKEH_VALUES, "Tabler", "TableTime"});
+        },
+        Entity.OrderOutNo, Entity.OrderOutDate, Istatus != 0, 2, Trap::error(), 0);
 }
 
 qint16 clsDataBOutMakeh::UpdateRecord(clsBOutMakeh &Entity, const QString &OrderoutNo,

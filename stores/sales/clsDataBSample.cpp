@@ -64,11 +64,10 @@ qint16 clsDataBSample::AddRecord(clsBSample &Entity, const QString &strTableName
                                  qe::OleDate currentdate)
 {
     const bool found = Istatus != 0;
-    return trapped(Trap::error(), 0, [&]() -> qint16 {
-        addDated(countedAs(found ? strTableName : qe::db::trimBlanks(strTableName)),
-                 insertOf(notices, Entity, {QE_BSAMPLE_COLUMNS}), Entity.NumNo, currentdate, found);
-        return 1;
-    });
+    // The add has no "exists" answer: a number another workstation took is an error.
+    return datedAdd(countedAs(found ? strTableName : qe::db::trimBlanks(strTableName)),
+                    insertOf(notices, Entity, {QE_BSAMPLE_COLUMNS}), Entity.NumNo, currentdate,
+                    found, 0, Trap::error(), std::nullopt);
 }
 
 qint16 clsDataBSample::UpdateRecord(clsBSample &Entity, const QString &NumNo)

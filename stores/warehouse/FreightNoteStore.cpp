@@ -32,20 +32,6 @@ QString FreightNoteStore::freightLine(double number) const
     return m_freightPrefix + QString::number(qe::db::exactNumber(number));
 }
 
-qint16 FreightNoteStore::addNote(const std::function<Statement()> &insert, double number,
-                                 qe::OleDate day, const QString &counterName, qint16 Istatus,
-                                 qint16 takenCode, qint16 errorCode)
-{
-    return trapped(Trap::error(), errorCode, [&]() -> qint16 {
-        if (exec(noteNumbered(number)).next())
-            return takenCode;
-        const Statement write = insert();
-        return writeUnlessTaken(takenCode, [&] {
-            addDated(notesCounted(counterName), write, number, day, Istatus != 0);
-        });
-    });
-}
-
 Statement FreightNoteStore::noteNumbered(double number) const
 {
     return {QStringLiteral("select * from %1 where %2 = ?").arg(m_table, m_numberColumn),

@@ -17,14 +17,9 @@ protected:
     FreightNoteStore(QString table, QString numberColumn, QString dateColumn,
                      QString freightPrefix);
 
-    // The day rows of the notes, under the counter name the window passes.
+    // The day rows of the notes, under the counter name the window passes. A note is added
+    // through datedAdd on them (Istatus not 0: the window found the day row).
     qe::db::NumberedTable notesCounted(const QString &counterName) const;
-    // Adds the note the insert writes unless its number exists, and books the number in the
-    // day rows of its date (Istatus not 0: the window found that row). 1 added; takenCode when
-    // the number exists, also when another workstation saved it meanwhile (nothing written);
-    // errorCode after an error. The insert is made once the number is found free.
-    qint16 addNote(const std::function<qe::db::Statement()> &insert, double number, qe::OleDate day,
-                   const QString &counterName, qint16 Istatus, qint16 takenCode, qint16 errorCode);
     // The note of a number, and the note with the highest number.
     qe::db::Statement noteNumbered(double number) const;
     qe::db::Statement newestNote() const;

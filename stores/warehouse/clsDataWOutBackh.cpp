@@ -54,7 +54,8 @@ qe::OleDate clsDataWOutBackh::QueryDateTime()
 qint16 clsDataWOutBackh::AddRecord(clsWOutBackh &Entity, const QString &strTableName,
                                    qint16 Istatus)
 {
-    return addNote(
+    return datedAdd(
+        notesCounted(strTableName),
         [&] {
             // The making time is the moment of the add, whatever the record holds.
             clsWOutBackh note = Entity;
@@ -64,7 +65,7 @@ qint16 clsDataWOutBackh::AddRecord(clsWOutBackh &Entity, const QString &strTable
                              "DeliverAddr", "Delivery", "Accno", "OrderType", "DueDate", "TaxDate",
                              "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"});
         },
-        Entity.Outbkno, Entity.OutBkDate, strTableName, Istatus, 0, 0);
+        Entity.Outbkno, Entity.OutBkDate, Istatus != 0, 0, Trap::error(), 0);
 }
 
 qint16 clsDataWOutBackh::UpdateRecord(clsWOutBackh &Entity, const QString &OutBkno)

@@ -65,14 +65,13 @@ qe::OleDate clsDataWOuth::QueryDateTime()
 
 qint16 clsDataWOuth::AddRecord(clsWOuth &Entity, const QString &strTableName, qint16 Istatus)
 {
-    return addNote(
-        [&] {
-            return insertOf(headers, Entity,
-                            {"OutNo", "OutDate", "TableTime", "Tabler", "CustNo", "CustName",
-                             "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate", "TaxDate",
-                             "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"});
-        },
-        Entity.OutNo, Entity.OutDate, strTableName, Istatus, 2, 2);
+    return datedAdd(notesCounted(strTableName),
+                    insertOf(headers, Entity,
+                             {"OutNo", "OutDate", "TableTime", "Tabler", "CustNo", "CustName",
+                              "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate",
+                              "TaxDate", "SalerID", "Comments", "Greight", "jrnlMemo", "Attn",
+                              "F_Currency"}),
+                    Entity.OutNo, Entity.OutDate, Istatus != 0, 2, Trap::error(), 2);
 }
 
 qint16 clsDataWOuth::UpdateRecord(clsWOuth &Entity, const QString &OutNo)

@@ -157,15 +157,12 @@ qint16 clsDataWOuti::postSteps(clsWOuti &Entity, const QString &Custno, const QV
 
     step = QStringLiteral("条件满足执行出货明细表、订单需求表、客户订单明细表的操作");
     const QVariant note = qe::db::exactNumber(Entity.OutNo);
-    if (exec({QStringLiteral("select 1 from t_wouti where F_OutNo = ? and F_No = ?"),
-              {note, Entity.No}})
-            .next())
-        return 0;
-    if (writeUnlessTaken(0, [&] {
-            exec(insertOf(QStringLiteral("t_wouti"), Entity,
-                          {"OutNo", "No", "ProdNo", "ItemNo", "COrderNo", "CItemNo", "OutQty",
-                           "Outbkqty", "Remark", "PlaceID", "BaseCode", "BaseLine"}));
-        }) == 0)
+    if (guardedAdd({QStringLiteral("select 1 from t_wouti where F_OutNo = ? and F_No = ?"),
+                    {note, Entity.No}},
+                   insertOf(QStringLiteral("t_wouti"), Entity,
+                            {"OutNo", "No", "ProdNo", "ItemNo", "COrderNo", "CItemNo", "OutQty",
+                             "Outbkqty", "Remark", "PlaceID", "BaseCode", "BaseLine"}),
+                   2, stepTrap(step), 0) == 0)
         return 0;
 
     step = QStringLiteral("更新该产品的库存量");

@@ -1,13 +1,28 @@
+#include "stores/finance/clsDataFShouldPayi.h"
+#include "stores/production/clsDataMReqBuyh.h"
+#include "stores/production/clsDataMReqBuyi.h"
+#include "stores/purchasing/clsDataCChangei.h"
+#include "stores/quality/clsDataQItemh.h"
 #include "stores/sales/clsDataBOrdChange.h"
 #include "stores/sales/clsDataBOrderh.h"
+#include "stores/sales/clsDataBOutMakeh.h"
 #include "stores/sales/clsDataBPriceh.h"
+#include "stores/suite/capture/QcCapture.h"
+#include "stores/suite/invoices/clsDataInv1.h"
+#include "stores/suite/serials/clsDataOibt.h"
+#include "stores/system/clsDataSUser.h"
+#include "stores/warehouse/clsDataWOutBackh.h"
+#include "stores/warehouse/clsDataWOuth.h"
+#include "stores/warehouse/clsDataWOuti.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/warehouse/SalesArrangement.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/db/Transaction.h"
 
+#include <functional>
 #include <future>
 #include <latch>
 #include <mutex>
@@ -41,6 +56,26 @@ int counter(const char *table, int offset = 0)
                                    .arg(QLatin1StringView(table))
                                    .arg(day(offset)));
     return no.isValid() ? int(no.toLongLong() - day(offset) * 1000) : 0;
+}
+
+// Runs the add while another workstation stores the same key in a transaction of its own: the
+// add looks the key up and finds it free, its insert waits on the other's row, and the other
+// commits meanwhile.
+qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add)
+{
+    std::promise<void> writing;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(otherInsert));
+        writing.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    writing.get_future().wait();
+    const qint16 result = add();
+    other.join();
+    return result;
 }
 
 class OrderNumbers : public ::testing::Test {
@@ -292,6 +327,16 @@ template <> struct Numbered<clsDataBOrderh> {
         return store.AddRecord(h);
     }
 };
+template <> struct Numbered<qualitystore::clsDataQItemh> {
+    static constexpr const char *table = "T_QItemh";
+    static constexpr const char *column = "F_ChkItemINo";
+    static qint16 add(qualitystore::clsDataQItemh &store, double no)
+    {
+        core::clsQItemh h;
+        h.Chkitemino = no;
+        return store.AddRecord(h);
+    }
+};
 template <> struct Numbered<salesstore::clsDataBOrdChange> {
     static constexpr const char *table = "T_BOrdChange";
     static constexpr const char *column = "F_upNo";
@@ -358,7 +403,8 @@ protected:
     qe::test::MessageRecorder messages;
 };
 
-using SalesKinds = ::testing::Types<clsDataBOrderh, salesstore::clsDataBOrdChange>;
+using SalesKinds = ::testing::Types<clsDataBOrderh, salesstore::clsDataBOrdChange,
+                                    qualitystore::clsDataQItemh>;
 TYPED_TEST_SUITE(DayNumbers, SalesKinds);
 
 // A counter that a lost advance left behind (or one missing, or ahead): the proposal stays
@@ -415,22 +461,12 @@ TYPED_TEST(DayNumbers, ANumberTakenBetweenLookUpAndInsertAnswersExists)
         SCOPED_TRACE(whole ? "in a transaction" : "alone");
         this->SetUp();
         const double taken = this->proposal();
-        std::promise<void> writing;
-        std::thread other([&] {
-            qe::test::OtherWorkstation w;
-            EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
-            EXPECT_TRUE(w.run(QStringLiteral("insert into %1 (%2) values (%3)")
-                                  .arg(QLatin1StringView(TestFixture::Kind::table),
-                                       QLatin1StringView(TestFixture::Kind::column))
-                                  .arg(qint64(taken))));
-            writing.set_value();
-            // Ours looks the number up, finds it free and waits on the insert meanwhile.
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            EXPECT_TRUE(w.run(QStringLiteral("commit")));
-        });
-        writing.get_future().wait();
-        const qint16 result = whole ? this->saveAtomically(taken) : this->save(taken);
-        other.join();
+        const qint16 result = addWhileTaken(
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(QLatin1StringView(TestFixture::Kind::table),
+                     QLatin1StringView(TestFixture::Kind::column))
+                .arg(qint64(taken)),
+            [&] { return whole ? this->saveAtomically(taken) : this->save(taken); });
         EXPECT_EQ(result, 2);
         EXPECT_EQ(this->documents(), 1);
         ASSERT_EQ(this->proposal(), taken + 1);
@@ -472,6 +508,280 @@ TYPED_TEST(DayNumbers, AnAddWithItsAdvanceInOneTransactionIsWholeOrAbsent)
     EXPECT_EQ(this->documents(), 1);
     EXPECT_EQ(counter(TestFixture::Kind::table), 1);
     EXPECT_EQ(this->proposal(), number(2));
+}
+
+// Runs the add while another workstation holds the day rows of the counter name; once the add
+// waits on them, having written its document, the other cuts this thread's connection, as a
+// dropped network or a killed workstation does between an add's insert and its counter step.
+qint16 addCutAtItsCounter(const QString &counterName, const std::function<qint16()> &add)
+{
+    const qint64 ours = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(QStringLiteral("select 1 from T_SItemNo where F_TableName = '%1' "
+                                         "for update")
+                              .arg(counterName)));
+        holding.set_value();
+        bool waiting = false;
+        for (int i = 0; i < 250 && !waiting; ++i) {
+            waiting = w.value(QStringLiteral("select count(*) from information_schema.processlist "
+                                             "where id = %1 and info like '%T_SItemNo%'")
+                                  .arg(ours))
+                          .toInt() > 0;
+            if (!waiting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(waiting);
+        EXPECT_TRUE(w.run(QStringLiteral("kill connection %1").arg(ours)));
+        EXPECT_TRUE(w.run(QStringLiteral("rollback")));
+    });
+    holding.get_future().wait();
+    const qint16 result = add();
+    other.join();
+    return result;
+}
+
+// An add booked with its counter advance, as the business classes book it, cut off after its
+// document's insert: both are undone, and the counter stays at the day's highest number.
+TYPED_TEST(DayNumbers, AnAddCutBeforeItsAdvanceLeavesTheCounterAtTheHighest)
+{
+    ASSERT_EQ(this->saveAtomically(number(1)), 1);
+    const qint16 result = addCutAtItsCounter(QLatin1StringView(TestFixture::Kind::table),
+                                             [&] { return this->saveAtomically(number(2)); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(this->messages.messages().size(), 1); // the lost connection
+    EXPECT_EQ(this->documents(), 1);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 1);
+    EXPECT_EQ(this->proposal(), number(2));
+}
+
+// The same for a note numbered by its date, whose add writes the note and its day row in one
+// transaction.
+TEST(DatedNumbers, AnAddCutBeforeItsDayRowLeavesTheDayRowAtTheHighest)
+{
+    qe::test::clearTables({"T_WOuth", "T_SItemNo"});
+    qe::test::MessageRecorder messages;
+    stockstore::clsDataWOuth notes;
+    const qe::OleDate today = qe::OleDate::fromDate(scalar(QStringLiteral("select curdate()")).toDate());
+    const auto add = [&](int seq, qint16 dayRowFound) {
+        core::clsWOuth h;
+        h.OutNo = number(seq);
+        h.OutDate = today;
+        return notes.AddRecord(h, QStringLiteral("T_WOuth"), dayRowFound);
+    };
+    ASSERT_EQ(add(1, 0), 1);
+    const qint16 result = addCutAtItsCounter(QStringLiteral("T_WOuth"), [&] { return add(2, 1); });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_OutNo) from T_WOuth")).toLongLong(),
+              qint64(number(1)));
+    EXPECT_EQ(counter("T_WOuth"), 1);
+}
+
+// Adds that write a row under a key of their own, each while another workstation stores the
+// same key: the add answers its store's "exists" code (a payable line joins the line stored),
+// shows nothing, and leaves what the other wrote as it was.
+TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
+{
+    const QString today = scalar(QStringLiteral("select curdate()")).toString();
+    const qe::OleDate day = qe::OleDate::fromDate(QDate::fromString(today, Qt::ISODate));
+    const qint64 no = qint64(number(1));
+    struct Case {
+        const char *name;
+        std::vector<const char *> tables; // cleared first
+        QString otherInsert;
+        std::function<qint16()> add;
+        qint16 exists;
+        QString state; // what the tables hold afterwards
+        QString expected;
+        std::function<void()> arrange = [] {}; // the rows the add stands on
+    };
+    const std::vector<Case> cases = {
+        {"shipping note", {"T_WOuth", "T_SItemNo"},
+         QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate) values (%1, curdate())").arg(no),
+         [&] {
+             core::clsWOuth h;
+             h.OutNo = double(no);
+             h.OutDate = day;
+             return stockstore::clsDataWOuth().AddRecord(h, QStringLiteral("T_WOuth"), 0);
+         },
+         2, QStringLiteral("select concat((select count(*) from T_WOuth), '/', "
+                           "(select count(*) from T_SItemNo))"),
+         QStringLiteral("1/0")},
+        {"sales return note", {"T_WOutBackh", "T_SItemNo"},
+         QStringLiteral("insert into T_WOutBackh (F_OutbkNo, F_OutBkDate) values (%1, curdate())")
+             .arg(no),
+         [&] {
+             core::clsWOutBackh h;
+             h.Outbkno = double(no);
+             h.OutBkDate = day;
+             return stockstore::clsDataWOutBackh().AddRecord(h, QStringLiteral("T_WOutBackh"), 0);
+         },
+         0, QStringLiteral("select concat((select count(*) from T_WOutBackh), '/', "
+                           "(select count(*) from T_SItemNo))"),
+         QStringLiteral("1/0")},
+        {"requisition", {"t_mreqbuyh", "T_SItemNo"},
+         QStringLiteral("insert into t_mreqbuyh (F_ReqNo, F_ReqDate) values (%1, curdate())").arg(no),
+         [&] {
+             core::clsMReqBuyh h;
+             h.ReqNo = double(no);
+             h.ReqDate = day;
+             return prodstore::clsDataMReqBuyh().AddRecord(h, QStringLiteral("t_mreqbuyh"), 0);
+         },
+         0, QStringLiteral("select concat((select count(*) from t_mreqbuyh), '/', "
+                           "(select count(*) from T_SItemNo))"),
+         QStringLiteral("1/0")},
+        {"outsourcing order", {"T_BOutMakeh", "T_SItemNo"},
+         QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate) values (%1, curdate())")
+             .arg(no),
+         [&] {
+             core::clsBOutMakeh h;
+             h.OrderOutNo = double(no);
+             h.OrderOutDate = day;
+             return salesstore::clsDataBOutMakeh().AddRecord(h, QStringLiteral("T_BOutMakeh"), 0);
+         },
+         0, QStringLiteral("select concat((select count(*) from T_BOutMakeh), '/', "
+                           "(select count(*) from T_SItemNo))"),
+         QStringLiteral("1/0")},
+        {"requisition line", {"T_MReqBuyi", "T_WStockQtyh"},
+         QStringLiteral("insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty) values (%1, 'A1', 5)")
+             .arg(no),
+         [&] {
+             core::clsMReqBuyi l;
+             l.ReqNo = double(no);
+             l.ItemNo = QStringLiteral("A1");
+             l.ReqQty = 3;
+             return prodstore::clsDataMReqBuyi().AddRecord(l);
+         },
+         1, QStringLiteral("select concat((select sum(F_ReqQty) from T_MReqBuyi), '/', "
+                           "(select count(*) from T_WStockQtyh))"),
+         QStringLiteral("5/0")},
+        {"payable line joins the line stored", {"T_FShouldPayi"},
+         QStringLiteral("insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, F_Qty, "
+                        "F_Price, F_Value) values (7, 1, 9, 'A1', 2, 10, 20)"),
+         [&] {
+             core::clsFShouldPayi l;
+             l.Accno = 7;
+             l.ItemINo = 1;
+             l.PurNo = 9;
+             l.ItemNo = QStringLiteral("A1");
+             l.Qty = 3;
+             l.Price = 10;
+             return finstore::clsDataFShouldPayi().AddRecord(l);
+         },
+         2, QStringLiteral("select concat(count(*), '/', sum(F_Qty), '/', sum(F_Value)) "
+                           "from T_FShouldPayi"),
+         QStringLiteral("1/5/50")},
+        {"shipping line", {"t_wouti", "T_WOuth", "T_POrder", "T_BOrderh", "T_BOrderi",
+                           "T_WStockQtyi", "t_woutbacki", "T_FShouldReceiveh", "T_FShouldReceivei",
+                           "T_FShouldReceivev", "T_FCustSet", "T_FCustPreMoney", "T_SCurrency"},
+         QStringLiteral("insert into t_wouti (F_OutNo, F_No, F_ItemNo) values (20240305001, 1, 'X')"),
+         [&] {
+             core::clsWOuti l = qe::test::shippingLine(1, 100, 4);
+             return stockstore::clsDataWOuti().AddRecord(l, QStringLiteral("C01"),
+                                                         QStringLiteral("20240305001"));
+         },
+         0, QStringLiteral("select concat((select group_concat(F_ItemNo) from t_wouti), '/', "
+                           "(select sum(F_StockQty) from T_WStockQtyi), '/', "
+                           "(select count(*) from T_FShouldReceivei))"),
+         QStringLiteral("X/100/0"), qe::test::arrangeShipping},
+        {"invoice line", {"t_inv1"},
+         QStringLiteral("insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (%1, '1', 'X')").arg(no),
+         [&] {
+             suite::clsInv1 l;
+             l.OinvNo = double(no);
+             l.No = QStringLiteral("1");
+             l.ItemNo = QStringLiteral("A1");
+             return suitestore::clsDataInv1().AddRecord(l);
+         },
+         1, QStringLiteral("select group_concat(F_ItemNo) from t_inv1"), QStringLiteral("X")},
+        {"QC defect line", {"t_BcQc2"},
+         QStringLiteral("insert into t_BcQc2 (F_Bco, F_No, F_Csxh, F_Bldm) values (%1, 1, 1, 'X')")
+             .arg(no),
+         [&] {
+             suite::clsBcQc2 l;
+             l.Bco = double(no);
+             l.No = 1;
+             l.Csxh = 1;
+             l.Bldm = QStringLiteral("B1");
+             return suitestore::clsDataBcQc2().AddRecord(l);
+         },
+         1, QStringLiteral("select group_concat(F_Bldm) from t_BcQc2"), QStringLiteral("X")},
+        {"serial stock", {"t_oibt"},
+         QStringLiteral("insert into t_oibt (F_SysSerial, F_ItemCode, F_WhsCode, F_Quantity) "
+                        "values (5, 'A1', 'W1', 1)"),
+         [&] {
+             suite::clsOibt r;
+             r.SysSerial = 5;
+             r.ItemCode = QStringLiteral("A1");
+             r.WhsCode = QStringLiteral("W1");
+             r.Quantity = 2;
+             return suitestore::clsDataOibt().AddRecord(r);
+         },
+         0, QStringLiteral("select group_concat(F_Quantity) from t_oibt"), QStringLiteral("1")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *t : c.tables)
+            execute(QStringLiteral("delete from ") + QLatin1StringView(t));
+        c.arrange();
+        qe::test::MessageRecorder messages;
+        EXPECT_EQ(addWhileTaken(c.otherInsert, c.add), c.exists);
+        EXPECT_EQ(scalar(c.state).toString(), c.expected);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    }
+}
+
+// An insert refused by a unique key other than the one the add looks up is no "exists": the
+// add fails with its error code and tells the clerk what clashed, never in the server's words.
+TEST(KeyedAdds, AClashOnAnotherUniqueKeyIsAFailureToldInTheClerksWords)
+{
+    struct Case {
+        const char *name;
+        QString stored;
+        std::function<qint16()> add;
+        qint16 error;
+        QString count;
+        QString clash; // the value the message names
+    };
+    const std::vector<Case> cases = {
+        {"an account name under another user code",
+         QStringLiteral("insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"),
+         [] {
+             core::clsSUser u;
+             u.UserID = QStringLiteral("U2");
+             u.User = QStringLiteral("zhang");
+             return sysstore::clsDataSUser().AddRecord(u);
+         },
+         0, QStringLiteral("select count(*) from T_SUser"), QStringLiteral("zhang")},
+        {"a change line's number under another order line",
+         QStringLiteral("insert into T_CChangei (F_UpNo, F_No, F_PurNo, F_PartNo) "
+                        "values (20240305001, '1', 5, 'P1')"),
+         [] {
+             core::clsCChangei l;
+             l.UpNo = 20240305001;
+             l.No = QStringLiteral("1");
+             l.PurNo = 6;
+             l.PartNo = QStringLiteral("P2");
+             return purchstore::clsDataCChangei().AddRecord(l);
+         },
+         2, QStringLiteral("select count(*) from T_CChangei"), QStringLiteral("20240305001-1")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_SUser", "T_CChangei"});
+        execute(c.stored);
+        qe::test::MessageRecorder messages;
+        EXPECT_EQ(c.add(), c.error);
+        EXPECT_EQ(scalar(c.count).toInt(), 1);
+        ASSERT_EQ(messages.texts().size(), 1);
+        const QString text = messages.texts().first();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("不能保存"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.clash)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Duplicate"))) << text.toStdString();
+    }
 }
 
 } // namespace

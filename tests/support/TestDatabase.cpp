@@ -94,11 +94,22 @@ bool OtherWorkstation::run(const QString &sql, QString *error)
     return false;
 }
 
-void killThreadConnection()
+QVariant OtherWorkstation::value(const QString &sql)
+{
+    QSqlQuery q(m_db);
+    return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+}
+
+qint64 threadConnectionId()
 {
     QSqlQuery q(db::Connection::ofThread().database());
-    ASSERT_TRUE(q.exec(QStringLiteral("select connection_id()")) && q.next());
-    execute(QStringLiteral("kill connection %1").arg(q.value(0).toLongLong()));
+    EXPECT_TRUE(q.exec(QStringLiteral("select connection_id()")) && q.next());
+    return q.value(0).toLongLong();
+}
+
+void killThreadConnection()
+{
+    execute(QStringLiteral("kill connection %1").arg(threadConnectionId()));
 }
 
 void clearTables(std::initializer_list<const char *> tables)

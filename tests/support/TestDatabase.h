@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // Every test program works in a private database of its own (see PrivateDatabase.h), created
 // before its first test and dropped after its last.
@@ -46,6 +47,8 @@ public:
 
     // Runs a statement; false, with the server's error number in error, when it fails.
     bool run(const QString &sql, QString *error = nullptr);
+    // The first value of a query's first row; invalid when it gives none or fails.
+    QVariant value(const QString &sql);
 
 private:
     QString m_name;
@@ -55,5 +58,8 @@ private:
 // Cuts this thread's connection to the company database from the server side, as a server
 // restart or a dropped network does.
 void killThreadConnection();
+// The server's id of this thread's connection to the company database, for another
+// workstation that watches or cuts it.
+qint64 threadConnectionId();
 
 } // namespace qe::test

@@ -27,8 +27,9 @@ qe::db::Statement captureSelect(const std::vector<CaptureSource> &sources,
                                 const CaptureFilter &filter, const QString &order);
 
 // The capture-document tables: a keyed table whose list by clause is a capture filter. An add
-// of a stored key writes nothing and answers 2, so a second workstation never takes the
-// document or line of another for its own.
+// of a stored key writes nothing; a header answers 2 then, so a second workstation that
+// numbered the same document never writes its lines under another's, while a line or a line
+// under it answers 1, as the windows, which never look, add a line again when it is judged.
 template <class R> class CaptureStore : public KeyedTableStore<R> {
 public:
     // Appends a new record per row the filter selects, behind what the list holds: 1 rows
@@ -168,7 +169,7 @@ public:
 
 protected:
     explicit CaptureLineStore(const QString &table, CaptureLink link = {})
-        : CaptureStore<R>({table, {"Bco", "No"}, {}, 2}, {{table, false, std::move(link)}},
+        : CaptureStore<R>({table, {"Bco", "No"}, {}, 1}, {{table, false, std::move(link)}},
                           QStringLiteral("F_Bco, F_No"),
                           QStringLiteral("F_SysSerial desc, F_Bco, F_No"))
     {
@@ -196,7 +197,7 @@ protected:
     SubLineStore(const QString &table, const char *number, CaptureLink lines,
                  bool bothParts = false, QString newestFirst = {})
         : CaptureStore<R>(
-              {table, {"Bco", "No", number}, {}, 2}, {{table, bothParts, std::move(lines)}},
+              {table, {"Bco", "No", number}, {}, 1}, {{table, bothParts, std::move(lines)}},
               QStringLiteral("F_Bco, F_No, F_") + QLatin1StringView(number), std::move(newestFirst))
     {
     }

@@ -42,7 +42,7 @@ qint16 DocumentLineStore::addLine(const qe::Record &entity, double document, con
     const Statement key = lineIs(document, no);
     return guardedAdd(
         {QStringLiteral("select 1 from %1 where %2").arg(m_table, key.sql), key.params},
-        insertOf(m_table, entity), 2, Trap::error(), 2);
+        insertOf(m_table, entity), 2, Trap::error(), 1);
 }
 
 qint16 DocumentLineStore::updateLine(const qe::Record &entity, double document, const QString &no,

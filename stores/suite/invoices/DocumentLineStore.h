@@ -22,8 +22,9 @@ protected:
             linesOf(document), lines, [](const qe::db::Row &row, R &r) { row.fill(r); }, 2,
             qe::db::Trap::error());
     }
-    // 1 added; 2 when the line exists (nothing written, no message) or on an error, so a
-    // save never goes on as if a line another save wrote were its own.
+    // 1 added, also when the line exists (nothing written, no message): the lines belong to a
+    // header whose add answered "exists" when another workstation had taken its number. 2 on
+    // an error.
     qint16 addLine(const qe::Record &entity, double document, const QString &no);
     // Rewrites the line: 1; noneCode when there is none (nothing written); errorCode on error.
     qint16 updateLine(const qe::Record &entity, double document, const QString &no, qint16 noneCode,
