@@ -344,14 +344,13 @@ TEST_F(Quotations, DeletingAnEarlierDaysNewestRepairsThatDayOnly)
 TEST_F(Quotations, NumberTakenSinceTheLookUpReadsAsExisting)
 {
     // Another workstation saves the number between look-up and insert: the key refuses it.
-    execute(u"create trigger t_cpriceh_race before insert on T_CPriceh for each row "
-            "begin if new.F_Tabler = 'late' then "
-            "signal sqlstate '23000' set mysql_errno = 1062, message_text = 'Duplicate entry'; "
-            "end if; end"_s);
     clsCPriceh q = quotation(20240305001);
     q.Tabler = u"late"_s;
-    EXPECT_EQ(store.AddRecord(q), 2);
-    execute(u"drop trigger t_cpriceh_race"_s);
+    EXPECT_EQ(qe::test::addWhileTaken(u"insert into T_CPriceh (F_PriceNo, F_Tabler) "
+                                      "values (20240305001, 'first')"_s,
+                                      [&] { return store.AddRecord(q); }),
+              2);
+    EXPECT_EQ(scalar(u"select group_concat(F_Tabler) from T_CPriceh"_s).toString(), u"first"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

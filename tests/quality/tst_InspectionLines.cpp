@@ -1,16 +1,13 @@
-#include "stores/quality/clsDataQItemh.h"
 #include "stores/quality/clsDataQItemi.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
-using core::clsQItemh;
 using core::clsQItemi;
 using core::clsWItemi;
 using qe::test::execute;
 using qe::test::scalar;
-using qualitystore::clsDataQItemh;
 using qualitystore::clsDataQItemi;
 using namespace Qt::StringLiterals;
 
@@ -51,13 +48,8 @@ protected:
             u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (500, 3, 'S1')"_s);
         execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
                 "values (500, '1', 70, 'P-1', 100), (500, '2', 71, 'P-1', 50)"_s);
-        for (double note : {1.0, 2.0}) {
-            clsQItemh h;
-            h.Chkitemino = note;
-            h.QType = 3;
-            h.DepartNo = u"S1"_s;
-            ASSERT_EQ(headers.AddRecord(h), 1);
-        }
+        execute(u"insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) "
+                "values (1, 3, 'S1'), (2, 3, 'S1')"_s);
     }
 
     void add(clsQItemi l)
@@ -66,7 +58,6 @@ protected:
         ASSERT_EQ(lines.UpdateWItemiQty(l, 3), 1);
     }
 
-    clsDataQItemh headers;
     clsDataQItemi lines;
     qe::test::MessageRecorder messages;
 };

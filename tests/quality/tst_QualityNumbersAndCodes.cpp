@@ -229,7 +229,7 @@ TEST_F(QualityNumbersAndCodes, FailuresAnswerEachOperationsErrorCodeWithOneMessa
     clsDataQTestMode modes;
     clsDataQCustAdvice complaints;
     clsQItemh h;
-    h.Chkitemino = 1;
+    h.Chkitemino = 20240105001;
     h.DepartNo = QString(30, u'x');
     core::clsQItemi l;
     l.Chkitemino = 1;

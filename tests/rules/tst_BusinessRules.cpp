@@ -219,7 +219,8 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
          {{u"子表更新失败"_s}}},
         {"capture number without a header deleted",
          [&] { return inspections.DeleteRecord(missingInspection, 20240315001.0); }, 1, {}},
-        {"serial line taken", [&] { return inspectedSerials.AddRecord(storedSerial); }, 2, {}},
+        // A line already stored is left as it is, and the add answers as for one added.
+        {"serial line taken", [&] { return inspectedSerials.AddRecord(storedSerial); }, 1, {}},
         {"serial line refused by the database",
          [&] { return inspectedSerials.AddRecord(longSerial); }, 2, {{tooLong}}},
         {"serial line missing", [&] { return inspectedSerials.UpdateRecord(missingSerial, {}); },

@@ -58,26 +58,6 @@ int counter(const char *table, int offset = 0)
     return no.isValid() ? int(no.toLongLong() - day(offset) * 1000) : 0;
 }
 
-// Runs the add while another workstation stores the same key in a transaction of its own: the
-// add looks the key up and finds it free, its insert waits on the other's row, and the other
-// commits meanwhile.
-qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add)
-{
-    std::promise<void> writing;
-    std::thread other([&] {
-        qe::test::OtherWorkstation w;
-        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
-        EXPECT_TRUE(w.run(otherInsert));
-        writing.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        EXPECT_TRUE(w.run(QStringLiteral("commit")));
-    });
-    writing.get_future().wait();
-    const qint16 result = add();
-    other.join();
-    return result;
-}
-
 class OrderNumbers : public ::testing::Test {
 protected:
     void SetUp() override
@@ -461,7 +441,7 @@ TYPED_TEST(DayNumbers, ANumberTakenBetweenLookUpAndInsertAnswersExists)
         SCOPED_TRACE(whole ? "in a transaction" : "alone");
         this->SetUp();
         const double taken = this->proposal();
-        const qint16 result = addWhileTaken(
+        const qint16 result = qe::test::addWhileTaken(
             QStringLiteral("insert into %1 (%2) values (%3)")
                 .arg(QLatin1StringView(TestFixture::Kind::table),
                      QLatin1StringView(TestFixture::Kind::column))
@@ -728,7 +708,7 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
             execute(QStringLiteral("delete from ") + QLatin1StringView(t));
         c.arrange();
         qe::test::MessageRecorder messages;
-        EXPECT_EQ(addWhileTaken(c.otherInsert, c.add), c.exists);
+        EXPECT_EQ(qe::test::addWhileTaken(c.otherInsert, c.add), c.exists);
         EXPECT_EQ(scalar(c.state).toString(), c.expected);
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
     }

@@ -122,13 +122,13 @@ TEST_F(Surveys, AFailedBookingLeavesNoSurvey)
 
 TEST_F(Surveys, NumberTakenSinceTheLookUpCountsAsExisting)
 {
-    clsBCStudy first = survey(1);
-    ASSERT_EQ(store.AddRecord(first, u"t_bcstudy"_s, 0), 1);
-    // The look-up compares the number as given, the key the number as stored: the look-up
-    // misses, as when another workstation saves the number between look-up and insert.
+    // Another workstation saves the number between the look-up and the insert.
     clsBCStudy late = survey(1, u"C9"_s);
-    late.InvestNo = number(1) + 0.4;
-    EXPECT_EQ(store.AddRecord(late, u"t_bcstudy"_s, 1), 0);
+    EXPECT_EQ(qe::test::addWhileTaken(u"insert into T_BCStudy (F_InvestNo, F_CustNo) "
+                                      "values (%1, 'C1')"_s.arg(qint64(number(1))),
+                                      [&] { return store.AddRecord(late, u"t_bcstudy"_s, 0); }),
+              0);
+    EXPECT_EQ(counter(), 0);
     EXPECT_EQ(scalar(u"select F_CustNo from T_BCStudy"_s).toString(), u"C1"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }

@@ -199,11 +199,12 @@ TEST_F(CostEstimates, ProductTreeFollowsCustomerRights)
 
 TEST_F(CostEstimates, NumberTakenSinceTheLookUpCountsAsExisting)
 {
-    add(estimate(20240305001));
-    // The look-up compares the number as given, the key the number as stored: the look-up
-    // misses, as when another workstation saves the number between look-up and insert.
-    clsBCosth late = estimate(20240305001.4, u"P9"_s);
-    EXPECT_EQ(store.AddRecord(late), 2);
+    // Another workstation saves the number between the look-up and the insert.
+    clsBCosth late = estimate(20240305001, u"P9"_s);
+    EXPECT_EQ(qe::test::addWhileTaken(u"insert into T_BCosth (F_EstNo, F_ItemNo) "
+                                      "values (20240305001, 'P1')"_s,
+                                      [&] { return store.AddRecord(late); }),
+              2);
     EXPECT_EQ(scalar(u"select F_ItemNo from T_BCosth"_s).toString(), u"P1"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }

@@ -107,8 +107,10 @@ TEST_F(Samples, DayRowFollowsAddsAndDeletes)
     EXPECT_EQ(store.AddRecord(e, u"t_bsample"_s, 0, day(2)), 1);
     EXPECT_EQ(scalar(u"select F_FnDate from T_SItemNo"_s).toDate(), noticeDay.addDays(2));
 
+    // The number taken is told in the clerk's words: the add has no "exists" answer.
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].contains(u"Duplicate"_s));
+    EXPECT_EQ(messages.texts()[0],
+              u"单据编号 %1 已被其他用户使用，请重新取号。"_s.arg(qint64(notice(3).NumNo)));
 }
 
 TEST_F(Samples, AFailedAddLeavesNothing)

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <thread>
 
 namespace qe::test {
 
@@ -98,6 +100,23 @@ QVariant OtherWorkstation::value(const QString &sql)
 {
     QSqlQuery q(m_db);
     return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+}
+
+qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add)
+{
+    std::promise<void> writing;
+    std::thread other([&] {
+        OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(otherInsert));
+        writing.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    writing.get_future().wait();
+    const qint16 result = add();
+    other.join();
+    return result;
 }
 
 qint64 threadConnectionId()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // Every test program works in a private database of its own (see PrivateDatabase.h), created
 // before its first test and dropped after its last.
 namespace qe::test {
@@ -54,6 +56,11 @@ private:
     QString m_name;
     QSqlDatabase m_db;
 };
+
+// Runs an add while another workstation writes the same key in a transaction of its own: the
+// add looks the key up and finds it free, its insert waits on the other's row, and the other
+// commits meanwhile. The add's result.
+qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add);
 
 // Cuts this thread's connection to the company database from the server side, as a server
 // restart or a dropped network does.

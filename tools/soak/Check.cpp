@@ -24,7 +24,11 @@ using NoteLine = std::pair<qint64, int>; // note number, line number
 
 // What the journals say of one shipping line.
 struct JournalLine {
-    QStringList posted; // the begun fields: batch, order, order line, item, place, qty, spare
+    // The fields of the add, then of each acknowledged edit: batch, order, order line, item,
+    // place, qty, spare.
+    QStringList posted;
+    // An edit begun and never answered: the line holds either its fields or posted.
+    QStringList editOpen;
     bool addAcknowledged = false;
     int addResult = 0; // a result other than 1, 0 when none was written
     bool reversalBegun = false;
@@ -39,8 +43,10 @@ struct Journals {
     std::map<qint64, QString> noteCustomer;   // of the acknowledged note
     std::set<qint64> notesBegun;
     int notesAcknowledged = 0;
+    int edits = 0;
     int reversals = 0;
     std::map<int, int> lineResults; // posting results other than 1
+    std::map<int, int> editResults; // edit results other than 1
     std::map<QString, int> messages;
     QStringList otherMessages;
 };
@@ -80,21 +86,34 @@ Journals readJournals(const RunFolder &folder)
             } else if (f.size() >= 4) {
                 JournalLine &l = j.lines[{f[2].toLongLong(), f[3].toInt()}];
                 const bool add = f[1] == QLatin1String("add");
+                const bool edit = f[1] == QLatin1String("edit");
                 if (tag == QLatin1String("B")) {
                     if (add)
                         l.posted = f.mid(4);
+                    else if (edit)
+                        l.editOpen = f.mid(4);
                     else
                         l.reversalBegun = true;
                 } else if (tag == QLatin1String("A")) {
                     if (add) {
                         l.addAcknowledged = true;
+                    } else if (edit) {
+                        l.posted = l.editOpen;
+                        l.editOpen.clear();
+                        ++j.edits;
                     } else {
                         l.reversalAcknowledged = true;
                         ++j.reversals;
                     }
-                } else if (tag == QLatin1String("R") && add && f.size() >= 5) {
-                    l.addResult = f[4].toInt();
-                    ++j.lineResults[l.addResult];
+                } else if (tag == QLatin1String("R") && f.size() >= 5) {
+                    if (add) {
+                        l.addResult = f[4].toInt();
+                        ++j.lineResults[l.addResult];
+                    } else if (edit) {
+                        // A refused or failed edit leaves the line as it was.
+                        l.editOpen.clear();
+                        ++j.editResults[f[4].toInt()];
+                    }
                 }
             }
         }
@@ -271,7 +290,8 @@ QList<Outcome> checkJournals(Checker &c, const Journals &j, int &ambiguous)
                                                           : r[i].toString());
         stored[{r[0].toLongLong(), r[1].toInt()}] = fields;
     }
-    Outcome kept{QStringLiteral("every acknowledged line is stored as posted (note/line)")};
+    Outcome kept{QStringLiteral("every acknowledged line is stored as posted or last edited, "
+                                "a refused edit leaving it as it was (note/line)")};
     Outcome gone{QStringLiteral("every acknowledged reversal or refused posting left no line "
                                 "(note/line)")};
     Outcome explained{QStringLiteral("every stored line was begun by a workstation (note/line)")};
@@ -284,8 +304,11 @@ QList<Outcome> checkJournals(Checker &c, const Journals &j, int &ambiguous)
             if (isStored)
                 gone.add(name);
         } else if (l.addAcknowledged && !l.reversalBegun) {
-            if (!isStored || it->second != l.posted)
+            const bool asEdited = !l.editOpen.isEmpty() && isStored && it->second == l.editOpen;
+            if (!isStored || (it->second != l.posted && !asEdited))
                 kept.add(name);
+            if (!l.editOpen.isEmpty())
+                ++ambiguous; // an edit of unknown end: either version stands
         } else {
             ++ambiguous; // begun, its end unknown: a kill or a lost server came between
         }
@@ -346,16 +369,19 @@ int check(const Options &o)
     QStringList results;
     for (const auto &[code, count] : j.lineResults)
         results << QStringLiteral("%1x%2").arg(count).arg(code);
+    QStringList editResults;
+    for (const auto &[code, count] : j.editResults)
+        editResults << QStringLiteral("%1x%2").arg(count).arg(code);
     QStringList shown;
     for (const auto &[kind, count] : j.messages)
         shown << QStringLiteral("%1 %2").arg(count).arg(kind);
     std::printf("journals: %d workstation processes (%d ended by their clock), %d notes, %d "
-                "lines posted, %d reversed, %d operations acknowledged; other posting results "
-                "[%s] (0 line taken, 2 error, 3 no order line, 4 more than owed); %d lines of "
-                "unknown end\n",
-                j.processes, j.endedCleanly, j.notesAcknowledged, added, j.reversals,
-                j.notesAcknowledged + added + j.reversals, qPrintable(results.join(u' ')),
-                ambiguous);
+                "lines posted, %d edited, %d reversed, %d operations acknowledged; other posting "
+                "results [%s], edit results [%s] (0 line taken, 2 error, 3 no order line, 4 more "
+                "than owed); %d lines of unknown end\n",
+                j.processes, j.endedCleanly, j.notesAcknowledged, added, j.edits, j.reversals,
+                j.notesAcknowledged + added + j.edits + j.reversals,
+                qPrintable(results.join(u' ')), qPrintable(editResults.join(u' ')), ambiguous);
     std::printf("messages shown: %s\n",
                 shown.isEmpty() ? "none" : qPrintable(shown.join(QStringLiteral(", "))));
 

@@ -30,8 +30,9 @@ struct Figures {
     int notes = 0;
     int numbersTaken = 0; // a number another workstation saved first
     int added = 0;
+    int edited = 0;
     int reversed = 0;
-    std::map<int, int> refused; // result codes of postings other than 1 and 2
+    std::map<int, int> refused; // result codes of postings and edits other than 1 and 2
     int errors = 0;             // operations that ended with an error code
     std::map<MessageKind, int> messages;
     int shown() const
@@ -44,7 +45,7 @@ struct Figures {
 };
 
 // One clerk at the shipping window: numbers a note for a customer, posts a few lines to the
-// customer's sales order, now and then takes a line back.
+// customer's sales order, now and then changes a posted line or takes one back.
 class Workstation {
 public:
     Workstation(Journal &journal, Figures &figures, quint32 seed)
@@ -67,6 +68,8 @@ public:
             if (r == 2)
                 return false;
         }
+        if (!posted.isEmpty() && m_rng.bounded(3) == 0 && !editOne(note, posted))
+            return false;
         if (!posted.isEmpty() && m_rng.bounded(4) == 0)
             return reverseOne(note, posted);
         return true;
@@ -125,29 +128,14 @@ private:
 
     qint16 postLine(double note, qint16 no, QList<clsWOuti> &posted)
     {
-        const int line = 1 + int(m_rng.bounded(A::orderLines));
         clsWOuti e;
         e.OutNo = note;
         e.No = no;
-        if (line <= A::batchLines) {
-            e.ProdNo = double(A::batch(m_customer, line));
-        } else {
-            e.BaseCode = double(A::salesOrder(m_customer));
-            e.BaseLine = QString::number(line);
-        }
-        e.ItemNo = A::item(m_customer, line);
-        e.PlaceID = A::places().at(int(m_rng.bounded(A::places().size())));
-        e.COrderNo = A::customerOrder(m_customer);
-        e.CItemNo = QStringLiteral("CI%1").arg(line);
-        e.OutQty = 1 + m_rng.bounded(5);
-        e.Outbkqty = line == 2 && m_rng.bounded(3) == 0 ? 1 : 0;
-
+        fillLine(e, 1 + int(m_rng.bounded(A::orderLines)));
         const QStringList key{QStringLiteral("add"), num(note), QString::number(no)};
-        m_journal.begun(key + QStringList{num(e.ProdNo), num(e.BaseCode), e.BaseLine, e.ItemNo,
-                                          e.PlaceID, QString::number(e.OutQty),
-                                          QString::number(e.Outbkqty)});
+        m_journal.begun(key + fieldsOf(e));
         // The posting hands back a batch-free line with its statement key as batch; the line
-        // as the window holds it stays for its reversal.
+        // as the window holds it stays for its edit and reversal.
         clsWOuti sent = e;
         const qint16 r = m_lines.AddRecord(sent, customer(), num(note));
         if (r == 1) {
@@ -162,6 +150,65 @@ private:
                 ++m_figures.refused[r];
         }
         return r;
+    }
+
+    // Changes one posted line as a clerk corrects it in the grid: another quantity, now and
+    // then another place or another line of the customer's order. The edit reverses the stored
+    // line and posts the changed one, locking the stored line before the order lines.
+    bool editOne(double note, QList<clsWOuti> &posted)
+    {
+        const qsizetype i = qsizetype(m_rng.bounded(quint32(posted.size())));
+        clsWOuti e = posted.at(i);
+        if (m_rng.bounded(4) == 0)
+            fillLine(e, 1 + int(m_rng.bounded(A::orderLines)));
+        else
+            e.OutQty = 1 + m_rng.bounded(5);
+        if (m_rng.bounded(3) == 0)
+            e.PlaceID = A::places().at(int(m_rng.bounded(A::places().size())));
+        const QStringList key{QStringLiteral("edit"), num(note), QString::number(e.No)};
+        m_journal.begun(key + fieldsOf(e));
+        clsWOuti sent = e;
+        const qint16 r = m_lines.UpdateRecord(sent, customer(), note);
+        if (r == 1) {
+            m_journal.acknowledged(key);
+            posted[i] = e;
+            ++m_figures.edited;
+            return true;
+        }
+        m_journal.result(key, r);
+        if (r != 2) {
+            ++m_figures.refused[r];
+            return true;
+        }
+        ++m_figures.errors;
+        return false;
+    }
+
+    // A line to order line `line` of the customer's sales order, at a place, for a few pieces.
+    void fillLine(clsWOuti &e, int line)
+    {
+        e.ProdNo = 0;
+        e.BaseCode = 0;
+        e.BaseLine.clear();
+        if (line <= A::batchLines) {
+            e.ProdNo = double(A::batch(m_customer, line));
+        } else {
+            e.BaseCode = double(A::salesOrder(m_customer));
+            e.BaseLine = QString::number(line);
+        }
+        e.ItemNo = A::item(m_customer, line);
+        e.PlaceID = A::places().at(int(m_rng.bounded(A::places().size())));
+        e.COrderNo = A::customerOrder(m_customer);
+        e.CItemNo = QStringLiteral("CI%1").arg(line);
+        e.OutQty = 1 + m_rng.bounded(5);
+        e.Outbkqty = line == 2 && m_rng.bounded(3) == 0 ? 1 : 0;
+    }
+
+    // The journalled fields of a line, as the check reads the stored line.
+    static QStringList fieldsOf(const clsWOuti &e)
+    {
+        return {num(e.ProdNo), num(e.BaseCode), e.BaseLine,           e.ItemNo,
+                e.PlaceID,     QString::number(e.OutQty), QString::number(e.Outbkqty)};
     }
 
     // Takes one posted line back; its statement line goes with it when no other line of the
@@ -236,8 +283,9 @@ int work(const Options &o)
     for (const auto &[kind, count] : figures.messages)
         shown << QStringLiteral("%1 %2").arg(count).arg(nameOf(kind));
     std::printf("workstation %d: %d notes (%d numbers taken first by others), %d lines posted, "
-                "%d reversed, refused [%s], %d errors, messages [%s]\n",
-                o.seed, figures.notes, figures.numbersTaken, figures.added, figures.reversed,
+                "%d edited, %d reversed, refused [%s], %d errors, messages [%s]\n",
+                o.seed, figures.notes, figures.numbersTaken, figures.added, figures.edited,
+                figures.reversed,
                 qPrintable(refused.join(QLatin1Char(' '))), figures.errors,
                 qPrintable(shown.join(QStringLiteral(", "))));
     return 0;

@@ -280,8 +280,9 @@ TYPED_TEST(CaptureFamilies, LinesAndTheirDefectsOrComponentsComeInKeyOrder)
     }
     auto ofOther = line<L>(otherDoc, 1, 900);
     lines.AddRecord(ofOther);
+    // A line already stored stays as it is; the add answers as for one added.
     auto taken = line<L>(doc, 1, 555);
-    EXPECT_EQ(lines.AddRecord(taken), 2);
+    EXPECT_EQ(lines.AddRecord(taken), 1);
 
     QList<L> list{L{}};
     EXPECT_EQ(lines.QueryByBco(list, line<L>(doc, 0)), 1);
@@ -302,7 +303,7 @@ TYPED_TEST(CaptureFamilies, LinesAndTheirDefectsOrComponentsComeInKeyOrder)
     auto otherSub = subLine<S>(otherDoc, 1, 1);
     subs.AddRecord(otherSub);
     auto takenSub = subLine<S>(doc, 1, 1);
-    EXPECT_EQ(subs.AddRecord(takenSub), 2);
+    EXPECT_EQ(subs.AddRecord(takenSub), 1);
 
     QList<S> underFirst;
     EXPECT_EQ(subs.QueryByNo(underFirst, subLine<S>(doc, 1, 0)), 1);

@@ -94,7 +94,9 @@ TEST_F(ExpenseClaims, LinesAddUpdateReadAndDelete)
     l.Debit = 120;
     l.RefDate = qe::OleDate::fromDate(QDate(2024, 3, 1));
     EXPECT_EQ(lines.AddRecord(l), 1);
-    EXPECT_EQ(lines.AddRecord(l), 2);
+    l.Debit = 99;
+    EXPECT_EQ(lines.AddRecord(l), 1); // a line already stored stays as it is
+    EXPECT_EQ(scalar(u"select F_Debit from t_jwo1"_s).toDouble(), 120);
     l.Debit = 80;
     EXPECT_EQ(lines.UpdateRecord(l, u"6601"_s), 1);
     clsJwo1 missing = l;

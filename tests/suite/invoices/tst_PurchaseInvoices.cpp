@@ -187,14 +187,16 @@ TEST_F(PurchaseInvoices, ASupplierOfNoReceiptTypeIsToldSo)
     }
 }
 
-TEST_F(PurchaseInvoices, LinesKeepTheCurrencyIdAndRefuseATakenKey)
+TEST_F(PurchaseInvoices, LinesKeepTheCurrencyIdAndLeaveATakenKeyAlone)
 {
     clsPch1 l;
     l.PchNo = 20240301001;
     l.No = u"1"_s;
     l.CurrencyID = u"USD"_s;
     EXPECT_EQ(lines.AddRecord(l), 1);
-    EXPECT_EQ(lines.AddRecord(l), 2);
+    l.CurrencyID = u"GBP"_s;
+    EXPECT_EQ(lines.AddRecord(l), 1); // a line already stored stays as it is
+    EXPECT_EQ(scalar(u"select F_CurrencyID from t_pch1"_s).toString(), u"USD"_s);
     l.CurrencyID = u"EUR"_s;
     EXPECT_EQ(lines.UpdateForPur(l), 1);
     QList<clsPch1> got;

@@ -140,7 +140,7 @@ TEST_F(SalesInvoices, GetMaxNoGivesTheDaysHighest)
     EXPECT_EQ(e.CustNo, u"kept"_s);
 }
 
-TEST_F(SalesInvoices, LineAddOfATakenKeyDoesNotReportSuccess)
+TEST_F(SalesInvoices, LineAddOfATakenKeyLeavesTheStoredLine)
 {
     clsInv1 l;
     l.OinvNo = 20240301001;
@@ -149,7 +149,7 @@ TEST_F(SalesInvoices, LineAddOfATakenKeyDoesNotReportSuccess)
     l.F_Currency = u"RMB"_s;
     EXPECT_EQ(lines.AddRecord(l), 1);
     l.OrdQty = 9;
-    EXPECT_EQ(lines.AddRecord(l), 2);
+    EXPECT_EQ(lines.AddRecord(l), 1);
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(scalar(u"select F_Qty from t_inv1"_s).toDouble(), 5);
 
