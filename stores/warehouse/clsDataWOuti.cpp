@@ -3,6 +3,8 @@
 #include "platform/db/DocumentNumbers.h"
 #include "platform/runtime/Kinds.h"
 
+#include <set>
+
 namespace stockstore {
 
 using core::clsWOuti;
@@ -362,6 +364,32 @@ void clsDataWOuti::AddFreightCharge(double OutNo, double Accno)
     });
 }
 
+void clsDataWOuti::lockOrderRows(const QList<clsWOuti> &lines, const QString &Custno)
+{
+    std::set<std::pair<qint64, QString>> salesLines; // sales order (or batch) and line
+    std::set<qint64> batches;
+    std::set<QString> customerOrders;
+    for (const clsWOuti &l : lines) {
+        const OrderLink link(l);
+        salesLines.insert(link.batch ? std::pair{link.prodNo.toLongLong(), QString()}
+                                     : std::pair{link.orderNo.toLongLong(), link.line});
+        if (link.batch)
+            batches.insert(link.prodNo.toLongLong());
+        customerOrders.insert(l.COrderNo);
+    }
+    for (const auto &[number, line] : salesLines)
+        exec(line.isNull()
+                 ? Statement{QStringLiteral("select 1 from T_BOrderi where F_ProdNo = ? for update"),
+                             {number}}
+                 : Statement{QStringLiteral("select 1 from T_BOrderi where F_OrderNo = ? and "
+                                            "F_No = ? for update"),
+                             {number, line}});
+    for (const qint64 batch : batches)
+        exec({QStringLiteral("select 1 from T_POrder where F_ProdNo = ? for update"), {batch}});
+    for (const QString &order : customerOrders)
+        lockPrepayment(Custno, order);
+}
+
 void clsDataWOuti::lockPrepayment(const QString &Custno, const QString &COrderNo)
 {
     exec({QStringLiteral("select 1 from T_FCustPreMoney where F_CustNo = ? and F_COrderNo = ? "
@@ -435,14 +463,9 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
                              clsWOuti &Entity)
 {
     const OrderLink link(Entity);
-    // The sales-order lines and then the order requirement are locked first, in the order a
-    // posting locks them, so a reversal and a posting of one order wait for each other
-    // instead of deadlocking.
-    exec(where(QStringLiteral("select 1 from T_BOrderi where %1 for update"), link.salesLines()));
-    if (link.batch)
-        exec({QStringLiteral("select 1 from T_POrder where F_ProdNo = ? for update"),
-              {link.prodNo}});
-    lockPrepayment(Custno, Entity.COrderNo);
+    // The order rows are locked first, in the order a posting locks them, so a reversal and a
+    // posting of one order wait for each other instead of deadlocking.
+    lockOrderRows({Entity}, Custno);
     const Statement latest =
         where(QStringLiteral("select max(F_OutNo) from t_wouti where %1"), shippedOn(link));
     const double previousLatest = numberIn(exec(latest));
@@ -564,6 +587,9 @@ qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, doubl
         if (q.next()) {
             clsWOuti stored;
             Row(q).fill(stored, {"No", QE_WOUTI_LINE});
+            // The order rows of both links before anything is read plainly, so the edit's
+            // reads see what the postings before it committed on either link.
+            lockOrderRows({stored, Entity}, Custno);
             // Whether another line of the note shares the stored line's statement line.
             const double sharing =
                 numberIn(exec(where(QStringLiteral("select count(*) from (select 1 from t_wouti "

@@ -97,6 +97,13 @@ private:
     // order's terms and the customer's pay day; 1900-01-01 after an error (told), which inside
     // a posting ends the posting instead.
     qe::OleDate GetAccDate(double ProdNo, double OutNo, double OrderNo, const QString &OrderLine);
+    // Locks the order rows of the lines' links in the one order every posting and reversal
+    // takes them: the sales-order lines of every link, then their order requirements, then the
+    // customer orders' prepayments, each kind in key order. So an edit that moves a line from
+    // one link to another and a posting on either wait for each other instead of deadlocking,
+    // and an operation that takes them before its first plain read reads what the postings
+    // before it committed. Throws DbError.
+    void lockOrderRows(const QList<core::clsWOuti> &lines, const QString &Custno);
     // Locks the customer order's prepayment to the end of the caller's transaction, so two
     // postings never spend the same remainder; every posting and reversal of a shipping line
     // takes it before it reads anything plainly. Throws DbError.

@@ -497,6 +497,37 @@ TEST_F(ShippingLinePosting, UpdateReversesAndPostsTheEditedLine)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// Another workstation posts to the same sales-order line while the edit waits for that line:
+// the edit reads the order link as the other posting left it, so the sales-order line ships
+// what the stored lines ship.
+TEST_F(ShippingLinePosting, AnEditReadsWhatAPostingOnItsLinkCommittedMeanwhile)
+{
+    clsWOuti l = shippingLine(1, 0, 2);
+    ASSERT_EQ(add(l), 1);
+    std::promise<void> posting;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(u"start transaction"_s));
+        EXPECT_TRUE(w.run(u"select 1 from T_BOrderi where F_OrderNo = 8 and F_No = '2' "
+                          "for update"_s));
+        EXPECT_TRUE(w.run(u"insert into t_wouti (F_OutNo, F_No, F_BaseCode, F_BaseLine, "
+                          "F_ItemNo, F_PlaceID, F_OutQty) values (20240306001, 1, 8, '2', 'A1', "
+                          "'P1', 1)"_s));
+        EXPECT_TRUE(w.run(u"update T_BOrderi set F_OutQty = F_OutQty + 1 "
+                          "where F_OrderNo = 8 and F_No = '2'"_s));
+        posting.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(w.run(u"commit"_s));
+    });
+    posting.get_future().wait();
+    clsWOuti edited = shippingLine(1, 0, 3);
+    const qint16 result = store.UpdateRecord(edited, u"C01"_s, march5);
+    other.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(number(u"select F_OutQty from T_BOrderi where F_OrderNo = 8 and F_No = '2'"_s), 4);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 struct RefusedEditCase {
     const char *name;
     double prodNo;

@@ -322,7 +322,8 @@ QList<Outcome> checkJournals(Checker &c, const Journals &j, int &ambiguous)
         if (const auto it = j.messages.find(kind); it != j.messages.end())
             for (int i = 0; i < it->second; ++i)
                 deadlocks.add(kind);
-    Outcome others{QStringLiteral("no other message shown, a lost server's aside (text)")};
+    Outcome others{QStringLiteral("no other message shown, a lost server's and an edit's refusal "
+                                  "aside (text)")};
     if (const auto it = j.messages.find(nameOf(MessageKind::Other)); it != j.messages.end()) {
         others.broken = it->second;
         others.examples = j.otherMessages;

@@ -23,6 +23,8 @@ MessageKind classify(const QString &text)
         return MessageKind::Deadlock;
     if (text.contains(QStringLiteral("Lock wait timeout"), Qt::CaseInsensitive))
         return MessageKind::LockWait;
+    if (text.contains(QStringLiteral("出货数量大于应出货数量")))
+        return MessageKind::Refusal;
     static const char *const lost[] = {"Lost connection", "gone away",          "Can't connect",
                                        "not connected",   "Connection refused", "shutdown",
                                        "No such file",    "connection"};
@@ -41,6 +43,8 @@ QString nameOf(MessageKind kind)
         return QStringLiteral("lockwait");
     case MessageKind::Connection:
         return QStringLiteral("connection");
+    case MessageKind::Refusal:
+        return QStringLiteral("refusal");
     case MessageKind::Other:
         break;
     }

@@ -62,8 +62,9 @@ struct RunFolder {
     void use() const;
 };
 
-// The kinds of message a workstation can show, for the figures.
-enum class MessageKind { Deadlock, LockWait, Connection, Other };
+// The kinds of message a workstation can show, for the figures. A refusal is the answer a
+// clerk is meant to see (an edited line that ships more than is owed).
+enum class MessageKind { Deadlock, LockWait, Connection, Refusal, Other };
 MessageKind classify(const QString &text);
 QString nameOf(MessageKind kind);
 
