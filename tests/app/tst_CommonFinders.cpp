@@ -1,0 +1,212 @@
+#include "app/common/RoutingFinder.h"
+#include "app/common/frmGetCProviderNo.h"
+#include "app/common/frmQueryPrice.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using namespace commonapp;
+using qe::test::execute;
+
+namespace {
+
+// The first column of every row of a finder's list.
+QStringList listed(const qe::widgets::Grid &grid, int col)
+{
+    QStringList keys;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        keys << grid.text(row, col);
+    return keys;
+}
+
+// A double-click on a data row, as the user gives it.
+void doubleClick(frame::PickerWindow &finder, int row)
+{
+    Q_EMIT finder.list().cellDoubleClicked(1, row);
+}
+
+class SupplierFinder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_CProvider", "t_dataright"});
+        execute(QStringLiteral(
+            "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) values "
+            "('P1', '五金', '华南五金', 1), ('P2', '电镀', '外发电镀厂', 2), "
+            "('P3', '杂项', ' 杂项 供应', 0)"));
+        shell::Session::current().userId = QStringLiteral("U1");
+    }
+    frmGetCProviderNo &open(const QString &kind)
+    {
+        finder = new frmGetCProviderNo;
+        finder->FillProviderNo(box, kind);
+        EXPECT_TRUE(finder->open());
+        finder->show();
+        return *finder;
+    }
+    void TearDown() override { delete finder.data(); }
+
+    QLineEdit box;
+    QPointer<frmGetCProviderNo> finder;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(SupplierFinder, OpensOnItsKindAndASearchListsEveryKind)
+{
+    frmGetCProviderNo &f = open(QStringLiteral("1"));
+    EXPECT_EQ(listed(f.list(), 2), QStringList{QStringLiteral("P1")});
+    EXPECT_EQ(f.list().text(1, 1), QStringLiteral("采购厂商"));
+    f.cmdquery_Click();
+    EXPECT_EQ(listed(f.list(), 2).size(), 3);
+    EXPECT_EQ(f.list().text(listed(f.list(), 2).indexOf(QStringLiteral("P3")) + 1, 1), QString());
+}
+
+TEST_F(SupplierFinder, AChoiceOfTheWrongKindIsRefusedAndTheRightOneWritten)
+{
+    const struct {
+        const char *kind, *refused, *message, *accepted;
+    } cases[] = {
+        {"1", "P2", "请选取“采购类别”的厂商", "P1"},
+        {"2", "P1", "请选取“外发类别”的厂商", "P2"},
+        {"3", nullptr, nullptr, "P3"},
+    };
+    for (const auto &c : cases) {
+        frmGetCProviderNo &f = open(QString::fromLatin1(c.kind));
+        f.cmdquery_Click();
+        const QStringList keys = listed(f.list(), 2);
+        box.clear();
+        messages.clear();
+        if (c.refused) {
+            doubleClick(f, int(keys.indexOf(QString::fromLatin1(c.refused))) + 1);
+            EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(box.text().isEmpty());
+            ASSERT_FALSE(finder.isNull());
+            EXPECT_TRUE(f.isVisible());
+        }
+        doubleClick(f, int(keys.indexOf(QString::fromLatin1(c.accepted))) + 1);
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.accepted));
+        EXPECT_FALSE(finder && finder->isVisible());
+        delete finder.data();
+    }
+}
+
+TEST_F(SupplierFinder, SearchTextsKeepTheirBlanksAndDataRightsNarrowEveryList)
+{
+    frmGetCProviderNo &f = open(QStringLiteral("0"));
+    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))->setText(QStringLiteral(" 杂项 "));
+    f.cmdquery_Click();
+    EXPECT_EQ(listed(f.list(), 2), QStringList{QStringLiteral("P3")});
+    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))->setText(QStringLiteral("杂项 "));
+    f.cmdquery_Click();
+    EXPECT_EQ(listed(f.list(), 2), QStringList{QStringLiteral("P3")});
+    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))->setText(QStringLiteral("项供"));
+    f.cmdquery_Click();
+    EXPECT_TRUE(listed(f.list(), 2).isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    execute(QStringLiteral("insert into t_dataright (F_UserID, F_ModuleID, F_RightID) "
+                           "values ('U1', 'S', 'P2')"));
+    delete finder.data();
+    frmGetCProviderNo &limited = open(QStringLiteral("0"));
+    EXPECT_EQ(listed(limited.list(), 2), QStringList{QStringLiteral("P2")});
+    limited.ReturnProvider();
+    EXPECT_EQ(box.text(), QStringLiteral("P2"));
+}
+
+TEST_F(SupplierFinder, ConfirmWithAnEmptyListKeepsTheFinderOpen)
+{
+    frmGetCProviderNo &f = open(QStringLiteral("1"));
+    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderNo"))->setText(QStringLiteral("none"));
+    f.cmdquery_Click();
+    f.ReturnProvider();
+    ASSERT_FALSE(finder.isNull());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(box.text().isEmpty());
+}
+
+TEST(RoutingFinders, ADoubleClickWritesTheCodeAsListed)
+{
+    qe::test::clearTables({"T_MakeStep", "T_Equipment"});
+    execute(QStringLiteral("insert into T_MakeStep (F_StepCode, F_StepName) values (' S1', '焊接')"));
+    for (auto make : {&RoutingFinder::frmQueryStepCode, &RoutingFinder::frmQueryAotoCode}) {
+        QPointer<RoutingFinder> finder = make();
+        QLineEdit box;
+        finder->getTextBox(box);
+        ASSERT_TRUE(finder->open());
+        finder->show();
+        if (finder->list().maxRows() == 0) { // the equipment table is empty
+            finder->close();
+            EXPECT_TRUE(box.text().isEmpty());
+        } else {
+            doubleClick(*finder, 1);
+            EXPECT_EQ(box.text(), QStringLiteral(" S1"));
+        }
+        delete finder.data();
+    }
+}
+
+class PriceLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_BPriceh", "T_BPricei", "T_SCurrency"});
+        execute(QStringLiteral(
+            "insert into T_BPriceh (F_QuotNo, F_CustNo, F_Approve) values "
+            "(1, 'C1', 'boss'), (2, 'C1', ''), (3, 'C2', 'boss'), (4, 'C1', 'boss')"));
+        execute(QStringLiteral(
+            "insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price, F_Currency) values "
+            "(1, 'I1', 12.5, 'USD'), (1, 'I2', 3, 'USD'), (2, 'I1', 9, 'RMB'), (3, 'I1', 8, 'RMB'), "
+            "(4, 'I1', 11, 'JPY')"));
+        execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                               "values ('USD', 7.1), ('RMB', 1)"));
+        values = {{QStringLiteral("PriceCustNo"), QStringLiteral("C1")},
+                  {QStringLiteral("PriceItemNo"), QStringLiteral("I1")},
+                  {QStringLiteral("PriceValue"), 5.0},
+                  {QStringLiteral("PriceCurrency"), QStringLiteral("RMB")}};
+        lookup = new frmQueryPrice;
+        lookup->setSharedValues(values);
+        ASSERT_TRUE(lookup->open());
+        lookup->show();
+    }
+    void TearDown() override { delete lookup.data(); }
+
+    QVariantMap values;
+    QPointer<frmQueryPrice> lookup;
+};
+
+TEST_F(PriceLookup, ListsTheApprovedQuotationsOfTheCustomerForTheItem)
+{
+    EXPECT_EQ(listed(lookup->list(), 2), (QStringList{QStringLiteral("12.5"), QStringLiteral("11")}));
+    EXPECT_EQ(listed(lookup->list(), 4), (QStringList{QStringLiteral("7.1"), QString()}));
+}
+
+TEST_F(PriceLookup, APickHandsBackPriceCurrencyAndRate)
+{
+    doubleClick(*lookup, 1);
+    EXPECT_EQ(values.value(QStringLiteral("PriceValue")).toDouble(), 12.5);
+    EXPECT_EQ(values.value(QStringLiteral("PriceCurrency")).toString(), QStringLiteral("USD"));
+    EXPECT_EQ(values.value(QStringLiteral("PriceRate")).toDouble(), 7.1);
+}
+
+TEST_F(PriceLookup, ACurrencyMissingFromTheTableHandsBackRateNought)
+{
+    doubleClick(*lookup, 2);
+    EXPECT_EQ(values.value(QStringLiteral("PriceCurrency")).toString(), QStringLiteral("JPY"));
+    EXPECT_EQ(values.value(QStringLiteral("PriceRate")).toDouble(), 0);
+}
+
+TEST_F(PriceLookup, ACloseWithoutAPickHandsBackNothingTheLineWouldTake)
+{
+    lookup->close();
+    EXPECT_EQ(values.value(QStringLiteral("PriceValue")).toDouble(), 0);
+    EXPECT_EQ(values.value(QStringLiteral("PriceCurrency")).toString(), QString());
+    EXPECT_EQ(values.value(QStringLiteral("PriceRate")).toDouble(), 0);
+}
+
+} // namespace
