@@ -1,5 +1,7 @@
 #include "CommonWindows.h"
 
+#include "FrmQueryAllOjdt.h"
+#include "SalesReportWindow.h"
 #include "StockQueryWindows.h"
 #include "RoutingFinder.h"
 #include "frmGetCProviderNo.h"
@@ -10,10 +12,16 @@ namespace commonapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
+    registry.add(QStringLiteral("FrmQueryAllOjdt"), [] { return new FrmQueryAllOjdt; });
     registry.add(QStringLiteral("frmGetCProviderNo"), [] { return new frmGetCProviderNo; });
     registry.add(QStringLiteral("frmQueryAotoCode"), [] { return RoutingFinder::frmQueryAotoCode(); });
     registry.add(QStringLiteral("frmQueryPrice"), [] { return new frmQueryPrice; });
     registry.add(QStringLiteral("frmQueryStepCode"), [] { return RoutingFinder::frmQueryStepCode(); });
+    registry.add(QStringLiteral("FrmQueryPorder1"), [] { return SalesReportWindow::FrmQueryPorder1(); });
+    registry.add(QStringLiteral("FrmQueryPorder2"), [] { return SalesReportWindow::FrmQueryPorder2(); });
+    registry.add(QStringLiteral("FrmQueryPorder4"), [] { return SalesReportWindow::FrmQueryPorder4(); });
+    registry.add(QStringLiteral("FrmQueryPorder5"), [] { return SalesReportWindow::FrmQueryPorder5(); });
+    registry.add(QStringLiteral("FrmQueryPorder6"), [] { return SalesReportWindow::FrmQueryPorder6(); });
     registry.add(QStringLiteral("FrmQueryStock"), [] { return StockRangeWindow::FrmQueryStock(); });
     registry.add(QStringLiteral("FrmQueryStocki"), [] { return StockGridWindow::FrmQueryStocki(); });
     registry.add(QStringLiteral("FrmQueryStocks"), [] { return StockRangeWindow::FrmQueryStocks(); });
