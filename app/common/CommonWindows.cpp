@@ -1,6 +1,7 @@
 #include "CommonWindows.h"
 
 #include "FrmQueryAllOjdt.h"
+#include "OrderFollowUp.h"
 #include "SalesReportWindow.h"
 #include "StockQueryWindows.h"
 #include "RoutingFinder.h"
@@ -19,6 +20,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryStepCode"), [] { return RoutingFinder::frmQueryStepCode(); });
     registry.add(QStringLiteral("FrmQueryPorder1"), [] { return SalesReportWindow::FrmQueryPorder1(); });
     registry.add(QStringLiteral("FrmQueryPorder2"), [] { return SalesReportWindow::FrmQueryPorder2(); });
+    registry.add(QStringLiteral("FrmGridPorder3"), [] { return new FrmGridPorder3; });
+    registry.add(QStringLiteral("FrmQueryPorder3"), [] { return new FrmQueryPorder3; });
     registry.add(QStringLiteral("FrmQueryPorder4"), [] { return SalesReportWindow::FrmQueryPorder4(); });
     registry.add(QStringLiteral("FrmQueryPorder5"), [] { return SalesReportWindow::FrmQueryPorder5(); });
     registry.add(QStringLiteral("FrmQueryPorder6"), [] { return SalesReportWindow::FrmQueryPorder6(); });

@@ -65,7 +65,7 @@ void StatementGrid::showRows(const qe::db::TextRows &rows)
 
 void StatementGrid::end(const QString &error)
 {
-    if (m_grid.maxRows() > 0)
+    if (m_grid.maxRows() > 0 && m_emptyLastRow)
         m_grid.setMaxRows(m_grid.maxRows() + 1);
     Q_EMIT ended(error);
 }

@@ -35,6 +35,8 @@ public:
     bool isRunning() const;
     qe::widgets::Grid &grid() const { return m_grid; }
     const QStringList &resultColumns() const { return m_columns; }
+    // Whether the last row is followed by an empty one (so unless said otherwise).
+    void setEmptyLastRow(bool empty) { m_emptyLastRow = empty; }
 
     // The result rows (all but the empty last) ordered by a column, ascending and descending
     // in turn, one order for the whole grid: the first sort is ascending.
@@ -58,6 +60,7 @@ private:
     QList<bool> m_numeric;
     bool m_shaped = false;
     bool m_ascendingNext = true;
+    bool m_emptyLastRow = true;
 };
 
 } // namespace frame

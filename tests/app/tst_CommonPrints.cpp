@@ -1,4 +1,9 @@
+#include "app/common/CommonWindows.h"
 #include "app/common/FrmQueryAllOjdt.h"
+#include "app/common/OrderFollowUp.h"
+#include "app/frame/StatementGrid.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
 #include "app/common/SalesReportWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -7,6 +12,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +184,50 @@ TEST_F(SalesReports, RangesStatusAndTypeNarrowTheRowsAndTheirTotalsAlike)
     SalesReportWindow &salesmen = make(&SalesReportWindow::FrmQueryPorder2);
     salesmen.findChild<QComboBox *>(QStringLiteral("txtSalStat"))->setCurrentText(QStringLiteral("张三"));
     EXPECT_EQ(rows(salesmen, "F_ItemName"), (QStringList{QStringLiteral("外壳"), QStringLiteral("面板")}));
+}
+
+// The follow-up lists the lines whose order, item, customer and salesman exist, the even rows
+// green; its print takes the filter of the last query; 确定 closes both windows.
+TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
+{
+    commonapp::registerWindows(shell::WindowRegistry::instance());
+    execute(QStringLiteral("update T_POrder set F_COrderNo = 'PO-7' where F_ProdNo = 20261203"));
+    QPointer<QWidget> opened = shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3"));
+    auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(opened.data());
+    ASSERT_NE(parameters, nullptr);
+    const auto run = [&]() -> commonapp::FrmGridPorder3 * {
+        parameters->cmdprint_Click();
+        auto *grid = qobject_cast<commonapp::FrmGridPorder3 *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmGridPorder3")));
+        if (grid && grid->results().isRunning()) {
+            QSignalSpy filled(grid, &commonapp::FrmGridPorder3::filled);
+            EXPECT_TRUE(filled.wait(30000));
+        }
+        return grid;
+    };
+    commonapp::FrmGridPorder3 *grid = run();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->DBG().maxRows(), 3);
+    parameters->findChild<QLineEdit *>(QStringLiteral("txtCustOrder"))->setText(QStringLiteral("PO-7"));
+    grid = run();
+    ASSERT_EQ(grid->DBG().maxRows(), 1);
+    EXPECT_EQ(grid->DBG().text(1, 1), QStringLiteral("20261203"));
+    const QList<qe::report::FrmReports *> before = qe::test::openPreviews();
+    grid->cmdprint_Click();
+    QString text;
+    for (qe::report::FrmReports *p : qe::test::openPreviews())
+        if (!before.contains(p)) {
+            p->exportPdf(folder.filePath(QStringLiteral("followup.pdf")));
+            text = qe::test::pdfText(folder.filePath(QStringLiteral("followup.pdf")));
+        }
+    EXPECT_TRUE(text.contains(QStringLiteral("PO-7"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("20261201")));
+    QPointer<QWidget> gridWindow = grid;
+    grid->cmdok_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gridWindow.isNull() || !gridWindow->isVisible());
+    EXPECT_TRUE(opened.isNull() || !opened->isVisible());
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 } // namespace
