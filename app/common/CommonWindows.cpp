@@ -1,5 +1,7 @@
 #include "CommonWindows.h"
 
+#include "FrmAReportEdit.h"
+#include "FrmAReportView.h"
 #include "FrmQueryAllOjdt.h"
 #include "OrderFollowUp.h"
 #include "SalesReportWindow.h"
@@ -20,6 +22,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryStepCode"), [] { return RoutingFinder::frmQueryStepCode(); });
     registry.add(QStringLiteral("FrmQueryPorder1"), [] { return SalesReportWindow::FrmQueryPorder1(); });
     registry.add(QStringLiteral("FrmQueryPorder2"), [] { return SalesReportWindow::FrmQueryPorder2(); });
+    registry.add(QStringLiteral("FrmAReportEdit"), [] { return new FrmAReportEdit; });
+    registry.add(QStringLiteral("FrmAReportView"), [] { return new FrmAReportView; });
     registry.add(QStringLiteral("FrmGridPorder3"), [] { return new FrmGridPorder3; });
     registry.add(QStringLiteral("FrmQueryPorder3"), [] { return new FrmQueryPorder3; });
     registry.add(QStringLiteral("FrmQueryPorder4"), [] { return SalesReportWindow::FrmQueryPorder4(); });

@@ -5,6 +5,8 @@
 #include "platform/db/QueryRunner.h"
 #include "platform/widgets/Grid.h"
 
+#include <QMouseEvent>
+
 namespace frame {
 
 using qe::db::QueryRunner;
@@ -68,6 +70,30 @@ void StatementGrid::end(const QString &error)
     if (m_grid.maxRows() > 0 && m_emptyLastRow)
         m_grid.setMaxRows(m_grid.maxRows() + 1);
     Q_EMIT ended(error);
+}
+
+void StatementGrid::enableSortAndTotals()
+{
+    connect(&m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
+        if (row == 0)
+            sortByColumn(col);
+    });
+    m_grid.viewport()->installEventFilter(this);
+}
+
+bool StatementGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid.viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton && press->modifiers() == Qt::ControlModifier) {
+            // The press makes the pressed cell the active one before the total reads it.
+            const QModelIndex at = m_grid.indexAt(press->position().toPoint());
+            if (at.isValid())
+                m_grid.setActiveCell(at.row() + 1, at.column() + 1);
+            totalActiveColumn();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void StatementGrid::sortByColumn(int col)

@@ -38,12 +38,19 @@ public:
     // Whether the last row is followed by an empty one (so unless said otherwise).
     void setEmptyLastRow(bool empty) { m_emptyLastRow = empty; }
 
+    // From now on a header double-click on a filled grid sorts it by the clicked column, and
+    // Ctrl with the left button in the last row totals the column above.
+    void enableSortAndTotals();
+
     // The result rows (all but the empty last) ordered by a column, ascending and descending
     // in turn, one order for the whole grid: the first sort is ascending.
     void sortByColumn(int col);
     // Writes into the last row, in the active cell's column, the total of the numbers the
     // cells above begin with; only while the active cell is in the last row.
     void totalActiveColumn();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // The run has ended: all rows shown, stopped, or failed (error holds the server's text).
