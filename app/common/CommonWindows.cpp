@@ -1,6 +1,7 @@
 #include "CommonWindows.h"
 
 #include "FrmAReportEdit.h"
+#include "FrmAReportManager.h"
 #include "FrmAReportView.h"
 #include "FrmQueryAllOjdt.h"
 #include "OrderFollowUp.h"
@@ -23,6 +24,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryPorder1"), [] { return SalesReportWindow::FrmQueryPorder1(); });
     registry.add(QStringLiteral("FrmQueryPorder2"), [] { return SalesReportWindow::FrmQueryPorder2(); });
     registry.add(QStringLiteral("FrmAReportEdit"), [] { return new FrmAReportEdit; });
+    registry.add(QStringLiteral("FrmAReportManager"), [] { return new FrmAReportManager; });
     registry.add(QStringLiteral("FrmAReportView"), [] { return new FrmAReportView; });
     registry.add(QStringLiteral("FrmGridPorder3"), [] { return new FrmGridPorder3; });
     registry.add(QStringLiteral("FrmQueryPorder3"), [] { return new FrmQueryPorder3; });

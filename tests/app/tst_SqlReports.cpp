@@ -1,5 +1,8 @@
 #include "app/common/CommonWindows.h"
 #include "app/common/FrmAReportEdit.h"
+#include "app/common/FrmAReportManager.h"
+#include "platform/report/FrmReports.h"
+#include "tests/support/GridTyping.h"
 #include "app/common/FrmAReportView.h"
 #include "app/frame/StatementGrid.h"
 #include "app/shell/Session.h"
@@ -243,6 +246,97 @@ TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
     click(Command::Delete);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(), 0);
     EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// The template register as its user works it, with every right of its code.
+class TemplateRegister : public qe::test::WindowTest<commonapp::FrmAReportManager> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_PrintReport", "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog"});
+        execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
+                               "values ('Report', 'R1', '销售'), ('Report', 'R2', '库存')"));
+        execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                               "values ('Aap030', '报表管理器', 'FrmAReportManager')"));
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                               "F_AddRight, F_ModifyRight, F_DeleteRight, F_PrintRight) values "
+                               "('U1', 'Aap030', 1, 1, 1, 1, 1)"));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    qe::widgets::Grid &grid() const { return window->SpdPrint(); }
+    void type(int row, const char *name, const char *group, const QString &file)
+    {
+        qe::test::typeIntoCell(grid(), row, 1, QString::fromUtf8(name));
+        grid().setText(row, 2, QString::fromUtf8(group));
+        qe::test::typeIntoCell(grid(), row, 3, file);
+    }
+    static int stored()
+    {
+        return qe::test::scalar(QStringLiteral("select count(*) from t_PrintReport")).toInt();
+    }
+};
+
+TEST_F(TemplateRegister, AnAddedRowIsStoredAndATakenOrEmptyNameRefused)
+{
+    open();
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    click(Command::Add);
+    type(1, "出货单", "销售", QStringLiteral("/tmp/a.dnr"));
+    click(Command::Save);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+    click(Command::Add);
+    ASSERT_EQ(grid().maxRows(), 2);
+    qe::test::typeIntoCell(grid(), 2, 1, QStringLiteral("出货单 "));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此报表名称 已经存在，不能重复！")});
+    EXPECT_TRUE(grid().text(2, 1).isEmpty());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    click(Command::Null);
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(stored(), 1);
+}
+
+TEST_F(TemplateRegister, PrintPreviewsTheTemplateOrSaysWhyItCannot)
+{
+    execute(QStringLiteral("insert into t_PrintReport values ('坏', '销售', '/no/such.dnr'), "
+                           "('好', '销售', '%1/Public/POrder/RptPorder5.dnr')")
+                .arg(QStringLiteral(QE_REPORTS)));
+    open();
+    grid().setActiveCell(1, 1);
+    click(Command::Print);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("/no/such.dnr")));
+    messages.clear();
+    grid().setActiveCell(2, 1);
+    click(Command::Print);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    int previews = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<qe::report::FrmReports *>(w); p && p->isVisible()) {
+            ++previews;
+            p->close();
+        }
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(TemplateRegister, ADeleteAsksAndTheListIsReadAgainEitherWay)
+{
+    execute(QStringLiteral("insert into t_PrintReport values ('甲', '销售', '/a.dnr')"));
+    open();
+    grid().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除甲的记录吗？")});
+    EXPECT_EQ(stored(), 1);
+    grid().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
 } // namespace
