@@ -9,6 +9,8 @@
 #include "StockQueryWindows.h"
 #include "RoutingFinder.h"
 #include "frmGetCProviderNo.h"
+#include "frmGetcurrencyAndPrice.h"
+#include "frmQuery.h"
 #include "frmQueryPrice.h"
 #include "app/shell/WindowRegistry.h"
 
@@ -18,6 +20,8 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("FrmQueryAllOjdt"), [] { return new FrmQueryAllOjdt; });
     registry.add(QStringLiteral("frmGetCProviderNo"), [] { return new frmGetCProviderNo; });
+    registry.add(QStringLiteral("frmGetcurrencyAndPrice"), [] { return new frmGetcurrencyAndPrice; });
+    registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmQueryAotoCode"), [] { return RoutingFinder::frmQueryAotoCode(); });
     registry.add(QStringLiteral("frmQueryPrice"), [] { return new frmQueryPrice; });
     registry.add(QStringLiteral("frmQueryStepCode"), [] { return RoutingFinder::frmQueryStepCode(); });

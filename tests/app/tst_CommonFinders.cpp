@@ -1,12 +1,16 @@
 #include "app/common/RoutingFinder.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/common/frmQueryPrice.h"
+#include "app/common/frmGetcurrencyAndPrice.h"
+#include "app/common/frmQuery.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -207,6 +211,106 @@ TEST_F(PriceLookup, ACloseWithoutAPickHandsBackNothingTheLineWouldTake)
     EXPECT_EQ(values.value(QStringLiteral("PriceValue")).toDouble(), 0);
     EXPECT_EQ(values.value(QStringLiteral("PriceCurrency")).toString(), QString());
     EXPECT_EQ(values.value(QStringLiteral("PriceRate")).toDouble(), 0);
+}
+
+TEST(QuotationPicker, ListsTheSuppliersHistoryAndWritesCurrencyAndPriceIntoTheLine)
+{
+    qe::test::clearTables({"T_CItemPrice", "T_SCurrency"});
+    execute(QStringLiteral("insert into T_CItemPrice (F_PriceNo, F_ProviderNo, F_ItemNo, "
+                           "F_CurrencyID, F_Price) values (1, 'P1', 'I1', 'USD', 2.5), "
+                           "(2, 'P1', 'I2', 'RMB', 9), (3, 'P2', 'I1', 'RMB', 1)"));
+    qe::widgets::Grid lines;
+    lines.setMaxCols(10);
+    lines.setMaxRows(2);
+    lines.setText(2, 3, QStringLiteral("别的"));
+    const struct {
+        const char *supplier, *item;
+        int listed;
+    } cases[] = {{"P1", "", 2}, {"P1", "I1", 1}, {"", "I1", 0}};
+    for (const auto &c : cases) {
+        QPointer<frmGetcurrencyAndPrice> picker = new frmGetcurrencyAndPrice;
+        ASSERT_TRUE(picker->open());
+        picker->fillFor(lines, 2, QString::fromLatin1(c.supplier), QStringLiteral("华南"),
+                        QString::fromLatin1(c.item));
+        EXPECT_EQ(picker->list().maxRows(), c.listed) << c.supplier << c.item;
+        delete picker.data();
+    }
+    QPointer<frmGetcurrencyAndPrice> picker = new frmGetcurrencyAndPrice;
+    ASSERT_TRUE(picker->open());
+    picker->show();
+    picker->fillFor(lines, 2, QStringLiteral("P1"), QStringLiteral("华南"), QStringLiteral("I1"));
+    EXPECT_EQ(picker->findChild<QGroupBox *>(QStringLiteral("framgetprice"))->title(),
+              QStringLiteral("华南_物料报价明细"));
+    doubleClick(*picker, 1);
+    EXPECT_EQ(lines.text(2, 8), QStringLiteral("USD"));
+    EXPECT_EQ(lines.text(2, 9), QStringLiteral("2.5"));
+    EXPECT_EQ(lines.text(2, 3), QStringLiteral("别的"));
+    EXPECT_TRUE(picker.isNull() || !picker->isVisible());
+    delete picker.data();
+}
+
+class ItemQuery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_EItem"});
+        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc) "
+                               "values ('M1', '材料', '螺丝', 'M3x8'), ('M2', '材料', '螺母', 'M3'), "
+                               "('G1', '成品', '整机', 'M3x8')"));
+        lines.setMaxCols(3);
+        query = new frmQuery;
+        query->setQuotationLines(lines);
+        EXPECT_TRUE(query->open());
+        query->show();
+    }
+    void TearDown() override { delete query.data(); }
+    void search(const char *desc, bool fragment)
+    {
+        query->findChild<QLineEdit *>(QStringLiteral("txtItemDesc"))->setText(QString::fromUtf8(desc));
+        query->findChild<QRadioButton *>(fragment ? QStringLiteral("optDark")
+                                                  : QStringLiteral("optPrecision"))
+            ->setChecked(true);
+        query->cmdQuery_Click();
+    }
+
+    qe::widgets::Grid lines;
+    QPointer<frmQuery> query;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(ItemQuery, FindsMaterialsOnlyExactlyOrByFragment)
+{
+    query->cmdQuery_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请至少输入一个必要的查询条件！")});
+    search("M3", false);
+    EXPECT_EQ(listed(query->list(), 1), QStringList{QStringLiteral("M2")});
+    search("M3", true);
+    EXPECT_EQ(listed(query->list(), 1), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
+    messages.clear();
+    search("M9", true);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("未查到指定记录，请重新输入！")});
+}
+
+TEST_F(ItemQuery, TheChosenItemGoesIntoTheFirstEmptyLineOnce)
+{
+    lines.setMaxRows(2);
+    lines.setText(1, 1, QStringLiteral("X"));
+    search("M3x8", false);
+    query->list().setActiveCell(1, 1);
+    query->cmdOK_Click();
+    EXPECT_EQ(lines.text(2, 1), QStringLiteral("M1"));
+    EXPECT_TRUE(query.isNull() || !query->isVisible());
+
+    query = new frmQuery;
+    query->setQuotationLines(lines);
+    ASSERT_TRUE(query->open());
+    query->show();
+    search("M3x8", false);
+    query->list().setActiveCell(1, 1);
+    query->cmdOK_Click();
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("明细表中已存在该产品编号对应的明细，请重新添加新的产品编号！"));
+    EXPECT_TRUE(query->isVisible());
 }
 
 } // namespace
