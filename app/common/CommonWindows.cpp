@@ -1,5 +1,7 @@
 #include "CommonWindows.h"
 
+#include "FrmAMessage.h"
+#include "FrmAlog.h"
 #include "FrmAReportEdit.h"
 #include "FrmAReportManager.h"
 #include "FrmAReportView.h"
@@ -27,6 +29,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryStepCode"), [] { return RoutingFinder::frmQueryStepCode(); });
     registry.add(QStringLiteral("FrmQueryPorder1"), [] { return SalesReportWindow::FrmQueryPorder1(); });
     registry.add(QStringLiteral("FrmQueryPorder2"), [] { return SalesReportWindow::FrmQueryPorder2(); });
+    registry.add(QStringLiteral("FrmAlog"), [] { return new FrmAlog; });
+    registry.add(QStringLiteral("FrmAMessage"), [] { return new FrmAMessage; });
     registry.add(QStringLiteral("FrmAReportEdit"), [] { return new FrmAReportEdit; });
     registry.add(QStringLiteral("FrmAReportManager"), [] { return new FrmAReportManager; });
     registry.add(QStringLiteral("FrmAReportView"), [] { return new FrmAReportView; });
