@@ -2,6 +2,7 @@
 
 #include "FrmAMessage.h"
 #include "FrmAlog.h"
+#include "FrmAReportDesc.h"
 #include "FrmAReportEdit.h"
 #include "FrmAReportManager.h"
 #include "FrmAReportView.h"
@@ -31,6 +32,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryPorder2"), [] { return SalesReportWindow::FrmQueryPorder2(); });
     registry.add(QStringLiteral("FrmAlog"), [] { return new FrmAlog; });
     registry.add(QStringLiteral("FrmAMessage"), [] { return new FrmAMessage; });
+    registry.add(QStringLiteral("FrmAReportDesc"), [] { return new FrmAReportDesc; });
     registry.add(QStringLiteral("FrmAReportEdit"), [] { return new FrmAReportEdit; });
     registry.add(QStringLiteral("FrmAReportManager"), [] { return new FrmAReportManager; });
     registry.add(QStringLiteral("FrmAReportView"), [] { return new FrmAReportView; });
