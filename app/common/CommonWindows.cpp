@@ -1,5 +1,6 @@
 #include "CommonWindows.h"
 
+#include "FrmADocmanager.h"
 #include "FrmAMessage.h"
 #include "FrmAlog.h"
 #include "FrmAReportDesc.h"
@@ -30,6 +31,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryStepCode"), [] { return RoutingFinder::frmQueryStepCode(); });
     registry.add(QStringLiteral("FrmQueryPorder1"), [] { return SalesReportWindow::FrmQueryPorder1(); });
     registry.add(QStringLiteral("FrmQueryPorder2"), [] { return SalesReportWindow::FrmQueryPorder2(); });
+    registry.add(QStringLiteral("FrmADocmanager"), [] { return new FrmADocmanager; });
     registry.add(QStringLiteral("FrmAlog"), [] { return new FrmAlog; });
     registry.add(QStringLiteral("FrmAMessage"), [] { return new FrmAMessage; });
     registry.add(QStringLiteral("FrmAReportDesc"), [] { return new FrmAReportDesc; });

@@ -37,3 +37,24 @@ CREATE TABLE t_message (
     PRIMARY KEY (f_code),
     KEY ix_message_type (f_type)
 ) ENGINE=InnoDB;
+
+-- The document register: each document filed under a document group by the group's name,
+-- with its log of creations, changes and openings; its files are rows of t_atc1 under
+-- document type "docmanager".
+CREATE TABLE t_docmanager (
+    f_doccode     BIGINT        NOT NULL,
+    f_doctype     VARCHAR(99)   NOT NULL DEFAULT '',
+    f_docname     VARCHAR(50)   NOT NULL DEFAULT '',
+    f_statusnum   VARCHAR(60)   NOT NULL DEFAULT '',
+    F_docproperty VARCHAR(60)   NOT NULL DEFAULT '',
+    f_docnum      VARCHAR(100)  NOT NULL DEFAULT '',
+    f_createdby   VARCHAR(100)  NOT NULL DEFAULT '',
+    f_owner       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_dateupdate  VARCHAR(20)   NOT NULL DEFAULT '',
+    f_dockey      VARCHAR(2000) NOT NULL DEFAULT '',
+    f_docabstract VARCHAR(2000) NOT NULL DEFAULT '',
+    f_descriptio  VARCHAR(2000) NOT NULL DEFAULT '',
+    f_doclog      TEXT          NULL,
+    PRIMARY KEY (f_doccode),
+    KEY ix_docmanager_type (f_doctype)
+) ENGINE=InnoDB;
