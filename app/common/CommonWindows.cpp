@@ -15,6 +15,7 @@
 #include "frmGetCProviderNo.h"
 #include "frmGetcurrencyAndPrice.h"
 #include "frmQuery.h"
+#include "frmQueryItem.h"
 #include "frmQueryPrice.h"
 #include "app/shell/WindowRegistry.h"
 
@@ -27,6 +28,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmGetcurrencyAndPrice"), [] { return new frmGetcurrencyAndPrice; });
     registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmQueryAotoCode"), [] { return RoutingFinder::frmQueryAotoCode(); });
+    registry.add(QStringLiteral("frmQueryItem"), [] { return new frmQueryItem; });
     registry.add(QStringLiteral("frmQueryPrice"), [] { return new frmQueryPrice; });
     registry.add(QStringLiteral("frmQueryStepCode"), [] { return RoutingFinder::frmQueryStepCode(); });
     registry.add(QStringLiteral("FrmQueryPorder1"), [] { return SalesReportWindow::FrmQueryPorder1(); });

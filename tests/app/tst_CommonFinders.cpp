@@ -3,6 +3,7 @@
 #include "app/common/frmQueryPrice.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
 #include "app/common/frmQuery.h"
+#include "app/common/frmQueryItem.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
@@ -10,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QPointer>
 
@@ -311,6 +313,80 @@ TEST_F(ItemQuery, TheChosenItemGoesIntoTheFirstEmptyLineOnce)
     EXPECT_EQ(messages.texts().value(0),
               QStringLiteral("明细表中已存在该产品编号对应的明细，请重新添加新的产品编号！"));
     EXPECT_TRUE(query->isVisible());
+}
+
+// Two open batches and a closed one, each with planned purchases and component requests; one
+// request of the first batch is already on the purchase order.
+class RequirementPicker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_POrder", "T_PMrph", "T_PMrpi", "T_EItem", "T_WStockQtyi"});
+        for (const char *sql : {
+                 "insert into T_POrder (F_ProdNo, F_Status) values (20261201, 0), (20261202, 0), "
+                 "(20261203, 1)",
+                 "insert into T_PMrph (F_ProdNo, F_ItemNo, F_PlanPurQty, F_Status) values "
+                 "(20261201, 'G1', 5, 0), (20261202, 'G2', 0, 0), (20261203, 'G3', 9, 0)",
+                 "insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, F_Status) values "
+                 "(20261201, 'M1', 30, 0), (20261201, 'M2', 8, 0), (20261202, 'M1', 4, 2), "
+                 "(20261203, 'M1', 6, 0)",
+                 "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_BuyerID) values "
+                 "('G1', '整机', '台', 'B1'), ('M1', '螺丝', '个', 'B2'), ('M2', '垫片', '个', 'B2')",
+                 "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
+                 "('M1', 'P1', 100), ('M1', 'P2', 20)"})
+            execute(QString::fromUtf8(sql));
+        lines.setMaxCols(18);
+        lines.setMaxRows(1);
+        lines.setText(1, 3, QStringLiteral("20261201"));
+        lines.setText(1, 4, QStringLiteral("M2"));
+        picker = new frmQueryItem;
+        picker->setPurchaseOrder(lines, [this](int row) { added << row; },
+                                 [] { return QStringLiteral("2026-12-30"); });
+        ASSERT_TRUE(picker->open());
+        picker->show();
+    }
+    void TearDown() override { delete picker.data(); }
+
+    qe::widgets::Grid lines;
+    QList<int> added;
+    QPointer<frmQueryItem> picker;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(RequirementPicker, ListsTheOpenBatchesRequirementsHeadersFirst)
+{
+    picker->cmdQuery_Click();
+    EXPECT_EQ(listed(picker->list(), 3),
+              (QStringList{QStringLiteral("G1"), QStringLiteral("M1"), QStringLiteral("M2")}));
+    EXPECT_EQ(picker->list().text(2, 8), QStringLiteral("120"));
+    EXPECT_EQ(picker->list().text(1, 8), QStringLiteral("0"));
+    picker->findChild<QLineEdit *>(QStringLiteral("txtBuyerID"))->setText(QStringLiteral("B2"));
+    picker->findChild<QLineEdit *>(QStringLiteral("txtEnd"))->setText(QStringLiteral("20261201"));
+    picker->cmdQuery_Click();
+    EXPECT_EQ(listed(picker->list(), 3), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
+}
+
+TEST_F(RequirementPicker, TheMarkedRequirementsBecomeNewLinesOnce)
+{
+    picker->cmdQuery_Click();
+    for (int row = 1; row <= picker->list().maxRows(); ++row)
+        picker->list().setText(row, 1, QStringLiteral("√"));
+    picker->cmdOK_Click();
+    ASSERT_EQ(lines.maxRows(), 3); // M2 of the batch was there already
+    EXPECT_EQ(lines.text(2, 4), QStringLiteral("G1"));
+    EXPECT_EQ(lines.text(3, 1), QStringLiteral("查询物料需求"));
+    EXPECT_EQ(lines.text(3, 10), QStringLiteral("30"));
+    EXPECT_EQ(lines.text(3, 18), QStringLiteral("2026-12-30"));
+    EXPECT_TRUE(lines.isCellLocked(3, 4));
+    EXPECT_EQ(added, (QList<int>{2, 3}));
+}
+
+TEST_F(RequirementPicker, ABoundThatIsNoNumberIsSaidAndListsNothing)
+{
+    picker->findChild<QLineEdit *>(QStringLiteral("txtStart"))->setText(QStringLiteral("abc"));
+    picker->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(picker->list().maxRows(), 0);
 }
 
 } // namespace
