@@ -14,6 +14,7 @@
 #include "RoutingFinder.h"
 #include "frmGetCProviderNo.h"
 #include "frmGetcurrencyAndPrice.h"
+#include "frmLocationQurey.h"
 #include "frmQuery.h"
 #include "frmQueryItem.h"
 #include "frmQueryPrice.h"
@@ -26,6 +27,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryAllOjdt"), [] { return new FrmQueryAllOjdt; });
     registry.add(QStringLiteral("frmGetCProviderNo"), [] { return new frmGetCProviderNo; });
     registry.add(QStringLiteral("frmGetcurrencyAndPrice"), [] { return new frmGetcurrencyAndPrice; });
+    registry.add(QStringLiteral("frmLocationQurey"), [] { return new frmLocationQurey; });
     registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmQueryAotoCode"), [] { return RoutingFinder::frmQueryAotoCode(); });
     registry.add(QStringLiteral("frmQueryItem"), [] { return new frmQueryItem; });

@@ -3,12 +3,15 @@
 #include "app/common/frmQueryPrice.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
 #include "app/common/frmQuery.h"
+#include "app/common/frmLocationQurey.h"
+#include "platform/widgets/NodeTree.h"
 #include "app/common/frmQueryItem.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -387,6 +390,65 @@ TEST_F(RequirementPicker, ABoundThatIsNoNumberIsSaidAndListsNothing)
     picker->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(picker->list().maxRows(), 0);
+}
+
+// Three orders, one without a customer order number; the order tree shows the two newest.
+class LocateDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_BOrderh", "T_BOrderi", "T_EItem", "T_BCustom"});
+        for (const char *sql : {
+                 "insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_CorderNo) values "
+                 "(20060105001, '2006-01-05', 'C1', 'PO-1'), (20060210001, '2006-02-10', 'C2', 'PO-2'), "
+                 "(20060211001, '2006-02-11', 'C1', '')",
+                 "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, F_Status) values "
+                 "(20060105001, 1, 'I1', 0, 1), (20060210001, 1, 'I9', 20060201, 0), "
+                 "(20060211001, 1, 'I1', 20060202, 0)",
+                 "insert into T_EItem (F_ItemNo, F_ItemName) values ('I1', '外壳')",
+                 "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', ' 华南 ')"})
+            execute(QString::fromUtf8(sql));
+        for (const char *order : {"20060210001", "20060105001"})
+            tree.addNode(nullptr, QString::fromLatin1(order));
+        dialog = new frmLocationQurey;
+        dialog->getTreeName(tree, [this] { ++shown; });
+        ASSERT_TRUE(dialog->open());
+        dialog->show();
+    }
+    void TearDown() override { delete dialog.data(); }
+
+    qe::widgets::NodeTree tree;
+    int shown = 0;
+    QPointer<frmLocationQurey> dialog;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(LocateDialog, ListsTheLinesOfOrdersWithACustomerOrderNewestFirst)
+{
+    dialog->cmdQueryBCust_Click();
+    EXPECT_EQ(listed(dialog->list(), 1),
+              (QStringList{QStringLiteral("20060210001"), QStringLiteral("20060105001")}));
+    EXPECT_EQ(dialog->list().text(2, 3), QString()); // batch 0
+    EXPECT_EQ(dialog->list().text(2, 5), QStringLiteral("外壳"));
+    EXPECT_EQ(dialog->list().text(2, 8), QStringLiteral("华南"));
+    EXPECT_EQ(dialog->list().text(1, 5), QString()); // an item the master lacks
+    dialog->findChild<QLineEdit *>(QStringLiteral("txtOrderDate"))->setText(QStringLiteral("2006-01"));
+    dialog->cmdQueryBCust_Click();
+    EXPECT_EQ(listed(dialog->list(), 1), QStringList{QStringLiteral("20060105001")});
+    dialog->findChild<QComboBox *>(QStringLiteral("cbostatus"))->setCurrentIndex(0);
+    dialog->cmdQueryBCust_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("未查到指定记录，请重新输入！")});
+}
+
+TEST_F(LocateDialog, AChosenOrderIsSelectedInTheTreeAndShown)
+{
+    dialog->cmdQueryBCust_Click();
+    dialog->list().selectRow(1);
+    dialog->list().setActiveCell(2, 1);
+    dialog->cmdok_Click();
+    EXPECT_EQ(dialog->SendTreeValue(), 2);
+    EXPECT_EQ(tree.currentItem(), tree.node(2));
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
