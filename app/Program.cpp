@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "app/capture/CaptureWindows.h"
+#include "app/common/CommonWindows.h"
 #include "app/engineering/EngWindows.h"
 #include "app/finance/FinWindows.h"
 #include "app/navigator/FrmMainMenu.h"
@@ -49,6 +50,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     stockapp::registerWindows(windows);
     purchapp::registerWindows(windows);
     finapp::registerWindows(windows);
+    commonapp::registerWindows(windows);
 }
 
 } // namespace program

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/system/SysWindows.h"
 
 #include <QApplication>
 
@@ -13,5 +14,6 @@ int main(int argc, char **argv)
     const int early = shell::startUp();
     if (early >= 0)
         return early;
+    sysapp::startBackupSchedule(&app);
     return app.exec();
 }

@@ -59,7 +59,8 @@ prepare() {
 
 # The private server is ours to start when my.ini names no server or names that one.
 if ! grep -qs '^\[serverIP\]' "$bin/my.ini" || grep -qsF "key=$sock" "$bin/my.ini"; then
-    bash "$root/scripts/dbserver.sh" start "$server" "$database" "${database}_pic"
+    # A restore loads a backup into databases of its own ("<company>_rs..."), then switches.
+    bash "$root/scripts/dbserver.sh" start "$server" "$database" "${database}_pic" "${database}_rs*"
     prepare "$database" main
     prepare "${database}_pic" pic
     "$bin/qe-myini" "$bin/my.ini" "$server/credentials" "$database"

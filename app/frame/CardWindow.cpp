@@ -244,7 +244,7 @@ QString CardWindow::columnList(const QString &pattern) const
     QStringList columns;
     for (const FieldBinding &f : fields().fields())
         if (f.name != m_card.keyField)
-            columns.append(pattern.arg(f.property));
+            columns.append(pattern.contains(QLatin1String("%1")) ? pattern.arg(f.property) : pattern);
     return columns.join(QStringLiteral(", "));
 }
 

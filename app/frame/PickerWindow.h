@@ -142,6 +142,9 @@ protected:
     // The one row a double-click on a data row (or the window's single-row confirm) writes
     // back; an empty pick when there is none to write.
     virtual Pick chosenRow() const = 0;
+    // What a double-click on a data row does once that row is the active one: by default it
+    // writes chosenRow() back and closes; a picker that may refuse the row overrides it.
+    virtual void pickActiveRow() { choose(chosenRow()); }
 
     // Enter on a button of the picker that holds the focus clicks it, as a click would.
     void keyPressEvent(QKeyEvent *event) override;

@@ -79,7 +79,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     auto *fields = new QGridLayout(page);
     fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page), 0, 0);
     fields->addWidget(m_first, 0, 1);
-    fields->addWidget(label(QStringLiteral("Label5"), QStringLiteral("至"), page), 0, 2);
+    fields->addWidget(label(QStringLiteral("Label5"), m_printDeclaration.toLabel, page), 0, 2);
     fields->addWidget(m_last, 0, 3);
     fields->setRowStretch(1, 1);
 

@@ -19,6 +19,7 @@ struct PrintDeclaration {
     // empty: the window's own name through T_SModule, with the window wording.
     QString runRight;
     QString rangeLabel;   // the label before the first number ("退料单号")
+    QString toLabel = QStringLiteral("至"); // the label between the two numbers
     QString templatePath; // below the reports folder ("\Warehouse\WPurOut\RptWPurOut.dnr")
     QString query;        // the report's statement up to its conditions
     QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")

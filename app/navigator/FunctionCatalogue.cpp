@@ -637,6 +637,35 @@ const PrintTemplate printTemplateTable[] = {
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
+    {"日记账分录", "Finance/Fojdt/RptFOjdt.dnr"},
+    {"销售报表", "Public/POrder/RptPorder1.dnr"},
+    {"销售员业绩表", "Public/POrder/RptPorder2.DNR"},
+    {"客户订单跟进", "Public/POrder/RptPorder3.dnr"},
+    {"订单出货明细（依客户）", "Public/POrder/RptPorder4.dnr"},
+    {"订单出货明细（依批号）", "Public/POrder/RptPorder5.dnr"},
+    {"订单类型(批号)", "Public/POrder/RptPorder6.dnr"},
+};
+
+// The SQL reports the program ships, filed in the report tree beside the templates; a
+// report a user has changed since is left as it is.
+const struct {
+    const char *name;
+    const char *sql;
+} sqlReportTable[] = {
+    {"库存数量一览",
+     "select s.F_ItemNo as 物料编码, e.F_ItemName as 物料名称, e.F_ItemDesc as 规格, "
+     "s.F_PlaceID as 储位, p.F_PlaceName as 储位名称, s.F_StockQty as 即时库存 "
+     "from T_WStockQtyi s left join T_EItem e on e.F_ItemNo = s.F_ItemNo "
+     "left join T_WPlace p on p.F_PlaceID = s.F_PlaceID order by s.F_ItemNo, s.F_PlaceID"},
+    {"客户订单查询",
+     "select h.F_OrderNo as 订单单号, h.F_OrderDate as 接单日期, h.F_CustNo as 客户编号, "
+     "c.F_CustName as 客户简称, h.F_COrderNo as 客户订单号 from T_BOrderh h "
+     "left join T_BCustom c on c.F_CustNo = h.F_CustNo where h.F_CustNo = [%客户编号] "
+     "order by h.F_OrderNo desc"},
+    {"我的使用日记",
+     "select F_ModuleID as 功能代号, F_IPAddress as IP地址, F_StartTime as 开始时间, "
+     "F_EndTime as 结束时间 from T_SLog where F_UserID = '[?USERID]' "
+     "order by F_StartTime desc"},
 };
 
 } // namespace
@@ -660,6 +689,10 @@ void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder, const Q
                                 "f_type = values(f_type), f_FileDis = values(f_FileDis)"),
                  {QString::fromUtf8(t.name), title,
                   reportsFolder + QLatin1Char('/') + QString::fromLatin1(t.file)}});
+    for (const auto &report : sqlReportTable)
+        db.exec({QStringLiteral("insert ignore into t_sqlreport (f_Name, f_Type, f_SqlText) "
+                                "values (?, ?, ?)"),
+                 {QString::fromUtf8(report.name), title, QString::fromUtf8(report.sql)}});
     db.exec({QStringLiteral("insert ignore into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) "
                             "values (?, 'Report', ?)"),
              {userId, group}});

@@ -94,9 +94,10 @@ std::span<const PrintTemplate> printTemplates();
 // t_sspecmodule (module 'Report').
 inline constexpr const char *programFormsGroup = "QE01";
 inline constexpr const char *programFormsTitle = "系统单据格式";
-// Files the program's templates in the print tree: the report group, a T_PrintReport row per
-// template naming its file in reportsFolder (rows already there take the current file), and
-// the account's special right for the group.
+// Files the program's templates in the print tree and its SQL reports in the report tree: the
+// report group, a T_PrintReport row per template naming its file in reportsFolder (rows already
+// there take the current file), a t_sqlreport row per report not stored yet, and the account's
+// special right for the group.
 void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder, const QString &userId);
 
 // The entry of a leaf text, compared exactly; nullptr when the text has none.

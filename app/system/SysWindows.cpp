@@ -1,11 +1,14 @@
 #include "SysWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "BackupSchedule.h"
 #include "FrmQuerySlog.h"
 #include "GrantWindows.h"
 #include "frmQueryDepartment.h"
 #include "frmSCompany.h"
 #include "frmSCurrency.h"
+#include "frmSDataBackup.h"
+#include "frmSDataRestore.h"
 #include "frmSDepartment.h"
 #include "frmSLog.h"
 #include "frmSUnit.h"
@@ -23,6 +26,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryDepartment"), [] { return new frmQueryDepartment; });
     registry.add(QStringLiteral("frmSCompany"), [] { return new frmSCompany; });
     registry.add(QStringLiteral("frmSCurrency"), [] { return new frmSCurrency; });
+    registry.add(QStringLiteral("frmSDataBackup"), [] { return new frmSDataBackup; });
+    registry.add(QStringLiteral("frmSDataRestore"), [] { return new frmSDataRestore; });
     registry.add(QStringLiteral("frmSDepartment"), [] { return new frmSDepartment; });
     registry.add(QStringLiteral("frmSLog"), [] { return new frmSLog; });
     registry.add(QStringLiteral("frmSPackageMode"), [] { return ValueListWindow::frmSPackageMode(); });
@@ -32,6 +37,11 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmSUnit"), [] { return new frmSUnit; });
     registry.add(QStringLiteral("frmSUserRight"), [] { return new frmSUserRight; });
     registry.add(QStringLiteral("FrmSUserPassword"), [] { return new FrmSUserPassword; });
+}
+
+void startBackupSchedule(QObject *owner)
+{
+    new BackupScheduler(owner);
 }
 
 } // namespace sysapp

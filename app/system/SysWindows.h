@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 namespace shell {
 class WindowRegistry;
 }
@@ -8,5 +10,7 @@ class WindowRegistry;
 namespace sysapp {
 
 void registerWindows(shell::WindowRegistry &registry);
+// Makes the scheduled backups of config.ini while the owner (the program) lives.
+void startBackupSchedule(QObject *owner);
 
 } // namespace sysapp

@@ -6,6 +6,9 @@
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/report/FrmReports.h"
+#include "app/common/CommonWindows.h"
+#include "app/shell/WindowRegistry.h"
+#include <QMdiSubWindow>
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 
@@ -256,6 +259,21 @@ TEST_F(Navigator, ReportEntriesNeedTheirGroupRight)
     qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('u1', 'OtherModule', 'G1')"));
     nav.ReportView_NodeClick(report);
     EXPECT_EQ(messages.texts(), QStringList{shell::notAvailableText(QStringLiteral("FrmAReportView"))});
+
+    // With the runner in the program, every click opens a runner of its own on the report.
+    messages.clear();
+    commonapp::registerWindows(shell::WindowRegistry::instance());
+    nav.ReportView_NodeClick(report);
+    nav.ReportView_NodeClick(report);
+    QList<QWidget *> runners;
+    for (QMdiSubWindow *sub : subWindows())
+        if (sub->widget()->inherits("commonapp::FrmAReportView"))
+            runners << sub->widget();
+    ASSERT_EQ(runners.size(), 2);
+    EXPECT_EQ(runners.first()->property("StrSql").toString(), QStringLiteral("月报"));
+    EXPECT_EQ(runners.first()->windowTitle(), QStringLiteral("月报"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    shell::WindowRegistry::instance().remove(QStringLiteral("FrmAReportView"));
 }
 
 } // namespace

@@ -13,4 +13,10 @@ const qe::db::Statement &stockRecountStatement();
 // the recount costs at least, against which its speed is measured.
 const qe::db::Statement &stockMovementTotals();
 
+// Every line of every movement source as one row, for the stock lists: F_ItemNo, F_DocType
+// (the source's name: "盘盈", "仓库入库" ... "成品退货"), F_DocNo, F_DocDate, F_PlaceID (the
+// receiving place of a transfer-in), F_InQty and F_OutQty (the one the source moves, the
+// other 0). A "union all" to select from.
+const QString &stockMovementLines();
+
 } // namespace suitestore

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace commonapp {
+
+// The window of that class a window hands its result to: its one instance, opened now in the
+// main window at the top with its left edge at the caller's, or, when it is open already,
+// left where it is. nullptr when it cannot be opened (its refusal shown).
+QWidget *showBeside(const QString &className, QWidget &caller);
+
+} // namespace commonapp

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/frame/CardWindow.h"
+
+class QComboBox;
+class QTreeWidgetItem;
+
+namespace frame {
+class AttachmentList;
+}
+namespace qe::widgets {
+class NodeTree;
+}
+
+namespace commonapp {
+
+// "文件管理": the company's document register, each document filed under a document group
+// (the special-right groups of module "Doc"), opened only by a user holding its group's right,
+// with a log that every creation, change and opening appends to, and its attached files.
+class FrmADocmanager : public frame::CardWindow {
+    Q_OBJECT
+public:
+    explicit FrmADocmanager(QWidget *parent = nullptr);
+
+    qe::widgets::NodeTree &tredocmanager() const { return *m_tree; }
+    frame::AttachmentList &attachments() const { return *m_attachments; }
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    // Does for the tree's selected node what a click on it does.
+    Q_INVOKABLE void TreeviewClick();
+
+protected:
+    void loadOwnSteps() override;
+    void setAddDefaults() override;
+    bool findRecord(const QString &key) override;
+    void insertRecord() override;
+    bool updateRecord() override;
+
+private:
+    void nodeClick(QTreeWidgetItem *node);
+    void BuildGroupTree();
+    // Today's entry of the log: the date, the user and what was done (",创建;" ...).
+    static QString logEntry(const char *what);
+    qlonglong shownCode() const;
+
+    qe::widgets::NodeTree *m_tree;
+    frame::AttachmentList *m_attachments;
+};
+
+} // namespace commonapp

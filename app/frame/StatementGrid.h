@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/db/Statement.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace qe::db {
+class QueryRunner;
+struct TextRows;
+} // namespace qe::db
+namespace qe::widgets {
+class Grid;
+}
+
+namespace frame {
+
+// Fills a grid from one read statement run on a query runner of its own, so the window stays
+// alive while the rows come: they are appended batch by batch as the server sends them, and
+// the last is followed by one empty row (the totals row of the windows that total a column).
+// A grid that keeps its designed columns is filled by column number; one headed by the result
+// takes one column per result column, headed by its name and a blank. "Stop" and the window's
+// close end the server's query, keeping the rows shown.
+class StatementGrid : public QObject {
+    Q_OBJECT
+public:
+    enum class Columns { Designed, FromResult };
+
+    StatementGrid(qe::widgets::Grid &grid, Columns columns, QObject *parent = nullptr);
+    ~StatementGrid() override;
+
+    // Empties the grid and starts the statement; a run still going is stopped first.
+    void run(const qe::db::Statement &statement);
+    void stop();
+    bool isRunning() const;
+    qe::widgets::Grid &grid() const { return m_grid; }
+    const QStringList &resultColumns() const { return m_columns; }
+    // Whether the last row is followed by an empty one (so unless said otherwise).
+    void setEmptyLastRow(bool empty) { m_emptyLastRow = empty; }
+
+    // From now on a header double-click on a filled grid sorts it by the clicked column, and
+    // Ctrl with the left button in the last row totals the column above.
+    void enableSortAndTotals();
+
+    // The result rows (all but the empty last) ordered by a column, ascending and descending
+    // in turn, one order for the whole grid: the first sort is ascending.
+    void sortByColumn(int col);
+    // Writes into the last row, in the active cell's column, the total of the numbers the
+    // cells above begin with; only while the active cell is in the last row.
+    void totalActiveColumn();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    // The run has ended: all rows shown, stopped, or failed (error holds the server's text).
+    void ended(const QString &error);
+
+private:
+    void showRows(const qe::db::TextRows &rows);
+    void end(const QString &error);
+
+    qe::widgets::Grid &m_grid;
+    Columns m_columnsFrom;
+    qe::db::QueryRunner *m_runner;
+    QStringList m_columns;
+    QList<bool> m_numeric;
+    bool m_shaped = false;
+    bool m_ascendingNext = true;
+    bool m_emptyLastRow = true;
+};
+
+} // namespace frame

@@ -1,0 +1,214 @@
+#include "BackupSchedule.h"
+
+#include "DatabaseTools.h"
+#include "app/shell/Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace sysapp {
+
+namespace {
+
+QString &configPath()
+{
+    static QString path;
+    return path;
+}
+
+// The keys of a kind: the folder, the row count, and the key a row's day is kept under.
+struct ScheduleKeys {
+    QString folder;
+    QString count;
+    QString day;
+};
+
+ScheduleKeys keysOf(ScheduleKind kind)
+{
+    switch (kind) {
+    case ScheduleKind::Daily:
+        return {QStringLiteral("daypath"), QStringLiteral("daybaknum"), {}};
+    case ScheduleKind::Weekly:
+        return {QStringLiteral("weekpath"), QStringLiteral("weekbaknum"),
+                QStringLiteral("weekbakweek")};
+    case ScheduleKind::Monthly:
+        return {QStringLiteral("monthpath"), QStringLiteral("monthbaknum"),
+                QStringLiteral("monthbakmonth")};
+    }
+    return {};
+}
+
+// The row's day as Qt counts it: a weekday 1 (Monday) to 7, or a day of the month.
+bool dayMatches(ScheduleKind kind, const QString &day, const QDate &date)
+{
+    switch (kind) {
+    case ScheduleKind::Daily:
+        return true;
+    case ScheduleKind::Weekly: {
+        const int sundayFirst = int(weekdayTexts().indexOf(day));
+        return sundayFirst >= 0 && (sundayFirst == 0 ? 7 : sundayFirst) == date.dayOfWeek();
+    }
+    case ScheduleKind::Monthly:
+        return day.toInt() == date.day();
+    }
+    return false;
+}
+
+} // namespace
+
+QString configIniPath()
+{
+    return configPath().isEmpty()
+               ? QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini")
+               : configPath();
+}
+
+void setConfigIniPath(const QString &path)
+{
+    configPath() = path;
+}
+
+QString schedulePrefix(ScheduleKind kind)
+{
+    switch (kind) {
+    case ScheduleKind::Daily:
+        return QStringLiteral("daybak");
+    case ScheduleKind::Weekly:
+        return QStringLiteral("weekbak");
+    case ScheduleKind::Monthly:
+        return QStringLiteral("monthbak");
+    }
+    return {};
+}
+
+ScheduleList readSchedule(ScheduleKind kind)
+{
+    QSettings ini(configIniPath(), QSettings::IniFormat);
+    const QString prefix = schedulePrefix(kind);
+    const ScheduleKeys keys = keysOf(kind);
+    ini.beginGroup(prefix);
+    ScheduleList list{ini.value(keys.folder).toString(), {}};
+    const int count = ini.value(keys.count).toInt();
+    for (int n = 1; n <= count; ++n)
+        list.rows.append({keys.day.isEmpty() ? QString() : ini.value(keys.day + QString::number(n)).toString(),
+                          ini.value(prefix + QStringLiteral("time") + QString::number(n)).toString(),
+                          ini.value(prefix + QString::number(n)).toString()});
+    return list;
+}
+
+void writeSchedule(ScheduleKind kind, const ScheduleList &list)
+{
+    QSettings ini(configIniPath(), QSettings::IniFormat);
+    const QString prefix = schedulePrefix(kind);
+    const ScheduleKeys keys = keysOf(kind);
+    ini.beginGroup(prefix);
+    ini.setValue(keys.folder, list.folder);
+    ini.setValue(keys.count, int(list.rows.size()));
+    for (int n = 1; n <= list.rows.size(); ++n) {
+        const ScheduleRow &row = list.rows[n - 1];
+        if (!keys.day.isEmpty())
+            ini.setValue(keys.day + QString::number(n), row.day);
+        ini.setValue(prefix + QStringLiteral("time") + QString::number(n), row.time);
+        ini.setValue(prefix + QString::number(n), row.content);
+    }
+    ini.endGroup();
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        throw std::runtime_error(QStringLiteral("无法写入 %1").arg(configIniPath()).toStdString());
+}
+
+const QStringList &weekdayTexts()
+{
+    static const QStringList days{QStringLiteral("星期日"), QStringLiteral("星期一"),
+                                  QStringLiteral("星期二"), QStringLiteral("星期三"),
+                                  QStringLiteral("星期四"), QStringLiteral("星期五"),
+                                  QStringLiteral("星期六")};
+    return days;
+}
+
+bool isBackupTime(const QString &time)
+{
+    if (time.size() != 8 || time[2] != u':' || time[5] != u':')
+        return false;
+    const int limits[] = {23, 59, 59};
+    for (int part = 0; part < 3; ++part) {
+        const QString digits = time.mid(part * 3, 2);
+        if (!digits[0].isDigit() || !digits[1].isDigit() || digits.toInt() > limits[part])
+            return false;
+    }
+    return true;
+}
+
+QString scheduleRowError(ScheduleKind kind, const ScheduleRow &row)
+{
+    if (kind == ScheduleKind::Weekly && row.day.isEmpty())
+        return QStringLiteral("请选择在星期几备份！");
+    if (kind == ScheduleKind::Monthly && row.day.isEmpty())
+        return QStringLiteral("请选择在月的第几天备份！");
+    if (row.time.isEmpty())
+        return QStringLiteral("备份时间不能为空！");
+    if (!isBackupTime(row.time))
+        return QStringLiteral("备份时间格式不正确，正确的例如23:59:59！");
+    if (row.content.isEmpty())
+        return QStringLiteral("请选择备份内容！");
+    return {};
+}
+
+std::optional<QDateTime> dueBetween(ScheduleKind kind, const ScheduleRow &row,
+                                    const QDateTime &after, const QDateTime &upTo)
+{
+    if (!isBackupTime(row.time))
+        return std::nullopt;
+    const QTime time = QTime::fromString(row.time, QStringLiteral("HH:mm:ss"));
+    for (QDate day = after.date(); day <= upTo.date(); day = day.addDays(1)) {
+        const QDateTime at(day, time);
+        if (at > after && at <= upTo && dayMatches(kind, row.day, day))
+            return at;
+    }
+    return std::nullopt;
+}
+
+QString scheduledBackupName(const QDateTime &due)
+{
+    return backupStamp(due) + QStringLiteral(".bak");
+}
+
+BackupScheduler::BackupScheduler(QObject *parent)
+    : QObject(parent), m_lastLook(QDateTime::currentDateTime())
+{
+    m_timer.setInterval(30000);
+    connect(&m_timer, &QTimer::timeout, this, [this] { look(QDateTime::currentDateTime()); });
+    m_timer.start();
+}
+
+void BackupScheduler::look(const QDateTime &now)
+{
+    const QDateTime after = m_lastLook;
+    m_lastLook = now;
+    if (shell::Session::current().userId.isEmpty())
+        return; // nobody is logged in: no account to back up with
+    for (ScheduleKind kind : {ScheduleKind::Daily, ScheduleKind::Weekly, ScheduleKind::Monthly}) {
+        const ScheduleList list = readSchedule(kind);
+        for (const ScheduleRow &row : list.rows) {
+            const auto due = dueBetween(kind, row, after, now);
+            if (!due || list.folder.isEmpty())
+                continue;
+            auto *backup = new BackupRun(this);
+            const QString file = QDir(list.folder).filePath(scheduledBackupName(*due));
+            connect(backup, &BackupRun::finished, this, [backup, file](const QString &error) {
+                if (!error.isEmpty())
+                    qWarning("scheduled backup %s failed: %s", qPrintable(file), qPrintable(error));
+                backup->deleteLater();
+            });
+            try {
+                backup->start(row.content, file);
+            } catch (const std::exception &e) {
+                qWarning("scheduled backup %s failed: %s", qPrintable(file), e.what());
+                backup->deleteLater();
+            }
+        }
+    }
+}
+
+} // namespace sysapp

@@ -1,0 +1,295 @@
+#include "app/system/BackupSchedule.h"
+#include "app/system/DatabaseTools.h"
+#include "app/system/frmSDataBackup.h"
+#include "app/system/frmSDataRestore.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalar;
+using namespace sysapp;
+
+namespace {
+
+// Backup and restore run the server's client tools against this test's own database.
+class DataBackup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        qe::test::clearTables({"T_SDepartment"});
+        execute(QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
+        execute(QStringLiteral("insert into T_SDepartment (F_DepartmentID, F_DepartmentName) "
+                               "values ('D1', '生产部'), ('D2', '品保部')"));
+        previous = qe::ui::setFileHandler([this](const qe::ui::FileRequest &request) {
+            requests.append(request);
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+    }
+    void TearDown() override { qe::ui::setFileHandler(previous); }
+
+    static QString departments()
+    {
+        return scalar(QStringLiteral("select group_concat(F_DepartmentID, '=', F_DepartmentName "
+                                     "order by F_DepartmentID) from T_SDepartment"))
+            .toString();
+    }
+    static int workDatabases()
+    {
+        return scalar(QStringLiteral("select count(*) from information_schema.schemata where "
+                                     "schema_name like '%\\_rs\\_%'"))
+            .toInt();
+    }
+    // Makes a backup of the content through the window, into the test's folder.
+    QString backUp(const QString &content)
+    {
+        frmSDataBackup window;
+        EXPECT_TRUE(window.open());
+        window.findChild<QComboBox *>(QStringLiteral("cboSelBak"))->setCurrentText(content);
+        answers = {folder.filePath(QStringLiteral("mine.bak"))};
+        QSignalSpy ended(&window, &frmSDataBackup::backupEnded);
+        window.cmdBackup_Click();
+        EXPECT_TRUE(ended.wait(60000));
+        const QStringList made = QDir(folder.path()).entryList({QStringLiteral("*.bak")});
+        return made.size() == 1 ? folder.filePath(made.first()) : QString();
+    }
+    void restore(const QString &file)
+    {
+        frmSDataRestore window;
+        ASSERT_TRUE(window.open());
+        answers = {file};
+        messages.answerNext(qe::ui::Answer::Yes);
+        QSignalSpy ended(&window, &frmSDataRestore::restoreEnded);
+        window.cmdRestore_Click();
+        ASSERT_TRUE(ended.wait(60000));
+    }
+
+    QTemporaryDir folder;
+    QStringList answers;
+    QList<qe::ui::FileRequest> requests;
+    qe::ui::FileHandler previous;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(DataBackup, OneTableBacksUpUnderItsProposedNameAndRestoresOverLaterChanges)
+{
+    const QString file = backUp(QStringLiteral("T_SDepartment"));
+    ASSERT_FALSE(file.isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_TRUE(QFileInfo(file).fileName().endsWith(QStringLiteral("_T_SDepartment.bak")));
+    EXPECT_EQ(QFileInfo(file).fileName().size(), 15 + 1 + 13 + 4);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("备份成功！")});
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("系统-数据备份"));
+    QFile dump(file);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(dump.readAll().contains("CREATE DATABASE"));
+
+    execute(QStringLiteral("delete from T_SDepartment where F_DepartmentID = 'D1'"));
+    execute(QStringLiteral("insert into T_SDepartment (F_DepartmentID, F_DepartmentName) "
+                           "values ('D9', '后来的')"));
+    messages.clear();
+    restore(file);
+    EXPECT_EQ(messages.texts().size(), 1); // the question alone
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("您确定要使用\"%1\"来恢复数据库吗（此过程不可逆！）？").arg(file));
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+    EXPECT_EQ(workDatabases(), 0);
+}
+
+TEST_F(DataBackup, WholeBackupHoldsBothDatabasesAndRestoresThemTogether)
+{
+    execute(QStringLiteral("insert into %1_pic.T_EPicture (F_ItemNo, F_No) values ('I1', 3)")
+                .arg(qe::test::databaseName()));
+    const QString file = backUp(QStringLiteral("全部"));
+    ASSERT_FALSE(file.isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(QFileInfo(file).fileName().size(), 19); // yyyyMMdd_hhmmss.bak
+
+    execute(QStringLiteral("delete from T_SDepartment"));
+    execute(QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
+    restore(file);
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1_pic.T_EPicture")
+                         .arg(qe::test::databaseName()))
+                  .toInt(),
+              1);
+    EXPECT_EQ(workDatabases(), 0);
+}
+
+TEST_F(DataBackup, ARestoreThatFailsHalfWayLeavesTheCompanyDatabaseWhole)
+{
+    const QString file = backUp(QStringLiteral("T_SDepartment"));
+    ASSERT_FALSE(file.isEmpty());
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::Append));
+    broken.write("INSERT INTO this is not sql;\n");
+    broken.close();
+    execute(QStringLiteral("delete from T_SDepartment where F_DepartmentID = 'D1'"));
+    messages.clear();
+    restore(file);
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[1].startsWith(QStringLiteral("恢复失败，数据库未做任何改变：")));
+    EXPECT_EQ(departments(), QStringLiteral("D2=品保部"));
+    EXPECT_EQ(workDatabases(), 0);
+}
+
+TEST_F(DataBackup, ARestoreAsksFirstAndAMissingFileIsSaidSo)
+{
+    frmSDataRestore window;
+    ASSERT_TRUE(window.open());
+    answers = {folder.filePath(QStringLiteral("none.bak"))};
+    window.cmdRestore_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("文件不存在！")});
+    EXPECT_EQ(requests.last().filter, QStringLiteral("*.bak"));
+
+    QFile file(folder.filePath(QStringLiteral("x.bak")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("DELETE FROM T_SDepartment;\n");
+    file.close();
+    messages.clear();
+    answers = {file.fileName()};
+    messages.answerNext(qe::ui::Answer::No);
+    window.cmdRestore_Click();
+    EXPECT_EQ(messages.messages().first().defaultAnswer, qe::ui::Answer::No);
+    EXPECT_FALSE(window.isRestoring());
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+}
+
+TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
+{
+    EXPECT_TRUE(backUp(QStringLiteral("T_NoSuchTable")).isEmpty());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("备份失败：")));
+}
+
+TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)
+{
+    frmSDataBackup window;
+    ASSERT_TRUE(window.open());
+    answers = {QStringLiteral("//srv/share/x.bak")};
+    window.cmdBackup_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不允许备份到其他机器上，请选择本机目录！")});
+    EXPECT_FALSE(window.isBackingUp());
+}
+
+TEST_F(DataBackup, TheAccountReachesTheToolsOnlyThroughAPrivateOptionFileThatGoes)
+{
+    QString path;
+    QStringList arguments;
+    {
+        ClientOptions options;
+        path = options.argument().section(u'=', 1);
+        arguments = dumpArguments(options, QStringLiteral("全部"), QStringLiteral("/tmp/x.bak"));
+        EXPECT_EQ(QFile(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(qgetenv("QE_TEST_PASSWORD")));
+        EXPECT_EQ(arguments.first(), options.argument());
+        EXPECT_EQ(arguments.mid(arguments.size() - 3),
+                  (QStringList{QStringLiteral("--databases"), options.database(),
+                               options.pictureDatabase()}));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(arguments.join(u' ').contains(QString::fromLocal8Bit(qgetenv("QE_TEST_PASSWORD"))));
+}
+
+TEST(BackupNames, HostRuleAndProposedNames)
+{
+    EXPECT_EQ(toolHost(QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5")), QStringLiteral("localhost"));
+    EXPECT_EQ(toolHost(QString(), QStringLiteral("10.0.0.5")), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(toolHost(QStringLiteral("db1"), QStringLiteral("10.0.0.5")), QStringLiteral("db1"));
+    const QString stamp = backupStamp(QDateTime(QDate(2013, 8, 27), QTime(9, 30, 5)));
+    EXPECT_EQ(backupFileName(stamp, QStringLiteral("全部")), QStringLiteral("20130827_093005.bak"));
+    EXPECT_EQ(backupFileName(stamp, QStringLiteral("T_SUser")),
+              QStringLiteral("20130827_093005_T_SUser.bak"));
+    EXPECT_EQ(backupFileName(stamp, QString()), QStringLiteral("20130827_093005_.bak"));
+}
+
+TEST(BackupSchedule, TimesAreEightCharactersOnTheTwentyFourHourClock)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"23:59:59", true}, {"00:00:00", true}, {"9:00:00", false},  {"24:00:00", false},
+        {"12:60:00", false}, {"12-00-00", false}, {"12:00:6a", false}, {"", false}};
+    for (const auto &[time, valid] : cases)
+        EXPECT_EQ(isBackupTime(QString::fromLatin1(time)), valid) << time;
+}
+
+TEST(BackupSchedule, RowsAreCheckedInTheOrderOfTheirColumns)
+{
+    const struct {
+        ScheduleKind kind;
+        const char *day, *time, *content, *error;
+    } cases[] = {
+        {ScheduleKind::Weekly, "", "", "", "请选择在星期几备份！"},
+        {ScheduleKind::Monthly, "", "", "", "请选择在月的第几天备份！"},
+        {ScheduleKind::Daily, "", "", "全部", "备份时间不能为空！"},
+        {ScheduleKind::Daily, "", "9:00:00", "全部", "备份时间格式不正确，正确的例如23:59:59！"},
+        {ScheduleKind::Weekly, "星期一", "23:00:00", "", "请选择备份内容！"},
+        {ScheduleKind::Monthly, "31", "23:00:00", "T_SUser", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scheduleRowError(c.kind, {QString::fromUtf8(c.day), QString::fromUtf8(c.time),
+                                            QString::fromUtf8(c.content)}),
+                  QString::fromUtf8(c.error));
+}
+
+TEST(BackupSchedule, ARowIsDueOnceOnItsDayAtItsTime)
+{
+    const QDateTime monday(QDate(2026, 12, 14), QTime(22, 59, 40));
+    const QDateTime later = monday.addSecs(30);
+    const ScheduleRow weekly{QStringLiteral("星期一"), QStringLiteral("23:00:00"), WholeDatabase};
+    EXPECT_EQ(dueBetween(ScheduleKind::Weekly, weekly, monday, later),
+              QDateTime(QDate(2026, 12, 14), QTime(23, 0)));
+    EXPECT_FALSE(dueBetween(ScheduleKind::Weekly, weekly, later, later.addSecs(30)));
+    EXPECT_FALSE(dueBetween(ScheduleKind::Weekly, weekly, monday.addDays(1), later.addDays(1)));
+    const ScheduleRow monthly{QStringLiteral("31"), QStringLiteral("00:00:00"), WholeDatabase};
+    const QDateTime beforeMidnight(QDate(2026, 12, 30), QTime(23, 59, 50));
+    EXPECT_EQ(dueBetween(ScheduleKind::Monthly, monthly, beforeMidnight, beforeMidnight.addSecs(30)),
+              QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(scheduledBackupName(QDateTime(QDate(2026, 12, 31), QTime(0, 0))),
+              QStringLiteral("20261231_000000.bak"));
+}
+
+TEST_F(DataBackup, ASavedListIsInConfigIniAndComesBackWithTheWindow)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    {
+        frmSDataBackup window;
+        ASSERT_TRUE(window.open());
+        EXPECT_EQ(window.scheduleGrid(ScheduleKind::Weekly).maxRows(), 0);
+        window.saveSchedule(ScheduleKind::Weekly);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先选择备份路径！")});
+        answers = {folder.path()};
+        window.choosePath(ScheduleKind::Weekly);
+        window.addRow(ScheduleKind::Weekly);
+        qe::widgets::Grid &grid = window.scheduleGrid(ScheduleKind::Weekly);
+        grid.setText(1, 2, QStringLiteral("星期一"));
+        grid.setText(1, 3, QStringLiteral("23:00:00"));
+        grid.setText(1, 4, QStringLiteral("全部"));
+        messages.clear();
+        window.saveSchedule(ScheduleKind::Weekly);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("创建自动备份成功！")});
+    }
+    const ScheduleList stored = readSchedule(ScheduleKind::Weekly);
+    EXPECT_EQ(stored.folder, folder.path());
+    ASSERT_EQ(stored.rows.size(), 1);
+    EXPECT_EQ(stored.rows.first(),
+              (ScheduleRow{QStringLiteral("星期一"), QStringLiteral("23:00:00"), WholeDatabase}));
+    frmSDataBackup again;
+    ASSERT_TRUE(again.open());
+    EXPECT_EQ(again.pathLabel(ScheduleKind::Weekly).text(), folder.path());
+    EXPECT_EQ(again.scheduleGrid(ScheduleKind::Weekly).text(1, 2), QStringLiteral("星期一"));
+    setConfigIniPath({});
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "app/common/FrmADocmanager.h"
+#include "app/frame/AttachmentList.h"
+#include "app/shell/Session.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using commonapp::FrmADocmanager;
+using qe::test::execute;
+using qe::test::scalar;
+using toolbar::Command;
+
+namespace {
+
+// The register of a user holding every right of its code and the right of the group 制度.
+class DocumentRegister : public qe::test::WindowTest<FrmADocmanager> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        qe::test::clearTables({"t_docmanager", "t_atc1", "T_SUser", "T_SSpecModule", "T_SSpecRight",
+                               "T_SModule", "T_SRight", "T_SLog"});
+        execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
+                               "values ('Doc', 'D1', '制度'), ('Doc', 'D2', '合同')"));
+        execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                               "values ('Aap048', '文件管理', 'FrmADocmanager')"));
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                               "F_AddRight, F_ModifyRight, F_DeleteRight, F_QueryRight) values "
+                               "('U1', 'Aap048', 1, 1, 1, 1, 1)"));
+        execute(QStringLiteral("insert into T_SSpecRight values ('U1', 'Doc', 'D1')"));
+        addUser(QStringLiteral("U1"), QStringLiteral("u1"), QStringLiteral("secret"));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+        previous = qe::ui::setFileHandler([this](const qe::ui::FileRequest &) {
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+        QFile file(folder.filePath(QStringLiteral("手册.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("handbook");
+    }
+    void TearDown() override
+    {
+        qe::ui::setFileHandler(previous);
+        WindowTest::TearDown();
+    }
+    template <class Field = QLineEdit> Field &box(const char *name) const
+    {
+        return *window->findChild<Field *>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir folder;
+    QStringList answers;
+    qe::ui::FileHandler previous;
+};
+
+TEST_F(DocumentRegister, ANewDocumentIsLoggedAndItsFileCopiedWhenSaved)
+{
+    open();
+    click(Command::Add);
+    box<QComboBox>("doctype").setCurrentText(QStringLiteral("制度"));
+    box("docname").setText(QStringLiteral(" 员工手册 "));
+    answers = {folder.filePath(QStringLiteral("手册.txt"))};
+    window->attachments().cmdAdd_Click();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("附件没有保存")});
+    QDir().mkpath(folder.filePath(QStringLiteral("server")));
+    answers = {folder.filePath(QStringLiteral("server/手册.txt"))};
+    window->attachments().cmdsave_Click();
+    click(Command::Save);
+    EXPECT_EQ(box("doccode").text(), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select concat(f_docname, '|', f_statusnum, '|', f_createdby) "
+                                    "from t_docmanager"))
+                  .toString(),
+              QStringLiteral("员工手册|保密|U1"));
+    EXPECT_TRUE(scalar(QStringLiteral("select f_doclog from t_docmanager")).toString().endsWith(
+        QStringLiteral(",U1,创建;")));
+    EXPECT_EQ(scalar(QStringLiteral("select concat(F_Line, '|', F_FileName) from t_atc1 where "
+                                    "F_DocType = 'docmanager' and F_AbsEntry = 1"))
+                  .toString(),
+              QStringLiteral("1|手册.txt"));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("server/手册.txt"))));
+    EXPECT_NE(window->tredocmanager().findText(QStringLiteral("员工手册")), nullptr);
+}
+
+TEST_F(DocumentRegister, OpeningADocumentNeedsItsGroupsRightAndIsLogged)
+{
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname, f_doclog) "
+                           "values (1, '制度', '考勤', 'a;'), (2, '合同', '租约', 'b;')"));
+    open();
+    window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("租约")));
+    window->TreeviewClick();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(scalar(QStringLiteral("select f_doclog from t_docmanager where f_doccode = 2")).toString(),
+              QStringLiteral("b;"));
+    window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("考勤")));
+    window->TreeviewClick();
+    EXPECT_EQ(box("docname").text(), QStringLiteral("考勤"));
+    EXPECT_TRUE(box<QPlainTextEdit>("doclog").toPlainText().endsWith(QStringLiteral(",U1,查阅;")));
+}
+
+TEST_F(DocumentRegister, ADeleteTakesTheDocumentsAttachmentRowsAndLeavesItsFiles)
+{
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname) values "
+                           "(1, '制度', '考勤')"));
+    execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_SrcPath) values "
+                           "('docmanager', 1, 1, '%1'), ('oslt', 1, 1, '')")
+                .arg(folder.filePath(QStringLiteral("手册.txt"))));
+    open();
+    window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("考勤")));
+    window->TreeviewClick();
+    EXPECT_EQ(window->attachments().grdatc1().maxRows(), 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_docmanager")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_DocType) from t_atc1")).toString(),
+              QStringLiteral("oslt"));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("手册.txt"))));
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "app/common/CommonWindows.h"
+#include "app/common/FrmAMessage.h"
+#include "app/common/FrmAlog.h"
+#include "app/shell/Session.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using commonapp::FrmAMessage;
+using qe::test::execute;
+using qe::test::scalar;
+using toolbar::Command;
+
+namespace {
+
+// The messages window of a user holding every right of its code and the special right of the
+// group 公告 alone.
+class Messages : public qe::test::WindowTest<FrmAMessage> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_message", "T_SSpecModule", "T_SSpecRight", "T_SModule",
+                               "T_SRight", "T_SLog"});
+        execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
+                               "values ('OA', 'O1', '公告'), ('OA', 'O2', '人事'), "
+                               "('Report', 'R1', '销售')"));
+        execute(QStringLiteral("insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) "
+                               "values ('U1', 'OA', 'O1')"));
+        execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                               "values ('Aap047', '消息管理器', 'FrmAMessage')"));
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                               "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                               "('U1', 'Aap047', 1, 1, 1, 1)"));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    template <class Field = QLineEdit> Field &box(const char *name) const
+    {
+        return *window->findChild<Field *>(QString::fromLatin1(name));
+    }
+    void add(const char *name, const char *group, const char *text)
+    {
+        click(Command::Add);
+        box("txtname").setText(QString::fromUtf8(name));
+        box<QComboBox>("cboType").setCurrentText(QString::fromUtf8(group));
+        box<QPlainTextEdit>("txtmessage").setPlainText(QString::fromUtf8(text));
+        click(Command::Save);
+    }
+    QTreeWidgetItem *node(const char *text) const
+    {
+        return window->tremessage().findText(QString::fromUtf8(text));
+    }
+};
+
+TEST_F(Messages, TheFirstMessageIsNumberOneAndStandsUnderItsGroup)
+{
+    open();
+    EXPECT_EQ(box<QComboBox>("cboType").count(), 2);
+    add(" 放假通知 ", "公告", " 元旦放假三天 ");
+    EXPECT_EQ(box("code").text(), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select concat(f_code, '|', f_name, '|', f_type, '|', "
+                                    "f_message, '|', f_owner) from t_message"))
+                  .toString(),
+              QStringLiteral("1|放假通知|公告|元旦放假三天|") + shell::Session::current().loginName);
+    QTreeWidgetItem *message = node("放假通知");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(window->tremessage().key(message->parent()), QStringLiteral("O1"));
+    EXPECT_EQ(window->tremessage().key(message), QStringLiteral("1OA"));
+    add("第二条", "人事", "体检");
+    EXPECT_EQ(box("code").text(), QStringLiteral("2"));
+}
+
+TEST_F(Messages, ASaveSaysWhatIsMissingInTheOrderOfTheFields)
+{
+    open();
+    const struct {
+        const char *name, *group, *text, *message;
+    } cases[] = {{"  ", "公告", "x", "名称不能为空，请输入"},
+                 {"甲", " ", "x", "类型不能为空，请输入"},
+                 {"甲", "公告", " ", "内容不能为空，请输入"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        add(c.name, c.group, c.text);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_message")).toInt(), 0);
+}
+
+TEST_F(Messages, AMessageIsReadOnlyUnderItsGroupsRight)
+{
+    execute(QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message) values "
+                           "(7, '通知', '公告', '开会'), (8, '工资', '人事', '保密'), "
+                           "(9, '无组', '别的', '看不见')"));
+    open();
+    EXPECT_EQ(node("无组"), nullptr);
+    window->tremessage().selectNode(node("工资"));
+    window->TreeviewClick();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_TRUE(box<QPlainTextEdit>("txtmessage").toPlainText().isEmpty());
+    window->tremessage().selectNode(node("通知"));
+    window->TreeviewClick();
+    EXPECT_EQ(box("code").text(), QStringLiteral("7"));
+    EXPECT_EQ(box<QPlainTextEdit>("txtmessage").toPlainText(), QStringLiteral("开会"));
+    // Four nodes: Modify and Delete stay off whatever the rights.
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+TEST_F(Messages, ADeleteAsksAndEmptiesTheFieldsEitherWay)
+{
+    execute(QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message) values "
+                           "(1, '甲', '公告', 'a'), (2, '乙', '公告', 'b'), (3, '丙', '公告', 'c'), "
+                           "(4, '丁', '公告', 'd'), (5, '戊', '公告', 'e')"));
+    open();
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+    window->tremessage().selectNode(node("乙"));
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除乙的记录吗？")});
+    EXPECT_TRUE(box("txtname").text().isEmpty());
+    window->tremessage().selectNode(node("乙"));
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_message")).toInt(), 4);
+    EXPECT_EQ(usable(), QStringLiteral("A")); // six nodes now
+}
+
+// The alert window over three alerts: one with records, one whose title query finds
+// nothing, and one without records.
+class Alerts : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        commonapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_alert", "t_message", "T_SSpecModule", "T_SSpecRight"});
+        logInAsAdministrator();
+        execute(QStringLiteral("insert into t_message (f_code, f_name, f_type) values (3, '通知', '公告')"));
+        execute(QStringLiteral("insert into T_SSpecModule values ('OA', 'O1', '公告')"));
+        execute(QStringLiteral("insert into T_SSpecRight values ('%1', 'OA', 'O1')")
+                    .arg(shell::Session::current().userId));
+        execute(QString::fromUtf8(
+            "insert into t_alert (F_Name, F_SqlText, F_Type) values "
+            "('新消息', 'select f_name, f_creatdate, ''[?userid]'' from t_message', "
+            "'select ''消息'' as f_modulename, ''FrmAMessage'' as f_forms'), "
+            "('无标题', 'select 1, 2, 3', 'select 1 as f_modulename, 2 as f_forms from t_message where 1 = 0'), "
+            "('无记录', 'select 1, 2, 3 from t_message where 1 = 0', 'select 1 as f_modulename, 2 as f_forms')"));
+    }
+};
+
+TEST_F(Alerts, ListsTheAlertsWithRecordsAndOpensTheWindowOfARecord)
+{
+    auto *alerts = qobject_cast<commonapp::FrmAlog *>(openWindow(QStringLiteral("FrmAlog")));
+    ASSERT_NE(alerts, nullptr);
+    ASSERT_EQ(alerts->spdzb().maxRows(), 1);
+    EXPECT_EQ(alerts->spdzb().text(1, 1), QStringLiteral("新消息"));
+    EXPECT_EQ(alerts->spdzb().text(1, 4), QStringLiteral("FrmAMessage"));
+    alerts->spdzb().setActiveCell(1, 1);
+    alerts->showRecords();
+    ASSERT_EQ(alerts->spdmx().maxRows(), 1);
+    EXPECT_EQ(alerts->spdmx().text(1, 3), shell::Session::current().userId);
+    alerts->openRecord(1);
+    auto *window = qobject_cast<FrmAMessage *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAMessage")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("code"))->text(), QStringLiteral("3"));
+    // The next pass lists the alerts anew and empties the records shown.
+    alerts->refresh();
+    EXPECT_EQ(alerts->spdmx().maxRows(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+TEST_F(Alerts, ABrokenAlertSaysItsErrorAndHidesTheAlertsAfterIt)
+{
+    execute(QStringLiteral("update t_alert set F_SqlText = 'select from nowhere' where F_Name = '无标题'"));
+    execute(QStringLiteral("update t_alert set F_Name = 'A坏' where F_Name = '无标题'"));
+    auto *alerts = qobject_cast<commonapp::FrmAlog *>(openWindow(QStringLiteral("FrmAlog")));
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_EQ(messages.texts().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+#include "app/common/CommonWindows.h"
+#include "app/common/FrmAReportEdit.h"
+#include "app/common/FrmAReportManager.h"
+#include "platform/report/FrmReports.h"
+#include "tests/support/GridTyping.h"
+#include "app/common/FrmAReportView.h"
+#include "app/frame/StatementGrid.h"
+#include "app/shell/Session.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using commonapp::FrmAReportEdit;
+using commonapp::FrmAReportView;
+using qe::test::execute;
+using toolbar::Command;
+
+namespace {
+
+// A stored report and the runner opened on it, as the report tree opens one.
+class ReportRunner : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"t_sqlreport", "T_SDepartment"});
+        execute(QStringLiteral("insert into T_SDepartment (F_DepartmentID, F_DepartmentName) "
+                               "values ('D1', '生产部'), ('D2', 'O''Brien组'), ('D3', '品保部')"));
+        shell::Session::current().userId = QStringLiteral("U7");
+    }
+    void TearDown() override { delete viewer; }
+    void store(const QString &name, const QString &sql)
+    {
+        execute(QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values ('%1', "
+                               "'组', '%2')")
+                    .arg(name, QString(sql).replace(QStringLiteral("'"), QStringLiteral("''"))));
+    }
+    FrmAReportView &open(const QString &name)
+    {
+        viewer = new FrmAReportView;
+        viewer->resize(800, 500);
+        EXPECT_TRUE(viewer->open());
+        viewer->setStrSql(name);
+        viewer->show();
+        return *viewer;
+    }
+    // Waits for the run the window started and gives the grid's rows, cells joined by '|'.
+    QStringList shown()
+    {
+        if (viewer->results().isRunning()) {
+            QSignalSpy ended(viewer, &FrmAReportView::runEnded);
+            EXPECT_TRUE(ended.wait(30000));
+        }
+        QStringList rows;
+        const qe::widgets::Grid &grid = viewer->spdsql();
+        for (int row = 0; row <= grid.maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= grid.maxCols(); ++col)
+                cells << grid.text(row, col);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    FrmAReportView *viewer = nullptr;
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(ReportRunner, AReportWithoutMarkersRunsAtOnceWithItsNamesAsHeadings)
+{
+    store(QStringLiteral("部门"), QStringLiteral(
+        "select F_DepartmentID, '[?userid]' as who from T_SDepartment order by 1"));
+    FrmAReportView &v = open(QStringLiteral("部门"));
+    EXPECT_FALSE(v.Picture1().isVisible());
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("F_DepartmentID |who "), QStringLiteral("D1|U7"),
+                                    QStringLiteral("D2|U7"), QStringLiteral("D3|U7"),
+                                    QStringLiteral("|")}));
+    // A header double-click sorts the rows, ascending first, the totals row staying last.
+    v.results().sortByColumn(1);
+    v.results().sortByColumn(1);
+    EXPECT_EQ(shown().mid(1), (QStringList{QStringLiteral("D3|U7"), QStringLiteral("D2|U7"),
+                                           QStringLiteral("D1|U7"), QStringLiteral("|")}));
+}
+
+TEST_F(ReportRunner, EachMarkerAsksOnceAndItsValueGoesInAsData)
+{
+    store(QStringLiteral("按名称"), QStringLiteral(
+        "select F_DepartmentID from T_DepartmentX where F_DepartmentName = [%名称] "
+        "or F_DepartmentName like '%[%名称]%' or F_DepartmentID = [%名称] or F_DepartmentID = [%编号]"));
+    FrmAReportView &v = open(QStringLiteral("按名称"));
+    EXPECT_TRUE(v.Picture1().isVisible());
+    ASSERT_EQ(v.parameterFields().size(), 2);
+    EXPECT_EQ(v.parameterFields()[0]->property("DataField").toString(), QStringLiteral("[%名称]"));
+    EXPECT_EQ(v.parameterFields()[1]->property("DataField").toString(), QStringLiteral("[%编号]"));
+    EXPECT_EQ(v.Picture1().height(), 735 / 12 + 2 * (400 / 12)); // one row more a field
+    v.parameterFields()[0]->setText(QStringLiteral("O'Brien\\"));
+    v.THControl();
+    EXPECT_EQ(v.workingSql(),
+              QStringLiteral("select F_DepartmentID from T_DepartmentX where F_DepartmentName = "
+                             "'O''Brien\\\\' or F_DepartmentName like '%O''Brien\\\\%' or "
+                             "F_DepartmentID = 'O''Brien\\\\' or F_DepartmentID = ''"));
+}
+
+TEST_F(ReportRunner, AValueWithAQuoteFindsItsRow)
+{
+    store(QStringLiteral("查名"), QStringLiteral(
+        "select F_DepartmentID from T_DepartmentX where F_DepartmentName = [%名称]")
+                                       .replace(QStringLiteral("T_DepartmentX"), QStringLiteral("T_SDepartment")));
+    FrmAReportView &v = open(QStringLiteral("查名"));
+    v.parameterFields()[0]->setText(QStringLiteral("O'Brien组"));
+    v.cmdok_Click();
+    EXPECT_FALSE(v.Picture1().isVisible());
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("F_DepartmentID "), QStringLiteral("D2"),
+                                    QString()}));
+}
+
+TEST_F(ReportRunner, AMissingReportOrAnOpenMarkerAsksAndRunsNothing)
+{
+    FrmAReportView &none = open(QStringLiteral("不存在"));
+    EXPECT_TRUE(none.Picture1().isVisible());
+    EXPECT_TRUE(none.parameterFields().isEmpty());
+    none.cmdok_Click();
+    EXPECT_EQ(none.spdsql().maxRows(), 0);
+    delete viewer;
+    store(QStringLiteral("坏"), QStringLiteral("select 1 where [%a] = [%b"));
+    FrmAReportView &broken = open(QStringLiteral("坏"));
+    EXPECT_EQ(broken.parameterFields().size(), 1);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("[%b")));
+}
+
+TEST_F(ReportRunner, CtrlClickInTheLastRowTotalsTheColumnAbove)
+{
+    store(QStringLiteral("数"), QStringLiteral(
+        "select '12.5kg' as q union all select ' 3' union all select 'x'"));
+    FrmAReportView &v = open(QStringLiteral("数"));
+    shown();
+    v.spdsql().setActiveCell(2, 1);
+    v.results().totalActiveColumn();
+    EXPECT_EQ(v.spdsql().text(4, 1), QString());
+    v.spdsql().setActiveCell(4, 1);
+    v.results().totalActiveColumn();
+    EXPECT_EQ(v.spdsql().text(4, 1), QStringLiteral("15.5"));
+}
+
+// The report editor as its user works it, with every right of its code.
+class ReportEditor : public qe::test::WindowTest<FrmAReportEdit> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        commonapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_sqlreport", "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog"});
+        execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
+                               "values ('Report', 'R1', '销售'), ('OA', 'O1', '公告'), "
+                               "('Report', 'R2', '库存')"));
+        execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                               "values ('Aap028', '查询管理器', 'FrmAReportEdit')"));
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                               "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                               "('U1', 'Aap028', 1, 1, 1, 1)"));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    QLineEdit &name() const { return *window->findChild<QLineEdit *>(QStringLiteral("txtname")); }
+    QComboBox &type() const { return *window->findChild<QComboBox *>(QStringLiteral("cboType")); }
+    QPlainTextEdit &sql() const
+    {
+        return *window->findChild<QPlainTextEdit *>(QStringLiteral("txtSqlText"));
+    }
+    void add(const QString &n, int group, const QString &text)
+    {
+        click(Command::Add);
+        name().setText(n);
+        type().setCurrentIndex(group);
+        sql().setPlainText(text);
+        click(Command::Save);
+    }
+};
+
+TEST_F(ReportEditor, AnAddedReportIsStoredTrimmedOfSpacesAndListed)
+{
+    open();
+    EXPECT_EQ(type().count(), 2);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    add(QStringLiteral("  月报 "), 1, QStringLiteral("\nselect 1  "));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat(f_Name, '|', f_Type, '|', f_SqlText) "
+                                              "from t_sqlreport"))
+                  .toString(),
+              QStringLiteral("月报|库存|\nselect 1"));
+    EXPECT_EQ(window->SpdReport().maxRows(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+TEST_F(ReportEditor, ASaveSaysWhatIsMissingAndAStoredNameIsNotTakenTwice)
+{
+    open();
+    add(QStringLiteral("月报"), 0, QStringLiteral("select 1"));
+    const struct {
+        const char *name;
+        int group;
+        const char *text, *message;
+    } cases[] = {{" ", 0, "select 2", "名称不能为空，请输入"},
+                 {"周报", -1, "select 2", "类型不能为空，请输入"},
+                 {"周报", 0, "  ", "内容不能为空，请输入"},
+                 {" 月报", 0, "select 2", "此名称 已经存在，不能重复！"}};
+    click(Command::Add);
+    for (const auto &c : cases) {
+        messages.clear();
+        name().setText(QString::fromUtf8(c.name));
+        type().setCurrentIndex(c.group);
+        sql().setPlainText(QString::fromUtf8(c.text));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(), 1);
+}
+
+TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
+{
+    open();
+    add(QStringLiteral("月报"), 0, QStringLiteral("select 1"));
+    Q_EMIT window->SpdReport().cellClicked(1, 1);
+    click(Command::Update);
+    EXPECT_TRUE(name().isReadOnly());
+    sql().setPlainText(QStringLiteral("select 2"));
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select f_SqlText from t_sqlreport")).toString(),
+              QStringLiteral("select 2"));
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除月报的记录吗？")});
+    EXPECT_TRUE(name().text().isEmpty());
+    Q_EMIT window->SpdReport().cellClicked(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// The template register as its user works it, with every right of its code.
+class TemplateRegister : public qe::test::WindowTest<commonapp::FrmAReportManager> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_PrintReport", "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog"});
+        execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
+                               "values ('Report', 'R1', '销售'), ('Report', 'R2', '库存')"));
+        execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                               "values ('Aap030', '报表管理器', 'FrmAReportManager')"));
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                               "F_AddRight, F_ModifyRight, F_DeleteRight, F_PrintRight) values "
+                               "('U1', 'Aap030', 1, 1, 1, 1, 1)"));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    qe::widgets::Grid &grid() const { return window->SpdPrint(); }
+    void type(int row, const char *name, const char *group, const QString &file)
+    {
+        qe::test::typeIntoCell(grid(), row, 1, QString::fromUtf8(name));
+        grid().setText(row, 2, QString::fromUtf8(group));
+        qe::test::typeIntoCell(grid(), row, 3, file);
+    }
+    static int stored()
+    {
+        return qe::test::scalar(QStringLiteral("select count(*) from t_PrintReport")).toInt();
+    }
+};
+
+TEST_F(TemplateRegister, AnAddedRowIsStoredAndATakenOrEmptyNameRefused)
+{
+    open();
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    click(Command::Add);
+    type(1, "出货单", "销售", QStringLiteral("/tmp/a.dnr"));
+    click(Command::Save);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+    click(Command::Add);
+    ASSERT_EQ(grid().maxRows(), 2);
+    qe::test::typeIntoCell(grid(), 2, 1, QStringLiteral("出货单 "));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此报表名称 已经存在，不能重复！")});
+    EXPECT_TRUE(grid().text(2, 1).isEmpty());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    click(Command::Null);
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(stored(), 1);
+}
+
+TEST_F(TemplateRegister, PrintPreviewsTheTemplateOrSaysWhyItCannot)
+{
+    execute(QStringLiteral("insert into t_PrintReport values ('坏', '销售', '/no/such.dnr'), "
+                           "('好', '销售', '%1/Public/POrder/RptPorder5.dnr')")
+                .arg(QStringLiteral(QE_REPORTS)));
+    open();
+    grid().setActiveCell(1, 1);
+    click(Command::Print);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("/no/such.dnr")));
+    messages.clear();
+    grid().setActiveCell(2, 1);
+    click(Command::Print);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    int previews = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<qe::report::FrmReports *>(w); p && p->isVisible()) {
+            ++previews;
+            p->close();
+        }
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(TemplateRegister, ADeleteAsksAndTheListIsReadAgainEitherWay)
+{
+    execute(QStringLiteral("insert into t_PrintReport values ('甲', '销售', '/a.dnr')"));
+    open();
+    grid().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除甲的记录吗？")});
+    EXPECT_EQ(stored(), 1);
+    grid().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+} // namespace
