@@ -1,6 +1,8 @@
 #include "EngWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "frmEItem.h"
+#include "frmEItemQueryID.h"
 #include "frmQueryAllItemNo.h"
 
 namespace engapp {
@@ -8,6 +10,8 @@ namespace engapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmQueryAllItemNo"), [] { return new frmQueryAllItemNo; });
+    registry.add(QStringLiteral("frmEItem"), [] { return new frmEItem; });
+    registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 
 } // namespace engapp
