@@ -292,6 +292,14 @@ void frmEItem::buildLayout()
     for (const char *name : {"chkInvItem", "chkSellItem", "chkPurItem", "chkAsseItem"})
         m_ticks.append(&field<QCheckBox>(QString::fromLatin1(name)));
 
+    // Fields stand at the top of their page; the lists are wide enough for their entries.
+    for (int i = 0; i < tabs->count(); ++i)
+        if (!QStringList{u"图片"_s, u"照片"_s, u"附件"_s}.contains(tabs->tabText(i))) {
+            auto *grid = static_cast<QGridLayout *>(tabs->widget(i)->layout());
+            grid->setRowStretch(grid->rowCount(), 1);
+        }
+    for (QComboBox *list : form().findChildren<QComboBox *>())
+        list->setMinimumWidth(140);
     QWidget *filesPage = tabs->widget(tabs->count() - 1);
     m_attachments = new ItemAttachments(*filesPage, box("Attach"),
                                         [this](bool save, const QString &folder, const QString &name) {
