@@ -245,11 +245,14 @@ void frmEItem::buildLayout()
     for (QLabel *label : {lblItemNo, lblItemNameTip})
         label->setStyleSheet(u"color: red"_s);
 
+    // The two message lines stand between the header and the tabs.
     auto *header = static_cast<QGridLayout *>(form().layout());
-    header->addWidget(lblItemNo, 3, 0, 1, 3);
-    header->addWidget(lblItemNameTip, 3, 3, 1, 3);
-
     auto *tabs = form().findChild<QTabWidget *>(u"SSTab1"_s);
+    const int columns = header->columnCount();
+    header->removeWidget(tabs);
+    header->addWidget(lblItemNo, 3, 0, 1, 3);
+    header->addWidget(lblItemNameTip, 3, 3, 1, columns - 3);
+    header->addWidget(tabs, 4, 0, 1, columns);
     const auto pageLayout = [&](const QString &caption) {
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->tabText(i) == caption)
