@@ -3,6 +3,9 @@
 #include "app/shell/WindowRegistry.h"
 #include "frmEBasicSet.h"
 #include "frmEItem.h"
+#include "frmEItemID.h"
+#include "frmEItemQuery.h"
+#include "frmQueryEItem.h"
 #include "frmEItemQueryID.h"
 #include "frmQueryAllItemNo.h"
 
@@ -13,6 +16,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryAllItemNo"), [] { return new frmQueryAllItemNo; });
     registry.add(QStringLiteral("frmEItem"), [] { return new frmEItem; });
     registry.add(QStringLiteral("frmEBasicSet"), [] { return new frmEBasicSet; });
+    registry.add(QStringLiteral("frmQueryEItem"), [] { return new frmQueryEItem; });
+    registry.add(QStringLiteral("frmEItemQuery"), [] { return new frmEItemQuery; });
+    registry.add(QStringLiteral("frmEItemID"), [] { return new frmEItemID; });
     registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 

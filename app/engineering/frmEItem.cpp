@@ -36,6 +36,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -784,9 +786,25 @@ void frmEItem::QureyClick()
     QWidget *query = shell::WindowRegistry::instance().window(u"frmEItemQuery"_s);
     if (!query)
         return;
-    hide();
+    frameWidget().hide();
     query->show();
     query->raise();
+    query->activateWindow();
+}
+
+QWidget &frmEItem::frameWidget()
+{
+    auto *child = qobject_cast<QMdiSubWindow *>(parentWidget());
+    return child ? static_cast<QWidget &>(*child) : *this;
+}
+
+void frmEItem::showAgain()
+{
+    frameWidget().show();
+    frameWidget().raise();
+    if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()); child && child->mdiArea())
+        child->mdiArea()->setActiveSubWindow(child);
+    activateWindow();
 }
 
 // Checks and deletion ----------------------------------------------------------------------

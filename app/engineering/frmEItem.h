@@ -67,6 +67,8 @@ public:
     void NullClick() override;
     void DeleteClick() override;
     void QureyClick();
+    // The item master back in front after its query window has closed.
+    void showAgain();
 
     // The picture and photo buttons.
     void cmdAdd1_Click();
@@ -85,6 +87,9 @@ protected:
 private:
     friend class ItemAttachments;
 
+    // What the item master hides while its query window is shown: its child window in the
+    // main window's work area, or itself.
+    QWidget &frameWidget();
     void buildLayout();
     QPushButton *addPicker(const QString &fieldName, const QString &buttonName);
     void connectHandlers();

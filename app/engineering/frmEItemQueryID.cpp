@@ -1,8 +1,7 @@
 #include "frmEItemQueryID.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/Cursor.h"
-#include "platform/db/TypedText.h"
+#include "ItemParties.h"
+
 #include "platform/widgets/Grid.h"
 
 #include <QGridLayout>
@@ -13,22 +12,6 @@ namespace engapp {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Each kind's table, its identifier and name columns and the finder's texts for them.
-struct PartyKind {
-    QString table, idColumn, nameColumn, idCaption, nameCaption;
-};
-const PartyKind kinds[] = {
-    {u"T_WPlace"_s, u"F_PlaceID"_s, u"F_PlaceName"_s, u"储位ID"_s, u"储位名称"_s},
-    {u"T_WareEmp"_s, u"F_WEmpID"_s, u"F_WEmpName_1st"_s, u"仓管员ID"_s, u"仓管员名称"_s},
-    {u"T_WSendOuter"_s, u"F_WSendOuterID"_s, u"F_WSendOuter_1st"_s, u"发料员ID"_s,
-     u"发料员名称"_s},
-    {u"T_QCheck"_s, u"F_QCheckerID"_s, u"F_QCheckerName_1st"_s, u"验收员ID"_s, u"验收员名称"_s},
-    {u"T_CBuyer"_s, u"F_BuyerID"_s, u"F_Buyer_1st"_s, u"采购员ID"_s, u"采购员名称"_s},
-};
-
-} // namespace
 
 frmEItemQueryID::frmEItemQueryID(QWidget *parent)
     : PickerWindow(u"frmEItemQueryID"_s, u"工程-物料-ID查询"_s, u"vasQuery"_s,
@@ -69,8 +52,8 @@ void frmEItemQueryID::setTxtAndIDType(QLineEdit &txtInput, qint16 intIDType)
     setTarget(frame::TextBoxTarget{&txtInput});
     m_kind = intIDType;
     if (m_kind >= 1 && m_kind <= 5) {
-        lblID->setText(kinds[m_kind - 1].idCaption);
-        lblName->setText(kinds[m_kind - 1].nameCaption);
+        lblID->setText(itemParties()[m_kind - 1].idCaption);
+        lblName->setText(itemParties()[m_kind - 1].nameCaption);
     }
     list().setText(0, 1, lblID->text());
     list().setText(0, 2, lblName->text());
@@ -82,21 +65,8 @@ void frmEItemQueryID::cmdQuery_Click()
     list().setMaxRows(0);
     if (m_kind < 1 || m_kind > 5)
         return;
-    const PartyKind &kind = kinds[m_kind - 1];
-    QStringList conditions;
-    qe::db::Params values;
-    for (const auto &[box, column] : {std::pair{txtID, kind.idColumn}, {txtName, kind.nameColumn}})
-        if (!box->text().isEmpty()) {
-            conditions.append(column + u" like ?"_s);
-            values.append(qe::db::likeContains(box->text()));
-        }
-    QString sql = u"select %1, %2 from %3"_s.arg(kind.idColumn, kind.nameColumn, kind.table);
-    if (!conditions.isEmpty())
-        sql += u" where "_s + conditions.join(u" and "_s);
-    qe::db::Cursor rows = qe::db::Connection::ofThread().exec({sql, values});
-    QList<std::pair<QString, QString>> found;
-    while (rows.next())
-        found.append(std::pair{rows.value(0).toString(), rows.value(1).toString()});
+    const QList<std::pair<QString, QString>> found =
+        partyEntries(itemParties()[m_kind - 1], txtID->text(), txtName->text());
     fillList(
         int(found.size()),
         [&](int row) {
