@@ -1,6 +1,7 @@
 #include "EngWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "frmEBOM.h"
 #include "frmEBasicSet.h"
 #include "frmEItem.h"
 #include "frmEItemID.h"
@@ -19,6 +20,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryEItem"), [] { return new frmQueryEItem; });
     registry.add(QStringLiteral("frmEItemQuery"), [] { return new frmEItemQuery; });
     registry.add(QStringLiteral("frmEItemID"), [] { return new frmEItemID; });
+    registry.add(QStringLiteral("frmEBOM"), [] { return new frmEBOM; });
     registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 
