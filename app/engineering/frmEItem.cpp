@@ -1,6 +1,7 @@
 #include "frmEItem.h"
 
 #include "ItemAttachments.h"
+#include "StoredPicture.h"
 #include "frmEItemQueryID.h"
 
 #include "app/frame/NumericText.h"
@@ -62,7 +63,6 @@ const QString caption = u"工程-物料"_s;
 const QStringList itemTypes = {u"材料"_s, u"成品"_s, u"半成品"_s};
 const QString duplicateNo = u"物料编号重复，请重新输入！"_s;
 const QString noCustomer = u"无此客户"_s;
-constexpr qint64 largestPicture = 204800;
 
 frame::FieldBinding text(const QString &name, const QString &property, const QString &label,
                          int row, int column, const QString &page = {})
@@ -213,7 +213,7 @@ frmEItem::frmEItem(QWidget *parent)
       pic4(new qe::widgets::PictureBox), cmdAdd1(new QPushButton(u"添加/修改图片"_s)),
       cmdDel1(new QPushButton(u"删除图片"_s)), cmdAdd2(new QPushButton(u"添加/修改图片"_s)),
       cmdDel2(new QPushButton(u"删除图片"_s)), cmdTemstrPic(new QPushButton(u"照片路径"_s)),
-      cmdID(new QPushButton(u"ID维护"_s))
+      cmdID(new QPushButton(u"ID维护"_s)), m_picture(std::make_unique<StoredPicture>(*pic3, 3))
 {
     buildLayout();
     connectHandlers();
@@ -573,8 +573,7 @@ void frmEItem::setTypeFromText(const QString &type)
 
 void frmEItem::nodeSelected()
 {
-    strPicPath.clear();
-    blnPicChanged = false;
+    m_picture->reset();
     list("cboUnit").setCurrentIndex(-1);
     list("cboUWUnit").setCurrentIndex(-1);
     setMediaButtons(false);
@@ -584,7 +583,6 @@ void frmEItem::nodeSelected()
         item.ItemNo = node->text(0);
         engrules::clsBusEItem().QueryByItemNo(item);
         shell::ClearForm(form());
-        pic3->clearPicture();
         pic4->clearPicture();
         objToForm(item);
     } else {
@@ -604,8 +602,6 @@ void frmEItem::nodeSelected()
 
 void frmEItem::objToForm(const core::clsEItem &item)
 {
-    strPicPath.clear();
-    blnPicChanged = false;
     setTypeFromText(item.F_Type);
     LoadChildTypes();
     fields().show(item);
@@ -620,10 +616,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
             throw std::runtime_error(QStringLiteral("无效的列表值 %1").arg(value).toStdString());
         list(name).setCurrentIndex(value);
     }
-    QByteArray bytes;
-    pic3->clearPicture();
-    if (engrules::clsBusEProjecth().GetPic(bytes, item.ItemNo, 3) == 1 && !bytes.isEmpty())
-        showPicture(*pic3, bytes);
+    m_picture->show(item.ItemNo);
     pic4->clearPicture();
     strPhotoPath = item.Picture;
     if (!strPhotoPath.isEmpty()) {
@@ -678,11 +671,9 @@ void frmEItem::AddClick()
     list("cboItemBtch").setCurrentIndex(0);
     list("cboPrcrmntMtd").setCurrentIndex(0);
     field<qe::widgets::DateEdit>(u"txtAsseDate"_s).setValue({});
-    pic3->clearPicture();
+    m_picture->reset();
     pic4->clearPicture();
-    strPicPath.clear();
     strPhotoPath.clear();
-    blnPicChanged = false;
 }
 
 void frmEItem::UpdateClick()
@@ -736,7 +727,7 @@ void frmEItem::SaveClick()
     } else if (QTreeWidgetItem *node = treEItem->currentItem()) {
         node->setText(0, item.ItemNo);
     }
-    trapped([this] { SaveEngPicture(); });
+    trapped([&] { m_picture->store(item.ItemNo, blnAdd); });
     trapped([this] { UploadPhoto(); });
     treEItem->setEnabled(true);
     treEItem->setFocus();
@@ -1012,30 +1003,13 @@ QString frmEItem::chooseFile(FileDialog kind, const QString &folder, const QStri
 void frmEItem::cmdAdd1_Click()
 {
     const QString path = chooseFile(FileDialog::OpenPicture, {}, {});
-    if (path.isEmpty())
-        return;
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        qe::ui::msgBox(u"文件不存在！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information, caption);
-        return;
-    }
-    if (file.size() > largestPicture) {
-        qe::ui::msgBox(u"图片文件不允许超过200K，请重新选择！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, caption);
-        return;
-    }
-    QFile picture(path);
-    picture.open(QIODevice::ReadOnly);
-    pic3->setPicture(picture.readAll());
-    strPicPath = path;
-    blnPicChanged = true;
+    if (!path.isEmpty())
+        m_picture->choose(path, caption);
 }
 
 void frmEItem::cmdDel1_Click()
 {
-    pic3->clearPicture();
-    strPicPath.clear();
-    blnPicChanged = true;
+    m_picture->clear();
 }
 
 void frmEItem::cmdAdd2_Click()
@@ -1069,18 +1043,6 @@ void frmEItem::cmdTemstrPic_Click()
 QString frmEItem::photoTarget() const
 {
     return TemstrPic->text() + u'/' + QFileInfo(strPhotoPath).fileName();
-}
-
-void frmEItem::SaveEngPicture()
-{
-    const QString itemNo = box("txtItemNo").text();
-    engrules::clsBusEProjecth pictures;
-    if (blnPicChanged && !blnAdd)
-        pictures.DelPic(itemNo, 3);
-    if (!strPicPath.isEmpty() && blnPicChanged)
-        pictures.AddPic(strPicPath, itemNo, 3);
-    strPicPath.clear();
-    blnPicChanged = false;
 }
 
 void frmEItem::UploadPhoto()

@@ -4,6 +4,7 @@
 #include "records/core/EngRecords.h"
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,7 @@ class PictureBox;
 namespace engapp {
 
 class ItemAttachments;
+class StoredPicture;
 
 // "工程-物料": the item master. The tree of every item number under its type on the left; one
 // item at a time in the header and the nine tabs on the right. Add, Modify, Save and Cancel
@@ -85,7 +87,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class ItemAttachments;
 
     // What the item master hides while its query window is shown: its child window in the
     // main window's work area, or itself.
@@ -115,7 +116,6 @@ private:
     bool CheckStockUse();
     void formToObj(core::clsEItem &item);
     bool writeItem(core::clsEItem &item);
-    void SaveEngPicture();
     void UploadPhoto();
     QString photoTarget() const;
 
@@ -153,15 +153,14 @@ private:
     QList<QPushButton *> m_pickers;
     QList<QCheckBox *> m_ticks;
     ItemAttachments *m_attachments = nullptr;
+    std::unique_ptr<StoredPicture> m_picture; // the engineering picture, number 3
     FileChooser m_chooseFile;
 
     bool blnAdd = false;
     QString strOldItemNo;
     QString strOldType;
     QString strModItemNo;
-    QString strPicPath;
     QString strPhotoPath;
-    bool blnPicChanged = false;
 };
 
 } // namespace engapp
