@@ -6,6 +6,7 @@
 #include "frmEItem.h"
 #include "frmEItemID.h"
 #include "frmEItemQuery.h"
+#include "frmEProject.h"
 #include "frmQueryEItem.h"
 #include "frmEItemQueryID.h"
 #include "frmQueryAllItemNo.h"
@@ -21,6 +22,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmEItemQuery"), [] { return new frmEItemQuery; });
     registry.add(QStringLiteral("frmEItemID"), [] { return new frmEItemID; });
     registry.add(QStringLiteral("frmEBOM"), [] { return new frmEBOM; });
+    registry.add(QStringLiteral("frmEProject"), [] { return new frmEProject; });
     registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 
