@@ -1,6 +1,7 @@
 #include "EngWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "BomFinders.h"
 #include "frmEBOM.h"
 #include "frmEBasicSet.h"
 #include "frmEItem.h"
@@ -23,6 +24,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmEItemID"), [] { return new frmEItemID; });
     registry.add(QStringLiteral("frmEBOM"), [] { return new frmEBOM; });
     registry.add(QStringLiteral("frmEProject"), [] { return new frmEProject; });
+    registry.add(QStringLiteral("frmQueryBOM"), [] { return new frmQueryBOM; });
+    registry.add(QStringLiteral("frmEBomQuery"), [] { return new frmEBomQuery; });
     registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 

@@ -16,11 +16,11 @@ using frame::listColumn;
 
 namespace {
 
-const QStringList types = {u"全部"_s, u"材料"_s, u"成品"_s, u"半成品"_s};
-
-QList<qe::widgets::GridColumn> itemColumns()
+QList<qe::widgets::GridColumn> itemColumns(const QString &numberCaption)
 {
-    return {listColumn("物料编号", 14), listColumn("物料类型", 8), listColumn("材料类型", 8),
+    qe::widgets::GridColumn number = listColumn("", 14);
+    number.header = numberCaption;
+    return {number, listColumn("物料类型", 8), listColumn("材料类型", 8),
             listColumn("品名", 16),     listColumn("规格", 20),     listColumn("损耗率", 6),
             listColumn("计量单位", 6),  listColumn("版次", 6),      listColumn("材质", 8),
             listColumn("变位", 6),      listColumn("前置时间", 6),  listColumn("层数", 5),
@@ -31,12 +31,14 @@ QList<qe::widgets::GridColumn> itemColumns()
 } // namespace
 
 ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
-                             QPushButton *thirdButton, QWidget *parent)
-    : PickerWindow(formName, caption, u"vasEItemQuery"_s, itemColumns(), parent),
+                             QPushButton *thirdButton, QWidget *parent, ItemSearch search)
+    : PickerWindow(formName, caption, u"vasEItemQuery"_s, itemColumns(search.numberCaption),
+                   parent),
       txtItemNo(new QLineEdit(this)), txtItemName(new QLineEdit(this)),
       txtItemdesc(new QLineEdit(this)), cboType(new QComboBox(this)),
       cmdquery(new QPushButton(u"开始查找"_s, this)), cmdok(new QPushButton(u"确定"_s, this)),
-      cmdCancel(new QPushButton(u"取消"_s, this)), thirdButton(thirdButton)
+      cmdCancel(new QPushButton(u"取消"_s, this)), thirdButton(thirdButton),
+      m_search(std::move(search))
 {
     txtItemNo->setObjectName(u"txtItemNo"_s);
     txtItemName->setObjectName(u"txtItemName"_s);
@@ -45,9 +47,10 @@ ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
     cmdquery->setObjectName(u"cmdquery"_s);
     cmdok->setObjectName(u"cmdok"_s);
     cmdCancel->setObjectName(u"cmdCancel"_s);
-    this->thirdButton->setParent(this);
+    if (thirdButton)
+        thirdButton->setParent(this);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(u"物料编号："_s), 0, 0);
+    layout->addWidget(new QLabel(m_search.numberCaption + u"："_s), 0, 0);
     layout->addWidget(txtItemNo, 0, 1);
     layout->addWidget(new QLabel(u"品名："_s), 0, 2);
     layout->addWidget(txtItemName, 0, 3);
@@ -60,7 +63,8 @@ ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton *b : {cmdok, cmdCancel, thirdButton})
-        buttons->addWidget(b);
+        if (b)
+            buttons->addWidget(b);
     layout->addLayout(buttons, 3, 0, 1, 5);
     setTabOrder(txtItemNo, txtItemName);
     setTabOrder(txtItemName, txtItemdesc);
@@ -76,7 +80,7 @@ void ItemQueryForm::showFilters(const QString &itemNo, const QString &name, cons
                                 int type)
 {
     cboType->clear();
-    cboType->addItems(types);
+    cboType->addItems(m_search.types);
     cboType->setCurrentIndex(type);
     list().setMaxRows(0);
     txtItemNo->setText(itemNo);
@@ -102,6 +106,7 @@ qint16 ItemQueryForm::QueryItems()
                                      {txtItemdesc, EItemFilter::Field::ItemDesc}})
         if (!box->text().isEmpty())
             filter.texts.append({field, EItemFilter::Match::Contains, box->text()});
+    filter.noFixedAssets = m_search.noFixedAssets;
     QList<core::clsEItem> items;
     const qint16 found = engrules::clsBusEItem().QueryBy(filter, items);
     m_found = found;
@@ -110,6 +115,8 @@ qint16 ItemQueryForm::QueryItems()
         txtItemNo->selectAll();
         return found;
     }
+    if (!m_search.leftOutType.isEmpty())
+        items.removeIf([&](const core::clsEItem &i) { return i.F_Type == m_search.leftOutType; });
     fillList(
         int(items.size()),
         [&](int row) {

@@ -7,6 +7,16 @@ class QPushButton;
 
 namespace engapp {
 
+// What one item search offers: its type list (the first entry "全部", no condition), the
+// items it never lists, and how it names the number.
+struct ItemSearch {
+    QStringList types = {QStringLiteral("全部"), QStringLiteral("材料"), QStringLiteral("成品"),
+                         QStringLiteral("半成品")};
+    QString leftOutType;        // items of this type are left out of the list
+    bool noFixedAssets = false; // fixed assets are never queried
+    QString numberCaption = QStringLiteral("物料编号");
+};
+
 // The item searches of the item master: three filter boxes (number, name, specification, each
 // found anywhere in its column), the type list and the eighteen columns of the item. The item
 // finder and the item master's own query window stand on it; each says what "确定" does and
@@ -27,7 +37,7 @@ public:
 
 protected:
     ItemQueryForm(const QString &formName, const QString &caption, QPushButton *thirdButton,
-                  QWidget *parent);
+                  QWidget *parent, ItemSearch search = {});
 
     // The filter boxes' texts and the type list as the window opens.
     void showFilters(const QString &itemNo, const QString &name, const QString &desc, int type);
@@ -46,9 +56,10 @@ protected:
     QPushButton *cmdquery;
     QPushButton *cmdok;
     QPushButton *cmdCancel;
-    QPushButton *thirdButton; // each window's own: "新增" or "打开内容提示窗口"
+    QPushButton *thirdButton; // a window's own ("新增", "打开内容提示窗口"); none for some
 
 private:
+    ItemSearch m_search;
     qint16 m_found = 0;
 };
 

@@ -1,9 +1,10 @@
 #include "frmEBOM.h"
 
+#include "BomFinders.h"
+
 #include "app/frame/CommandTable.h"
 #include "app/frame/FieldBindings.h"
 #include "app/frame/GridBinding.h"
-#include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -518,20 +519,13 @@ void frmEBOM::gridKeyDown(int key)
 
 void frmEBOM::openItemFinder(int row)
 {
-    if (m_mode == WindowMode::Viewing)
+    auto *finder = qobject_cast<frmQueryBOM *>(
+        shell::WindowRegistry::instance().window(u"frmQueryBOM"_s));
+    if (!finder)
         return;
-    const int rowsBefore = vaSpreadBOM->maxRows();
-    frame::ItemPicker::pick(
-        *this, {vaSpreadBOM, row, PartNo, false}, frame::ItemPicker::Offer::AllItems, [this, row,
-                                                                                    rowsBefore] {
-            // Rows the finder added at the bottom are new lines of this save.
-            if (m_mode == WindowMode::Adding && vaSpreadBOM->maxRows() > rowsBefore)
-                intAddCount += vaSpreadBOM->maxRows() - rowsBefore;
-            for (int r = row; r <= vaSpreadBOM->maxRows(); ++r)
-                if (!vaSpreadBOM->text(r, PartNo).isEmpty() && vaSpreadBOM->text(r, Name).isEmpty())
-                    partNoChanged(r);
-            vaSpreadBOM->setActiveCell(row, Dosage);
-        });
+    vaSpreadBOM->setActiveCell(row, PartNo);
+    finder->setMul(row == vaSpreadBOM->maxRows() && m_mode == WindowMode::Adding);
+    finder->showModalFor(*this);
 }
 
 bool frmEBOM::checkGrid()

@@ -16,8 +16,6 @@ frmEItemQuery::frmEItemQuery(QWidget *parent)
                     new QPushButton(u"打开内容提示窗口"_s), parent)
 {
     thirdButton->setObjectName(u"cmdTip"_s);
-    // A double-click on a row chooses it as "确定" does.
-    setTarget(frame::TagTarget{&m_chosen});
 }
 
 frmEItem *frmEItemQuery::itemMaster() const
@@ -27,7 +25,6 @@ frmEItem *frmEItemQuery::itemMaster() const
 
 void frmEItemQuery::Form_Load()
 {
-    m_chosen.clear();
     m_accepted = false;
     const frmEItem *master = itemMaster();
     showFilters(master ? master->strQItemNo : QString(), master ? master->strQItemName : QString(),
@@ -62,11 +59,6 @@ void frmEItemQuery::cmdok_Click()
 
 void frmEItemQuery::closeEvent(QCloseEvent *event)
 {
-    if (!m_chosen.isEmpty() && !m_accepted)
-    {
-        handBack(std::exchange(m_chosen, {}));
-        m_accepted = true;
-    }
     if (frmEItem *master = itemMaster()) {
         if (m_accepted) {
             master->strQItemNo = txtItemNo->text();

@@ -17,6 +17,7 @@ public:
 
 protected:
     void cmdok_Click() override;
+    void rowDoubleClicked() override { cmdok_Click(); }
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -26,7 +27,6 @@ private:
     // the item master's tree has no such node.
     bool handBack(const QString &itemNo);
 
-    QString m_chosen; // the item a double-click chose
     bool m_accepted = false;
 };
 

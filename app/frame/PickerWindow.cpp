@@ -153,7 +153,7 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
         }
         // The double-clicked row is the active one, whatever the click before it did.
         m_list->setActiveCell(row, col);
-        choose(chosenRow());
+        rowDoubleClicked();
     });
 }
 

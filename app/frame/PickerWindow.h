@@ -142,6 +142,9 @@ protected:
     // The one row a double-click on a data row (or the window's single-row confirm) writes
     // back; an empty pick when there is none to write.
     virtual Pick chosenRow() const = 0;
+    // A double-click on a data row, the row made active: the row written back by default; a
+    // picker that hands its choice to its caller otherwise confirms the way its "确定" does.
+    virtual void rowDoubleClicked() { choose(chosenRow()); }
 
     // Enter on a button of the picker that holds the focus clicks it, as a click would.
     void keyPressEvent(QKeyEvent *event) override;

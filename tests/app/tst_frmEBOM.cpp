@@ -1,3 +1,4 @@
+#include "app/engineering/BomFinders.h"
 #include "app/engineering/frmEBOM.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
@@ -213,6 +214,67 @@ TEST_F(BillOfMaterials, SelectedLinesAreDeletedAndTheTabulatorStamped)
     EXPECT_EQ(lines(), QStringLiteral("M2:1:0:0"));
     EXPECT_EQ(signOff(), QStringLiteral("admin||"));
     EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
+// The finders a test opens as the bill-of-materials window does, by their registered names.
+template <class Finder> Finder *registeredFinder(const char *name)
+{
+    const QString n = QString::fromLatin1(name);
+    if (!shell::WindowRegistry::instance().has(n))
+        shell::WindowRegistry::instance().add(n, [] { return new Finder; });
+    return qobject_cast<Finder *>(shell::WindowRegistry::instance().window(n));
+}
+
+QStringList listed(const qe::widgets::Grid &grid)
+{
+    QStringList numbers;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        numbers.append(grid.text(row, 1));
+    return numbers;
+}
+
+TEST_F(BillOfMaterials, TheComponentFinderFillsTheLastLineAndLinesAfterIt)
+{
+    open();
+    click(Command::Add);
+    auto *finder = registeredFinder<engapp::frmQueryBOM>("frmQueryBOM");
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    finder = qobject_cast<engapp::frmQueryBOM *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBOM")));
+    ASSERT_NE(finder, nullptr);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    EXPECT_EQ(listed(finder->list()), (QStringList{QStringLiteral("M1"), QStringLiteral("M2"),
+                                                   QStringLiteral("S1")}))
+        << "neither finished products nor fixed assets";
+    finder->list().selectRow(0);
+    finder->list().selectionModel()->select(
+        finder->list().model()->index(2, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, PartNo), QStringLiteral("M1"));
+    EXPECT_EQ(g.text(2, PartNo), QStringLiteral("S1"));
+    EXPECT_EQ(g.text(2, Dosage), QStringLiteral("1"));
+    EXPECT_EQ(window->intAddCount, 2);
+    click(Command::Save);
+    EXPECT_EQ(lines(), QStringLiteral("M1:1:0:0 S1:1:0:0"));
+}
+
+TEST_F(BillOfMaterials, TheProductFinderSelectsTheProductForTheNextActivation)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName) values "
+                                     "('P2', '成品', '背光')"));
+    open();
+    window->strQItemName = QStringLiteral("背光");
+    auto *finder = registeredFinder<engapp::frmEBomQuery>("frmEBomQuery");
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(listed(finder->list()), QStringList{QStringLiteral("P2")})
+        << "the kept texts are searched at once";
+    finder->list().setActiveCell(1, 1);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    EXPECT_TRUE(window->blnRet);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
 }
 
 } // namespace
