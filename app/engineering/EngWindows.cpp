@@ -2,6 +2,9 @@
 
 #include "app/shell/WindowRegistry.h"
 #include "BomFinders.h"
+#include "FrmQueryEBom1.h"
+#include "FrmQueryEProject.h"
+#include "WhereUsed.h"
 #include "frmEBOM.h"
 #include "frmEBasicSet.h"
 #include "frmEItem.h"
@@ -26,6 +29,10 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmEProject"), [] { return new frmEProject; });
     registry.add(QStringLiteral("frmQueryBOM"), [] { return new frmQueryBOM; });
     registry.add(QStringLiteral("frmEBomQuery"), [] { return new frmEBomQuery; });
+    registry.add(QStringLiteral("FrmQueryEBom1"), [] { return new FrmQueryEBom1; });
+    registry.add(QStringLiteral("FrmQueryEBom2"), [] { return new FrmQueryEBom2; });
+    registry.add(QStringLiteral("FrmGridEBom2"), [] { return new FrmGridEBom2; });
+    registry.add(QStringLiteral("FrmQueryEProject"), [] { return new FrmQueryEProject; });
     registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 

@@ -616,6 +616,10 @@ QList<ModuleRow> moduleRows()
     rows.append({QStringLiteral("Mrp006"), QStringLiteral("非批号请购单打印"),
                  QStringLiteral("FrmQueryMReqBuy")});
     rows.append({QStringLiteral("Srp001"), QStringLiteral("系统日记"), QStringLiteral("FrmQuerySlog")});
+    rows.append({QStringLiteral("Erp001"), QStringLiteral("产品BOM表"), QStringLiteral("FrmQueryEBom1")});
+    rows.append({QStringLiteral("Erp002"), QStringLiteral("反查BOM表"), QStringLiteral("FrmQueryEBom2")});
+    rows.append({QStringLiteral("Erp003"), QStringLiteral("BOM工单打印"),
+                 QStringLiteral("FrmQueryEProject")});
     return rows;
 }
 
@@ -637,6 +641,9 @@ const PrintTemplate printTemplateTable[] = {
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
+    {"产品BOM表", "Engineer/EBOM/RptEBom1.dnr"},
+    {"反查BOM表", "Engineer/EBOM/RptEBom2.dnr"},
+    {"BOM工单", "Engineer/EProject/RptEProject.dnr"},
 };
 
 } // namespace
