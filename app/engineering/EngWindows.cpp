@@ -10,7 +10,9 @@
 #include "frmEItem.h"
 #include "frmEItemID.h"
 #include "frmEItemQuery.h"
+#include "frmEProSort.h"
 #include "frmEProject.h"
+#include "frmEProjectQuery.h"
 #include "frmQueryEItem.h"
 #include "frmEItemQueryID.h"
 #include "frmQueryAllItemNo.h"
@@ -33,6 +35,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryEBom2"), [] { return new FrmQueryEBom2; });
     registry.add(QStringLiteral("FrmGridEBom2"), [] { return new FrmGridEBom2; });
     registry.add(QStringLiteral("FrmQueryEProject"), [] { return new FrmQueryEProject; });
+    registry.add(QStringLiteral("frmEProSort"), [] { return new frmEProSort; });
+    registry.add(QStringLiteral("frmEProjectQuery"), [] { return new frmEProjectQuery; });
     registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 

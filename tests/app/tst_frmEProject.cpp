@@ -1,10 +1,13 @@
+#include "app/engineering/frmEProSort.h"
 #include "app/engineering/frmEProject.h"
+#include "app/engineering/frmEProjectQuery.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +170,68 @@ TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
                         .arg(qe::test::databaseName())),
               0);
     EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+// Opens one of the sheet window's companions by its registered name, as the sheet window does.
+template <class Window> Window *companion(const char *name)
+{
+    const QString n = QString::fromLatin1(name);
+    if (!shell::WindowRegistry::instance().has(n))
+        shell::WindowRegistry::instance().add(n, [] { return new Window; });
+    return qobject_cast<Window *>(shell::WindowRegistry::instance().window(n));
+}
+
+QString templateLines()
+{
+    return qe::test::scalar(QStringLiteral("select group_concat(concat(F_No, ':', F_ProjItem) "
+                                           "order by F_No) from T_EProSort where F_GoodsType = "
+                                           "'显示屏'"))
+        .toString();
+}
+
+TEST_F(EngineeringSheet, TemplateLinesAreAddedAtTheEndAndRenumberedOnDeletion)
+{
+    qe::test::clearTables({"T_EGoodsType"});
+    qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
+                                     "('01', '显示屏')"));
+    qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                     "values ('显示屏', 3, '色温')"));
+    auto *templates = companion<engapp::frmEProSort>("frmEProSort");
+    ASSERT_NE(templates, nullptr);
+    templates->typeList().setCurrentIndex(0);
+    templates->cboType_Click();
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    templates->cmdAdd_Click();
+    templates->cmdsave_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不允许增加空记录，请填写完整！")});
+    templates->grid().setText(4, 2, QStringLiteral("对比度"));
+    templates->cmdsave_Click();
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度,3:色温,4:对比度"));
+
+    templates->grid().setActiveCell(2, 1);
+    templates->cmdDel_Click();
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:色温,3:对比度"));
+    EXPECT_EQ(templates->grid().text(3, 1), QStringLiteral("3"));
+    templates->close();
+}
+
+TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
+    qe::test::execute(QStringLiteral("update T_EItem set F_CustNo = 'C1' where F_ItemNo = 'P2'"));
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C1', "
+                                     "'华星光电')"));
+    open();
+    auto *finder = companion<engapp::frmEProjectQuery>("frmEProjectQuery");
+    ASSERT_NE(finder, nullptr);
+    finder->findChild<QLineEdit *>(QStringLiteral("txtCustName"))->setText(QStringLiteral("华星"));
+    finder->cmdquery_Click();
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    EXPECT_EQ(finder->list().text(1, 5), QStringLiteral("华星光电"));
+    finder->list().setActiveCell(1, 1);
+    finder->cmdok_Click();
+    EXPECT_TRUE(window->blnRet);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
 }
 
 } // namespace
