@@ -3,6 +3,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "BomFinders.h"
 #include "FrmQueryEBom1.h"
+#include "FrmQueryEBom3.h"
 #include "FrmQueryEProject.h"
 #include "WhereUsed.h"
 #include "frmEBOM.h"
@@ -37,6 +38,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryEProject"), [] { return new FrmQueryEProject; });
     registry.add(QStringLiteral("frmEProSort"), [] { return new frmEProSort; });
     registry.add(QStringLiteral("frmEProjectQuery"), [] { return new frmEProjectQuery; });
+    registry.add(QStringLiteral("FrmQueryEBom3"), [] { return new FrmQueryEBom3; });
     registry.add(QStringLiteral("frmEItemQueryID"), [] { return new frmEItemQueryID; });
 }
 

@@ -1,12 +1,15 @@
 #include "PrintWindowTesting.h"
 
 #include "app/engineering/FrmQueryEBom1.h"
+#include "app/engineering/FrmQueryEBom3.h"
 #include "app/engineering/FrmQueryEProject.h"
 #include "app/engineering/WhereUsed.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 
 using namespace engapp;
 
@@ -108,6 +111,47 @@ TEST_F(EngPrint, TheSheetPrintFillsItsNamedFieldsAndMaterialRows)
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << qPrintable(text);
     print.close();
     EXPECT_FALSE(QFile::exists(FrmQueryEProject::pictureFile(1))) << "closing removes them";
+}
+
+QStringList column(const qe::widgets::Grid &grid, int col)
+{
+    QStringList texts;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        texts.append(grid.text(row, col));
+    return texts;
+}
+
+TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName) values "
+                                     "('S1', '半成品', '模组')"));
+    qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values "
+                                     "('P1', 'S1', 1), ('S1', 'M2', 3)"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                     "values ('U1', 'Eap003', 1)"));
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    list.source().setCurrentIndex(0);
+    list.product().setText(QStringLiteral(" P1 "));
+    for (const auto &[depth, parts, levels] :
+         {std::tuple{QStringLiteral("1"), QStringLiteral("M1 M2 S1"), QStringLiteral("1 1 1")},
+          {QStringLiteral("2.5"), QStringLiteral("M1 M2 S1 M2"), QStringLiteral("1 1 1 2")}}) {
+        list.depth().setText(depth);
+        list.cmdOk_Click();
+        EXPECT_EQ(column(list.grid(), 1).join(u' '), parts) << qPrintable(depth);
+        EXPECT_EQ(column(list.grid(), 12).join(u' '), levels) << qPrintable(depth);
+    }
+    EXPECT_EQ(list.grid().text(4, 6), QStringLiteral("3")) << "the dosage of its own line";
+    for (const QString &bad : {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("x")}) {
+        messages.clear();
+        list.depth().setText(bad);
+        list.cmdOk_Click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("深度值只能是大于0 小于10")});
+        EXPECT_EQ(list.grid().maxRows(), 0);
+    }
+    list.close();
 }
 
 } // namespace
