@@ -58,6 +58,16 @@ std::optional<qlonglong> noteNumber(const QLineEdit &field)
     return number;
 }
 
+// A range field's value as the statement binds it: a note number, or the text as typed.
+std::optional<QVariant> rangeValue(const QLineEdit &field, bool text)
+{
+    if (field.text().trimmed().isEmpty())
+        return std::nullopt;
+    if (text)
+        return field.text();
+    return noteNumber(field);
+}
+
 } // namespace
 
 PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget *parent)
@@ -123,8 +133,9 @@ bool PrintParameterWindow::runRightGranted()
 
 qe::db::Statement PrintParameterWindow::reportStatement() const
 {
-    const std::optional<qlonglong> first = noteNumber(*m_first);
-    const std::optional<qlonglong> last = noteNumber(*m_last);
+    const bool text = m_printDeclaration.textRange;
+    const std::optional<QVariant> first = rangeValue(*m_first, text);
+    const std::optional<QVariant> last = rangeValue(*m_last, text);
     qe::db::Statement statement{m_printDeclaration.query, {}};
     const QString &column = m_printDeclaration.numberColumn;
     if (first && last) {

@@ -64,10 +64,15 @@ public:
     void read() override
     {
         m_rows.clear();
+        // A business class without QueryALL is always read through the window's list.
+        if constexpr (requires(Rules rules, QList<R> rows) { rules.QueryALL(rows); }) {
+            if (!m_list) {
+                Rules().QueryALL(m_rows);
+                return;
+            }
+        }
         if (m_list)
             m_list(m_rows);
-        else
-            Rules().QueryALL(m_rows);
     }
     int count() const override { return int(m_rows.size()); }
     const qe::Record &at(int index) const override { return m_rows.at(index); }

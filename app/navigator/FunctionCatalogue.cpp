@@ -616,6 +616,10 @@ QList<ModuleRow> moduleRows()
     rows.append({QStringLiteral("Mrp006"), QStringLiteral("非批号请购单打印"),
                  QStringLiteral("FrmQueryMReqBuy")});
     rows.append({QStringLiteral("Srp001"), QStringLiteral("系统日记"), QStringLiteral("FrmQuerySlog")});
+    rows.append({QStringLiteral("Erp001"), QStringLiteral("产品BOM表"), QStringLiteral("FrmQueryEBom1")});
+    rows.append({QStringLiteral("Erp002"), QStringLiteral("反查BOM表"), QStringLiteral("FrmQueryEBom2")});
+    rows.append({QStringLiteral("Erp003"), QStringLiteral("BOM工单打印"),
+                 QStringLiteral("FrmQueryEProject")});
     return rows;
 }
 
@@ -644,6 +648,9 @@ const PrintTemplate printTemplateTable[] = {
     {"订单出货明细（依客户）", "Public/POrder/RptPorder4.dnr"},
     {"订单出货明细（依批号）", "Public/POrder/RptPorder5.dnr"},
     {"订单类型(批号)", "Public/POrder/RptPorder6.dnr"},
+    {"产品BOM表", "Engineer/EBOM/RptEBom1.dnr"},
+    {"反查BOM表", "Engineer/EBOM/RptEBom2.dnr"},
+    {"BOM工单", "Engineer/EProject/RptEProject.dnr"},
 };
 
 // The SQL reports the program ships, filed in the report tree beside the templates; a

@@ -1,0 +1,195 @@
+#include "FrmQueryEProject.h"
+
+#include "app/shell/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/report/FrmReports.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportSteps.h"
+#include "rules/engineering/EngineeringSheets.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace engapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The template's named fields of the 51 specification slots (label, description) and of the
+// seven revision lines (number, description, date).
+QStringList slotNames(QChar first, QChar second, const QList<std::pair<int, const char *>> &odd)
+{
+    QStringList names;
+    for (int k = 1; k <= 51; ++k)
+        names.append(QString(k <= 26 ? first : second) + QChar(u'A' + (k - 1) % 26));
+    for (const auto &[k, name] : odd)
+        names[k - 1] = QString::fromLatin1(name);
+    return names;
+}
+
+const QStringList &labelFields()
+{
+    static const QStringList names = slotNames(
+        u'C', u'E', {{1, "CAA"}, {2, "CBB"}, {23, "CWT"}, {49, "EWT"}, {50, "EXT"}, {51, "EYT"}});
+    return names;
+}
+
+const QStringList &descriptionFields()
+{
+    static const QStringList names =
+        slotNames(u'D', u'F',
+                  {{2, "DBB"}, {5, "DEH"}, {15, "DOO"}, {31, "FET"}, {44, "FRT"}, {47, "FUT"},
+                   {48, "FVT"}, {49, "FWT"}, {50, "FXT"}, {51, "FYT"}});
+    return names;
+}
+
+// A text the template prints for a missing value: one blank.
+QString orBlank(const QVariant &value)
+{
+    return value.isNull() ? u" "_s : value.toString();
+}
+
+// The material lines of the sheet, with the product's heading texts and the company's names.
+const char *const materialRows = R"(SELECT DISTINCT GI.F_ItemNo AS F_ItemNo1, EH.F_Remark,
+    concat(GI.F_ItemName, '/', GI.F_ItemDesc) AS F_ItemNameDesc, GI.F_CustNo AS F_CustNo1,
+    GI.F_CItemNo AS F_CItemNo1, GI.F_CItemDesc, Ltd.CA, Ltd.CB, EI.F_PartNo AS F_ItemNo2,
+    PI.F_ItemName, PI.F_ItemDesc, PI.F_Unit, EI.F_Dosage, EI.F_Waste
+  FROM T_EProjecth EH
+  JOIN T_EItem GI ON EH.F_ItemNo = GI.F_ItemNo
+  JOIN T_EProjecti EI ON EI.F_GoodsNo = EH.F_ItemNo
+  JOIN T_EItem PI ON EI.F_PartNo = PI.F_ItemNo
+  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+  WHERE EH.F_ItemNo = ?)";
+
+} // namespace
+
+FrmQueryEProject::FrmQueryEProject(QWidget *parent)
+    : FunctionWindow({.formName = u"FrmQueryEProject"_s, .caption = u"BOM工单"_s, .centred = true},
+                     parent),
+      m_product(new QLineEdit)
+{
+    m_product->setObjectName(u"txtProdStat"_s);
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(u"SSTab1"_s);
+    auto *page = new QWidget;
+    auto *form = new QGridLayout(page);
+    form->addWidget(new QLabel(u"产品编号"_s), 0, 0);
+    form->addWidget(m_product, 0, 1);
+    form->setRowStretch(1, 1);
+    tabs->addTab(page, u"BOM工单"_s);
+    auto *cmdPrint = new QPushButton(u"预览报表"_s, this);
+    auto *cmdQuit = new QPushButton(u"关闭(&C)"_s, this);
+    cmdPrint->setObjectName(u"cmdPrint"_s);
+    cmdQuit->setObjectName(u"cmdQuit"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdQuit);
+    layout->addLayout(buttons);
+    resize(420, 200);
+    handle(cmdPrint, &QPushButton::clicked, [this](bool) { cmdPrint_Click(); });
+    handle(cmdQuit, &QPushButton::clicked, [this](bool) { close(); });
+}
+
+// The template names these two files; every print on the workstation writes them.
+QString FrmQueryEProject::pictureFile(int number)
+{
+    return u"/tmp/pic%1.bmp"_s.arg(number);
+}
+
+void FrmQueryEProject::blankPictures()
+{
+    for (int n : {1, 2}) {
+        QFile file(pictureFile(n));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QByteArray(2, '\0'));
+    }
+}
+
+void FrmQueryEProject::Form_Load()
+{
+    blankPictures();
+}
+
+void FrmQueryEProject::closeEvent(QCloseEvent *event)
+{
+    for (int n : {1, 2})
+        QFile::remove(pictureFile(n));
+    FunctionWindow::closeEvent(event);
+}
+
+void FrmQueryEProject::cmdPrint_Click()
+{
+    blankPictures();
+    const QString product = m_product->text();
+    if (product.trimmed().isEmpty()) {
+        qe::ui::msgBox(u"必需输入想要查看的单号 !"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Exclamation, windowTitle());
+        return;
+    }
+    qe::report::reportSteps([&] {
+        qe::db::Connection &db = qe::db::Connection::ofThread();
+        QStringList labels, descriptions;
+        qe::db::Cursor items = db.exec(
+            {u"select concat(S.F_No, '.', S.F_ProjItem), concat(' ', S.F_ProjDesc) from "
+             "T_EProjects S join T_EProjecth H on S.F_ItemNo = H.F_ItemNo where S.F_ItemNo = ? "
+             "order by S.F_No"_s,
+             {product}});
+        while (items.next()) {
+            labels.append(orBlank(items.value(0)));
+            descriptions.append(orBlank(items.value(1)));
+        }
+        if (labels.size() > 53)
+            throw std::out_of_range("more specification items than the sheet holds");
+        QStringList numbers, changes, dates;
+        qe::db::Cursor revisions = db.exec(
+            {u"select V.F_No, V.F_MoDesc, V.F_MoDate from T_EProjectv V join T_EProjecth H on "
+             "V.F_ItemNo = H.F_ItemNo where V.F_ItemNo = ? order by V.F_No"_s,
+             {product}});
+        while (revisions.next()) {
+            numbers.append(orBlank(revisions.value(0)));
+            changes.append(orBlank(revisions.value(1)));
+            const QDate date = revisions.value(2).toDate();
+            dates.append(date == QDate(1899, 12, 30) ? u" "_s : date.toString(Qt::ISODate));
+        }
+        if (numbers.size() > 11)
+            throw std::out_of_range("more revision lines than the sheet holds");
+        engrules::clsBusEProjecth pictures;
+        for (int n : {1, 2}) {
+            QByteArray bytes;
+            if (pictures.GetPic(bytes, product, qint16(n)) != 1)
+                continue;
+            QFile file(pictureFile(n));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
+                throw std::runtime_error(file.errorString().toStdString());
+        }
+        qe::report::Report report;
+        report.load(shell::Session::current().reportsPath +
+                    uR"(\Engineer\EProject\RptEProject.dnr)"_s);
+        for (int k = 0; k < 51; ++k) {
+            report.setTextField(labelFields()[k], labels.value(k));
+            report.setTextField(descriptionFields()[k], descriptions.value(k));
+        }
+        for (int n = 0; n < 7; ++n) {
+            const QChar line(u'A' + n);
+            report.setTextField(u"XH"_s + line, numbers.value(n));
+            report.setTextField(u"XZ"_s + line, changes.value(n));
+            report.setTextField(u"RQ"_s + line, dates.value(n));
+        }
+        report.setStatement({QString::fromUtf8(materialRows), {product}});
+        (new qe::report::FrmReports)->Preview(std::move(report), 1);
+    });
+}
+
+} // namespace engapp

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+
+class QLineEdit;
+
+namespace engapp {
+
+// "BOM工单": previews the engineering sheet of one product. The sheet's specification items and
+// revision lines go into the template's named fields, its two pictures into the two files the
+// template shows, and its material lines are the report's rows.
+class FrmQueryEProject : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit FrmQueryEProject(QWidget *parent = nullptr);
+
+    QLineEdit &txtProdStat() const { return *m_product; }
+    void cmdPrint_Click();
+
+    // Where the print leaves the sheet's pictures for the template.
+    static QString pictureFile(int number);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load() override;
+    static void blankPictures();
+
+    QLineEdit *m_product;
+};
+
+} // namespace engapp

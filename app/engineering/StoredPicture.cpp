@@ -1,0 +1,72 @@
+#include "StoredPicture.h"
+
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "rules/engineering/EngineeringSheets.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace engapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 largestPicture = 204800;
+
+} // namespace
+
+void StoredPicture::show(const QString &itemNo)
+{
+    reset();
+    QByteArray bytes;
+    if (engrules::clsBusEProjecth().GetPic(bytes, itemNo, m_number) == 1 && !bytes.isEmpty())
+        m_box.setPicture(bytes);
+}
+
+void StoredPicture::reset()
+{
+    m_file.clear();
+    m_changed = false;
+    m_box.clearPicture();
+}
+
+bool StoredPicture::choose(const QString &path, const QString &title)
+{
+    const QFileInfo file(path);
+    const auto refuse = [&](const QString &message) {
+        qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
+        return false;
+    };
+    if (!file.isFile())
+        return refuse(u"文件不存在！"_s);
+    if (file.size() > largestPicture)
+        return refuse(u"图片文件不允许超过200K，请重新选择！"_s);
+    QFile picture(path);
+    if (picture.open(QIODevice::ReadOnly))
+        m_box.setPicture(picture.readAll());
+    m_file = path;
+    m_changed = true;
+    return true;
+}
+
+void StoredPicture::clear()
+{
+    m_box.clearPicture();
+    m_file.clear();
+    m_changed = true;
+}
+
+void StoredPicture::store(const QString &itemNo, bool adding)
+{
+    engrules::clsBusEProjecth pictures;
+    if (m_changed && !adding)
+        pictures.DelPic(itemNo, m_number);
+    if (m_changed && !m_file.isEmpty())
+        pictures.AddPic(m_file, itemNo, m_number);
+    m_file.clear();
+    m_changed = false;
+}
+
+} // namespace engapp

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace qe::widgets {
+class PictureBox;
+}
+
+namespace engapp {
+
+// A picture an item keeps in the picture database under its number (1 and 2 an engineering
+// sheet's, 3 the item master's), as a window shows and changes it: a file chosen or the
+// picture removed stays pending in the window until the item or sheet is saved.
+class StoredPicture {
+public:
+    StoredPicture(qe::widgets::PictureBox &box, qint16 number) : m_box(box), m_number(number) {}
+
+    // The stored picture of the item in the box, nothing pending.
+    void show(const QString &itemNo);
+    // Nothing pending and an empty box.
+    void reset();
+    // A chosen file, shown and pending; refused (after the message, under the title) when
+    // there is no such file or it is larger than 200K, leaving everything as it was.
+    bool choose(const QString &path, const QString &title);
+    // The picture removed, pending.
+    void clear();
+    // Writes what is pending: the stored picture replaced or deleted (a new item or sheet has
+    // none to delete), then nothing pending.
+    void store(const QString &itemNo, bool adding);
+
+    const QString &file() const { return m_file; }
+    void dropFile() { m_file.clear(); }
+    bool changed() const { return m_changed; }
+
+private:
+    qe::widgets::PictureBox &m_box;
+    qint16 m_number;
+    QString m_file;
+    bool m_changed = false;
+};
+
+} // namespace engapp

@@ -1,0 +1,893 @@
+#include "frmEBOM.h"
+
+#include "BomFinders.h"
+
+#include "app/frame/CommandTable.h"
+#include "app/frame/FieldBindings.h"
+#include "app/frame/GridBinding.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/frmAEditGrid.h"
+#include "platform/db/DbError.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/BillOfMaterials.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/sales/Customers.h"
+#include "rules/system/clsBusSUser.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace engapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::CommandState;
+using frame::WindowMode;
+using qe::widgets::GridCellType;
+using toolbar::Command;
+
+namespace {
+
+const QString caption = u"工程-产品BOM"_s;
+const QString rightCode = u"Eap003"_s;
+const QString finished = u"成品"_s;
+const QString halfFinished = u"半成品"_s;
+
+enum Col {
+    PartNo = 1, Finder, Name, Desc, Unit, Dosage, Waste, LeadDay, StartDate, EndDate, Remark,
+    RowFree1, LastCol = RowFree1 + 4
+};
+
+frame::FieldBinding box(const QString &name, const QString &property, const QString &label,
+                        int row, int column)
+{
+    return frame::field(name, property, label).at(row, column);
+}
+
+QList<frame::FieldBinding> headerFields()
+{
+    return {box(u"txtProNo"_s, u"ItemNo"_s, u"产品编号"_s, 0, 0),
+            box(u"txtGoodsType"_s, u"F_Type"_s, u"产品类型"_s, 0, 1),
+            box(u"txtType"_s, u"ChildType"_s, u"物料类型"_s, 0, 2),
+            box(u"txtProName"_s, u"ItemName"_s, u"品名"_s, 1, 0),
+            box(u"txtProDesc"_s, u"ItemDesc"_s, u"产品规格"_s, 1, 1),
+            box(u"txtUnit"_s, u"Unit"_s, u"单位"_s, 1, 2),
+            box(u"txtWaste"_s, u"Waste"_s, u"损耗率"_s, 2, 0),
+            box(u"txtTimber"_s, u"Timber"_s, u"材质"_s, 2, 1),
+            box(u"txtLeadDay"_s, u"LeadDay"_s, u"前置时间（天）"_s, 2, 2),
+            box(u"txtVerNo"_s, u"VerNo"_s, u"版次"_s, 3, 0),
+            box(u"txtUntWeight"_s, u"UntWeight"_s, u"单重"_s, 3, 1),
+            box(u"txtLayers"_s, u"Layers"_s, u"层数"_s, 3, 2),
+            box(u"txtDeForm"_s, u"Deform"_s, u"变位"_s, 4, 0),
+            box(u"txtCItemNo"_s, u"CItemNo"_s, u"客户料号"_s, 4, 1),
+            box(u"txtCItemDesc"_s, u"CItemDesc"_s, u"客户规格"_s, 4, 2),
+            box(u"txtCustNo"_s, u"CustNo"_s, u"客户代号"_s, 5, 0),
+            box(u"txtRemark"_s, u"Remark"_s, u"备注"_s, 5, 1)};
+}
+
+QList<frame::ColumnBinding> lineColumns()
+{
+    using frame::column;
+    QList<frame::ColumnBinding> columns = {
+        column(u"PartNo"_s, u"材料编号"_s, 14),
+        column({}, u" "_s, 3).type(GridCellType::Button),
+        column({}, u"品名"_s, 14).locked(),
+        column({}, u"规格"_s, 16).locked(),
+        column({}, u"单位"_s, 6).locked(),
+        column(u"Dosage"_s, u"单位用量"_s, 8),
+        column(u"Waste"_s, u"损耗率"_s, 7),
+        column(u"LeadDay"_s, u"前置时间（天）"_s, 10),
+        column(u"StartDate"_s, u"生效日期"_s, 10),
+        column(u"EndDate"_s, u"失效日期"_s, 10),
+        column(u"Remark"_s, u"备注"_s, 20).length(250)};
+    for (int i = 1; i <= 5; ++i)
+        columns.append(column(u"RowFree%1"_s.arg(i), u"自定义项%1"_s.arg(i), 10));
+    return columns;
+}
+
+bool isNumber(const QString &text)
+{
+    return frame::isNumeric(text);
+}
+
+// A date typed or shown in a cell: yyyy-MM-dd, or the short yy/MM/dd form.
+std::optional<qe::OleDate> cellDate(const QString &text)
+{
+    qe::OleDate date;
+    if (qe::OleDate::fromText(text.trimmed(), &date))
+        return date;
+    const QDate shortForm = QDate::fromString(text.trimmed(), u"yy/MM/dd"_s);
+    if (shortForm.isValid())
+        return qe::OleDate::fromDate(shortForm.addYears(100));
+    return std::nullopt;
+}
+
+void sayIn(const QString &text, const QString &title = qe::ui::appTitle())
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
+}
+
+} // namespace
+
+frmEBOM::frmEBOM(QWidget *parent)
+    : FunctionWindow({.formName = u"frmEBOM"_s,
+                      .caption = caption,
+                      .logCode = rightCode,
+                      .logStart = frame::Clock::Server,
+                      .logEnd = frame::Clock::Server,
+                      .loadsGridLayouts = true,
+                      .wheelToArrowKeys = true,
+                      .designSize = {15000, 9000}},
+                     parent),
+      tlbBOM(new toolbar::BandBar3(this)), treBOM(new qe::widgets::NodeTree(this)),
+      m_header(new QWidget(this)), lblCustName(new QLabel(this)),
+      vaSpreadBOM(new qe::widgets::Grid(this)), lblTabeler(new QLabel(this)),
+      lblChecker(new QLabel(this)), lblApprove(new QLabel(this)),
+      cmdTabler(new QPushButton(u"制表"_s, this)), cmdChecker(new QPushButton(u"审核"_s, this)),
+      cmdApprove(new QPushButton(u"核准"_s, this)), cmdCopy(new QPushButton(u"复制"_s, this)),
+      cmdPaste(new QPushButton(u"粘贴"_s, this)), cmdResize(new QPushButton(u"<"_s, this)),
+      cmdTip(new QPushButton(u"打开内容提示窗口"_s, this)), Picture1(new QWidget(this)),
+      m_mode(WindowMode::Viewing)
+{
+    buildLayout();
+    m_lines = new frame::GridBinding(*vaSpreadBOM, lineColumns(), [this] { return m_mode; });
+    qe::widgets::GridCellFormat finder = vaSpreadBOM->column(Finder).format;
+    finder.buttonText = u"…"_s;
+    vaSpreadBOM->setColumnFormat(Finder, finder);
+
+    using S = CommandState;
+    m_commands = new frame::CommandTable(*tlbBOM,
+                                         {{Command::Add, S::RightIfAny, S::Off, S::Off},
+                                          {Command::Update, S::RightIfAny, S::Off, S::Off},
+                                          {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                                          {Command::Save, S::Off, S::On, S::On},
+                                          {Command::Null, S::Off, S::On, S::On},
+                                          {Command::Query, S::Right, S::Right, S::Right},
+                                          {Command::Print, S::Right, S::Right, S::Right},
+                                          {Command::Refresh, S::Off, S::Off, S::Off}},
+                                         [this] { rightsStep(); });
+    m_commands->onEditing(*this);
+    m_commands->on(Command::Query, [this] { QureyClick(); });
+    m_commands->on(Command::Print, [this] { PrintClick(); });
+
+    const ErrorBox critical{qe::ui::Icon::Critical, caption};
+    connect(treBOM, &QTreeWidget::itemClicked, this,
+            [this, critical] { trapped([this] { QueryEBom(); }, critical); });
+    connect(treBOM, &qe::widgets::NodeTree::nodeClick, this,
+            [this, critical] { trapped([this] { QueryEBom(); }, critical); });
+    handle(m_lines, &frame::GridBinding::changeAccepted, [this](int row, int col) {
+        if (col == PartNo)
+            partNoChanged(row);
+    });
+    handle(vaSpreadBOM, &qe::widgets::Grid::keyDown,
+           [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
+    handle(vaSpreadBOM, &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (col == Finder)
+            openItemFinder(row);
+    });
+    handle(vaSpreadBOM, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
+        shell::frmAEditGrid::editHeader(*vaSpreadBOM, col, row);
+    });
+    handle(cmdChecker, &QPushButton::clicked, [this](bool) { cmdChecker_Click(); });
+    handle(cmdApprove, &QPushButton::clicked, [this](bool) { cmdApprove_Click(); });
+    handle(cmdCopy, &QPushButton::clicked, [this](bool) { cmdCopy_Click(); });
+    handle(cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); });
+    handle(cmdResize, &QPushButton::clicked, [this](bool) {
+        treBOM->setVisible(!treBOM->isVisible());
+        cmdResize->setText(treBOM->isVisible() ? u"<"_s : u">"_s);
+    });
+}
+
+void frmEBOM::buildLayout()
+{
+    tlbBOM->setObjectName(u"tlbBOM"_s);
+    treBOM->setObjectName(u"treBOM"_s);
+    treBOM->setHeaderHidden(true);
+    treBOM->setFocusColours(true);
+    vaSpreadBOM->setObjectName(u"vaSpreadBOM"_s);
+    lblCustName->setObjectName(u"lblCustName"_s);
+    for (auto [label, name] : {std::pair{lblTabeler, "lblTabeler"}, {lblChecker, "lblChecker"},
+                               {lblApprove, "lblApprove"}}) {
+        label->setObjectName(QString::fromLatin1(name));
+        label->setMinimumWidth(90);
+    }
+    for (auto [button, name] :
+         {std::pair{cmdTabler, "cmdTabler"}, {cmdChecker, "cmdChecker"}, {cmdApprove, "cmdApprove"},
+          {cmdCopy, "cmdCopy"}, {cmdPaste, "cmdPaste"}, {cmdResize, "cmdResize"}, {cmdTip, "cmdTip"}})
+        button->setObjectName(QString::fromLatin1(name));
+
+    const QList<frame::FieldBinding> fields = headerFields();
+    frame::buildFields(*m_header, fields);
+    m_fields = new frame::FieldBindings(*m_header, fields, [this] { return m_mode; });
+    static_cast<QGridLayout *>(m_header->layout())->addWidget(lblCustName, 5, 5);
+
+    auto *frame1 = new QGroupBox(u"材料清单："_s, this);
+    frame1->setObjectName(u"Frame1"_s);
+    auto *lines = new QVBoxLayout(frame1);
+    lines->addWidget(vaSpreadBOM);
+    auto *signOff = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdTabler, lblTabeler, cmdChecker,
+                                                       lblChecker, cmdApprove, lblApprove})
+        signOff->addWidget(w);
+    signOff->addStretch();
+    for (QPushButton *b : {cmdCopy, cmdPaste, cmdTip})
+        signOff->addWidget(b);
+    lines->addLayout(signOff);
+
+    Picture1->setObjectName(u"Picture1"_s);
+    auto *prints = new QHBoxLayout(Picture1);
+    for (const auto &[name, text, window] :
+         {std::tuple{"Command2", u"产品BOM"_s, u"FrmQueryEBom1"_s},
+          {"Command3", u"反查BOM表"_s, u"FrmQueryEBom2"_s}}) {
+        auto *button = new QPushButton(text, Picture1);
+        button->setObjectName(QString::fromLatin1(name));
+        prints->addWidget(button);
+        handle(button, &QPushButton::clicked, [this, window](bool) {
+            Picture1->hide();
+            if (shell::CheckFormRight(window) != 1) {
+                sayIn(u"对不起，您没有查看本表单的权限！"_s, caption);
+                return;
+            }
+            if (QWidget *w = shell::WindowRegistry::instance().window(window)) {
+                w->show();
+                w->raise();
+            }
+        });
+    }
+    prints->addStretch();
+    Picture1->hide();
+
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_header);
+    rightLayout->addWidget(Picture1);
+    rightLayout->addWidget(frame1, 1);
+    auto *split = new QSplitter(this);
+    split->addWidget(treBOM);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({200, 800});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->addWidget(tlbBOM, 1);
+    top->addWidget(cmdResize);
+    layout->addLayout(top);
+    layout->addWidget(split, 1);
+}
+
+void frmEBOM::rightsStep()
+{
+    ApplyToolbarRightsWithQuery(*tlbBOM);
+    const core::clsSRight right = readRightsRow(rightCode);
+    tlbBOM->setRight(Command::Print, right.PrintRight == 1 ? u"1"_s : u"0"_s);
+    cmdChecker->setEnabled(right.AuditRight == 1);
+    cmdApprove->setEnabled(right.ApprovedRight == 1);
+}
+
+// Load and the tree ---------------------------------------------------------------------
+
+void frmEBOM::Form_Load()
+{
+    m_lines->limitToTable(u"T_EBom"_s, core::clsEBom::staticType());
+    shell::ClearForm(*m_header);
+    shell::LockForm(*m_header);
+    FillTree();
+    QueryEBom();
+}
+
+void frmEBOM::FillTree()
+{
+    treBOM->removeAll();
+    QTreeWidgetItem *root = treBOM->addNode(nullptr, u"所有成品/半成品编号"_s);
+    root->setExpanded(true);
+    treBOM->selectNode(root);
+    m_finished = treBOM->addNode(root, finished);
+    m_halfFinished = treBOM->addNode(root, halfFinished);
+    engrules::clsBusEItem items;
+    for (QTreeWidgetItem *group : {m_finished, m_halfFinished}) {
+        QList<core::clsEItem> products;
+        const qint16 read = items.QueryAll(products, group->text(0));
+        if (read == 2)
+            qe::ui::msgBox(u"打开物料表失败！"_s);
+        if (read == 1)
+            for (const core::clsEItem &p : std::as_const(products))
+                treBOM->addNode(group, p.ItemNo);
+    }
+    if (treBOM->nodeCount() > 3)
+        treBOM->selectNode(treBOM->node(4));
+}
+
+void frmEBOM::Form_Activate()
+{
+    if (!blnRet)
+        return;
+    treBOM->setFocus();
+    trapped([this] { QueryEBom(); }, {qe::ui::Icon::Critical, caption});
+    blnRet = false;
+}
+
+bool frmEBOM::productShown() const
+{
+    const QTreeWidgetItem *node = treBOM->currentItem();
+    return node && node != treBOM->node(1) && node->text(0) != finished &&
+           node->text(0) != halfFinished;
+}
+
+bool frmEBOM::selectProductNode(const QString &itemNo)
+{
+    QTreeWidgetItem *node = treBOM->findText(itemNo);
+    if (node)
+        treBOM->selectNode(node);
+    return node != nullptr;
+}
+
+void frmEBOM::TreeviewClick()
+{
+    trapped([this] { QueryEBom(); }, {qe::ui::Icon::Critical, caption});
+}
+
+void frmEBOM::QueryEBom()
+{
+    shell::ClearForm(*m_header);
+    lblCustName->clear();
+    for (QLabel *l : {lblTabeler, lblChecker, lblApprove})
+        l->clear();
+    vaSpreadBOM->setMaxRows(0);
+    bool hasLines = false;
+    if (productShown()) {
+        core::clsEItem item;
+        item.ItemNo = treBOM->currentItem()->text(0);
+        if (engrules::clsBusEItem().QueryByItemNo(item) == 1)
+            objToForm(item);
+        QList<core::clsEBom> lines;
+        hasLines = engrules::clsBusEBOM().QueryByGoodsNo(lines, item) == 1;
+        if (hasLines)
+            showLines(lines);
+        showSignOff();
+    }
+    setMode(WindowMode::Viewing, hasLines);
+}
+
+void frmEBOM::objToForm(const core::clsEItem &item)
+{
+    m_fields->show(item);
+    core::clsBCustom customer;
+    customer.CustNo = m_fields->widget(u"txtCustNo"_s).property("text").toString();
+    lblCustName->setText(salesrules::clsBusBCustom().queryBCuctom(customer) == 1
+                             ? customer.CustName
+                             : u"无此客户"_s);
+}
+
+void frmEBOM::showLines(const QList<core::clsEBom> &lines)
+{
+    vaSpreadBOM->setMaxRows(int(lines.size()));
+    for (int row = 1; row <= lines.size(); ++row) {
+        m_lines->showRow(row, lines[row - 1]);
+        core::clsEItem part;
+        part.ItemNo = lines[row - 1].PartNo;
+        if (engrules::clsBusEItem().QueryByItemNo(part) == 1) {
+            vaSpreadBOM->setText(row, Name, part.ItemName);
+            vaSpreadBOM->setText(row, Desc, part.ItemDesc);
+            vaSpreadBOM->setText(row, Unit, part.Unit);
+        }
+    }
+}
+
+void frmEBOM::showSignOff()
+{
+    core::clsEBOMCheck check;
+    check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+    if (engrules::clsBusEBOMCheck().QueryByID(check) != 1)
+        return;
+    for (auto [userId, label] : {std::pair{check.Tabler, lblTabeler}, {check.Checker, lblChecker},
+                                 {check.Approve, lblApprove}}) {
+        core::clsSUser user;
+        user.UserID = userId;
+        if (!userId.isEmpty() && sysrules::clsBusSUser().QueryByUserID(user) == 1)
+            label->setText(user.UserName);
+    }
+}
+
+void frmEBOM::setMode(WindowMode mode, bool hasLines)
+{
+    m_mode = mode;
+    m_hasLines = hasLines;
+    m_lines->setEditing(mode != WindowMode::Viewing);
+    treBOM->setEnabled(mode == WindowMode::Viewing);
+    m_commands->apply(mode, productShown());
+    if (mode == WindowMode::Viewing && !hasLines) {
+        m_commands->set(Command::Update, CommandState::Off);
+        m_commands->set(Command::Delete, CommandState::Off);
+    }
+}
+
+// Editing ---------------------------------------------------------------------------------
+
+bool frmEBOM::signedOff(const QString &refusal)
+{
+    if (lblChecker->text().isEmpty() && lblApprove->text().isEmpty())
+        return false;
+    sayIn(refusal, caption);
+    return true;
+}
+
+void frmEBOM::AddClick()
+{
+    if (signedOff(u"该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"_s))
+        return;
+    setMode(WindowMode::Adding, m_hasLines);
+    const int row = vaSpreadBOM->maxRows() + 1;
+    vaSpreadBOM->setMaxRows(row);
+    vaSpreadBOM->setValue(row, StartDate, QVariant::fromValue(shell::GetServerDate()));
+    vaSpreadBOM->setActiveCell(row, PartNo);
+    vaSpreadBOM->setFocus();
+    intAddCount = 1;
+}
+
+void frmEBOM::UpdateClick()
+{
+    if (signedOff(u"该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"_s))
+        return;
+    setMode(WindowMode::Modifying, m_hasLines);
+    vaSpreadBOM->setFocus();
+}
+
+void frmEBOM::NullClick()
+{
+    treBOM->setEnabled(true);
+    treBOM->setFocus();
+    QueryEBom();
+}
+
+void frmEBOM::QureyClick()
+{
+    setMode(m_mode, m_hasLines);
+    treBOM->setEnabled(true);
+    if (QWidget *finder = shell::WindowRegistry::instance().window(u"frmEBomQuery"_s)) {
+        finder->show();
+        finder->raise();
+    }
+}
+
+void frmEBOM::PrintClick()
+{
+    Picture1->setVisible(!Picture1->isVisible());
+}
+
+void frmEBOM::partNoChanged(int row)
+{
+    core::clsEItem item;
+    item.ItemNo = vaSpreadBOM->text(row, PartNo);
+    if (engrules::clsBusEItem().QueryByItemNo(item) == 1 && item.F_Type != finished &&
+        item.AsseItem != 1) {
+        vaSpreadBOM->setText(row, Name, item.ItemName);
+        vaSpreadBOM->setText(row, Desc, item.ItemDesc);
+        vaSpreadBOM->setText(row, Unit, item.Unit);
+        vaSpreadBOM->setValue(row, Dosage, 1);
+        vaSpreadBOM->setValue(row, Waste, item.Waste);
+        return;
+    }
+    // An unknown item, a finished product or a fixed asset is no component.
+    for (int col : {int(PartNo), int(Name), int(Desc), int(Unit), int(Dosage), int(Waste)})
+        vaSpreadBOM->setText(row, col, QString());
+}
+
+void frmEBOM::gridKeyDown(int key)
+{
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode == WindowMode::Viewing)
+        return;
+    const int row = vaSpreadBOM->activeRow();
+    if (vaSpreadBOM->activeCol() == PartNo) {
+        core::clsEItem item;
+        item.ItemNo = vaSpreadBOM->text(row, PartNo);
+        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+            vaSpreadBOM->setText(row, Name, item.ItemName);
+            vaSpreadBOM->setText(row, Desc, item.ItemDesc);
+            vaSpreadBOM->setText(row, Unit, item.Unit);
+        }
+        return;
+    }
+    if (row != vaSpreadBOM->maxRows() || vaSpreadBOM->activeCol() != LastCol)
+        return;
+    const bool adding = m_mode == WindowMode::Adding;
+    if (!m_pasted)
+        intAddCount = 1;
+    SaveClick();
+    if (adding && m_addSucceeded) {
+        AddClick();
+        m_addSucceeded = false;
+    }
+}
+
+void frmEBOM::openItemFinder(int row)
+{
+    auto *finder = qobject_cast<frmQueryBOM *>(
+        shell::WindowRegistry::instance().window(u"frmQueryBOM"_s));
+    if (!finder)
+        return;
+    vaSpreadBOM->setActiveCell(row, PartNo);
+    finder->setMul(row == vaSpreadBOM->maxRows() && m_mode == WindowMode::Adding);
+    finder->showModalFor(*this);
+}
+
+bool frmEBOM::checkGrid()
+{
+    const QString product = m_fields->widget(u"txtProNo"_s).property("text").toString();
+    for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row) {
+        const QString partNo = vaSpreadBOM->text(row, PartNo);
+        QString refusal;
+        if (partNo.isEmpty())
+            refusal = u"材料编号不能为空，请填写完整才可以输入下一行记录"_s;
+        else if (partNo.trimmed().toUpper() == product.trimmed().toUpper())
+            refusal = u"材料编号不能跟产品编号相同，请填写正确才可以输入下一行记录"_s;
+        else if (frame::numericValue(vaSpreadBOM->text(row, Dosage)) <= 0 ||
+                 !isNumber(vaSpreadBOM->text(row, Dosage)))
+            refusal = u"单位用量不能小于等于零，必须输入数字"_s;
+        if (!refusal.isEmpty()) {
+            sayIn(refusal);
+            vaSpreadBOM->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmEBOM::readLine(int row, core::clsEBom &line)
+{
+    const auto text = [&](int col) { return vaSpreadBOM->text(row, col); };
+    const auto refuse = [](const QString &message) {
+        sayIn(message);
+        return false;
+    };
+    line.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+    if (text(PartNo).isEmpty())
+        return refuse(u"材料编号不能为空，请填写完整"_s);
+    if (text(PartNo).size() > 49)
+        return refuse(u"材料编号最长不能超过49个字符"_s);
+    line.PartNo = text(PartNo).trimmed();
+    if (!text(Dosage).trimmed().isEmpty() && !isNumber(text(Dosage)))
+        return refuse(u"单位用量必须是数字"_s);
+    line.Dosage = frame::numericValue(text(Dosage));
+    const double waste = frame::numericValue(text(Waste));
+    if (!text(Waste).trimmed().isEmpty() && (!isNumber(text(Waste)) || waste < 0 || waste > 1))
+        return refuse(u"损耗率必须是0-1之间的数字"_s);
+    line.Waste = waste;
+    if (!text(LeadDay).trimmed().isEmpty() && !isNumber(text(LeadDay)))
+        return refuse(u"前置时间必须是数字"_s);
+    const double days = std::nearbyint(frame::numericValue(text(LeadDay)));
+    if (days < 0)
+        return refuse(u"前置时间不允许为负"_s);
+    if (days > 32767)
+        return refuse(u"前置时间最大为32767"_s);
+    line.LeadDay = qint16(days);
+    for (auto [col, date, message] :
+         {std::tuple{int(StartDate), &line.StartDate, u"启用日期必须是日期"_s},
+          {int(EndDate), &line.EndDate, u"失效日期必须是日期"_s}}) {
+        if (text(col).trimmed().isEmpty()) {
+            *date = qe::OleDate();
+            continue;
+        }
+        const std::optional<qe::OleDate> read = cellDate(text(col));
+        if (!read)
+            return refuse(message);
+        *date = *read;
+    }
+    if (text(Remark).size() >= 200)
+        return refuse(u"备注最长不能超过199个字符"_s);
+    line.Remark = text(Remark).trimmed();
+    QString *free[] = {&line.RowFree1, &line.RowFree2, &line.RowFree3, &line.RowFree4,
+                       &line.RowFree5};
+    for (int i = 0; i < 5; ++i)
+        *free[i] = text(RowFree1 + i).trimmed();
+    return true;
+}
+
+bool frmEBOM::itemExists(const QString &itemNo)
+{
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    if (engrules::clsBusEItem().QueryByItemNo(item) == 1)
+        return true;
+    sayIn(u"物料编号不存在，请重新输入！"_s);
+    vaSpreadBOM->setFocus();
+    return false;
+}
+
+void frmEBOM::SaveClick()
+{
+    if (!checkGrid() || !writeLines())
+        return;
+    reloadKeeping(vaSpreadBOM->text(vaSpreadBOM->activeRow(), PartNo));
+    m_pasted = false;
+    intAddCount = 0;
+}
+
+bool frmEBOM::writeLines()
+{
+    QList<core::clsEBom> added;
+    QList<std::pair<QString, core::clsEBom>> rewritten;
+    if (m_mode == WindowMode::Adding) {
+        for (int a = 0; a < intAddCount; ++a) {
+            const int row = vaSpreadBOM->maxRows() - a;
+            if (row < 1)
+                break;
+            core::clsEBom line;
+            if (!readLine(row, line) || !itemExists(line.PartNo))
+                return false;
+            added.append(line);
+        }
+    } else {
+        core::clsEItem product;
+        product.ItemNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+        QList<core::clsEBom> stored;
+        if (engrules::clsBusEBOM().QueryByGoodsNo(stored, product) != 1)
+            return false;
+        for (int k = 1; k <= stored.size() && k <= vaSpreadBOM->maxRows(); ++k) {
+            core::clsEBom line;
+            if (!readLine(k, line) || !itemExists(line.PartNo))
+                return false;
+            rewritten.append({stored[k - 1].PartNo, line});
+        }
+    }
+    enum { Written = 1, AddTaken = 2, UpdateTaken = 3 };
+    // The lines and the tabulator's stamp are one change of the bill of materials.
+    const qint16 result = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        engrules::clsBusEBOM boms;
+        for (core::clsEBom line : added) {
+            const qint16 r = boms.AddRecord(line);
+            if (r != 1)
+                return r == 2 ? qint16(AddTaken) : qint16(0);
+        }
+        for (auto [former, line] : rewritten) {
+            const qint16 r = boms.UpdateRecord(former, line);
+            if (r != 1)
+                return r == 2 ? qint16(UpdateTaken) : qint16(0);
+        }
+        stampTabler();
+        return Written;
+    });
+    if (result == AddTaken || result == UpdateTaken) {
+        sayIn(result == AddTaken ? u"记录重复，添加失败，请重新输入！"_s
+                                 : u"记录重复，更新失败，请重新输入！"_s);
+        vaSpreadBOM->setFocus();
+    }
+    m_addSucceeded = result == Written && !added.isEmpty();
+    return result == Written;
+}
+
+void frmEBOM::stampTabler()
+{
+    engrules::clsBusEBOMCheck checks;
+    core::clsEBOMCheck check;
+    check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+    const bool found = checks.QueryByID(check) == 1;
+    check.Tabler = shell::Session::current().userId;
+    check.TableTime = shell::GetServerTime();
+    if ((found ? checks.UpdateRecord(check) : checks.AddRecord(check)) != 1)
+        throw qe::db::DbError::rolledBack();
+}
+
+void frmEBOM::reloadKeeping(const QString &partNo)
+{
+    treBOM->setEnabled(true);
+    QueryEBom();
+    for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row)
+        if (vaSpreadBOM->text(row, PartNo) == partNo) {
+            vaSpreadBOM->setActiveCell(row, PartNo);
+            break;
+        }
+    vaSpreadBOM->setFocus();
+}
+
+void frmEBOM::DeleteClick()
+{
+    if (signedOff(u"该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！"_s))
+        return;
+    QList<int> rows;
+    for (const auto &[first, last] : vaSpreadBOM->selectedBlocks())
+        for (int row = first; row <= last; ++row)
+            if (row >= 1 && row <= vaSpreadBOM->maxRows() && !rows.contains(row))
+                rows.append(row);
+    if (rows.isEmpty()) {
+        sayIn(u"请选择需要删除的行记录"_s);
+        return;
+    }
+    if (qe::ui::msgBox(u"您确实需要删除您所选的行记录吗？"_s, qe::ui::Buttons::YesNo,
+                       qe::ui::Icon::Information) == qe::ui::Answer::Yes) {
+        QList<core::clsEBom> lines;
+        for (int row : std::as_const(rows)) {
+            core::clsEBom line;
+            line.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+            line.PartNo = vaSpreadBOM->text(row, PartNo).trimmed();
+            lines.append(line);
+        }
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            engrules::clsBusEBOM boms;
+            for (core::clsEBom &line : lines)
+                if (boms.DeleteRecord(line) != 1)
+                    return 0;
+            core::clsEBOMCheck check;
+            check.GoodsNo = lines.first().GoodsNo;
+            engrules::clsBusEBOMCheck checks;
+            if (checks.QueryByID(check) == 1) {
+                check.Tabler = shell::Session::current().userId;
+                check.TableTime = shell::GetServerTime();
+                checks.UpdateRecord(check);
+            }
+            return 1;
+        });
+    }
+    treBOM->setFocus();
+    QueryEBom();
+}
+
+// Sign-off --------------------------------------------------------------------------------
+
+void frmEBOM::cmdChecker_Click()
+{
+    const auto reload = [this] {
+        treBOM->setFocus();
+        QueryEBom();
+    };
+    const core::clsSRight right = readRightsRow(rightCode);
+    if (right.UserID.isEmpty() || right.AuditRight != 1) {
+        sayIn(u"对不起，您没有审核的权限，请联系系统管理员！"_s, caption);
+        return reload();
+    }
+    engrules::clsBusEBOMCheck checks;
+    core::clsEBOMCheck check;
+    check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+    const QString me = shell::Session::current().userName;
+    const auto ask = [](const QString &question) {
+        return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Question, caption) ==
+               qe::ui::Answer::Yes;
+    };
+    if (!lblChecker->text().isEmpty()) {
+        if (lblChecker->text() != me) {
+            qe::ui::msgBox(u"只有 "_s + lblChecker->text() + u" 才能取消"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Critical);
+            return;
+        }
+        if (!ask(u"您想要取消审核吗？"_s))
+            return reload();
+        if (!lblApprove->text().isEmpty()) {
+            sayIn(u"请先取消核准！"_s, caption);
+            return;
+        }
+        if (checks.QueryByID(check) == 1) {
+            check.Checker.clear();
+            check.CheckerTime = qe::OleDate();
+            checks.UpdateRecord(check);
+        }
+        return reload();
+    }
+    if (m_mode != WindowMode::Viewing || lblTabeler->text().isEmpty()) {
+        sayIn(u"请先保存！"_s, caption);
+        return;
+    }
+    if (checks.QueryByID(check) != 1)
+        return reload();
+    if (!ask(u"您确定要审核吗？"_s))
+        return;
+    check.Checker = shell::Session::current().userId;
+    check.CheckerTime = shell::GetServerTime();
+    checks.UpdateRecord(check);
+    reload();
+}
+
+void frmEBOM::cmdApprove_Click()
+{
+    const auto reload = [this] {
+        treBOM->setFocus();
+        QueryEBom();
+    };
+    const core::clsSRight right = readRightsRow(rightCode);
+    if (right.UserID.isEmpty() || right.ApprovedRight != 1) {
+        sayIn(u"对不起，您没有核准的权限，请联系系统管理员！"_s, caption);
+        return reload();
+    }
+    engrules::clsBusEBOMCheck checks;
+    core::clsEBOMCheck check;
+    check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+    const auto ask = [](const QString &question) {
+        return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Question, caption) ==
+               qe::ui::Answer::Yes;
+    };
+    if (!lblApprove->text().isEmpty()) {
+        if (lblApprove->text() != shell::Session::current().userName) {
+            qe::ui::msgBox(u"只有 "_s + lblApprove->text() + u" 才能取消"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Critical);
+            return;
+        }
+        if (!ask(u"您想要取消核准吗？"_s))
+            return reload();
+        if (checks.QueryByID(check) == 1) {
+            check.Approve.clear();
+            check.ApproveTime = qe::OleDate();
+            checks.UpdateRecord(check);
+        }
+        return reload();
+    }
+    if (lblChecker->text().isEmpty()) {
+        sayIn(u"请先审核！"_s, caption);
+        return;
+    }
+    if (checks.QueryByID(check) != 1)
+        return reload();
+    if (!ask(u"您确定要核准吗？"_s))
+        return;
+    check.Approve = shell::Session::current().userId;
+    check.ApproveTime = shell::GetServerTime();
+    checks.UpdateRecord(check);
+    reload();
+}
+
+// Copy and paste ----------------------------------------------------------------------------
+
+void frmEBOM::cmdCopy_Click()
+{
+    m_copied.clear();
+    if (m_mode != WindowMode::Viewing)
+        return;
+    QList<int> rows;
+    for (const auto &[first, last] : vaSpreadBOM->selectedBlocks())
+        for (int row = first; row <= last; ++row)
+            if (row >= 1 && row <= vaSpreadBOM->maxRows() && !rows.contains(row))
+                rows.append(row);
+    std::sort(rows.begin(), rows.end());
+    for (int row : std::as_const(rows)) {
+        core::clsEBom line;
+        line.PartNo = vaSpreadBOM->text(row, PartNo);
+        line.Dosage = frame::numericValue(vaSpreadBOM->text(row, Dosage));
+        line.Waste = frame::numericValue(vaSpreadBOM->text(row, Waste));
+        line.LeadDay = qint16(std::nearbyint(frame::numericValue(vaSpreadBOM->text(row, LeadDay))));
+        line.StartDate = cellDate(vaSpreadBOM->text(row, StartDate)).value_or(qe::OleDate());
+        line.EndDate = cellDate(vaSpreadBOM->text(row, EndDate)).value_or(qe::OleDate());
+        line.Remark = vaSpreadBOM->text(row, Remark);
+        m_copied.append(line);
+    }
+}
+
+void frmEBOM::cmdPaste_Click()
+{
+    if (m_mode != WindowMode::Adding)
+        return;
+    for (const core::clsEBom &line : std::as_const(m_copied)) {
+        int row = vaSpreadBOM->maxRows();
+        if (row == 0 || !vaSpreadBOM->text(row, PartNo).isEmpty())
+            vaSpreadBOM->setMaxRows(++row);
+        else
+            --intAddCount;
+        vaSpreadBOM->setText(row, PartNo, line.PartNo);
+        core::clsEItem item;
+        item.ItemNo = line.PartNo;
+        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+            vaSpreadBOM->setText(row, Name, item.ItemName);
+            vaSpreadBOM->setText(row, Desc, item.ItemDesc);
+            vaSpreadBOM->setText(row, Unit, item.Unit);
+        }
+        m_lines->showRow(row, line);
+    }
+    intAddCount += int(m_copied.size());
+    m_pasted = true;
+}
+
+} // namespace engapp

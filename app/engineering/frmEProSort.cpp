@@ -1,0 +1,205 @@
+#include "frmEProSort.h"
+
+#include "frmEProject.h"
+
+#include "app/shell/frmAEditGrid.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/EngineeringSheets.h"
+#include "rules/engineering/ItemTypes.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace engapp {
+
+using namespace Qt::StringLiterals;
+using qe::widgets::Grid;
+
+frmEProSort::frmEProSort(QWidget *parent)
+    : FunctionWindow({.formName = u"frmEProSort"_s,
+                      .caption = u"工程-产品规格表设置"_s,
+                      .loadsGridLayouts = true,
+                      .centred = true},
+                     parent),
+      cboType(new QComboBox(this)), vasEProSort(new Grid(this)),
+      cmdAdd(new QPushButton(u"增加"_s, this)), cmdSave(new QPushButton(u"保存"_s, this)),
+      cmdDel(new QPushButton(u"删除"_s, this))
+{
+    cboType->setObjectName(u"cboType"_s);
+    vasEProSort->setObjectName(u"vasEProSort"_s);
+    cmdAdd->setObjectName(u"cmdAdd"_s);
+    cmdSave->setObjectName(u"cmdSave"_s);
+    cmdDel->setObjectName(u"cmdDel"_s);
+    auto *cmdCancel = new QPushButton(u"关闭"_s, this);
+    cmdCancel->setObjectName(u"cmdCancel"_s);
+    vasEProSort->setMaxCols(2);
+    for (const auto &[col, header, width] :
+         {std::tuple{1, u"项次"_s, 6.0}, {2, u"规格名称"_s, 40.0}}) {
+        qe::widgets::GridColumn column;
+        column.header = header;
+        column.width = width;
+        column.format.maxLength = 99;
+        vasEProSort->setColumn(col, column);
+    }
+    vasEProSort->setMaxRows(0);
+    auto *top = new QHBoxLayout;
+    auto *label = new QLabel(u"产品类型"_s, this);
+    label->setObjectName(u"lblType"_s);
+    top->addWidget(label);
+    top->addWidget(cboType, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cmdAdd, cmdSave, cmdDel, cmdCancel})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(vasEProSort, 1);
+    layout->addLayout(buttons);
+    resize(460, 420);
+    handle(cboType, &QComboBox::activated, [this](int) { cboType_Click(); });
+    handle(cmdAdd, &QPushButton::clicked, [this](bool) { cmdAdd_Click(); });
+    handle(cmdSave, &QPushButton::clicked, [this](bool) { cmdsave_Click(); });
+    handle(cmdDel, &QPushButton::clicked, [this](bool) { cmdDel_Click(); });
+    handle(cmdCancel, &QPushButton::clicked, [this](bool) { close(); });
+    handle(vasEProSort, &Grid::cellDoubleClicked, [this](int col, int row) {
+        shell::frmAEditGrid::editHeader(*vasEProSort, col, row);
+    });
+    handle(vasEProSort, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return;
+        m_enterSave = true;
+        if (vasEProSort->activeRow() == vasEProSort->maxRows() &&
+            vasEProSort->activeCol() == vasEProSort->maxCols())
+            cmdsave_Click();
+        m_enterSave = false;
+    });
+}
+
+void frmEProSort::Form_Load()
+{
+    QList<core::clsEGoodsType> goods;
+    if (engrules::clsBusGoodsType().QueryAll(goods) == 1)
+        for (const auto &g : std::as_const(goods))
+            cboType->addItem(g.GoodsType);
+    QList<core::clsEHalfGType> halves;
+    if (engrules::clsBusEHalfGType().QueryAll(halves) == 1)
+        for (const auto &h : std::as_const(halves))
+            cboType->addItem(h.HalfGtype);
+    // The sheet window's product type is shown first, when the list has it.
+    auto *sheet = qobject_cast<frmEProject *>(
+        shell::WindowRegistry::instance().openWindow(u"frmEProject"_s));
+    const QString shown =
+        sheet ? sheet->findChild<QLineEdit *>(u"txtType"_s)->text() : QString();
+    cboType->setCurrentIndex(shown.isEmpty() ? -1 : cboType->findText(shown));
+    cboType_Click();
+}
+
+void frmEProSort::setAdding(bool adding)
+{
+    vasEProSort->setOperationMode(adding ? Grid::OperationMode::Normal
+                                         : Grid::OperationMode::ExtendedSelection);
+    cmdAdd->setEnabled(!adding);
+    cmdSave->setEnabled(adding);
+    cmdDel->setEnabled(!adding && vasEProSort->maxRows() > 0);
+}
+
+void frmEProSort::cboType_Click()
+{
+    vasEProSort->setMaxRows(0);
+    QList<core::clsEProSort> lines;
+    if (cboType->currentIndex() >= 0 &&
+        engrules::clsBusEProSort().QueryByGoodsType(lines, cboType->currentText()) == 1) {
+        vasEProSort->setMaxRows(int(lines.size()));
+        for (int row = 1; row <= lines.size(); ++row) {
+            vasEProSort->setText(row, 1, QString::number(lines[row - 1].No));
+            vasEProSort->setText(row, 2, lines[row - 1].ProjItem);
+        }
+    }
+    setAdding(false);
+}
+
+void frmEProSort::cmdAdd_Click()
+{
+    setAdding(true);
+    vasEProSort->setBlockLocked(1, 1, vasEProSort->maxRows(), 2, true);
+    const int row = vasEProSort->maxRows() + 1;
+    vasEProSort->setMaxRows(row);
+    vasEProSort->setText(row, 1, QString::number(row));
+    vasEProSort->setCellLocked(row, 1, true);
+    vasEProSort->setActiveCell(row, 2);
+    vasEProSort->setFocus();
+}
+
+void frmEProSort::cmdsave_Click()
+{
+    const int row = vasEProSort->maxRows();
+    if (row == 0)
+        return;
+    core::clsEProSort line;
+    line.GoodsType = cboType->currentText();
+    line.No = qint16(vasEProSort->text(row, 1).toInt());
+    line.ProjItem = vasEProSort->text(row, 2);
+    if (line.ProjItem.isEmpty()) {
+        say(u"不允许增加空记录，请填写完整！"_s);
+        return;
+    }
+    if (line.ProjItem.size() > 99) {
+        say(u"规格名称最多为99个字符！"_s);
+        return;
+    }
+    if (engrules::clsBusEProSort().AddRecord(line) != 1)
+        return;
+    setAdding(false);
+    if (m_enterSave)
+        cmdAdd_Click();
+}
+
+void frmEProSort::cmdDel_Click()
+{
+    const int active = vasEProSort->activeRow();
+    if (active < 1 || active > vasEProSort->maxRows()) {
+        say(u"请选中一行！"_s);
+        return;
+    }
+    const QString type = cboType->currentText();
+    // The line goes and the lines behind it move up a number, all together or not at all.
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        engrules::clsBusEProSort templates;
+        core::clsEProSort gone;
+        gone.GoodsType = type;
+        gone.No = qint16(vasEProSort->text(active, 1).toInt());
+        gone.ProjItem = vasEProSort->text(active, 2);
+        if (templates.DeleteRecord(gone) != 1)
+            return 0;
+        for (int row = active + 1; row <= vasEProSort->maxRows(); ++row) {
+            core::clsEProSort moved;
+            moved.GoodsType = type;
+            moved.No = qint16(row - 1);
+            moved.ProjItem = vasEProSort->text(row, 2);
+            if (templates.UpdateRecord(moved, vasEProSort->text(row, 1)) != 1)
+                return 0;
+        }
+        return 1;
+    });
+    if (done != 1)
+        return;
+    vasEProSort->deleteRow(active);
+    for (int row = 1; row <= vasEProSort->maxRows(); ++row)
+        vasEProSort->setText(row, 1, QString::number(row));
+    cmdDel->setEnabled(vasEProSort->maxRows() > 0);
+}
+
+void frmEProSort::closeEvent(QCloseEvent *event)
+{
+    FunctionWindow::closeEvent(event);
+    if (auto *sheet = qobject_cast<frmEProject *>(
+            shell::WindowRegistry::instance().openWindow(u"frmEProject"_s)))
+        sheet->showAgain();
+}
+
+} // namespace engapp

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+#include "records/core/EngRecords.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace toolbar {
+class BandBar3;
+}
+namespace frame {
+class CommandTable;
+}
+namespace qe::widgets {
+class NodeTree;
+class PictureBox;
+} // namespace qe::widgets
+
+namespace engapp {
+
+class StoredPicture;
+
+// "工程-BOM工单": one engineering sheet per product whose bill of materials is approved: a
+// remark, the material lines copied from the bill, the specification items of the product
+// type's template, revision lines and two pictures. A sheet is saved and deleted whole.
+class frmEProject : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit frmEProject(QWidget *parent = nullptr);
+    ~frmEProject() override;
+
+    toolbar::BandBar3 &bar() const { return *tlbEProject; }
+    qe::widgets::NodeTree &tree() const { return *treEProject; }
+    qe::widgets::Grid &materials() const { return *vasEProjecti; }
+    qe::widgets::Grid &specItems() const { return *vasEProjects; }
+    qe::widgets::Grid &revisions() const { return *vasEProjectv; }
+    QLineEdit &itemNoBox() const { return *txtItemNo; }
+    frame::WindowMode windowMode() const { return m_mode; }
+    // The picture file the next "添加/修改图片" takes, where no dialog is wanted.
+    void setPictureChooser(std::function<QString()> chooser) { m_choosePicture = std::move(chooser); }
+
+    // Set by the finder once it has selected the chosen product's node.
+    bool blnRet = false;
+    void TreeviewClick();
+    bool selectProductNode(const QString &itemNo);
+
+    void AddClick();
+    void UpdateClick();
+    void SaveClick();
+    void NullClick();
+    void DeleteClick();
+    void QureyClick();
+    void PrintClick();
+    // The typed product number checked as the box is left: no sheet yet, an item, approved.
+    void txtItemNo_LostFocus();
+    void cmdAdd_Click();
+    void cmdDel_Click();
+    void cmdadditem_Click();
+    void cmdDelItem_Click();
+    void cmdRefreshVasi_Click();
+    void cmdRefreshVass_Click();
+    // The window back in front after a window it hid for has closed.
+    void showAgain();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void buildLayout();
+    void FillTree();
+    void nodeSelected();
+    void ShowProduct(const core::clsEItem &item);
+    void FillMaterials(const core::clsEItem &item);
+    void FillSpecItems(const core::clsEItem &item);
+    void FillRevisions(const core::clsEItem &item);
+    void materialChanged(int col, int row);
+    void setEditing(bool editing);
+    void rightsStep();
+    bool approved(const QString &itemNo) const;
+    QWidget &frameWidget();
+    QString productNo() const;
+    // The header boxes, the tip, the customer's name and the three grids emptied.
+    void clearSheet();
+
+    toolbar::BandBar3 *tlbEProject;
+    qe::widgets::NodeTree *treEProject;
+    QLineEdit *txtItemNo;
+    QLineEdit *txtItemName;
+    QLineEdit *txtItemDesc;
+    QLineEdit *txtType;
+    QLineEdit *txtVerNo;
+    QLineEdit *txtCustNo;
+    QLineEdit *txtCItemNo;
+    QLineEdit *txtCItemDesc;
+    QLineEdit *txtRemark;
+    QLabel *lblCustName;
+    QLabel *lblItemNoTip;
+    QTabWidget *sstEProject;
+    qe::widgets::Grid *vasEProjecti;
+    qe::widgets::Grid *vasEProjects;
+    qe::widgets::Grid *vasEProjectv;
+    qe::widgets::PictureBox *pic1;
+    qe::widgets::PictureBox *pic2;
+    QList<QPushButton *> m_lineButtons;
+    QPushButton *cmdDelItem;
+    QPushButton *cmdEProSort;
+    frame::CommandTable *m_commands;
+    std::unique_ptr<StoredPicture> m_picture1;
+    std::unique_ptr<StoredPicture> m_picture2;
+    std::function<QString()> m_choosePicture;
+
+    frame::WindowMode m_mode;
+    bool m_adding = false;
+    bool m_materialsChanged = false;
+    bool m_specRefresh = false;
+    QString m_acceptedNo; // the new sheet's product number once its checks passed
+};
+
+} // namespace engapp

@@ -1,0 +1,157 @@
+#include "PrintWindowTesting.h"
+
+#include "app/engineering/FrmQueryEBom1.h"
+#include "app/engineering/FrmQueryEBom3.h"
+#include "app/engineering/FrmQueryEProject.h"
+#include "app/engineering/WhereUsed.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+using namespace engapp;
+
+namespace {
+
+// Two products with their bills, one of them with an engineering sheet, the company, and user
+// U1 allowed the three prints.
+void seed()
+{
+    qe::test::clearTables({"T_EItem", "T_EBom", "T_SCompany", "T_EProjecth", "T_EProjecti",
+                           "T_EProjects", "T_EProjectv", "T_SModule", "T_SRight"});
+    qe::test::execute(QStringLiteral(
+        "insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc, F_Unit, F_VerNo, "
+        "F_CItemNo) values ('P1', '成品', '显示屏', '7寸', '台', 'A1', 'K-7'), ('P2', '成品', "
+        "'背光', '5寸', '台', 'B2', ''), ('M1', '材料', '电阻', '0603', '个', '', ''), ('M2', "
+        "'材料', '电容', '0805', '个', '', '')"));
+    qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values "
+                                     "('P1', 'M1', 2), ('P1', 'M2', 4), ('P2', 'M1', 1), "
+                                     "('P2', 'GONE', 1)"));
+    qe::test::execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName, "
+                                     "F_CompanyEnglishName) values ('1', '昆尼克电子', 'QE')"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Erp001', '产品BOM表', 'FrmQueryEBom1'), "
+                                     "('Erp002', '反查BOM表', 'FrmQueryEBom2'), "
+                                     "('Erp003', 'BOM工单打印', 'FrmQueryEProject')"));
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                     "values ('U1', 'Erp001', 1), ('U1', 'Erp002', 1), "
+                                     "('U1', 'Erp003', 1)"));
+}
+
+class EngPrint : public qe::test::PrintWindowTest {
+protected:
+    void SetUp() override
+    {
+        PrintWindowTest::SetUp();
+        seed();
+    }
+};
+
+TEST_F(EngPrint, TheProductBillPrintsTheRangeOfProductNumbersAsTyped)
+{
+    open<FrmQueryEBom1>();
+    const QString both = preview(QString(), QString());
+    EXPECT_TRUE(both.contains(QStringLiteral("产品编号：P1"))) << qPrintable(both);
+    EXPECT_TRUE(both.contains(QStringLiteral("产品编号：P2")));
+    EXPECT_TRUE(both.contains(QStringLiteral("客户料号：K-7")));
+    EXPECT_FALSE(both.contains(QStringLiteral("GONE"))) << "a component gone is left out";
+
+    const QString one = preview(QStringLiteral("P2"), QString());
+    EXPECT_FALSE(one.contains(QStringLiteral("产品编号：P1")));
+    EXPECT_TRUE(one.contains(QStringLiteral("背光")));
+    const QString spaced = preview(QStringLiteral(" P1"), QString());
+    EXPECT_FALSE(spaced.contains(QStringLiteral("产品编号："))) << "compared as typed";
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(EngPrint, TheWhereUsedListNamesTheProductsOfAComponent)
+{
+    FrmGridEBom2 list;
+    ASSERT_TRUE(list.open());
+    list.GridView(QStringLiteral("M1"));
+    ASSERT_EQ(list.grid().maxRows(), 2);
+    EXPECT_EQ(list.grid().text(1, 1), QStringLiteral("P1"));
+    EXPECT_EQ(list.grid().text(1, 4), QStringLiteral("显示屏/ 7寸"));
+    EXPECT_EQ(list.grid().text(2, 1), QStringLiteral("P2"));
+    list.GridView(QStringLiteral("M2"));
+    EXPECT_EQ(list.grid().maxRows(), 1) << "a second query keeps none of the first";
+    list.GridView(QString());
+    EXPECT_EQ(list.grid().maxRows(), 4);
+    list.close();
+}
+
+TEST_F(EngPrint, TheSheetPrintFillsItsNamedFieldsAndMaterialRows)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', "
+                                     "'首版')"));
+    qe::test::execute(QStringLiteral("insert into T_EProjecti (F_GoodsNo, F_PartNo, F_Dosage) "
+                                     "values ('P1', 'M1', 2)"));
+    qe::test::execute(QStringLiteral("insert into T_EProjects (F_ItemNo, F_No, F_ProjItem, "
+                                     "F_ProjDesc) values ('P1', 1, '尺寸', '七寸'), ('P1', 2, "
+                                     "'亮度', '高')"));
+    qe::test::execute(QStringLiteral("insert into T_EProjectv (F_ItemNo, F_No, F_MoDesc, "
+                                     "F_MoDate) values ('P1', 1, '改版', '2026-03-01')"));
+    FrmQueryEProject print;
+    ASSERT_TRUE(print.open());
+    print.show();
+    print.txtProdStat().setText(QStringLiteral("P1"));
+    const QList<qe::report::FrmReports *> before = qe::test::openPreviews();
+    print.cmdPrint_Click();
+    QString text;
+    for (qe::report::FrmReports *p : qe::test::openPreviews())
+        if (!before.contains(p)) {
+            const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+            p->exportPdf(pdf);
+            text = qe::test::pdfText(pdf);
+        }
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    for (const char *shown : {"1.尺寸", "七寸", "2.亮度", "改版", "2026-03-01", "电阻", "首版"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << qPrintable(text);
+    print.close();
+    EXPECT_FALSE(QFile::exists(FrmQueryEProject::pictureFile(1))) << "closing removes them";
+}
+
+QStringList column(const qe::widgets::Grid &grid, int col)
+{
+    QStringList texts;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        texts.append(grid.text(row, col));
+    return texts;
+}
+
+TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName) values "
+                                     "('S1', '半成品', '模组')"));
+    qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values "
+                                     "('P1', 'S1', 1), ('S1', 'M2', 3)"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                     "values ('U1', 'Eap003', 1)"));
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    list.source().setCurrentIndex(0);
+    list.product().setText(QStringLiteral(" P1 "));
+    for (const auto &[depth, parts, levels] :
+         {std::tuple{QStringLiteral("1"), QStringLiteral("M1 M2 S1"), QStringLiteral("1 1 1")},
+          {QStringLiteral("2.5"), QStringLiteral("M1 M2 S1 M2"), QStringLiteral("1 1 1 2")}}) {
+        list.depth().setText(depth);
+        list.cmdOk_Click();
+        EXPECT_EQ(column(list.grid(), 1).join(u' '), parts) << qPrintable(depth);
+        EXPECT_EQ(column(list.grid(), 12).join(u' '), levels) << qPrintable(depth);
+    }
+    EXPECT_EQ(list.grid().text(4, 6), QStringLiteral("3")) << "the dosage of its own line";
+    for (const QString &bad : {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("x")}) {
+        messages.clear();
+        list.depth().setText(bad);
+        list.cmdOk_Click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("深度值只能是大于0 小于10")});
+        EXPECT_EQ(list.grid().maxRows(), 0);
+    }
+    list.close();
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "app/engineering/frmEItem.h"
+#include "app/engineering/frmEItemID.h"
+#include "app/engineering/frmEItemQuery.h"
+#include "app/engineering/frmEItemQueryID.h"
+#include "app/engineering/frmQueryEItem.h"
+#include "app/shell/Session.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace engapp;
+
+namespace {
+
+QStringList column(const qe::widgets::Grid &grid, int col)
+{
+    QStringList texts;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        texts.append(grid.text(row, col));
+    return texts;
+}
+
+// Items of every type, two materials named alike, and the parties they name.
+void seedItems()
+{
+    qe::test::clearTables({"T_EItem", "T_WareEmp", "T_WPlace", "T_WSendOuter", "T_QCheck",
+                           "T_CBuyer", "T_SModule", "T_SRight"});
+    qe::test::execute(QStringLiteral(
+        "insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc, F_Unit, F_PlaceID, "
+        "F_WEmpID, F_WSendOuterID, F_QCheckerID, F_BuyerID) values "
+        "('M-1', '材料', '电阻', '0603', '个', 'P1', 'K1', 'S1', 'Q1', 'B1'), "
+        "('M-2', '材料', '电阻', '0805', '个', 'P1', 'K1', 'S1', 'Q1', NULL), "
+        "('G-1', '成品', '显示屏', '7寸', '台', '', '', '', '', ''), "
+        "('H-1', '半成品', '模组', '7寸', '个', 'P1', 'K2', 'S1', 'Q1', 'B1')"));
+    qe::test::execute(QStringLiteral("insert into T_WareEmp (F_WempID, F_WempName_1st) values "
+                                     "('K1', '张三'), ('K2', '李四'), ('K3', '李四')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values ('P1', 'A区')"));
+}
+
+class ItemFinder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        seedItems();
+        shell::Session::current().userId = QStringLiteral("U1");
+    }
+    // Opens the shared finder on the target box, as a caller does.
+    frmQueryEItem &openFinder()
+    {
+        finder = new frmQueryEItem;
+        finder->open();
+        finder->setTextBox(box);
+        finder->show();
+        return *finder;
+    }
+    void TearDown() override
+    {
+        if (finder)
+            finder->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    qe::test::MessageRecorder messages;
+    QLineEdit box;
+    QPointer<frmQueryEItem> finder;
+};
+
+TEST_F(ItemFinder, ATypeAndTextsNarrowTheListAndOkWritesTheActiveItem)
+{
+    openFinder();
+    EXPECT_EQ(finder->list().maxRows(), 0) << "nothing remembered, nothing searched";
+    finder->typeList().setCurrentIndex(1);
+    finder->nameBox().setText(QStringLiteral("电阻"));
+    finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    EXPECT_EQ(column(finder->list(), 1), (QStringList{QStringLiteral("M-1"), QStringLiteral("M-2")}));
+    EXPECT_EQ(finder->list().text(1, 7), QStringLiteral("个"));
+    finder->list().setActiveCell(2, 1);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    EXPECT_EQ(box.text(), QStringLiteral("M-2"));
+
+    // The filters of that OK come back, searched at once; a cancelled change does not.
+    openFinder();
+    EXPECT_EQ(finder->typeList().currentIndex(), 1);
+    EXPECT_EQ(finder->list().maxRows(), 2);
+    finder->nameBox().setText(QStringLiteral("模组"));
+    finder->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    openFinder();
+    EXPECT_EQ(finder->nameBox().text(), QStringLiteral("电阻"));
+}
+
+TEST_F(ItemFinder, TypedWildcardsAreTakenLiterally)
+{
+    openFinder();
+    finder->itemNoBox().setText(QStringLiteral("M_"));
+    finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    EXPECT_EQ(finder->list().maxRows(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty()) << "a search that finds nothing says nothing";
+    EXPECT_EQ(finder->itemNoBox().selectedText(), QStringLiteral("M_"))
+        << "the number box is offered for typing over";
+}
+
+TEST_F(ItemFinder, TheIdentifierFinderListsAKindAndWritesTheIdentifier)
+{
+    QLineEdit target;
+    target.setText(QStringLiteral("原值"));
+    auto *ids = new frmEItemQueryID;
+    ids->open();
+    ids->setTxtAndIDType(target, 2);
+    EXPECT_EQ(ids->list().text(0, 1), QStringLiteral("仓管员ID"));
+    EXPECT_EQ(column(ids->list(), 2),
+              (QStringList{QStringLiteral("张三"), QStringLiteral("李四"), QStringLiteral("李四")}));
+    ids->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("李"));
+    ids->cmdQuery_Click();
+    ASSERT_EQ(ids->list().maxRows(), 2);
+    ids->list().setActiveCell(2, 2);
+    ids->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    EXPECT_EQ(target.text(), QStringLiteral("K3")) << "the identifier, never the name";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class IdentifierMaintenance : public ItemFinder {
+protected:
+    frmEItemID &openWindow()
+    {
+        window = new frmEItemID;
+        window->open();
+        window->show();
+        return *window;
+    }
+    void TearDown() override
+    {
+        delete window;
+        ItemFinder::TearDown();
+    }
+    QString keepers()
+    {
+        return qe::test::scalar(QStringLiteral("select group_concat(concat(F_ItemNo, ':', "
+                                               "coalesce(F_WEmpID, 'null')) order by F_ItemNo "
+                                               "separator ' ') from T_EItem"))
+            .toString();
+    }
+    QPointer<frmEItemID> window;
+};
+
+TEST_F(IdentifierMaintenance, TheMaintenanceStateSelectsByTheFiveIdentifiers)
+{
+    openWindow();
+    for (const auto &[option, listed] :
+         {std::pair{"optYes", QStringList{QStringLiteral("M-1"), QStringLiteral("H-1")}},
+          {"optNo", QStringList{QStringLiteral("M-2")}},
+          {"optAll", QStringList{QStringLiteral("M-1"), QStringLiteral("M-2"),
+                                 QStringLiteral("G-1"), QStringLiteral("H-1")}}}) {
+        window->findChild<QRadioButton *>(QString::fromLatin1(option))->setChecked(true);
+        window->cmdQuery_Click();
+        QStringList found = column(window->grid(), 1);
+        EXPECT_EQ(QSet<QString>(found.begin(), found.end()),
+                  QSet<QString>(listed.begin(), listed.end()))
+            << option;
+    }
+}
+
+TEST_F(IdentifierMaintenance, AChosenNameIsCopiedDownAndSavedAsIdentifiers)
+{
+    openWindow();
+    window->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("H"));
+    window->cmdQuery_Click();
+    // H-1 and the materials, by number: H-1, M-1, M-2.
+    ASSERT_EQ(column(window->grid(), 1),
+              (QStringList{QStringLiteral("H-1"), QStringLiteral("M-1"), QStringLiteral("M-2")}));
+    EXPECT_EQ(window->grid().text(1, 3), QStringLiteral("李四")) << "K2 shown by its name";
+    window->UpdateClick();
+    qe::test::typeIntoCell(window->grid(), 2, 3, QStringLiteral("李四"));
+    EXPECT_EQ(column(window->grid(), 3),
+              (QStringList{QStringLiteral("李四"), QStringLiteral("李四"), QStringLiteral("李四")}));
+    window->SaveClick();
+    EXPECT_EQ(keepers(), QStringLiteral("G-1: H-1:K2 M-1:K2 M-2:K2"))
+        << "H-1 keeps its own K2; the others take the first 李四";
+}
+
+class ItemMasterQuery : public qe::test::WindowTest<frmEItem> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        seedItems();
+        logInAsAdministrator();
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("frmEItemQuery")))
+            shell::WindowRegistry::instance().add(QStringLiteral("frmEItemQuery"),
+                                                  [] { return new frmEItemQuery; });
+    }
+};
+
+TEST_F(ItemMasterQuery, AChosenItemIsShownInTheItemMasterWithItsNodeAndTheFiltersKept)
+{
+    open();
+    click(toolbar::Command::Query);
+    auto *query = qobject_cast<frmEItemQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmEItemQuery")));
+    ASSERT_NE(query, nullptr);
+    query->descBox().setText(QStringLiteral("7寸"));
+    query->QueryItems();
+    ASSERT_EQ(query->list().maxRows(), 2);
+    const int row = query->list().text(1, 1) == QStringLiteral("H-1") ? 1 : 2;
+    query->list().setActiveCell(row, 1);
+    query->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("H-1"));
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtItemName"))->text(),
+              QStringLiteral("模组"));
+    EXPECT_EQ(window->strQItemDesc, QStringLiteral("7寸"));
+    EXPECT_TRUE(window->isVisible()) << "the item master is back once its query closes";
+}
+
+} // namespace

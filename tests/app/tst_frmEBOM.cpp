@@ -1,0 +1,280 @@
+#include "app/engineering/BomFinders.h"
+#include "app/engineering/frmEBOM.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using engapp::frmEBOM;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+enum Col { PartNo = 1, Name = 3, Dosage = 6, Waste = 7, LeadDay = 8, StartDate = 9, Remark = 11 };
+
+// The product's lines as "part:dosage:waste:lead", by part number.
+QString lines(const char *product = "P1")
+{
+    return qe::test::scalar(QStringLiteral("select group_concat(concat_ws(':', F_PartNo, F_Dosage, "
+                                           "F_Waste, F_LeadDay) order by F_PartNo separator ' ') "
+                                           "from T_EBom where F_GoodsNo = '%1'")
+                                .arg(QLatin1String(product)))
+        .toString();
+}
+
+QString signOff()
+{
+    return qe::test::scalar(QStringLiteral("select concat_ws('|', F_Tabler, F_Checker, F_Approve) "
+                                           "from T_EBOMCheck where F_GoodsNo = 'P1'"))
+        .toString();
+}
+
+class BillOfMaterials : public qe::test::WindowTest<frmEBOM> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_EItem", "T_EBom", "T_EBOMCheck", "T_BCustom"});
+        qe::test::execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc, F_Unit, F_Waste, "
+            "F_AsseItem) values ('P1', '成品', '显示屏', '7寸', '台', 0, 0), "
+            "('M1', '材料', '电阻', '0603', '个', 0.02, 0), ('M2', '材料', '电容', '0805', '个', "
+            "0, 0), ('A1', '材料', '夹具', '', '套', 0, 1), ('S1', '半成品', '模组', '', '个', 0, "
+            "0)"));
+        logInAsAdministrator();
+        logIn(QStringLiteral("admin"), QStringLiteral("用户admin"));
+    }
+    void seedLines()
+    {
+        qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) "
+                                         "values ('P1', 'M1', 2), ('P1', 'M2', 1)"));
+    }
+    QString label(const char *name) const
+    {
+        return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    }
+    void press(const char *name)
+    {
+        window->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    }
+    // Adds one line through the toolbar, typing its part number and dosage.
+    void addLine(const QString &partNo, const QString &dosage)
+    {
+        click(Command::Add);
+        auto &g = window->grid();
+        qe::test::typeIntoCell(g, g.maxRows(), PartNo, partNo);
+        g.setText(g.maxRows(), Dosage, dosage);
+    }
+};
+
+TEST_F(BillOfMaterials, TheTreeHoldsTheProductsAndTheFirstIsShown)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 5);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P1"));
+    EXPECT_EQ(usable(), QStringLiteral("AQP")) << "a product without lines offers only Add";
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtProName"))->text(),
+              QStringLiteral("显示屏"));
+    EXPECT_EQ(label("lblCustName"), QStringLiteral("无此客户"));
+}
+
+TEST_F(BillOfMaterials, AnAddedLineIsStoredWithTheTabulatorAndShownAgain)
+{
+    open();
+    addLine(QStringLiteral("M1"), QStringLiteral("3"));
+    auto &g = window->grid();
+    EXPECT_EQ(g.text(1, Name), QStringLiteral("电阻"));
+    EXPECT_EQ(g.text(1, Waste), QStringLiteral("0.02"));
+    g.setText(1, Dosage, QStringLiteral("3"));
+    g.setText(1, LeadDay, QStringLiteral("2.5"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(lines(), QStringLiteral("M1:3:0.02:2"));
+    EXPECT_EQ(signOff(), QStringLiteral("admin||"));
+    EXPECT_EQ(label("lblTabeler"), QStringLiteral("用户admin"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+}
+
+TEST_F(BillOfMaterials, FinishedProductsAndFixedAssetsAreNoComponents)
+{
+    open();
+    for (const QString &no : {QStringLiteral("P1"), QStringLiteral("A1"), QStringLiteral("X9")}) {
+        addLine(no, QStringLiteral("1"));
+        EXPECT_EQ(window->grid().text(1, PartNo), QString()) << qPrintable(no);
+        click(Command::Null);
+    }
+    addLine(QStringLiteral("S1"), QStringLiteral("1"));
+    EXPECT_EQ(window->grid().text(1, PartNo), QStringLiteral("S1"));
+}
+
+struct Refusal {
+    int col;
+    QString text;
+    QString message;
+};
+
+TEST_F(BillOfMaterials, ASaveIsRefusedWholeByItsFirstBadCell)
+{
+    seedLines();
+    const Refusal refusals[] = {
+        {PartNo, QStringLiteral(" p1 "),
+         QStringLiteral("材料编号不能跟产品编号相同，请填写正确才可以输入下一行记录")},
+        {Dosage, QStringLiteral("0"), QStringLiteral("单位用量不能小于等于零，必须输入数字")},
+        {Dosage, QStringLiteral("x"), QStringLiteral("单位用量不能小于等于零，必须输入数字")},
+        {Waste, QStringLiteral("1.01"), QStringLiteral("损耗率必须是0-1之间的数字")},
+        {LeadDay, QStringLiteral("32768"), QStringLiteral("前置时间最大为32767")},
+        {LeadDay, QStringLiteral("-1"), QStringLiteral("前置时间不允许为负")},
+        {StartDate, QStringLiteral("明天"), QStringLiteral("启用日期必须是日期")},
+        {Remark, QString(200, u'r'), QStringLiteral("备注最长不能超过199个字符")},
+        {PartNo, QStringLiteral("M2"), QStringLiteral("记录重复，更新失败，请重新输入！")},
+    };
+    open();
+    for (const Refusal &r : refusals) {
+        messages.clear();
+        click(Command::Update);
+        window->grid().setText(1, r.col, r.text);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{r.message}) << qPrintable(r.text);
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        click(Command::Null);
+    }
+    EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0 M2:1:0:0"));
+    EXPECT_EQ(signOff(), QString()) << "a refused save stamps nothing";
+}
+
+TEST_F(BillOfMaterials, ADuplicateAmongAddedRowsTakesTheOthersBack)
+{
+    seedLines();
+    open();
+    click(Command::Add);
+    auto &g = window->grid();
+    g.setText(3, PartNo, QStringLiteral("S1"));
+    g.setText(3, Dosage, QStringLiteral("1"));
+    g.setMaxRows(4);
+    g.setText(4, PartNo, QStringLiteral("M1"));
+    g.setText(4, Dosage, QStringLiteral("1"));
+    window->intAddCount = 2;
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("记录重复，添加失败，请重新输入！")});
+    EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0 M2:1:0:0")) << "S1 is not kept without M1";
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+TEST_F(BillOfMaterials, CheckedAndApprovedBillsTakeNoChangesUntilSignedOffAgain)
+{
+    seedLines();
+    qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler) values "
+                                     "('P1', 'admin')"));
+    open();
+    press("cmdApprove");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先审核！")});
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    press("cmdChecker");
+    messages.answerNext(qe::ui::Answer::Yes);
+    press("cmdApprove");
+    EXPECT_EQ(signOff(), QStringLiteral("admin|admin|admin"));
+    EXPECT_EQ(label("lblApprove"), QStringLiteral("用户admin"));
+
+    messages.clear();
+    click(Command::Add);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{
+                  QStringLiteral("该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"),
+                  QStringLiteral("该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！")}));
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    press("cmdChecker");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("您想要取消审核吗？"), QStringLiteral("请先取消核准！")}));
+    EXPECT_EQ(signOff(), QStringLiteral("admin|admin|admin"));
+}
+
+TEST_F(BillOfMaterials, SelectedLinesAreDeletedAndTheTabulatorStamped)
+{
+    seedLines();
+    qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler) values "
+                                     "('P1', 'someone')"));
+    open();
+    window->grid().selectRow(0); // the first line
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(lines(), QStringLiteral("M2:1:0:0"));
+    EXPECT_EQ(signOff(), QStringLiteral("admin||"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
+// The finders a test opens as the bill-of-materials window does, by their registered names.
+template <class Finder> Finder *registeredFinder(const char *name)
+{
+    const QString n = QString::fromLatin1(name);
+    if (!shell::WindowRegistry::instance().has(n))
+        shell::WindowRegistry::instance().add(n, [] { return new Finder; });
+    return qobject_cast<Finder *>(shell::WindowRegistry::instance().window(n));
+}
+
+QStringList listed(const qe::widgets::Grid &grid)
+{
+    QStringList numbers;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        numbers.append(grid.text(row, 1));
+    return numbers;
+}
+
+TEST_F(BillOfMaterials, TheComponentFinderFillsTheLastLineAndLinesAfterIt)
+{
+    open();
+    click(Command::Add);
+    auto *finder = registeredFinder<engapp::frmQueryBOM>("frmQueryBOM");
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    finder = qobject_cast<engapp::frmQueryBOM *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBOM")));
+    ASSERT_NE(finder, nullptr);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    EXPECT_EQ(listed(finder->list()), (QStringList{QStringLiteral("M1"), QStringLiteral("M2"),
+                                                   QStringLiteral("S1")}))
+        << "neither finished products nor fixed assets";
+    finder->list().selectRow(0);
+    finder->list().selectionModel()->select(
+        finder->list().model()->index(2, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, PartNo), QStringLiteral("M1"));
+    EXPECT_EQ(g.text(2, PartNo), QStringLiteral("S1"));
+    EXPECT_EQ(g.text(2, Dosage), QStringLiteral("1"));
+    EXPECT_EQ(window->intAddCount, 2);
+    click(Command::Save);
+    EXPECT_EQ(lines(), QStringLiteral("M1:1:0:0 S1:1:0:0"));
+}
+
+TEST_F(BillOfMaterials, TheProductFinderSelectsTheProductForTheNextActivation)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName) values "
+                                     "('P2', '成品', '背光')"));
+    open();
+    window->strQItemName = QStringLiteral("背光");
+    auto *finder = registeredFinder<engapp::frmEBomQuery>("frmEBomQuery");
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(listed(finder->list()), QStringList{QStringLiteral("P2")})
+        << "the kept texts are searched at once";
+    finder->list().setActiveCell(1, 1);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    EXPECT_TRUE(window->blnRet);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
+}
+
+} // namespace

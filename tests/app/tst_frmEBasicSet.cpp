@@ -1,0 +1,134 @@
+#include "app/engineering/frmEBasicSet.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using engapp::frmEBasicSet;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+// The rows of a type table as "key:name", in key order.
+QString rows(const char *table, const char *nameColumn)
+{
+    return qe::test::scalar(QStringLiteral("select group_concat(concat(F_ID, ':', %1) order by "
+                                           "F_ID separator ' ') from %2")
+                                .arg(QLatin1String(nameColumn), QLatin1String(table)))
+        .toString();
+}
+
+class TypeTables : public qe::test::WindowTest<frmEBasicSet> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_EPartType", "T_EGoodsType", "T_EHalfGType", "T_EItem"});
+        logInAsAdministrator();
+    }
+    void seedMaterials()
+    {
+        qe::test::execute(QStringLiteral("insert into T_EPartType (F_ID, F_PartType) values "
+                                         "('01', '电子料'), ('02', '五金'), ('03', '包材')"));
+    }
+};
+
+TEST_F(TypeTables, AnAddIsSavedAndTheWindowReturnsToTheFirstTab)
+{
+    open();
+    EXPECT_EQ(usable(), QStringLiteral("A")) << "an empty grid offers only Add";
+    window->tabs().setCurrentIndex(1);
+    click(Command::Add);
+    EXPECT_FALSE(window->tabs().tabBar()->isEnabled());
+    auto &g = window->grid(1);
+    EXPECT_EQ(g.maxRows(), 1);
+    g.setText(1, 1, QStringLiteral("G1"));
+    g.setText(1, 2, QStringLiteral("显示屏"));
+    click(Command::Save);
+    EXPECT_EQ(rows("T_EGoodsType", "F_GoodsType"), QStringLiteral("G1:显示屏"));
+    EXPECT_EQ(window->tabs().currentIndex(), 0);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(TypeTables, EnterOnTheLastCellStoresTheRowAndCancelDropsOnlyTheEmptyOne)
+{
+    open();
+    auto &g = window->grid(0);
+    click(Command::Add);
+    g.setText(1, 1, QStringLiteral("01"));
+    g.setText(1, 2, QStringLiteral("电子料"));
+    g.setActiveCell(1, 2);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral("01:电子料"));
+    EXPECT_EQ(g.maxRows(), 2);
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+}
+
+TEST_F(TypeTables, ATakenKeyIsRefusedWithItsTabsMessage)
+{
+    seedMaterials();
+    qe::test::execute(
+        QStringLiteral("insert into T_EHalfGType (F_ID, F_HalfGtype) values ('H1', '模组')"));
+    open();
+    for (const auto &[tab, taken, said] :
+         {std::tuple{0, QStringLiteral("02"), QStringLiteral("此材料编号 已经存在，不能重复！")},
+          {2, QStringLiteral("H1 "), QStringLiteral("此半成品编号 已经存在，不能重复！")}}) {
+        messages.clear();
+        window->tabs().setCurrentIndex(tab);
+        click(Command::Add);
+        auto &g = window->grid(tab);
+        qe::test::typeIntoCell(g, g.maxRows(), 1, taken);
+        EXPECT_EQ(messages.texts(), QStringList{said}) << tab;
+        EXPECT_EQ(g.text(g.maxRows(), 1), QString()) << tab;
+        click(Command::Null);
+    }
+}
+
+TEST_F(TypeTables, AModifyStopsAtABlankNameWithTheRowsBeforeItStored)
+{
+    seedMaterials();
+    open();
+    click(Command::Update);
+    auto &g = window->grid(0);
+    g.setText(1, 2, QStringLiteral("电子元件"));
+    g.setText(2, 2, QStringLiteral("金属件"));
+    g.setText(3, 2, QStringLiteral(" "));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整！")});
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral("01:电子元件 02:金属件 03:包材"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
+TEST_F(TypeTables, ATypeAnItemCarriesIsNotDeletedAndTheLastRowEndsModifyAndDelete)
+{
+    seedMaterials();
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ChildType) "
+                                     "values ('M1', '成品', '五金')"));
+    open();
+    auto &g = window->grid(0);
+    g.setActiveCell(2, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+    EXPECT_EQ(g.maxRows(), 3);
+
+    qe::test::execute(QStringLiteral("delete from T_EPartType where F_ID <> '01'"));
+    close();
+    open();
+    messages.clear();
+    window->grid(0).setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("注意：您确实需要删除01的记录吗？")});
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QString());
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+#include "app/engineering/frmEItem.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using engapp::frmEItem;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+QString picDb()
+{
+    return qe::test::databaseName() + QStringLiteral("_pic");
+}
+
+QString stored(const QString &itemNo)
+{
+    return qe::test::scalar(
+               QStringLiteral("select concat_ws('|', F_ItemNo, F_Type, F_ChildType, F_ItemName, "
+                              "F_Unit, F_Waste, F_LeadDay, F_InvItem, F_SellItem, F_PurItem, "
+                              "F_AsseItem, F_ItemBtch, F_Attach, F_Picture) from T_EItem where "
+                              "F_ItemNo = '%1'")
+                   .arg(itemNo))
+        .toString();
+}
+
+int count(const QString &sql)
+{
+    return qe::test::scalar(sql).toInt();
+}
+
+class ItemMaster : public qe::test::WindowTest<frmEItem> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_EItem", "T_EBom", "T_WStockQtyi", "t_atc1", "T_SUnit",
+                               "T_EPartType", "T_BCustom", "T_SLog"});
+        qe::test::execute(QStringLiteral("delete from %1.T_EPicture").arg(picDb()));
+        qe::test::execute(QStringLiteral(
+            "insert into T_SUnit (F_UnitID, F_UnitName) values ('1', '个'), ('2', '千克')"));
+        qe::test::execute(QStringLiteral(
+            "insert into T_EPartType (F_ID, F_PartType) values ('01', '电子料')"));
+        logInAsAdministrator();
+    }
+    void seedItems(int n, const QString &type = QStringLiteral("材料"))
+    {
+        for (int i = 1; i <= n; ++i)
+            qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, "
+                                             "F_Unit, F_Attach) values ('M%1', '%2', '料%1', "
+                                             "'个', '%1')")
+                                  .arg(i)
+                                  .arg(type));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return *window->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QComboBox &list(const char *name) const
+    {
+        return *window->findChild<QComboBox *>(QString::fromLatin1(name));
+    }
+    QString label(const char *name) const
+    {
+        return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    }
+    void press(const char *button)
+    {
+        window->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+    }
+    // A new material that passes every check of the save.
+    void fillNewItem(const QString &itemNo)
+    {
+        click(Command::Add);
+        box("txtItemNo").setText(itemNo);
+        list("cboType").setCurrentIndex(0);
+        box("txtItemName").setText(QStringLiteral("电阻"));
+        list("cboUnit").setCurrentIndex(0);
+    }
+    void showItem(const QString &itemNo)
+    {
+        ASSERT_TRUE(window->selectItemNode(itemNo));
+        window->TreeviewClick();
+    }
+    // A file of the given size in the test's folder.
+    QString file(const QString &name, qint64 size = 0)
+    {
+        const QString path = files.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(size, 'x'));
+        return path;
+    }
+    QString picture(const QString &name)
+    {
+        const QString path = files.filePath(name);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(path, "PNG");
+        return path;
+    }
+
+    QTemporaryDir files;
+};
+
+TEST_F(ItemMaster, AnEmptyTableShowsTheTypesAndOffersOnlyAddAndQuery)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 4);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("所有物料编号"));
+    EXPECT_EQ(usable(), QStringLiteral("AQ"));
+    EXPECT_TRUE(box("txtItemNo").isReadOnly());
+    EXPECT_EQ(list("cboUnit").count(), 2);
+}
+
+// The first item node is shown from the fourth item number on, never before.
+TEST_F(ItemMaster, TheFirstItemIsShownOnlyFromTheFourthItemOn)
+{
+    for (const auto &[items, shown] : {std::pair{3, QString()}, {4, QStringLiteral("M1")}}) {
+        qe::test::clearTables({"T_EItem"});
+        seedItems(items);
+        open();
+        EXPECT_EQ(box("txtItemNo").text(), shown) << items;
+        close();
+    }
+}
+
+TEST_F(ItemMaster, AnAddStoresTheItemItsAttachmentAndPictureAndFilesItsNode)
+{
+    open();
+    const QString source = file(QStringLiteral("drawing.pdf"), 10);
+    const QString target = files.filePath(QStringLiteral("server-drawing.pdf"));
+    const QString drawing = picture(QStringLiteral("part.png"));
+    window->setFileChooser([&](frmEItem::FileDialog kind, const QString &, const QString &) {
+        return kind == frmEItem::FileDialog::OpenFile      ? source
+               : kind == frmEItem::FileDialog::SaveFile    ? target
+                                                           : drawing;
+    });
+    fillNewItem(QStringLiteral("R-100"));
+    EXPECT_EQ(usable(), QStringLiteral("SCQ"));
+    EXPECT_EQ(box("Attach").text(), QStringLiteral("1"));
+    box("txtLeadDay").setText(QStringLiteral("2.5"));
+    list("cboItemBtch").setCurrentIndex(2);
+    press("cmdAdd");
+    press("cmdsave");
+    press("cmdAdd1");
+    click(Command::Save);
+
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(stored(QStringLiteral("R-100")),
+              QStringLiteral("R-100|材料||电阻|个|0|2|1|1|1|0|2|1|"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_AbsEntry, F_Line, "
+                                              "F_FileName, F_TrgtPath) from t_atc1 where "
+                                              "F_DocType = 'eitem'"))
+                  .toString(),
+              QStringLiteral("1|1|drawing.pdf|") + target);
+    EXPECT_TRUE(QFile::exists(target)) << "the attached file is copied at the save";
+    EXPECT_EQ(count(QStringLiteral("select count(*) from %1.T_EPicture where F_ItemNo = 'R-100' "
+                                   "and F_No = 3")
+                        .arg(picDb())),
+              1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("R-100"));
+    EXPECT_EQ(window->tree().currentItem()->parent()->text(0), QStringLiteral("材料"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDQ"));
+}
+
+TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
+{
+    seedItems(1);
+    open();
+    showItem(QStringLiteral("M1"));
+    EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料1"));
+    click(Command::Update);
+    EXPECT_TRUE(list("cboType").testAttribute(Qt::WA_TransparentForMouseEvents) ||
+                !list("cboType").isEnabled());
+    box("txtItemNo").setText(QStringLiteral("M1-A"));
+    box("txtWaste").setText(QStringLiteral("1.5"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(stored(QStringLiteral("M1-A")),
+              QStringLiteral("M1-A|材料||料1|个|1.5|0|0|0|0|0|0|1|"))
+        << "a modify has no range test of the waste rate";
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("M1-A"));
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem")), 0);
+    EXPECT_EQ(window->tree().findText(QStringLiteral("M1-A")), nullptr);
+}
+
+struct InputCase {
+    const char *field;
+    QString text;
+    QString message; // empty: the save goes through
+};
+
+TEST_F(ItemMaster, TheSaveChecksTheFieldsInTurn)
+{
+    const QString n49(49, u'N'), n99(99, u'名');
+    const InputCase cases[] = {
+        {"txtItemNo", QStringLiteral("  "), QStringLiteral("物料编号不能为空，请填写完整")},
+        {"txtItemNo", n49, {}},
+        {"txtItemNo", n49 + u'9', QStringLiteral("物料编号最长不能超过49个字符")},
+        {"txtItemName", QString(), QStringLiteral("品名不能为空，请填写完整")},
+        {"txtItemName", n99 + u'9', QStringLiteral("品名最长不能超过99个字符")},
+        {"txtItemdesc", QString(255, u'x'), QStringLiteral("规格最长不能超过254个字符")},
+        {"txtWaste", QStringLiteral("2x"), QStringLiteral("损耗率必须是0-1之间的数字")},
+        {"txtWaste", QStringLiteral("1.5"), QStringLiteral("损耗率必须在0-1之间，请重新输入！")},
+        {"txtLeadDay", QStringLiteral("32767"), {}},
+        {"txtLeadDay", QStringLiteral("32767.5"), QStringLiteral("前置时间最大为32767")},
+        {"txtLeadDay", QStringLiteral("-0.4"), {}},
+        {"txtLayers", QStringLiteral("-1"), QStringLiteral("层数不允许为负")},
+        {"txtUntWeight", QStringLiteral("-0.4"), QStringLiteral("单重不允许为负")},
+        {"txtCustNo", QStringLiteral("C404"), QStringLiteral("客户代号不存在，请重新输入！")},
+        {"txtCItemNo", QString(50, u'c'), QStringLiteral("客户料号最长不能超过49个字符")},
+    };
+    open();
+    int saved = 0;
+    for (const InputCase &c : cases) {
+        messages.clear();
+        fillNewItem(QStringLiteral("K%1").arg(saved + 1));
+        box(c.field).setText(c.text);
+        click(Command::Save);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(messages.texts(), QStringList()) << c.field << " " << qPrintable(c.text);
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.field;
+            ++saved;
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.field << " " << qPrintable(c.text);
+            EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.field;
+            click(Command::Null);
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem")), saved);
+    messages.clear();
+    fillNewItem(QStringLiteral("K9"));
+    list("cboUnit").setCurrentIndex(-1);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("计量单位不允许为空")});
+}
+
+// An attachment line too long for its table takes the item back with it.
+TEST_F(ItemMaster, AnAddIsWholeOrAbsent)
+{
+    open();
+    const QString longName = file(QString(240, u'a') + QStringLiteral(".txt"));
+    window->setFileChooser([&](frmEItem::FileDialog kind, const QString &, const QString &) {
+        return kind == frmEItem::FileDialog::SaveFile ? files.filePath(QStringLiteral("t.txt"))
+                                                      : longName;
+    });
+    fillNewItem(QStringLiteral("W1"));
+    press("cmdAdd");
+    press("cmdsave");
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你输入的内容超过了允许长度，请检查")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from t_atc1")), 0);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+TEST_F(ItemMaster, AnItemInStockOrInABillOfMaterialsIsNotDeleted)
+{
+    struct Case {
+        QString setUp;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
+                        "('M1', 'P1', 0)"),
+         {QStringLiteral("已经引用，不能删除")}},
+        {QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo) values ('P9', 'M1')"),
+         {QStringLiteral("您确定要删除物料M1吗？（请注意：如果当前记录是成品或半成品，则BOM表的相应"
+                         "记录将同时被删除！）"),
+          QStringLiteral("该产品编号在产品BOM中正在使用，不允许删除！")}},
+    };
+    seedItems(1);
+    for (const Case &c : cases) {
+        qe::test::clearTables({"T_WStockQtyi", "T_EBom"});
+        qe::test::execute(c.setUp);
+        open();
+        showItem(QStringLiteral("M1"));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem")), 1);
+        close();
+    }
+}
+
+TEST_F(ItemMaster, TypingTellsOfATakenNumberAndNameAndDropsQuotes)
+{
+    seedItems(1);
+    open();
+    fillNewItem(QStringLiteral("m1"));
+    EXPECT_EQ(label("lblItemNo"), QStringLiteral("物料编号重复，请重新输入！"));
+    box("txtItemNo").setText(QStringLiteral("N7'"));
+    EXPECT_EQ(box("txtItemNo").text(), QStringLiteral("N7"));
+    EXPECT_EQ(label("lblItemNo"), QString());
+    box("txtItemName").setText(QStringLiteral("料1"));
+    EXPECT_EQ(label("lblItemNameTip"), QStringLiteral("该品名已经在物料编号：M1中存在！"));
+}
+
+TEST_F(ItemMaster, AnEngineeringPictureLargerThan200KIsRefused)
+{
+    open();
+    fillNewItem(QStringLiteral("P1"));
+    for (const auto &[size, said] :
+         {std::pair{qint64(204800), QStringList()},
+          {qint64(204801), QStringList{QStringLiteral("图片文件不允许超过200K，请重新选择！")}}}) {
+        const QString path = file(QStringLiteral("pic%1.bin").arg(size), size);
+        window->setFileChooser([&](auto, const QString &, const QString &) { return path; });
+        messages.clear();
+        press("cmdAdd1");
+        EXPECT_EQ(messages.texts(), said) << size;
+    }
+}
+
+} // namespace

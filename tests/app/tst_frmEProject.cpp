@@ -1,0 +1,237 @@
+#include "app/engineering/frmEProSort.h"
+#include "app/engineering/frmEProject.h"
+#include "app/engineering/frmEProjectQuery.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using engapp::frmEProject;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+int count(const QString &sql)
+{
+    return qe::test::scalar(sql).toInt();
+}
+
+QString sheet(const char *product = "P1")
+{
+    const QString p = QLatin1String(product);
+    return qe::test::scalar(
+               QStringLiteral(
+                   "select concat_ws(' / ', (select F_Remark from T_EProjecth where F_ItemNo = '%1'), "
+                   "(select group_concat(concat(F_PartNo, ':', F_Dosage) order by F_PartNo) from "
+                   "T_EProjecti where F_GoodsNo = '%1'), (select group_concat(concat(F_No, ':', "
+                   "F_ProjItem, '=', F_ProjDesc) order by F_No) from T_EProjects where F_ItemNo = "
+                   "'%1'), (select group_concat(concat(F_No, ':', F_MoDesc) order by F_No) from "
+                   "T_EProjectv where F_ItemNo = '%1'))")
+                   .arg(p))
+        .toString();
+}
+
+class EngineeringSheet : public qe::test::WindowTest<frmEProject> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_EItem", "T_EBom", "T_EBOMCheck", "T_EProjecth", "T_EProjecti",
+                               "T_EProjects", "T_EProjectv", "T_EProSort", "T_BCustom"});
+        qe::test::execute(QStringLiteral("delete from %1_pic.T_EPicture")
+                              .arg(qe::test::databaseName()));
+        qe::test::execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_Type, F_ChildType, F_ItemName, F_Unit) values "
+            "('P1', '成品', '显示屏', '屏', '台'), ('P2', '成品', '显示屏', '屏二', '台'), "
+            "('M1', '材料', '', '电阻', '个'), ('M2', '材料', '', '电容', '个')"));
+        qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) "
+                                         "values ('P1', 'M1', 2), ('P1', 'M2', 4)"));
+        qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler, F_Checker, "
+                                         "F_Approve) values ('P1', 'a', 'a', 'a'), "
+                                         "('P2', 'a', 'a', '')"));
+        qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                         "values ('显示屏', 1, '尺寸'), ('显示屏', 2, '亮度')"));
+        logInAsAdministrator();
+    }
+    // Starts a new sheet and types the product's number, as leaving the box does.
+    void startSheet(const QString &product)
+    {
+        click(Command::Add);
+        window->itemNoBox().setText(product);
+        window->txtItemNo_LostFocus();
+    }
+    QString tip() const
+    {
+        return window->findChild<QLabel *>(QStringLiteral("lblItemNoTip"))->text();
+    }
+};
+
+TEST_F(EngineeringSheet, ANewSheetTakesTheApprovedBillAndTheTemplateAndIsSavedWhole)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("AQP"));
+    startSheet(QStringLiteral("P1"));
+    EXPECT_EQ(tip(), QString());
+    ASSERT_EQ(window->materials().maxRows(), 2);
+    EXPECT_EQ(window->materials().text(1, 2), QStringLiteral("电阻"));
+    ASSERT_EQ(window->specItems().maxRows(), 2);
+    EXPECT_TRUE(window->specItems().isCellLocked(1, 2));
+    window->specItems().setText(1, 3, QStringLiteral("7寸"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdadditem"))->click();
+    window->revisions().setText(1, 2, QStringLiteral("A版"));
+    window->findChild<QLineEdit *>(QStringLiteral("txtRemark"))->setText(QStringLiteral("首版"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(sheet(), QStringLiteral("首版 / M1:2,M2:4 / 1:尺寸=7寸,2:亮度= / 1:A版"));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+}
+
+TEST_F(EngineeringSheet, TheTypedProductNumberIsAnsweredByTheTip)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('M1')"));
+    open();
+    for (const auto &[product, said] : {std::pair{QStringLiteral("M1"), QStringLiteral("记录重复")},
+                                        {QStringLiteral("X9"), QStringLiteral("物料编号不存在")},
+                                        {QStringLiteral("P2"), QStringLiteral("尚未审核或核准")}}) {
+        startSheet(product);
+        EXPECT_EQ(tip(), said) << qPrintable(product);
+        EXPECT_EQ(window->materials().maxRows(), 0) << qPrintable(product);
+        click(Command::Null);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(EngineeringSheet, ASheetWhoseLinesCannotAllBeWrittenIsNotStored)
+{
+    open();
+    startSheet(QStringLiteral("P1"));
+    window->specItems().setText(2, 1, QStringLiteral("1")); // two items numbered 1
+    click(Command::Save);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EProjecth")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EProjecti")), 0);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+TEST_F(EngineeringSheet, AModifyKeepsUnchangedMaterialsAndRefusesALongRevision)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
+    qe::test::execute(QStringLiteral("insert into T_EProjecti (F_GoodsNo, F_PartNo, F_Dosage) "
+                                     "values ('P1', 'M1', 2)"));
+    qe::test::execute(QStringLiteral("insert into T_EProjectv (F_ItemNo, F_No, F_MoDesc) values "
+                                     "('P1', 1, 'A版')"));
+    open();
+    click(Command::Update);
+    window->revisions().setText(1, 2, QString(20, u'v'));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("修正版最多19个字符！")});
+    EXPECT_EQ(sheet(), QStringLiteral("r / M1:2 / 1:A版"));
+
+    messages.clear();
+    window->revisions().setText(1, 2, QString(19, u'v'));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(sheet(), QStringLiteral("r / M1:2 / 1:") + QString(19, u'v'));
+}
+
+TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
+{
+    QTemporaryDir files;
+    const QString picture = files.filePath(QStringLiteral("p.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.save(picture, "PNG");
+    open();
+    window->setPictureChooser([&] { return picture; });
+    startSheet(QStringLiteral("P1"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdAdd1"))->click();
+    click(Command::Save);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from %1_pic.T_EPicture where F_No = 1")
+                        .arg(qe::test::databaseName())),
+              1);
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(sheet(), QString());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from %1_pic.T_EPicture")
+                        .arg(qe::test::databaseName())),
+              0);
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+// Opens one of the sheet window's companions by its registered name, as the sheet window does.
+template <class Window> Window *companion(const char *name)
+{
+    const QString n = QString::fromLatin1(name);
+    if (!shell::WindowRegistry::instance().has(n))
+        shell::WindowRegistry::instance().add(n, [] { return new Window; });
+    return qobject_cast<Window *>(shell::WindowRegistry::instance().window(n));
+}
+
+QString templateLines()
+{
+    return qe::test::scalar(QStringLiteral("select group_concat(concat(F_No, ':', F_ProjItem) "
+                                           "order by F_No) from T_EProSort where F_GoodsType = "
+                                           "'显示屏'"))
+        .toString();
+}
+
+TEST_F(EngineeringSheet, TemplateLinesAreAddedAtTheEndAndRenumberedOnDeletion)
+{
+    qe::test::clearTables({"T_EGoodsType"});
+    qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
+                                     "('01', '显示屏')"));
+    qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                     "values ('显示屏', 3, '色温')"));
+    auto *templates = companion<engapp::frmEProSort>("frmEProSort");
+    ASSERT_NE(templates, nullptr);
+    templates->typeList().setCurrentIndex(0);
+    templates->cboType_Click();
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    templates->cmdAdd_Click();
+    templates->cmdsave_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不允许增加空记录，请填写完整！")});
+    templates->grid().setText(4, 2, QStringLiteral("对比度"));
+    templates->cmdsave_Click();
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度,3:色温,4:对比度"));
+
+    templates->grid().setActiveCell(2, 1);
+    templates->cmdDel_Click();
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:色温,3:对比度"));
+    EXPECT_EQ(templates->grid().text(3, 1), QStringLiteral("3"));
+    templates->close();
+}
+
+TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
+    qe::test::execute(QStringLiteral("update T_EItem set F_CustNo = 'C1' where F_ItemNo = 'P2'"));
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C1', "
+                                     "'华星光电')"));
+    open();
+    auto *finder = companion<engapp::frmEProjectQuery>("frmEProjectQuery");
+    ASSERT_NE(finder, nullptr);
+    finder->findChild<QLineEdit *>(QStringLiteral("txtCustName"))->setText(QStringLiteral("华星"));
+    finder->cmdquery_Click();
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    EXPECT_EQ(finder->list().text(1, 5), QStringLiteral("华星光电"));
+    finder->list().setActiveCell(1, 1);
+    finder->cmdok_Click();
+    EXPECT_TRUE(window->blnRet);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
+}
+
+} // namespace
