@@ -1,15 +1,19 @@
 #pragma once
 
-#include "FieldBindings.h"
-#include "GridBinding.h"
 #include "CommandTable.h"
+#include "FieldBindings.h"
 #include "FunctionWindow.h"
+#include "GridBinding.h"
 
 #include "controls/toolbar/BandBar.h"
 
 #include <QHash>
 
+#include <optional>
+
 class QAbstractButton;
+class QBoxLayout;
+class QLabel;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
@@ -63,6 +67,46 @@ enum class ToolbarKind { BandBar2, BandBar3 };
 enum class DocumentCommands { Full, NoModify, ShownDocument };
 QList<CommandRow> documentCommands(DocumentCommands kind);
 
+// What a signed document refuses to change: the message for a document that was checked,
+// approved, or passed on (transferred), tested in that order.
+struct SignedRefusals {
+    QString checked;
+    QString approved;
+    QString transferred;
+};
+
+// The step that passes an approved document on (into the order review sheet, into special
+// prices): its button under the header, enabled while the shown document was not passed on,
+// and the messages of the refusals every such step makes before the window's own work.
+struct TransferDeclaration {
+    QString caption;
+    QString noLines;   // the document has no lines
+    QString noNumber;  // no document is shown
+    QString noRight;   // the user may not approve this kind of document
+    QString notSigned; // not checked or not approved
+    QString question;  // OK to go on
+};
+
+// The sign-off of a document on BandBar2: who entered (制表), checked (审核) and approved (核准)
+// it, shown by name under the lines, and whether it was passed on. 审核 and 核准 check and
+// approve the shown document, or take that back by the same user, in reverse order; each
+// button follows the user's tabulation, audit and approval rights for the window. A checked,
+// approved or passed-on document refuses Modify and Delete with its declared messages.
+struct SignOffDeclaration {
+    QString numberField; // the field that shows the document's number
+    // 审核 of a document without lines; empty: a document without lines may be checked.
+    QString noLinesToCheck;
+    QString approveTransferred; // 核准 of a passed-on document (the stop icon)
+    // 核准 also while the document is being modified (the check never is).
+    bool approvesWhileEditing = false;
+    SignedRefusals modify;
+    SignedRefusals remove;
+    // Stores the checker or the approver (a user id, empty to take it back) of a document.
+    std::function<void(const QString &userId, double number)> writeCheck;
+    std::function<void(const QString &userId, double number)> writeApproval;
+    std::optional<TransferDeclaration> transfer;
+};
+
 // What a document window declares for the frame beyond the function window's declaration.
 struct DocumentDeclaration {
     WindowDeclaration window;
@@ -97,6 +141,8 @@ struct DocumentDeclaration {
     // leaves the row as it is).
     QString shownLineKey;
     LookUp shownLineLookUp;
+    // Documents that are signed off (on BandBar2).
+    std::optional<SignOffDeclaration> signOff;
 };
 
 // The document window: a header bound to one record, its lines bound to line records in a
@@ -136,6 +182,17 @@ public:
     virtual void DeleteClick() = 0;
     // Opens the declared print window, modeless and in front, when the user may.
     virtual void PrintClick();
+    // The sign-off steps of BandBar2's 审核 and 核准, and the declared transfer button.
+    void AuditClick();
+    void ApprovedClick();
+    void TransferClick();
+
+    // The sign-off of the shown document: the user names under the lines (empty before any).
+    QString tablerName() const;
+    QString checkerName() const;
+    QString approverName() const;
+    // The shown document was passed on (its transfer button is off).
+    bool isTransferred() const { return m_transferred; }
 
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
@@ -145,6 +202,21 @@ protected:
     // The line button that adds a line: a new line once the last one passes its OnAddLine
     // checks (with no lines the header row counts as complete).
     virtual void addLine();
+    // A refusal of the window's own before an approval or its undo is asked (a document
+    // already shipped); true after its message.
+    virtual bool refusesApproval() { return false; }
+    // A refusal of the window's own before the declared transfer's checks; true after its
+    // message.
+    virtual bool refusesTransfer() { return false; }
+    // The transfer's own work, once its checks passed and the user said OK.
+    virtual void transfer() {}
+
+    // Shows who entered, checked and approved the document (user ids, shown by their names;
+    // empty for none) and whether it was passed on, which also decides its transfer button.
+    void showSignOff(const QString &tabler, const QString &checker, const QString &approver,
+                     bool transferred);
+    // A signed document refuses the change (after its message, the focus on the tree).
+    bool refusesSignedChange(const SignedRefusals &refusals);
 
     const DocumentDeclaration &document() const { return m_document; }
     FieldBindings &header() const { return *m_header; }
@@ -239,6 +311,13 @@ private:
     void completeRow(int row);
     // Enter in the last cell of the last line while the lines are edited.
     void lastCellEnter(int key);
+    void buildSignOff(QBoxLayout &below);
+    // The user's name for a user id; empty for none.
+    static QString userName(const QString &userId);
+    // The number of the shown document, read from its declared field (0 for none).
+    double shownNumber() const;
+    // The shown document is a document of the tree (saved, listed) and viewed.
+    bool shownNumberListed() const;
 
     DocumentDeclaration m_document;
     qe::widgets::NodeTree *m_tree;
@@ -250,6 +329,11 @@ private:
     GridBinding *m_lines;
     CommandTable *m_commands;
     core::clsSRight m_rights;
+    QLabel *m_tabler = nullptr;
+    QLabel *m_checker = nullptr;
+    QLabel *m_approver = nullptr;
+    QAbstractButton *m_transferButton = nullptr;
+    bool m_transferred = false;
 };
 
 } // namespace frame
