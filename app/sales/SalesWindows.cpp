@@ -11,6 +11,7 @@
 #include "frmAQuerySales7.h"
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
+#include "frmBCustom.h"
 #include "frmQueryBCust.h"
 #include "frmaquerysales11.h"
 
@@ -19,6 +20,7 @@ namespace salesapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmQueryBCust"), [] { return new frmQueryBCust; });
+    registry.add(QStringLiteral("frmBCustom"), [] { return new frmBCustom; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
     registry.add(QStringLiteral("frmAQuerySales3"), [] { return new frmAQuerySales3; });

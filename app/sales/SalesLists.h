@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+class QComboBox;
+
+// The code lists the sales windows choose from, each read from its table in the order the
+// table's query gives. A list is emptied first; its entries read code, "-", name where the
+// table has a name, else the plain value.
+namespace salesapp {
+
+void fillSalesmen(QComboBox &list);       // salesman id "-" name
+void fillPaymentTerms(QComboBox &list);   // payment-term code "-" name
+void fillTaxGroups(QComboBox &list);      // tax groups of category "O" (exactly), code "-" name
+void fillPriceLists(QComboBox &list);     // price-list code "-" name
+void fillCustomerGroups(QComboBox &list); // customer groups (type "C"), code "-" name
+void fillCurrencies(QComboBox &list);     // currency id "-" name
+void fillProjects(QComboBox &list);       // project code "-" name
+void fillPriorities(QComboBox &list);     // priority code "-" name
+void fillPackings(QComboBox &list);       // packing modes
+void fillSendModes(QComboBox &list);      // delivery modes
+void fillOrderTypes(QComboBox &list);     // order types
+
+// The plain values of the lists a grid column offers.
+QStringList currencyCodes();
+QStringList taxGroupCodes(); // of category "O"
+QStringList packings();
+QStringList sendModes();
+
+} // namespace salesapp
