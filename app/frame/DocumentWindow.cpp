@@ -8,6 +8,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -103,6 +104,16 @@ HeaderField HeaderField::check(const Check &check) const
     return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
 }
 
+HeaderField HeaderField::as(Kind kind) const
+{
+    return changed(*this, [&](HeaderField &f) { f.kind = kind; });
+}
+
+HeaderField HeaderField::on(const QString &page) const
+{
+    return changed(*this, [&](HeaderField &f) { f.page = page; });
+}
+
 ColumnBinding buttonColumn(double width)
 {
     ColumnBinding c = column({}, {}, width).type(qe::widgets::GridCellType::Button);
@@ -190,31 +201,6 @@ void DocumentWindow::buildForm()
     left->addWidget(heading);
     left->addWidget(m_tree, 1);
 
-    auto *header = new QGroupBox;
-    header->setObjectName(QStringLiteral("frmFatherMain"));
-    auto *fields = new QGridLayout(header);
-    qe::widgets::EnterMovesFocus *enter = nullptr;
-    for (const HeaderField &f : m_document.fields) {
-        QWidget *box = nullptr;
-        if (f.kind == HeaderField::Kind::List) {
-            auto *list = new QComboBox;
-            list->setEditable(true);
-            box = list;
-        } else {
-            box = new QLineEdit;
-        }
-        box->setObjectName(f.name);
-        fields->addWidget(new QLabel(f.label), f.row, f.column * 2);
-        fields->addWidget(box, f.row, f.column * 2 + 1);
-        m_fields.insert(f.name, box);
-        if (!m_document.enterMovesFields)
-            continue;
-        if (enter)
-            enter->watch(box);
-        else
-            enter = qe::widgets::EnterMovesFocus::install({box});
-    }
-
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
     auto *page = new QWidget;
@@ -230,7 +216,53 @@ void DocumentWindow::buildForm()
     }
     buttons->addStretch(1);
     lines->addLayout(buttons);
-    tabs->addTab(page, QStringLiteral("物料明细"));
+    tabs->addTab(page, m_document.linesPage);
+
+    auto *header = new QGroupBox;
+    header->setObjectName(QStringLiteral("frmFatherMain"));
+    auto *fields = new QGridLayout(header);
+    QHash<QString, QGridLayout *> pages;
+    qe::widgets::EnterMovesFocus *enter = nullptr;
+    for (const HeaderField &f : m_document.fields) {
+        QWidget *box = nullptr;
+        switch (f.kind) {
+        case HeaderField::Kind::List:
+        case HeaderField::Kind::Choice: {
+            auto *list = new QComboBox;
+            list->setEditable(f.kind == HeaderField::Kind::List);
+            box = list;
+            break;
+        }
+        case HeaderField::Kind::CodeList:
+            box = new qe::widgets::CodeNameCombo;
+            break;
+        case HeaderField::Kind::Text:
+            box = new QLineEdit;
+            break;
+        }
+        box->setObjectName(f.name);
+        QGridLayout *grid = fields;
+        if (!f.page.isEmpty()) {
+            grid = pages.value(f.page);
+            if (!grid) {
+                auto *other = new QWidget;
+                grid = new QGridLayout(other);
+                grid->setRowStretch(99, 1);
+                tabs->addTab(other, f.page);
+                pages.insert(f.page, grid);
+            }
+        }
+        if (!f.label.isEmpty())
+            grid->addWidget(new QLabel(f.label), f.row, f.column * 2);
+        grid->addWidget(box, f.row, f.column * 2 + 1);
+        m_fields.insert(f.name, box);
+        if (!m_document.enterMovesFields)
+            continue;
+        if (enter)
+            enter->watch(box);
+        else
+            enter = qe::widgets::EnterMovesFocus::install({box});
+    }
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_bar);
@@ -464,12 +496,15 @@ void DocumentWindow::loadMonthTree(const QStringList &months,
                                    const std::function<QStringList(const QString &)> &numbersOf)
 {
     m_tree->removeAll();
-    QTreeWidgetItem *root = m_tree->addNode(nullptr, rootPrefix + m_document.documentKind);
+    QTreeWidgetItem *root = m_tree->addNode(
+        nullptr, m_document.rootText.isEmpty() ? rootPrefix + m_document.documentKind
+                                               : m_document.rootText);
     root->setExpanded(true);
+    const QString monthText = m_document.monthText.isEmpty()
+                                  ? QStringLiteral("%1年%2月") + m_document.documentKind
+                                  : m_document.monthText;
     for (const QString &month : months) {
-        QTreeWidgetItem *node =
-            m_tree->addNode(root, month.left(4) + QStringLiteral("年") + month.mid(4, 2) +
-                                      QStringLiteral("月") + m_document.documentKind);
+        QTreeWidgetItem *node = m_tree->addNode(root, monthText.arg(month.left(4), month.mid(4, 2)));
         const QStringList numbers = numbersOf(month);
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             m_tree->addNode(node, *n);
@@ -522,8 +557,8 @@ void DocumentWindow::setEditing(bool editing)
 {
     shell::SetFormLocked(*this, !editing);
     for (const HeaderField &f : std::as_const(m_document.fields))
-        if (f.locked)
-            qobject_cast<QLineEdit *>(m_fields.value(f.name))->setReadOnly(true);
+        if (auto *box = qobject_cast<QLineEdit *>(m_fields.value(f.name)); box && f.locked)
+            box->setReadOnly(true);
     m_lines->setEditing(editing);
     for (QAbstractButton *button : std::as_const(m_lineButtons))
         button->setEnabled(editing);

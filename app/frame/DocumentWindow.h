@@ -26,7 +26,9 @@ namespace frame {
 // header's rows and columns and bound to a property of the header record (a property the
 // record lacks names a field the window fills itself).
 struct HeaderField {
-    enum class Kind { Text, List };
+    // A text box; a list that also takes typed text; a list only chosen from; a list of
+    // code-name entries that shows and reads a code.
+    enum class Kind { Text, List, Choice, CodeList };
     QString name; // the field's object name
     QString label;
     Kind kind = Kind::Text;
@@ -35,10 +37,13 @@ struct HeaderField {
     QString property;
     bool locked = false; // filled by the window only, never typed into
     QList<Check> checks; // run when the field is left
+    QString page;        // a page of the tab strip beside the lines; empty: above them
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
     HeaderField check(const Check &check) const;
+    HeaderField as(Kind kind) const;
+    HeaderField on(const QString &page) const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});
@@ -111,6 +116,11 @@ struct SignOffDeclaration {
 struct DocumentDeclaration {
     WindowDeclaration window;
     QString documentKind; // "非批号请购单": the heading and the month tree's texts
+    // The month tree's root and a month's text (%1 the year, %2 the month, two digits);
+    // empty: "最近12个月的<kind>" and "yyyy年mm月<kind>".
+    QString rootText;
+    QString monthText;
+    QString linesPage = QStringLiteral("物料明细"); // the tab of the line grid
     QString treeName;
     QString gridName;
     QString toolbarName;

@@ -19,6 +19,7 @@ enum class CostedLines {
     Stocktaking,      // T_WChecki
     PurchaseReturn,   // T_WPurOuti
     ProductReturn,    // t_witemchkouti
+    SalesOrder,       // T_BOrderi: the cost an order line is sold at
 };
 
 // Stock revaluation lines (t_mrv1) and the moving-average stock cost of an item at a place
