@@ -183,7 +183,7 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
                    [this](bool) { addLine(); });
         else
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
-                   [this](bool) { removeActiveRow(); });
+                   [this](bool) { removeLine(); });
     }
 }
 
@@ -496,15 +496,16 @@ void DocumentWindow::loadMonthTree(const QStringList &months,
                                    const std::function<QStringList(const QString &)> &numbersOf)
 {
     m_tree->removeAll();
-    QTreeWidgetItem *root = m_tree->addNode(
-        nullptr, m_document.rootText.isEmpty() ? rootPrefix + m_document.documentKind
-                                               : m_document.rootText);
+    QTreeWidgetItem *root = m_tree->addNode(nullptr, m_document.rootText.isEmpty()
+                                                         ? rootPrefix + m_document.documentKind
+                                                         : m_document.rootText);
     root->setExpanded(true);
     const QString monthText = m_document.monthText.isEmpty()
                                   ? QStringLiteral("%1年%2月") + m_document.documentKind
                                   : m_document.monthText;
     for (const QString &month : months) {
-        QTreeWidgetItem *node = m_tree->addNode(root, monthText.arg(month.left(4), month.mid(4, 2)));
+        QTreeWidgetItem *node =
+            m_tree->addNode(root, monthText.arg(month.left(4), month.mid(4, 2)));
         const QStringList numbers = numbersOf(month);
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             m_tree->addNode(node, *n);
@@ -637,7 +638,7 @@ int DocumentWindow::lineCount() const
     return m_grid->maxRows();
 }
 
-void DocumentWindow::removeActiveRow()
+void DocumentWindow::removeLine()
 {
     if (m_grid->maxRows() > 0 && m_grid->activeRow() >= 1)
         m_grid->deleteRow(m_grid->activeRow());

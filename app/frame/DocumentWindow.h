@@ -212,6 +212,8 @@ protected:
     // The line button that adds a line: a new line once the last one passes its OnAddLine
     // checks (with no lines the header row counts as complete).
     virtual void addLine();
+    // The line button that removes a line: the grid's active row goes, nothing is written.
+    virtual void removeLine();
     // A refusal of the window's own before an approval or its undo is asked (a document
     // already shipped); true after its message.
     virtual bool refusesApproval() { return false; }
@@ -312,8 +314,6 @@ protected:
 
 private:
     void buildForm();
-    // Removes the grid's active row; nothing is written.
-    void removeActiveRow();
     // A new empty line at the end of the grid, the cursor on its first cell.
     void appendLine();
     void rightsStep();
