@@ -12,6 +12,7 @@
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
 #include "frmBCustom.h"
+#include "FrmQueryBOrder1.h"
 #include "frmBOrder.h"
 #include "frmQueryBCust.h"
 #include "frmaquerysales11.h"
@@ -23,6 +24,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryBCust"), [] { return new frmQueryBCust; });
     registry.add(QStringLiteral("frmBCustom"), [] { return new frmBCustom; });
     registry.add(QStringLiteral("frmBOrder"), [] { return new frmBOrder; });
+    registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
     registry.add(QStringLiteral("frmAQuerySales3"), [] { return new frmAQuerySales3; });

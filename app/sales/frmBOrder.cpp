@@ -316,6 +316,11 @@ frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
     });
 }
 
+QString frmBOrder::shownDocumentNumber() const
+{
+    return fieldText(OrderNoField);
+}
+
 void frmBOrder::Form_Load()
 {
     limitToTables(u"T_BOrderh"_s, core::clsBOrderh::staticType(), u"T_BOrderi"_s,

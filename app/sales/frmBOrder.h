@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
 
 namespace salesapp {
 
@@ -11,10 +12,12 @@ namespace salesapp {
 // save numbers the order by the day and writes header and lines in one transaction, then
 // takes each line's stock cost. The order is then checked, approved and passed to the order
 // review sheet, where each line becomes an order batch.
-class frmBOrder : public frame::DocumentWindow {
+class frmBOrder : public frame::DocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmBOrder(QWidget *parent = nullptr);
+
+    QString shownDocumentNumber() const override;
 
     void AddClick() override;
     void UpdateClick() override;
