@@ -6,7 +6,8 @@ namespace {
 
 // One row per line of each order: the header, the customer and salesman, the line's item, the
 // order's total (quantity times price over its lines) and the company's names. A salesman or
-// an item that is gone still leaves its rows, empty where it misses.
+// an item that is gone, or no company entered yet, still leaves its rows, empty where it
+// misses.
 const char *const orderRows = R"(SELECT O1.F_ItemNo,
     concat(ifnull(E.F_ItemName, ''), '/', ifnull(E.F_ItemDesc, '')) F_ItemNameDesc,
     E.F_CitemNo, E.F_Unit, O1.F_Currency, O1.F_BkQty, O1.F_OrdQty, O1.F_Price,
@@ -20,7 +21,7 @@ const char *const orderRows = R"(SELECT O1.F_ItemNo,
   LEFT JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
   LEFT JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
   LEFT JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
 
 } // namespace
 

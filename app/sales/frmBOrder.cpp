@@ -24,7 +24,8 @@
 #include "rules/system/clsBusSCurrency.h"
 
 #include <QComboBox>
-#include <QGridLayout>
+#include <QAction>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -286,12 +287,21 @@ struct OrderToSave {
 
 frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
 {
-    auto *finder = new QPushButton(u"..."_s);
-    finder->setObjectName(u"cmdQueryBCust"_s);
-    static_cast<QGridLayout *>(field(CustNoField)->parentWidget()->layout())
-        ->addWidget(finder, 0, 4);
-    handle(finder, &QPushButton::clicked, [this](bool) { queryCustomer(); });
+    // As designed, and without the two commands it never offers, so the window fits beside
+    // the navigator.
+    tree().setMinimumWidth(174);
+    bar().setCommandShown(Command::Refresh, false);
+    bar().setCommandShown(Command::Query, false);
+    // The customer finder's button stands at the end of the customer box.
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
+    QAction *finder = number->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                        QLineEdit::TrailingPosition);
+    finder->setObjectName(u"cmdQueryBCust"_s);
+    finder->setToolTip(u"查询—客户代号"_s);
+    handle(finder, &QAction::triggered, [this](bool) {
+        if (windowMode() == WindowMode::Adding)
+            queryCustomer();
+    });
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,
