@@ -64,9 +64,10 @@ public:
     void read() override
     {
         m_rows.clear();
+        // A business class without QueryALL is read through the list its window gives.
         if (m_list)
             m_list(m_rows);
-        else
+        else if constexpr (requires(Rules rules, QList<R> &rows) { rules.QueryALL(rows); })
             Rules().QueryALL(m_rows);
     }
     int count() const override { return int(m_rows.size()); }
