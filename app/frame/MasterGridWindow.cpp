@@ -266,7 +266,7 @@ void MasterGridWindow::enterAtEnd(int key)
         say(enter.keyMissing);
         return;
     }
-    if (m_grid->text(row, keyCol + 1).isEmpty()) {
+    if (keyCol < m_grid->maxCols() && m_grid->text(row, keyCol + 1).isEmpty()) {
         say(enter.nameMissing);
         return;
     }

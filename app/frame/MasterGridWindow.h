@@ -37,8 +37,8 @@ struct GridView {
 };
 
 // Enter on the last cell of the last row while editing writes that row at once, as typed, and
-// opens the next, so many rows are entered in one go; a row without its key or its second
-// column's text is refused with these messages.
+// opens the next, so many rows are entered in one go; a row without its key or (in a grid of
+// more than one column) its second column's text is refused with these messages.
 struct EnterWritesRow {
     QString keyMissing;
     QString nameMissing;

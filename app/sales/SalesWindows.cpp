@@ -14,6 +14,7 @@
 #include "frmBCustom.h"
 #include "FrmQueryBOrder1.h"
 #include "frmBOrder.h"
+#include "frmBOrderType.h"
 #include "frmBSaler.h"
 #include "frmQueryBCust.h"
 #include "frmaquerysales11.h"
@@ -26,6 +27,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBCustom"), [] { return new frmBCustom; });
     registry.add(QStringLiteral("frmBOrder"), [] { return new frmBOrder; });
     registry.add(QStringLiteral("frmBSaler"), [] { return new frmBSaler; });
+    registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
