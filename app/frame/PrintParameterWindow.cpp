@@ -44,18 +44,21 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     return b;
 }
 
-// A range field's note number; nullopt for a field of blanks. Note numbers are whole numbers
-// in the database, so anything else cannot name a note and fails the print.
-std::optional<qlonglong> noteNumber(const QLineEdit &field)
+// A range field's value: the note number it holds, or for a range of texts the text as typed;
+// none for a field of blanks. Note numbers are whole numbers in the database, so anything else
+// cannot name a note and fails the print.
+std::optional<QVariant> rangeValue(const QLineEdit &field, bool asText)
 {
     const QString text = field.text().trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    if (asText)
+        return field.text();
     bool ok = false;
     const qlonglong number = text.toLongLong(&ok);
     if (!ok)
         throw std::invalid_argument("a range field holds no note number");
-    return number;
+    return QVariant(number);
 }
 
 } // namespace
@@ -123,8 +126,9 @@ bool PrintParameterWindow::runRightGranted()
 
 qe::db::Statement PrintParameterWindow::reportStatement() const
 {
-    const std::optional<qlonglong> first = noteNumber(*m_first);
-    const std::optional<qlonglong> last = noteNumber(*m_last);
+    const bool asText = m_printDeclaration.textRange;
+    const std::optional<QVariant> first = rangeValue(*m_first, asText);
+    const std::optional<QVariant> last = rangeValue(*m_last, asText);
     qe::db::Statement statement{m_printDeclaration.query, {}};
     const QString &column = m_printDeclaration.numberColumn;
     if (first && last) {

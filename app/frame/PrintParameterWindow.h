@@ -22,6 +22,8 @@ struct PrintDeclaration {
     QString templatePath; // below the reports folder ("\Warehouse\WPurOut\RptWPurOut.dnr")
     QString query;        // the report's statement up to its conditions
     QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")
+    // The range is of texts (customer numbers) compared as typed, not of note numbers.
+    bool textRange = false;
     QString order;        // the order of the rows, so each note's lines print together
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.

@@ -616,6 +616,8 @@ QList<ModuleRow> moduleRows()
     rows.append({QStringLiteral("Mrp006"), QStringLiteral("非批号请购单打印"),
                  QStringLiteral("FrmQueryMReqBuy")});
     rows.append({QStringLiteral("Srp001"), QStringLiteral("系统日记"), QStringLiteral("FrmQuerySlog")});
+    rows.append({QStringLiteral("Brp001"), QStringLiteral("客户资料（依编号）"),
+                 QStringLiteral("FrmQueryBCustom1")});
     rows.append({QStringLiteral("Brp005"), QStringLiteral("销售订单（依单号）"),
                  QStringLiteral("FrmQueryBOrder1")});
     return rows;
@@ -640,6 +642,7 @@ const PrintTemplate printTemplateTable[] = {
     {"返修单", "Make/MRepair/RptMRepair.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
     {"销售订单", "Business/BOrder/RptBOrder1.dnr"},
+    {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
 #include "frmBCustom.h"
+#include "FrmQueryBCustom1.h"
 #include "FrmQueryBOrder1.h"
 #include "frmBOrder.h"
 #include "frmBOrderType.h"
@@ -29,6 +30,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBSaler"), [] { return new frmBSaler; });
     registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
+    registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
     registry.add(QStringLiteral("frmAQuerySales3"), [] { return new frmAQuerySales3; });
