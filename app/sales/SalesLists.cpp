@@ -146,4 +146,39 @@ QStringList sendModes()
     return values;
 }
 
+std::optional<double> exchangeRate(const QString &currencyId)
+{
+    core::clsSCurrency currency;
+    currency.CurrencyID = currencyId;
+    if (sysrules::clsBusSCurrency().QueryByID(currency) != 1)
+        return std::nullopt;
+    return currency.CurrencyExchangeRate;
+}
+
+double taxGroupRate(const QString &code)
+{
+    suite::clsOvtg tax;
+    tax.Code = code;
+    suiterules::clsBusOvtg().QueryByID(tax);
+    return tax.Rate;
+}
+
+std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString &custNo,
+                                           const QString &priceList)
+{
+    QString card = custNo;
+    QString type = QStringLiteral("C");
+    QList<suite::clsOspp> special;
+    if (suiterules::clsBusOspp().QueryPrice(special, itemNo, card, type) == 1 &&
+        !special.isEmpty() && special.first().Price != 0)
+        return CustomerPrice{special.first().Price, special.first().Currencys};
+    QString list = priceList;
+    QList<suite::clsItm1> listed;
+    if (suiterules::clsBusItm1().QueryItm1price(listed, itemNo, list) == 1 && !listed.isEmpty())
+        return CustomerPrice{listed.first().Price, listed.first().Currencys};
+    if (!special.isEmpty())
+        return CustomerPrice{special.first().Price, special.first().Currencys};
+    return std::nullopt;
+}
+
 } // namespace salesapp

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QComboBox;
 
 // The code lists the sales windows choose from, each read from its table in the order the
@@ -26,5 +28,19 @@ QStringList currencyCodes();
 QStringList taxGroupCodes(); // of category "O"
 QStringList packings();
 QStringList sendModes();
+
+// A currency's exchange rate; none for a currency the table lacks.
+std::optional<double> exchangeRate(const QString &currencyId);
+// A tax group's rate, 0 for a group the table lacks.
+double taxGroupRate(const QString &code);
+
+// The price a customer is entitled to for an item, with its currency: the customer's special
+// price, else (when that is 0 or missing) the price of the price list; none without either.
+struct CustomerPrice {
+    double price = 0;
+    QString currency;
+};
+std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString &custNo,
+                                           const QString &priceList);
 
 } // namespace salesapp

@@ -23,11 +23,11 @@
 #include "rules/suite/SuiteCodeTableRules.h"
 #include "rules/system/clsBusSCurrency.h"
 
-#include <QComboBox>
 #include <QAction>
-#include <QStyle>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -717,33 +717,20 @@ bool frmBOrder::dateRule(int row, int col)
 void frmBOrder::FillLinePrice(int row)
 {
     qe::widgets::Grid &g = grid();
-    QString customerNo = fieldText(CustNoField);
     core::clsBCustom customer;
-    customer.CustNo = customerNo;
+    customer.CustNo = fieldText(CustNoField);
     if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
         m_priceList = customer.PriceList;
-    const QString itemNo = g.text(row, Item).trimmed();
-    QList<suite::clsOspp> special;
-    QString card = u"C"_s;
-    if (suiterules::clsBusOspp().QueryPrice(special, itemNo, customerNo, card) == 1 &&
-        !special.isEmpty()) {
-        g.setText(row, Price, plain(special.first().Price));
-        g.setText(row, Currency, special.first().Currencys);
+    const std::optional<CustomerPrice> price =
+        customerPrice(g.text(row, Item).trimmed(), fieldText(CustNoField), m_priceList);
+    // A special price of 0 leaves a price already typed.
+    if (price && (price->price != 0 || frame::numericValue(g.text(row, Price)) == 0)) {
+        g.setText(row, Price, plain(price->price));
+        g.setText(row, Currency, price->currency);
     }
-    if (frame::numericValue(g.text(row, Price)) == 0) {
-        QList<suite::clsItm1> listed;
-        if (suiterules::clsBusItm1().QueryItm1price(listed, itemNo, m_priceList) == 1 &&
-            !listed.isEmpty()) {
-            g.setText(row, Price, plain(listed.first().Price));
-            g.setText(row, Currency, listed.first().Currencys);
-        }
-    }
-    if (!g.text(row, Currency).trimmed().isEmpty()) {
-        core::clsSCurrency currency;
-        currency.CurrencyID = g.text(row, Currency).trimmed();
-        if (sysrules::clsBusSCurrency().QueryByID(currency) == 1)
-            g.setText(row, Rate, plain(currency.CurrencyExchangeRate));
-    }
+    if (!g.text(row, Currency).trimmed().isEmpty())
+        if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
+            g.setText(row, Rate, plain(*rate));
     if (!g.text(row, TaxSort).trimmed().isEmpty()) {
         suite::clsOvtg tax;
         tax.Code = g.text(row, TaxSort);
