@@ -492,24 +492,31 @@ bool DocumentWindow::openDocument(const QString &number)
     return true;
 }
 
-void DocumentWindow::loadMonthTree(const QStringList &months,
-                                   const std::function<QStringList(const QString &)> &numbersOf)
+void DocumentWindow::loadGroupedTree(const QString &rootText, const QStringList &groups,
+                                     const std::function<QString(const QString &)> &groupText,
+                                     const std::function<QStringList(const QString &)> &numbersOf)
 {
     m_tree->removeAll();
-    QTreeWidgetItem *root = m_tree->addNode(nullptr, m_document.rootText.isEmpty()
-                                                         ? rootPrefix + m_document.documentKind
-                                                         : m_document.rootText);
+    QTreeWidgetItem *root = m_tree->addNode(nullptr, rootText);
     root->setExpanded(true);
-    const QString monthText = m_document.monthText.isEmpty()
-                                  ? QStringLiteral("%1年%2月") + m_document.documentKind
-                                  : m_document.monthText;
-    for (const QString &month : months) {
-        QTreeWidgetItem *node =
-            m_tree->addNode(root, monthText.arg(month.left(4), month.mid(4, 2)));
-        const QStringList numbers = numbersOf(month);
+    for (const QString &group : groups) {
+        QTreeWidgetItem *node = m_tree->addNode(root, groupText(group));
+        const QStringList numbers = numbersOf(group);
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             m_tree->addNode(node, *n);
     }
+}
+
+void DocumentWindow::loadMonthTree(const QStringList &months,
+                                   const std::function<QStringList(const QString &)> &numbersOf)
+{
+    const QString monthText = m_document.monthText.isEmpty()
+                                  ? QStringLiteral("%1年%2月") + m_document.documentKind
+                                  : m_document.monthText;
+    loadGroupedTree(
+        m_document.rootText.isEmpty() ? rootPrefix + m_document.documentKind : m_document.rootText,
+        months, [&](const QString &month) { return monthText.arg(month.left(4), month.mid(4, 2)); },
+        numbersOf);
 }
 
 void DocumentWindow::loadMonthTreeFromList(const QList<double> &numbers)

@@ -249,6 +249,11 @@ protected:
     // numbersOf(month), added from the last to the first.
     void loadMonthTree(const QStringList &months,
                        const std::function<QStringList(const QString &month)> &numbersOf);
+    // A tree of documents by group: the root, one node per group with its text, under it the
+    // group's numbers from numbersOf(group), added from the last to the first.
+    void loadGroupedTree(const QString &rootText, const QStringList &groups,
+                         const std::function<QString(const QString &group)> &groupText,
+                         const std::function<QStringList(const QString &group)> &numbersOf);
     // The month tree of a document whose header rules list the months of the last twelve
     // (QueryLasted12month, the month key in the number) and each month's headers
     // (QueryMonthItem); numberOf gives a header's number.

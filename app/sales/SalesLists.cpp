@@ -1,7 +1,11 @@
 #include "SalesLists.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/ui/MessageBox.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/InventoryRules.h"
 #include "rules/suite/PriceRoutingRules.h"
 #include "rules/suite/SuiteCodeTableRules.h"
 #include "rules/system/clsBusSCurrency.h"
@@ -179,6 +183,39 @@ std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString 
     if (!special.isEmpty())
         return CustomerPrice{special.first().Price, special.first().Currencys};
     return std::nullopt;
+}
+
+void captureStockCost(suitestore::CostedLines lines, double number, const QStringList &items)
+{
+    QList<core::clsSCurrency> currencies;
+    QString home;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
+        for (const core::clsSCurrency &c : std::as_const(currencies))
+            if (c.CurrencyWhetherNational == 1)
+                home = c.CurrencyID;
+    if (home.isEmpty()) {
+        qe::ui::msgBox(QStringLiteral("没有设置本位币，成本维护失败，请检查"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+        return;
+    }
+    suiterules::clsBusMrv1 costs;
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        qe::db::Cursor stock = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("select s.F_StockPrice, s.F_CurrencyID from t_eitem e "
+                            "left join t_wstockqtyi s on s.F_ItemNo = e.F_ItemNo "
+                            "where e.F_ItemNo = ? and (ifnull(e.F_PlaceID, '') = '' "
+                            "or s.F_PlaceID = e.F_PlaceID) "
+                            "order by s.F_StockPrice desc limit 1"),
+             {items[row].trimmed()}});
+        double price = 0;
+        QString currency;
+        if (stock.next()) {
+            price = stock.value(0).toDouble();
+            currency = stock.value(1).toString();
+        }
+        costs.UpdateLineCost(lines, number, QString::number(row + 1), price,
+                             currency.isEmpty() ? home : currency);
+    }
 }
 
 } // namespace salesapp

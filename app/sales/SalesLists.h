@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stores/suite/stockcost/clsDataMrv1.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -42,5 +44,11 @@ struct CustomerPrice {
 };
 std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString &custNo,
                                            const QString &priceList);
+
+// Takes the stock cost of each line of a document at this moment (its item's stock price at
+// the item's own place, or the highest over every place, in the price's currency, else the
+// home currency) onto its line F_No = 1, 2, ... in the order of items. Without a home
+// currency it says so and writes nothing.
+void captureStockCost(suitestore::CostedLines lines, double number, const QStringList &items);
 
 } // namespace salesapp

@@ -1080,33 +1080,11 @@ void frmBOrder::SaveClick()
 
 void frmBOrder::CaptureStockCost()
 {
-    QList<core::clsSCurrency> currencies;
-    QString home;
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
-        for (const core::clsSCurrency &c : std::as_const(currencies))
-            if (c.CurrencyWhetherNational == 1)
-                home = c.CurrencyID;
-    if (home.isEmpty())
-        return say(u"没有设置本位币，成本维护失败，请检查"_s);
-    const double number = frame::numericValue(fieldText(OrderNoField).trimmed());
-    suiterules::clsBusMrv1 costs;
-    for (int row = 1; row <= grid().maxRows(); ++row) {
-        // The stock price at the item's own place, or its highest over every place.
-        qe::db::Cursor stock = qe::db::Connection::ofThread().exec(
-            {u"select s.F_StockPrice, s.F_CurrencyID from t_eitem e "
-             "left join t_wstockqtyi s on s.F_ItemNo = e.F_ItemNo "
-             "where e.F_ItemNo = ? and (ifnull(e.F_PlaceID, '') = '' or s.F_PlaceID = e.F_PlaceID) "
-             "order by s.F_StockPrice desc limit 1"_s,
-             {grid().text(row, Item).trimmed()}});
-        double price = 0;
-        QString currency;
-        if (stock.next()) {
-            price = stock.value(0).toDouble();
-            currency = stock.value(1).toString();
-        }
-        costs.UpdateLineCost(suitestore::CostedLines::SalesOrder, number, QString::number(row),
-                             price, currency.isEmpty() ? home : currency);
-    }
+    QStringList items;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        items.append(grid().text(row, Item));
+    captureStockCost(suitestore::CostedLines::SalesOrder,
+                     frame::numericValue(fieldText(OrderNoField).trimmed()), items);
 }
 
 void frmBOrder::DeleteClick()
