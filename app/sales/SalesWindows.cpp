@@ -16,6 +16,7 @@
 #include "FrmQueryBOrder1.h"
 #include "frmBOrder.h"
 #include "frmBOrderType.h"
+#include "frmBPrice.h"
 #include "frmBSaler.h"
 #include "frmQueryBCust.h"
 #include "frmaquerysales11.h"
@@ -29,6 +30,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBOrder"), [] { return new frmBOrder; });
     registry.add(QStringLiteral("frmBSaler"), [] { return new frmBSaler; });
     registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
+    registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
