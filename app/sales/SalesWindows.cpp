@@ -15,6 +15,7 @@
 #include "FrmQueryBCustom1.h"
 #include "FrmQueryBOrder1.h"
 #include "frmBOrder.h"
+#include "frmBOrdChange.h"
 #include "frmBOrderType.h"
 #include "frmBPrice.h"
 #include "frmBSaler.h"
@@ -30,6 +31,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBOrder"), [] { return new frmBOrder; });
     registry.add(QStringLiteral("frmBSaler"), [] { return new frmBSaler; });
     registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
+    registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
     registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
