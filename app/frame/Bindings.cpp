@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
+#include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/GridColumn.h"
 
@@ -124,6 +125,9 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
         w = list;
         break;
     }
+    case FieldKind::CodeList:
+        w = new qe::widgets::CodeNameCombo(&parent);
+        break;
     case FieldKind::Lines:
         w = new QPlainTextEdit(&parent);
         break;
@@ -188,6 +192,8 @@ QString fieldText(const QWidget &field)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(&field))
         return line->text();
+    if (auto *codes = qobject_cast<const qe::widgets::CodeNameCombo *>(&field))
+        return codes->currentCode().value_or(codes->currentText().trimmed());
     if (auto *list = qobject_cast<const QComboBox *>(&field))
         return list->currentText();
     if (auto *text = qobject_cast<const QPlainTextEdit *>(&field))
@@ -203,6 +209,8 @@ void setFieldText(QWidget &field, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(&field)) {
         line->setText(text);
+    } else if (auto *codes = qobject_cast<qe::widgets::CodeNameCombo *>(&field)) {
+        codes->selectCode(text);
     } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
         // A text the list lacks selects nothing, or stands typed in a list that takes text.
         list->setCurrentIndex(list->findText(text));

@@ -54,6 +54,7 @@ enum class FieldKind {
     Text,         // a text box
     Password,     // a text box that shows stars
     List,         // a list chosen from
+    CodeList,     // a list of code-name entries chosen from: shows a code, reads the code back
     EditableList, // a list that also takes typed text
     Lines,        // a text of several lines
     Tick,         // a check box, its label its text ("1" ticked)
@@ -92,8 +93,9 @@ FieldBinding field(const QString &name, const QString &property, const QString &
 // the form's grid, or on its page of the tab strip "SSTab1" below them.
 void buildFields(QWidget &form, const QList<FieldBinding> &fields);
 
-// The text of a field as the binding reads it: a text box's or list's text, a check box's "1"
-// or "0", a date field's yyyy-MM-dd ("" for no date).
+// The text of a field as the binding reads it: a text box's or list's text (a code list's code,
+// "" with no entry chosen), a check box's "1" or "0", a date field's yyyy-MM-dd ("" for no
+// date).
 QString fieldText(const QWidget &field);
 void setFieldText(QWidget &field, const QString &text);
 

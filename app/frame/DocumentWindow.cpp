@@ -1,14 +1,18 @@
 #include "DocumentWindow.h"
 
 #include "Changed.h"
+#include "NumericText.h"
+#include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "rules/system/clsBusSUser.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,6 +53,33 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
     return bound;
 }
 
+// A signed document's table also carries its three sign-off buttons, each as the user's
+// rights say in every mode: the steps themselves refuse what the mode does not allow.
+DocumentDeclaration withSignOffCommands(DocumentDeclaration declaration)
+{
+    if (declaration.signOff)
+        for (Command c : {Command::Tabulation, Command::Audit, Command::Approved})
+            declaration.commands.append(
+                {c, CommandState::Right, CommandState::Right, CommandState::Right});
+    return declaration;
+}
+
+// A question of the sign-off: OK and Cancel, no icon; true on OK.
+bool confirmed(const QString &question)
+{
+    return qe::ui::msgBox(question, qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
+}
+
+void stop(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
+}
+
+void tell(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
 } // namespace
 
 HeaderField textField(const QString &name, const QString &label, int row, int column,
@@ -71,6 +102,16 @@ HeaderField HeaderField::fixed() const
 HeaderField HeaderField::check(const Check &check) const
 {
     return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
+}
+
+HeaderField HeaderField::as(Kind kind) const
+{
+    return changed(*this, [&](HeaderField &f) { f.kind = kind; });
+}
+
+HeaderField HeaderField::on(const QString &page) const
+{
+    return changed(*this, [&](HeaderField &f) { f.page = page; });
 }
 
 ColumnBinding buttonColumn(double width)
@@ -99,7 +140,8 @@ QList<CommandRow> documentCommands(DocumentCommands kind)
 }
 
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
-    : FunctionWindow(declaration.window, parent), m_document(std::move(declaration)),
+    : FunctionWindow(declaration.window, parent),
+      m_document(withSignOffCommands(std::move(declaration))),
       m_tree(new qe::widgets::NodeTree(this)), m_grid(new Grid(this)),
       m_bar(makeBar(m_document.toolbarKind, this)),
       m_lines(new GridBinding(*m_grid, m_document.columns, [this] { return m_mode; })),
@@ -114,15 +156,34 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
     handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
-    m_commands->onEditing(*this);
+    // A signed document is neither modified nor deleted: the refusal comes before the
+    // window's own step.
+    m_commands->on(Command::Add, [this] { AddClick(); });
+    m_commands->on(Command::Update, [this] {
+        if (!m_document.signOff || !refusesSignedChange(m_document.signOff->modify))
+            UpdateClick();
+    });
+    m_commands->on(Command::Delete, [this] {
+        if (!m_document.signOff || !refusesSignedChange(m_document.signOff->remove))
+            DeleteClick();
+    });
+    m_commands->on(Command::Save, [this] { SaveClick(); });
+    m_commands->on(Command::Null, [this] { NullClick(); });
+    m_commands->on(Command::Exit, [this] { close(); });
     m_commands->on(Command::Print, [this] { PrintClick(); });
+    if (m_document.signOff) {
+        m_commands->on(Command::Audit, [this] { AuditClick(); });
+        m_commands->on(Command::Approved, [this] { ApprovedClick(); });
+    }
+    if (m_transferButton)
+        handle(m_transferButton, &QAbstractButton::clicked, [this](bool) { TransferClick(); });
     for (const LineButton &b : std::as_const(m_document.lineButtons)) {
         if (b.action == LineButton::Action::Add)
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
                    [this](bool) { addLine(); });
         else
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
-                   [this](bool) { removeActiveRow(); });
+                   [this](bool) { removeLine(); });
     }
 }
 
@@ -140,31 +201,6 @@ void DocumentWindow::buildForm()
     left->addWidget(heading);
     left->addWidget(m_tree, 1);
 
-    auto *header = new QGroupBox;
-    header->setObjectName(QStringLiteral("frmFatherMain"));
-    auto *fields = new QGridLayout(header);
-    qe::widgets::EnterMovesFocus *enter = nullptr;
-    for (const HeaderField &f : m_document.fields) {
-        QWidget *box = nullptr;
-        if (f.kind == HeaderField::Kind::List) {
-            auto *list = new QComboBox;
-            list->setEditable(true);
-            box = list;
-        } else {
-            box = new QLineEdit;
-        }
-        box->setObjectName(f.name);
-        fields->addWidget(new QLabel(f.label), f.row, f.column * 2);
-        fields->addWidget(box, f.row, f.column * 2 + 1);
-        m_fields.insert(f.name, box);
-        if (!m_document.enterMovesFields)
-            continue;
-        if (enter)
-            enter->watch(box);
-        else
-            enter = qe::widgets::EnterMovesFocus::install({box});
-    }
-
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
     auto *page = new QWidget;
@@ -180,17 +216,225 @@ void DocumentWindow::buildForm()
     }
     buttons->addStretch(1);
     lines->addLayout(buttons);
-    tabs->addTab(page, QStringLiteral("物料明细"));
+    tabs->addTab(page, m_document.linesPage);
+
+    auto *header = new QGroupBox;
+    header->setObjectName(QStringLiteral("frmFatherMain"));
+    auto *fields = new QGridLayout(header);
+    QHash<QString, QGridLayout *> pages;
+    qe::widgets::EnterMovesFocus *enter = nullptr;
+    for (const HeaderField &f : m_document.fields) {
+        QWidget *box = nullptr;
+        switch (f.kind) {
+        case HeaderField::Kind::List:
+        case HeaderField::Kind::Choice: {
+            auto *list = new QComboBox;
+            list->setEditable(f.kind == HeaderField::Kind::List);
+            box = list;
+            break;
+        }
+        case HeaderField::Kind::CodeList:
+            box = new qe::widgets::CodeNameCombo;
+            break;
+        case HeaderField::Kind::Text:
+            box = new QLineEdit;
+            break;
+        }
+        box->setObjectName(f.name);
+        QGridLayout *grid = fields;
+        if (!f.page.isEmpty()) {
+            grid = pages.value(f.page);
+            if (!grid) {
+                auto *other = new QWidget;
+                grid = new QGridLayout(other);
+                grid->setRowStretch(99, 1);
+                tabs->addTab(other, f.page);
+                pages.insert(f.page, grid);
+            }
+        }
+        if (!f.label.isEmpty())
+            grid->addWidget(new QLabel(f.label), f.row, f.column * 2);
+        grid->addWidget(box, f.row, f.column * 2 + 1);
+        m_fields.insert(f.name, box);
+        if (!m_document.enterMovesFields)
+            continue;
+        if (enter)
+            enter->watch(box);
+        else
+            enter = qe::widgets::EnterMovesFocus::install({box});
+    }
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_bar);
     right->addWidget(header);
+    if (m_document.signOff && m_document.signOff->transfer) {
+        auto *button = new QPushButton(m_document.signOff->transfer->caption);
+        button->setObjectName(QStringLiteral("cmdFlags"));
+        m_transferButton = button;
+        auto *row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(button);
+        right->addLayout(row);
+    }
     right->addWidget(tabs, 1);
+    if (m_document.signOff)
+        buildSignOff(*right);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+}
+
+void DocumentWindow::buildSignOff(QBoxLayout &below)
+{
+    auto *row = new QHBoxLayout;
+    const auto nameLabel = [row](const QString &caption, const QString &name) {
+        row->addWidget(new QLabel(caption));
+        auto *label = new QLabel;
+        label->setObjectName(name);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(110);
+        row->addWidget(label);
+        row->addSpacing(24);
+        return label;
+    };
+    m_tabler = nameLabel(QStringLiteral("制表"), QStringLiteral("txtTabler"));
+    m_checker = nameLabel(QStringLiteral("审核"), QStringLiteral("txtChecker"));
+    m_approver = nameLabel(QStringLiteral("核准"), QStringLiteral("txtApprove"));
+    row->addStretch(1);
+    below.addLayout(row);
+}
+
+QString DocumentWindow::userName(const QString &userId)
+{
+    if (userId.trimmed().isEmpty())
+        return {};
+    core::clsSUser user;
+    user.UserID = userId;
+    sysrules::clsBusSUser().QueryByUserID(user);
+    return user.UserName;
+}
+
+void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
+                                 const QString &approver, bool transferred)
+{
+    m_tabler->setText(userName(tabler));
+    m_approver->setText(userName(approver));
+    m_checker->setText(userName(checker));
+    m_transferred = transferred;
+    if (m_transferButton)
+        m_transferButton->setEnabled(!transferred);
+}
+
+QString DocumentWindow::tablerName() const
+{
+    return m_tabler ? m_tabler->text() : QString();
+}
+
+QString DocumentWindow::checkerName() const
+{
+    return m_checker ? m_checker->text() : QString();
+}
+
+QString DocumentWindow::approverName() const
+{
+    return m_approver ? m_approver->text() : QString();
+}
+
+double DocumentWindow::shownNumber() const
+{
+    return numericValue(fieldText(m_document.signOff->numberField));
+}
+
+bool DocumentWindow::shownNumberListed() const
+{
+    const QString number = fieldText(m_document.signOff->numberField);
+    return !number.isEmpty() && m_tree->findText(number);
+}
+
+bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
+{
+    const QString *refusal = !checkerName().isEmpty()    ? &refusals.checked
+                             : !approverName().isEmpty() ? &refusals.approved
+                             : m_transferred             ? &refusals.transferred
+                                                         : nullptr;
+    if (!refusal)
+        return false;
+    say(*refusal);
+    m_tree->setFocus();
+    return true;
+}
+
+void DocumentWindow::AuditClick()
+{
+    const SignOffDeclaration &signOff = *m_document.signOff;
+    if (m_mode != WindowMode::Viewing || !shownNumberListed())
+        return tell(QStringLiteral("还不能审核"));
+    if (!approverName().isEmpty())
+        return tell(QStringLiteral("已经核准，不能取消审核操作，如果想取消审核必须先取消核准！"));
+    if (!signOff.noLinesToCheck.isEmpty() && lineCount() == 0)
+        return tell(signOff.noLinesToCheck);
+    const shell::Session &session = shell::Session::current();
+    if (const QString checker = checkerName(); !checker.isEmpty()) {
+        if (checker != session.userName)
+            return stop(QStringLiteral("只有 ") + checker + QStringLiteral(" 才能取消"));
+        if (!confirmed(QStringLiteral("您确实需要取消审核吗？")))
+            return;
+        m_checker->clear();
+        signOff.writeCheck({}, shownNumber());
+        return;
+    }
+    if (!confirmed(QStringLiteral("您确实需要审核吗？")))
+        return;
+    m_checker->setText(userName(session.userId));
+    signOff.writeCheck(session.userId, shownNumber());
+}
+
+void DocumentWindow::ApprovedClick()
+{
+    const SignOffDeclaration &signOff = *m_document.signOff;
+    if (m_transferred)
+        return stop(signOff.approveTransferred);
+    if (refusesApproval())
+        return;
+    if (!shownNumberListed() || (!signOff.approvesWhileEditing && m_mode != WindowMode::Viewing))
+        return tell(QStringLiteral("还不能操作核准"));
+    if (checkerName().isEmpty())
+        return tell(QStringLiteral("还没有审核，不能进行核准操作！"));
+    const shell::Session &session = shell::Session::current();
+    if (const QString approver = approverName(); !approver.isEmpty()) {
+        if (approver != session.userName)
+            return stop(QStringLiteral("只有 ") + approver + QStringLiteral(" 才能取消"));
+        if (!confirmed(QStringLiteral("您确实需要取消核准吗？")))
+            return;
+        m_approver->clear();
+        signOff.writeApproval({}, shownNumber());
+        return;
+    }
+    if (!confirmed(QStringLiteral("您确实需要核准吗？")))
+        return;
+    m_approver->setText(userName(session.userId));
+    signOff.writeApproval(session.userId, shownNumber());
+}
+
+void DocumentWindow::TransferClick()
+{
+    const TransferDeclaration &step = *m_document.signOff->transfer;
+    if (refusesTransfer())
+        return;
+    if (lineCount() == 0)
+        return tell(step.noLines);
+    if (fieldText(m_document.signOff->numberField).isEmpty())
+        return tell(step.noNumber);
+    if (m_bar->right(Command::Approved) != QStringLiteral("1"))
+        return tell(step.noRight);
+    if (approverName().isEmpty() || checkerName().isEmpty())
+        return tell(step.notSigned);
+    if (tablerName().isEmpty() || !confirmed(step.question))
+        return;
+    transfer();
 }
 
 QString DocumentWindow::fieldText(const QString &name) const
@@ -248,20 +492,31 @@ bool DocumentWindow::openDocument(const QString &number)
     return true;
 }
 
-void DocumentWindow::loadMonthTree(const QStringList &months,
-                                   const std::function<QStringList(const QString &)> &numbersOf)
+void DocumentWindow::loadGroupedTree(const QString &rootText, const QStringList &groups,
+                                     const std::function<QString(const QString &)> &groupText,
+                                     const std::function<QStringList(const QString &)> &numbersOf)
 {
     m_tree->removeAll();
-    QTreeWidgetItem *root = m_tree->addNode(nullptr, rootPrefix + m_document.documentKind);
+    QTreeWidgetItem *root = m_tree->addNode(nullptr, rootText);
     root->setExpanded(true);
-    for (const QString &month : months) {
-        QTreeWidgetItem *node =
-            m_tree->addNode(root, month.left(4) + QStringLiteral("年") + month.mid(4, 2) +
-                                      QStringLiteral("月") + m_document.documentKind);
-        const QStringList numbers = numbersOf(month);
+    for (const QString &group : groups) {
+        QTreeWidgetItem *node = m_tree->addNode(root, groupText(group));
+        const QStringList numbers = numbersOf(group);
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             m_tree->addNode(node, *n);
     }
+}
+
+void DocumentWindow::loadMonthTree(const QStringList &months,
+                                   const std::function<QStringList(const QString &)> &numbersOf)
+{
+    const QString monthText = m_document.monthText.isEmpty()
+                                  ? QStringLiteral("%1年%2月") + m_document.documentKind
+                                  : m_document.monthText;
+    loadGroupedTree(
+        m_document.rootText.isEmpty() ? rootPrefix + m_document.documentKind : m_document.rootText,
+        months, [&](const QString &month) { return monthText.arg(month.left(4), month.mid(4, 2)); },
+        numbersOf);
 }
 
 void DocumentWindow::loadMonthTreeFromList(const QList<double> &numbers)
@@ -310,8 +565,8 @@ void DocumentWindow::setEditing(bool editing)
 {
     shell::SetFormLocked(*this, !editing);
     for (const HeaderField &f : std::as_const(m_document.fields))
-        if (f.locked)
-            qobject_cast<QLineEdit *>(m_fields.value(f.name))->setReadOnly(true);
+        if (auto *box = qobject_cast<QLineEdit *>(m_fields.value(f.name)); box && f.locked)
+            box->setReadOnly(true);
     m_lines->setEditing(editing);
     for (QAbstractButton *button : std::as_const(m_lineButtons))
         button->setEnabled(editing);
@@ -339,13 +594,15 @@ void DocumentWindow::rightsStep()
 {
     if (m_document.rereadsRights)
         readRights();
-    const std::pair<Command, qint16> flags[] = {{Command::Add, m_rights.AddRight},
-                                                {Command::Update, m_rights.ModifyRight},
-                                                {Command::Delete, m_rights.DeleteRight},
-                                                {Command::Query, m_rights.QueryRight},
-                                                {Command::Print, m_rights.PrintRight}};
+    const std::pair<Command, qint16> flags[] = {
+        {Command::Add, m_rights.AddRight},       {Command::Update, m_rights.ModifyRight},
+        {Command::Delete, m_rights.DeleteRight}, {Command::Query, m_rights.QueryRight},
+        {Command::Print, m_rights.PrintRight},   {Command::Tabulation, m_rights.TabulationRight},
+        {Command::Audit, m_rights.AuditRight},   {Command::Approved, m_rights.ApprovedRight}};
+    // Only a signed document's sign-off buttons follow the rights; others' stay off.
     for (auto [command, flag] : flags)
-        m_bar->setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        if (m_document.signOff || command < Command::Tabulation)
+            m_bar->setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void DocumentWindow::PrintClick()
@@ -388,7 +645,7 @@ int DocumentWindow::lineCount() const
     return m_grid->maxRows();
 }
 
-void DocumentWindow::removeActiveRow()
+void DocumentWindow::removeLine()
 {
     if (m_grid->maxRows() > 0 && m_grid->activeRow() >= 1)
         m_grid->deleteRow(m_grid->activeRow());

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "FieldBindings.h"
-#include "GridBinding.h"
 #include "CommandTable.h"
+#include "FieldBindings.h"
 #include "FunctionWindow.h"
+#include "GridBinding.h"
 
 #include "controls/toolbar/BandBar.h"
 
 #include <QHash>
 
+#include <optional>
+
 class QAbstractButton;
+class QBoxLayout;
+class QLabel;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
@@ -22,7 +26,9 @@ namespace frame {
 // header's rows and columns and bound to a property of the header record (a property the
 // record lacks names a field the window fills itself).
 struct HeaderField {
-    enum class Kind { Text, List };
+    // A text box; a list that also takes typed text; a list only chosen from; a list of
+    // code-name entries that shows and reads a code.
+    enum class Kind { Text, List, Choice, CodeList };
     QString name; // the field's object name
     QString label;
     Kind kind = Kind::Text;
@@ -31,10 +37,13 @@ struct HeaderField {
     QString property;
     bool locked = false; // filled by the window only, never typed into
     QList<Check> checks; // run when the field is left
+    QString page;        // a page of the tab strip beside the lines; empty: above them
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
     HeaderField check(const Check &check) const;
+    HeaderField as(Kind kind) const;
+    HeaderField on(const QString &page) const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});
@@ -63,10 +72,55 @@ enum class ToolbarKind { BandBar2, BandBar3 };
 enum class DocumentCommands { Full, NoModify, ShownDocument };
 QList<CommandRow> documentCommands(DocumentCommands kind);
 
+// What a signed document refuses to change: the message for a document that was checked,
+// approved, or passed on (transferred), tested in that order.
+struct SignedRefusals {
+    QString checked;
+    QString approved;
+    QString transferred;
+};
+
+// The step that passes an approved document on (into the order review sheet, into special
+// prices): its button under the header, enabled while the shown document was not passed on,
+// and the messages of the refusals every such step makes before the window's own work.
+struct TransferDeclaration {
+    QString caption;
+    QString noLines;   // the document has no lines
+    QString noNumber;  // no document is shown
+    QString noRight;   // the user may not approve this kind of document
+    QString notSigned; // not checked or not approved
+    QString question;  // OK to go on
+};
+
+// The sign-off of a document on BandBar2: who entered (制表), checked (审核) and approved (核准)
+// it, shown by name under the lines, and whether it was passed on. 审核 and 核准 check and
+// approve the shown document, or take that back by the same user, in reverse order; each
+// button follows the user's tabulation, audit and approval rights for the window. A checked,
+// approved or passed-on document refuses Modify and Delete with its declared messages.
+struct SignOffDeclaration {
+    QString numberField; // the field that shows the document's number
+    // 审核 of a document without lines; empty: a document without lines may be checked.
+    QString noLinesToCheck;
+    QString approveTransferred; // 核准 of a passed-on document (the stop icon)
+    // 核准 also while the document is being modified (the check never is).
+    bool approvesWhileEditing = false;
+    SignedRefusals modify;
+    SignedRefusals remove;
+    // Stores the checker or the approver (a user id, empty to take it back) of a document.
+    std::function<void(const QString &userId, double number)> writeCheck;
+    std::function<void(const QString &userId, double number)> writeApproval;
+    std::optional<TransferDeclaration> transfer;
+};
+
 // What a document window declares for the frame beyond the function window's declaration.
 struct DocumentDeclaration {
     WindowDeclaration window;
     QString documentKind; // "非批号请购单": the heading and the month tree's texts
+    // The month tree's root and a month's text (%1 the year, %2 the month, two digits);
+    // empty: "最近12个月的<kind>" and "yyyy年mm月<kind>".
+    QString rootText;
+    QString monthText;
+    QString linesPage = QStringLiteral("物料明细"); // the tab of the line grid
     QString treeName;
     QString gridName;
     QString toolbarName;
@@ -97,6 +151,8 @@ struct DocumentDeclaration {
     // leaves the row as it is).
     QString shownLineKey;
     LookUp shownLineLookUp;
+    // Documents that are signed off (on BandBar2).
+    std::optional<SignOffDeclaration> signOff;
 };
 
 // The document window: a header bound to one record, its lines bound to line records in a
@@ -136,6 +192,17 @@ public:
     virtual void DeleteClick() = 0;
     // Opens the declared print window, modeless and in front, when the user may.
     virtual void PrintClick();
+    // The sign-off steps of BandBar2's 审核 and 核准, and the declared transfer button.
+    void AuditClick();
+    void ApprovedClick();
+    void TransferClick();
+
+    // The sign-off of the shown document: the user names under the lines (empty before any).
+    QString tablerName() const;
+    QString checkerName() const;
+    QString approverName() const;
+    // The shown document was passed on (its transfer button is off).
+    bool isTransferred() const { return m_transferred; }
 
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
@@ -145,6 +212,23 @@ protected:
     // The line button that adds a line: a new line once the last one passes its OnAddLine
     // checks (with no lines the header row counts as complete).
     virtual void addLine();
+    // The line button that removes a line: the grid's active row goes, nothing is written.
+    virtual void removeLine();
+    // A refusal of the window's own before an approval or its undo is asked (a document
+    // already shipped); true after its message.
+    virtual bool refusesApproval() { return false; }
+    // A refusal of the window's own before the declared transfer's checks; true after its
+    // message.
+    virtual bool refusesTransfer() { return false; }
+    // The transfer's own work, once its checks passed and the user said OK.
+    virtual void transfer() {}
+
+    // Shows who entered, checked and approved the document (user ids, shown by their names;
+    // empty for none) and whether it was passed on, which also decides its transfer button.
+    void showSignOff(const QString &tabler, const QString &checker, const QString &approver,
+                     bool transferred);
+    // A signed document refuses the change (after its message, the focus on the tree).
+    bool refusesSignedChange(const SignedRefusals &refusals);
 
     const DocumentDeclaration &document() const { return m_document; }
     FieldBindings &header() const { return *m_header; }
@@ -165,6 +249,11 @@ protected:
     // numbersOf(month), added from the last to the first.
     void loadMonthTree(const QStringList &months,
                        const std::function<QStringList(const QString &month)> &numbersOf);
+    // A tree of documents by group: the root, one node per group with its text, under it the
+    // group's numbers from numbersOf(group), added from the last to the first.
+    void loadGroupedTree(const QString &rootText, const QStringList &groups,
+                         const std::function<QString(const QString &group)> &groupText,
+                         const std::function<QStringList(const QString &group)> &numbersOf);
     // The month tree of a document whose header rules list the months of the last twelve
     // (QueryLasted12month, the month key in the number) and each month's headers
     // (QueryMonthItem); numberOf gives a header's number.
@@ -230,8 +319,6 @@ protected:
 
 private:
     void buildForm();
-    // Removes the grid's active row; nothing is written.
-    void removeActiveRow();
     // A new empty line at the end of the grid, the cursor on its first cell.
     void appendLine();
     void rightsStep();
@@ -239,6 +326,13 @@ private:
     void completeRow(int row);
     // Enter in the last cell of the last line while the lines are edited.
     void lastCellEnter(int key);
+    void buildSignOff(QBoxLayout &below);
+    // The user's name for a user id; empty for none.
+    static QString userName(const QString &userId);
+    // The number of the shown document, read from its declared field (0 for none).
+    double shownNumber() const;
+    // The shown document is a document of the tree (saved, listed) and viewed.
+    bool shownNumberListed() const;
 
     DocumentDeclaration m_document;
     qe::widgets::NodeTree *m_tree;
@@ -250,6 +344,11 @@ private:
     GridBinding *m_lines;
     CommandTable *m_commands;
     core::clsSRight m_rights;
+    QLabel *m_tabler = nullptr;
+    QLabel *m_checker = nullptr;
+    QLabel *m_approver = nullptr;
+    QAbstractButton *m_transferButton = nullptr;
+    bool m_transferred = false;
 };
 
 } // namespace frame

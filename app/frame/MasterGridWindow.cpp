@@ -64,6 +64,8 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
     m_commands->onEditing(*this);
     using qe::widgets::Grid;
     handle(m_grid, &Grid::cellClicked, [this](int col, int row) { gridClick(col, row, false); });
+    if (m_master.enterWritesRow)
+        handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { enterAtEnd(key); });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { gridClick(col, row, true); });
 }
@@ -248,6 +250,37 @@ void MasterGridWindow::NullClick()
     else if (m_cancelUndoes == WindowMode::Modifying)
         loadList();
     setMode(WindowMode::Viewing);
+}
+
+void MasterGridWindow::enterAtEnd(int key)
+{
+    const EnterWritesRow &enter = *m_master.enterWritesRow;
+    const int row = m_grid->activeRow();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode == WindowMode::Viewing ||
+        (m_mode == WindowMode::Modifying && !enter.whileModifying) || row != m_grid->maxRows() ||
+        m_grid->activeCol() != m_grid->maxCols())
+        return;
+    m_cancelUndoes = WindowMode::Adding;
+    const int keyCol = m_binding->keyColumn();
+    if (m_grid->text(row, keyCol).isEmpty()) {
+        say(enter.keyMissing);
+        return;
+    }
+    if (keyCol < m_grid->maxCols() && m_grid->text(row, keyCol + 1).isEmpty()) {
+        say(enter.nameMissing);
+        return;
+    }
+    appendRow();
+    std::unique_ptr<qe::Record> record = m_source->blank();
+    for (int col = 1; col <= m_grid->maxCols(); ++col)
+        if (const QString property = m_master.columns.value(col - 1).property; !property.isEmpty())
+            putText(*record, property, m_grid->text(row, col));
+    // A row the table refused is typed again: the opened row goes, the key is emptied.
+    if (m_source->add(*record) != 1) {
+        m_grid->setMaxRows(m_grid->maxRows() - 1);
+        m_grid->setText(row, keyCol, {});
+        m_grid->setActiveCell(row, keyCol);
+    }
 }
 
 void MasterGridWindow::DeleteClick()

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "GridBinding.h"
 #include "CommandTable.h"
 #include "FunctionWindow.h"
+#include "GridBinding.h"
 #include "RecordSource.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -35,6 +36,15 @@ struct GridView {
     bool modifyOnly = false;
 };
 
+// Enter on the last cell of the last row while editing writes that row at once, as typed, and
+// opens the next, so many rows are entered in one go; a row without its key or (in a grid of
+// more than one column) its second column's text is refused with these messages.
+struct EnterWritesRow {
+    QString keyMissing;
+    QString nameMissing;
+    bool whileModifying = true; // also while modifying, not only while adding
+};
+
 // What a master-data window declares beyond the function window's declaration: its grid and
 // toolbar, its columns bound to the table's record, and the texts of its Add and Delete.
 struct MasterGridDeclaration {
@@ -56,6 +66,7 @@ struct MasterGridDeclaration {
     // The views of the grid, chosen by option buttons in the frame "Frame1" above it; the
     // first is shown at load.
     QList<GridView> views;
+    std::optional<EnterWritesRow> enterWritesRow;
 };
 
 // The one-grid master-data window: the whole table in one grid under a nine-button toolbar,
@@ -135,6 +146,7 @@ protected:
 
 private:
     void saveNewRow();
+    void enterAtEnd(int key);
 
     MasterGridDeclaration m_master;
     std::unique_ptr<RecordSource> m_source;

@@ -44,28 +44,21 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     return b;
 }
 
-// A range field's note number; nullopt for a field of blanks. Note numbers are whole numbers
-// in the database, so anything else cannot name a note and fails the print.
-std::optional<qlonglong> noteNumber(const QLineEdit &field)
+// A range field's value: the note number it holds, or for a range of texts the text as typed;
+// none for a field of blanks. Note numbers are whole numbers in the database, so anything else
+// cannot name a note and fails the print.
+std::optional<QVariant> rangeValue(const QLineEdit &field, bool asText)
 {
     const QString text = field.text().trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    if (asText)
+        return field.text();
     bool ok = false;
     const qlonglong number = text.toLongLong(&ok);
     if (!ok)
         throw std::invalid_argument("a range field holds no note number");
-    return number;
-}
-
-// A range field's value as the statement binds it: a note number, or the text as typed.
-std::optional<QVariant> rangeValue(const QLineEdit &field, bool text)
-{
-    if (field.text().trimmed().isEmpty())
-        return std::nullopt;
-    if (text)
-        return field.text();
-    return noteNumber(field);
+    return QVariant(number);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct PrintDeclaration {
     QString query;        // the report's statement up to its conditions
     QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")
     QString order;        // the order of the rows, so each note's lines print together
-    // The range holds item numbers, compared as typed (a field of blanks still counts as
+    // The range holds item or customer numbers, compared as typed (a field of blanks still counts as
     // empty), instead of note numbers.
     bool textRange = false;
     // The document window whose shown document both fields start at when the print window

@@ -87,9 +87,11 @@ public:
         if constexpr (requires(Rules rules, QString key) { rules.UpdateRecord(r, key); }) {
             QString key = qe::getProperty(former, keyProperty()).toString();
             return result(QVariant::fromValue(Rules().UpdateRecord(r, key)));
-        } else {
+        } else if constexpr (requires(Rules rules) { rules.UpdateRecord(r); }) {
             return result(QVariant::fromValue(Rules().UpdateRecord(r)));
         }
+        // A table whose business class changes nothing (the order types) answers 0.
+        return 0;
     }
     // A table whose business class deletes nothing (the currencies) answers 0.
     int remove(qe::Record &record) override

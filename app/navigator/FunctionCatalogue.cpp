@@ -620,6 +620,10 @@ QList<ModuleRow> moduleRows()
     rows.append({QStringLiteral("Erp002"), QStringLiteral("反查BOM表"), QStringLiteral("FrmQueryEBom2")});
     rows.append({QStringLiteral("Erp003"), QStringLiteral("BOM工单打印"),
                  QStringLiteral("FrmQueryEProject")});
+    rows.append({QStringLiteral("Brp001"), QStringLiteral("客户资料（依编号）"),
+                 QStringLiteral("FrmQueryBCustom1")});
+    rows.append({QStringLiteral("Brp005"), QStringLiteral("销售订单（依单号）"),
+                 QStringLiteral("FrmQueryBOrder1")});
     return rows;
 }
 
@@ -651,6 +655,8 @@ const PrintTemplate printTemplateTable[] = {
     {"产品BOM表", "Engineer/EBOM/RptEBom1.dnr"},
     {"反查BOM表", "Engineer/EBOM/RptEBom2.dnr"},
     {"BOM工单", "Engineer/EProject/RptEProject.dnr"},
+    {"销售订单", "Business/BOrder/RptBOrder1.dnr"},
+    {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
 };
 
 // The SQL reports the program ships, filed in the report tree beside the templates; a

@@ -11,6 +11,14 @@
 #include "frmAQuerySales7.h"
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
+#include "frmBCustom.h"
+#include "FrmQueryBCustom1.h"
+#include "FrmQueryBOrder1.h"
+#include "frmBOrder.h"
+#include "frmBOrdChange.h"
+#include "frmBOrderType.h"
+#include "frmBPrice.h"
+#include "frmBSaler.h"
 #include "frmQueryBCust.h"
 #include "frmaquerysales11.h"
 
@@ -19,6 +27,14 @@ namespace salesapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmQueryBCust"), [] { return new frmQueryBCust; });
+    registry.add(QStringLiteral("frmBCustom"), [] { return new frmBCustom; });
+    registry.add(QStringLiteral("frmBOrder"), [] { return new frmBOrder; });
+    registry.add(QStringLiteral("frmBSaler"), [] { return new frmBSaler; });
+    registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
+    registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
+    registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
+    registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
+    registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
     registry.add(QStringLiteral("frmAQuerySales3"), [] { return new frmAQuerySales3; });

@@ -1,6 +1,5 @@
 #include "frmSDepartment.h"
 
-#include "platform/widgets/Grid.h"
 #include "rules/system/clsBusSDepartment.h"
 
 namespace sysapp {
@@ -32,10 +31,10 @@ frame::MasterGridDeclaration department()
                         .check(Check::required(Incomplete))},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
+        .enterWritesRow = frame::EnterWritesRow{u"编号不能为空，请填写完整才可以输入下一行记录"_s,
+                                                u"名称不能为空，请填写完整才可以输入下一行记录"_s},
     };
 }
-
-enum Column { KeyCol = 1, NameCol = 2 };
 
 } // namespace
 
@@ -45,33 +44,6 @@ frmSDepartment::frmSDepartment(QWidget *parent)
                            u"T_SDepartment"_s, u"DepartmentID"_s),
                        parent)
 {
-    handle(&grid(), &qe::widgets::Grid::keyDown,
-           [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
-}
-
-void frmSDepartment::gridKeyDown(int key)
-{
-    auto &g = grid();
-    const int row = g.activeRow();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
-        windowMode() == frame::WindowMode::Viewing || row != g.maxRows() ||
-        g.activeCol() != g.maxCols())
-        return;
-    m_cancelUndoes = frame::WindowMode::Adding;
-    if (g.text(row, KeyCol).isEmpty()) {
-        say(u"编号不能为空，请填写完整才可以输入下一行记录"_s);
-        return;
-    }
-    if (g.text(row, NameCol).isEmpty()) {
-        say(u"名称不能为空，请填写完整才可以输入下一行记录"_s);
-        return;
-    }
-    appendRow();
-    // The completed row is written as typed.
-    core::clsSDepartment department;
-    department.DepartmentID = g.text(row, KeyCol);
-    department.DepartmentName = g.text(row, NameCol);
-    source().add(department);
 }
 
 } // namespace sysapp

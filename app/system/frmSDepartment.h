@@ -11,9 +11,6 @@ class frmSDepartment : public frame::MasterGridWindow {
     Q_OBJECT
 public:
     explicit frmSDepartment(QWidget *parent = nullptr);
-
-private:
-    void gridKeyDown(int key);
 };
 
 } // namespace sysapp

@@ -30,7 +30,8 @@ constexpr CostedTable costedTables[] = {
     {"t_ign1", "F_DocNo"},        {"t_ige1", "F_DocNo"},           {"t_wtr1", "F_DocNo"},
     {"T_WInStocki", "F_ItemINo"}, {"t_wouti", "F_OutNo"},          {"t_woutbacki", "F_Outbkno"},
     {"T_WProdOuti", "F_RetNo"},   {"T_WTakei", "F_TakeNo"},        {"T_WChecki", "F_ChkNo"},
-    {"T_WPurOuti", "F_BackNo"},   {"t_witemchkouti", "F_ItemONo"},
+    {"T_WPurOuti", "F_BackNo"},   {"t_witemchkouti", "F_ItemONo"}, {"T_BOrderi", "F_OrderNo"},
+    {"T_BPricei", "F_QuotNo"},
 };
 
 const QString currencyRefused = QStringLiteral("币别不一致错误，成本更新失败");

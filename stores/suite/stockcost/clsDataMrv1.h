@@ -19,6 +19,8 @@ enum class CostedLines {
     Stocktaking,      // T_WChecki
     PurchaseReturn,   // T_WPurOuti
     ProductReturn,    // t_witemchkouti
+    SalesOrder,       // T_BOrderi: the cost an order line is sold at
+    Quotation,        // T_BPricei: the cost a quotation line is offered at
 };
 
 // Stock revaluation lines (t_mrv1) and the moving-average stock cost of an item at a place

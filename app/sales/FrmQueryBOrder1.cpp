@@ -1,0 +1,41 @@
+#include "FrmQueryBOrder1.h"
+
+namespace salesapp {
+
+namespace {
+
+// One row per line of each order: the header, the customer and salesman, the line's item, the
+// order's total (quantity times price over its lines) and the company's names. A salesman or
+// an item that is gone, or no company entered yet, still leaves its rows, empty where it
+// misses.
+const char *const orderRows = R"(SELECT O1.F_ItemNo,
+    concat(ifnull(E.F_ItemName, ''), '/', ifnull(E.F_ItemDesc, '')) F_ItemNameDesc,
+    E.F_CitemNo, E.F_Unit, O1.F_Currency, O1.F_BkQty, O1.F_OrdQty, O1.F_Price,
+    O1.F_OrdQty * O1.F_Price QtyPrice, O.F_OrderNo, O.F_OrderDate, O.F_CorderNo, S.F_Saler_1st,
+    O.F_DeliverAddr, O1.F_SendMode F_DeliverMode,
+    concat(O.F_CustNo, '  ', ifnull(C.F_CustName, '')) F_Cust, Ma.A, Ltd.*
+  FROM T_BOrderh O
+  JOIN T_BOrderi O1 ON O.F_OrderNo = O1.F_OrderNo
+  JOIN (select F_OrderNo, sum(F_OrdQty * F_Price) A from T_BOrderi group by F_OrderNo) Ma
+    ON Ma.F_OrderNo = O.F_OrderNo
+  LEFT JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
+  LEFT JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
+  LEFT JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
+
+} // namespace
+
+FrmQueryBOrder1::FrmQueryBOrder1(QWidget *parent)
+    : PrintParameterWindow({.formName = QStringLiteral("FrmQueryBOrder1"),
+                            .caption = QStringLiteral("销售订单（依单号）"),
+                            .rangeLabel = QStringLiteral("订单号码"),
+                            .templatePath = QStringLiteral(R"(\Business\BOrder\RptBOrder1.dnr)"),
+                            .query = QString::fromUtf8(orderRows),
+                            .numberColumn = QStringLiteral("O.F_OrderNo"),
+                            .order = QStringLiteral("O.F_OrderNo, O1.F_ItemNo"),
+                            .shownDocumentWindow = QStringLiteral("frmBOrder")},
+                           parent)
+{
+}
+
+} // namespace salesapp

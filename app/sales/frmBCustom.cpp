@@ -1,0 +1,669 @@
+#include "frmBCustom.h"
+
+#include "SalesLists.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "controls/toolbar/BandBar3.h"
+#include "frmQueryBCust.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/CodeNameCombo.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/sales/Customers.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/Territory.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::FieldKind;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+const QString Basic = u"基本资料"_s;
+const QString Contact = u"联系方式"_s;
+const QString Other = u"其他资料"_s;
+const QString Accounts = u"会计"_s;
+const QString Caption = u"销售—客户资料"_s;
+const QString NoRecordChosen = u"请选择需要删除的记录"_s;
+
+// A field read back trimmed, at its place on the form or on a page.
+frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
+                        int column, const QString &page = {})
+{
+    return frame::field(name, property, label)
+        .read(frame::ReadAs::Trimmed)
+        .at(row, column)
+        .on(page);
+}
+
+frame::FieldBinding codeList(const QString &name, const QString &label, const QString &property,
+                             int row, int column, const QString &page = {})
+{
+    return box(name, label, property, row, column, page).as(FieldKind::CodeList);
+}
+
+frame::FieldBinding lines(const QString &name, const QString &label, const QString &property,
+                          int row, const QString &page = {})
+{
+    return box(name, label, property, row, 0, page).as(FieldKind::Lines).at(row, 0, 3);
+}
+
+Check required(const QString &message)
+{
+    return Check::required(message).when(Check::OnSave);
+}
+
+// The account codes of the page "会计", each checked against the chart when it is left.
+const QStringList AccountFields = {u"txtYusAcct"_s,    u"txtYinsAcct"_s, u"txtOthAcct"_s,
+                                   u"txtZyywsrAcct"_s, u"txtXscbAcct"_s, u"txtKcspAcct"_s};
+// The statistics, shown and written back but never typed.
+const QStringList StatisticsFields = {u"txtAccountBlance"_s, u"txtDeliveries"_s, u"txtOrders"_s,
+                                      u"txtOpports"_s};
+
+frame::FormDeclaration customerWindow()
+{
+    using S = frame::CommandState;
+    // The fields' order is the order of the save's checks: number, short name, full name,
+    // currency, tax group, payment term, price list, salesman.
+    return {
+        .window = {.formName = u"frmBCustom"_s,
+                   .caption = Caption,
+                   .logCode = u"Bap001"_s,
+                   .designSize = {12105, 8355}},
+        .toolbarName = u"tlbBCustom"_s,
+        .fields =
+            {box(u"txtCustNo"_s, u"客户编号"_s, u"CustNo"_s, 0, 0)
+                 .length(20)
+                 .check(required(u"客户编号不能为空，请填写完整！"_s)),
+             box(u"txtCustName"_s, u"客户简称"_s, u"CustName"_s, 0, 1)
+                 .check(required(u"客户简称不能为空，请填写完整！"_s)),
+             lines(u"txtCustFullName"_s, u"客户全称"_s, u"CustFullName"_s, 1)
+                 .check(required(u"客户全称不能为空，请填写完整！"_s)),
+             lines(u"txtEnglishName"_s, u"客户英文名"_s, u"EnglishName"_s, 2),
+             codeList(u"cboOcrgC"_s, u"客户组别"_s, u"GroupCode"_s, 3, 0),
+             codeList(u"cboCurrency"_s, u"货币"_s, u"CurrencyID"_s, 3, 1)
+                 .check(required(u"客户币别不能为空，请填写完整！"_s)),
+             box(u"cboCountry"_s, u"国家/省/市"_s, {}, 0, 0, Basic).as(FieldKind::List),
+             box(u"cboSProvince"_s, {}, {}, 0, 1, Basic).as(FieldKind::List),
+             box(u"cboSCity"_s, {}, {}, 0, 2, Basic).as(FieldKind::List),
+             box(u"txtCorp"_s, u"法人"_s, u"Corp"_s, 2, 1, Basic),
+             codeList(u"cboOprj"_s, u"项目"_s, u"ProjectCode"_s, 3, 0, Basic),
+             codeList(u"cboObpp"_s, u"优先级"_s, u"Priority"_s, 3, 1, Basic),
+             box(u"txtTechlogy"_s, u"技术员"_s, u"Technology"_s, 4, 0, Basic),
+             box(u"cbopack"_s, u"包装方式"_s, u"Packpage"_s, 5, 0, Basic).as(FieldKind::List),
+             box(u"cboSendmode"_s, u"送货方式"_s, u"SendMode"_s, 5, 1, Basic).as(FieldKind::List),
+             box(u"txtLinkman_1st"_s, u"联系人"_s, u"Linkman_1st"_s, 0, 0, Contact),
+             box(u"txtFax"_s, u"传真"_s, u"Fax"_s, 0, 1, Contact),
+             box(u"txtComb"_s, u"手机"_s, u"Comb"_s, 1, 0, Contact),
+             box(u"txtTel"_s, u"电话"_s, u"Tel"_s, 1, 1, Contact),
+             box(u"txtMail"_s, u"E-Mail"_s, u"Email"_s, 2, 0, Contact),
+             box(u"txtWww"_s, u"网址"_s, u"Www"_s, 3, 0, Contact),
+             lines(u"txtAddress"_s, u"地址"_s, u"Address"_s, 4, Contact),
+             box(u"txtZip"_s, u"邮编"_s, u"Zip"_s, 5, 0, Contact),
+             lines(u"txtGoodsAddr1"_s, u"送货地址1"_s, u"GoodsAddr1"_s, 0, Other),
+             lines(u"txtGoodsAddr2"_s, u"送货地址2"_s, u"GoodsAddr2"_s, 1, Other),
+             lines(u"txtGoodsAddr3"_s, u"送货地址3"_s, u"GoodsAddr3"_s, 2, Other),
+             lines(u"txtStand"_s, u"信誉度"_s, u"Stand"_s, 3, Other),
+             lines(u"txtDescr"_s, u"备注"_s, u"Descr"_s, 4, Other),
+             box(u"txtBank"_s, u"开户银行"_s, u"Bank"_s, 0, 0, Accounts),
+             box(u"txtAccountBlance"_s, u"科目"_s, u"AccountBlance"_s, 0, 1, Accounts),
+             box(u"txtBankID1"_s, u"银行帐号1"_s, u"BankID1"_s, 1, 0, Accounts),
+             box(u"txtDeliveries"_s, u"交货"_s, u"Deliveries"_s, 1, 1, Accounts),
+             box(u"txtBankID2"_s, u"银行帐号2"_s, u"BankID2"_s, 2, 0, Accounts),
+             box(u"txtOrders"_s, u"订单"_s, u"Orders"_s, 2, 1, Accounts),
+             codeList(u"cboovtg"_s, u"税收组"_s, u"VatGroupCode"_s, 5, 2, Accounts)
+                 .check(required(u"客户税不能为空，请填写完整！"_s)),
+             codeList(u"txtPayMode"_s, u"付款方式"_s, u"PayMode"_s, 3, 0, Accounts)
+                 .check(required(u"付款方式不能为空，请填写完整！"_s)),
+             codeList(u"cboOpln"_s, u"价格清单"_s, u"PriceList"_s, 5, 0, Accounts)
+                 .check(required(u"价格清单不能为空，请填写完整！"_s)),
+             box(u"txtPayMonth"_s, u"月"_s, u"PayMonth"_s, 3, 1, Accounts),
+             box(u"txtPayDay"_s, u"（天）"_s, u"PayDay"_s, 3, 2, Accounts).length(3),
+             box(u"txtOpports"_s, u"机会"_s, u"Opports"_s, 4, 1, Accounts),
+             box(u"txtCreditlimit"_s, u"信用额度"_s, u"CreditLimit"_s, 5, 1, Accounts),
+             box(u"txtYusAcct"_s, u"预收款"_s, u"YusAcct"_s, 6, 0, Accounts),
+             box(u"txtYinsAcct"_s, u"应收款"_s, u"YinsAcct"_s, 6, 1, Accounts),
+             box(u"txtOthAcct"_s, u"运费科目"_s, u"OthAcct"_s, 6, 2, Accounts),
+             box(u"txtZyywsrAcct"_s, u"主营业务收入"_s, u"ZyywsrAcct"_s, 7, 0, Accounts),
+             box(u"txtXscbAcct"_s, u"销售成本"_s, u"XscbAcct"_s, 7, 1, Accounts),
+             box(u"txtKcspAcct"_s, u"库存商品"_s, u"KcspAcct"_s, 7, 2, Accounts),
+             codeList(u"cboSalerID"_s, u"公司业务员"_s, u"SalerID"_s, 4, 1, Basic)
+                 .check(required(u"业务员不能为空，请填写完整！"_s))},
+        .commands = {{Command::Add, S::Right, S::Off, S::Off},
+                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                     {Command::Query, S::Right, S::Off, S::Off},
+                     {Command::Print, S::Right, S::Off, S::Off},
+                     {Command::Save, S::Off, S::On, S::On},
+                     {Command::Null, S::Off, S::On, S::On},
+                     {Command::Refresh, S::Off, S::Off, S::Off}},
+    };
+}
+
+// A date as the creation and change labels show it: the date alone at midnight, with its
+// time otherwise, and the empty date as its bare time.
+QString dateText(const qe::OleDate &date)
+{
+    if (date.isZero())
+        return u"00:00:00"_s;
+    const QDateTime at = date.toDateTime();
+    return at.time() == QTime(0, 0) ? date.toText() : date.toTextTime();
+}
+
+// The date a label shows, read back; an empty or unreadable text is refused.
+qe::OleDate labelDate(const QString &text)
+{
+    if (text == u"00:00:00"_s)
+        return {};
+    qe::OleDate date;
+    if (!qe::OleDate::fromText(text, &date))
+        throw std::runtime_error(QStringLiteral("类型不匹配").toStdString());
+    return date;
+}
+
+} // namespace
+
+frmBCustom::frmBCustom(QWidget *parent)
+    : FormWindow(customerWindow(), nullptr, parent), tvwBCustom(new qe::widgets::NodeTree(this)),
+      Picture1(new QWidget(this)), dtpCreateDate(new QLabel(this)), dtpEditDate(new QLabel(this))
+{
+    tvwBCustom->setObjectName(u"tvwBCustom"_s);
+    tvwBCustom->setHeaderHidden(true);
+    tvwBCustom->setFocusColours(true);
+    tvwBCustom->setFixedWidth(160);
+    auto *heading = new QPushButton(u"客户资料                  X"_s);
+    heading->setObjectName(u"Command1"_s);
+    auto *left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(tvwBCustom, 1);
+
+    // The creation and change dates and the status on the first page, beside its fields.
+    auto *page = form().findChild<QTabWidget *>(u"SSTab1"_s)->widget(0);
+    auto *grid = static_cast<QGridLayout *>(page->layout());
+    for (QLabel *date : {dtpCreateDate, dtpEditDate}) {
+        date->setFrameShape(QFrame::Panel);
+        date->setFrameShadow(QFrame::Sunken);
+        date->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    dtpCreateDate->setObjectName(u"dtpCreateDate"_s);
+    dtpEditDate->setObjectName(u"dtpEditDate"_s);
+    grid->addWidget(new QLabel(u"建立日期"_s), 1, 0);
+    grid->addWidget(dtpCreateDate, 1, 1);
+    grid->addWidget(new QLabel(u"修改日期"_s), 1, 2);
+    grid->addWidget(dtpEditDate, 1, 3);
+    auto *statusBox = new QGroupBox(u"客户状态"_s);
+    auto *statusRow = new QHBoxLayout(statusBox);
+    const QStringList statuses = {u"未交易状态"_s, u"已交易状态"_s, u"交易停止"_s};
+    for (int i = 0; i < statuses.size(); ++i) {
+        auto *option = new QRadioButton(statuses[i]);
+        option->setObjectName(u"optStatus%1"_s.arg(i + 1));
+        statusRow->addWidget(option);
+        optStatus.append(option);
+    }
+    grid->addWidget(statusBox, 2, 0, 1, 2);
+
+    // The query panel: the region report and the customer locate.
+    Picture1->setObjectName(u"Picture1"_s);
+    auto *panel = new QHBoxLayout(Picture1);
+    panel->setContentsMargins(0, 0, 0, 0);
+    auto *byRegion = new QPushButton(u"客户资料(依地区)"_s);
+    byRegion->setObjectName(u"Command2"_s);
+    auto *locateButton = new QPushButton(u"客户资料定位"_s);
+    locateButton->setObjectName(u"Command3"_s);
+    panel->addStretch(1);
+    panel->addWidget(byRegion);
+    panel->addWidget(locateButton);
+    Picture1->hide();
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(Picture1);
+    right->addWidget(&form(), 1);
+    auto *body = new QWidget(this);
+    auto *columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    addBody(body);
+
+    for (const QString &name : StatisticsFields)
+        field(name).setEnabled(false);
+    // The texts of several lines show two of them, so every page fits the window.
+    for (QPlainTextEdit *text : form().findChildren<QPlainTextEdit *>())
+        text->setFixedHeight(text->fontMetrics().lineSpacing() * 2 + 12);
+    handle(tvwBCustom, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { showCustomer(); });
+    handle(&field<QLineEdit>(u"txtCustNo"_s), &QLineEdit::textChanged, [this](const QString &t) {
+        if (t.contains(u"\r\n"_s))
+            field<QLineEdit>(u"txtCustNo"_s).setText(QString(t).remove(u"\r\n"_s));
+    });
+    handle(&field<QComboBox>(u"cboCountry"_s), &QComboBox::currentIndexChanged,
+           [this](int) { countryChanged(); });
+    handle(&field<QComboBox>(u"cboSProvince"_s), &QComboBox::currentIndexChanged,
+           [this](int) { provinceChanged(); });
+    handle(&field<QComboBox>(u"txtPayMode"_s), &QComboBox::activated,
+           [this](int) { paymentTermChosen(); });
+    handle(&field<QLineEdit>(u"txtPayDay"_s), &QLineEdit::textChanged,
+           [this](const QString &) { payDayChanged(); });
+    for (const QString &name : AccountFields) {
+        auto *account = &field<QLineEdit>(name);
+        handle(account, &QLineEdit::editingFinished, [this, account] { checkAccount(*account); });
+    }
+    commands().on(Command::Query, [this] { Picture1->setVisible(!Picture1->isVisible()); });
+    commands().on(Command::Print, [this] { openReport(u"FrmQueryBCustom1"_s); });
+    handle(byRegion, &QPushButton::clicked, [this](bool) {
+        Picture1->hide();
+        openReport(u"FrmQueryBCustom2"_s);
+    });
+    handle(locateButton, &QPushButton::clicked, [this](bool) { locate(); });
+}
+
+void frmBCustom::Form_Load()
+{
+    QList<core::clsSCountry> countries;
+    sysrules::clsBusSCountry().QueryALL(countries);
+    auto &countryList = field<QComboBox>(u"cboCountry"_s);
+    for (const core::clsSCountry &c : std::as_const(countries))
+        countryList.addItem(c.CountryName);
+    fillSalesmen(field<QComboBox>(u"cboSalerID"_s));
+    fillPaymentTerms(field<QComboBox>(u"txtPayMode"_s));
+    fillTaxGroups(field<QComboBox>(u"cboovtg"_s));
+    fillPriceLists(field<QComboBox>(u"cboOpln"_s));
+    fillCustomerGroups(field<QComboBox>(u"cboOcrgC"_s));
+    fillCurrencies(field<QComboBox>(u"cboCurrency"_s));
+    fillProjects(field<QComboBox>(u"cboOprj"_s));
+    fillPriorities(field<QComboBox>(u"cboObpp"_s));
+    fillPackings(field<QComboBox>(u"cbopack"_s));
+    fillSendModes(field<QComboBox>(u"cboSendmode"_s));
+    fields().limitToTable(u"T_BCustom"_s, &core::clsBCustom::staticType());
+    shell::ClearForm(form());
+    FillCustomerTree();
+    setMode(WindowMode::Viewing);
+    selectFirstCustomer();
+}
+
+void frmBCustom::rightsStep()
+{
+    // Add, Modify, Delete and Query from the rights row; Print too.
+    ApplyToolbarRightsWithQuery(bar());
+    const core::clsSRight right = readRightsRow();
+    if (right.ModuleID.isEmpty())
+        bar().setRight(Command::Print, u"0"_s);
+    else if (right.PrintRight == 0 || right.PrintRight == 1)
+        bar().setRight(Command::Print, QString::number(right.PrintRight));
+}
+
+bool frmBCustom::showsRecord() const
+{
+    return tvwBCustom->nodeCount() > 1;
+}
+
+void frmBCustom::FillCustomerTree()
+{
+    tvwBCustom->removeAll();
+    QTreeWidgetItem *root = tvwBCustom->addNode(nullptr, u"所有客户编号"_s);
+    root->setExpanded(true);
+    QList<core::clsBCustom> customers;
+    salesrules::clsBusBCustom().QueryAll(customers, shell::Session::current().userId);
+    for (auto c = customers.crbegin(); c != customers.crend(); ++c)
+        tvwBCustom->addNode(root, c->CustNo);
+}
+
+void frmBCustom::selectFirstCustomer()
+{
+    if (tvwBCustom->nodeCount() > 1) {
+        tvwBCustom->selectNode(tvwBCustom->node(2));
+        showCustomer();
+    } else {
+        tvwBCustom->selectNode(tvwBCustom->node(1));
+    }
+    refreshCommands();
+}
+
+void frmBCustom::TreeviewClick()
+{
+    trapped([this] { showCustomer(); }, {.icon = qe::ui::Icon::Critical, .title = Caption});
+}
+
+void frmBCustom::showCustomer()
+{
+    const QTreeWidgetItem *node = tvwBCustom->currentItem();
+    if (!node || node == tvwBCustom->node(1))
+        return;
+    QList<core::clsBCustom> customers;
+    salesrules::clsBusBCustom().QueryAll(customers, shell::Session::current().userId);
+    const QString number = node->text(0).trimmed();
+    for (const core::clsBCustom &customer : std::as_const(customers)) {
+        if (customer.CustNo.trimmed() != number)
+            continue;
+        fields().show(customer);
+        field<QLineEdit>(u"txtCustNo"_s).setText(node->text(0));
+        // The stored months and days, whatever the payment term's own are.
+        field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(customer.PayMonth));
+        field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
+        dtpCreateDate->setText(dateText(customer.CreateDate));
+        dtpEditDate->setText(dateText(customer.EditDate));
+        setStatus(customer.Status);
+        if (customer.Packpage.trimmed().isEmpty())
+            field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
+        showTerritory(number, customer.CityName);
+    }
+}
+
+void frmBCustom::showTerritory(const QString &custNo, const QString &cityName)
+{
+    auto &country = field<QComboBox>(u"cboCountry"_s);
+    auto &province = field<QComboBox>(u"cboSProvince"_s);
+    auto &city = field<QComboBox>(u"cboSCity"_s);
+    QString key = custNo;
+    core::clsSCountry stored;
+    sysrules::clsBusSCountry().QueryByID(stored, key);
+    country.setCurrentIndex(
+        qe::widgets::CodeNameCombo::findExact(country, stored.CountryName.trimmed()));
+    core::clsSProvince storedProvince;
+    if (!stored.CountryName.isEmpty())
+        sysrules::clsBusSProvince().QueryByID(storedProvince, key);
+    if (storedProvince.ProvinceName.isEmpty()) {
+        province.setCurrentIndex(-1);
+        city.setCurrentIndex(-1);
+        return;
+    }
+    province.setCurrentIndex(
+        qe::widgets::CodeNameCombo::findExact(province, storedProvince.ProvinceName.trimmed()));
+    city.setCurrentIndex(qe::widgets::CodeNameCombo::findExact(city, cityName));
+}
+
+void frmBCustom::countryChanged()
+{
+    auto &province = field<QComboBox>(u"cboSProvince"_s);
+    field<QComboBox>(u"cboSCity"_s).clear();
+    province.clear();
+    QString name = field<QComboBox>(u"cboCountry"_s).currentText();
+    if (name.isEmpty())
+        return;
+    QList<core::clsSProvince> provinces;
+    sysrules::clsBusSProvince().QueryALL(provinces, name);
+    for (const core::clsSProvince &p : std::as_const(provinces))
+        province.addItem(p.ProvinceName);
+    province.setCurrentIndex(-1);
+}
+
+void frmBCustom::provinceChanged()
+{
+    auto &city = field<QComboBox>(u"cboSCity"_s);
+    city.clear();
+    QString country = field<QComboBox>(u"cboCountry"_s).currentText();
+    QVariant province = field<QComboBox>(u"cboSProvince"_s).currentText();
+    if (province.toString().isEmpty())
+        return;
+    QList<core::clsSCity> cities;
+    sysrules::clsBusSCity().QueryALL(cities, country, province);
+    for (const core::clsSCity &c : std::as_const(cities))
+        city.addItem(c.CityName);
+    city.setCurrentIndex(-1);
+}
+
+void frmBCustom::paymentTermChosen()
+{
+    const std::optional<QString> code =
+        field<qe::widgets::CodeNameCombo>(u"txtPayMode"_s).currentCode();
+    if (!code || code->isEmpty())
+        return;
+    suite::clsOctg term;
+    term.GroupCode = *code;
+    suiterules::clsBusOctg().QueryByID(term);
+    field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(term.ExtraMonth));
+    field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(term.ExtraDays));
+}
+
+void frmBCustom::payDayChanged()
+{
+    if (field<QComboBox>(u"txtPayMode"_s).currentText().trimmed().isEmpty())
+        return;
+    auto &days = field<QLineEdit>(u"txtPayDay"_s);
+    bool number = false;
+    const double value = days.text().trimmed().toDouble(&number);
+    if (days.text().trimmed().isEmpty())
+        return;
+    if (!number) {
+        days.clear();
+    } else if (value < 0) {
+        say(u"天数不能小于零，请重新输入！"_s);
+        days.clear();
+    }
+}
+
+void frmBCustom::checkAccount(QLineEdit &box)
+{
+    const QString code = box.text().trimmed();
+    if (code.isEmpty())
+        return;
+    qe::db::Cursor account = qe::db::Connection::ofThread().exec(
+        {u"select F_AcctCode from t_oact where f_postable = 'Y' and F_AcctCode = ?"_s, {code}});
+    if (!account.next()) {
+        say(u"科目代码不存在，请填写!"_s);
+        box.clear();
+        return;
+    }
+    box.setText(account.value(0).toString());
+}
+
+int frmBCustom::status() const
+{
+    for (int i = 0; i < optStatus.size(); ++i)
+        if (optStatus[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void frmBCustom::setStatus(int status)
+{
+    if (status < 0 || status >= optStatus.size()) {
+        if (status == -1)
+            for (QRadioButton *option : std::as_const(optStatus)) {
+                option->setAutoExclusive(false);
+                option->setChecked(false);
+                option->setAutoExclusive(true);
+            }
+        return;
+    }
+    optStatus[status]->setChecked(true);
+}
+
+void frmBCustom::AddClick()
+{
+    shell::ClearForm(form());
+    setMode(WindowMode::Adding);
+    tvwBCustom->setEnabled(false);
+    setStatus(1);
+    tvwBCustom->selectNode(tvwBCustom->node(1));
+    dtpCreateDate->setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    dtpEditDate->clear();
+    field(u"txtCustNo"_s).setFocus();
+}
+
+void frmBCustom::UpdateClick()
+{
+    if (field<QLineEdit>(u"txtCustNo"_s).text().isEmpty()) {
+        say(u"请选择需要修改的记录"_s);
+        field(u"txtCustNo"_s).setFocus();
+        return;
+    }
+    m_oldCustNo = field<QLineEdit>(u"txtCustNo"_s).text().trimmed();
+    setMode(WindowMode::Modifying);
+    field<QLineEdit>(u"txtCustNo"_s).setReadOnly(true);
+    tvwBCustom->setEnabled(false);
+    dtpEditDate->setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    field(u"txtCustNo"_s).setFocus();
+}
+
+bool frmBCustom::CheckAndFill(core::clsBCustom &customer)
+{
+    if (!fields().check(Check::OnSave))
+        return false;
+    fields().read(customer);
+    const QString country = field<QComboBox>(u"cboCountry"_s).currentText();
+    const QString province = field<QComboBox>(u"cboSProvince"_s).currentText();
+    if (!country.isEmpty()) {
+        core::clsSCountry found;
+        found.CountryName = country;
+        sysrules::clsBusSCountry().QueryCountryID(found);
+        customer.CountryID = found.CoutryID;
+        if (!province.isEmpty()) {
+            core::clsSProvince inCountry;
+            inCountry.CountryID = found.CoutryID;
+            inCountry.ProvinceName = province;
+            sysrules::clsBusSProvince().QueryProvincID(inCountry);
+            customer.ProvinceID = inCountry.ProvinceID;
+        }
+    } else {
+        customer.ProvinceID = province.trimmed();
+    }
+    customer.CityName = field<QComboBox>(u"cboSCity"_s).currentText().trimmed();
+    customer.PayMonth =
+        qint16(qRound(frame::numericValue(field<QLineEdit>(u"txtPayMonth"_s).text())));
+    customer.PayDay = qint16(qRound(frame::numericValue(field<QLineEdit>(u"txtPayDay"_s).text())));
+    customer.CreateDate = labelDate(dtpCreateDate->text().trimmed());
+    customer.EditDate = qe::OleDate::fromDateTime(QDateTime::currentDateTime());
+    if (const int s = status(); s >= 0)
+        customer.Status = qint16(s);
+    return true;
+}
+
+void frmBCustom::SaveClick()
+{
+    core::clsBCustom customer;
+    if (windowMode() == WindowMode::Adding) {
+        core::clsBCustom taken;
+        taken.CustNo = field<QLineEdit>(u"txtCustNo"_s).text().trimmed();
+        if (salesrules::clsBusBCustom().queryBCuctom(taken) == 1) {
+            say(u"已经存在有相同的客户代号，请重新输入！"_s);
+            return;
+        }
+        if (!CheckAndFill(customer) || salesrules::clsBusBCustom().AddRecord(customer) != 1)
+            return;
+        FillCustomerTree();
+        setMode(WindowMode::Viewing);
+        tvwBCustom->setEnabled(true);
+        tvwBCustom->setFocus();
+    } else if (windowMode() == WindowMode::Modifying) {
+        if (!CheckAndFill(customer))
+            return;
+        salesrules::clsBusBCustom().UpdateRecord(customer, m_oldCustNo);
+        m_oldCustNo.clear();
+        setMode(WindowMode::Viewing);
+        tvwBCustom->setEnabled(true);
+        tvwBCustom->setFocus();
+        showCustomer();
+    }
+    form().findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(0);
+}
+
+void frmBCustom::NullClick()
+{
+    const bool adding = windowMode() == WindowMode::Adding;
+    form().findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(0);
+    setMode(WindowMode::Viewing);
+    tvwBCustom->setEnabled(true);
+    tvwBCustom->setFocus();
+    if (adding) {
+        FillCustomerTree();
+        selectFirstCustomer();
+    } else {
+        showCustomer();
+    }
+}
+
+bool frmBCustom::CustomerHasOrders()
+{
+    qe::db::Cursor orders = qe::db::Connection::ofThread().exec(
+        {u"select distinct F_CustNo from t_borderh where F_CustNo = ?"_s,
+         {field<QLineEdit>(u"txtCustNo"_s).text().trimmed()}});
+    if (!orders.next())
+        return false;
+    say(u"已经引用，不能删除"_s);
+    return true;
+}
+
+void frmBCustom::DeleteClick()
+{
+    const QString number = field<QLineEdit>(u"txtCustNo"_s).text();
+    if (number.isEmpty()) {
+        say(NoRecordChosen);
+        return;
+    }
+    if (CustomerHasOrders())
+        return;
+    const QTreeWidgetItem *node = tvwBCustom->currentItem();
+    const QString named = node ? node->text(0).trimmed() : number.trimmed();
+    if (qe::ui::msgBox(u"您确实需要删除您所选 "_s + named + u" 的记录吗？"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = number;
+    salesrules::clsBusBCustom().DeleteRecord(customer);
+    FillCustomerTree();
+    tvwBCustom->setFocus();
+    if (tvwBCustom->nodeCount() <= 1) {
+        shell::ClearForm(form());
+        dtpCreateDate->clear();
+        dtpEditDate->clear();
+        setStatus(-1);
+    }
+    selectFirstCustomer();
+}
+
+void frmBCustom::openReport(const QString &window)
+{
+    if (shell::CheckFormRight(window) != 1) {
+        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, Caption);
+        return;
+    }
+    if (QWidget *report = shell::WindowRegistry::instance().window(window)) {
+        report->show();
+        report->raise();
+    }
+}
+
+void frmBCustom::locate()
+{
+    Picture1->hide();
+    auto *finder =
+        qobject_cast<frmQueryBCust *>(shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
+    if (!finder)
+        return;
+    auto &number = field<QLineEdit>(u"txtCustNo"_s);
+    finder->FillCustNo(number);
+    finder->showModalFor(*this, [this, &number] {
+        const QString wanted = number.text().trimmed();
+        if (wanted.isEmpty())
+            return;
+        for (int i = 1; i <= tvwBCustom->nodeCount(); ++i) {
+            if (tvwBCustom->node(i)->text(0) == wanted) {
+                tvwBCustom->setFocus();
+                tvwBCustom->selectNode(tvwBCustom->node(i));
+                showCustomer();
+                return;
+            }
+        }
+    });
+}
+
+} // namespace salesapp

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/frame/FormWindow.h"
+#include "records/core/SalesRecords.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace qe::widgets {
+class NodeTree;
+}
+
+namespace salesapp {
+
+// "销售—客户资料": the customer master. The numbers of the customers the user may see (the
+// customer data rights decide) in a tree on the left; the chosen customer in a header and the
+// four pages "基本资料", "联系方式", "其他资料" and "会计". The customer's codes are chosen from
+// their lists, the country, province and city from lists that follow each other, and an
+// account code must be a postable account of the chart.
+class frmBCustom : public frame::FormWindow {
+    Q_OBJECT
+public:
+    explicit frmBCustom(QWidget *parent = nullptr);
+
+    qe::widgets::NodeTree &tree() const { return *tvwBCustom; }
+    // Shows the customer of the tree's selected node; the root shows nothing.
+    void TreeviewClick();
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+
+protected:
+    void Form_Load() override;
+    void rightsStep() override;
+    bool showsRecord() const override;
+
+private:
+    void FillCustomerTree();
+    void showCustomer();
+    void showTerritory(const QString &custNo, const QString &cityName);
+    // The entry checks, then the record filled from the fields; false after a message.
+    bool CheckAndFill(core::clsBCustom &customer);
+    bool CustomerHasOrders();
+    void countryChanged();
+    void provinceChanged();
+    void paymentTermChosen();
+    void payDayChanged();
+    void checkAccount(QLineEdit &box);
+    void locate();
+    void openReport(const QString &window);
+    void selectFirstCustomer();
+    // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
+    int status() const;
+    void setStatus(int status);
+
+    qe::widgets::NodeTree *tvwBCustom;
+    QWidget *Picture1;
+    QLabel *dtpCreateDate;
+    QLabel *dtpEditDate;
+    QList<QRadioButton *> optStatus;
+    QString m_oldCustNo;
+};
+
+} // namespace salesapp

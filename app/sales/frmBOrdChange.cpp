@@ -1,0 +1,561 @@
+#include "frmBOrdChange.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/planning/clsBusPOrder.h"
+#include "rules/planning/clsBusPOrderChk.h"
+#include "rules/sales/clsBusBOrdChange.h"
+#include "rules/sales/clsBusBOrderh.h"
+#include "rules/sales/clsBusBOrderi.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+using frame::FieldKind;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+const QString Kinds = u"变更分类"_s;
+const QString Details = u"变更资料"_s;
+const QString Caption = u"销售—订单变更通知单"_s;
+
+// The labels a notice shows and the window fills: never typed into.
+const QStringList Shown = {u"lblUpNo"_s,        u"lblUpDate"_s, u"lblItemNo"_s,  u"lblCustNo"_s,
+                           u"lblOldCorderNo"_s, u"lblOldQty"_s, u"lblBackQty"_s, u"lblOldDate"_s};
+// The new values, each usable while its change kind is ticked.
+const std::pair<const char16_t *, const char16_t *> NewValues[] = {{u"chkQtyUp", u"txtNewQty"},
+                                                                   {u"ChkBackQty", u"txtBackQty"},
+                                                                   {u"chkDateUp", u"txtNewDate"},
+                                                                   {u"chkOther", u"txtOther"}};
+
+frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
+                        int column, const QString &page = {})
+{
+    return frame::field(name, property, label)
+        .read(frame::ReadAs::Trimmed)
+        .at(row, column)
+        .on(page);
+}
+
+frame::FieldBinding tick(const QString &name, const QString &caption, const QString &property,
+                         int row, int column, const QString &page = {})
+{
+    return box(name, caption, property, row, column, page).as(FieldKind::Tick);
+}
+
+frame::FieldBinding lines(const QString &name, const QString &label, const QString &property,
+                          int row)
+{
+    return box(name, label, property, row, 0, Details).as(FieldKind::Lines).at(row, 0, 3);
+}
+
+frame::FormDeclaration noticeWindow()
+{
+    using S = frame::CommandState;
+    return {
+        .window = {.formName = u"frmBOrdChange"_s, .caption = Caption, .logCode = u"Bap007"_s},
+        .toolbarName = u"tlbBOrdChange"_s,
+        .fields = {box(u"lblUpNo"_s, u"变更单号"_s, u"UpNo"_s, 0, 0),
+                   box(u"lblUpDate"_s, u"变更日期"_s, u"Update"_s, 0, 1),
+                   box(u"txtProdNo"_s, u"订单批号"_s, u"ProdNo"_s, 1, 0),
+                   box(u"lblItemNo"_s, u"物料编号"_s, u"ItemNo"_s, 1, 1),
+                   box(u"lblCustNo"_s, u"客户代号"_s, u"CustNo"_s, 2, 0),
+                   box(u"lblOldCorderNo"_s, u"客户订单号"_s, u"OldcorderNo"_s, 2, 1),
+                   tick(u"chkCancel"_s, u"取消订单"_s, u"Cancel"_s, 1, 2),
+                   tick(u"chkQtyUp"_s, u"数量变更"_s, u"QtyUp"_s, 0, 0, Kinds),
+                   box(u"lblOldQty"_s, u"原订单数量"_s, {}, 0, 1, Kinds),
+                   box(u"txtNewQty"_s, u"新订单数量"_s, u"NewQty"_s, 0, 2, Kinds),
+                   tick(u"ChkBackQty"_s, u"备品变更"_s, {}, 1, 0, Kinds),
+                   box(u"lblBackQty"_s, u"原备品数量"_s, {}, 1, 1, Kinds),
+                   box(u"txtBackQty"_s, u"新备品数量"_s, u"NewBkQty"_s, 1, 2, Kinds),
+                   tick(u"chkDateUp"_s, u"交期变更"_s, u"DateUp"_s, 2, 0, Kinds),
+                   box(u"lblOldDate"_s, u"原交期"_s, u"Oldate"_s, 2, 1, Kinds),
+                   box(u"txtNewDate"_s, u"新交期"_s, u"NewDate"_s, 2, 2, Kinds),
+                   tick(u"chkOther"_s, u"其它变更"_s, {}, 3, 0, Kinds),
+                   box(u"txtOther"_s, {}, u"Other"_s, 4, 0, Kinds).as(FieldKind::Lines).at(4, 0, 3),
+                   lines(u"txtUpCause"_s, u"变更原因"_s, u"UpCause"_s, 0),
+                   lines(u"txtUpDesc"_s, u"变更内容"_s, u"UpDesc"_s, 1),
+                   box(u"txtPurDesc"_s, u"采购回复"_s, u"PurDesc"_s, 2, 0, Details),
+                   box(u"txtWhDesc"_s, u"仓库回复"_s, u"WhDesc"_s, 2, 1, Details),
+                   box(u"txtSgDesc"_s, u"生管回复"_s, u"SgDesc"_s, 3, 0, Details),
+                   box(u"txtEgDesc"_s, u"工程回复"_s, u"EgDesc"_s, 3, 1, Details),
+                   box(u"txtBsDecide"_s, u"业务决定"_s, u"BsDecide"_s, 4, 0, Details),
+                   box(u"txtBurden"_s, u"责任归属"_s, u"Burden"_s, 4, 1, Details),
+                   box(u"txtDeal"_s, u"处理方案"_s, u"Deal"_s, 5, 0, Details)},
+        .commands = {{Command::Add, S::Right, S::Off, S::Off},
+                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                     {Command::Save, S::Off, S::On, S::On},
+                     {Command::Null, S::Off, S::On, S::On},
+                     {Command::Query, S::Off, S::Off, S::Off},
+                     {Command::Print, S::Off, S::Off, S::Off},
+                     {Command::Refresh, S::Off, S::Off, S::Off}},
+    };
+}
+
+// A quantity as the notice shows it: at most four decimals, no nought before the point, the
+// point always written ("100.", ".5", ".").
+QString quantityText(double value)
+{
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.startsWith(u"0."_s))
+        text.remove(0, 1);
+    else if (text.startsWith(u"-0."_s))
+        text.remove(1, 1);
+    return text;
+}
+
+std::optional<QDate> dateOf(const QString &text)
+{
+    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
+        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
+            return d;
+    return std::nullopt;
+}
+
+} // namespace
+
+frmBOrdChange::frmBOrdChange(QWidget *parent)
+    : FormWindow(noticeWindow(), nullptr, parent), tvwBOrdChange(new qe::widgets::NodeTree(this)),
+      cmdBOrdChange(new QPushButton(u"生效变更（&O）"_s, this))
+{
+    tvwBOrdChange->setObjectName(u"tvwBOrdChange"_s);
+    tvwBOrdChange->setHeaderHidden(true);
+    tvwBOrdChange->setFocusColours(true);
+    tvwBOrdChange->setFixedWidth(190);
+    cmdBOrdChange->setObjectName(u"cmdBOrdChange"_s);
+    static_cast<QGridLayout *>(form().layout())->addWidget(cmdBOrdChange, 0, 5);
+    for (QPlainTextEdit *text : form().findChildren<QPlainTextEdit *>())
+        text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
+    auto *heading = new QPushButton(u"销售变更通知单                X"_s);
+    heading->setObjectName(u"Command1"_s);
+    auto *left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(tvwBOrdChange, 1);
+    auto *body = new QWidget(this);
+    auto *columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(left);
+    columns->addWidget(&form(), 1);
+    addBody(body);
+
+    handle(tvwBOrdChange, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { ShowNotice(); });
+    auto &batch = field<QLineEdit>(u"txtProdNo"_s);
+    handle(&batch, &QLineEdit::textChanged, [this](const QString &) { batchChanged(); });
+    handle(&batch, &QLineEdit::editingFinished, [this] { leaveBatch(); });
+    handle(&field<QLineEdit>(u"txtNewQty"_s), &QLineEdit::editingFinished,
+           [this] { leaveNewQty(); });
+    handle(&field<QLineEdit>(u"txtNewDate"_s), &QLineEdit::editingFinished,
+           [this] { leaveNewDate(); });
+    for (auto [kind, value] : NewValues)
+        handle(&field<QCheckBox>(QString::fromUtf16(kind)), &QCheckBox::clicked,
+               [this](bool) { lockEntries(); });
+    handle(&field<QCheckBox>(u"chkCancel"_s), &QCheckBox::clicked, [this](bool on) {
+        if (on)
+            cancelTicked();
+    });
+    handle(cmdBOrdChange, &QPushButton::clicked, [this](bool) { apply(); });
+}
+
+void frmBOrdChange::Form_Load()
+{
+    fields().limitToTable(u"T_BOrdChange"_s, &core::clsBOrdChange::staticType());
+    shell::ClearForm(form());
+    setMode(WindowMode::Viewing);
+    lockEntries();
+    LoadMonthTree();
+    m_approveRight = readRightsRow().ApprovedRight == 1;
+    showFirst();
+}
+
+bool frmBOrdChange::showsRecord() const
+{
+    return tvwBOrdChange->nodeCount() > 1;
+}
+
+QString frmBOrdChange::text(const QString &name) const
+{
+    return frame::fieldText(field(name));
+}
+
+void frmBOrdChange::setText(const QString &name, const QString &text)
+{
+    frame::setFieldText(field(name), text);
+}
+
+bool frmBOrdChange::ticked(const QString &name) const
+{
+    return field<QCheckBox>(name).isChecked();
+}
+
+// Labels are never typed into; a new value only while its change kind is ticked; the cancel
+// box only while a notice is entered.
+void frmBOrdChange::lockEntries()
+{
+    for (const QString &name : Shown)
+        field<QLineEdit>(name).setReadOnly(true);
+    const bool editing = windowMode() != WindowMode::Viewing;
+    for (auto [kind, value] : NewValues) {
+        QWidget &box = field(QString::fromUtf16(value));
+        const bool open = editing && ticked(QString::fromUtf16(kind));
+        if (auto *line = qobject_cast<QLineEdit *>(&box))
+            line->setReadOnly(!open);
+        else
+            static_cast<QPlainTextEdit &>(box).setReadOnly(!open);
+    }
+    field(u"chkCancel"_s).setEnabled(editing);
+}
+
+void frmBOrdChange::LoadMonthTree()
+{
+    if (!tvwBOrdChange->isEnabled())
+        return;
+    m_serverNow = salesrules::clsBusBOrderh().ServerDate();
+    tvwBOrdChange->removeAll();
+    QTreeWidgetItem *root = tvwBOrdChange->addNode(nullptr, u"最近12个月所有销售变更单号"_s);
+    root->setExpanded(true);
+    salesrules::clsBusBOrdChange notices;
+    QList<core::clsBOrdChange> months;
+    QList<core::clsBOrdChange> all;
+    notices.QueryMonthDate(months);
+    notices.QueryUpNo(all);
+    for (const core::clsBOrdChange &m : std::as_const(months)) {
+        const QString month = m.Update.toText().left(7);
+        QTreeWidgetItem *node = tvwBOrdChange->addNode(root, month + u"月份变更单号"_s);
+        for (const core::clsBOrdChange &n : std::as_const(all))
+            if (n.Update.toText().left(7) == month)
+                tvwBOrdChange->addNode(node, QString::number(n.UpNo, 'f', 0));
+    }
+}
+
+void frmBOrdChange::showFirst()
+{
+    if (tvwBOrdChange->nodeCount() > 1) {
+        tvwBOrdChange->selectNode(tvwBOrdChange->node(3));
+        ShowNotice();
+    } else {
+        tvwBOrdChange->selectNode(tvwBOrdChange->node(1));
+    }
+    refreshCommands();
+}
+
+void frmBOrdChange::TreeviewClick()
+{
+    trapped([this] { ShowNotice(); }, {.icon = qe::ui::Icon::Critical, .title = Caption});
+}
+
+void frmBOrdChange::ShowNotice()
+{
+    const QTreeWidgetItem *node = tvwBOrdChange->currentItem();
+    if (!node || node == tvwBOrdChange->node(1) || node->text(0).endsWith(u"变更单号"_s))
+        return;
+    core::clsBOrdChange notice;
+    notice.UpNo = node->text(0).toDouble();
+    salesrules::clsBusBOrdChange().QueryRecord(notice);
+    fields().show(notice);
+    setText(u"lblUpNo"_s, node->text(0));
+    setText(u"txtProdNo"_s, QString::number(notice.ProdNo, 'f', 0));
+    setText(u"lblOldQty"_s, quantityText(notice.OldQty));
+    setText(u"lblBackQty"_s, quantityText(notice.OldBkQty));
+    field<QCheckBox>(u"ChkBackQty"_s).setChecked(notice.NewBkQty != 0);
+    field<QCheckBox>(u"chkOther"_s).setChecked(!notice.Other.trimmed().isEmpty());
+    cmdBOrdChange->setEnabled(notice.Flags != 1);
+    lockEntries();
+}
+
+void frmBOrdChange::batchChanged()
+{
+    if (windowMode() == WindowMode::Viewing)
+        return;
+    const double batch = frame::numericValue(field<QLineEdit>(u"txtProdNo"_s).text());
+    const auto clear = [this] {
+        for (const QString &name : {u"lblItemNo"_s, u"lblOldQty"_s, u"lblOldDate"_s, u"lblCustNo"_s,
+                                    u"lblBackQty"_s, u"lblOldCorderNo"_s})
+            setText(name, {});
+    };
+    core::clsPOrderChk review;
+    review.ProdNo = batch;
+    if (planrules::clsBusPOrderChk().QueryProdNoView(review) == 2)
+        return clear();
+    setText(u"lblItemNo"_s, review.ItemNo);
+    setText(u"lblOldQty"_s, quantityText(review.OrderCount));
+    setText(u"lblOldDate"_s,
+                 review.DeliverDate.isZero() ? QString() : review.DeliverDate.toText());
+    core::clsBOrderi line;
+    line.ProdNo = batch;
+    salesrules::clsBusBOrderi().QueryBkQty(line);
+    setText(u"lblBackQty"_s, quantityText(line.BkQty));
+    setText(u"lblCustNo"_s, review.CustNo);
+    setText(u"lblOldCorderNo"_s, review.COrderNo);
+}
+
+void frmBOrdChange::leaveBatch()
+{
+    auto &batch = field<QLineEdit>(u"txtProdNo"_s);
+    if (batch.text().trimmed().isEmpty() || !field<QLineEdit>(u"lblItemNo"_s).text().isEmpty())
+        return;
+    say(u"订单批号不存在，请检查"_s);
+    batch.clear();
+    batch.setFocus();
+}
+
+void frmBOrdChange::cancelTicked()
+{
+    core::clsBOrderi line;
+    line.ProdNo = frame::numericValue(field<QLineEdit>(u"txtProdNo"_s).text().trimmed());
+    if (salesrules::clsBusBOrderi().QueryOutQtyProdNo(line) == 1 && line.OutQty != 0) {
+        field<QCheckBox>(u"chkCancel"_s).setChecked(false);
+        say(u"此订单批号已经出货，不能再取消订单"_s);
+    }
+}
+
+void frmBOrdChange::leaveNewQty()
+{
+    auto &qty = field<QLineEdit>(u"txtNewQty"_s);
+    const QString text = qty.text().trimmed();
+    if (text.isEmpty())
+        return;
+    const auto refuse = [&](const QString &message) {
+        qty.clear();
+        say(message);
+        qty.setFocus();
+    };
+    if (!frame::isNumeric(text))
+        return refuse(u"只能输入数字，请重新输入！"_s);
+    if (windowMode() == WindowMode::Viewing)
+        return;
+    const double wanted = frame::numericValue(text);
+    if (wanted == frame::numericValue(field<QLineEdit>(u"lblOldQty"_s).text()))
+        return refuse(u"变更的数量和原数量相等，不需要变更"_s);
+    core::clsBOrderi line;
+    line.ProdNo = frame::numericValue(field<QLineEdit>(u"txtProdNo"_s).text().trimmed());
+    if (salesrules::clsBusBOrderi().QueryOutQtyProdNo(line) == 1 && wanted < line.OutQty)
+        refuse(u"已经出货数量 大于 新数量， 不合理，请重新输入"_s);
+}
+
+void frmBOrdChange::leaveNewDate()
+{
+    auto &date = field<QLineEdit>(u"txtNewDate"_s);
+    if (date.text().isEmpty())
+        return;
+    const std::optional<QDate> wanted = dateOf(date.text());
+    if (!wanted) {
+        say(u"不是日期格式，请重新输入"_s);
+        date.clear();
+        return;
+    }
+    if (wanted == dateOf(field<QLineEdit>(u"lblOldDate"_s).text())) {
+        say(u"新旧交期不能一样，请重新输入"_s);
+        date.clear();
+    }
+}
+
+void frmBOrdChange::AddClick()
+{
+    shell::ClearForm(form());
+    for (QCheckBox *box : form().findChildren<QCheckBox *>())
+        box->setChecked(false);
+    setMode(WindowMode::Adding);
+    salesrules::clsBusBOrdChange notices;
+    core::clsSItemNo counter;
+    notices.QueryChkitemiNo(counter);
+    const qint16 today = notices.QueryTF();
+    if (counter.No > 0 && today == 1)
+        setText(u"lblUpNo"_s, QString::number(counter.No, 'f', 0).rightJustified(11, u'0'));
+    else if (counter.No > 0 && today > 1)
+        setText(u"lblUpNo"_s, QString::number(counter.No + 1, 'f', 0));
+    if (!counter.FnDate.isZero())
+        setText(u"lblUpDate"_s, counter.FnDate.toText());
+    tvwBOrdChange->setEnabled(false);
+    lockEntries();
+    field(u"txtProdNo"_s).setFocus();
+}
+
+void frmBOrdChange::UpdateClick()
+{
+    if (!cmdBOrdChange->isEnabled()) {
+        say(u"此订单批号已作了订单变更，不可以再修改！"_s);
+        tvwBOrdChange->setFocus();
+        return;
+    }
+    setMode(WindowMode::Modifying);
+    tvwBOrdChange->setEnabled(false);
+    lockEntries();
+}
+
+void frmBOrdChange::NullClick()
+{
+    shell::ClearForm(form());
+    setMode(WindowMode::Viewing);
+    tvwBOrdChange->setEnabled(true);
+    tvwBOrdChange->setFocus();
+    lockEntries();
+    showFirst();
+}
+
+bool frmBOrdChange::CheckNoticeEntry()
+{
+    const auto empty = [this](const QString &name) {
+        return text(name).trimmed().isEmpty();
+    };
+    const std::pair<bool, const char16_t *> refusals[] = {
+        {empty(u"lblUpNo"_s), u"变更单号不能为空！"},
+        {empty(u"txtProdNo"_s), u"订单批号不能为空！"},
+        {ticked(u"chkQtyUp"_s) && empty(u"txtNewQty"_s), u"新订单数量不能为空，请输入！"},
+        {ticked(u"ChkBackQty"_s) && empty(u"txtBackQty"_s), u"新备品数量不能为空，请输入！"},
+        {ticked(u"chkDateUp"_s) && empty(u"txtNewDate"_s), u"新日期不能为空，请输入！"},
+        {ticked(u"chkOther"_s) && empty(u"txtOther"_s), u"其它 这栏不能为空，请输入！"},
+        {!ticked(u"chkQtyUp"_s) && !ticked(u"ChkBackQty"_s) && !ticked(u"chkDateUp"_s) &&
+             !ticked(u"chkOther"_s) && !ticked(u"chkCancel"_s),
+         u"对此订单没有作任何的变更，不可以保存！"}};
+    for (auto [refused, message] : refusals) {
+        if (refused) {
+            say(QString::fromUtf16(message));
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmBOrdChange::SaveClick()
+{
+    if (!CheckNoticeEntry())
+        return;
+    const bool adding = windowMode() == WindowMode::Adding;
+    if (adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_bordchange"_s, u"F_UpNo"_s);
+        if (frame::numericValue(text(u"lblUpNo"_s).trimmed()) <= highest) {
+            const QString next = QString::number(highest + 1, 'f', 0);
+            setText(u"lblUpNo"_s, next);
+            qe::ui::msgBox(u"系统生成的变更单号已经存在，系统重新生成为"_s + next,
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+        }
+    }
+    const bool newDate = ticked(u"chkDateUp"_s);
+    if (newDate && !dateOf(text(u"txtNewDate"_s))) {
+        say(u"您输入的日期格式不正确，请重新输入！"_s);
+        setText(u"txtNewDate"_s, {});
+        return;
+    }
+    core::clsBOrdChange notice;
+    fields().read(notice);
+    notice.OldQty = frame::numericValue(text(u"lblOldQty"_s));
+    notice.OldBkQty = frame::numericValue(text(u"lblBackQty"_s));
+    if (!newDate) {
+        notice.DateUp = 0;
+        notice.NewDate = {};
+    }
+    notice.Tabler = shell::Session::current().loginName;
+    qe::OleDate::fromText(m_serverNow, &notice.TableTime);
+    notice.Flags = 0;
+    salesrules::clsBusBOrdChange notices;
+    if ((adding ? notices.AddRecord(notice) : notices.UpdateRecord(notice)) != 1)
+        return;
+    setMode(WindowMode::Viewing);
+    tvwBOrdChange->setEnabled(true);
+    if (adding)
+        LoadMonthTree();
+    tvwBOrdChange->setFocus();
+    lockEntries();
+    showFirst();
+    form().findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(0);
+}
+
+void frmBOrdChange::DeleteClick()
+{
+    if (!cmdBOrdChange->isEnabled()) {
+        say(u"此订单批号已作了订单变更，不可以再删除！"_s);
+        tvwBOrdChange->setFocus();
+        return;
+    }
+    const QString number = text(u"lblUpNo"_s);
+    if (number.isEmpty())
+        return say(u"请选择需要删除的记录"_s);
+    if (qe::ui::msgBox(u"警告！您确实需要删除变更单号为 "_s + number + u"的记录吗？"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    core::clsBOrdChange notice;
+    notice.UpNo = frame::numericValue(number.trimmed());
+    if (salesrules::clsBusBOrdChange().DeleteRecord(notice) != 1)
+        return;
+    shell::ClearForm(form());
+    LoadMonthTree();
+    if (tvwBOrdChange->nodeCount() > 1) {
+        tvwBOrdChange->selectNode(tvwBOrdChange->node(tvwBOrdChange->nodeCount()));
+        ShowNotice();
+    } else {
+        tvwBOrdChange->selectNode(tvwBOrdChange->node(1));
+    }
+    refreshCommands();
+}
+
+void frmBOrdChange::apply()
+{
+    const QString number = text(u"lblUpNo"_s);
+    if (number.isEmpty())
+        return;
+    if (windowMode() != WindowMode::Viewing)
+        return say(u"在修改或增加状态时不能生效变更，请操作完毕后再转入"_s);
+    if (!m_approveRight)
+        return say(u"您没有权限生效变更！"_s);
+    const QString batchText = text(u"txtProdNo"_s);
+    if (qe::ui::msgBox(u"您确实需要生效订单批号为 "_s + batchText + u" 变更吗?"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    const auto number0 = [this](const QString &name) {
+        return frame::numericValue(text(name).trimmed());
+    };
+    core::clsBOrdChange notice;
+    notice.UpNo = frame::numericValue(number);
+    notice.ProdNo = number0(u"txtProdNo"_s);
+    notice.NewQty =
+        number0(u"txtNewQty"_s) != 0 ? number0(u"txtNewQty"_s) : number0(u"lblOldQty"_s);
+    const QString newDate = text(u"txtNewDate"_s);
+    const std::optional<QDate> date =
+        dateOf(newDate.isEmpty() ? text(u"lblOldDate"_s) : newDate);
+    if (!date)
+        throw std::runtime_error(QStringLiteral("类型不匹配").toStdString());
+    notice.NewDate = qe::OleDate::fromDate(*date);
+    notice.NewBkQty =
+        number0(u"txtBackQty"_s) != 0 ? number0(u"txtBackQty"_s) : number0(u"lblBackQty"_s);
+    core::clsBOrderi line;
+    line.ProdNo = notice.ProdNo;
+    salesrules::clsBusBOrderi().QueryByProdNo(line);
+    const qint16 status = ticked(u"chkCancel"_s)                          ? 2
+                          : notice.NewQty + notice.NewBkQty > line.OutQty ? 0
+                                                                          : 1;
+    // The batch's rows and the order's amounts, whole or not at all.
+    const qint16 applied = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const qint16 result = salesrules::clsBusBOrdChange().UpdateBOrderiRecord(
+            notice, notice.ProdNo, shell::Session::current().loginName, status, 0);
+        if (result == 1 && line.OrderNo != 0 &&
+            salesrules::clsBusBOrderi().UpdateFCorLC(line.OrderNo) != 1)
+            return 0;
+        return result;
+    });
+    if (applied == 1) {
+        cmdBOrdChange->setEnabled(false);
+        field(u"chkCancel"_s).setEnabled(false);
+    }
+}
+
+} // namespace salesapp

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/frame/FormWindow.h"
+
+class QPushButton;
+
+namespace qe::widgets {
+class NodeTree;
+}
+
+namespace salesapp {
+
+// "销售—订单变更通知单": a change of one order batch (its quantity, spare quantity, delivery
+// date, a cancellation or another change) with the departments' replies. The notices of the
+// last twelve months in a tree; a stored notice is made effective by "生效变更", which rewrites
+// the batch's order line, order review and order requirement rows and is never taken back.
+class frmBOrdChange : public frame::FormWindow {
+    Q_OBJECT
+public:
+    explicit frmBOrdChange(QWidget *parent = nullptr);
+
+    qe::widgets::NodeTree &tree() const { return *tvwBOrdChange; }
+    // Shows the notice of the tree's selected node.
+    void TreeviewClick();
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+
+protected:
+    void Form_Load() override;
+    bool showsRecord() const override;
+
+private:
+    void LoadMonthTree();
+    void ShowNotice();
+    void showFirst();
+    void batchChanged();
+    void leaveBatch();
+    void leaveNewQty();
+    void leaveNewDate();
+    void cancelTicked();
+    void lockEntries();
+    bool CheckNoticeEntry();
+    void apply();
+    bool ticked(const QString &name) const;
+    QString text(const QString &name) const;
+    void setText(const QString &name, const QString &text);
+
+    qe::widgets::NodeTree *tvwBOrdChange;
+    QPushButton *cmdBOrdChange;
+    QString m_serverNow;
+    bool m_approveRight = false;
+};
+
+} // namespace salesapp

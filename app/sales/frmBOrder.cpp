@@ -1,0 +1,1181 @@
+#include "frmBOrder.h"
+
+#include "SalesLists.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "frmQueryBCust.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DocumentNumbers.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/CodeNameCombo.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/planning/clsBusPOrderChk.h"
+#include "rules/sales/Customers.h"
+#include "rules/sales/clsBusBOrderh.h"
+#include "rules/sales/clsBusBOrderi.h"
+#include "rules/suite/InventoryRules.h"
+#include "rules/suite/PriceRoutingRules.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/clsBusSCurrency.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cmath>
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::HeaderField;
+using frame::WindowMode;
+using qe::widgets::GridCellType;
+using toolbar::Command;
+
+namespace {
+
+// The line grid's columns.
+enum Col {
+    Item = 1,
+    ItemButton,
+    Name,
+    Desc,
+    Unit,
+    CustItem,
+    Qty,
+    Spare,
+    Price,
+    PriceButton,
+    Currency,
+    Discount,
+    FcTotal,
+    Rate,
+    TaxSort,
+    Tax,
+    LcTotal,
+    Deliver,
+    OutDate,
+    ProdNo,
+    InDate,
+    InQty,
+    OutQty,
+    Status,
+    Changed,
+    SendMode,
+    Package,
+    Project,
+    CustOrder,
+    Remark,
+    Gross,
+    TrgType,
+    TrgCode,
+    TrgLine,
+    BaseType,
+    BaseCode,
+    BaseLine
+};
+
+const QString OrderNoField = u"txtOrderNo"_s;
+const QString CustNoField = u"txtCustNo"_s;
+const QString Other = u"其他资料"_s;
+const QStringList Statuses = {u"跟进"_s, u"结案"_s, u"取消"_s};
+
+frame::ColumnBinding text(const QString &property, const QString &header, double width = 10.5)
+{
+    return column(property, header, width);
+}
+
+frame::ColumnBinding shown(const QString &property, const QString &header, double width = 10.5)
+{
+    return column(property, header, width).locked();
+}
+
+frame::ColumnBinding hidden(const QString &property, const QString &header)
+{
+    frame::ColumnBinding c = shown(property, header);
+    c.design.hidden = true;
+    return c;
+}
+
+frame::ColumnBinding list(const QString &property, const QString &header, double width = 10.5)
+{
+    return column(property, header, width).type(GridCellType::ComboBox);
+}
+
+frame::ColumnBinding number(const QString &property, const QString &header, double width)
+{
+    return text(property, header, width).check(Check::numeric(u"只能输入数字"_s));
+}
+
+frame::DocumentDeclaration orderWindow()
+{
+    frame::ColumnBinding discount =
+        column(u"DisPerRow"_s, u"折扣"_s, 4.75).type(GridCellType::Float);
+    discount.design.format.minimum = 0;
+    discount.design.format.maximum = 100;
+    frame::ColumnBinding deliver =
+        column(u"DeliverDate"_s, u"预交日期"_s, 8.5).type(GridCellType::Date);
+    frame::ColumnBinding status = list({}, u"状态"_s, 7.37);
+    status.design.format.items = Statuses;
+    const auto field = [](const QString &name, const QString &label, int row, int col,
+                          const QString &property) {
+        return frame::textField(name, label, row, col, property);
+    };
+    return {
+        .window = {.formName = u"frmBOrder"_s,
+                   .caption = u"销售—销售订单"_s,
+                   .logCode = u"Bap006"_s,
+                   .loadsGridLayouts = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"销售订单"_s,
+        .rootText = u"最近12个月所有销售订单"_s,
+        .monthText = u"%1-%2月份销售订单"_s,
+        .linesPage = u"销售订单明细"_s,
+        .treeName = u"tvwBOrder"_s,
+        .gridName = u"gridBOrder"_s,
+        .toolbarName = u"tlbBOrder"_s,
+        // The customer first: a display then shows the order's own values over its defaults.
+        .fields =
+            {field(CustNoField, u"客户代号"_s, 0, 0, u"CustNo"_s),
+             field(OrderNoField, u"销售单号"_s, 0, 1, u"OrderNo"_s).fixed(),
+             field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s).fixed(),
+             field(u"txtOrderDate"_s, u"接单日期"_s, 1, 1, u"OrderDate"_s).fixed(),
+             field(u"txtcorderno"_s, u"客户订单号"_s, 2, 0, u"COrderNo"_s),
+             field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
+             field(u"CboOrderType"_s, u"订单类型"_s, 3, 0, u"OrderType"_s)
+                 .as(HeaderField::Kind::Choice),
+             field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
+             field(u"cboCurrency"_s, u"币别"_s, 0, 0, u"F_Currency"_s)
+                 .as(HeaderField::Kind::Choice)
+                 .on(Other),
+             field(u"txtAttn"_s, u"联系人"_s, 0, 1, u"Attn"_s).on(Other),
+             field(u"cboDelivery"_s, u"交货条件"_s, 0, 2, u"Delivery"_s)
+                 .as(HeaderField::Kind::Choice)
+                 .on(Other),
+             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 1, 0, u"TotalBefore"_s).fixed().on(Other),
+             field(u"cboSalerID"_s, u"业务员"_s, 1, 1, u"SalerID"_s)
+                 .as(HeaderField::Kind::CodeList)
+                 .on(Other),
+             field(u"cboPackage"_s, u"包装"_s, 1, 2, u"Package"_s)
+                 .as(HeaderField::Kind::Choice)
+                 .on(Other),
+             field(u"txtDisCount"_s, u"折扣"_s, 2, 0, u"DisCount"_s).on(Other),
+             field(u"cmdIncoMode"_s, u"收款方式"_s, 2, 1, u"IncoMode"_s)
+                 .as(HeaderField::Kind::Choice)
+                 .on(Other),
+             field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).on(Other),
+             field(u"txtgreight"_s, u"运费"_s, 3, 0, u"Greight"_s).on(Other),
+             field(u"txtPayDay"_s, u"（天）"_s, 3, 2, u"PayDay"_s).on(Other),
+             field(u"txtTax"_s, u"税收"_s, 4, 0, u"Tax"_s).fixed().on(Other),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
+             field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0, u"Total"_s).fixed().on(Other),
+             field(u"txtDeliverAddr"_s, u"送货地址"_s, 6, 0, u"DeliverAddr"_s)
+                 .as(HeaderField::Kind::List)
+                 .on(Other),
+             field(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(Other)},
+        .columns = {text(u"ItemNo"_s, u"产品编号"_s, 13.37),
+                    frame::buttonColumn(1.75),
+                    text(u"ItemName"_s, u"品名"_s, 12),
+                    shown({}, u"规格"_s, 18),
+                    shown({}, u"单位"_s, 4.25),
+                    text(u"CustItemNo"_s, u"客户料号"_s),
+                    number(u"OrdQty"_s, u"订单数量"_s, 12),
+                    text(u"BkQty"_s, u"备品数量"_s, 7.37),
+                    number(u"Price"_s, u"单价"_s, 9.62),
+                    frame::buttonColumn(2.25),
+                    list(u"F_Currency"_s, u"币别"_s, 5.37),
+                    discount,
+                    text(u"FcTotal"_s, u"FC总计"_s, 10.37),
+                    number(u"Rate"_s, u"汇率"_s, 4.37),
+                    list(u"TaxSort"_s, u"税项"_s, 5.25),
+                    number(u"Tax"_s, u"税率"_s, 4.62),
+                    text(u"LcTotal"_s, u"LC总计"_s, 9.37),
+                    deliver,
+                    shown(u"OutDate"_s, u"最后日期"_s, 8.25),
+                    shown(u"ProdNo"_s, u"订单批号"_s, 10.12),
+                    shown(u"InDate"_s, u"入库日期"_s, 7.62),
+                    shown(u"InQty"_s, u"入库数量"_s, 8.62),
+                    shown(u"OutQty"_s, u"已交数量"_s, 7.12),
+                    status,
+                    shown({}, u"变更状态"_s, 8.87),
+                    list(u"SendMode"_s, u"送货方式"_s),
+                    list(u"Package"_s, u"包装方式"_s),
+                    text(u"PrjCode"_s, u"项目代码"_s),
+                    text(u"CustOrderNo"_s, u"客户单号"_s),
+                    text(u"Remark"_s, u"备注"_s, 20.62),
+                    hidden(u"ItemGross"_s, u"物料成本"_s),
+                    hidden(u"TrgType"_s, u"目标单据类型"_s),
+                    hidden(u"TrgCode"_s, u"目标凭证代码"_s),
+                    hidden(u"TrgLine"_s, u"目标凭证行"_s),
+                    hidden(u"BaseType"_s, u"基本凭证类型"_s),
+                    hidden(u"BaseCode"_s, u"基本凭证代码"_s),
+                    hidden(u"BaseLine"_s, u"基本凭证行"_s)},
+        .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
+                        {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
+        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .enterMovesFields = false,
+        .rereadsRights = true,
+        .printWindow = u"FrmQueryBOrder1"_s,
+        .signOff = frame::SignOffDeclaration{
+            .numberField = OrderNoField,
+            .noLinesToCheck = u"没有明细，还不能审核"_s,
+            .approveTransferred = u"已经转入订单审核表，不能取消"_s,
+            .approvesWhileEditing = true,
+            .modify = {u"此订单已经单审核不可以进行修改操作！"_s,
+                       u"此订单已经核准不可以进行修改操作！"_s,
+                       u"此订单已经转入订单审核表不可以进行修改！"_s},
+            .remove = {u"此订单已经审核不可以进行删除操作！"_s,
+                       u"此订单已经核准不可以进行删除操作！"_s,
+                       u"此订单已经转入订单审核表不可以进行删除操作！"_s},
+            .writeCheck =
+                [](const QString &user, double number) {
+                    salesrules::clsBusBOrderh().UpdateChecke(user, number);
+                },
+            .writeApproval =
+                [](const QString &user, double number) {
+                    salesrules::clsBusBOrderh().UpdateApprove(user, number);
+                },
+            .transfer =
+                frame::TransferDeclaration{
+                    .caption = u"转入订单审核表（&O）"_s,
+                    .noLines = u"此销售订单没有明细，不能转入订单审核表！"_s,
+                    .noNumber = u"请选择需要转入订单审核表的销售订单！"_s,
+                    .noRight = u"您没有将此销售订单转入订单审核表的权限！"_s,
+                    .notSigned = u"此订单还没有经过审核或核准，不可以转入订单审核表！"_s,
+                    .question = u"您确实需要将本销售订单转入订单审核表吗？"_s}},
+    };
+}
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// Rounds to two decimals, a half to the even digit, as the line amounts show.
+double money(double value)
+{
+    const double scaled = value * 100;
+    const double nearest = std::nearbyint(scaled);
+    return nearest / 100;
+}
+
+// A date typed in the header: yyyy-MM-dd or the forms the date field takes.
+std::optional<QDate> typedDate(const QString &text)
+{
+    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
+        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
+            return d;
+    return std::nullopt;
+}
+
+} // namespace
+
+// The order as the save writes it.
+struct OrderToSave {
+    core::clsBOrderh header;
+    QList<core::clsBOrderi> lines;
+};
+
+frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
+{
+    // As designed, and without the two commands it never offers, so the window fits beside
+    // the navigator.
+    tree().setMinimumWidth(174);
+    bar().setCommandShown(Command::Refresh, false);
+    bar().setCommandShown(Command::Query, false);
+    // The customer finder's button stands at the end of the customer box.
+    auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
+    QAction *finder = number->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                        QLineEdit::TrailingPosition);
+    finder->setObjectName(u"cmdQueryBCust"_s);
+    finder->setToolTip(u"查询—客户代号"_s);
+    handle(finder, &QAction::triggered, [this](bool) {
+        if (windowMode() == WindowMode::Adding)
+            queryCustomer();
+    });
+    handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
+    handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,
+           [this](int) { currencyChosen(); });
+    handle(qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), &QComboBox::activated,
+           [this](int) { termsChosen(); });
+    handle(qobject_cast<QLineEdit *>(field(u"txtPayDay"_s)), &QLineEdit::textChanged,
+           [this](const QString &days) {
+               if (!days.trimmed().isEmpty() && !frame::isNumeric(days.trimmed())) {
+                   setFieldText(u"txtPayDay"_s, {});
+                   say(u"只能输入数字，请重新输入！"_s);
+               }
+           });
+    for (const QString &name : {u"txtDisCount"_s, u"txtgreight"_s})
+        handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
+               [this](const QString &) { recalcHeaderTotal(); });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { gridChange(col, row); });
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int) {
+        if (windowMode() == WindowMode::Viewing)
+            m_selSource = u"2"_s;
+    });
+}
+
+QString frmBOrder::shownDocumentNumber() const
+{
+    return fieldText(OrderNoField);
+}
+
+void frmBOrder::Form_Load()
+{
+    limitToTables(u"T_BOrderh"_s, core::clsBOrderh::staticType(), u"T_BOrderi"_s,
+                  core::clsBOrderi::staticType());
+    grid().setColumnList(Package, packings());
+    grid().setColumnList(SendMode, sendModes());
+    grid().setColumnList(Currency, currencyCodes());
+    grid().setColumnList(TaxSort, taxGroupCodes());
+    grid().setColumnList(Status, Statuses);
+    for (int col = Gross; col <= BaseLine; ++col)
+        grid().setColHidden(col, true);
+    auto *currencies = qobject_cast<QComboBox *>(field(u"cboCurrency"_s));
+    currencies->addItems(currencyCodes());
+    fillSendModes(*qobject_cast<QComboBox *>(field(u"cboDelivery"_s)));
+    QList<suite::clsOctg> terms;
+    suiterules::clsBusOctg().QueryAll(terms);
+    for (const suite::clsOctg &t : std::as_const(terms))
+        qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s))->addItem(t.GroupCode);
+    fillPackings(*qobject_cast<QComboBox *>(field(u"cboPackage"_s)));
+    fillSalesmen(*qobject_cast<QComboBox *>(field(u"cboSalerID"_s)));
+    fillOrderTypes(*qobject_cast<QComboBox *>(field(u"CboOrderType"_s)));
+    shell::ClearForm(*this);
+    setMode(WindowMode::Viewing);
+    LoadMonthTree();
+    selectNewest();
+}
+
+void frmBOrder::LoadMonthTree()
+{
+    if (!tree().isEnabled())
+        return;
+    salesrules::clsBusBOrderh orders;
+    m_serverNow = orders.ServerDate();
+    const QString user = shell::Session::current().userId;
+    QList<core::clsBOrderh> months;
+    orders.QueryMonthDate(months, user);
+    QStringList keys;
+    for (const core::clsBOrderh &m : std::as_const(months))
+        keys.append(m.OrderDate.toText().left(7).remove(u'-'));
+    loadMonthTree(keys, [&](const QString &month) {
+        QList<core::clsBOrderh> items;
+        const QString dashed = month.left(4) + u'-' + month.mid(4, 2);
+        orders.QueryAllRecordPre(items, dashed, user);
+        QStringList numbers;
+        for (const core::clsBOrderh &o : std::as_const(items))
+            if (o.OrderDate.toText().startsWith(dashed))
+                numbers.append(digits(o.OrderNo));
+        return numbers;
+    });
+}
+
+void frmBOrder::selectNewest()
+{
+    if (treeIsEmpty()) {
+        tree().selectNode(tree().node(1));
+        grid().setMaxRows(0);
+        refreshCommands(false);
+        // No order to modify or delete.
+        commands().set(Command::Update, frame::CommandState::Off);
+        commands().set(Command::Delete, frame::CommandState::Off);
+        return;
+    }
+    tree().selectNode(tree().node(3));
+    tvwView();
+    refreshCommands(true);
+}
+
+void frmBOrder::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (!node || node->text(0).trimmed().endsWith(u"订单"_s))
+        return;
+    grid().setMaxRows(0);
+    tvwView();
+}
+
+void frmBOrder::tvwView()
+{
+    m_selSource = u"1"_s;
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (!node || node == tree().node(1))
+        return;
+    core::clsBOrderh order;
+    order.OrderNo = frame::numericValue(node->text(0));
+    salesrules::clsBusBOrderh().QueryOrderNoRecord(order);
+    header().show(order);
+    setFieldText(OrderNoField, digits(order.OrderNo));
+    if (order.IncoMode.trimmed().isEmpty())
+        qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s))->setCurrentIndex(-1);
+    showSignOff(order.Tabler, order.Checker, order.Approve, order.Flags == 1);
+    setFieldText(u"txtDeliverAddr"_s, order.DeliverAddr);
+    setFieldText(u"cboSalerID"_s, order.SalerID);
+    ShowOrderLines();
+}
+
+void frmBOrder::ShowOrderLines()
+{
+    QList<core::clsBOrderi> stored;
+    salesrules::clsBusBOrderi().QueryAllRecord(stored,
+                                               frame::numericValue(fieldText(OrderNoField)));
+    showLines(stored);
+    m_oldRows = int(stored.size());
+    for (int row = 1; row <= m_oldRows; ++row) {
+        const core::clsBOrderi &line = stored[row - 1];
+        grid().setText(row, Currency, line.F_Currency.trimmed());
+        if (line.ProdNo == 0)
+            grid().setText(row, ProdNo, {});
+        else
+            grid().setText(row, ProdNo, digits(line.ProdNo));
+        if (line.Status >= 0 && line.Status < Statuses.size())
+            grid().setText(row, Status, Statuses[line.Status]);
+        if (line.Flags == 0 || line.Flags == 1)
+            grid().setText(row, Changed, line.Flags == 1 ? u"已变更"_s : u"未变更"_s);
+        gridChange(Item, row);
+    }
+}
+
+// ---- the customer and the header
+
+void frmBOrder::customerChanged()
+{
+    grid().setMaxRows(0);
+    if (fieldText(CustNoField).trimmed().isEmpty())
+        setFieldText(u"lblCustName"_s, {});
+    FillCustomerFields();
+    ApplyCustomerDefaults();
+}
+
+void frmBOrder::FillCustomerFields()
+{
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+        grid().setMaxRows(0);
+        for (const QString &name : {u"lblCustName"_s, u"txtPayMonth"_s, u"txtPayDay"_s,
+                                    u"txtAttn"_s, u"txtDeliverAddr"_s})
+            setFieldText(name, {});
+        for (const QString &name : {u"cboPackage"_s, u"cboSalerID"_s, u"cmdIncoMode"_s,
+                                    u"cboCurrency"_s, u"cboDelivery"_s})
+            qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+        m_custCurrency.clear();
+        m_custTaxCode.clear();
+        m_custRate = 0;
+        m_custTaxRate = 0;
+        return;
+    }
+    if (windowMode() == WindowMode::Adding && customer.Status != 1) {
+        say(u"该客户不在交易状态，请检查"_s);
+        setFieldText(CustNoField, {});
+        setFieldText(u"lblCustName"_s, {});
+        return;
+    }
+    const auto select = [this](const QString &name, const QString &text) {
+        auto *list = qobject_cast<QComboBox *>(field(name));
+        if (const int at = qe::widgets::CodeNameCombo::findExact(*list, text); at >= 0)
+            list->setCurrentIndex(at);
+    };
+    if (customer.PayMode.trimmed().isEmpty())
+        qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s))->setCurrentIndex(-1);
+    setFieldText(u"lblCustName"_s, customer.CustName);
+    select(u"cboCurrency"_s, customer.CurrencyID);
+    setFieldText(u"txtAttn"_s, customer.Linkman_1st);
+    setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
+    select(u"cboDelivery"_s, customer.SendMode);
+    select(u"cboPackage"_s, customer.Packpage);
+    m_custTaxCode = customer.VatGroupCode;
+    suite::clsOvtg tax;
+    tax.Code = m_custTaxCode;
+    suiterules::clsBusOvtg().QueryByID(tax);
+    m_custTaxRate = tax.Rate;
+    auto *addresses = qobject_cast<QComboBox *>(field(u"txtDeliverAddr"_s));
+    addresses->clear();
+    addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
+    addresses->setCurrentIndex(0);
+}
+
+void frmBOrder::ApplyCustomerDefaults()
+{
+    if (fieldText(CustNoField).trimmed().isEmpty())
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    salesrules::clsBusBCustom().queryBCuctom(customer);
+    if (customer.PayMode.isEmpty())
+        return;
+    const auto select = [this](const QString &name, const QString &text) {
+        auto *list = qobject_cast<QComboBox *>(field(name));
+        list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, text));
+    };
+    select(u"cmdIncoMode"_s, customer.PayMode);
+    setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
+    select(u"cboPackage"_s, customer.Packpage);
+    setFieldText(u"cboSalerID"_s, customer.SalerID);
+    m_custPrjCode = customer.ProjectCode;
+    setFieldText(u"txtAttn"_s, customer.Linkman_1st);
+    select(u"cboDelivery"_s, customer.SendMode);
+    m_custCurrency = customer.CurrencyID;
+    core::clsSCurrency currency;
+    currency.CurrencyID = m_custCurrency;
+    sysrules::clsBusSCurrency().QueryByID(currency);
+    select(u"cboCurrency"_s, currency.CurrencyID);
+    m_custRate = currency.CurrencyExchangeRate;
+    m_custTaxCode = customer.VatGroupCode;
+    suite::clsOvtg tax;
+    tax.Code = m_custTaxCode;
+    suiterules::clsBusOvtg().QueryByID(tax);
+    m_custTaxRate = tax.Rate;
+}
+
+void frmBOrder::leaveCustomer()
+{
+    if (windowMode() == WindowMode::Viewing)
+        return;
+    const QString number = fieldText(CustNoField).trimmed();
+    if (number.isEmpty())
+        setFieldText(u"lblCustName"_s, {});
+    FillCustomerFields();
+    ApplyCustomerDefaults();
+    if (!number.isEmpty() && fieldText(u"lblCustName"_s).trimmed().isEmpty()) {
+        setFieldText(CustNoField, {});
+        say(u"你输入的客户代码错误或者为空，请输入"_s);
+    }
+}
+
+void frmBOrder::currencyChosen()
+{
+    m_custCurrency = fieldText(u"cboCurrency"_s);
+    core::clsSCurrency currency;
+    currency.CurrencyID = m_custCurrency;
+    sysrules::clsBusSCurrency().QueryByID(currency);
+    m_custRate = currency.CurrencyExchangeRate;
+}
+
+void frmBOrder::termsChosen()
+{
+    const QString code = fieldText(u"cmdIncoMode"_s).trimmed();
+    if (code.isEmpty())
+        return;
+    suite::clsOctg term;
+    term.GroupCode = code;
+    suiterules::clsBusOctg().QueryByID(term);
+    setFieldText(u"txtPayMonth"_s, QString::number(term.ExtraMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(term.ExtraDays));
+}
+
+void frmBOrder::recalcHeaderTotal()
+{
+    const auto value = [this](const QString &name) { return frame::numericValue(fieldText(name)); };
+    setFieldText(u"txtTotal"_s,
+                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
+                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
+}
+
+void frmBOrder::queryCustomer()
+{
+    auto *finder =
+        qobject_cast<frmQueryBCust *>(shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
+    if (!finder)
+        return;
+    finder->FillCustNo(*qobject_cast<QLineEdit *>(field(CustNoField)));
+    finder->showModalFor(*this);
+}
+
+// ---- the lines
+
+void frmBOrder::gridChange(int col, int row)
+{
+    qe::widgets::Grid &g = grid();
+    g.setActiveCell(row, g.activeCol() > 0 ? g.activeCol() : col);
+    if (col == Item)
+        itemRule(row);
+    if (col == CustItem)
+        customerItemRule(row);
+    if (col == Deliver) {
+        if (g.text(row, Item).trimmed().isEmpty())
+            say(u"物料编号不能为空，请填写完整"_s);
+        if (CheckItemDateUnique(row))
+            return;
+    }
+    if (col == Currency) {
+        QList<core::clsSCurrency> currencies;
+        sysrules::clsBusSCurrency().QueryALL(currencies);
+        if (currencies.isEmpty())
+            return;
+        for (const core::clsSCurrency &c : std::as_const(currencies))
+            if (c.CurrencyID.trimmed() == g.text(row, Currency)) {
+                g.setText(row, Rate, plain(c.CurrencyExchangeRate));
+                break;
+            }
+    }
+    if (col == TaxSort) {
+        suite::clsOvtg tax;
+        tax.Code = g.text(row, TaxSort);
+        suiterules::clsBusOvtg().QueryByID(tax);
+        g.setText(row, Tax, plain(tax.Rate));
+        fillDown(TaxSort, Tax);
+    }
+    if (col == Currency)
+        fillDown(Currency, Rate);
+    if ((col == Deliver || col == OutDate) && !dateRule(row, col))
+        return;
+    if (g.operationMode() != qe::widgets::Grid::OperationMode::Normal)
+        return;
+    if (col == SendMode)
+        fillDown(SendMode);
+    if (col == Package)
+        fillDown(Package);
+    RecalcOrderTotals();
+}
+
+void frmBOrder::itemRule(int row)
+{
+    qe::widgets::Grid &g = grid();
+    core::clsEItem item;
+    item.ItemNo = g.text(row, Item).trimmed();
+    const bool entry = windowMode() != WindowMode::Viewing;
+    const auto clear = [&] {
+        for (int col : {int(Item), int(Name), int(Desc), int(Unit)})
+            g.setText(row, col, {});
+    };
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+        return clear();
+    if (entry && item.SellItem != 1) {
+        say(u"该物料已经取消，不能下单"_s);
+        return clear();
+    }
+    if (entry)
+        g.setText(row, Name, item.ItemName);
+    g.setText(row, Desc, item.ItemDesc);
+    g.setText(row, Unit, item.Unit);
+    if (entry) {
+        suite::clsOscn partner;
+        partner.CardCode = fieldText(CustNoField).trimmed();
+        partner.CardType = u"C"_s;
+        partner.ItemCode = item.ItemNo;
+        suiterules::ClsBusOscn().QueryByID(partner);
+        g.setText(row, CustItem, partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
+    }
+    if (frame::numericValue(g.text(row, Qty)) == 0)
+        g.setText(row, Qty, u"1"_s);
+    if (entry)
+        FillLinePrice(row);
+}
+
+void frmBOrder::customerItemRule(int row)
+{
+    suite::clsOscn partner;
+    partner.CardCode = fieldText(CustNoField).trimmed();
+    partner.CardType = u"C"_s;
+    partner.CardItem = grid().text(row, CustItem);
+    suiterules::ClsBusOscn().QueryByCardItem(partner);
+    if (partner.ItemCode.isEmpty())
+        return;
+    grid().setText(row, Item, partner.ItemCode);
+    gridChange(Item, row);
+}
+
+bool frmBOrder::dateRule(int row, int col)
+{
+    qe::widgets::Grid &g = grid();
+    const QString orderDate = fieldText(u"txtOrderDate"_s).trimmed();
+    const QString date = g.text(row, col).trimmed();
+    if (!date.isEmpty() && !typedDate(date)) {
+        say(u"输入日期的格式错误，请检查"_s);
+        g.setText(row, col, {});
+        return false;
+    }
+    const QString written = date.isEmpty() ? QString() : typedDate(date)->toString(u"yyyy-MM-dd"_s);
+    if (!orderDate.isEmpty() && written < orderDate) {
+        say(col == Deliver ? u"预交日期不能小于接单日期"_s : u"最后出货日期不能小于接单日期"_s);
+        g.setText(row, col, {});
+        return false;
+    }
+    if (col == OutDate && written < g.text(row, Deliver).trimmed()) {
+        say(u"最后出货日期不能小于预交日期"_s);
+        g.setText(row, col, {});
+        return false;
+    }
+    return true;
+}
+
+void frmBOrder::FillLinePrice(int row)
+{
+    qe::widgets::Grid &g = grid();
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField);
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
+        m_priceList = customer.PriceList;
+    const std::optional<CustomerPrice> price =
+        customerPrice(g.text(row, Item).trimmed(), fieldText(CustNoField), m_priceList);
+    // A special price of 0 leaves a price already typed.
+    if (price && (price->price != 0 || frame::numericValue(g.text(row, Price)) == 0)) {
+        g.setText(row, Price, plain(price->price));
+        g.setText(row, Currency, price->currency);
+    }
+    if (!g.text(row, Currency).trimmed().isEmpty())
+        if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
+            g.setText(row, Rate, plain(*rate));
+    if (!g.text(row, TaxSort).trimmed().isEmpty()) {
+        suite::clsOvtg tax;
+        tax.Code = g.text(row, TaxSort);
+        tax.Category = u"I"_s;
+        if (suiterules::clsBusOvtg().QueryByID(tax) == 1)
+            g.setText(row, Tax, plain(tax.Rate));
+    }
+}
+
+void frmBOrder::RecalcOrderTotals()
+{
+    qe::widgets::Grid &g = grid();
+    double before = 0;
+    double tax = 0;
+    const auto value = [&](int row, int col) { return frame::numericValue(g.text(row, col)); };
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        const double amount =
+            value(row, Qty) * value(row, Price) * (1 - value(row, Discount) / 100);
+        const double taxRate = value(row, Tax) / 100;
+        if (value(row, Rate) == 0)
+            g.setText(row, Rate, u"1"_s);
+        const double rate = value(row, Rate);
+        g.setText(row, FcTotal, plain(money(amount)));
+        g.setText(row, LcTotal, plain(money(amount * (taxRate + 1) * rate)));
+        before += amount * rate;
+        tax += amount * rate * taxRate;
+    }
+    setFieldText(u"txtTotalBefore"_s, plain(before));
+    setFieldText(u"txtTax"_s, plain(tax));
+    recalcHeaderTotal();
+}
+
+bool frmBOrder::CheckItemDateUnique(int row)
+{
+    if (windowMode() == WindowMode::Viewing)
+        return false;
+    const auto key = [this](int r) {
+        const QString date = grid().text(r, Deliver).trimmed();
+        const std::optional<QDate> day = date.isEmpty() ? std::nullopt : typedDate(date);
+        return grid().text(r, Item).trimmed() + (day ? day->toString(u"yyyy-MM-dd"_s) : date);
+    };
+    const QString own = key(row);
+    for (int other = 1; other <= grid().maxRows(); ++other) {
+        if (other != row && key(other) == own) {
+            say(u"产品编号 + 出货日期 不能重复，请重新输入！"_s);
+            grid().setText(row, Deliver, {});
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmBOrder::fillDown(int keyCol, int secondCol)
+{
+    qe::widgets::Grid &g = grid();
+    const int from = g.activeRow();
+    if (g.maxRows() < 2 || from < 1)
+        return;
+    const QString value = g.text(from, keyCol);
+    const QString second =
+        secondCol ? plain(frame::numericValue(g.text(from, secondCol))) : QString();
+    for (int row = from + 1; row <= g.maxRows(); ++row) {
+        if (!g.text(row, keyCol).isEmpty())
+            continue;
+        g.setText(row, keyCol, value);
+        if (secondCol)
+            g.setText(row, secondCol, second);
+    }
+}
+
+void frmBOrder::addLine()
+{
+    if (fieldText(u"lblCustName"_s).trimmed().isEmpty() ||
+        fieldText(CustNoField).trimmed().isEmpty()) {
+        say(u"请输入客户编码！"_s);
+        field(CustNoField)->setFocus();
+        return;
+    }
+    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s));
+    if (!due) {
+        say(u"请输入交货日期！"_s);
+        field(u"txtDueDate"_s)->setFocus();
+        return;
+    }
+    const QString dueText = due->toString(u"yyyy-MM-dd"_s);
+    setFieldText(u"txtDueDate"_s, dueText);
+    qe::widgets::Grid &g = grid();
+    if (g.maxRows() > 0 && g.text(g.maxRows(), Name).isEmpty()) {
+        say(u"本条记录不能为空，请输入完整！"_s);
+        return;
+    }
+    const int row = g.maxRows() + 1;
+    g.setMaxRows(row);
+    g.setText(row, Qty, u"0"_s);
+    g.setText(row, Currency, m_custCurrency);
+    g.setText(row, Rate, plain(m_custRate));
+    g.setText(row, TaxSort, m_custTaxCode);
+    g.setText(row, Tax, plain(m_custTaxRate));
+    g.setText(row, Deliver, dueText);
+    g.setText(row, SendMode, fieldText(u"cboDelivery"_s));
+    g.setText(row, Package, fieldText(u"cboPackage"_s));
+    g.setText(row, Project, m_custPrjCode);
+    g.setText(row, CustOrder, fieldText(u"txtcorderno"_s));
+    g.setText(row, Status, Statuses[0]);
+    g.setActiveCell(row, Item);
+    g.setFocus();
+}
+
+void frmBOrder::removeLine()
+{
+    qe::widgets::Grid &g = grid();
+    if (g.maxRows() == 0)
+        return;
+    if (g.activeRow() > m_startRows) {
+        g.deleteRow(g.activeRow());
+        return;
+    }
+    say(u"修改状态，不能删除以前的记录，以前的记录只能在预览状态下，选择需要删除的记录，再通过表头的删除按钮删除"_s);
+}
+
+// ---- the toolbar
+
+void frmBOrder::AddClick()
+{
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    setMode(WindowMode::Adding);
+    showSignOff(shell::Session::current().userId, {}, {}, false);
+    salesrules::clsBusBOrderh orders;
+    core::clsSItemNo counter;
+    orders.QueryChkitemiNo(counter);
+    const qint16 today = orders.QueryTF();
+    if (counter.No > 0 && today == 1)
+        setFieldText(OrderNoField, digits(counter.No).rightJustified(11, u'0'));
+    else if (counter.No > 0 && today > 1)
+        setFieldText(OrderNoField, digits(counter.No + 1));
+    if (!counter.FnDate.isZero())
+        setFieldText(u"txtOrderDate"_s, counter.FnDate.toText());
+    m_startRows = 0;
+    field(CustNoField)->setFocus();
+}
+
+void frmBOrder::UpdateClick()
+{
+    setMode(WindowMode::Modifying);
+    qobject_cast<QLineEdit *>(field(CustNoField))->setReadOnly(true);
+    m_startRows = grid().maxRows();
+    m_oldRows = grid().maxRows();
+}
+
+void frmBOrder::NullClick()
+{
+    const bool adding = windowMode() == WindowMode::Adding;
+    if (adding)
+        shell::ClearForm(*this);
+    showSignOff({}, {}, {}, false);
+    setMode(WindowMode::Viewing);
+    tree().setFocus();
+    selectNewest();
+}
+
+bool frmBOrder::CheckOrderHeader()
+{
+    const auto refuse = [this](const QString &name, const QString &message) {
+        say(message);
+        field(name)->setFocus();
+        return false;
+    };
+    if (fieldText(CustNoField).trimmed().isEmpty())
+        return refuse(CustNoField, u"客户代号不能为空，请填写完整！"_s);
+    if (fieldText(u"cboSalerID"_s).trimmed().isEmpty())
+        return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
+    if (fieldText(u"cmdIncoMode"_s).trimmed().isEmpty())
+        return refuse(u"cmdIncoMode"_s, u"收款方式不能为空，请填写完整！"_s);
+    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s}) {
+        const std::optional<QDate> day = typedDate(fieldText(name));
+        setFieldText(name, (day ? *day : QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
+    }
+    if (tablerName().trimmed().isEmpty()) {
+        say(u"制表人不能为空，请填写完整！"_s);
+        return false;
+    }
+    return true;
+}
+
+bool frmBOrder::CheckOrderLines()
+{
+    qe::widgets::Grid &g = grid();
+    const auto refuse = [this](const QString &message) {
+        say(message);
+        return false;
+    };
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        const auto value = [&](int col) { return frame::numericValue(g.text(row, col)); };
+        if (g.text(row, Item).trimmed().isEmpty())
+            return refuse(u"产品编号不能为空！"_s);
+        if (g.text(row, Qty).trimmed().isEmpty())
+            return refuse(u"订单数量不能为空！"_s);
+        if (value(Qty) <= 0)
+            return refuse(u"订单数量不能小于等于0！"_s);
+        const QString spare = g.text(row, Spare).trimmed();
+        if (spare.isEmpty()) {
+            g.setText(row, Spare, u"0"_s);
+        } else if (!frame::isNumeric(spare)) {
+            g.setText(row, Spare, u"0"_s);
+            return refuse(u"输入备品数量类型不正确，请重新输入"_s);
+        } else if (value(Spare) < 0) {
+            g.setText(row, Spare, u"0"_s);
+            return refuse(u"备品数量不能小于0"_s);
+        }
+        if (value(Price) < 0)
+            return refuse(u"单价不能小于0！"_s);
+        if (g.text(row, Currency).trimmed().isEmpty())
+            return refuse(u"币别不能为空，请选择"_s);
+        if (g.text(row, Deliver).trimmed().isEmpty())
+            return refuse(u"预交日期不能为空！"_s);
+        if (value(OutQty) < 0)
+            return refuse(u"已交数量不能小于0！"_s);
+        if (value(Qty) < value(OutQty))
+            return refuse(u"订单数量不能小于已交数量！"_s);
+        if (value(Qty) == value(OutQty) && g.text(row, Status) == Statuses[0])
+            return refuse(u"已经全部出货，不能跟进而是结案！"_s);
+        if (value(Qty) > value(OutQty) && g.text(row, Status) == Statuses[1])
+            return refuse(u"还没有全部出货，不能结案！"_s);
+    }
+    return true;
+}
+
+bool frmBOrder::readOrder(OrderToSave &order)
+{
+    core::clsBOrderh &h = order.header;
+    header().read(h);
+    const auto trimmed = [this](const QString &name) { return fieldText(name).trimmed(); };
+    h.OrderNo = frame::numericValue(trimmed(OrderNoField));
+    h.CustNo = trimmed(CustNoField);
+    h.CustName = trimmed(u"lblCustName"_s);
+    h.COrderNo = trimmed(u"txtcorderno"_s);
+    h.OrderType = trimmed(u"CboOrderType"_s);
+    h.Package = trimmed(u"cboPackage"_s);
+    h.IncoMode = trimmed(u"cmdIncoMode"_s);
+    h.PayMonth = qint16(std::nearbyint(frame::numericValue(trimmed(u"txtPayMonth"_s))));
+    h.PayDay = qint16(std::nearbyint(frame::numericValue(trimmed(u"txtPayDay"_s))));
+    h.DeliverAddr = trimmed(u"txtDeliverAddr"_s);
+    h.Comments = trimmed(u"txtComments"_s);
+    h.Total = h.TotalBefore * (1 - h.DisCount / 100) + h.Greight + h.Tax;
+    h.Flags = 0;
+    h.DocType.clear();
+    h.jrnlMemo.clear();
+    h.UpdataUser.clear();
+    if (windowMode() == WindowMode::Adding) {
+        h.Tabler = shell::Session::current().userId;
+        qe::OleDate::fromText(m_serverNow, &h.TableTime);
+        h.Checker.clear();
+        h.Approve.clear();
+    }
+    qe::widgets::Grid &g = grid();
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        core::clsBOrderi line;
+        lines().readRow(row, line);
+        line.OrderNo = h.OrderNo;
+        line.No = QString::number(row);
+        line.Status = g.text(row, Status) == Statuses[1] ? 1 : 0;
+        const bool kept = windowMode() == WindowMode::Modifying && row <= m_oldRows;
+        if (windowMode() == WindowMode::Modifying) {
+            line.FcTotal = line.OrdQty * line.Price * (1 - line.DisPerRow / 100);
+            line.LcTotal = line.FcTotal * line.Rate * (1 + line.Tax / 100);
+        }
+        if (!kept) {
+            line.ProdNo = 0;
+            line.InQty = 0;
+            line.OutQty = 0;
+            line.Flags = 0;
+        }
+        order.lines.append(line);
+    }
+    return true;
+}
+
+void frmBOrder::SaveClick()
+{
+    RecalcOrderTotals();
+    if (!CheckOrderHeader())
+        return;
+    if (isTransferred())
+        return say(u"已经转入订单审核表，不可以修改保存。"_s);
+    if (grid().maxRows() == 0)
+        return say(u"没有明细，不能保存。"_s);
+    if (!CheckOrderLines())
+        return;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        if (CheckItemDateUnique(row))
+            return;
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    if (salesrules::clsBusBCustom().QueryBCustNo(customer) == 0) {
+        setFieldText(CustNoField, {});
+        setFieldText(u"lblCustName"_s, {});
+        return say(u"没有您输入的客户编号"_s);
+    }
+    const bool adding = windowMode() == WindowMode::Adding;
+    if (adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_borderh"_s, u"F_OrderNo"_s);
+        if (frame::numericValue(fieldText(OrderNoField).trimmed()) <= highest) {
+            setFieldText(OrderNoField, digits(highest + 1));
+            qe::ui::msgBox(u"系统生成的订单号码已经存在，系统重新生成为"_s + digits(highest + 1),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+        }
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            if (grid().text(row, Status) == Statuses[1] ||
+                grid().text(row, Status) == Statuses[2]) {
+                grid().setText(row, Status, Statuses[0]);
+                return say(u"状态错误，不能是结案或取消"_s);
+            }
+        }
+    }
+    OrderToSave order;
+    readOrder(order);
+    // The header, its counter, its lines and their stock cost, whole or not at all.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        salesrules::clsBusBOrderi lineRules;
+        const qint16 written = adding ? salesrules::clsBusBOrderh().AddRecord(order.header)
+                                      : salesrules::clsBusBOrderh().UpdateRecord(order.header);
+        if (written != 1)
+            return written;
+        for (int row = 0; row < order.lines.size(); ++row) {
+            core::clsBOrderi &line = order.lines[row];
+            if (!adding && row < m_oldRows) {
+                if (lineRules.UpdateRecord(line) != 1)
+                    return 0;
+            } else {
+                lineRules.AddBOrderi(line);
+            }
+        }
+        CaptureStockCost();
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    setMode(WindowMode::Viewing);
+    LoadMonthTree();
+    if (!selectDocumentNode(digits(order.header.OrderNo)))
+        tree().selectNode(tree().node(3));
+    tree().setFocus();
+    tvwView();
+    refreshCommands(true);
+}
+
+void frmBOrder::CaptureStockCost()
+{
+    QStringList items;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        items.append(grid().text(row, Item));
+    captureStockCost(suitestore::CostedLines::SalesOrder,
+                     frame::numericValue(fieldText(OrderNoField).trimmed()), items);
+}
+
+void frmBOrder::DeleteClick()
+{
+    const QString number = fieldText(OrderNoField);
+    if (number.isEmpty())
+        return say(u"请选择需要删除的记录"_s);
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (m_selSource == u"1"_s && node && node->text(0) == number) {
+        if (qe::ui::msgBox(u"警告! 您确实需要删除销售单号为 "_s + node->text(0).trimmed() +
+                               u" 的记录吗？本单号下的所有明细也将全部删除"_s,
+                           qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                           u"QuennickERP"_s) != qe::ui::Answer::Ok)
+            return;
+        core::clsBOrderh order;
+        order.OrderNo = frame::numericValue(number);
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            salesrules::clsBusBOrderh().DeleteRecord(order);
+            return salesrules::clsBusBOrderi().DeleteAllRecorder(order.OrderNo) == 1 ? 1 : 0;
+        });
+        LoadMonthTree();
+        tree().setFocus();
+        shell::ClearForm(*this);
+        showSignOff({}, {}, {}, false);
+        selectNewest();
+        return;
+    }
+    const int row = grid().activeRow();
+    if (row < 1 || row > grid().maxRows())
+        return say(u"请选择需要删除的记录！"_s);
+    const double orderNo = frame::numericValue(number);
+    if (qe::ui::msgBox(u"您确实需要删除产品编号为 "_s + grid().text(row, Item) + u"的记录吗？"_s,
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       u"QuennickERP"_s) == qe::ui::Answer::Ok) {
+        core::clsBOrderi line;
+        line.OrderNo = orderNo;
+        line.ItemNo = grid().text(row, Item).trimmed();
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            salesrules::clsBusBOrderi lineRules;
+            lineRules.DeleteBOrderi(line);
+            lineRules.UpdateNo(line);
+            return 1;
+        });
+    }
+    salesrules::clsBusBOrderi().UpdateFCorLC(orderNo);
+    treeClick();
+}
+
+// ---- sign-off
+
+bool frmBOrder::shipped(const QString &message)
+{
+    qe::db::Cursor lines = qe::db::Connection::ofThread().exec(
+        {u"select distinct F_BaseCode from t_wouti where F_BaseCode = ?"_s,
+         {qe::db::exactNumber(frame::numericValue(fieldText(OrderNoField).trimmed()))}});
+    if (!lines.next())
+        return false;
+    say(message);
+    return true;
+}
+
+bool frmBOrder::refusesApproval()
+{
+    return shipped(u"已经出货,不能反审核"_s);
+}
+
+bool frmBOrder::refusesTransfer()
+{
+    if (shipped(u"已经出货,不能转入订单审核表"_s))
+        return true;
+    qe::db::Cursor requisitions = qe::db::Connection::ofThread().exec(
+        {u"select distinct F_Remark from t_mreqbuyi where F_Remark = ?"_s,
+         {fieldText(OrderNoField).trimmed()}});
+    if (!requisitions.next())
+        return false;
+    say(u"已经做非批号请购,不能转入订单审核表"_s);
+    return true;
+}
+
+void frmBOrder::transfer()
+{
+    QList<core::clsBOrderi> stored;
+    salesrules::clsBusBOrderi().QueryAllRecord(stored,
+                                               frame::numericValue(fieldText(OrderNoField)));
+    if (stored.isEmpty())
+        return say(u"没有销售订单明细不可以转入审核表"_s);
+    if (planrules::clsBusPOrderChk().AddRecord(stored, fieldText(OrderNoField).trimmed(),
+                                               fieldText(CustNoField).trimmed(),
+                                               fieldText(u"txtcorderno"_s).trimmed(), 4) != 1)
+        return;
+    tvwView();
+}
+
+} // namespace salesapp

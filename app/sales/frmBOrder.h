@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+
+namespace salesapp {
+
+// "销售—销售订单": a customer's sales order. The orders of the last twelve months in a tree,
+// one order at a time: its header takes the customer's defaults (currency and rate, terms,
+// delivery and packing, tax group, salesman, addresses), its lines are checked cell by cell,
+// priced from the customer's special price or price list and totalled after every change. A
+// save numbers the order by the day and writes header and lines in one transaction, then
+// takes each line's stock cost. The order is then checked, approved and passed to the order
+// review sheet, where each line becomes an order batch.
+class frmBOrder : public frame::DocumentWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    explicit frmBOrder(QWidget *parent = nullptr);
+
+    QString shownDocumentNumber() const override;
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    bool refusesApproval() override;
+    bool refusesTransfer() override;
+    void transfer() override;
+
+private:
+    void LoadMonthTree();
+    void tvwView();
+    void ShowOrderLines();
+    void selectNewest();
+
+    // The customer's fields and the defaults of new lines.
+    void customerChanged();
+    void FillCustomerFields();
+    void ApplyCustomerDefaults();
+    void leaveCustomer();
+    void currencyChosen();
+    void termsChosen();
+    void recalcHeaderTotal();
+    void queryCustomer();
+
+    // The lines.
+    void gridChange(int col, int row);
+    void itemRule(int row);
+    void customerItemRule(int row);
+    bool dateRule(int row, int col);
+    void FillLinePrice(int row);
+    void RecalcOrderTotals();
+    bool CheckItemDateUnique(int row);
+    void fillDown(int keyCol, int secondCol = 0);
+    void addLine() override;
+    void removeLine() override;
+
+    // The save.
+    bool CheckOrderHeader();
+    bool CheckOrderLines();
+    bool readOrder(struct OrderToSave &order);
+    void CaptureStockCost();
+    bool shipped(const QString &message);
+
+    QString m_custCurrency;
+    double m_custRate = 0;
+    QString m_custTaxCode;
+    double m_custTaxRate = 0;
+    QString m_custPrjCode;
+    QString m_priceList;
+    QString m_selSource;
+    int m_oldRows = 0;
+    int m_startRows = 0;
+    QString m_serverNow;
+};
+
+} // namespace salesapp

@@ -1,0 +1,60 @@
+#include "frmBOrderType.h"
+
+#include "rules/sales/clsBusBOrderType.h"
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+
+namespace {
+
+frame::MasterGridDeclaration orderTypes()
+{
+    const QString keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s;
+    return {
+        .window = {.formName = u"frmBOrderType"_s,
+                   .caption = u"销售—订单类型设定"_s,
+                   .logCode = u"Bap010"_s,
+                   .loadsGridLayouts = true},
+        .gridName = u"gridBOrderType"_s,
+        .toolbarName = u"tlbBOrderType"_s,
+        .columns = {frame::column(u"OrderType"_s, u"订单类型"_s, 30)
+                        .asKey()
+                        .read(frame::ReadAs::Typed)
+                        .check(Check::unique(u"此订单类型已经存在，不能重复！"_s))
+                        .check(
+                            Check::required(u"不能保存空记录，请填写完整"_s).when(Check::OnSave))},
+        .keyFirst = keyFirst,
+        .addRefused = frame::AddRefused::Never,
+        .rightCode = u"Bap010"_s,
+        .enterWritesRow = frame::EnterWritesRow{.keyMissing = keyFirst, .whileModifying = false},
+    };
+}
+
+const QString Unchangeable = u"订单类型不能修改删除"_s;
+
+} // namespace
+
+frmBOrderType::frmBOrderType(QWidget *parent)
+    : MasterGridWindow(orderTypes(),
+                       frame::recordSource<salesrules::clsBusBOrderType, core::clsBOrderType>(
+                           u"T_BOrderType"_s, u"OrderType"_s,
+                           [](QList<core::clsBOrderType> &rows) {
+                               salesrules::clsBusBOrderType().QueryAll(rows);
+                           }),
+                       parent)
+{
+}
+
+void frmBOrderType::UpdateClick()
+{
+    say(Unchangeable);
+}
+
+void frmBOrderType::DeleteClick()
+{
+    say(Unchangeable);
+}
+
+} // namespace salesapp

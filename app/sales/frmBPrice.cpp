@@ -1,0 +1,912 @@
+#include "frmBPrice.h"
+
+#include "SalesLists.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "frmQueryBCust.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/CodeNameCombo.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/sales/Customers.h"
+#include "rules/sales/Quotations.h"
+#include "rules/suite/PriceRoutingRules.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/clsBusSSpecRight.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+
+#include <cmath>
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::HeaderField;
+using frame::WindowMode;
+using qe::widgets::GridCellType;
+using toolbar::Command;
+
+namespace {
+
+// The line grid's columns.
+enum Col {
+    Item = 1,
+    ItemButton,
+    Name,
+    Desc,
+    Unit,
+    CustItem,
+    Qty,
+    Spare,
+    Price,
+    Currency,
+    Discount,
+    FcTotal,
+    Rate,
+    TaxSort,
+    Tax,
+    LcTotal,
+    Deliver,
+    Remark,
+    Attachment,
+    AttachButton
+};
+
+const QString NumberField = u"txtQuotNo"_s;
+const QString CustNoField = u"txtCustNo"_s;
+const QString Other = u"其他资料"_s;
+const QString Refused = u"单据已经审核，不能修改"_s;
+const QString NotDeleted = u"单据已经审核，不能删除"_s;
+
+frame::ColumnBinding number(const QString &property, const QString &header, double width)
+{
+    return column(property, header, width).check(Check::numeric(u"只能输入数字"_s));
+}
+
+frame::DocumentDeclaration quotationWindow()
+{
+    frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 5).type(GridCellType::Float);
+    discount.design.format.minimum = 0;
+    discount.design.format.maximum = 100;
+    const auto field = [](const QString &name, const QString &label, int row, int col,
+                          const QString &property) {
+        return frame::textField(name, label, row, col, property);
+    };
+    const auto choice = [&](const QString &name, const QString &label, int row, int col,
+                            const QString &property) {
+        return field(name, label, row, col, property).as(HeaderField::Kind::Choice).on(Other);
+    };
+    return {
+        .window = {.formName = u"frmBPrice"_s,
+                   .caption = u"销售—报价"_s,
+                   .logCode = u"Bap005"_s,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .centred = true},
+        .documentKind = u"报价单分类"_s,
+        .linesPage = u"报价单明细"_s,
+        .treeName = u"tvwBPrice"_s,
+        .gridName = u"grdBPricei"_s,
+        .toolbarName = u"tbarBPrice"_s,
+        // The customer first: a stored quotation then shows its own values over the defaults.
+        .fields =
+            {field(CustNoField, u"客户代号"_s, 0, 0, u"CustNo"_s),
+             field(NumberField, u"报价单号"_s, 0, 1, u"QuotNo"_s).fixed(),
+             field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s).fixed(),
+             field(u"txtQuotDate"_s, u"报价日期"_s, 1, 1, u"QuotDate"_s).fixed(),
+             field(u"txtcorderno"_s, u"客户单号"_s, 2, 0, u"COrderNo"_s),
+             field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
+             field(u"CboOrderType"_s, u"订单类型"_s, 3, 0, u"OrderType"_s)
+                 .as(HeaderField::Kind::Choice),
+             field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
+             field(u"cboSalerID"_s, u"业务员"_s, 0, 0, u"SalerID"_s)
+                 .as(HeaderField::Kind::CodeList)
+                 .on(Other),
+             field(u"txtDeliverAddr"_s, u"送货地址"_s, 0, 1, u"DeliverAddr"_s)
+                 .as(HeaderField::Kind::List)
+                 .on(Other),
+             choice(u"cboPackage"_s, u"包装"_s, 0, 2, {}),
+             choice(u"cboCurrency"_s, u"币别"_s, 1, 0, u"F_Currency"_s),
+             field(u"txtCC"_s, u"知会"_s, 1, 1, u"CC"_s).on(Other),
+             field(u"txtAttn"_s, u"联系人"_s, 1, 2, u"Attn"_s).on(Other),
+             choice(u"cboDelivery"_s, u"交货条件"_s, 2, 0, u"Delivery"_s),
+             choice(u"cboPayMode"_s, u"付款方式"_s, 2, 1, u"PayMode"_s),
+             field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).on(Other),
+             field(u"txtPayDay"_s, u"天"_s, 3, 2, u"PayDay"_s).on(Other),
+             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0, u"TotalBefore"_s).fixed().on(Other),
+             field(u"txtDisCount"_s, u"折扣"_s, 4, 0, u"DisCount"_s).on(Other),
+             field(u"txtgreight"_s, u"运费"_s, 5, 0, u"Greight"_s).on(Other),
+             field(u"txtTax"_s, u"税收"_s, 6, 0, u"Tax"_s).fixed().on(Other),
+             field(u"txtTotal"_s, u"折扣后总计"_s, 7, 0, u"Total"_s).fixed().on(Other),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
+             field(u"txtComments"_s, u"备注"_s, 5, 1, u"Comments"_s).on(Other)},
+        .columns = {column(u"ItemNo"_s, u"产品编号"_s, 13),
+                    frame::buttonColumn(1.75),
+                    column(u"ItemName"_s, u"品名"_s, 12),
+                    column({}, u"规格"_s, 16).locked(),
+                    column({}, u"单位"_s, 5).locked(),
+                    column(u"CItemNo"_s, u"客户料号"_s, 10),
+                    number(u"OrdQty"_s, u"数量"_s, 8),
+                    column(u"BkQty"_s, u"备品"_s, 6),
+                    number(u"Price"_s, u"单价"_s, 9),
+                    column(u"F_Currency"_s, u"币别"_s, 6).type(GridCellType::ComboBox),
+                    discount,
+                    column(u"FcTotal"_s, u"FC总计"_s, 10).locked(),
+                    number(u"Rate"_s, u"汇率"_s, 6),
+                    column(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
+                    number(u"Tax"_s, u"税率"_s, 6),
+                    column(u"LcTotal"_s, u"LC合计"_s, 10).locked(),
+                    column(u"DeliverDate"_s, u"预交日期"_s, 10).type(GridCellType::Date),
+                    column(u"Remark"_s, u"备注"_s, 16),
+                    column({}, u"附件"_s, 10).locked(),
+                    frame::buttonColumn(1.75)},
+        .lineButtons = {{u"cmdAddDetaile"_s, u"添加明细(&A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .enterMovesFields = false,
+        .rereadsRights = true,
+        .signOff = frame::SignOffDeclaration{
+            .numberField = NumberField,
+            .approveTransferred = u"已经转入特殊价格，不能操作了"_s,
+            .modify = {Refused, Refused, Refused},
+            .remove = {NotDeleted, NotDeleted, NotDeleted},
+            .writeCheck = [](const QString &user,
+                             double no) { salesrules::clsBusBPriceh().UpdateChecke(user, no); },
+            .writeApproval = [](const QString &user,
+                                double no) { salesrules::clsBusBPriceh().UpdateApprove(user, no); },
+            .transfer =
+                frame::TransferDeclaration{
+                    .caption = u"转特殊价格（&O）"_s,
+                    .noLines = u"此销售报价没有明细，不能转入销售报价！"_s,
+                    .noNumber = u"请选择需要转入特殊价格的销售报价！"_s,
+                    .noRight = u"您没有将此销售报价转入特殊价格的权限！"_s,
+                    .notSigned = u"此订单还没有经过审核或核准，不可以转入特殊价格！"_s,
+                    .question = u"您确实需要将本销售报价转入特殊价格吗？"_s}},
+    };
+}
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+std::optional<QDate> typedDate(const QString &text)
+{
+    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
+        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
+            return d;
+    return std::nullopt;
+}
+
+} // namespace
+
+frmBPrice::frmBPrice(QWidget *parent) : DocumentWindow(quotationWindow(), parent)
+{
+    tree().setMinimumWidth(174);
+    bar().setCommandShown(Command::Refresh, false);
+    bar().setCommandShown(Command::Query, false);
+    bar().setCommandShown(Command::Print, false);
+    auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
+    QAction *finder = number->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                        QLineEdit::TrailingPosition);
+    finder->setObjectName(u"cmdQueryBCust"_s);
+    handle(finder, &QAction::triggered, [this](bool) {
+        if (windowMode() == WindowMode::Viewing)
+            return;
+        auto *customers = qobject_cast<frmQueryBCust *>(
+            shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
+        if (!customers)
+            return;
+        customers->FillCustNo(*qobject_cast<QLineEdit *>(field(CustNoField)));
+        customers->showModalFor(*this);
+    });
+    handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
+    handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated, [this](int) {
+        m_currency = fieldText(u"cboCurrency"_s);
+        m_rate = exchangeRate(m_currency).value_or(m_rate);
+    });
+    handle(qobject_cast<QComboBox *>(field(u"cboPayMode"_s)), &QComboBox::activated, [this](int) {
+        suite::clsOctg term;
+        term.GroupCode = fieldText(u"cboPayMode"_s).trimmed();
+        if (term.GroupCode.isEmpty())
+            return;
+        suiterules::clsBusOctg().QueryByID(term);
+        setFieldText(u"txtPayMonth"_s, QString::number(term.ExtraMonth));
+        setFieldText(u"txtPayDay"_s, QString::number(term.ExtraDays));
+    });
+    for (const QString &name : {u"txtDisCount"_s, u"txtgreight"_s})
+        handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
+               [this](const QString &) { recalcHeaderTotal(); });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { gridChange(col, row); });
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
+        if (windowMode() == WindowMode::Viewing && row > 0)
+            m_lineChosen = true;
+    });
+}
+
+void frmBPrice::Form_Load()
+{
+    limitToTables(u"T_BPriceh"_s, core::clsBPriceh::staticType(), u"T_BPricei"_s,
+                  core::clsBPricei::staticType());
+    grid().setColumnList(Currency, currencyCodes());
+    grid().setColumnList(TaxSort, taxGroupCodes());
+    fillSendModes(*qobject_cast<QComboBox *>(field(u"cboDelivery"_s)));
+    qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->addItems(currencyCodes());
+    QList<suite::clsOctg> terms;
+    suiterules::clsBusOctg().QueryAll(terms);
+    for (const suite::clsOctg &t : std::as_const(terms))
+        qobject_cast<QComboBox *>(field(u"cboPayMode"_s))->addItem(t.GroupCode);
+    fillPackings(*qobject_cast<QComboBox *>(field(u"cboPackage"_s)));
+    fillSalesmen(*qobject_cast<QComboBox *>(field(u"cboSalerID"_s)));
+    fillOrderTypes(*qobject_cast<QComboBox *>(field(u"CboOrderType"_s)));
+    shell::ClearForm(*this);
+    setMode(WindowMode::Viewing);
+    FillQuotationTree();
+    showLatest();
+}
+
+void frmBPrice::FillQuotationTree()
+{
+    salesrules::clsBusBPriceh quotations;
+    QList<core::clsBPriceh> customers;
+    quotations.QueryAllCustNo(customers, shell::Session::current().userId);
+    QStringList codes;
+    for (const core::clsBPriceh &c : std::as_const(customers))
+        codes.append(c.CustNo);
+    loadGroupedTree(
+        u"所有客户报价单号"_s, codes, [](const QString &code) { return code + u"号客户报价单"_s; },
+        [&](const QString &code) {
+            QList<core::clsBPriceh> items;
+            quotations.QueryAlldetaile(items, code);
+            QStringList numbers;
+            for (const core::clsBPriceh &q : std::as_const(items))
+                numbers.append(digits(q.QuotNo));
+            return numbers;
+        });
+}
+
+// The newest quotation the user may see, its node selected; an empty tree offers Add only.
+void frmBPrice::showLatest()
+{
+    if (treeIsEmpty()) {
+        tree().node(1)->setText(0, u"无报价单记录存在"_s);
+        grid().setMaxRows(0);
+        refreshCommands(false);
+        commands().set(Command::Update, frame::CommandState::Off);
+        commands().set(Command::Delete, frame::CommandState::Off);
+        return;
+    }
+    double newest = 0;
+    for (int i = 1; i <= tree().nodeCount(); ++i)
+        if (isDocumentNode(tree().node(i)))
+            newest = std::max(newest, tree().node(i)->text(0).toDouble());
+    selectDocumentNode(digits(newest));
+    showQuotation(newest);
+    refreshCommands(true);
+}
+
+void frmBPrice::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (!isDocumentNode(node))
+        return;
+    showQuotation(node->text(0).toDouble());
+}
+
+void frmBPrice::showQuotation(double number)
+{
+    m_lineChosen = false;
+    core::clsBPriceh quotation;
+    quotation.QuotNo = number;
+    if (salesrules::clsBusBPriceh().GetItemByID(quotation) != 1)
+        return;
+    header().show(quotation);
+    setFieldText(NumberField, digits(quotation.QuotNo));
+    setFieldText(u"cboSalerID"_s, quotation.SalerID);
+    if (quotation.PayMode.trimmed().isEmpty()) {
+        setFieldText(u"txtPayMonth"_s, {});
+        setFieldText(u"txtPayDay"_s, {});
+    }
+    showSignOff(quotation.Tabler, quotation.Checker, quotation.Approve, quotation.Flags == 1);
+    core::clsBCustom customer;
+    customer.CustNo = quotation.CustNo.trimmed();
+    salesrules::clsBusBCustom().queryBCuctom(customer);
+    m_priceList = customer.PriceList;
+    ShowQuotationLines();
+}
+
+void frmBPrice::ShowQuotationLines()
+{
+    core::clsBPricei key;
+    QList<core::clsBPricei> stored;
+    salesrules::clsBusBPricei().QueryBPricei(key, frame::numericValue(fieldText(NumberField)),
+                                             stored);
+    showLines(stored);
+    m_storedItems.clear();
+    salesrules::clsBusBPriceAttach attachments;
+    for (int row = 1; row <= int(stored.size()); ++row) {
+        const core::clsBPricei &line = stored[row - 1];
+        m_storedItems.append(line.ItemNo);
+        core::clsEItem item;
+        item.ItemNo = line.ItemNo;
+        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+            if (line.ItemName.isEmpty())
+                grid().setText(row, Name, item.ItemName);
+            grid().setText(row, Desc, item.ItemDesc);
+            grid().setText(row, Unit, item.Unit);
+            if (line.CItemNo.isEmpty())
+                grid().setText(row, CustItem, item.CItemNo);
+        }
+        for (int col : {int(Qty), int(Spare), int(Tax)})
+            if (frame::numericValue(grid().text(row, col)) == 0)
+                grid().setText(row, col, {});
+        grid().setText(
+            row, Attachment,
+            attachments.GetAttach(line.ItemNo, frame::numericValue(fieldText(NumberField))));
+    }
+}
+
+// ---- the customer
+
+void frmBPrice::customerChanged()
+{
+    grid().setMaxRows(0);
+    if (fieldText(CustNoField).trimmed().isEmpty())
+        setFieldText(u"lblCustName"_s, {});
+    LoadCustomerInfo();
+    ApplyCustomerDefaults();
+}
+
+void frmBPrice::LoadCustomerInfo()
+{
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    const auto list = [this](const QString &name) {
+        return qobject_cast<QComboBox *>(field(name));
+    };
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+        setFieldText(u"lblCustName"_s, {});
+        for (const QString &name : {u"cboPackage"_s, u"cboSalerID"_s, u"cboPayMode"_s,
+                                    u"cboCurrency"_s, u"CboOrderType"_s, u"cboDelivery"_s})
+            list(name)->setCurrentIndex(-1);
+        for (const QString &name : {u"txtPayMonth"_s, u"txtPayDay"_s, u"txtDeliverAddr"_s})
+            setFieldText(name, {});
+        m_currency.clear();
+        m_taxGroup.clear();
+        m_rate = 0;
+        m_taxRate = 0;
+        return;
+    }
+    if (customer.PayMode.trimmed().isEmpty())
+        list(u"cboPayMode"_s)->setCurrentIndex(-1);
+    setFieldText(u"lblCustName"_s, customer.CustName);
+    if (const int at = list(u"cboDelivery"_s)->findText(customer.SendMode); at >= 0)
+        list(u"cboDelivery"_s)->setCurrentIndex(at);
+    m_priceList = customer.PriceList;
+    auto *addresses = list(u"txtDeliverAddr"_s);
+    addresses->clear();
+    addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
+    addresses->setCurrentIndex(0);
+}
+
+void frmBPrice::ApplyCustomerDefaults()
+{
+    if (fieldText(CustNoField).trimmed().isEmpty())
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    salesrules::clsBusBCustom().queryBCuctom(customer);
+    const auto select = [this](const QString &name, const QString &text) {
+        auto *list = qobject_cast<QComboBox *>(field(name));
+        list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, text));
+    };
+    if (!customer.PayMode.isEmpty()) {
+        select(u"cboPayMode"_s, customer.PayMode);
+        setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
+        setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
+    }
+    setFieldText(u"txtAttn"_s, customer.Linkman_1st);
+    select(u"cboPackage"_s, customer.Packpage);
+    setFieldText(u"cboSalerID"_s, customer.SalerID);
+    m_currency = customer.CurrencyID;
+    select(u"cboCurrency"_s, customer.CurrencyID);
+    m_rate = exchangeRate(customer.CurrencyID).value_or(m_rate);
+    m_taxGroup = customer.VatGroupCode;
+    m_taxRate = taxGroupRate(m_taxGroup);
+}
+
+void frmBPrice::leaveCustomer()
+{
+    if (windowMode() == WindowMode::Viewing || fieldText(CustNoField).isEmpty())
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1) {
+        setFieldText(u"lblCustName"_s, customer.CustName);
+        return;
+    }
+    say(u"输入客户代号不正确"_s);
+    setFieldText(u"lblCustName"_s, {});
+    setFieldText(CustNoField, {});
+    field(CustNoField)->setFocus();
+}
+
+void frmBPrice::recalcHeaderTotal()
+{
+    const auto value = [this](const QString &name) { return frame::numericValue(fieldText(name)); };
+    setFieldText(u"txtTotal"_s,
+                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
+                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
+}
+
+// ---- the lines
+
+void frmBPrice::gridChange(int col, int row)
+{
+    qe::widgets::Grid &g = grid();
+    if (col == Item)
+        itemRule(row);
+    if (col == CustItem) {
+        suite::clsOscn partner;
+        partner.CardCode = fieldText(CustNoField).trimmed();
+        partner.CardType = u"C"_s;
+        partner.CardItem = g.text(row, CustItem);
+        suiterules::ClsBusOscn().QueryByCardItem(partner);
+        if (!partner.ItemCode.isEmpty()) {
+            g.setText(row, Item, partner.ItemCode);
+            itemRule(row);
+        }
+    }
+    if (col == Currency) {
+        if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
+            g.setText(row, Rate, plain(*rate));
+        fillDown(Currency, Rate);
+    }
+    if (col == TaxSort) {
+        g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
+        fillDown(TaxSort, Tax);
+    }
+    if (col == Deliver) {
+        if (g.text(row, Item).trimmed().isEmpty())
+            say(u"物料编号不能为空，请填写完整"_s);
+        const QString date = g.text(row, Deliver).trimmed();
+        const std::optional<QDate> day = typedDate(date);
+        const QString quoted = fieldText(u"txtQuotDate"_s).trimmed();
+        if (!day) {
+            say(u"输入日期的格式错误，请检查"_s);
+            g.setText(row, Deliver, {});
+        }
+        if (!quoted.isEmpty() && (day ? day->toString(u"yyyy-MM-dd"_s) : QString()) < quoted) {
+            say(u"预交日期不能小于接单日期"_s);
+            g.setText(row, Deliver, {});
+        }
+    }
+    if (g.operationMode() == qe::widgets::Grid::OperationMode::Normal)
+        RecalcQuotationTotals();
+}
+
+void frmBPrice::itemRule(int row)
+{
+    qe::widgets::Grid &g = grid();
+    core::clsEItem item;
+    item.ItemNo = g.text(row, Item).trimmed();
+    const auto clear = [&] {
+        for (int col : {int(Item), int(Name), int(Desc), int(Unit)})
+            g.setText(row, col, {});
+    };
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+        return clear();
+    if (item.SellItem != 1) {
+        say(u"该物料已经取消，不能下单"_s);
+        return clear();
+    }
+    if (windowMode() != WindowMode::Viewing)
+        g.setText(row, Name, item.ItemName);
+    g.setText(row, Desc, item.ItemDesc);
+    g.setText(row, Unit, item.Unit);
+    suite::clsOscn partner;
+    partner.CardCode = fieldText(CustNoField).trimmed();
+    partner.CardType = u"C"_s;
+    partner.ItemCode = item.ItemNo;
+    suiterules::ClsBusOscn().QueryByID(partner);
+    g.setText(row, CustItem, partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
+    CheckDuplicateItem(row);
+    if (frame::numericValue(g.text(row, Price)) != 0)
+        return;
+    // The customer's own price, with its currency, rate and tax rate.
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField);
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
+        m_priceList = customer.PriceList;
+    if (const std::optional<CustomerPrice> price =
+            customerPrice(item.ItemNo, fieldText(CustNoField), m_priceList)) {
+        g.setText(row, Price, plain(price->price));
+        g.setText(row, Currency, price->currency);
+        if (const std::optional<double> rate = exchangeRate(price->currency))
+            g.setText(row, Rate, plain(*rate));
+    }
+    if (!g.text(row, TaxSort).trimmed().isEmpty())
+        g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
+}
+
+bool frmBPrice::CheckDuplicateItem(int row)
+{
+    if (windowMode() == WindowMode::Viewing)
+        return false;
+    const QString item = grid().text(row, Item).trimmed();
+    for (int other = 1; other <= grid().maxRows(); ++other) {
+        if (other != row && grid().text(other, Item).trimmed() == item) {
+            say(u"产品编号  不能重复，请重新输入！"_s);
+            grid().setText(row, Item, {});
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmBPrice::RecalcQuotationTotals()
+{
+    qe::widgets::Grid &g = grid();
+    double before = 0;
+    double tax = 0;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        const auto value = [&](int col) { return frame::numericValue(g.text(row, col)); };
+        if (value(Rate) == 0)
+            g.setText(row, Rate, u"1"_s);
+        const double amount = value(Qty) * value(Price) * (1 - value(Discount) / 100);
+        const double rate = value(Rate);
+        const double taxRate = value(Tax) / 100;
+        g.setText(row, FcTotal, plain(amount));
+        g.setText(row, LcTotal, plain(amount * (1 + taxRate) * rate));
+        before += amount * rate;
+        tax += amount * rate * taxRate;
+    }
+    setFieldText(u"txtTotalBefore"_s, plain(before));
+    setFieldText(u"txtTax"_s, plain(tax));
+    recalcHeaderTotal();
+}
+
+void frmBPrice::fillDown(int keyCol, int valueCol)
+{
+    qe::widgets::Grid &g = grid();
+    const int from = g.activeRow();
+    if (g.maxRows() < 2 || from < 1)
+        return;
+    const QString key = g.text(from, keyCol);
+    const QString value = plain(frame::numericValue(g.text(from, valueCol)));
+    for (int row = from + 1; row <= g.maxRows(); ++row) {
+        if (!g.text(row, keyCol).isEmpty())
+            continue;
+        g.setText(row, keyCol, key);
+        g.setText(row, valueCol, value);
+    }
+}
+
+void frmBPrice::addLine()
+{
+    if (!CheckHeaderForSave())
+        return;
+    const QDate due = typedDate(fieldText(u"txtDueDate"_s)).value_or(QDate::currentDate());
+    setFieldText(u"txtDueDate"_s, due.toString(u"yyyy-MM-dd"_s));
+    qe::widgets::Grid &g = grid();
+    const int last = g.maxRows();
+    const auto refuse = [&](int col, const QString &message) {
+        say(message);
+        g.setText(last, col, {});
+        frame::returnToCell(g, last, col);
+    };
+    if (last > 0 && g.text(last, Item).isEmpty())
+        return refuse(Item, u"产品编号不能为空，请输入完整的记录后才可以新增"_s);
+    if (last > 0 && g.text(last, Price).isEmpty())
+        return refuse(Price, u"单价不能为空，请输入完整的记录后才可以新增"_s);
+    const int row = last + 1;
+    g.setMaxRows(row);
+    g.setText(row, Qty, u"1"_s);
+    g.setText(row, Currency, fieldText(u"cboCurrency"_s));
+    g.setText(row, Rate, plain(m_rate));
+    g.setText(row, TaxSort, m_taxGroup);
+    g.setText(row, Tax, plain(m_taxRate));
+    g.setText(row, Deliver, due.toString(u"yyyy-MM-dd"_s));
+    g.setActiveCell(row, Item);
+    g.setFocus();
+}
+
+// ---- the toolbar
+
+void frmBPrice::AddClick()
+{
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    m_storedItems.clear();
+    setMode(WindowMode::Adding);
+    showSignOff(shell::Session::current().userId, {}, {}, false);
+    const qe::OleDate today = shell::GetServerDate();
+    setFieldText(u"txtQuotDate"_s, today.toText());
+    const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
+    setFieldText(NumberField,
+                 highest > 0 ? digits(highest + 1) : today.toText().remove(u'-') + u"001"_s);
+    field(CustNoField)->setFocus();
+}
+
+void frmBPrice::UpdateClick()
+{
+    setMode(WindowMode::Modifying);
+}
+
+void frmBPrice::NullClick()
+{
+    shell::ClearForm(*this);
+    showSignOff({}, {}, {}, false);
+    setMode(WindowMode::Viewing);
+    tree().setFocus();
+    showLatest();
+}
+
+bool frmBPrice::CheckRequiredFields()
+{
+    const auto refuse = [this](const QString &name, const QString &message) {
+        say(message);
+        field(name)->setFocus();
+        return false;
+    };
+    if (fieldText(CustNoField).trimmed().isEmpty())
+        return refuse(CustNoField, u"客户代号不能为空，请填写完整！"_s);
+    if (fieldText(u"cboSalerID"_s).trimmed().isEmpty())
+        return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
+    if (fieldText(u"cboPayMode"_s).trimmed().isEmpty())
+        return refuse(u"cboPayMode"_s, u"付款方式不能为空，请填写完整！"_s);
+    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s})
+        setFieldText(
+            name,
+            typedDate(fieldText(name)).value_or(QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
+    if (tablerName().trimmed().isEmpty()) {
+        say(u"制表人不能为空，请填写完整！"_s);
+        return false;
+    }
+    return true;
+}
+
+bool frmBPrice::CheckHeaderForSave()
+{
+    const auto refuse = [this](const QString &name, const QString &message) {
+        say(message);
+        field(name)->setFocus();
+        return false;
+    };
+    if (fieldText(CustNoField).isEmpty())
+        return refuse(CustNoField, u"客户代号不能为空，请填写完整才可以保存"_s);
+    if (fieldText(u"cboCurrency"_s).isEmpty())
+        return refuse(u"cboCurrency"_s, u"币别不能为空，请选择"_s);
+    if (fieldText(u"cboPayMode"_s).isEmpty())
+        return refuse(u"cboPayMode"_s, u"付款方式不能为空，请填写！"_s);
+    const QString days = fieldText(u"txtPayDay"_s);
+    if (frame::numericValue(days) < 0)
+        return refuse(u"txtPayDay"_s, u"月结天数应大于0，请重填！"_s);
+    if (frame::numericValue(days) >= 999) {
+        setFieldText(u"txtPayDay"_s, {});
+        return refuse(u"txtPayDay"_s, u"月结天数最大为999天，请重新输入！"_s);
+    }
+    if (!frame::isNumeric(days.trimmed())) {
+        say(u"月结天数必须是数值型"_s);
+        setFieldText(u"txtPayDay"_s, {});
+        field(u"txtPayDay"_s)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool frmBPrice::readQuotationLines(QList<core::clsBPricei> &read)
+{
+    qe::widgets::Grid &g = grid();
+    const double number = frame::numericValue(fieldText(NumberField));
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        if (g.text(row, Item).isEmpty()) {
+            say(u"产品编号不能为空，请填写!"_s);
+            frame::returnToCell(g, row, Item);
+            return false;
+        }
+        if (frame::numericValue(g.text(row, Price)) == 0) {
+            say(u"单价不能为空,或等于０,请填写"_s);
+            g.setText(row, Price, {});
+            frame::returnToCell(g, row, Price);
+            return false;
+        }
+        core::clsBPricei line;
+        lines().readRow(row, line);
+        line.QuotNo = number;
+        line.No = QString::number(row);
+        read.append(line);
+    }
+    return true;
+}
+
+void frmBPrice::SaveClick()
+{
+    RecalcQuotationTotals();
+    if (!CheckRequiredFields())
+        return;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        CheckDuplicateItem(row);
+    const bool adding = windowMode() == WindowMode::Adding;
+    if (adding && grid().maxRows() == 0)
+        return say(u"该报价单没有具体明细存在，不能保存，请添加明细"_s);
+    if (!CheckHeaderForSave())
+        return;
+    if (adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
+        if (frame::numericValue(fieldText(NumberField)) <= highest) {
+            say(u"生成的报价单号已存在，系统自动处理报价单号为"_s + digits(highest + 1));
+            setFieldText(NumberField, digits(highest + 1));
+        }
+    }
+    QList<core::clsBPricei> read;
+    if (!readQuotationLines(read))
+        return;
+    core::clsBPriceh h;
+    header().read(h);
+    h.QuotNo = frame::numericValue(fieldText(NumberField));
+    h.SalerID = fieldText(u"cboSalerID"_s);
+    h.PayMonth = qint16(std::nearbyint(frame::numericValue(fieldText(u"txtPayMonth"_s))));
+    h.PayDay = qint16(std::nearbyint(frame::numericValue(fieldText(u"txtPayDay"_s))));
+    h.Total = h.TotalBefore * (1 - h.DisCount / 100) + h.Greight + h.Tax;
+    if (adding)
+        h.Tabler = shell::Session::current().userId;
+    // The header and every line, whole or not at all.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        salesrules::clsBusBPricei lineRules;
+        if (adding) {
+            if (salesrules::clsBusBPriceh().AddRecord(h, u"t_bpriceh"_s, 0) != 1)
+                return 0;
+        } else if (salesrules::clsBusBPriceh().UpdateRecord(h, digits(h.QuotNo)) != 1) {
+            return 0;
+        }
+        for (int row = 0; row < read.size(); ++row) {
+            const qint16 written =
+                row < m_storedItems.size()
+                    ? lineRules.UpdateRecord(read[row], h.QuotNo, m_storedItems[row])
+                    : lineRules.AddRecord(read[row]);
+            if (written != 1)
+                return 0;
+        }
+        QStringList items;
+        for (const core::clsBPricei &line : std::as_const(read))
+            items.append(line.ItemNo);
+        captureStockCost(suitestore::CostedLines::Quotation, h.QuotNo, items);
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    setMode(WindowMode::Viewing);
+    FillQuotationTree();
+    selectDocumentNode(digits(h.QuotNo));
+    showQuotation(h.QuotNo);
+    refreshCommands(true);
+}
+
+void frmBPrice::deleteQuotation(double number)
+{
+    core::clsBPriceh h;
+    header().read(h);
+    h.QuotNo = number;
+    core::clsBPriceh newest;
+    salesrules::clsBusBPriceh().QueryMaxItemDelete(newest, h.QuotDate);
+    if (number > newest.QuotNo)
+        return;
+    const qint16 lastOfDay = number == newest.QuotNo ? 1 : 0;
+    core::clsBPricei key;
+    QList<core::clsBPricei> stored;
+    salesrules::clsBusBPricei().QueryBPricei(key, number, stored);
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        salesrules::clsBusBPricei lineRules;
+        for (core::clsBPricei &line : stored)
+            if (lineRules.DeleteRecord(line, number) != 1)
+                return 0;
+        return salesrules::clsBusBPriceh().DeleteRecord(h, lastOfDay, u"t_bpriceh"_s) == 0 ? 0 : 1;
+    });
+}
+
+void frmBPrice::DeleteClick()
+{
+    const QString number = fieldText(NumberField);
+    if (m_lineChosen && grid().activeRow() >= 1) {
+        const int row = grid().activeRow();
+        const QString item = grid().text(row, Item);
+        if (!ask(u"注意,你正在执行产品编号为"_s + item + u"的删除操作！，是否真的执行该命令？"_s,
+                 u"报价单分类"_s))
+            return;
+        core::clsBPricei line;
+        line.ItemNo = item;
+        salesrules::clsBusBPricei().DeleteRecord(line, frame::numericValue(number));
+        m_lineChosen = false;
+        ShowQuotationLines();
+        if (grid().maxRows() > 0)
+            return;
+    } else {
+        if (number.isEmpty())
+            return say(u"已无记录可删除！！！"_s);
+        if (!ask(u"注意！你正在执行报价单号为"_s + number + u"的删除操作,该操作将删除其所有明细!"_s,
+                 u"报价单分类"_s))
+            return;
+    }
+    deleteQuotation(frame::numericValue(number));
+    shell::ClearForm(*this);
+    showSignOff({}, {}, {}, false);
+    FillQuotationTree();
+    showLatest();
+}
+
+// ---- the transfer to the customer's special prices
+
+void frmBPrice::transfer()
+{
+    core::clsBPricei key;
+    QList<core::clsBPricei> quoted;
+    const double number = frame::numericValue(fieldText(NumberField));
+    salesrules::clsBusBPricei().QueryBPricei(key, number, quoted);
+    if (quoted.isEmpty())
+        return say(u"没有销售报价明细不可以转入特殊价格"_s);
+    const QString customer = fieldText(CustNoField).trimmed();
+    // The list the new special prices are filed under: the customer's own group, the user's
+    // special right on price lists, the first customer group of any, else "PriceList2".
+    suiterules::clsBusOspp specials;
+    QList<suite::clsOspp> partners;
+    specials.QueryAllCardCode(partners);
+    QString group;
+    for (const suite::clsOspp &p : std::as_const(partners))
+        if (group.isEmpty() && p.CardType == u"C"_s && p.CardCode == customer &&
+            !p.GroupCode.isEmpty())
+            group = p.GroupCode;
+    if (group.isEmpty()) {
+        QList<core::clsSSpecRight> rights;
+        QString user = shell::Session::current().userId;
+        sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
+        for (const core::clsSSpecRight &r : std::as_const(rights))
+            if (r.ModuleID == u"opln"_s) {
+                group = r.RightID;
+                break;
+            }
+    }
+    if (group.isEmpty())
+        for (const suite::clsOspp &p : std::as_const(partners))
+            if (p.CardType == u"C"_s) {
+                group = p.GroupCode;
+                break;
+            }
+    if (group.isEmpty())
+        group = u"PriceList2"_s;
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        for (const core::clsBPricei &line : std::as_const(quoted)) {
+            suite::clsOspp price;
+            price.CardCode = customer;
+            price.CardType = u"C"_s;
+            price.ItemCode = line.ItemNo;
+            price.GroupCode = group;
+            price.ListCode = m_priceList;
+            price.DisCount = line.DisPerRow;
+            price.Price = line.Price * (1 - line.DisPerRow / 100);
+            price.Currencys = line.F_Currency;
+            suite::clsOspp found = price;
+            const qint16 written =
+                specials.QueryByID(found) == 1
+                    ? specials.UpdateRecord(price, price.ItemCode, price.CardCode, price.CardType)
+                    : qint16(specials.AddRecord(price).toInt());
+            if (written != 1)
+                return 0;
+        }
+        return salesrules::clsBusBPriceh().UpdateFlags(number) == 1 ? 1 : 0;
+    });
+    if (done == 1)
+        showQuotation(number);
+}
+
+} // namespace salesapp

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "records/core/SalesRecords.h"
+
+namespace salesapp {
+
+// "销售—报价": a customer's sales quotation. The quotations by customer in a tree, one at a
+// time: its header takes the customer's defaults, its lines are checked and priced cell by
+// cell and totalled after every change; a save writes the header and its lines in one
+// transaction and takes each line's stock cost. A quotation is then checked and approved, and
+// its prices passed to the customer's special prices.
+class frmBPrice : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit frmBPrice(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void transfer() override;
+
+private:
+    void FillQuotationTree();
+    void showQuotation(double number);
+    void showLatest();
+    void ShowQuotationLines();
+
+    void customerChanged();
+    void LoadCustomerInfo();
+    void ApplyCustomerDefaults();
+    void leaveCustomer();
+    void recalcHeaderTotal();
+
+    void gridChange(int col, int row);
+    void itemRule(int row);
+    bool CheckDuplicateItem(int row);
+    void RecalcQuotationTotals();
+    void fillDown(int keyCol, int valueCol);
+    void addLine() override;
+
+    bool CheckRequiredFields();
+    bool CheckHeaderForSave();
+    bool readQuotationLines(QList<core::clsBPricei> &lines);
+    void deleteQuotation(double number);
+
+    QString m_currency;
+    double m_rate = 0;
+    QString m_taxGroup;
+    double m_taxRate = 0;
+    QString m_priceList;
+    QStringList m_storedItems;
+    bool m_lineChosen = false;
+};
+
+} // namespace salesapp

@@ -1,0 +1,71 @@
+#include "frmBSaler.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/Grid.h"
+#include "rules/sales/Customers.h"
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+
+namespace {
+
+const QString Incomplete = u"不能保存空记录，请填写完整"_s;
+
+frame::MasterGridDeclaration salesmen()
+{
+    return {
+        .window = {.formName = u"frmBSaler"_s,
+                   .caption = u"销售-销售员管理"_s,
+                   .logCode = u"Bap002"_s,
+                   .loadsGridLayouts = true},
+        .gridName = u"SpdSaler"_s,
+        .toolbarName = u"tlbSaler"_s,
+        .columns = {column(u"SalerID"_s, u"销售员编号"_s, 20.25)
+                        .asKey()
+                        .read(frame::ReadAs::Trimmed)
+                        .check(Check::unique(u"此销售员编号 已经存在，不能重复！"_s))
+                        .check(Check::required(Incomplete).when(Check::OnSave)),
+                    column(u"Saler_1st"_s, u"销售员名称"_s, 30.5)},
+        .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
+        .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
+        .addRefused = frame::AddRefused::NotAdded,
+        .enterWritesRow =
+            frame::EnterWritesRow{.keyMissing = u"编号不能为空，请填写完整才可以输入下一行记录"_s,
+                                  .nameMissing = u"名称不能为空，请填写完整才可以输入下一行记录"_s,
+                                  .whileModifying = false},
+    };
+}
+
+} // namespace
+
+frmBSaler::frmBSaler(QWidget *parent)
+    : MasterGridWindow(
+          salesmen(),
+          frame::recordSource<salesrules::clsBusBSaler, core::clsBSaler>(
+              u"T_BSaler"_s, u"SalerID"_s,
+              [](QList<core::clsBSaler> &rows) { salesrules::clsBusBSaler().QueryAll(rows); }),
+          parent)
+{
+}
+
+// A salesman whom a customer names stays.
+void frmBSaler::DeleteClick()
+{
+    const int row = grid().activeRow();
+    if (row >= 1) {
+        qe::db::Cursor named = qe::db::Connection::ofThread().exec(
+            {u"select distinct F_SalerID from T_BCustom where F_SalerID = ?"_s,
+             {grid().text(row, 1).trimmed()}});
+        if (named.next()) {
+            say(u"已经引用,不能删除"_s);
+            return;
+        }
+    }
+    MasterGridWindow::DeleteClick();
+}
+
+} // namespace salesapp

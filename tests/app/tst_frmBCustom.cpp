@@ -1,0 +1,171 @@
+#include "app/sales/frmBCustom.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using salesapp::frmBCustom;
+using toolbar::Command;
+
+namespace {
+
+QString stored()
+{
+    return qe::test::scalarText(QStringLiteral(
+        "select group_concat(concat_ws('|', F_CustNo, F_CustName, F_CurrencyID, F_SalerID, "
+        "F_PayMode, F_PayMonth, F_PayDay, F_VatgroupCode, F_PriceList, F_Status, F_YusAcct) "
+        "order by F_CustNo separator ' / ') from T_BCustom"));
+}
+
+class CustomerWindow : public qe::test::WindowTest<frmBCustom> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BCustom",
+                               "T_BOrderh", "T_SCurrency", "T_BSaler", "T_Octg", "T_Ovtg", "T_Opln",
+                               "t_oact"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Bap001"), QStringLiteral("客户资料"),
+                              QStringLiteral("frmBCustom"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight")});
+        for (const char *sql :
+             {"insert into T_SCurrency (F_CurrencyID, F_CurrencyName) values ('RMB', '人民币')",
+              "insert into T_BSaler (F_SalerID, F_Saler_1st) values ('S01', '王丽')",
+              "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraMonth, F_ExtraDays) "
+              "values ('P30', '月结', 1, 15)",
+              "insert into T_Ovtg (F_Code, F_Name, F_Category) values ('I13', '进项', 'I'), "
+              "('O13', '销项', 'O'), ('o5', '小写', 'o')",
+              "insert into T_Opln (F_ListCode, F_ListName) values ('PL1', '标准价')",
+              "insert into t_oact (F_AcctCode, F_AcctName, f_postable) values ('1122', '应收', "
+              "'Y'), ('11', '资产', 'N')"})
+            qe::test::execute(QString::fromUtf8(sql));
+    }
+    template <class W = QLineEdit> W &field(const char *name) const
+    {
+        return window->field<W>(QString::fromLatin1(name));
+    }
+    void choose(const char *list, const QString &code)
+    {
+        auto &box = field<QComboBox>(list);
+        for (int i = 0; i < box.count(); ++i)
+            if (box.itemText(i).startsWith(code + QLatin1Char('-')) || box.itemText(i) == code)
+                box.setCurrentIndex(i);
+    }
+    // A new customer with every required field filled.
+    void typeCustomer(const QString &number)
+    {
+        click(Command::Add);
+        field("txtCustNo").setText(number);
+        field("txtCustName").setText(QStringLiteral(" 华星 "));
+        field<QPlainTextEdit>("txtCustFullName").setPlainText(QStringLiteral("华星电子"));
+        choose("cboCurrency", QStringLiteral("RMB"));
+        choose("cboovtg", QStringLiteral("O13"));
+        choose("txtPayMode", QStringLiteral("P30"));
+        choose("cboOpln", QStringLiteral("PL1"));
+        choose("cboSalerID", QStringLiteral("S01"));
+    }
+};
+
+TEST_F(CustomerWindow, SaveNamesTheFirstEmptyRequiredFieldAndStoresNothing)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"txtCustNo", "客户编号不能为空，请填写完整！"},
+        {"txtCustName", "客户简称不能为空，请填写完整！"},
+        {"txtCustFullName", "客户全称不能为空，请填写完整！"},
+        {"cboCurrency", "客户币别不能为空，请填写完整！"},
+        {"cboovtg", "客户税不能为空，请填写完整！"},
+        {"txtPayMode", "付款方式不能为空，请填写完整！"},
+        {"cboOpln", "价格清单不能为空，请填写完整！"},
+        {"cboSalerID", "业务员不能为空，请填写完整！"},
+    };
+    open();
+    for (auto [name, message] : cases) {
+        typeCustomer(QStringLiteral("C1"));
+        QWidget &emptied = field<QWidget>(name);
+        if (auto *list = qobject_cast<QComboBox *>(&emptied))
+            list->setCurrentIndex(-1);
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(&emptied))
+            text->setPlainText(QStringLiteral(" "));
+        else
+            static_cast<QLineEdit &>(emptied).setText(QStringLiteral("  "));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(message)}) << name;
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding) << name;
+        click(Command::Null);
+    }
+    EXPECT_EQ(stored(), QString());
+}
+
+TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    EXPECT_EQ(field<QComboBox>("cboovtg").count(), 1) << "only tax groups of category O";
+
+    typeCustomer(QStringLiteral(" C1 "));
+    EXPECT_TRUE(field<QComboBox>("txtPayMode").currentText().startsWith(QStringLiteral("P30")));
+    field("txtYusAcct").setText(QStringLiteral("1122"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|0|0|O13|PL1|1|1122"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->tree().nodeCount(), 2);
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+
+    typeCustomer(QStringLiteral("C1"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("已经存在有相同的客户代号，请重新输入！")});
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|0|0|O13|PL1|1|1122"));
+}
+
+TEST_F(CustomerWindow, AccountCodesMustBePostableAccountsOfTheChart)
+{
+    open();
+    typeCustomer(QStringLiteral("C1"));
+    const std::pair<const char *, const char *> cases[] = {
+        {"11", ""}, {"9999", ""}, {"", ""}, {"1122", "1122"}};
+    for (auto [typed, kept] : cases) {
+        messages.clear();
+        field("txtYinsAcct").setText(QString::fromLatin1(typed));
+        Q_EMIT field("txtYinsAcct").editingFinished();
+        EXPECT_EQ(field("txtYinsAcct").text(), QString::fromLatin1(kept)) << typed;
+        EXPECT_EQ(messages.texts().size(), *typed && !*kept ? 1 : 0) << typed;
+    }
+}
+
+TEST_F(CustomerWindow, ACustomerWithOrdersStaysAndOneWithoutIsDeleted)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '甲'), ('C2', '乙')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_BOrderh (F_OrderNo, F_CustNo) values (20261201001, 'C2')"));
+    open();
+    ASSERT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C2")) << "the last customer listed first";
+
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用，不能删除")});
+    messages.clear();
+    window->tree().selectNode(window->tree().node(3));
+    window->TreeviewClick();
+    EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除您所选 C1 的记录吗？")});
+    EXPECT_EQ(qe::test::scalarText(QStringLiteral("select group_concat(F_CustNo) from T_BCustom")),
+              QStringLiteral("C2"));
+    EXPECT_EQ(window->tree().nodeCount(), 2);
+}
+
+} // namespace

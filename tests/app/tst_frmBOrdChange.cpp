@@ -1,0 +1,123 @@
+#include "app/sales/frmBOrdChange.h"
+#include "app/shell/Session.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using salesapp::frmBOrdChange;
+using toolbar::Command;
+
+namespace {
+
+class ChangeNoticeWindow : public qe::test::DocumentWindowTest<frmBOrdChange> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BOrdChange",
+                               "T_SItemNo", "T_POrderChk", "T_POrder", "T_BOrderh", "T_BOrderi"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Bap007"), QStringLiteral("订单变更"),
+                              QStringLiteral("frmBOrdChange"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_ApprovedRight")});
+        // Batch 2026120001 of order line 1 of order 20261201001: 10 ordered, 4 shipped.
+        for (const char *sql :
+             {"insert into T_BOrderh (F_OrderNo, F_CustNo) values (20261201001, 'C1')",
+              "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, F_OutQty, "
+              "F_BkQty, F_ProdNo, F_DeliverDate) values (20261201001, '1', 'P1', 10, 5, 4, 1, "
+              "2026120001, '2026-12-20')",
+              "insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_CustNo, F_CorderNo, "
+              "F_OrderCount, F_DeliverDate) values (2026120001, 20261201001, 'P1', 'C1', "
+              "'PO-1', 10, '2026-12-20')",
+              "insert into T_POrder (F_ProdNo, F_OrderNo, F_ItemNo, F_OrdQty, F_OutQty) values "
+              "(2026120001, 20261201001, 'P1', 10, 4)"})
+            execute(QString::fromUtf8(sql));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return window->field<QLineEdit>(QString::fromLatin1(name));
+    }
+    QCheckBox &kind(const char *name) const
+    {
+        return window->field<QCheckBox>(QString::fromLatin1(name));
+    }
+    QString said()
+    {
+        const QStringList texts = messages.texts();
+        messages.clear();
+        return texts.join(QLatin1Char('/'));
+    }
+};
+
+TEST_F(ChangeNoticeWindow, ANoticeIsCheckedStoredAndAppliedToItsBatchOnce)
+{
+    open();
+    click(Command::Add);
+    EXPECT_EQ(box("lblUpNo").text(), QString::number(firstOfToday()));
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    EXPECT_EQ(box("lblItemNo").text(), QStringLiteral("P1"));
+    EXPECT_EQ(box("lblOldQty").text(), QStringLiteral("10."));
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("对此订单没有作任何的变更，不可以保存！"));
+
+    kind("chkQtyUp").click();
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("新订单数量不能为空，请输入！"));
+    const std::pair<const char *, const char *> refusedQuantities[] = {
+        {"10", "变更的数量和原数量相等，不需要变更"},
+        {"3", "已经出货数量 大于 新数量， 不合理，请重新输入"},
+        {"x", "只能输入数字，请重新输入！"}};
+    for (auto [typed, message] : refusedQuantities) {
+        box("txtNewQty").setText(QString::fromLatin1(typed));
+        Q_EMIT box("txtNewQty").editingFinished();
+        EXPECT_EQ(said(), QString::fromUtf8(message)) << typed;
+        EXPECT_EQ(box("txtNewQty").text(), QString()) << typed;
+    }
+    box("txtNewQty").setText(QStringLiteral("3.5"));
+    box("txtNewQty").setText(QStringLiteral("4"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_UpNo, F_ProdNo, F_QtyUp, "
+                                        "F_NewQty, F_OldQty, F_Flags, F_Tabler) from "
+                                        "T_BOrdChange")),
+              QStringLiteral("%1|2026120001|1|4|10|0|zhang").arg(firstOfToday()));
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBOrdChange")),
+                      Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?/更新成功"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrdQty, F_Status, F_Flags) "
+                                        "from T_BOrderi")),
+              QStringLiteral("4|0|1"))
+        << "4 ordered and 1 spare above the 4 shipped: the line stays open";
+    EXPECT_EQ(scalarText(QStringLiteral("select F_OrderCount from T_POrderChk")),
+              QStringLiteral("4"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Total from T_BOrderh")), QStringLiteral("20"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_BOrdChange")), QStringLiteral("1"));
+    click(Command::Update);
+    EXPECT_EQ(said(), QStringLiteral("此订单批号已作了订单变更，不可以再修改！"));
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("此订单批号已作了订单变更，不可以再删除！"));
+}
+
+TEST_F(ChangeNoticeWindow, ABatchWithoutReviewRowIsRefused)
+{
+    open();
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("999"));
+    Q_EMIT box("txtProdNo").editingFinished();
+    EXPECT_EQ(said(), QStringLiteral("订单批号不存在，请检查"));
+    EXPECT_EQ(box("txtProdNo").text(), QString());
+}
+
+} // namespace

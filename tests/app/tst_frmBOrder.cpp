@@ -1,0 +1,217 @@
+#include "app/sales/frmBOrder.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using salesapp::frmBOrder;
+using toolbar::Command;
+
+namespace {
+
+const QString Header = QStringLiteral(
+    "select concat_ws('|', F_OrderNo, F_CustNo, F_SalerID, F_IncoMode, F_Total, F_Tabler) "
+    "from T_BOrderh");
+const QString Lines = QStringLiteral(
+    "select group_concat(concat_ws('|', F_No, F_ItemNo, F_OrdQty, F_Price, F_LcTotal, "
+    "F_StockPrice, F_StockCurrency) order by F_No separator ' / ') from T_BOrderi");
+
+class OrderWindow : public qe::test::DocumentWindowTest<frmBOrder> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BOrderh",
+                               "T_BOrderi", "T_SItemNo", "T_BCustom", "T_EItem", "T_SCurrency",
+                               "T_BSaler", "T_Octg", "T_Ovtg", "T_Opln", "T_Itm1", "T_WStockQtyi",
+                               "T_POrderChk", "t_wouti", "t_mreqbuyi"});
+        qe::test::signInAsZhang();
+        execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
+        shell::Session::current().userName = QStringLiteral("张三");
+        qe::test::grantWindow(
+            QStringLiteral("Bap006"), QStringLiteral("销售订单"), QStringLiteral("frmBOrder"),
+            {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+             QStringLiteral("F_DeleteRight"), QStringLiteral("F_AuditRight"),
+             QStringLiteral("F_ApprovedRight"), QStringLiteral("F_TabulationRight")});
+        for (const char *sql :
+             {"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, F_CurrencyExchangeRate, "
+              "F_CurrencyWhetherNational) values ('RMB', '人民币', 1, 1)",
+              "insert into T_BSaler (F_SalerID, F_Saler_1st) values ('S01', '王丽')",
+              "insert into T_Octg (F_GroupCode, F_GroupName) values ('P30', '月结')",
+              "insert into T_Ovtg (F_Code, F_Name, F_Rate, F_Category) values ('O13', '销项', "
+              "13, 'O')",
+              "insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_SalerID, F_CurrencyID, "
+              "F_PayMode, F_VatgroupCode, F_PriceList) values ('C1', '东方', 1, 'S01', 'RMB', "
+              "'P30', 'O13', 'PL1')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, F_PlaceID) values "
+              "('P1', '模组', 'PCS', 1, 'A'), ('P2', '旧件', 'PCS', 0, '')",
+              "insert into T_Itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values ('P1', "
+              "'PL1', 100, 'RMB')",
+              "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
+              "F_CurrencyID) values ('P1', 'A', 5, 42.5, '')"})
+            execute(QString::fromUtf8(sql));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return *qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)));
+    }
+    // A new order of customer C1 with one line of item P1, as a clerk types it.
+    void typeOrder()
+    {
+        click(Command::Add);
+        box("txtCustNo").setText(QStringLiteral("C1"));
+        box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("P1"));
+        qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("3"));
+    }
+    // A stored order of C1 with one line, tabulated by U1, as another session left it.
+    void storeOrder(qint64 number)
+    {
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler) values (%1, curdate(), 'C1', 'U1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty) "
+                               "values (%1, '1', 'P1', 2)")
+                    .arg(number));
+    }
+    void audit() { QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton); }
+    void approve() { QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton); }
+    QString said()
+    {
+        const QStringList texts = messages.texts();
+        messages.clear();
+        return texts.join(QLatin1Char('/'));
+    }
+};
+
+TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)
+{
+    open();
+    typeOrder();
+    EXPECT_EQ(window->grid().text(1, 3), QStringLiteral("模组"));
+    EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("100")) << "priced from the list";
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    const qint64 first = firstOfToday();
+    EXPECT_EQ(scalarText(Header), QStringLiteral("%1|C1|S01|P30|339|U1").arg(first));
+    EXPECT_EQ(scalarText(Lines), QStringLiteral("1|P1|3|100|339|42.5|RMB"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'T_BOrderh'")),
+              QString::number(first));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(first));
+    EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
+}
+
+TEST_F(OrderWindow, WhenTheDaysNumbersAreUsedUpTheSaveStoresNothing)
+{
+    const qint64 last = firstOfToday() + 998;
+    storeOrder(last);
+    execute(QStringLiteral("insert into T_SItemNo values ('T_BOrderh', %1, curdate())").arg(last));
+    open();
+    messages.clear();
+    typeOrder();
+    click(Command::Save);
+    const QStringList texts = messages.texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last(), QStringLiteral("单据编号 %1 无效，请重新取号。").arg(last + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderh")), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderi")), QStringLiteral("1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+TEST_F(OrderWindow, ASavedOrderIsDeletedWithItsLines)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    open();
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("警告! 您确实需要删除销售单号为 %1 的记录吗？本单号下的所有明细也将"
+                             "全部删除")
+                  .arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderh")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderi")), QStringLiteral("0"));
+    EXPECT_TRUE(window->tree().nodeCount() == 1);
+}
+
+TEST_F(OrderWindow, CheckApproveAndTransferFollowTheSignOffRules)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    const QString signs =
+        QStringLiteral("select concat_ws('|', F_Checker, F_Approve, F_Flags) from T_BOrderh");
+    open();
+    // Each step: what is done, what is said, the stored sign-off after it.
+    approve();
+    EXPECT_EQ(said(), QStringLiteral("还没有审核，不能进行核准操作！"));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("此订单还没有经过审核或核准，不可以转入订单审核表！"));
+    audit();
+    EXPECT_EQ(said(), QStringLiteral("您确实需要审核吗？"));
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U1||0"));
+    EXPECT_EQ(window->checkerName(), QStringLiteral("张三"));
+    click(Command::Update);
+    EXPECT_EQ(said(), QStringLiteral("此订单已经单审核不可以进行修改操作！"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("此订单已经审核不可以进行删除操作！"));
+
+    shell::Session::current().userName = QStringLiteral("李四");
+    audit();
+    EXPECT_EQ(said(), QStringLiteral("只有 张三 才能取消"));
+    shell::Session::current().userName = QStringLiteral("张三");
+
+    approve();
+    EXPECT_EQ(said(), QStringLiteral("您确实需要核准吗？"));
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|0"));
+    audit();
+    EXPECT_EQ(said(), QStringLiteral("已经核准，不能取消审核操作，如果想取消审核必须先取消核准！"));
+
+    execute(QStringLiteral("insert into t_wouti (F_OutNo, F_No, F_ItemNo, F_BaseCode) values "
+                           "(1, '1', 'P1', %1)")
+                .arg(number));
+    approve();
+    EXPECT_EQ(said(), QStringLiteral("已经出货,不能反审核"));
+    execute(QStringLiteral("delete from t_wouti"));
+
+    QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(said(),
+              QStringLiteral("您确实需要将本销售订单转入订单审核表吗？/成功转入订单审核表！"));
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrderChk")), QStringLiteral("1"));
+    EXPECT_TRUE(window->isTransferred());
+    approve();
+    EXPECT_EQ(said(), QStringLiteral("已经转入订单审核表，不能取消"));
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|1"));
+}
+
+TEST_F(OrderWindow, CheckingIsRefusedWhileAddingAndForAnOrderWithoutLines)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler) "
+                           "values (%1, curdate(), 'C1', 'U1')")
+                .arg(number));
+    open();
+    audit();
+    EXPECT_EQ(said(), QStringLiteral("没有明细，还不能审核"));
+    click(Command::Add);
+    audit();
+    EXPECT_EQ(said(), QStringLiteral("还不能审核"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Checker from T_BOrderh")), QString());
+}
+
+} // namespace

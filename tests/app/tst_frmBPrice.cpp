@@ -1,0 +1,158 @@
+#include "app/sales/frmBPrice.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using salesapp::frmBPrice;
+using toolbar::Command;
+
+namespace {
+
+class QuotationWindow : public qe::test::DocumentWindowTest<frmBPrice> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BPriceh",
+                               "T_BPricei", "T_BCustom", "T_EItem", "T_SCurrency", "T_BSaler",
+                               "T_Octg", "T_Ovtg", "T_Itm1", "T_Ospp", "T_WStockQtyi",
+                               "T_SSpecRight"});
+        qe::test::signInAsZhang();
+        execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
+        shell::Session::current().userName = QStringLiteral("张三");
+        qe::test::grantWindow(QStringLiteral("Bap005"), QStringLiteral("销售报价"),
+                              QStringLiteral("frmBPrice"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_AuditRight"),
+                               QStringLiteral("F_ApprovedRight")});
+        for (const char *sql :
+             {"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, F_CurrencyExchangeRate, "
+              "F_CurrencyWhetherNational) values ('RMB', '人民币', 1, 1)",
+              "insert into T_BSaler (F_SalerID, F_Saler_1st) values ('S01', '王丽')",
+              "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraDays) values ('P30', '月结', "
+              "30)",
+              "insert into T_Ovtg (F_Code, F_Name, F_Rate, F_Category) values ('O13', '销项', "
+              "13, 'O')",
+              "insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_SalerID, F_CurrencyID, "
+              "F_PayMode, F_PayDay, F_VatgroupCode, F_PriceList) values ('C1', '东方', 1, "
+              "'S01', 'RMB', 'P30', 30, 'O13', 'PL1')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem) values ('P1', "
+              "'模组', 'PCS', 1), ('P2', '屏', 'PCS', 1)",
+              "insert into T_Itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values ('P1', "
+              "'PL1', 100, 'RMB')"})
+            execute(QString::fromUtf8(sql));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return *qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)));
+    }
+    // A new quotation of customer C1 with a line of each item, the second without a price.
+    void typeQuotation()
+    {
+        click(Command::Add);
+        box("txtCustNo").setText(QStringLiteral("C1"));
+        for (int row : {1, 2}) {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+            qe::test::typeIntoCell(window->grid(), row, 1, QStringLiteral("P%1").arg(row));
+        }
+    }
+    QString said()
+    {
+        const QStringList texts = messages.texts();
+        messages.clear();
+        return texts.join(QLatin1Char('/'));
+    }
+};
+
+TEST_F(QuotationWindow, AQuotationIsSavedWholeOrNotAtAll)
+{
+    open();
+    typeQuotation();
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("单价不能为空,或等于０,请填写"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BPriceh")), QStringLiteral("0"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    const qint64 first = firstOfToday();
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', F_QuotNo, F_CustNo, F_SalerID, F_PayMode, F_PayDay, "
+                  "F_Total, F_Tabler) from T_BPriceh")),
+              QStringLiteral("%1|C1|S01|P30|30|169.5|U1").arg(first));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_ItemNo, "
+                                        "F_Price, F_StockCurrency) order by F_No separator ' / ') "
+                                        "from T_BPricei")),
+              QStringLiteral("1|P1|100|RMB / 2|P2|50|RMB"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+}
+
+TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler) "
+                           "values (%1, curdate(), 'C1', 'U1')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price, "
+                           "F_DisPerRow, F_Currency) values (%1, '1', 'P1', 100, 10, 'RMB')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode, F_Price, "
+                           "F_GroupCode) values ('C1', 'C', 'P1', 95, 'G7')"));
+    open();
+    click(Command::Update);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    click(Command::Null);
+    QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton);
+    QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton);
+    said();
+    click(Command::Update);
+    EXPECT_EQ(said(), QStringLiteral("单据已经审核，不能修改"));
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("单据已经审核，不能删除"));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("您确实需要将本销售报价转入特殊价格吗？"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Price, F_DisCount, F_GroupCode, "
+                                        "F_ListCode) from T_Ospp")),
+              QStringLiteral("90|10|G7|PL1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_BPriceh")), QStringLiteral("1"));
+    EXPECT_TRUE(window->isTransferred());
+}
+
+TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) values (%1, "
+                           "curdate(), 'C1'), (%2, curdate(), 'C1')")
+                .arg(number)
+                .arg(number + 1));
+    execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) values "
+                           "(%1, '1', 'P1', 1), (%1, '2', 'P2', 2)")
+                .arg(number + 1));
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number + 1));
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行报价单号为%1的删除操作,该操作将删除其所有明细!")
+                  .arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_QuotNo) from T_BPriceh")),
+              QString::number(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BPricei")), QStringLiteral("0"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number));
+}
+
+} // namespace

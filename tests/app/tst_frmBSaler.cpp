@@ -1,0 +1,79 @@
+#include "app/sales/frmBSaler.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <gtest/gtest.h>
+
+using salesapp::frmBSaler;
+using toolbar::Command;
+
+namespace {
+
+QString salesmen()
+{
+    return qe::test::scalar(QStringLiteral("select group_concat(F_SalerID, ':', F_Saler_1st "
+                                           "order by F_SalerID) from T_BSaler"))
+        .toString();
+}
+
+class SalesmanWindow : public qe::test::WindowTest<frmBSaler> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_BSaler", "T_BCustom", "T_SModule", "T_SRight", "T_SLog"});
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('Bap002', '销售员', 'frmBSaler')"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, "
+                                         "F_RunRight, F_AddRight, F_ModifyRight, F_DeleteRight) "
+                                         "values ('U1', 'Bap002', 1, 1, 1, 1)"));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+};
+
+TEST_F(SalesmanWindow, EnterWritesEachSalesmanAndATakenNumberIsTypedAgain)
+{
+    qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values "
+                                     "('S01', '王丽')"));
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("S01"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此销售员编号 已经存在，不能重复！")});
+    EXPECT_EQ(g.text(2, 1), QString());
+    messages.clear();
+    g.setText(2, 1, QStringLiteral("S02"));
+    g.setActiveCell(2, 2);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("名称不能为空，请填写完整才可以输入下一行记录")});
+    messages.clear();
+    g.setText(2, 2, QStringLiteral("李强"));
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽,S02:李强"));
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
+TEST_F(SalesmanWindow, ASalesmanACustomerNamesIsNotDeleted)
+{
+    qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values "
+                                     "('S01', '王丽'), ('S02', '李强')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_BCustom (F_CustNo, F_SalerID) values ('C1', 'S01')"));
+    open();
+    auto &g = window->grid();
+    g.setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+    messages.clear();
+    g.setActiveCell(2, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除S02的记录吗？")});
+    EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽"));
+}
+
+} // namespace
