@@ -50,8 +50,8 @@ private:
 };
 
 // The record source over a business class with the usual operations: QueryALL (or the list a
-// window reads otherwise), AddRecord, UpdateRecord (with the former key, or without for a
-// one-row table) and DeleteRecord.
+// window reads otherwise), AddRecord, UpdateRecord (with the former key or the former record,
+// or without for a one-row table) and DeleteRecord.
 template <class Rules, class R> class BusinessSource : public RecordSource {
 public:
     using List = std::function<void(QList<R> &rows)>;
@@ -66,7 +66,7 @@ public:
         m_rows.clear();
         if (m_list)
             m_list(m_rows);
-        else
+        else if constexpr (requires(Rules rules, QList<R> &rows) { rules.QueryALL(rows); })
             Rules().QueryALL(m_rows);
     }
     int count() const override { return int(m_rows.size()); }
@@ -82,6 +82,9 @@ public:
         if constexpr (requires(Rules rules, QString key) { rules.UpdateRecord(r, key); }) {
             QString key = qe::getProperty(former, keyProperty()).toString();
             return result(QVariant::fromValue(Rules().UpdateRecord(r, key)));
+        } else if constexpr (requires(Rules rules, R old) { rules.UpdateRecord(r, old); }) {
+            R old = static_cast<const R &>(former);
+            return result(QVariant::fromValue(Rules().UpdateRecord(r, old)));
         } else {
             return result(QVariant::fromValue(Rules().UpdateRecord(r)));
         }

@@ -8,6 +8,7 @@
 #include "frmAQueryCaiGou5.h"
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
+#include "frmCBuyer.h"
 
 namespace purchapp {
 
@@ -20,6 +21,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryCaiGou5"), [] { return new frmAQueryCaiGou5; });
     registry.add(QStringLiteral("frmAQueryCaiGou6"), [] { return new frmAQueryCaiGou6; });
     registry.add(QStringLiteral("frmAQueryCaiGou7"), [] { return new frmAQueryCaiGou7; });
+    registry.add(QStringLiteral("frmCBuyer"), [] { return new frmCBuyer; });
 }
 
 } // namespace purchapp
