@@ -1,6 +1,7 @@
 #include "app/purchasing/frmCBuyer.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -19,6 +20,14 @@ QString buyers()
     return qe::test::scalar(QStringLiteral("select group_concat(F_BuyerID, ':', F_Buyer_1st "
                                            "order by F_BuyerID separator ' ') from T_CBuyer"))
         .toString();
+}
+
+// A refused cell keeps its editor open; Escape drops it, so the texts the test sets next are
+// the ones saved.
+void dropEditor(qe::widgets::Grid &g)
+{
+    if (QWidget *editor = g.indexWidget(g.currentIndex()))
+        QTest::keyClick(editor, Qt::Key_Escape);
 }
 
 // The buyer list opened for a user with every right on Cap002 over three stored buyers.
@@ -56,6 +65,7 @@ TEST_F(BuyerWindow, AddChecksTheRowInOrderAndKeepsItWhenRefused)
     click(Command::Add);
     ASSERT_EQ(g.maxRows(), 4);
     for (const Case &c : cases) {
+        dropEditor(g);
         messages.clear();
         g.setText(4, 1, c.number);
         g.setText(4, 2, c.name);
@@ -66,12 +76,12 @@ TEST_F(BuyerWindow, AddChecksTheRowInOrderAndKeepsItWhenRefused)
     }
     EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五"));
 
-    // The cells take no more than the table's 19 characters.
-    g.setText(4, 1, n20);
+    // A longer number is cut at the table's 19 characters as it is typed.
+    dropEditor(g);
+    qe::test::typeIntoCell(g, 4, 1, n20);
     EXPECT_EQ(g.text(4, 1), n19);
 
     messages.clear();
-    g.setText(4, 1, n19);
     g.setText(4, 2, QStringLiteral(" "));
     click(Command::Save);
     EXPECT_TRUE(messages.messages().isEmpty()) << "19 characters and a name of a blank pass";
