@@ -112,6 +112,8 @@ void PrintParameterWindow::Form_Load()
 
 bool PrintParameterWindow::runRightGranted()
 {
+    if (m_printDeclaration.checkedByOpener)
+        return true;
     if (!m_printDeclaration.runRight.isEmpty())
         return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
@@ -123,8 +125,15 @@ bool PrintParameterWindow::runRightGranted()
 
 qe::db::Statement PrintParameterWindow::reportStatement() const
 {
-    const std::optional<qlonglong> first = noteNumber(*m_first);
-    const std::optional<qlonglong> last = noteNumber(*m_last);
+    const auto bound = [this](const QLineEdit &field) -> std::optional<QVariant> {
+        if (!m_printDeclaration.textRange)
+            return noteNumber(field);
+        if (field.text().trimmed().isEmpty())
+            return std::nullopt;
+        return field.text();
+    };
+    const std::optional<QVariant> first = bound(*m_first);
+    const std::optional<QVariant> last = bound(*m_last);
     qe::db::Statement statement{m_printDeclaration.query, {}};
     const QString &column = m_printDeclaration.numberColumn;
     if (first && last) {

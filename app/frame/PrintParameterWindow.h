@@ -23,6 +23,10 @@ struct PrintDeclaration {
     QString query;        // the report's statement up to its conditions
     QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")
     QString order;        // the order of the rows, so each note's lines print together
+    // The range holds texts (supplier numbers), bound as typed; otherwise note numbers.
+    bool textRange = false;
+    // The window checks no right of its own: whoever opens it has checked one.
+    bool checkedByOpener = false;
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;

@@ -9,6 +9,8 @@
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
 #include "frmCBuyer.h"
+#include "frmCProvider.h"
+#include "FrmQueryCProvider.h"
 
 namespace purchapp {
 
@@ -22,6 +24,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryCaiGou6"), [] { return new frmAQueryCaiGou6; });
     registry.add(QStringLiteral("frmAQueryCaiGou7"), [] { return new frmAQueryCaiGou7; });
     registry.add(QStringLiteral("frmCBuyer"), [] { return new frmCBuyer; });
+    registry.add(QStringLiteral("frmCProvider"), [] { return new frmCProvider; });
+    registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
 }
 
 } // namespace purchapp
