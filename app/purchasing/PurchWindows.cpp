@@ -11,6 +11,8 @@
 #include "frmCBuyer.h"
 #include "frmCProvider.h"
 #include "FrmQueryCProvider.h"
+#include "FrmQueryCScore.h"
+#include "frmCScore.h"
 
 namespace purchapp {
 
@@ -26,6 +28,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCBuyer"), [] { return new frmCBuyer; });
     registry.add(QStringLiteral("frmCProvider"), [] { return new frmCProvider; });
     registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
+    registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
+    registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });
 }
 
 } // namespace purchapp

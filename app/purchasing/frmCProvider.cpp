@@ -1,7 +1,8 @@
 #include "frmCProvider.h"
 
+#include "SupplierPick.h"
+
 #include "app/frame/NumericText.h"
-#include "app/frame/PickerWindow.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -328,10 +329,7 @@ bool frmCProvider::showsRecord() const
 
 void frmCProvider::rightsStep()
 {
-    ApplyToolbarRightsWithQuery(bar());
-    const core::clsSRight right = readRightsRow();
-    if (right.PrintRight == 1 || right.PrintRight == 0)
-        bar().setRight(Command::Print, right.PrintRight == 1 ? u"1"_s : u"0"_s);
+    ApplyToolbarRightsWithPrint(bar(), true);
 }
 
 void frmCProvider::Form_Load()
@@ -723,12 +721,7 @@ void frmCProvider::DeleteClick()
 
 void frmCProvider::QureyClick()
 {
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->setTarget(frame::TextBoxTarget{&box(u"txtProviderNo"_s)});
-    finder->showModalFor(*this, [this] {
+    pickSupplier(*this, box(u"txtProviderNo"_s), [this] {
         const QString number = box(u"txtProviderNo"_s).text().trimmed();
         if (number.isEmpty())
             return;
