@@ -1,0 +1,13 @@
+#include "PlanWindows.h"
+
+#include "app/shell/WindowRegistry.h"
+#include "frmPOrderChk.h"
+
+namespace planapp {
+
+void registerWindows(shell::WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("frmPOrderChk"), [] { return new frmPOrderChk; });
+}
+
+} // namespace planapp
