@@ -70,15 +70,24 @@ const QList<ReviewSection> &sections()
     static const QList<ReviewSection> all = {
         {u"业务"_s,
          {{u"交易条件"_s, u"optBStradConOk"_s, u"可"_s, u"optBStradConNo"_s, u"BStradCon"_s}},
-         {{u"txtBSAlertNote"_s, u"预警文字"_s, u"BSAlertNote"_s}, {u"txtBsNote"_s, u"备注"_s, u"BSNote"_s}},
-         u"lblBSChecker"_s, u"lblBSCheckTime"_s, u"BSChecker"_s, u"BSCheckTime"_s,
-         u"cmdBSChecker"_s, u"cmdBSCheckerNull"_s},
+         {{u"txtBSAlertNote"_s, u"预警文字"_s, u"BSAlertNote"_s},
+          {u"txtBsNote"_s, u"备注"_s, u"BSNote"_s}},
+         u"lblBSChecker"_s,
+         u"lblBSCheckTime"_s,
+         u"BSChecker"_s,
+         u"BSCheckTime"_s,
+         u"cmdBSChecker"_s,
+         u"cmdBSCheckerNull"_s},
         {u"工程"_s,
          {{u"承认书"_s, u"optEGAdmitOk"_s, u"是"_s, u"optEGAdmitNo"_s, u"EGAdmit"_s},
           {u"模具状况"_s, u"optEGModelOk"_s, u"是"_s, u"optEGModelNo"_s, u"EGModel"_s}},
          {{u"txtEGNote"_s, u"备注"_s, u"EGNote"_s}},
-         u"lblEGChecker"_s, u"lblEGCheckTime"_s, u"EGChecker"_s, u"EGCheckTime"_s,
-         u"cmdEGChercker"_s, u"cmdEGCherckerNull"_s},
+         u"lblEGChecker"_s,
+         u"lblEGCheckTime"_s,
+         u"EGChecker"_s,
+         u"EGCheckTime"_s,
+         u"cmdEGChercker"_s,
+         u"cmdEGCherckerNull"_s},
         {u"仓库"_s,
          {},
          {{u"txtWIFill"_s, u"成品充抵数量"_s, u"WIFill"_s, I::Quantity},
@@ -86,29 +95,50 @@ const QList<ReviewSection> &sections()
           {u"txtWPStock"_s, u"库存材料"_s, u"WPStock"_s, I::Quantity},
           {u"dtpWPEndtime"_s, u"材料完成时间"_s, u"WPEndTime"_s, I::Date},
           {u"txtWINote"_s, u"备注"_s, u"WINote"_s}},
-         u"lblWIChecker"_s, u"lblWICheckTime"_s, u"WIChecker"_s, u"WIChecktime"_s,
-         u"cmdWIChecker"_s, u"cmdWICheckerNull"_s},
+         u"lblWIChecker"_s,
+         u"lblWICheckTime"_s,
+         u"WIChecker"_s,
+         u"WIChecktime"_s,
+         u"cmdWIChecker"_s,
+         u"cmdWICheckerNull"_s},
         {u"采购"_s,
          {{u"材料供给"_s, u"optPUProviderOk"_s, u"是"_s, u"optPUProviderNo"_s, u"PUprovider"_s}},
          {{u"txtPUNote"_s, u"备注"_s, u"PUNote"_s}},
-         u"lblPUChecker"_s, u"lblPUCheckTime"_s, u"PUChecker"_s, u"PUCheckTime"_s,
-         u"cmdPUChecker"_s, u"cmdPUCheckerNull"_s},
+         u"lblPUChecker"_s,
+         u"lblPUCheckTime"_s,
+         u"PUChecker"_s,
+         u"PUCheckTime"_s,
+         u"cmdPUChecker"_s,
+         u"cmdPUCheckerNull"_s},
         {u"品保"_s,
          {{u"品质标准"_s, u"optQCStdOk"_s, u"是"_s, u"optQCStdNo"_s, u"QCStd"_s}},
          {{u"txtQCNote"_s, u"备注"_s, u"QCNote"_s}},
-         u"lblQChecker"_s, u"lblQcheckTime"_s, u"QChecker"_s, u"QCheckTime"_s,
-         u"cmdQChecker"_s, u"cmdQCheckerNull"_s},
+         u"lblQChecker"_s,
+         u"lblQcheckTime"_s,
+         u"QChecker"_s,
+         u"QCheckTime"_s,
+         u"cmdQChecker"_s,
+         u"cmdQCheckerNull"_s},
         // Production control's withdrawal stores "否".
         {u"生管"_s,
          {{u"交期安排"_s, u"optMKDateOk"_s, u"是"_s, u"optMKDateNo"_s, u"MKDate"_s}},
          {{u"txtMKNote"_s, u"备注"_s, u"MKNote"_s}},
-         u"lblMKChecker"_s, u"lblMKCheckTime"_s, u"MKChecker"_s, u"MKCheckTime"_s,
-         u"cmdMKChecker"_s, u"cmdMKCheckerNull"_s, 0},
+         u"lblMKChecker"_s,
+         u"lblMKCheckTime"_s,
+         u"MKChecker"_s,
+         u"MKCheckTime"_s,
+         u"cmdMKChecker"_s,
+         u"cmdMKCheckerNull"_s,
+         0},
         {FinalSection,
          {},
          {{u"txtCSNote"_s, u"备注"_s, u"CSNote"_s}},
-         u"lblCSChecker"_s, u"lblCSCheckTime"_s, u"CSChecker"_s, u"CSCheckTime"_s,
-         u"cmdCSChecker"_s, {}},
+         u"lblCSChecker"_s,
+         u"lblCSCheckTime"_s,
+         u"CSChecker"_s,
+         u"CSCheckTime"_s,
+         u"cmdCSChecker"_s,
+         {}},
     };
     return all;
 }
@@ -126,15 +156,21 @@ struct BatchField {
     QString caption, name;
     int row, column;
 };
-const QList<BatchField> batchFields = {
-    {u"订单批号"_s, u"txtOrderItem"_s, 0, 0},     {u"订单号码"_s, u"txtOrderNo"_s, 0, 1},
-    {u"交货日期"_s, u"txtDeliverDate"_s, 0, 2},   {u"客户代码"_s, u"txtCustNo"_s, 1, 0},
-    {u"客户订单号"_s, u"txtCustordNo"_s, 1, 1},   {u"客户料号"_s, u"txtCustMaterialNo"_s, 1, 2},
-    {u"产品编号"_s, u"txtProductNo"_s, 2, 0},     {u"产品类型"_s, u"txtProductType"_s, 2, 1},
-    {u"品名"_s, u"txtProductName"_s, 2, 2},       {u"产品规格"_s, u"txtProductSpacification"_s, 3, 0},
-    {u"单位"_s, u"txtUnit"_s, 3, 1},              {u"材质"_s, u"txtMaterial"_s, 4, 0},
-    {u"变位"_s, u"txtChangeLocal"_s, 4, 1},       {u"订单数量"_s, u"txtOrderCout"_s, 5, 0},
-    {u"成品库存量 "_s, u"txtProductStorageCout"_s, 5, 2}};
+const QList<BatchField> batchFields = {{u"订单批号"_s, u"txtOrderItem"_s, 0, 0},
+                                       {u"订单号码"_s, u"txtOrderNo"_s, 0, 1},
+                                       {u"交货日期"_s, u"txtDeliverDate"_s, 0, 2},
+                                       {u"客户代码"_s, u"txtCustNo"_s, 1, 0},
+                                       {u"客户订单号"_s, u"txtCustordNo"_s, 1, 1},
+                                       {u"客户料号"_s, u"txtCustMaterialNo"_s, 1, 2},
+                                       {u"产品编号"_s, u"txtProductNo"_s, 2, 0},
+                                       {u"产品类型"_s, u"txtProductType"_s, 2, 1},
+                                       {u"品名"_s, u"txtProductName"_s, 2, 2},
+                                       {u"产品规格"_s, u"txtProductSpacification"_s, 3, 0},
+                                       {u"单位"_s, u"txtUnit"_s, 3, 1},
+                                       {u"材质"_s, u"txtMaterial"_s, 4, 0},
+                                       {u"变位"_s, u"txtChangeLocal"_s, 4, 1},
+                                       {u"订单数量"_s, u"txtOrderCout"_s, 5, 0},
+                                       {u"成品库存量 "_s, u"txtProductStorageCout"_s, 5, 2}};
 
 QString plainNumber(double value)
 {
@@ -207,9 +243,10 @@ frmPOrderChk::frmPOrderChk(QWidget *parent)
     fields->addWidget(spare, 5, 3);
     buildSections();
     auto *extra = new QHBoxLayout;
-    const QList<std::pair<QString, QString>> unused = {{u"cmdSetupWarn"_s, u"1 启用预警"_s},
-                                                      {u"cmdWaitCheck"_s, u"2 待审核订单"_s},
-                                                      {u"cmdMaterialRequire"_s, u"3 物料需求表"_s}};
+    const QList<std::pair<QString, QString>> unused = {
+        {u"cmdSetupWarn"_s, u"1 启用预警"_s},
+        {u"cmdWaitCheck"_s, u"2 待审核订单"_s},
+        {u"cmdMaterialRequire"_s, u"3 物料需求表"_s}};
     for (const auto &[name, caption] : unused) {
         auto *b = new QPushButton(caption, panel);
         b->setObjectName(name);
@@ -268,7 +305,8 @@ QWidget *frmPOrderChk::sectionPage(const ReviewSection &s)
     for (const ReviewAnswer &a : s.answers) {
         auto *frame = new QGroupBox(page);
         auto *options = new QHBoxLayout(frame);
-        for (const auto &[name, caption] : {std::pair{a.ok, a.okCaption}, std::pair{a.no, u"否"_s}}) {
+        for (const auto &[name, caption] :
+             {std::pair{a.ok, a.okCaption}, std::pair{a.no, u"否"_s}}) {
             auto *option = new QRadioButton(caption, frame);
             option->setObjectName(name);
             options->addWidget(option);
@@ -368,8 +406,8 @@ void frmPOrderChk::BuildMonthTree()
         return;
     for (const core::clsPOrderChk &m : months) {
         const QString month = plainNumber(m.ProdNo);
-        QTreeWidgetItem *node = m_tree->addNode(
-            root, month.left(4) + u"-"_s + month.mid(4, 2) + u"月份订单批号"_s);
+        QTreeWidgetItem *node =
+            m_tree->addNode(root, month.left(4) + u"-"_s + month.mid(4, 2) + u"月份订单批号"_s);
         for (const core::clsPOrderChk &b : batches)
             if (plainNumber(b.ProdNo).startsWith(month))
                 m_tree->addNode(node, plainNumber(b.ProdNo));
@@ -427,8 +465,8 @@ void frmPOrderChk::ShowReview()
     box(u"txtCustMaterialNo"_s).setText(review.CItemNo);
     box(u"txtOrderCout"_s).setText(QString::number(review.OrderCount));
     ShowSpareAndStock();
-    box(u"txtDeliverDate"_s).setText(review.DeliverDate.isZero() ? QString()
-                                                                 : review.DeliverDate.toText());
+    box(u"txtDeliverDate"_s)
+        .setText(review.DeliverDate.isZero() ? QString() : review.DeliverDate.toText());
     for (const ReviewSection &s : sections())
         showSection(s, review);
     applyButtonRules();
@@ -559,7 +597,8 @@ void frmPOrderChk::signOff(const QString &name)
 {
     const ReviewSection &s = sectionNamed(name);
     if (name == u"业务"_s && !m_tabs->isTabEnabled(0)) {
-        qe::ui::msgBox(u"你没有业务审核权限，请检查"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
+        qe::ui::msgBox(u"你没有业务审核权限，请检查"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Critical);
         return;
     }
     const QString user = shell::Session::current().userId;
@@ -570,15 +609,18 @@ void frmPOrderChk::signOff(const QString &name)
             say(u"其他的用户已经审核，您不可以再进行审核操作"_s);
             return;
         }
-        if (qe::ui::msgBox(u"您确实需要更新审核吗？"_s, qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        if (qe::ui::msgBox(u"您确实需要更新审核吗？"_s, qe::ui::Buttons::OkCancel) !=
+            qe::ui::Answer::Ok)
             return;
     } else {
         for (const ReviewAnswer &a : s.answers)
-            if (!control<QRadioButton>(a.ok).isChecked() && !control<QRadioButton>(a.no).isChecked()) {
+            if (!control<QRadioButton>(a.ok).isChecked() &&
+                !control<QRadioButton>(a.no).isChecked()) {
                 say(u"请输入完整信息，才可以审核！"_s);
                 return;
             }
-        if (qe::ui::msgBox(u"您确实需要审核吗？"_s, qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        if (qe::ui::msgBox(u"您确实需要审核吗？"_s, qe::ui::Buttons::OkCancel) !=
+            qe::ui::Answer::Ok)
             return;
     }
     const qe::OleDate now = shell::GetServerTime();
@@ -588,13 +630,15 @@ void frmPOrderChk::signOff(const QString &name)
     core::clsPOrderChk review;
     review.ProdNo = frame::numericValue(box(u"txtOrderItem"_s).text());
     for (const ReviewAnswer &a : s.answers)
-        qe::putProperty(review, a.property, qint16(control<QRadioButton>(a.ok).isChecked() ? 1 : 0));
+        qe::putProperty(review, a.property,
+                        qint16(control<QRadioButton>(a.ok).isChecked() ? 1 : 0));
     for (const ReviewInput &in : s.inputs) {
         if (in.kind == ReviewInput::Date)
             qe::putProperty(review, in.property,
                             QVariant::fromValue(control<qe::widgets::DateEdit>(in.name).value()));
         else if (in.kind == ReviewInput::Quantity)
-            qe::putProperty(review, in.property, frame::numericValue(box(in.name).text().trimmed()));
+            qe::putProperty(review, in.property,
+                            frame::numericValue(box(in.name).text().trimmed()));
         else
             qe::putProperty(review, in.property, box(in.name).text());
     }
@@ -615,7 +659,8 @@ void frmPOrderChk::withdraw(const QString &name)
         say(u"其他的用户已经审核，您不可以再进行取消审核操作"_s);
         return;
     }
-    if (qe::ui::msgBox(u"您确实需要取消审核吗？"_s, qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (qe::ui::msgBox(u"您确实需要取消审核吗？"_s, qe::ui::Buttons::OkCancel) !=
+        qe::ui::Answer::Ok)
         return;
     // Texts and quantities go empty; the warehouse's dates stay as stored.
     core::clsPOrderChk review = m_shown;
@@ -709,7 +754,8 @@ void frmPOrderChk::cmdCSChecker_Click()
     plan.ItemNo = box(u"txtProductNo"_s).text().trimmed();
     plan.OrderQty = ordered + spare;
     QList<core::clsEBom> children;
-    if (planrules::clsBusPMrpi().QueryItemNo(children, box(u"txtProductNo"_s).text(), u"1"_s) != 1 &&
+    if (planrules::clsBusPMrpi().QueryItemNo(children, box(u"txtProductNo"_s).text(), u"1"_s) !=
+            1 &&
         made && !bought) {
         say(u"您所审核的物料编号没有BOM清单 或是 没有经过审核/核准的BOM清单,不能审核"_s);
         signer.clear();

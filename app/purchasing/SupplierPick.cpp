@@ -7,8 +7,8 @@ namespace purchapp {
 
 void pickSupplier(QWidget &caller, QLineEdit &box, std::function<void()> closed)
 {
-    auto *finder =
-        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(SupplierFinder));
+    auto *finder = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().window(SupplierFinder));
     if (!finder)
         return;
     finder->setTarget(frame::TextBoxTarget{&box});

@@ -56,13 +56,12 @@ bool namedBySupplier(const QString &buyer)
 } // namespace
 
 frmCBuyer::frmCBuyer(QWidget *parent)
-    : MasterGridWindow(buyers(),
-                       frame::recordSource<purchrules::clsBusCBuyer, core::clsCBuyer>(
-                           u"T_CBuyer"_s, u"BuYerID"_s,
-                           [](QList<core::clsCBuyer> &rows) {
-                               purchrules::clsBusCBuyer().QueryAll(rows);
-                           }),
-                       parent)
+    : MasterGridWindow(
+          buyers(),
+          frame::recordSource<purchrules::clsBusCBuyer, core::clsCBuyer>(
+              u"T_CBuyer"_s, u"BuYerID"_s,
+              [](QList<core::clsCBuyer> &rows) { purchrules::clsBusCBuyer().QueryAll(rows); }),
+          parent)
 {
     handle(&grid(), &qe::widgets::Grid::keyDown,
            [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });

@@ -134,8 +134,14 @@ frame::FormDeclaration supplier()
                  .as(FieldKind::Lines)
                  .at(1, 0)
                  .on(OtherPage),
-             text(u"txtStand"_s, u"Stand"_s, u"信誉度"_s).as(FieldKind::Lines).at(2, 0).on(OtherPage),
-             text(u"txtRemark"_s, u"Remark"_s, u"备注"_s).as(FieldKind::Lines).at(3, 0).on(OtherPage),
+             text(u"txtStand"_s, u"Stand"_s, u"信誉度"_s)
+                 .as(FieldKind::Lines)
+                 .at(2, 0)
+                 .on(OtherPage),
+             text(u"txtRemark"_s, u"Remark"_s, u"备注"_s)
+                 .as(FieldKind::Lines)
+                 .at(3, 0)
+                 .on(OtherPage),
 
              text(u"txtBank"_s, u"Bank"_s, u"开户银行"_s).at(0, 0).on(AccountsPage),
              text(u"txtAccountBlance"_s, u"AccountBlance"_s, u"科目"_s).at(0, 1).on(AccountsPage),
@@ -257,17 +263,15 @@ frmCProvider::frmCProvider(QWidget *parent)
 
     commands().on(Command::Query, [this] { QureyClick(); });
     commands().on(Command::Print, [this] { PrintClick(); });
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
-        TreeviewClick();
-    });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { TreeviewClick(); });
     using Index = void (QComboBox::*)(int);
     const Index chosen = &QComboBox::currentIndexChanged;
     handle(&combo(u"cboCountry"_s), chosen, [this](int) { countryChosen(); });
     handle(&combo(u"cboSProvince"_s), chosen, [this](int) { provinceChosen(); });
     handle(&combo(u"txtPayMode"_s), chosen, [this](int) { payModeChosen(); });
-    handle(&box(u"txtPayDay"_s), &QLineEdit::textChanged, [this](const QString &) {
-        payDayChanged();
-    });
+    handle(&box(u"txtPayDay"_s), &QLineEdit::textChanged,
+           [this](const QString &) { payDayChanged(); });
     // The zip's own check swallows its errors.
     connect(&box(u"txtZip"_s), &QLineEdit::textChanged, this, [this] {
         try {
@@ -381,7 +385,8 @@ void frmCProvider::fillLists()
            [&](const auto &c) { return entry(c.CurrencyID, c.CurrencyName); });
     QList<suite::clsOprj> projects;
     suiterules::clsBusOprj().QueryAll(projects);
-    refill(combo(u"cboOprj"_s), projects, [&](const auto &p) { return entry(p.PrjCode, p.prjName); });
+    refill(combo(u"cboOprj"_s), projects,
+           [&](const auto &p) { return entry(p.PrjCode, p.prjName); });
     QList<suite::clsObpp> priorities;
     suiterules::clsBusObpp().QueryAll(priorities);
     refill(combo(u"cboObpp"_s), priorities,
@@ -433,18 +438,19 @@ void frmCProvider::ShowProvider()
     box(u"txtZip"_s).setText(s.Zip == 0 ? QString() : QString::number(s.Zip));
     // The pay mode first: choosing it writes the term's period, which the stored one replaces.
     const QList<std::pair<QString, QString>> codes = {
-        {u"txtPayMode"_s, s.PayMode},  {u"cboOcrgC"_s, s.GroupCode},
+        {u"txtPayMode"_s, s.PayMode},     {u"cboOcrgC"_s, s.GroupCode},
         {u"cboCurrency"_s, s.CurrencyID}, {u"cboOprj"_s, s.ProjectCode},
-        {u"cboObpp"_s, s.Priority},    {u"cboOpln"_s, s.PriceList},
+        {u"cboObpp"_s, s.Priority},       {u"cboOpln"_s, s.PriceList},
         {u"cboovtg"_s, s.VatGroupCode}};
     for (const auto &[name, code] : codes)
         combo(name).setCurrentIndex(CodeNameCombo::findCode(combo(name), code));
     box(u"txtPayMonth"_s).setText(QString::number(s.PayMonth));
     box(u"txtPayDay"_s).setText(QString::number(s.PayDay));
-    combo(u"cbopack"_s).setCurrentIndex(
-        s.Packpage.trimmed().isEmpty() ? -1 : combo(u"cbopack"_s).findText(s.Packpage));
-    combo(u"cboSendmode"_s).setCurrentIndex(
-        CodeNameCombo::findExact(combo(u"cboSendmode"_s), s.SendMode));
+    combo(u"cbopack"_s)
+        .setCurrentIndex(s.Packpage.trimmed().isEmpty() ? -1
+                                                        : combo(u"cbopack"_s).findText(s.Packpage));
+    combo(u"cboSendmode"_s)
+        .setCurrentIndex(CodeNameCombo::findExact(combo(u"cboSendmode"_s), s.SendMode));
 
     QList<core::clsCBuyer> buyers;
     purchrules::clsBusCBuyer().QueryAll(buyers);
@@ -472,7 +478,8 @@ void frmCProvider::ShowProvider()
     core::clsSCountry country;
     sysrules::clsBusSCountry().QueryByID1(country, number);
     combo(u"cboCountry"_s)
-        .setCurrentIndex(CodeNameCombo::findExact(combo(u"cboCountry"_s), country.CountryName.trimmed()));
+        .setCurrentIndex(
+            CodeNameCombo::findExact(combo(u"cboCountry"_s), country.CountryName.trimmed()));
     if (country.CountryName.trimmed().isEmpty()) {
         combo(u"cboSProvince"_s).setCurrentIndex(-1);
         combo(u"cboSCity"_s).setCurrentIndex(-1);
@@ -573,14 +580,13 @@ bool frmCProvider::CheckInput()
         const char *field;
         QString message;
     };
-    const QList<Required> required = {
-        {"txtProviderNo", u"供应商代号不能为空，请重新填写"_s},
-        {"txtname", u"供应商简称不能为空，请重新填写"_s},
-        {"txtFullName", u"供应商全称不能为空，请重新填写"_s},
-        {"cboCurrency", u"币别不能为空，请重新填写"_s},
-        {"txtPayMode", u"付款方式不能为空，请重新填写"_s},
-        {"cboOpln", u"价格清单不能为空，请重新填写"_s},
-        {"cboovtg", u"税收组不能为空，请重新填写"_s}};
+    const QList<Required> required = {{"txtProviderNo", u"供应商代号不能为空，请重新填写"_s},
+                                      {"txtname", u"供应商简称不能为空，请重新填写"_s},
+                                      {"txtFullName", u"供应商全称不能为空，请重新填写"_s},
+                                      {"cboCurrency", u"币别不能为空，请重新填写"_s},
+                                      {"txtPayMode", u"付款方式不能为空，请重新填写"_s},
+                                      {"cboOpln", u"价格清单不能为空，请重新填写"_s},
+                                      {"cboovtg", u"税收组不能为空，请重新填写"_s}};
     for (const Required &r : required) {
         QWidget &w = field(QString::fromLatin1(r.field));
         if (frame::fieldText(w).trimmed().isEmpty()) {
@@ -608,9 +614,9 @@ void frmCProvider::AddClick()
 {
     shell::ClearForm(form());
     setMode(WindowMode::Adding);
-    for (const QString &name : codeCombos + QStringList{u"cboCountry"_s, u"cboBuyerID"_s,
-                                                        u"cboSort"_s, u"cbopack"_s,
-                                                        u"cboSendmode"_s})
+    for (const QString &name :
+         codeCombos + QStringList{u"cboCountry"_s, u"cboBuyerID"_s, u"cboSort"_s, u"cbopack"_s,
+                                  u"cboSendmode"_s})
         combo(name).setCurrentIndex(-1);
     m_editMode = u"1"_s;
     m_tree->setEnabled(false);
@@ -695,9 +701,10 @@ void frmCProvider::clearSupplier()
 bool frmCProvider::CheckProviderUsed()
 {
     const QString number = box(u"txtProviderNo"_s).text().trimmed();
-    const QString orders = combo(u"cboSort"_s).currentText() == OutsourcingKind
-                               ? u"select F_ProviderNo from t_boutmakeh where F_ProviderNo = ? limit 1"_s
-                               : u"select F_ProviderNo from t_cpurh where F_ProviderNo = ? limit 1"_s;
+    const QString orders =
+        combo(u"cboSort"_s).currentText() == OutsourcingKind
+            ? u"select F_ProviderNo from t_boutmakeh where F_ProviderNo = ? limit 1"_s
+            : u"select F_ProviderNo from t_cpurh where F_ProviderNo = ? limit 1"_s;
     if (!qe::db::Connection::ofThread().exec({orders, {number}}).next())
         return false;
     say(u"已经引用，不能删除"_s);

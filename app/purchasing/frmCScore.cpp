@@ -32,9 +32,8 @@ const QString CounterTable = u"t_cscore"_s;
 const QStringList Scores = {u"txtSendScore"_s, u"txtQScore"_s, u"txtPriceScore"_s,
                             u"txtServiceScore"_s, u"txtBusyScore"_s};
 // Shown only: the number, the date, the supplier's names and kind, the sum.
-const QStringList KeyFields = {u"txtScoreNo"_s,       u"txtScoreDate"_s,
-                               u"txtProviderName"_s,  u"txtProviderType"_s,
-                               u"txtProviderFullName"_s, u"txtAvgScore"_s};
+const QStringList KeyFields = {u"txtScoreNo"_s,      u"txtScoreDate"_s,        u"txtProviderName"_s,
+                               u"txtProviderType"_s, u"txtProviderFullName"_s, u"txtAvgScore"_s};
 
 frame::FieldBinding box(const QString &name, const QString &label, int row, int column)
 {
@@ -128,16 +127,17 @@ frmCScore::frmCScore(QWidget *parent)
     resize(760, 460);
 
     commands().on(Command::Print, [this] { PrintClick(); });
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
-        TreeviewClick();
-    });
-    handle(m_pick, &QPushButton::clicked, [this](bool) { pickSupplier(*this, box(u"txtProviderNo"_s)); });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_pick, &QPushButton::clicked,
+           [this](bool) { pickSupplier(*this, box(u"txtProviderNo"_s)); });
     handle(&box(u"txtProviderNo"_s), &QLineEdit::textChanged,
            [this](const QString &) { lookUpSupplier(); });
     box(u"txtProviderNo"_s).installEventFilter(this);
     for (const QString &name : Scores) {
         QLineEdit *score = &box(name);
-        handle(score, &QLineEdit::textChanged, [this, score](const QString &) { scoreChanged(*score); });
+        handle(score, &QLineEdit::textChanged,
+               [this, score](const QString &) { scoreChanged(*score); });
         score->installEventFilter(this);
     }
 }

@@ -13,7 +13,8 @@ void seedSuppliers()
 {
     qe::test::clearTables({"T_CProvider", "T_SCompany", "T_CBuyer", "t_cscore"});
     for (const char *sql :
-         {"insert into T_SCompany (F_CompanyName, F_CompanyEnglishName) values ('全能公司', 'Q Ltd')",
+         {"insert into T_SCompany (F_CompanyName, F_CompanyEnglishName) values ('全能公司', 'Q "
+          "Ltd')",
           "insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values ('B1', '张三')",
           "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort, F_Status, "
           "F_BuyerID, F_Zip, F_CreateDate) values "
@@ -39,10 +40,8 @@ TEST_F(PurchasePrints, SupplierListFaceAndItsRangeOfNumbers)
         bool p1, p2, p3;
     };
     const Case cases[] = {
-        {u"", u"", true, true, true},
-        {u"P01", u"P02", true, true, false},
-        {u"", u"P03", false, false, true},
-        {u"  ", u"P02", false, true, false},
+        {u"", u"", true, true, true},          {u"P01", u"P02", true, true, false},
+        {u"", u"P03", false, false, true},     {u"  ", u"P02", false, true, false},
         {u"P03", u"P01", false, false, false},
     };
     for (const Case &c : cases) {
@@ -54,8 +53,8 @@ TEST_F(PurchasePrints, SupplierListFaceAndItsRangeOfNumbers)
         EXPECT_EQ(text.contains(u"丙公司"), c.p3) << qPrintable(name);
     }
     const QString all = preview({}, {});
-    for (const char16_t *part : {u"已开发", u"已停用", u"开发中", u"外发厂商", u"采购厂商",
-                                 u"张三", u"2026-03-01", u"全能公司"})
+    for (const char16_t *part : {u"已开发", u"已停用", u"开发中", u"外发厂商", u"采购厂商", u"张三",
+                                 u"2026-03-01", u"全能公司"})
         EXPECT_TRUE(all.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
     EXPECT_FALSE(all.contains(u"1899")) << "the empty date prints blank";
     EXPECT_TRUE(messages.messages().isEmpty());

@@ -39,9 +39,9 @@ protected:
         qe::test::clearTables({"T_CBuyer", "T_CProvider", "T_SModule", "T_SRight", "T_SLog"});
         qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
                                          "F_Forms) values ('Cap002', '采购员设置', 'frmCBuyer')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
-            "F_ModifyRight, F_DeleteRight) values ('U1', 'Cap002', 1, 1, 1, 1)"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                           "F_ModifyRight, F_DeleteRight) values ('U1', 'Cap002', 1, 1, 1, 1)"));
         qe::test::execute(QStringLiteral("insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values "
                                          "('B1', '张三'), ('B2', '李四'), ('B3', '王五')"));
         logIn(QStringLiteral("U1"), QStringLiteral("用户"));
@@ -118,8 +118,8 @@ TEST_F(BuyerWindow, ModifyChecksEveryRowFirstAndStopsAtTheFirstRefusedUpdate)
 
 TEST_F(BuyerWindow, DeleteRefusesABuyerASupplierNamesAndAsksBeforeTheRest)
 {
-    qe::test::execute(QStringLiteral(
-        "insert into T_CProvider (F_ProviderNo, F_BuyerID) values ('P1', 'B1')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_CProvider (F_ProviderNo, F_BuyerID) values ('P1', 'B1')"));
     open();
     auto &g = window->grid();
     g.setActiveCell(1, 1);
@@ -149,7 +149,8 @@ TEST_F(BuyerWindow, EnterOnTheLastNameSavesAndOpensTheNextRow)
     g.setText(4, 2, QStringLiteral("赵六"));
     g.setActiveCell(4, 1);
     QTest::keyClick(&g, Qt::Key_Return);
-    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五")) << "Enter in the number saves nothing";
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五"))
+        << "Enter in the number saves nothing";
     g.setActiveCell(4, 2);
     QTest::keyClick(&g, Qt::Key_Return);
     EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五 B4:赵六"));

@@ -108,10 +108,14 @@ TEST_F(SupplierWindow, SaveChecksTheFieldsInOrderAndStoresNothingUntilTheyPass)
         const char *message;
     };
     const std::vector<Case> cases = {
-        {"", "供应商代号不能为空，请重新填写"},     {"txtProviderNo", "供应商简称不能为空，请重新填写"},
-        {"txtname", "供应商全称不能为空，请重新填写"}, {"txtFullName", "币别不能为空，请重新填写"},
-        {"cboCurrency", "付款方式不能为空，请重新填写"}, {"txtPayMode", "价格清单不能为空，请重新填写"},
-        {"cboOpln", "税收组不能为空，请重新填写"},     {"cboovtg", "厂商类别不能为空，请输入"},
+        {"", "供应商代号不能为空，请重新填写"},
+        {"txtProviderNo", "供应商简称不能为空，请重新填写"},
+        {"txtname", "供应商全称不能为空，请重新填写"},
+        {"txtFullName", "币别不能为空，请重新填写"},
+        {"cboCurrency", "付款方式不能为空，请重新填写"},
+        {"txtPayMode", "价格清单不能为空，请重新填写"},
+        {"cboOpln", "税收组不能为空，请重新填写"},
+        {"cboovtg", "厂商类别不能为空，请输入"},
     };
     for (const Case &c : cases) {
         const QString name = QString::fromLatin1(c.fill);

@@ -118,8 +118,8 @@ TEST_F(EvaluationWindow, AddNumbersFromTheDaysCounterChecksTheScoresAndSumsThem)
     messages.clear();
     window->box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("S2"));
     EXPECT_EQ(window->box(QStringLiteral("txtProviderType")).text(), QStringLiteral("外发厂商"));
-    for (const char *name : {"txtSendScore", "txtQScore", "txtPriceScore", "txtServiceScore",
-                             "txtBusyScore"})
+    for (const char *name :
+         {"txtSendScore", "txtQScore", "txtPriceScore", "txtServiceScore", "txtBusyScore"})
         typeScore(name, "20");
     EXPECT_EQ(window->box(QStringLiteral("txtAvgScore")).text(), QStringLiteral("100"));
     click(Command::Save);
@@ -153,9 +153,9 @@ TEST_F(EvaluationWindow, DeleteLowersTheDaysCounterAndTheLastEvaluationEmptiesTh
     ASSERT_EQ(counter(), today() + QStringLiteral("002"));
     messages.answerNext(qe::ui::Answer::No);
     click(Command::Delete);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("注意！你正在执行供应商评估编号为") +
-                                            today() +
-                                            QStringLiteral("002的删除操作，是否真的执行该命令？")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("注意！你正在执行供应商评估编号为") + today() +
+                          QStringLiteral("002的删除操作，是否真的执行该命令？")});
     EXPECT_EQ(counter(), today() + QStringLiteral("002"));
 
     messages.answerNext(qe::ui::Answer::Yes);
