@@ -1,5 +1,7 @@
 #include "frmPOrderChk.h"
 
+#include "BatchTree.h"
+
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -171,11 +173,6 @@ const QList<BatchField> batchFields = {{u"订单批号"_s, u"txtOrderItem"_s, 0,
                                        {u"变位"_s, u"txtChangeLocal"_s, 4, 1},
                                        {u"订单数量"_s, u"txtOrderCout"_s, 5, 0},
                                        {u"成品库存量 "_s, u"txtProductStorageCout"_s, 5, 2}};
-
-QString plainNumber(double value)
-{
-    return QString::number(value, 'f', 0);
-}
 
 // Quantities shown as the sheet writes them: no grouping, up to four decimals, the point
 // always written ("12.", ".5"), and "0" for nothing.
@@ -394,24 +391,18 @@ void frmPOrderChk::Form_Load()
 void frmPOrderChk::BuildMonthTree()
 {
     m_serverNow = shell::GetServerTime();
-    m_tree->removeAll();
-    QTreeWidgetItem *root = m_tree->addNode(nullptr, u"最近12个月所有销售订单批号"_s);
-    root->setExpanded(true);
     planrules::clsBusPOrderChk reviews;
     QList<core::clsPOrderChk> months;
     QList<core::clsPOrderChk> batches;
     reviews.QueryMonthDate(months);
     reviews.QueryProdNo(batches);
-    if (months.isEmpty() || batches.isEmpty())
-        return;
-    for (const core::clsPOrderChk &m : months) {
-        const QString month = plainNumber(m.ProdNo);
-        QTreeWidgetItem *node =
-            m_tree->addNode(root, month.left(4) + u"-"_s + month.mid(4, 2) + u"月份订单批号"_s);
-        for (const core::clsPOrderChk &b : batches)
-            if (plainNumber(b.ProdNo).startsWith(month))
-                m_tree->addNode(node, plainNumber(b.ProdNo));
-    }
+    const auto numbers = [](const QList<core::clsPOrderChk> &rows) {
+        QList<double> n;
+        for (const core::clsPOrderChk &r : rows)
+            n << r.ProdNo;
+        return n;
+    };
+    fillBatchTree(*m_tree, u"最近12个月所有销售订单批号"_s, numbers(months), numbers(batches));
 }
 
 void frmPOrderChk::TreeviewClick()
@@ -440,14 +431,14 @@ void frmPOrderChk::ShowReview()
 {
     clearReview();
     QTreeWidgetItem *node = m_tree->currentItem();
-    if (!node || node->text(0).endsWith(u"订单批号"_s))
+    if (!node || !isBatchNode(node->text(0)))
         return;
     core::clsPOrderChk review;
     review.ProdNo = node->text(0).trimmed().toDouble();
     planrules::clsBusPOrderChk().QueryAll(review, review.ProdNo);
     m_shown = review;
-    box(u"txtOrderItem"_s).setText(plainNumber(review.ProdNo));
-    box(u"txtOrderNo"_s).setText(plainNumber(review.OrderNo));
+    box(u"txtOrderItem"_s).setText(batchText(review.ProdNo));
+    box(u"txtOrderNo"_s).setText(batchText(review.OrderNo));
     box(u"txtProductNo"_s).setText(review.ItemNo);
     box(u"txtCustNo"_s).setText(review.CustNo);
     core::clsEItem item;
@@ -802,20 +793,6 @@ void frmPOrderChk::PrintClick()
         print->raise();
         print->activateWindow();
     }
-}
-
-// Stock totals a posting elsewhere left out of step: the stock not tied to a batch never above
-// the item's stock nor below nought, and no reservation below nought.
-void frmPOrderChk::CorrectStockTotals()
-{
-    qe::db::Connection &db = qe::db::Connection::ofThread();
-    db.exec({uR"(update t_wstockqtyh h
-  join (select f_itemno, sum(f_stockqty) total from t_wstockqtyi group by f_itemno) i
-    on h.f_itemno = i.f_itemno
-  set h.f_nopostockqty = i.total
-  where h.f_nopostockqty > i.total or h.f_nopostockqty < 0)"_s,
-             {}});
-    db.exec({u"update t_wstockqtyh set f_reqqty = 0 where f_reqqty < 0"_s, {}});
 }
 
 } // namespace planapp

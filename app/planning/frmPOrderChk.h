@@ -64,7 +64,6 @@ private:
     void tabChanged();
     QString userName(const QString &userId) const;
     void setAnswer(const QString &okName, const QString &noName, qint16 value);
-    static void CorrectStockTotals();
 
     toolbar::BandBar1 *m_bar;
     qe::widgets::NodeTree *m_tree;
