@@ -28,8 +28,8 @@ void fillBatchTree(qe::widgets::NodeTree &tree, const QString &rootText,
         return;
     for (double m : months) {
         const QString month = batchText(m);
-        QTreeWidgetItem *node = tree.addNode(
-            root, month.left(4) + u"-"_s + month.mid(4, 2) + u"月份订单批号"_s);
+        QTreeWidgetItem *node =
+            tree.addNode(root, month.left(4) + u"-"_s + month.mid(4, 2) + u"月份订单批号"_s);
         for (double b : batches)
             if (batchText(b).startsWith(month))
                 tree.addNode(node, batchText(b));

@@ -1,6 +1,7 @@
 #include "PlanWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "frmPMrp.h"
 #include "frmPOrderChk.h"
 
 namespace planapp {
@@ -8,6 +9,7 @@ namespace planapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmPOrderChk"), [] { return new frmPOrderChk; });
+    registry.add(QStringLiteral("frmPMrp"), [] { return new frmPMrp; });
 }
 
 } // namespace planapp

@@ -370,7 +370,9 @@ void frmPOrderChk::Form_Load()
     way.addItems(Ways);
     way.setCurrentIndex(-1);
     BuildMonthTree();
-    m_bar->setRightStr(u"00001"_s);
+    // Only Print, until the user's print right says otherwise.
+    m_bar->setRightStr(u"00000000"_s);
+    m_bar->setRight(toolbar::Command::Print, u"1"_s);
     QTreeWidgetItem *root = m_tree->node(1);
     QTreeWidgetItem *newest = root && root->childCount() > 0 && root->child(0)->childCount() > 0
                                   ? root->child(0)->child(0)
