@@ -154,7 +154,7 @@ void PrintParameterWindow::cmdPrint_Click()
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath + m_printDeclaration.templatePath);
         report.setStatement(std::move(statement));
-        (new qe::report::FrmReports)->Preview(std::move(report), 1);
+        (new qe::report::FrmReports)->Preview(std::move(report), m_printDeclaration.previewMode);
     });
 }
 

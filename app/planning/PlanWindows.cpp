@@ -1,5 +1,6 @@
 #include "PlanWindows.h"
 
+#include "FrmQueryPorderchk.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmPMrp.h"
 #include "frmPOrderChk.h"
@@ -10,6 +11,8 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmPOrderChk"), [] { return new frmPOrderChk; });
     registry.add(QStringLiteral("frmPMrp"), [] { return new frmPMrp; });
+    registry.add(QStringLiteral("FrmQueryPorderchk"), [] { return new FrmQueryPorderchk; });
+    registry.add(QStringLiteral("FrmQueryPMrp"), [] { return new FrmQueryPMrp; });
 }
 
 } // namespace planapp

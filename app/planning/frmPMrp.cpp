@@ -231,6 +231,11 @@ frmPMrp::frmPMrp(QWidget *parent)
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
 }
 
+QString frmPMrp::shownDocumentNumber() const
+{
+    return label(u"lblProdNo"_s).text();
+}
+
 QPushButton &frmPMrp::button(const QString &name) const
 {
     return *findChild<QPushButton *>(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/PrintParameterWindow.h"
 #include "records/core/EngRecords.h"
 
 #include <QLabel>
@@ -25,10 +26,13 @@ namespace planapp {
 // product's approved bill and save the plan with its stock reservations. The lines are worked
 // out one component at a time on the window's timer, with their progress shown and a stop
 // between components, so a large bill never holds the window.
-class frmPMrp : public frame::FunctionWindow {
+class frmPMrp : public frame::FunctionWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmPMrp(QWidget *parent = nullptr);
+
+    // The batch shown, where the plan print starts.
+    QString shownDocumentNumber() const override;
 
     toolbar::BandBar1 &bar() const { return *m_bar; }
     qe::widgets::NodeTree &tvwPMrp() const { return *m_tree; }

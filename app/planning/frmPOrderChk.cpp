@@ -355,6 +355,11 @@ QWidget *frmPOrderChk::sectionPage(const ReviewSection &s)
     return page;
 }
 
+QString frmPOrderChk::shownDocumentNumber() const
+{
+    return box(u"txtCustNo"_s).text();
+}
+
 QString frmPOrderChk::currentSection() const
 {
     return sections().value(m_tabs->currentIndex()).name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/PrintParameterWindow.h"
 #include "records/core/PlanRecords.h"
 
 #include <QLineEdit>
@@ -26,10 +27,13 @@ struct ReviewSection;
 // "公用模块—订单审核表": the order review sheet of an order batch. Six departments sign their
 // sections off (and withdraw their own sign-off) in any order; the final reviewer then decides
 // how the batch is met, which creates the batch's order requirement and its material plan.
-class frmPOrderChk : public frame::FunctionWindow {
+class frmPOrderChk : public frame::FunctionWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmPOrderChk(QWidget *parent = nullptr);
+
+    // The customer of the batch shown, where the review print starts.
+    QString shownDocumentNumber() const override;
 
     toolbar::BandBar1 &bar() const { return *m_bar; }
     qe::widgets::NodeTree &tvwPOrderChk() const { return *m_tree; }
