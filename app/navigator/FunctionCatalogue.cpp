@@ -616,6 +616,14 @@ QList<ModuleRow> moduleRows()
     rows.append({QStringLiteral("Mrp006"), QStringLiteral("非批号请购单打印"),
                  QStringLiteral("FrmQueryMReqBuy")});
     rows.append({QStringLiteral("Srp001"), QStringLiteral("系统日记"), QStringLiteral("FrmQuerySlog")});
+    rows.append({QStringLiteral("Crp001"), QStringLiteral("供应商资料打印"),
+                 QStringLiteral("FrmQueryCProvider")});
+    rows.append({QStringLiteral("Crp008"), QStringLiteral("供应商评估表打印"),
+                 QStringLiteral("FrmQueryCScore")});
+    rows.append({QStringLiteral("Prp001"), QStringLiteral("订单审核表打印"),
+                 QStringLiteral("FrmQueryPorderchk")});
+    rows.append({QStringLiteral("Prp003"), QStringLiteral("物料需求计划打印"),
+                 QStringLiteral("FrmQueryPMrp")});
     return rows;
 }
 

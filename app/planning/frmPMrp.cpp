@@ -4,6 +4,7 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/ValueLabel.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -130,12 +131,8 @@ frmPMrp::frmPMrp(QWidget *parent)
     auto *header = new QGroupBox(this);
     auto *fields = new QGridLayout(header);
     for (const HeaderLabel &h : headerLabels) {
-        auto *l = new QLabel(header);
-        l->setObjectName(h.name);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
         fields->addWidget(new QLabel(h.caption, header), h.row, 2 * h.column);
-        fields->addWidget(l, h.row, 2 * h.column + 1);
+        fields->addWidget(frame::valueLabel(h.name, header), h.row, 2 * h.column + 1);
     }
     auto *custName = new QLabel(header);
     custName->setObjectName(u"lblCustName"_s);

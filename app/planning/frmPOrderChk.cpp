@@ -3,6 +3,7 @@
 #include "BatchTree.h"
 
 #include "app/frame/NumericText.h"
+#include "app/frame/ValueLabel.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -232,12 +233,8 @@ frmPOrderChk::frmPOrderChk(QWidget *parent)
         fields->addWidget(new QLabel(f.caption, panel), f.row, 2 * f.column);
         fields->addWidget(edit, f.row, 2 * f.column + 1);
     }
-    auto *spare = new QLabel(panel);
-    spare->setObjectName(u"lblBkQty"_s);
-    spare->setFrameShape(QFrame::Panel);
-    spare->setFrameShadow(QFrame::Sunken);
     fields->addWidget(new QLabel(u"备品数量"_s, panel), 5, 2);
-    fields->addWidget(spare, 5, 3);
+    fields->addWidget(frame::valueLabel(u"lblBkQty"_s, panel), 5, 3);
     buildSections();
     auto *extra = new QHBoxLayout;
     const QList<std::pair<QString, QString>> unused = {
@@ -327,14 +324,8 @@ QWidget *frmPOrderChk::sectionPage(const ReviewSection &s)
         grid->addWidget(new QLabel(in.caption, page), row, 0);
         grid->addWidget(input, row++, 1, 1, 3);
     }
-    auto *signer = new QLabel(page);
-    signer->setObjectName(s.signerLabel);
-    auto *time = new QLabel(page);
-    time->setObjectName(s.timeLabel);
-    for (QLabel *l : {signer, time}) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-    }
+    QLabel *signer = frame::valueLabel(s.signerLabel, page);
+    QLabel *time = frame::valueLabel(s.timeLabel, page);
     if (s.name != FinalSection)
         grid->addWidget(new QLabel(u"审核人"_s, page), row, 0);
     grid->addWidget(signer, row, 1);

@@ -3,6 +3,7 @@
 #include "SupplierPick.h"
 
 #include "app/frame/NumericText.h"
+#include "app/frame/ValueLabel.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -228,7 +229,9 @@ QString today()
 
 frmCProvider::frmCProvider(QWidget *parent)
     : FormWindow(supplier(), nullptr, parent), m_tree(new qe::widgets::NodeTree(this)),
-      m_createDate(new QLabel(this)), m_editDate(new QLabel(this)), m_endDate(new QLabel(this)),
+      m_createDate(frame::valueLabel(u"dtpCreateDate"_s, this)),
+      m_editDate(frame::valueLabel(u"dtpEditDate"_s, this)),
+      m_endDate(frame::valueLabel(u"dtpEndDate"_s, this)),
       m_action(new QPushButton(u"新增活动"_s, this)),
       m_actions(new QPushButton(u"相关活动"_s, this)),
       m_callServer(new QPushButton(u"有关服务呼叫"_s, this))
@@ -236,9 +239,6 @@ frmCProvider::frmCProvider(QWidget *parent)
     m_tree->setObjectName(u"tvwCProvider"_s);
     m_tree->setHeaderHidden(true);
     m_tree->setFocusColours(true);
-    m_createDate->setObjectName(u"dtpCreateDate"_s);
-    m_editDate->setObjectName(u"dtpEditDate"_s);
-    m_endDate->setObjectName(u"dtpEndDate"_s);
     m_action->setObjectName(u"CmdAction"_s);
     m_actions->setObjectName(u"CmdActions"_s);
     m_callServer->setObjectName(u"CmdCallServer"_s);
@@ -306,8 +306,6 @@ void frmCProvider::buildPages()
         {u"建立日期"_s, m_createDate}, {u"修改日期"_s, m_editDate}, {u"停用日期"_s, m_endDate}};
     for (int i = 0; i < dates.size(); ++i) {
         dates[i].second->setParent(page);
-        dates[i].second->setFrameShape(QFrame::Panel);
-        dates[i].second->setFrameShadow(QFrame::Sunken);
         grid->addWidget(new QLabel(dates[i].first, page), 1, 2 * i);
         grid->addWidget(dates[i].second, 1, 2 * i + 1);
     }
@@ -321,6 +319,11 @@ void frmCProvider::buildPages()
         m_status.append(option);
     }
     grid->addWidget(status, 2, 0, 1, 6);
+    // The pages keep their rows together at the top.
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto *rows = static_cast<QGridLayout *>(tabs->widget(i)->layout());
+        rows->setRowStretch(rows->rowCount(), 1);
+    }
     // Texts of several lines keep to a few lines' height, so every page fits the window.
     for (auto *lines : form().findChildren<QPlainTextEdit *>())
         lines->setFixedHeight(52);
