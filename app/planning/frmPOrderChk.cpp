@@ -298,7 +298,9 @@ QWidget *frmPOrderChk::sectionPage(const ReviewSection &s)
     int row = 0;
     for (const ReviewAnswer &a : s.answers) {
         auto *frame = new QGroupBox(page);
+        frame->setFlat(true);
         auto *options = new QHBoxLayout(frame);
+        options->setContentsMargins(4, 0, 4, 0);
         for (const auto &[name, caption] :
              {std::pair{a.ok, a.okCaption}, std::pair{a.no, u"否"_s}}) {
             auto *option = new QRadioButton(caption, frame);

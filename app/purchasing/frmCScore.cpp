@@ -107,7 +107,13 @@ frmCScore::frmCScore(QWidget *parent)
     title->setFlat(true);
 
     auto *grid = static_cast<QGridLayout *>(form().layout());
-    grid->addWidget(m_pick, 1, 2);
+    // The finder's button stands right behind the supplier number.
+    QLineEdit *number = &box(u"txtProviderNo"_s);
+    grid->removeWidget(number);
+    auto *numberCell = new QHBoxLayout;
+    numberCell->addWidget(number);
+    numberCell->addWidget(m_pick);
+    grid->addLayout(numberCell, 1, 1);
     for (int row = 3; row <= 7; ++row)
         grid->addWidget(new QLabel(u"(  评分上限为20分  )"_s, &form()), row, 2, 1, 3);
     grid->addWidget(new QLabel(u"(  以上五项评分之和  )"_s, &form()), 8, 2, 1, 3);
