@@ -5,6 +5,7 @@
 #include "app/engineering/EngWindows.h"
 #include "app/finance/FinWindows.h"
 #include "app/navigator/FrmMainMenu.h"
+#include "app/planning/PlanWindows.h"
 #include "app/production/ProdWindows.h"
 #include "app/purchasing/PurchWindows.h"
 #include "app/sales/SalesWindows.h"
@@ -49,6 +50,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);
     purchapp::registerWindows(windows);
+    planapp::registerWindows(windows);
     finapp::registerWindows(windows);
     commonapp::registerWindows(windows);
 }

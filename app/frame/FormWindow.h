@@ -9,10 +9,6 @@
 
 class QVBoxLayout;
 
-namespace toolbar {
-class BandBar3;
-}
-
 namespace frame {
 
 // What a form window declares beyond the function window's declaration: its toolbar, its
@@ -21,6 +17,7 @@ struct FormDeclaration {
     WindowDeclaration window;
     QString toolbarName;
     QList<FieldBinding> fields;
+    ToolbarKind toolbarKind = ToolbarKind::BandBar3;
     QList<CommandRow> commands = masterDataCommands();
     // Enter in a field moves to the next one, as Tab does.
     bool enterMovesFocus = false;
@@ -34,7 +31,7 @@ struct FormDeclaration {
 class FormWindow : public FunctionWindow {
     Q_OBJECT
 public:
-    toolbar::BandBar3 &bar() const { return *m_bar; }
+    toolbar::BandBar &bar() const { return *m_bar; }
     WindowMode windowMode() const { return m_mode; }
     template <class Field = QWidget> Field &field(const QString &name) const
     {
@@ -83,7 +80,7 @@ protected:
 
 private:
     std::unique_ptr<RecordSource> m_source;
-    toolbar::BandBar3 *m_bar;
+    toolbar::BandBar *m_bar;
     QVBoxLayout *m_layout;
     QWidget *m_form;
     FieldBindings *m_fields;

@@ -140,7 +140,13 @@ void FunctionWindow::ApplyToolbarRightsWithQuery(toolbar::BandBar &bar)
     applyRights(bar, {}, true);
 }
 
-void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery)
+void FunctionWindow::ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool withQuery)
+{
+    applyRights(bar, {}, withQuery, true);
+}
+
+void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery,
+                                 bool withPrint)
 {
     using toolbar::Command;
     bar.setRightStr(QStringLiteral("00000000"));
@@ -151,6 +157,8 @@ void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode
             bar.setRight(c, QStringLiteral("0"));
         if (withQuery)
             bar.setRight(Command::Query, QStringLiteral("0"));
+        if (withPrint)
+            bar.setRight(Command::Print, QStringLiteral("0"));
         return;
     }
     if (right.UserID.trimmed().isEmpty())
@@ -160,6 +168,8 @@ void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode
     mapFlag(bar, Command::Delete, right.DeleteRight);
     if (withQuery)
         mapFlag(bar, Command::Query, right.QueryRight);
+    if (withPrint)
+        mapFlag(bar, Command::Print, right.PrintRight);
 }
 
 core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)

@@ -107,6 +107,9 @@ protected:
     void ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode = {});
     // The same step where the Query button follows the user's query right too.
     void ApplyToolbarRightsWithQuery(toolbar::BandBar &bar);
+    // The same step where Print follows the user's print right too (and Query its query
+    // right, when asked).
+    void ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool withQuery = false);
     // The user's rights row for the right code the function catalogue gives the window's
     // name (remembered as moduleId()), or for rightCode when given; its flags are noughts
     // when the user has no row. A window the catalogue does not name gets a row without a
@@ -137,7 +140,8 @@ protected:
 
 private:
     bool beginLoad();
-    void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery);
+    void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery,
+                     bool withPrint = false);
     void startUsageLog();
     void endUsageLog();
 

@@ -205,6 +205,10 @@ void MasterGridWindow::saveNewRow()
         return;
     std::unique_ptr<qe::Record> record = readRow(row);
     const int added = m_source->add(*record);
+    if (m_master.addRefused == AddRefused::Said && added != 1) {
+        say(m_master.addRefusedMessage);
+        return;
+    }
     if ((m_master.addRefused == AddRefused::KeyTaken && added == 2) ||
         (m_master.addRefused == AddRefused::NotAdded && added != 1)) {
         // Taken meanwhile by another workstation (or not written): the key is typed again.

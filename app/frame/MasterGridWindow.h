@@ -23,7 +23,8 @@ namespace frame {
 enum class AddRefused {
     KeyTaken, // the key exists (2)
     NotAdded, // anything but added (1)
-    Never     // the answer is not looked at
+    Never,    // the answer is not looked at
+    Said      // anything but added says addRefusedMessage; the row stays as typed
 };
 
 // One view of a grid that has several: the option button that chooses it and the columns it
@@ -58,6 +59,7 @@ struct MasterGridDeclaration {
     // The delete question, %1 the active row's key as shown.
     QString deleteQuestion;
     AddRefused addRefused = AddRefused::KeyTaken;
+    QString addRefusedMessage;
     // Modify reads the list again, so each row is saved over the record it shows.
     bool modifyReloads = true;
     // The rights row read for the toolbar whatever the function catalogue names; empty: the

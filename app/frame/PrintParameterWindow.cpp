@@ -115,6 +115,8 @@ void PrintParameterWindow::Form_Load()
 
 bool PrintParameterWindow::runRightGranted()
 {
+    if (m_printDeclaration.checkedByOpener)
+        return true;
     if (!m_printDeclaration.runRight.isEmpty())
         return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
@@ -149,7 +151,7 @@ void PrintParameterWindow::cmdPrint_Click()
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath + m_printDeclaration.templatePath);
         report.setStatement(std::move(statement));
-        (new qe::report::FrmReports)->Preview(std::move(report), 1);
+        (new qe::report::FrmReports)->Preview(std::move(report), m_printDeclaration.previewMode);
     });
 }
 

@@ -27,6 +27,10 @@ struct PrintDeclaration {
     // The range holds item or customer numbers, compared as typed (a field of blanks still counts as
     // empty), instead of note numbers.
     bool textRange = false;
+    // The window checks no right of its own: whoever opens it has checked one.
+    bool checkedByOpener = false;
+    // How the preview shows the pages: 1 fitted to the width, 2 a whole page at a time.
+    int previewMode = 1;
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;

@@ -50,8 +50,8 @@ private:
 };
 
 // The record source over a business class with the usual operations: QueryALL (or the list a
-// window reads otherwise), AddRecord, UpdateRecord (with the former key, or without for a
-// one-row table) and DeleteRecord.
+// window reads otherwise), AddRecord, UpdateRecord (with the former key or the former record,
+// or without for a one-row table) and DeleteRecord.
 template <class Rules, class R> class BusinessSource : public RecordSource {
 public:
     using List = std::function<void(QList<R> &rows)>;
@@ -87,6 +87,9 @@ public:
         if constexpr (requires(Rules rules, QString key) { rules.UpdateRecord(r, key); }) {
             QString key = qe::getProperty(former, keyProperty()).toString();
             return result(QVariant::fromValue(Rules().UpdateRecord(r, key)));
+        } else if constexpr (requires(Rules rules, R old) { rules.UpdateRecord(r, old); }) {
+            R old = static_cast<const R &>(former);
+            return result(QVariant::fromValue(Rules().UpdateRecord(r, old)));
         } else if constexpr (requires(Rules rules) { rules.UpdateRecord(r); }) {
             return result(QVariant::fromValue(Rules().UpdateRecord(r)));
         }

@@ -624,6 +624,14 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryBCustom1")});
     rows.append({QStringLiteral("Brp005"), QStringLiteral("销售订单（依单号）"),
                  QStringLiteral("FrmQueryBOrder1")});
+    rows.append({QStringLiteral("Crp001"), QStringLiteral("供应商资料打印"),
+                 QStringLiteral("FrmQueryCProvider")});
+    rows.append({QStringLiteral("Crp008"), QStringLiteral("供应商评估表打印"),
+                 QStringLiteral("FrmQueryCScore")});
+    rows.append({QStringLiteral("Prp001"), QStringLiteral("订单审核表打印"),
+                 QStringLiteral("FrmQueryPorderchk")});
+    rows.append({QStringLiteral("Prp003"), QStringLiteral("物料需求计划打印"),
+                 QStringLiteral("FrmQueryPMrp")});
     return rows;
 }
 

@@ -8,6 +8,11 @@
 #include "frmAQueryCaiGou5.h"
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
+#include "frmCBuyer.h"
+#include "frmCProvider.h"
+#include "FrmQueryCProvider.h"
+#include "FrmQueryCScore.h"
+#include "frmCScore.h"
 
 namespace purchapp {
 
@@ -20,6 +25,11 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryCaiGou5"), [] { return new frmAQueryCaiGou5; });
     registry.add(QStringLiteral("frmAQueryCaiGou6"), [] { return new frmAQueryCaiGou6; });
     registry.add(QStringLiteral("frmAQueryCaiGou7"), [] { return new frmAQueryCaiGou7; });
+    registry.add(QStringLiteral("frmCBuyer"), [] { return new frmCBuyer; });
+    registry.add(QStringLiteral("frmCProvider"), [] { return new frmCProvider; });
+    registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
+    registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
+    registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });
 }
 
 } // namespace purchapp

@@ -104,16 +104,21 @@ qint16 clsDataPMrpi::DeleteAllPMrpiRecord(double ProdNo)
     // The reservations of the batch's lines: the product's own stays.
     const QString lines = QStringLiteral("s.F_ProdNo = ? and s.F_ItemNo in "
                                          "(select i.F_ItemNo from T_PMrpi i where i.F_ProdNo = ?)");
-    return qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
+    // A batch without lines answers 0 having written nothing, so a caller's transaction that
+    // rewrites the lines goes on.
+    bool none = false;
+    const qint16 done = qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
         Cursor q =
             exec({QStringLiteral("select 1 from T_PMrpi where F_ProdNo = ? for update"), {batch}});
-        if (!q.next())
-            return 0;
+        none = !q.next();
+        if (none)
+            return 1;
         exec({giveBack.arg(lines), {batch, batch}});
         exec({QStringLiteral("delete s from T_WStockQtys s where %1").arg(lines), {batch, batch}});
         exec({QStringLiteral("delete from T_PMrpi where F_ProdNo = ?"), {batch}});
         return 1;
     });
+    return none ? 0 : done;
 }
 
 qint16 clsDataPMrpi::QueryByIDForPur(QList<clsPMrpi> &colPMrpi, double dblStart, double dblEnd,

@@ -1,3 +1,5 @@
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
 #include "stores/planning/clsDataPMrph.h"
 #include "stores/planning/clsDataPMrpi.h"
 #include "tests/support/MessageRecorder.h"
@@ -187,6 +189,13 @@ TEST_F(MrpRun, DeletingTheLinesGivesTheirReservationsBackAndKeepsTheProducts)
     EXPECT_EQ(lines.DeleteAllPMrpiRecord(batchNo), 1);
     EXPECT_EQ(figures(), u"C1/-/-/100,C2/-/-/200,C3/-/-/40,P/-/20/10"_s);
     EXPECT_EQ(lines.DeleteAllPMrpiRecord(batchNo), 0);
+    // Inside a caller's transaction a batch without lines ends nothing.
+    EXPECT_EQ(qe::db::atomically(qe::db::Trap::error(), 0,
+                                 [&]() -> qint16 {
+                                     lines.DeleteAllPMrpiRecord(batchNo);
+                                     return 1;
+                                 }),
+              1);
 
     double c1 = 0, a = 0, p = 0, m = 0, k = 0, s = 0, sq = 0, at = 0, bn = 0, ati = 0;
     ASSERT_EQ(headers.AccountData(e, c1, a, p, m, k, s, sq, at, bn, ati), 1);

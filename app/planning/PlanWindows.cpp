@@ -1,0 +1,18 @@
+#include "PlanWindows.h"
+
+#include "FrmQueryPorderchk.h"
+#include "app/shell/WindowRegistry.h"
+#include "frmPMrp.h"
+#include "frmPOrderChk.h"
+
+namespace planapp {
+
+void registerWindows(shell::WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("frmPOrderChk"), [] { return new frmPOrderChk; });
+    registry.add(QStringLiteral("frmPMrp"), [] { return new frmPMrp; });
+    registry.add(QStringLiteral("FrmQueryPorderchk"), [] { return new FrmQueryPorderchk; });
+    registry.add(QStringLiteral("FrmQueryPMrp"), [] { return new FrmQueryPMrp; });
+}
+
+} // namespace planapp

@@ -1,0 +1,600 @@
+#include "frmPMrp.h"
+
+#include "BatchTree.h"
+
+#include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/frame/ValueLabel.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/shell/frmAEditGrid.h"
+#include "controls/toolbar/BandBar1.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/planning/clsBusPMrp.h"
+#include "rules/planning/clsBusPOrderChk.h"
+#include "rules/warehouse/clsBusWStockQtys.h"
+
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace planapp {
+
+using namespace Qt::StringLiterals;
+using toolbar::Command;
+
+namespace {
+
+enum Col {
+    ItemCol = 1,
+    NameCol,
+    DescCol,
+    UnitCol,
+    DosageCol,
+    WasteCol,
+    StockCol,
+    SafeCol,
+    FreeCol,
+    BoughtCol,
+    ReservedCol,
+    RequestCol,
+    LeadCol
+};
+
+// The header labels: caption, label, row and column in the header frame.
+struct HeaderLabel {
+    QString caption, name;
+    int row, column;
+};
+const QList<HeaderLabel> headerLabels = {{u"订单批号"_s, u"lblProdNo"_s, 0, 0},
+                                         {u"订单日期"_s, u"lblOrderDate"_s, 0, 1},
+                                         {u"客户ID"_s, u"lblCustNo"_s, 0, 2},
+                                         {u"客户订单号"_s, u"lblCorderNo"_s, 1, 0},
+                                         {u"产品编号"_s, u"lblItemNo"_s, 1, 1},
+                                         {u"品名"_s, u"lblitemname"_s, 1, 2},
+                                         {u"单位"_s, u"lblUnitName"_s, 2, 0},
+                                         {u"规格"_s, u"lbltype"_s, 2, 1},
+                                         {u"订单数量（含备品）"_s, u"lblOrderQty"_s, 2, 2},
+                                         {u"安全量"_s, u"lblSafeQty"_s, 3, 0},
+                                         {u"库存量"_s, u"lblStockQty"_s, 3, 1},
+                                         {u"非批号库存量"_s, u"lblOnOrderQty"_s, 3, 2},
+                                         {u"已购数量"_s, u"lblOnBuyQty"_s, 4, 0},
+                                         {u"累计冲抵数量"_s, u"lblOnLineQty"_s, 4, 1},
+                                         {u"成品净需求"_s, u"lblNeedQty"_s, 4, 2}};
+
+// "#.0000": four decimals, no nought before the point.
+QString fourDecimals(double value)
+{
+    QString text = QString::number(value, 'f', 4);
+    if (text.startsWith(u"0."_s))
+        text.remove(0, 1);
+    else if (text.startsWith(u"-0."_s))
+        text.remove(1, 1);
+    return text;
+}
+
+// A quantity: "#.0000", but 0 for nothing.
+QString quantity(double value)
+{
+    return value == 0 ? u"0"_s : fourDecimals(value);
+}
+
+double numberIn(const QString &text)
+{
+    return frame::numericValue(text.trimmed());
+}
+
+} // namespace
+
+frmPMrp::frmPMrp(QWidget *parent)
+    : FunctionWindow({.formName = u"frmPMrp"_s,
+                      .caption = u"公用模块—物料需求计划"_s,
+                      .logCode = u"Pap003"_s,
+                      .loadsGridLayouts = true},
+                     parent),
+      m_bar(new toolbar::BandBar1(this)), m_tree(new qe::widgets::NodeTree(this)),
+      m_grid(new qe::widgets::Grid(this)), m_planned(new QLineEdit(this)), m_busy(new QLabel(this)),
+      m_picture(new QWidget(this))
+{
+    m_bar->setObjectName(u"tlbPMrp"_s);
+    m_tree->setObjectName(u"tvwPMrp"_s);
+    m_tree->setHeaderHidden(true);
+    m_tree->setFocusColours(true);
+    m_grid->setObjectName(u"gridPMrp"_s);
+    m_planned->setObjectName(u"txtPlanPurQty"_s);
+    m_busy->setObjectName(u"lblCaption"_s);
+    m_busy->setStyleSheet(u"color: blue; font-weight: bold"_s);
+    m_busy->hide();
+    m_picture->setObjectName(u"Picture1"_s);
+    m_picture->hide();
+
+    const QList<std::pair<const char *, double>> columns = {
+        {"子物料编号", 14},   {"品名", 16},       {"规格", 18},       {"单位", 6},
+        {"单位用量", 9},      {"损耗率", 8},      {"库存量", 10},     {"安全存量", 10},
+        {"非批号库存量", 12}, {"已购物料量", 11}, {"累计冲抵量", 11}, {"物料需求量", 11},
+        {"前置日", 7}};
+    m_grid->setMaxCols(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c)
+        m_grid->setColumn(c + 1, frame::listColumn(columns[c].first, columns[c].second));
+    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+
+    auto *header = new QGroupBox(this);
+    auto *fields = new QGridLayout(header);
+    for (const HeaderLabel &h : headerLabels) {
+        fields->addWidget(new QLabel(h.caption, header), h.row, 2 * h.column);
+        fields->addWidget(frame::valueLabel(h.name, header), h.row, 2 * h.column + 1);
+    }
+    auto *custName = new QLabel(header);
+    custName->setObjectName(u"lblCustName"_s);
+    auto *status = new QLabel(header);
+    status->setObjectName(u"lblStatus"_s);
+    status->setStyleSheet(u"color: red; font-weight: bold"_s);
+    fields->addWidget(custName, 0, 6);
+    fields->addWidget(status, 1, 6);
+    fields->addWidget(new QLabel(u"计划采购成品量（可以修改）"_s, header), 5, 0);
+    fields->addWidget(m_planned, 5, 1);
+    m_planned->setReadOnly(true);
+
+    auto *buttons = new QHBoxLayout;
+    const QList<std::pair<QString, QString>> named = {{u"cmdCount"_s, u"刷新物料明细"_s},
+                                                      {u"cmdStop"_s, u"停止"_s},
+                                                      {u"cmdSpe"_s, u"增加特殊物料"_s},
+                                                      {u"cmdTip"_s, u"打开内容提示窗口"_s}};
+    for (const auto &[name, caption] : named) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        buttons->addWidget(b);
+    }
+    buttons->addWidget(m_busy);
+    buttons->addStretch();
+    auto *pictureRow = new QHBoxLayout(m_picture);
+    pictureRow->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[name, caption] :
+         {std::pair{u"Command2"_s, u"特殊物料处理"_s}, std::pair{u"Command3"_s, u"定位查询"_s}}) {
+        auto *b = new QPushButton(caption, m_picture);
+        b->setObjectName(name);
+        pictureRow->addWidget(b);
+    }
+    pictureRow->addStretch();
+
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(u"SSTab1"_s);
+    tabs->addTab(m_grid, u"物料明细"_s);
+
+    auto *left = new QWidget(this);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QPushButton(u"物料需求计划"_s, left);
+    title->setObjectName(u"Command1"_s);
+    title->setFlat(true);
+    leftColumn->addWidget(title);
+    leftColumn->addWidget(m_tree, 1);
+    auto *right = new QWidget(this);
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->addWidget(m_bar);
+    rightColumn->addWidget(m_picture);
+    rightColumn->addWidget(header);
+    rightColumn->addLayout(buttons);
+    rightColumn->addWidget(tabs, 1);
+    auto *split = new QSplitter(this);
+    split->addWidget(left);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({176, 700});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split);
+    resize(940, 600);
+
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, [this] { trapped([this] { runNextLine(); }); });
+    using toolbar::BandBar;
+    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
+    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
+    handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
+    handle(m_bar, &BandBar::QureyClick, [this] { QureyClick(); });
+    handle(m_bar, &BandBar::PrintClick, [this] { PrintClick(); });
+    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(&button(u"cmdCount"_s), &QPushButton::clicked, [this](bool) { cmdCount_Click(); });
+    handle(&button(u"cmdStop"_s), &QPushButton::clicked, [this](bool) { stopRun(); });
+    handle(&button(u"Command2"_s), &QPushButton::clicked, [this](bool) {
+        m_picture->hide();
+        if (shell::CheckFormRight(u"FrmQueryPMrp"_s) != 1) {
+            qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Information, declaration().caption);
+            return;
+        }
+        button(u"cmdSpe"_s).setEnabled(true);
+        shell::WindowRegistry::instance().window(u"frmPMrpSpice"_s);
+    });
+    handle(&button(u"Command3"_s), &QPushButton::clicked, [this](bool) {
+        m_picture->hide();
+        shell::WindowRegistry::instance().window(u"frmLocaltionPMrp"_s);
+    });
+    handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
+}
+
+QString frmPMrp::shownDocumentNumber() const
+{
+    return label(u"lblProdNo"_s).text();
+}
+
+QPushButton &frmPMrp::button(const QString &name) const
+{
+    return *findChild<QPushButton *>(name);
+}
+
+void frmPMrp::Form_Load()
+{
+    m_grid->setMaxRows(0);
+    button(u"cmdCount"_s).setEnabled(false);
+    button(u"cmdStop"_s).hide();
+    button(u"cmdSpe"_s).setEnabled(false);
+    // Modify, Query and Print until the user's rights say otherwise; Add, Delete and Refresh
+    // have nothing to do here.
+    m_bar->setRightStr(u"00000000"_s);
+    for (Command c : {Command::Update, Command::Query, Command::Print})
+        m_bar->setRight(c, u"1"_s);
+    BuildMonthTree();
+    showFirstBatch();
+    ApplyToolbarRights();
+    CorrectStockTotals();
+}
+
+void frmPMrp::BuildMonthTree()
+{
+    if (!m_tree->isEnabled())
+        return;
+    planrules::clsBusPMrph plans;
+    QList<core::clsPMrph> months;
+    QList<core::clsPMrph> batches;
+    plans.QueryMonthDate(months);
+    plans.QueryProdNo(batches);
+    const auto numbers = [](const QList<core::clsPMrph> &rows) {
+        QList<double> n;
+        for (const core::clsPMrph &r : rows)
+            n << r.ProdNo;
+        return n;
+    };
+    fillBatchTree(*m_tree, u"最近12个月所有订单批号"_s, numbers(months), numbers(batches));
+}
+
+// The newest batch of the newest month, or the bare root.
+void frmPMrp::showFirstBatch()
+{
+    if (m_tree->nodeCount() > 1) {
+        m_tree->selectNode(m_tree->node(3));
+        showBatch(m_tree->node(3)->text(0).trimmed());
+        return;
+    }
+    m_tree->selectNode(m_tree->node(1));
+    m_bar->setRight(Command::Update, u"0"_s);
+    m_bar->setRight(Command::Delete, u"0"_s);
+    for (const HeaderLabel &h : headerLabels)
+        label(h.name).clear();
+    m_planned->clear();
+}
+
+void frmPMrp::TreeviewClick()
+{
+    QTreeWidgetItem *node = m_tree->currentItem();
+    if (!node || !isBatchNode(node->text(0)))
+        return;
+    showBatch(node->text(0).trimmed());
+}
+
+void frmPMrp::showBatch(const QString &batch)
+{
+    m_shownBatch = batch;
+    ShowBatchHeader();
+    ShowBatchFigures();
+}
+
+void frmPMrp::ShowBatchHeader()
+{
+    core::clsPMrph plan;
+    plan.ProdNo = m_shownBatch.toDouble();
+    if (planrules::clsBusPMrph().QueryProdNoRecord(plan) != 1)
+        return;
+    label(u"lblProdNo"_s).setText(batchText(plan.ProdNo));
+    label(u"lblItemNo"_s).setText(plan.ItemNo.trimmed());
+
+    core::clsPOrderChk review;
+    review.ProdNo = plan.ProdNo;
+    const bool reviewed = planrules::clsBusPOrderChk().QueryProdNoView(review) == 1;
+    const QString order = reviewed && review.OrderNo != 0 ? batchText(review.OrderNo) : QString();
+    label(u"lblCustNo"_s).setText(reviewed ? review.CustNo.trimmed() : QString());
+    label(u"lblCustName"_s).clear();
+    label(u"lblCorderNo"_s).setText(reviewed ? review.COrderNo.trimmed() : QString());
+    label(u"lblOrderDate"_s)
+        .setText(order.isEmpty()
+                     ? QString()
+                     : order.left(4) + u"-"_s + order.mid(4, 2) + u"-"_s + order.mid(6, 2));
+    core::clsEItem item;
+    item.ItemNo = plan.ItemNo.trimmed();
+    if (item.ItemNo.isEmpty()) {
+        for (const char *name : {"lblitemname", "lbltype", "lblUnitName"})
+            label(QString::fromLatin1(name)).clear();
+    } else if (planrules::clsBusPMrpi().QueryEItemNo(item) == 1) {
+        label(u"lblitemname"_s).setText(item.ItemName);
+        label(u"lbltype"_s).setText(item.ItemDesc);
+        label(u"lblUnitName"_s).setText(item.Unit);
+    }
+}
+
+void frmPMrp::ShowBatchFigures()
+{
+    planrules::clsBusPMrph plans;
+    core::clsPOrder requirement;
+    requirement.ProdNo = m_shownBatch.toDouble();
+    const bool found = plans.QueryStatus(requirement) == 1;
+    label(u"lblStatus"_s)
+        .setText(!found                    ? QString()
+                 : requirement.Status == 1 ? u"结案"_s
+                 : requirement.Status == 2 ? u"取消"_s
+                                           : QString());
+    core::clsPMrph plan;
+    plan.ProdNo = m_shownBatch.toDouble();
+    plan.ItemNo = label(u"lblItemNo"_s).text();
+    double C1 = 0, A = 0, P = 0, M = 0, K = 0, S = 0, SQ = 0, AT = 0, BN = 0, ATi = 0;
+    if (plans.AccountData(plan, C1, A, P, M, K, S, SQ, AT, BN, ATi) != 1) {
+        for (const char *name : {"lblOrderQty", "lblStockQty", "lblOnBuyQty", "lblOnOrderQty",
+                                 "lblOnLineQty", "lblSafeQty", "lblNeedQty"})
+            label(QString::fromLatin1(name)).clear();
+        m_planned->clear();
+        return;
+    }
+    const QList<std::pair<const char *, double>> figures = {
+        {"lblOrderQty", P},   {"lblStockQty", S}, {"lblOnBuyQty", C1}, {"lblOnOrderQty", BN},
+        {"lblOnLineQty", AT}, {"lblSafeQty", SQ}, {"lblNeedQty", M}};
+    for (const auto &[name, value] : figures)
+        label(QString::fromLatin1(name)).setText(quantity(value));
+    m_planned->setText(quantity(K));
+    ShowMaterialLines(u"2"_s);
+}
+
+// Starts the run of the lines: "1" from the product's approved bill, "2" the saved lines.
+void frmPMrp::ShowMaterialLines(const QString &mode)
+{
+    stopRun();
+    m_items.clear();
+    m_grid->setMaxRows(0);
+    if (label(u"lblItemNo"_s).text().isEmpty())
+        return;
+    const QString key =
+        mode == u"1"_s ? label(u"lblItemNo"_s).text() : label(u"lblProdNo"_s).text();
+    if (planrules::clsBusPMrpi().QueryItemNo(m_items, key, mode) != 1)
+        return;
+    m_grid->setMaxRows(int(m_items.size()));
+    m_mode = mode;
+    m_next = 0;
+    m_linesComplete = false;
+    button(u"cmdStop"_s).show();
+    m_busy->show();
+    m_timer.start();
+}
+
+// Works out the lines for a moment of each timer turn, so the window keeps answering and a
+// stop lands between two components.
+void frmPMrp::runNextLine()
+{
+    QElapsedTimer slice;
+    slice.start();
+    planrules::clsBusPMrph plans;
+    planrules::clsBusPMrpi lines;
+    const double need = numberIn(label(u"lblNeedQty"_s).text());
+    const double bought = numberIn(m_planned->text());
+    while (m_next < m_items.size() && slice.elapsed() < 40) {
+        const core::clsEBom &line = m_items[m_next];
+        const int row = ++m_next;
+        m_grid->setText(row, ItemCol, line.PartNo);
+        core::clsEItem item;
+        item.ItemNo = line.PartNo;
+        if (lines.QueryEItemNo(item) == 1) {
+            m_grid->setText(row, NameCol, item.ItemName);
+            m_grid->setText(row, DescCol, item.ItemDesc);
+            m_grid->setText(row, UnitCol, item.Unit);
+        }
+        m_grid->setText(row, DosageCol, QString::number(line.Dosage));
+        m_grid->setText(row, WasteCol, QString::number(line.Waste));
+        core::clsPMrph position;
+        position.ProdNo = m_shownBatch.toDouble();
+        position.ItemNo = line.PartNo;
+        double C1 = 0, A = 0, P = 0, M = 0, K = 0, S = 0, SQ = 0, AT = 0, BN = 0, ATi = 0;
+        plans.AccountData(position, C1, A, P, M, K, S, SQ, AT, BN, ATi);
+        m_grid->setText(row, StockCol, QString::number(S));
+        m_grid->setText(row, SafeCol, quantity(SQ));
+        m_grid->setText(row, FreeCol, quantity(BN));
+        m_grid->setText(row, BoughtCol, QString::number(C1));
+        const double takeable = BN - SQ > 0 ? BN - SQ : 0;
+        // The part of the product bought ready-made needs no components.
+        const double gross = (need - bought) * line.Dosage * (1 + line.Waste);
+        double reserved = ATi;
+        if (gross - C1 - takeable - reserved >= 0) {
+            reserved += takeable;
+            m_grid->setText(row, ReservedCol, quantity(reserved));
+            m_grid->setText(row, RequestCol, fourDecimals(gross - C1 - reserved));
+        } else if (gross - C1 > 0) {
+            reserved = gross - C1;
+            m_grid->setText(row, ReservedCol, quantity(reserved));
+            m_grid->setText(row, RequestCol, u"0"_s);
+        } else {
+            reserved = std::round(reserved * 10000) / 10000;
+            m_grid->setText(row, ReservedCol, quantity(reserved));
+            m_grid->setText(row, RequestCol, u"0"_s);
+        }
+        m_grid->setText(row, LeadCol, QString::number(line.LeadDay));
+        if (m_mode == u"2"_s) {
+            m_grid->setText(row, SafeCol, fourDecimals(numberIn(line.GoodsNo)));
+            m_grid->setText(row, RequestCol, fourDecimals(numberIn(line.Remark)));
+        }
+    }
+    m_busy->setText(u"正在刷新数据，请稍等... %1/%2"_s.arg(m_next).arg(m_items.size()));
+    if (m_next >= m_items.size())
+        endRun(false);
+}
+
+void frmPMrp::stopRun()
+{
+    if (m_timer.isActive())
+        endRun(true);
+}
+
+void frmPMrp::endRun(bool stopped)
+{
+    m_timer.stop();
+    m_busy->hide();
+    button(u"cmdStop"_s).hide();
+    if (stopped)
+        m_grid->setMaxRows(m_next);
+    m_linesComplete = !stopped;
+}
+
+void frmPMrp::ApplyToolbarRights()
+{
+    const core::clsSRight right = readRightsRow();
+    if (moduleId().isEmpty() || right.UserID.trimmed().isEmpty())
+        return;
+    const auto map = [this](Command c, qint16 flag) {
+        if (flag == 1 || flag == 0)
+            m_bar->setRight(c, flag == 1 ? u"1"_s : u"0"_s);
+    };
+    map(Command::Update, right.ModifyRight);
+    map(Command::Print, right.PrintRight);
+    map(Command::Query, right.QueryRight);
+}
+
+void frmPMrp::UpdateClick()
+{
+    if (!label(u"lblStatus"_s).text().isEmpty()) {
+        say(u"此订单 已经取消或已经结案不能修改"_s);
+        return;
+    }
+    m_planned->setReadOnly(false);
+    m_editMode = u"2"_s;
+    m_bar->setRight(Command::Update, u"0"_s);
+    m_bar->setRight(Command::Save, u"1"_s);
+    m_bar->setRight(Command::Null, u"1"_s);
+    button(u"cmdCount"_s).setEnabled(true);
+    m_tree->setEnabled(false);
+}
+
+void frmPMrp::setViewing()
+{
+    m_editMode = u"0"_s;
+    m_bar->setRight(Command::Save, u"0"_s);
+    m_bar->setRight(Command::Null, u"0"_s);
+    button(u"cmdCount"_s).setEnabled(false);
+    m_planned->setReadOnly(true);
+    m_tree->setEnabled(true);
+}
+
+void frmPMrp::NullClick()
+{
+    stopRun();
+    setViewing();
+    m_tree->setFocus();
+    BuildMonthTree();
+    showFirstBatch();
+    ApplyToolbarRights();
+}
+
+void frmPMrp::cmdCount_Click()
+{
+    if (!modifying())
+        return;
+    ShowMaterialLines(u"1"_s);
+}
+
+// The header, the product's reservation and every line with its reservation are written
+// together: a refused line takes the whole save back.
+void frmPMrp::SaveClick()
+{
+    if (qe::ui::msgBox(
+            u"警告：确实需要清除本订单批号下所有特殊物料处理状态 同时保存BOM下最新版本吗？\n"
+            "      请重新处理新得到的特殊物料明细！"_s,
+            qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    if (!modifying())
+        return;
+    if (!m_linesComplete) {
+        say(u"物料明细尚未全部计算完成，请重新刷新物料明细后再保存"_s);
+        return;
+    }
+    core::clsPMrph plan;
+    plan.ProdNo = numberIn(label(u"lblProdNo"_s).text());
+    plan.ItemNo = label(u"lblItemNo"_s).text();
+    plan.OrderQty = numberIn(label(u"lblOrderQty"_s).text());
+    plan.SafeQty = numberIn(label(u"lblSafeQty"_s).text());
+    plan.NeedQty = numberIn(label(u"lblNeedQty"_s).text());
+    plan.PlanPurQty = numberIn(m_planned->text());
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (planrules::clsBusPMrph().AddRecord(plan) != 1)
+            return 0;
+        stockrules::clsBusWStockQtys reservations;
+        core::clsWStockQtys product;
+        product.ProdNo = plan.ProdNo;
+        product.ItemNo = plan.ItemNo;
+        product.ReduceQty = numberIn(label(u"lblOnLineQty"_s).text());
+        reservations.AddRecord(product);
+        planrules::clsBusPMrpi lines;
+        lines.DeleteAllPMrpiRecord(plan.ProdNo);
+        for (int row = 1; row <= m_grid->maxRows(); ++row) {
+            core::clsPMrpi line;
+            line.ProdNo = plan.ProdNo;
+            line.ItemNo = m_grid->text(row, ItemCol);
+            line.Dosage = numberIn(m_grid->text(row, DosageCol));
+            line.Waste = numberIn(m_grid->text(row, WasteCol));
+            line.SafeQty = numberIn(m_grid->text(row, SafeCol));
+            line.RequestQty = numberIn(m_grid->text(row, RequestCol));
+            line.LeadTime = qint16(std::nearbyint(numberIn(m_grid->text(row, LeadCol))));
+            if (lines.AddRecord(line) != 1)
+                return 0;
+            core::clsWStockQtys reservation;
+            reservation.ProdNo = plan.ProdNo;
+            reservation.ItemNo = line.ItemNo;
+            reservation.ReduceQty = numberIn(m_grid->text(row, ReservedCol));
+            reservations.AddRecord(reservation);
+        }
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    setViewing();
+    ApplyToolbarRights();
+}
+
+void frmPMrp::QureyClick()
+{
+    m_picture->setVisible(!m_picture->isVisible());
+}
+
+void frmPMrp::PrintClick()
+{
+    if (shell::CheckFormRight(u"FrmQueryPMrp"_s) != 1) {
+        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, declaration().caption);
+        return;
+    }
+    if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryPMrp"_s)) {
+        print->show();
+        print->raise();
+        print->activateWindow();
+    }
+}
+
+} // namespace planapp

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/core/EngRecords.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace qe::widgets {
+class Grid;
+class NodeTree;
+} // namespace qe::widgets
+namespace toolbar {
+class BandBar1;
+}
+
+namespace planapp {
+
+// "公用模块—物料需求计划": the material plan of one order batch at a time. The planner may
+// change how much of the product is bought ready-made, compute the lines again from the
+// product's approved bill and save the plan with its stock reservations. The lines are worked
+// out one component at a time on the window's timer, with their progress shown and a stop
+// between components, so a large bill never holds the window.
+class frmPMrp : public frame::FunctionWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    explicit frmPMrp(QWidget *parent = nullptr);
+
+    // The batch shown, where the plan print starts.
+    QString shownDocumentNumber() const override;
+
+    toolbar::BandBar1 &bar() const { return *m_bar; }
+    qe::widgets::NodeTree &tvwPMrp() const { return *m_tree; }
+    qe::widgets::Grid &gridPMrp() const { return *m_grid; }
+    QLabel &label(const QString &name) const { return *findChild<QLabel *>(name); }
+    QLineEdit &txtPlanPurQty() const { return *m_planned; }
+    QPushButton &button(const QString &name) const;
+    bool modifying() const { return m_editMode == QStringLiteral("2"); }
+    // Whether the lines are still being worked out.
+    bool isRunning() const { return m_timer.isActive(); }
+
+    void TreeviewClick();
+    void UpdateClick();
+    void NullClick();
+    void SaveClick();
+    void QureyClick();
+    void PrintClick();
+    // "刷新物料明细": the lines again from the product's approved bill.
+    void cmdCount_Click();
+    // Ends a run of the lines between two components; the lines not reached are dropped.
+    void stopRun();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void BuildMonthTree();
+    void showFirstBatch();
+    void showBatch(const QString &batch);
+    void ShowBatchHeader();
+    void ShowBatchFigures();
+    void ShowMaterialLines(const QString &mode);
+    void runNextLine();
+    void endRun(bool stopped);
+    void ApplyToolbarRights();
+    void setViewing();
+
+    toolbar::BandBar1 *m_bar;
+    qe::widgets::NodeTree *m_tree;
+    qe::widgets::Grid *m_grid;
+    QLineEdit *m_planned;
+    QLabel *m_busy;
+    QWidget *m_picture;
+    QString m_shownBatch;
+    QString m_editMode = QStringLiteral("0");
+    // The run of the lines: the components still to work out and the figures it needs.
+    QTimer m_timer;
+    QList<core::clsEBom> m_items;
+    int m_next = 0;
+    QString m_mode;
+    bool m_linesComplete = true;
+};
+
+} // namespace planapp

@@ -1,0 +1,80 @@
+#include "app/purchasing/FrmQueryCProvider.h"
+#include "app/purchasing/FrmQueryCScore.h"
+#include "tests/app/PrintWindowTesting.h"
+#include "tests/support/TestDatabase.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Three suppliers of both kinds and every status, one without a creation date or zip, under
+// one company.
+void seedSuppliers()
+{
+    qe::test::clearTables({"T_CProvider", "T_SCompany", "T_CBuyer", "t_cscore"});
+    for (const char *sql :
+         {"insert into T_SCompany (F_CompanyName, F_CompanyEnglishName) values ('全能公司', 'Q "
+          "Ltd')",
+          "insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values ('B1', '张三')",
+          "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort, F_Status, "
+          "F_BuyerID, F_Zip, F_CreateDate) values "
+          "('P01', '甲', '甲公司', 1, 2, 'B1', 518000, '2026-03-01'), "
+          "('P02', '乙', '乙公司', 2, 3, '', 0, '1899-12-30'), "
+          "('P03', '丙', '丙公司', 1, 1, 'GONE', 0, '2026-03-02')",
+          "insert into t_cscore (F_ScoreNo, F_ScoreDate, F_ProviderNo, F_SendScore, F_AvgScore) "
+          "values (20260301001, '2026-03-01', 'P02', 17, 77), (20260301002, '2026-03-01', "
+          "'P01', 18, 88), (20260302001, '2026-03-02', 'GONE', 19, 99)"})
+        qe::test::execute(QString::fromUtf8(sql));
+}
+
+class PurchasePrints : public qe::test::PrintWindowTest {
+protected:
+    static void SetUpTestSuite() { seedSuppliers(); }
+};
+
+TEST_F(PurchasePrints, SupplierListFaceAndItsRangeOfNumbers)
+{
+    open<purchapp::FrmQueryCProvider>();
+    struct Case {
+        const char16_t *first, *last;
+        bool p1, p2, p3;
+    };
+    const Case cases[] = {
+        {u"", u"", true, true, true},          {u"P01", u"P02", true, true, false},
+        {u"", u"P03", false, false, true},     {u"  ", u"P02", false, true, false},
+        {u"P03", u"P01", false, false, false},
+    };
+    for (const Case &c : cases) {
+        const QString text = preview(QString::fromUtf16(c.first), QString::fromUtf16(c.last));
+        const QString name = QString::fromUtf16(c.first) + u'|' + QString::fromUtf16(c.last);
+        EXPECT_TRUE(text.contains(u"供应商资料")) << qPrintable(name);
+        EXPECT_EQ(text.contains(u"甲公司"), c.p1) << qPrintable(name);
+        EXPECT_EQ(text.contains(u"乙公司"), c.p2) << qPrintable(name);
+        EXPECT_EQ(text.contains(u"丙公司"), c.p3) << qPrintable(name);
+    }
+    const QString all = preview({}, {});
+    for (const char16_t *part : {u"已开发", u"已停用", u"开发中", u"外发厂商", u"采购厂商", u"张三",
+                                 u"2026-03-01", u"全能公司"})
+        EXPECT_TRUE(all.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
+    EXPECT_FALSE(all.contains(u"1899")) << "the empty date prints blank";
+    EXPECT_TRUE(messages.messages().isEmpty());
+    expectFaceAndQuit(u"供应商资料"_s, u"厂商编号"_s);
+}
+
+TEST_F(PurchasePrints, EvaluationsPrintInNumberOrderForTheSuppliersThatExist)
+{
+    open<purchapp::FrmQueryCScore>();
+    const QString all = preview({}, {});
+    EXPECT_LT(all.indexOf(u"20260301001"), all.indexOf(u"20260301002")) << "number order";
+    EXPECT_TRUE(all.contains(u"乙公司"));
+    EXPECT_TRUE(all.contains(u"88"));
+    EXPECT_FALSE(all.contains(u"20260302001")) << "a gone supplier's evaluation is left out";
+    const QString one = preview({}, u"P01"_s);
+    EXPECT_TRUE(one.contains(u"20260301002"));
+    EXPECT_FALSE(one.contains(u"20260301001"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+    preview({}, {});
+    expectFaceAndQuit(u"供应商评估表"_s, u"供应商代号"_s);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "app/purchasing/frmCBuyer.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using purchapp::frmCBuyer;
+using toolbar::Command;
+
+namespace {
+
+QString buyers()
+{
+    return qe::test::scalar(QStringLiteral("select group_concat(F_BuyerID, ':', F_Buyer_1st "
+                                           "order by F_BuyerID separator ' ') from T_CBuyer"))
+        .toString();
+}
+
+// A refused cell keeps its editor open; Escape drops it, so the texts the test sets next are
+// the ones saved.
+void dropEditor(qe::widgets::Grid &g)
+{
+    if (QWidget *editor = g.indexWidget(g.currentIndex()))
+        QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// The buyer list opened for a user with every right on Cap002 over three stored buyers.
+class BuyerWindow : public qe::test::WindowTest<frmCBuyer> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_CBuyer", "T_CProvider", "T_SModule", "T_SRight", "T_SLog"});
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('Cap002', '采购员设置', 'frmCBuyer')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                           "F_ModifyRight, F_DeleteRight) values ('U1', 'Cap002', 1, 1, 1, 1)"));
+        qe::test::execute(QStringLiteral("insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values "
+                                         "('B1', '张三'), ('B2', '李四'), ('B3', '王五')"));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+};
+
+TEST_F(BuyerWindow, AddChecksTheRowInOrderAndKeepsItWhenRefused)
+{
+    const QString n19 = QString(19, QLatin1Char('N'));
+    const QString n20 = QString(20, QLatin1Char('N'));
+    struct Case {
+        QString number, name, message;
+    };
+    const std::vector<Case> cases = {
+        {QString(), QStringLiteral("赵六"), QStringLiteral("采购员编号不允许为空，请填写完整！")},
+        {QStringLiteral("B4"), QString(), QStringLiteral("采购员名称不允许为空，请填写完整！")},
+        {QStringLiteral("B1"), QStringLiteral("赵六"), QStringLiteral("添加失败！")},
+    };
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 4);
+    for (const Case &c : cases) {
+        dropEditor(g);
+        messages.clear();
+        g.setText(4, 1, c.number);
+        g.setText(4, 2, c.name);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.message.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        EXPECT_EQ(g.text(4, 1), c.number) << "the row stays as typed";
+    }
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五"));
+
+    // A longer number is cut at the table's 19 characters as it is typed.
+    dropEditor(g);
+    qe::test::typeIntoCell(g, 4, 1, n20);
+    EXPECT_EQ(g.text(4, 1), n19);
+
+    messages.clear();
+    g.setText(4, 2, QStringLiteral(" "));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << "19 characters and a name of a blank pass";
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+}
+
+TEST_F(BuyerWindow, ModifyChecksEveryRowFirstAndStopsAtTheFirstRefusedUpdate)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Update);
+    g.setText(1, 2, QStringLiteral("甲"));
+    g.setText(3, 2, QString());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("采购员名称不允许为空，请填写完整！")});
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五")) << "nothing written";
+
+    // The second row now names the third's number, which the store refuses.
+    messages.clear();
+    g.setText(2, 1, QStringLiteral("B3"));
+    g.setText(3, 2, QStringLiteral("丙"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("记录重复，修改失败！")});
+    EXPECT_EQ(buyers(), QStringLiteral("B1:甲 B2:李四 B3:王五"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+
+    click(Command::Null);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("张三")) << "cancel restores the rows as they stood";
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("B2"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(BuyerWindow, DeleteRefusesABuyerASupplierNamesAndAsksBeforeTheRest)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_CProvider (F_ProviderNo, F_BuyerID) values ('P1', 'B1')"));
+    open();
+    auto &g = window->grid();
+    g.setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+
+    messages.clear();
+    g.setActiveCell(2, 1);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确定要删除所选择的记录吗？")});
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五"));
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B3:王五"));
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("B3"));
+}
+
+TEST_F(BuyerWindow, EnterOnTheLastNameSavesAndOpensTheNextRow)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    g.setText(4, 1, QStringLiteral("B4"));
+    g.setText(4, 2, QStringLiteral("赵六"));
+    g.setActiveCell(4, 1);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五"))
+        << "Enter in the number saves nothing";
+    g.setActiveCell(4, 2);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五 B4:赵六"));
+    EXPECT_EQ(g.maxRows(), 5);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), 4);
+}
+
+TEST_F(BuyerWindow, WithoutAddRightAddStaysOffAfterLoadSaveAndCancel)
+{
+    qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 0"));
+    open();
+    EXPECT_EQ(usable(), QStringLiteral("MD"));
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(usable(), QStringLiteral("MD"));
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("MD"));
+}
+
+} // namespace

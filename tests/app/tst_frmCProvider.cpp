@@ -1,0 +1,249 @@
+#include "app/purchasing/frmCProvider.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using purchapp::frmCProvider;
+using toolbar::Command;
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+QString suppliers()
+{
+    return scalarText(QStringLiteral("select group_concat(F_ProviderNo order by F_ProviderNo "
+                                     "separator ' ') from T_CProvider"));
+}
+
+// The supplier master for a user with every right on Cap001, over the code tables a supplier
+// names and two stored suppliers: a purchase supplier shown in full and an outsourcer.
+class SupplierWindow : public qe::test::WindowTest<frmCProvider> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_CProvider", "T_CBuyer", "T_SModule", "T_SRight", "T_SLog",
+                               "T_SCurrency", "T_Octg", "T_Opln", "T_Ovtg", "t_oact", "T_CPurh",
+                               "T_BOutMakeh", "t_dataright"});
+        for (const char *sql : {
+                 "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                 "('Cap001', '供应商主数据', 'frmCProvider')",
+                 "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                 "F_ModifyRight, F_DeleteRight, F_QueryRight, F_PrintRight) values "
+                 "('U1', 'Cap001', 1, 1, 1, 1, 1, 1)",
+                 "insert into T_SCurrency (F_CurrencyID, F_CurrencyName) values ('RMB', '人民币')",
+                 "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraMonth, F_ExtraDays) values "
+                 "('M1', '月结', 1, 30), ('X0', '现金', 0, 0)",
+                 "insert into T_Opln (F_ListCode, F_ListName) values ('P1', '标准价')",
+                 "insert into T_Ovtg (F_Code, F_Name, F_Category) values ('I17', '进项17', 'I'), "
+                 "('O17', '销项17', 'O')",
+                 "insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values ('B1', '张三')",
+                 "insert into t_oact (F_AcctCode, F_Postable) values ('1123', 'Y'), ('11', 'N')",
+                 "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort, F_Status, "
+                 "F_CurrencyID, F_PayMode, F_Paymonth, F_PayDay, F_PriceList, F_VatGroupCode, "
+                 "F_BuyerID, F_Zip, F_EndDate) values ('T1', '甲', '甲公司', 1, 3, 'RMB', 'M1', "
+                 "2, 15, 'P1', 'O17', 'B1', 0, '2026-01-05'), "
+                 "('O1', '乙', '乙公司', 2, 2, 'RMB', 'X0', 0, 0, 'P1', 'I17', '', 518000, "
+                 "'1899-12-30'), ('X1', '丙', '丙公司', 0, 1, '', '', 0, 0, '', '', '', 0, "
+                 "'1899-12-30')",
+             })
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+
+    // Fills what a save requires of a new supplier.
+    void typeRequired(const QString &number)
+    {
+        window->box(QStringLiteral("txtProviderNo")).setText(number);
+        window->box(QStringLiteral("txtname")).setText(QStringLiteral("丁"));
+        window->box(QStringLiteral("txtFullName")).setText(QStringLiteral("丁公司"));
+        for (const char *name : {"cboCurrency", "txtPayMode", "cboOpln", "cboovtg", "cboSort"})
+            window->combo(QString::fromLatin1(name)).setCurrentIndex(0);
+    }
+};
+
+TEST_F(SupplierWindow, ShowsTheFirstSupplierOfTheTreeByItsStoredValues)
+{
+    open();
+    auto &tree = window->tvwCProvider();
+    ASSERT_EQ(tree.nodeCount(), 5) << "root, two kinds and a node per supplier of a kind";
+    EXPECT_EQ(tree.node(4)->text(0), QStringLiteral("T1"));
+    EXPECT_EQ(tree.node(5)->text(0), QStringLiteral("O1"));
+    EXPECT_EQ(window->box(QStringLiteral("txtProviderNo")).text(), QStringLiteral("T1"));
+    EXPECT_EQ(window->combo(QStringLiteral("cboSort")).currentText(), QStringLiteral("采购厂商"));
+    EXPECT_EQ(window->combo(QStringLiteral("txtPayMode")).currentText(), QStringLiteral("M1-月结"));
+    EXPECT_EQ(window->box(QStringLiteral("txtPayMonth")).text(), QStringLiteral("2"))
+        << "the stored period, not the term's";
+    EXPECT_EQ(window->box(QStringLiteral("txtPayDay")).text(), QStringLiteral("15"));
+    EXPECT_EQ(window->combo(QStringLiteral("cboovtg")).currentIndex(), -1)
+        << "a tax group outside category I is not listed";
+    EXPECT_EQ(window->combo(QStringLiteral("cboBuyerID")).currentText(), QStringLiteral("B1-张三"));
+    EXPECT_EQ(window->box(QStringLiteral("txtZip")).text(), QString());
+    EXPECT_TRUE(window->optStatus(3).isChecked());
+    EXPECT_EQ(window->dtpEndDate().text(), QStringLiteral("2026-01-05"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+}
+
+TEST_F(SupplierWindow, SaveChecksTheFieldsInOrderAndStoresNothingUntilTheyPass)
+{
+    open();
+    click(Command::Add);
+    EXPECT_EQ(window->editMode(), QStringLiteral("1"));
+    EXPECT_TRUE(window->optStatus(2).isChecked());
+    EXPECT_FALSE(window->tvwCProvider().isEnabled());
+    struct Case {
+        const char *fill; // the field filled before the save
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        {"", "供应商代号不能为空，请重新填写"},
+        {"txtProviderNo", "供应商简称不能为空，请重新填写"},
+        {"txtname", "供应商全称不能为空，请重新填写"},
+        {"txtFullName", "币别不能为空，请重新填写"},
+        {"cboCurrency", "付款方式不能为空，请重新填写"},
+        {"txtPayMode", "价格清单不能为空，请重新填写"},
+        {"cboOpln", "税收组不能为空，请重新填写"},
+        {"cboovtg", "厂商类别不能为空，请输入"},
+    };
+    for (const Case &c : cases) {
+        const QString name = QString::fromLatin1(c.fill);
+        if (name.startsWith(u"txt") && name != u"txtPayMode")
+            window->box(name).setText(QStringLiteral("N1"));
+        else if (!name.isEmpty())
+            window->combo(name).setCurrentIndex(0);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+    }
+    window->combo(QStringLiteral("cboSort")).setCurrentIndex(1);
+    window->box(QStringLiteral("txtZip")).setText(QStringLiteral("000"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("邮编不能只为0，请输入")});
+    EXPECT_EQ(window->box(QStringLiteral("txtZip")).text(), QString());
+    EXPECT_EQ(suppliers(), QStringLiteral("O1 T1 X1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(suppliers(), QStringLiteral("N1 O1 T1 X1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Sort, F_Status, F_PayMode, ' ', "
+                                        "F_Paymonth, ' ', F_PayDay, ' ', year(F_EditDate)) "
+                                        "from T_CProvider where F_ProviderNo = 'N1'")),
+              QStringLiteral("22M1 1 30 1899"))
+        << "an outsourcer, trading, the term's period, no edit date";
+    EXPECT_EQ(window->editMode(), QStringLiteral("0"));
+    EXPECT_EQ(window->box(QStringLiteral("txtProviderNo")).text(), QStringLiteral("T1"))
+        << "the first supplier of the rebuilt tree";
+}
+
+TEST_F(SupplierWindow, AddingATakenNumberSaysSoAndKeepsAdding)
+{
+    open();
+    click(Command::Add);
+    typeRequired(QStringLiteral("T1"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经存在相同编号，请修改")});
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->box(QStringLiteral("txtname")).text(), QStringLiteral("丁"));
+}
+
+TEST_F(SupplierWindow, ModifyKeepsTheNumberAndStampsTheEditDate)
+{
+    open();
+    click(Command::Update);
+    EXPECT_TRUE(window->box(QStringLiteral("txtProviderNo")).isReadOnly());
+    window->box(QStringLiteral("txtname")).setText(QStringLiteral("甲改"));
+    window->combo(QStringLiteral("cboovtg")).setCurrentIndex(0);
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Name, ' ', F_VatGroupCode, ' ', "
+                                        "date(F_EditDate) = curdate()) from T_CProvider "
+                                        "where F_ProviderNo = 'T1'")),
+              QStringLiteral("甲改 I17 1"));
+}
+
+TEST_F(SupplierWindow, DeleteConsultsTheOrdersOfTheSuppliersKind)
+{
+    qe::test::execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo) "
+                                     "values (20260101001, 'T1')"));
+    open();
+    // A purchase supplier that only an outsourced-processing order names is not caught.
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("您确实需要删除供应商代号T1 的记录吗？")});
+    EXPECT_EQ(suppliers(), QStringLiteral("O1 X1"));
+
+    messages.clear();
+    qe::test::execute(QStringLiteral("update T_BOutMakeh set F_ProviderNo = 'O1'"));
+    ASSERT_EQ(window->box(QStringLiteral("txtProviderNo")).text(), QStringLiteral("O1"));
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用，不能删除")});
+
+    messages.clear();
+    qe::test::execute(QStringLiteral("delete from T_BOutMakeh"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(suppliers(), QStringLiteral("X1"));
+    EXPECT_EQ(window->tvwCProvider().nodeCount(), 3);
+    EXPECT_EQ(window->box(QStringLiteral("txtProviderNo")).text(), QString());
+    EXPECT_EQ(usable(), QStringLiteral("AQP")) << "no supplier left to modify or delete";
+}
+
+TEST_F(SupplierWindow, FieldRulesWhileTyping)
+{
+    open();
+    click(Command::Update);
+    struct Case {
+        const char *field, *typed, *shown, *message;
+    };
+    const std::vector<Case> cases = {
+        {"txtYufAcct", "1123 ", "1123", ""},
+        {"txtYufAcct", "11", "", "科目代码不存在，请填写!"},
+        {"txtPayDay", "abc", "", ""},
+        {"txtPayDay", "-5", "", "天数不能小于零，请重新输入！"},
+        {"txtZip", "51a", "", "您输入的数据类型不正确，请重新输入！"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        QLineEdit &box = window->box(QString::fromLatin1(c.field));
+        box.setFocus();
+        box.setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.shown)) << c.field << " " << c.typed;
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
+            << c.field << " " << c.typed;
+    }
+    window->combo(QStringLiteral("txtPayMode")).setCurrentIndex(1);
+    window->combo(QStringLiteral("txtPayMode")).setCurrentIndex(0);
+    EXPECT_EQ(window->box(QStringLiteral("txtPayMonth")).text(), QStringLiteral("1"));
+    EXPECT_EQ(window->box(QStringLiteral("txtPayDay")).text(), QStringLiteral("30"));
+    window->optStatus(1).setChecked(true);
+    EXPECT_EQ(window->dtpEndDate().text(), QString());
+    window->optStatus(3).setChecked(true);
+    EXPECT_EQ(window->dtpEndDate().text(), QDate::currentDate().toString(u"yyyy-MM-dd"));
+}
+
+TEST_F(SupplierWindow, AUserWithoutARightsRowHasOnlyExit)
+{
+    qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 0, F_ModifyRight = 0, "
+                                     "F_DeleteRight = 0, F_QueryRight = 0, F_PrintRight = 0"));
+    open();
+    EXPECT_EQ(usable(), QString());
+}
+
+} // namespace

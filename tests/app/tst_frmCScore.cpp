@@ -1,0 +1,181 @@
+#include "app/purchasing/frmCScore.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using purchapp::frmCScore;
+using toolbar::Command;
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+QString today()
+{
+    return scalarText(QStringLiteral("select date_format(curdate(), '%Y%m%d')"));
+}
+
+QString evaluations()
+{
+    return scalarText(QStringLiteral("select group_concat(F_ScoreNo, ':', F_ProviderNo, ':', "
+                                     "F_AvgScore order by F_ScoreNo separator ' ') from t_cscore"));
+}
+
+QString counter()
+{
+    return scalarText(QStringLiteral("select group_concat(F_No) from T_SItemNo where "
+                                     "F_TableName = 't_cscore' and F_FnDate = curdate()"));
+}
+
+// The evaluation window for a user with every right on Cap009 over three suppliers, one of
+// them of no kind.
+class EvaluationWindow : public qe::test::WindowTest<frmCScore> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables(
+            {"t_cscore", "T_CProvider", "T_SItemNo", "T_SModule", "T_SRight", "T_SLog"});
+        for (const char *sql :
+             {"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+              "('Cap009', '供应商评估表', 'frmCScore')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+              "F_ModifyRight, F_DeleteRight, F_PrintRight) values ('U1', 'Cap009', 1, 1, 1, 1, 1)",
+              "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) values "
+              "('S1', '甲', '甲公司', 1), ('S2', '乙', '乙公司', 2), ('S3', '丙', '丙公司', 0)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    void seedEvaluations()
+    {
+        qe::test::execute(QStringLiteral(
+            "insert into t_cscore (F_ScoreNo, F_ScoreDate, F_ProviderNo, F_SendScore, F_AvgScore) "
+            "values (20260101001, '2026-01-01', 'S1', 10, 10), (20260101002, '2026-01-01', 'S1', "
+            "20, 20), (20260102001, '2026-01-02', 'S2', 5, 5), (20260103001, '2026-01-03', 'S3', "
+            "1, 1)"));
+    }
+    // Types a score as a clerk does and leaves the field.
+    void typeScore(const char *name, const char *text)
+    {
+        QLineEdit &box = window->box(QString::fromLatin1(name));
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(text));
+        QTest::keyClick(&box, Qt::Key_Tab);
+    }
+};
+
+TEST_F(EvaluationWindow, WithoutEvaluationsTheTreeSaysSoAndOnlyAddAndPrintAreOn)
+{
+    open();
+    EXPECT_EQ(window->tvwCScore().nodeCount(), 1);
+    EXPECT_EQ(window->tvwCScore().node(1)->text(0), QStringLiteral("无供应商评估记录存在"));
+    EXPECT_EQ(window->box(QStringLiteral("txtSendScore")).text(), QStringLiteral("0"));
+    EXPECT_EQ(window->box(QStringLiteral("txtAvgScore")).text(), QString());
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+TEST_F(EvaluationWindow, TheTreeGroupsTheSuppliersByKindWithTheirNumbersNewestFirst)
+{
+    seedEvaluations();
+    open();
+    auto &tree = window->tvwCScore();
+    QStringList texts;
+    for (int i = 1; i <= tree.nodeCount(); ++i)
+        texts << tree.node(i)->text(0);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("采购厂商"), QStringLiteral("外发厂商"),
+                                  QStringLiteral("S1_甲"), QStringLiteral("20260101002"),
+                                  QStringLiteral("20260101001"), QStringLiteral("S2_乙"),
+                                  QStringLiteral("20260102001")}));
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), QStringLiteral("20260103001"))
+        << "the highest number is shown, also when its supplier has no node";
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+}
+
+TEST_F(EvaluationWindow, AddNumbersFromTheDaysCounterChecksTheScoresAndSumsThem)
+{
+    open();
+    click(Command::Add);
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), today() + QStringLiteral("001"));
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("供应商代号不能为空")});
+
+    messages.clear();
+    typeScore("txtQScore", "25");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你输入的内容不正确")});
+    EXPECT_EQ(window->box(QStringLiteral("txtQScore")).text(), QStringLiteral("0"));
+
+    messages.clear();
+    window->box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("S2"));
+    EXPECT_EQ(window->box(QStringLiteral("txtProviderType")).text(), QStringLiteral("外发厂商"));
+    for (const char *name :
+         {"txtSendScore", "txtQScore", "txtPriceScore", "txtServiceScore", "txtBusyScore"})
+        typeScore(name, "20");
+    EXPECT_EQ(window->box(QStringLiteral("txtAvgScore")).text(), QStringLiteral("100"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(evaluations(), today() + QStringLiteral("001:S2:100"));
+    EXPECT_EQ(counter(), today() + QStringLiteral("001"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+
+    click(Command::Add);
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), today() + QStringLiteral("002"));
+    // Another workstation saves that number first: the save takes the next one.
+    qe::test::execute(QStringLiteral("insert into t_cscore (F_ScoreNo, F_ScoreDate, F_ProviderNo) "
+                                     "values (%1, curdate(), 'S1')")
+                          .arg(today() + QStringLiteral("002")));
+    window->box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("S1"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("生成的评估单号已存在，系统自动处理评估单号为") + today() +
+                          QStringLiteral("003")});
+    EXPECT_EQ(counter(), today() + QStringLiteral("003"));
+}
+
+TEST_F(EvaluationWindow, DeleteLowersTheDaysCounterAndTheLastEvaluationEmptiesTheTree)
+{
+    open();
+    for (const char *supplier : {"S1", "S1"}) {
+        click(Command::Add);
+        window->box(QStringLiteral("txtProviderNo")).setText(QString::fromLatin1(supplier));
+        click(Command::Save);
+    }
+    ASSERT_EQ(counter(), today() + QStringLiteral("002"));
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("注意！你正在执行供应商评估编号为") + today() +
+                          QStringLiteral("002的删除操作，是否真的执行该命令？")});
+    EXPECT_EQ(counter(), today() + QStringLiteral("002"));
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(counter(), today() + QStringLiteral("001"));
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), today() + QStringLiteral("001"));
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(counter(), QString());
+    EXPECT_EQ(evaluations(), QString());
+    EXPECT_EQ(window->tvwCScore().node(1)->text(0), QStringLiteral("无供应商评估记录存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+TEST_F(EvaluationWindow, PrintNeedsTheReportRight)
+{
+    open();
+    click(Command::Print);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本报表的权限！")});
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "app/planning/frmPMrp.h"
+#include "controls/toolbar/BandBar1.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using planapp::frmPMrp;
+using toolbar::Command;
+
+namespace {
+
+std::string scalar(const QString &sql)
+{
+    return qe::test::scalar(sql).toString().toStdString();
+}
+
+// The material plan of batch 202603001 (100 of product FG1 with spares, a bill of one part
+// C1 at 2 per piece and 10 % waste), a closed batch 202602001, and a product FG9 whose bill
+// has 400 parts, for user U1 with every right on Pap003.
+class MaterialPlan : public qe::test::WindowTest<frmPMrp> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_PMrph", "T_PMrpi", "T_POrder", "T_POrderChk", "T_EItem", "T_EBom",
+                               "T_EBomCheck", "T_WStockQtys", "T_WStockQtyh", "T_WStockQtyi",
+                               "T_BOrderi", "T_CPuri", "T_SModule", "T_SRight", "T_SLog"});
+        for (const char *sql : {
+                 "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                 "('Pap003', '物料需求表', 'frmPMrp')",
+                 "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_ModifyRight, "
+                 "F_QueryRight, F_PrintRight) values ('U1', 'Pap003', 1, 1, 1, 1)",
+                 "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_Type) values "
+                 "('FG1', '成品一', 'PCS', '成品'), ('C1', '子件一', 'PCS', '材料'), "
+                 "('FG9', '大成品', 'PCS', '成品')",
+                 "insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage, F_Waste, F_LeadDay) values "
+                 "('FG1', 'C1', 2, 0.1, 3)",
+                 "insert into T_EBomCheck (F_GoodsNo, F_Approve) values ('FG1', 'U9'), ('FG9', "
+                 "'U9')",
+                 "insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_CustNo, F_OrderCount) "
+                 "values (202603001, 20260301001, 'FG1', 'C01', 100), "
+                 "(202602001, 20260201001, 'FG1', 'C01', 10), "
+                 "(202603002, 20260301002, 'FG9', 'C01', 1)",
+                 "insert into T_POrder (F_ProdNo, F_ItemNo, F_Status) values "
+                 "(202603001, 'FG1', 0), (202602001, 'FG1', 1), (202603002, 'FG9', 0)",
+                 "insert into T_PMrph (F_ProdNo, F_ItemNo, F_OrderQty, F_Status) values "
+                 "(202603001, 'FG1', 100, 1), (202602001, 'FG1', 10, 1), (202603002, 'FG9', 1, 1)",
+                 "insert into T_PMrpi (F_ProdNo, F_ItemNo, F_Dosage, F_Waste, F_SafeQty, "
+                 "F_RequestQty, F_LeadTime, F_Status) values (202603001, 'C1', 2, 0.1, 0, 220, 3, "
+                 "1)",
+             })
+            qe::test::execute(QString::fromUtf8(sql));
+        QStringList parts;
+        for (int i = 1; i <= 400; ++i)
+            parts << QStringLiteral("('FG9', 'P%1', 1)").arg(i, 3, 10, QLatin1Char('0'));
+        qe::test::execute(
+            QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values ") +
+            parts.join(u','));
+        logIn(QStringLiteral("U1"), QStringLiteral("张三"));
+    }
+    // Waits until the lines have been worked out.
+    void waitForLines()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isRunning(); }, 20000));
+    }
+    void show(const char *batch)
+    {
+        auto &tree = window->tvwPMrp();
+        tree.selectNode(tree.findText(QString::fromLatin1(batch)));
+        window->TreeviewClick();
+        waitForLines();
+    }
+    QString text(const char *label) { return window->label(QString::fromLatin1(label)).text(); }
+};
+
+TEST_F(MaterialPlan, ABatchShowsItsFiguresAndSavedLines)
+{
+    open();
+    show("202603001");
+    EXPECT_EQ(text("lblItemNo"), QStringLiteral("FG1"));
+    EXPECT_EQ(text("lblitemname"), QStringLiteral("成品一"));
+    EXPECT_EQ(text("lblOrderDate"), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(text("lblNeedQty"), QStringLiteral("100.0000"));
+    auto &g = window->gridPMrp();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("C1"));
+    EXPECT_EQ(g.text(1, 12), QStringLiteral("220.0000"));
+    EXPECT_EQ(g.text(1, 13), QStringLiteral("3"));
+    EXPECT_EQ(usable(), QStringLiteral("MQP"));
+
+    show("202602001");
+    EXPECT_EQ(text("lblStatus"), QStringLiteral("结案"));
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此订单 已经取消或已经结案不能修改")});
+}
+
+TEST_F(MaterialPlan, ARefreshNetsTheBillAgainstWhatIsBoughtAndTheSaveWritesTheWholePlan)
+{
+    open();
+    show("202603001");
+    click(Command::Update);
+    window->txtPlanPurQty().setText(QStringLiteral("40"));
+    window->cmdCount_Click();
+    waitForLines();
+    // (100 - 40) x 2 x 1.1 of C1, nothing in stock or bought.
+    EXPECT_EQ(window->gridPMrp().text(1, 12), QStringLiteral("132.0000"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_PlanPurQty, F_NeedQty) from T_PMrph "
+                                    "where F_ProdNo = 202603001")),
+              "40|100");
+    EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_RequestQty, coalesce(F_Status, '')) "
+                                    "from T_PMrpi where F_ProdNo = 202603001")),
+              "132|")
+        << "the line written again, its special handling cleared";
+    EXPECT_FALSE(window->modifying());
+    EXPECT_EQ(usable(), QStringLiteral("MQP"));
+}
+
+TEST_F(MaterialPlan, ALargeBillShowsProgressAndAStoppedRunIsNeverSaved)
+{
+    open();
+    auto &tree = window->tvwPMrp();
+    tree.selectNode(tree.findText(QStringLiteral("202603002")));
+    window->TreeviewClick();
+    waitForLines();
+    click(Command::Update);
+    window->cmdCount_Click();
+    EXPECT_TRUE(window->isRunning()) << "the bill is worked out on the window's timer";
+    EXPECT_TRUE(window->button(QStringLiteral("cmdStop")).isVisibleTo(window));
+    QTest::qWait(1);
+    window->stopRun();
+    EXPECT_FALSE(window->isRunning());
+    const int reached = window->gridPMrp().maxRows();
+    EXPECT_LT(reached, 400) << "stopped between two parts";
+    EXPECT_EQ(window->gridPMrp().text(reached, 1).isEmpty(), false);
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(1),
+              QStringLiteral("物料明细尚未全部计算完成，请重新刷新物料明细后再保存"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_PMrpi where F_ProdNo = 202603002")),
+              "0");
+
+    window->cmdCount_Click();
+    waitForLines();
+    EXPECT_EQ(window->gridPMrp().maxRows(), 400);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_PMrpi where F_ProdNo = 202603002")),
+              "400");
+}
+
+} // namespace

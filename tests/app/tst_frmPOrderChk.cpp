@@ -1,0 +1,232 @@
+#include "app/planning/frmPOrderChk.h"
+#include "controls/toolbar/BandBar1.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using planapp::frmPOrderChk;
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+// The order review for user U1 ("张三"), who holds the sections of sales, production control
+// and the final review, over batches of a finished product with an approved bill, one
+// without a bill, and a material.
+class OrderReview : public qe::test::WindowTest<frmPOrderChk> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_POrderChk", "T_POrder", "T_PMrph", "T_PMrpi", "T_EItem", "T_EBom",
+                               "T_EBomCheck", "T_BOrderi", "T_BOrderh", "T_SUser", "T_SSpecRight",
+                               "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog", "T_WStockQtyi",
+                               "T_WStockQtyh"});
+        for (const char *sql : {
+                 "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'zs', '张三'), "
+                 "('U2', 'ls', '李四')",
+                 "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                 "('Pap001', '订单审核表', 'frmPOrderChk')",
+                 "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Pap001', "
+                 "1)",
+                 "insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) values "
+                 "('PAP', '01', '业务审核'), ('PAP', '06', '生管审核'), ('XX', '07', '终审权限')",
+                 "insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) values "
+                 "('U1', 'PAP', '01'), ('U1', 'PAP', '06'), ('U1', 'XX', '07')",
+                 "insert into T_EItem (F_ItemNo, F_ItemName, F_Type) values ('FG1', '成品一', "
+                 "'成品'), "
+                 "('FG2', '成品二', '成品'), ('RM1', '材料一', '材料'), ('C1', '子件', '材料')",
+                 "insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values ('FG1', 'C1', 2)",
+                 "insert into T_EBomCheck (F_GoodsNo, F_Approve) values ('FG1', 'U9')",
+                 "insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_CustNo, F_OrderCount, "
+                 "F_DeliverDate, F_BStradCon, F_EGAdmit, F_EGModel, F_PUprovider, F_QCStd, "
+                 "F_MKDate) values "
+                 "(202601001, 20260105001, 'FG1', 'C01', 100, '2026-02-01', 2, 2, 2, 2, 2, 2), "
+                 "(202602001, 20260205001, 'FG2', 'C01', 50, '2026-03-01', 2, 2, 2, 2, 2, 2), "
+                 "(202602002, 20260205001, 'RM1', 'C01', 10, '2026-03-01', 2, 2, 2, 2, 2, 2)",
+                 "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_ItemNo, F_BkQty) values "
+                 "(20260105001, '1', 202601001, 'FG1', 5)",
+             })
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("张三"));
+    }
+    // Shows a batch as a click on its node does.
+    void show(const char *batch)
+    {
+        auto &tree = window->tvwPOrderChk();
+        tree.selectNode(tree.findText(QString::fromLatin1(batch)));
+        window->TreeviewClick();
+    }
+    void choose(const char *option)
+    {
+        window->control<QRadioButton>(QString::fromLatin1(option)).setChecked(true);
+    }
+    QString label(const char *name)
+    {
+        return window->control<QLabel>(QString::fromLatin1(name)).text();
+    }
+    // Readable in a failure's report.
+    std::string row(const char *columns, const char *batch)
+    {
+        return scalarText(
+                   QStringLiteral("select concat_ws('|', %1) from T_POrderChk where F_ProdNo = %2")
+                       .arg(QLatin1StringView(columns), QLatin1StringView(batch)))
+            .toStdString();
+    }
+};
+
+TEST_F(OrderReview, TheTreeListsTheMonthsNewestFirstAndTheNewestBatchIsShown)
+{
+    open();
+    auto &tree = window->tvwPOrderChk();
+    QStringList texts;
+    for (int i = 1; i <= tree.nodeCount(); ++i)
+        texts << tree.node(i)->text(0);
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("最近12个月所有销售订单批号"),
+                           QStringLiteral("2026-02月份订单批号"), QStringLiteral("202602002"),
+                           QStringLiteral("202602001"), QStringLiteral("2026-01月份订单批号"),
+                           QStringLiteral("202601001")}));
+    EXPECT_EQ(window->box(QStringLiteral("txtOrderItem")).text(), QStringLiteral("202602002"));
+    EXPECT_EQ(window->box(QStringLiteral("txtProductType")).text(), QStringLiteral("材料"));
+    const auto &tabs = window->SSTSellType();
+    EXPECT_TRUE(tabs.isTabEnabled(0));
+    EXPECT_FALSE(tabs.isTabEnabled(1));
+    EXPECT_TRUE(tabs.isTabEnabled(5));
+    EXPECT_TRUE(tabs.isTabEnabled(6)) << "a right of another module naming the final review";
+    EXPECT_EQ(window->currentSection(), QStringLiteral("业务")) << "the first tab the user may use";
+
+    show("202601001");
+    EXPECT_EQ(label("lblBkQty"), QStringLiteral("5."));
+    EXPECT_FALSE(window->control<QRadioButton>(QStringLiteral("optBStradConOk")).isChecked());
+    EXPECT_FALSE(window->control<QRadioButton>(QStringLiteral("optBStradConNo")).isChecked());
+}
+
+TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
+{
+    open();
+    show("202601001");
+    window->signOff(QStringLiteral("业务"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入完整信息，才可以审核！")});
+    EXPECT_EQ(row("F_BSChecker", "202601001"), std::string());
+
+    messages.clear();
+    choose("optBStradConOk");
+    window->box(QStringLiteral("txtBsNote")).setText(QStringLiteral("可以接单"));
+    window->signOff(QStringLiteral("业务"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")});
+    EXPECT_EQ(row("F_BStradCon, F_BSNote, F_BSChecker, year(F_BSCheckTime) > 2000", "202601001"),
+              std::string("1|可以接单|U1|1"));
+    EXPECT_EQ(label("lblBSChecker"), QStringLiteral("张三"));
+    EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cmdBSCheckerNull")).isEnabled());
+
+    messages.clear();
+    window->signOff(QStringLiteral("业务"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要更新审核吗？")});
+
+    // Production control signed by another user: neither a new sign-off nor a withdrawal.
+    qe::test::execute(QStringLiteral("update T_POrderChk set F_MKDate = 1, F_MKChecker = 'U2', "
+                                     "F_MKCheckTime = now() where F_ProdNo = 202601001"));
+    show("202601001");
+    messages.clear();
+    window->signOff(QStringLiteral("生管"));
+    window->withdraw(QStringLiteral("生管"));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("其他的用户已经审核，您不可以再进行审核操作"),
+                           QStringLiteral("其他的用户已经审核，您不可以再进行取消审核操作")}));
+
+    messages.clear();
+    window->withdraw(QStringLiteral("业务"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要取消审核吗？")});
+    EXPECT_EQ(row("F_BStradCon, F_BSNote, F_BSChecker, year(F_BSCheckTime)", "202601001"),
+              std::string("2|||1899"));
+    EXPECT_EQ(label("lblBSChecker"), QString());
+}
+
+TEST_F(OrderReview, ASalesSignOffWithoutTheSalesSectionIsRefusedFirst)
+{
+    qe::test::execute(QStringLiteral("delete from T_SSpecRight where F_RightID = '01'"));
+    open();
+    show("202601001");
+    window->signOff(QStringLiteral("业务"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有业务审核权限，请检查")});
+}
+
+TEST_F(OrderReview, TheWayMustSuitTheItem)
+{
+    struct Case {
+        const char *batch, *way, *message;
+    };
+    const std::vector<Case> cases = {
+        {"202602002", "自制加工", "此物料属于材料,只能直接采购"},
+        {"202602001", "外发加工", "此物料编号还没有BOM明细资料,只能直接采购"},
+    };
+    open();
+    for (const Case &c : cases) {
+        show(c.batch);
+        auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+        way.setCurrentIndex(way.findText(QString::fromUtf8(c.way)));
+        messages.clear();
+        window->cmdCSChecker_Click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.batch;
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrder")), QStringLiteral("0"));
+}
+
+TEST_F(OrderReview, TheDecisionStoresTheWayTheRequirementAndThePlanTogether)
+{
+    open();
+    show("202601001");
+    auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+    way.setCurrentIndex(way.findText(QStringLiteral("自制加工")));
+    window->cmdCSChecker_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")});
+    EXPECT_EQ(row("F_Way, F_CSChecker", "202601001"), std::string("自制加工|U1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrderMode, F_Status, F_Ordqty, "
+                                        "F_Balqty) from T_POrder where F_ProdNo = 202601001")),
+              QStringLiteral("自制加工|0|100|105"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', h.F_OrderQty, count(i.F_ItemNo)) "
+                                        "from T_PMrph h left join T_PMrpi i on i.F_ProdNo = "
+                                        "h.F_ProdNo where h.F_ProdNo = 202601001")),
+              QStringLiteral("105|1"));
+    EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cmdBSChecker")).isEnabled());
+    EXPECT_FALSE(way.isEnabled());
+
+    // A batch whose requirement row exists already: the decision is taken back whole.
+    qe::test::execute(QStringLiteral("insert into T_POrder (F_ProdNo) values (202602001)"));
+    show("202602001");
+    way.setCurrentIndex(way.findText(QStringLiteral("直接采购")));
+    messages.clear();
+    window->cmdCSChecker_Click();
+    EXPECT_EQ(row("coalesce(F_Way, ''), coalesce(F_CSChecker, '')", "202602001"), std::string("|"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_PMrph where F_ProdNo = 202602001")),
+              QStringLiteral("0"));
+    EXPECT_EQ(label("lblCSChecker"), QString());
+}
+
+TEST_F(OrderReview, ABatchDecidedMeanwhileIsNotDecidedAgain)
+{
+    open();
+    show("202602002");
+    qe::test::execute(
+        QStringLiteral("update T_POrderChk set F_Way = '直接采购', F_CSChecker = 'U2' "
+                       "where F_ProdNo = 202602002"));
+    auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+    way.setCurrentIndex(way.findText(QStringLiteral("取消订单")));
+    window->cmdCSChecker_Click();
+    EXPECT_EQ(row("F_Way, F_CSChecker", "202602002"), std::string("直接采购|U2"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrder")), QStringLiteral("0"));
+}
+
+} // namespace
