@@ -10,6 +10,7 @@
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/SuiteWindows.h"
+#include "app/suite/crm/CrmWindows.h"
 #include "app/suite/setup/SetupWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
@@ -47,6 +48,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     salesapp::registerWindows(windows);
     suiteapp::registerWindows(windows);
     setupapp::registerWindows(windows);
+    crmapp::registerWindows(windows);
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);
     purchapp::registerWindows(windows);

@@ -156,6 +156,11 @@ FieldBinding FieldBinding::on(const QString &page) const
     return changed(*this, [&](FieldBinding &f) { f.page = page; });
 }
 
+FieldBinding FieldBinding::shownAs(const Words &words) const
+{
+    return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });
+}
+
 namespace {
 
 // A field's widget of its kind.
@@ -177,6 +182,9 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::EditableList: {
         auto *list = new QComboBox(&parent);
         list->setEditable(f.kind == FieldKind::EditableList);
+        if (f.words)
+            for (const auto &[code, word] : f.words->codes)
+                list->addItem(word);
         w = list;
         break;
     }

@@ -103,6 +103,7 @@ struct FieldBinding {
     int column = 0;
     int span = 1;
     QString page;
+    std::optional<Words> words;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -110,6 +111,8 @@ struct FieldBinding {
     FieldBinding as(FieldKind kind) const;
     FieldBinding at(int row, int column, int span = 1) const;
     FieldBinding on(const QString &page) const;
+    // A list of the words of the codes the property stores, shown and read back through them.
+    FieldBinding shownAs(const Words &words) const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

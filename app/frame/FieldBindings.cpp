@@ -63,14 +63,18 @@ void FieldBindings::show(const qe::Record &record)
 
 void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
 {
-    for (const FieldBinding &f : m_fields)
-        if (!f.property.isEmpty())
-            setFieldText(widget(f.name), valueText({}, value(f.property)));
+    for (const FieldBinding &f : m_fields) {
+        if (f.property.isEmpty())
+            continue;
+        const QVariant v = value(f.property);
+        setFieldText(widget(f.name), f.words ? f.words->wordOf(v.toString()) : valueText({}, v));
+    }
 }
 
 QString FieldBindings::text(const FieldBinding &field) const
 {
-    return readText(fieldText(widget(field.name)), field.readAs, m_mode());
+    const QString text = readText(fieldText(widget(field.name)), field.readAs, m_mode());
+    return field.words ? field.words->codeOf(text) : text;
 }
 
 void FieldBindings::read(qe::Record &record) const

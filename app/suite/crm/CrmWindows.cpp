@@ -1,0 +1,13 @@
+#include "CrmWindows.h"
+
+#include "FrmAOclg.h"
+#include "app/shell/WindowRegistry.h"
+
+namespace crmapp {
+
+void registerWindows(shell::WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("FrmAOclg"), [] { return new FrmAOclg; });
+}
+
+} // namespace crmapp
