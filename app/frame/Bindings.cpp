@@ -156,6 +156,11 @@ FieldBinding FieldBinding::on(const QString &page) const
     return changed(*this, [&](FieldBinding &f) { f.page = page; });
 }
 
+FieldBinding FieldBinding::asNumber() const
+{
+    return changed(*this, [](FieldBinding &f) { f.number = true; });
+}
+
 FieldBinding FieldBinding::shownAs(const Words &words) const
 {
     return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });

@@ -104,6 +104,7 @@ struct FieldBinding {
     int span = 1;
     QString page;
     std::optional<Words> words;
+    bool number = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -113,6 +114,8 @@ struct FieldBinding {
     FieldBinding on(const QString &page) const;
     // A list of the words of the codes the property stores, shown and read back through them.
     FieldBinding shownAs(const Words &words) const;
+    // Its value is the number its text begins with (0 for none).
+    FieldBinding asNumber() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

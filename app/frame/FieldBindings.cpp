@@ -1,5 +1,7 @@
 #include "FieldBindings.h"
 
+#include "NumericText.h"
+
 #include "FunctionWindow.h"
 #include "platform/runtime/Record.h"
 
@@ -87,8 +89,13 @@ void FieldBindings::read(qe::Record &record) const
 QVariantMap FieldBindings::values() const
 {
     QVariantMap values;
-    for (const FieldBinding &f : m_fields)
-        values.insert(f.property, text(f));
+    for (const FieldBinding &f : m_fields) {
+        const QString t = text(f);
+        // A date field without a date holds the empty date of every tier.
+        values.insert(f.property, f.number                                 ? QVariant(numericValue(t))
+                                  : f.kind == FieldKind::Date && t.isEmpty() ? QVariant(QStringLiteral("1899-12-30"))
+                                                                             : QVariant(t));
+    }
     return values;
 }
 

@@ -55,7 +55,7 @@ CREATE TABLE t_oopr (
     f_cprcode    VARCHAR(100)  NOT NULL DEFAULT '',
     F_status     SMALLINT      NULL DEFAULT NULL,
     f_opendate   DATE          NOT NULL DEFAULT '1899-12-30',
-    f_closedate  DATE          NULL DEFAULT NULL,
+    f_closedate  DATE          NOT NULL DEFAULT '1899-12-30',
     f_territory  VARCHAR(100)  NOT NULL DEFAULT '',
     f_slpcode    VARCHAR(100)  NOT NULL DEFAULT '',
     F_OwnerCode  VARCHAR(100)  NOT NULL DEFAULT '',

@@ -1,6 +1,7 @@
 #include "CrmWindows.h"
 
 #include "FrmAOclg.h"
+#include "FrmAOopr.h"
 #include "app/shell/WindowRegistry.h"
 
 namespace crmapp {
@@ -8,6 +9,7 @@ namespace crmapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("FrmAOclg"), [] { return new FrmAOclg; });
+    registry.add(QStringLiteral("FrmAOopr"), [] { return new FrmAOopr; });
 }
 
 } // namespace crmapp

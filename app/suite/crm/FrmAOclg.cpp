@@ -2,6 +2,7 @@
 
 #include "AttachmentList.h"
 #include "DocumentTypes.h"
+#include "Partners.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
@@ -174,7 +175,7 @@ FrmAOclg::FrmAOclg(QWidget *parent)
         box(name).setEnabled(false);
 
     handle(&cardType(), &QComboBox::activated, [this](int) { partnerTypeChosen(); });
-    handle(&box("cardcode"), &QLineEdit::editingFinished, [this] { findPartner(); });
+    handle(&box("cardcode"), &QLineEdit::editingFinished, [this] { lookUpPartner(); });
     handle(m_finder, &QPushButton::clicked, [this](bool) {
         // The customer finder writes its choice into the code box; the partner is read then.
         const QString type = cardType().currentText();
@@ -187,7 +188,7 @@ FrmAOclg::FrmAOclg(QWidget *parent)
         if (!picker)
             return;
         picker->setTarget(frame::TextBoxTarget{&box("cardcode")});
-        picker->showModalFor(*this, [this] { findPartner(); });
+        picker->showModalFor(*this, [this] { lookUpPartner(); });
     });
     for (const char *name : {"begintime", "endtime"}) {
         QLineEdit *time = &box(name);
@@ -357,25 +358,19 @@ void FrmAOclg::partnerTypeChosen()
     box<QComboBox>("cntctcode").setEditText(QString());
 }
 
-void FrmAOclg::findPartner()
+void FrmAOclg::lookUpPartner()
 {
     if (cardType().currentText().isEmpty()) {
         say(u"你没有选择伙伴类型，请选择"_s);
         cardType().setFocus();
         return;
     }
-    const bool customer = cardType().currentText() == u"C"_s;
-    qe::db::Cursor partner =
-        run(customer ? u"select F_CustNo, F_CustName, F_Linkman_1st, F_Tel from t_bcustom "
-                       "where F_CustNo = ?"_s
-                     : u"select F_ProviderNo, F_Name, F_Linkman_1st, F_Tel from t_cprovider "
-                       "where F_ProviderNo = ?"_s,
-            {box("cardcode").text()});
-    const bool found = partner.next();
-    box("cardcode").setText(found ? partner.value(0).toString() : QString());
-    box("cardname").setText(found ? partner.value(1).toString() : QString());
-    box<QComboBox>("cntctcode").setEditText(found ? partner.value(2).toString() : QString());
-    box("tel").setText(found ? partner.value(3).toString() : QString());
+    const Partner partner =
+        crmapp::findPartner(cardType().currentText(), box("cardcode").text()).value_or(Partner{});
+    box("cardcode").setText(partner.code);
+    box("cardname").setText(partner.name);
+    box<QComboBox>("cntctcode").setEditText(partner.contact);
+    box("tel").setText(partner.tel);
 }
 
 void FrmAOclg::timeLeft(QLineEdit &box)

@@ -62,7 +62,7 @@ protected:
 private:
     void buildPages();
     void partnerTypeChosen();
-    void findPartner();
+    void lookUpPartner();
     void timeLeft(QLineEdit &box);
     // The times left empty are the time of saving.
     void stampEmptyTimes();
