@@ -136,3 +136,106 @@ CREATE TABLE t_alert (
     F_SqlText TEXT        NOT NULL DEFAULT '',
     PRIMARY KEY (F_Name)
 ) ENGINE=InnoDB;
+
+-- Service calls, numbered by the largest number plus one at their first save, with their
+-- solution lines, linked-document and equipment lines, process records and return visits.
+CREATE TABLE t_oscl (
+    f_callid      BIGINT        NOT NULL,
+    f_internalsn  VARCHAR(100)  NOT NULL DEFAULT '',
+    f_manufsn     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_itemcode    VARCHAR(100)  NOT NULL DEFAULT '',
+    f_itemname    VARCHAR(200)  NOT NULL DEFAULT '',
+    f_itemgroup   VARCHAR(100)  NOT NULL DEFAULT '',
+    f_closedate   DATETIME      NULL DEFAULT NULL,
+    f_cstmrcode   VARCHAR(100)  NOT NULL DEFAULT '',
+    f_cstmrname   VARCHAR(200)  NOT NULL DEFAULT '',
+    f_cntctcode   VARCHAR(100)  NOT NULL DEFAULT '',
+    f_tel         VARCHAR(60)   NOT NULL DEFAULT '',
+    f_status      VARCHAR(60)   NOT NULL DEFAULT '',
+    f_priority    VARCHAR(20)   NOT NULL DEFAULT '',
+    f_createdate  DATE          NOT NULL DEFAULT '1899-12-30',
+    f_subject     VARCHAR(500)  NOT NULL DEFAULT '',
+    f_origin      VARCHAR(60)   NOT NULL DEFAULT '',
+    f_problemtype VARCHAR(60)   NOT NULL DEFAULT '',
+    f_calltype    VARCHAR(60)   NOT NULL DEFAULT '',
+    f_technician  VARCHAR(100)  NOT NULL DEFAULT '',
+    f_createdby   VARCHAR(100)  NOT NULL DEFAULT '',
+    f_respbydate  DATETIME      NULL DEFAULT NULL,
+    f_respondate  DATETIME      NULL DEFAULT NULL,
+    f_contractid  VARCHAR(100)  NULL DEFAULT NULL,
+    f_cntrctdate  DATETIME      NULL DEFAULT NULL,
+    f_assignee    VARCHAR(100)  NOT NULL DEFAULT '',
+    f_queue       VARCHAR(60)   NOT NULL DEFAULT '',
+    f_owner       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_resoldate   DATETIME      NULL DEFAULT NULL,
+    f_resolondate DATETIME      NULL DEFAULT NULL,
+    f_gzsm        VARCHAR(500)  NOT NULL DEFAULT '',
+    f_gzfx        VARCHAR(500)  NOT NULL DEFAULT '',
+    f_gzcl        VARCHAR(500)  NOT NULL DEFAULT '',
+    f_khyj        VARCHAR(500)  NOT NULL DEFAULT '',
+    f_descrption  VARCHAR(2000) NOT NULL DEFAULT '',
+    f_resolution  VARCHAR(2000) NOT NULL DEFAULT '',
+    f_expdate     DATE          NOT NULL DEFAULT '1899-12-30',
+    PRIMARY KEY (f_callid),
+    KEY ix_oscl_customer (f_cstmrcode),
+    KEY ix_oscl_serial (f_internalsn)
+) ENGINE=InnoDB;
+
+CREATE TABLE t_scl1 (
+    f_callid      BIGINT        NOT NULL,
+    f_line        SMALLINT      NOT NULL,
+    f_sltcode     BIGINT        NOT NULL DEFAULT 0,
+    f_subject     VARCHAR(200)  NOT NULL DEFAULT '',
+    f_symptom     VARCHAR(2000) NOT NULL DEFAULT '',
+    f_cause       VARCHAR(2000) NOT NULL DEFAULT '',
+    f_description VARCHAR(2000) NOT NULL DEFAULT '',
+    f_dateupdate  DATE          NULL DEFAULT NULL,
+    f_owner       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_statusnum   VARCHAR(60)   NOT NULL DEFAULT '',
+    PRIMARY KEY (f_callid, f_line)
+) ENGINE=InnoDB;
+
+CREATE TABLE t_scl4 (
+    f_callid     BIGINT        NOT NULL,
+    f_line       SMALLINT      NOT NULL,
+    f_objtype    VARCHAR(60)   NOT NULL DEFAULT '',
+    f_objcode    VARCHAR(100)  NOT NULL DEFAULT '',
+    f_createdate DATE          NULL DEFAULT NULL,
+    f_remark     VARCHAR(200)  NOT NULL DEFAULT '',
+    f_itemcode   VARCHAR(100)  NOT NULL DEFAULT '',
+    f_itemname   VARCHAR(200)  NOT NULL DEFAULT '',
+    f_internalsn VARCHAR(100)  NOT NULL DEFAULT '',
+    f_qty        DOUBLE        NOT NULL DEFAULT 0,
+    f_stockfrom  VARCHAR(100)  NOT NULL DEFAULT '',
+    f_stockto    VARCHAR(100)  NOT NULL DEFAULT '',
+    PRIMARY KEY (f_callid, f_line)
+) ENGINE=InnoDB;
+
+-- What was done on a call, one record per step, and the return visits to its customer.
+CREATE TABLE t_scllc (
+    f_callid     BIGINT        NOT NULL,
+    f_line       INT           NOT NULL,
+    f_dtime      DATETIME      NOT NULL DEFAULT '1899-12-30 00:00:00',
+    f_userid     VARCHAR(60)   NOT NULL DEFAULT '',
+    f_department VARCHAR(60)   NOT NULL DEFAULT '',
+    f_servertype VARCHAR(60)   NOT NULL DEFAULT '',
+    f_docnum     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_qtyormony  DOUBLE        NOT NULL DEFAULT 0,
+    f_remark     VARCHAR(200)  NOT NULL DEFAULT '',
+    PRIMARY KEY (f_callid, f_line),
+    KEY ix_scllc_type (f_servertype)
+) ENGINE=InnoDB;
+
+CREATE TABLE t_sclhf (
+    f_callid      BIGINT        NOT NULL,
+    f_line        INT           NOT NULL,
+    f_dtime       DATETIME      NOT NULL DEFAULT '1899-12-30 00:00:00',
+    f_userid      VARCHAR(60)   NOT NULL DEFAULT '',
+    f_department  VARCHAR(60)   NOT NULL DEFAULT '',
+    f_hftype      VARCHAR(60)   NOT NULL DEFAULT '',
+    f_hfitem      VARCHAR(200)  NOT NULL DEFAULT '',
+    f_hfmyd       VARCHAR(60)   NOT NULL DEFAULT '',
+    f_custremark  VARCHAR(500)  NOT NULL DEFAULT '',
+    f_remark      VARCHAR(200)  NOT NULL DEFAULT '',
+    PRIMARY KEY (f_callid, f_line)
+) ENGINE=InnoDB;

@@ -1,4 +1,5 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/ActivityList.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOopr.h"
@@ -231,7 +232,7 @@ TEST_F(OpportunityWindow, SaveAndDeleteAreWholeOrAbsent)
     qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line) values "
                                      "('Oopr', 1, 1)"));
     find(QStringLiteral("1"));
-    EXPECT_EQ(window->activities().text(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(window->activities().grid().text(1, 1), QStringLiteral("7"));
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除1的记录吗？")});
     EXPECT_EQ(scalarText(QStringLiteral(
@@ -268,10 +269,10 @@ TEST_F(OpportunityWindow, AnActivityIsAddedForASavedOpportunityOnly)
 {
     open();
     fillNew();
-    window->addActivityButton().click();
+    window->activities().addButton().click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("机会编号不存在，请保存后再添加活动")});
     click(Command::Save);
-    window->addActivityButton().click();
+    window->activities().addButton().click();
     auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
     ASSERT_NE(activity, nullptr);
     EXPECT_EQ(activity->windowMode(), WindowMode::Adding);

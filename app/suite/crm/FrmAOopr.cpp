@@ -1,5 +1,6 @@
 #include "FrmAOopr.h"
 
+#include "ActivityList.h"
 #include "AttachmentList.h"
 #include "DocumentTypes.h"
 #include "FrmAOclg.h"
@@ -8,7 +9,6 @@
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
-#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace crmapp {
 
@@ -254,8 +253,8 @@ FrmAOopr::FrmAOopr(QWidget *parent)
       m_partners(new LineList(partnerLines(), [this] { return opprid().text(); }, this)),
       m_competitors(new LineList(competitorLines(), [this] { return opprid().text(); }, this)),
       m_attachments(new AttachmentList(u"Oopr"_s, [this] { return opprid().text(); }, this)),
-      m_activities(new qe::widgets::Grid(this)),
-      m_addActivity(new QPushButton(u"添加活动"_s, this)),
+      m_activities(new ActivityList(
+          Opportunity, [this] { return opprid().text(); }, u"cmdnext"_s, u"添加活动"_s, this)),
       m_finder(new QPushButton(u"..."_s, this)), m_channelFinder(new QPushButton(u"..."_s, this))
 {
     buildPages();
@@ -296,13 +295,7 @@ FrmAOopr::FrmAOopr(QWidget *parent)
         g.setText(row, AmountCol, box("maxsumsys").text());
         g.setText(row, OwnerCol, shell::Session::current().userId);
     };
-    handle(m_addActivity, &QPushButton::clicked, [this](bool) { addActivity(); });
-    handle(m_activities, &Grid::cellDoubleClicked, [this](int col, int row) {
-        if (row == 0 && m_activities->maxRows() == 0)
-            shell::frmAEditGrid::editHeader(*m_activities, col, row);
-        else if (row >= 1)
-            FrmAOclg::openActivity(*this, m_activities->text(row, 1));
-    });
+    handle(&m_activities->addButton(), &QPushButton::clicked, [this](bool) { addActivity(); });
     for (AttachmentList *list : {m_attachments}) {
         handle(&list->addButton(), &QPushButton::clicked, [list](bool) { list->addClick(); });
         handle(&list->saveButton(), &QPushButton::clicked, [list](bool) { list->saveClick(); });
@@ -327,26 +320,10 @@ void FrmAOopr::buildPages()
     m_channelFinder->setObjectName(u"cmdQcardCode"_s);
     static_cast<QGridLayout *>(tabs.widget(1)->layout())->addWidget(m_channelFinder, 0, 4);
 
-    m_activities->setObjectName(u"grdoclg"_s);
-    m_activities->setMaxCols(9);
-    const char *headers[] = {"调用编号", "日期", "主题", "注释", "内容", "活动", "类型", "用户", "状态"};
-    for (int col = 1; col <= 9; ++col) {
-        qe::widgets::GridColumn c;
-        c.header = QString::fromUtf8(headers[col - 1]);
-        c.locked = true;
-        m_activities->setColumn(col, c);
-    }
-    m_activities->setMaxRows(0);
-    m_addActivity->setObjectName(u"cmdnext"_s);
-    auto *activityPage = new QWidget(&tabs);
-    auto *activityLayout = new QVBoxLayout(activityPage);
-    activityLayout->addWidget(m_activities, 1);
-    activityLayout->addWidget(m_addActivity, 0, Qt::AlignLeft);
-
     tabs.addTab(m_stages, u"阶段"_s);
     tabs.addTab(m_partners, u"合作伙伴"_s);
     tabs.addTab(m_competitors, u"竞争对手"_s);
-    tabs.addTab(activityPage, u"作业"_s);
+    tabs.addTab(m_activities, u"作业"_s);
     tabs.addTab(m_attachments, u"附件"_s);
 }
 
@@ -671,7 +648,7 @@ bool FrmAOopr::findRecord(const QString &key)
     m_attachments->load();
     for (LineList *lines : {m_stages, m_partners, m_competitors})
         lines->load();
-    loadActivities();
+    m_activities->load();
     return true;
 }
 
@@ -710,25 +687,6 @@ void FrmAOopr::deleteRecord(const QString &key)
     for (const char *table : {"t_opr1", "t_opr2", "t_opr3"})
         run(u"delete from %1 where f_opprid = ?"_s.arg(QLatin1StringView(table)), {key});
     transaction.commit();
-}
-
-void FrmAOopr::loadActivities()
-{
-    m_activities->setMaxRows(0);
-    qe::db::Cursor rows = run(u"select f_clgcode, f_recontact, f_cntctsbjct, f_details, f_notes, "
-                              "f_action, f_cntcttype, f_attenduser, f_status from t_oclg "
-                              "where f_parenttype = ? and f_parentid = ? order by f_clgcode"_s,
-                              {Opportunity, opprid().text().trimmed()});
-    while (rows.next()) {
-        const int row = m_activities->maxRows() + 1;
-        m_activities->setMaxRows(row);
-        for (int col = 1; col <= 9; ++col) {
-            const QVariant value = rows.value(col - 1);
-            m_activities->setText(row, col,
-                                  col == 2 ? value.toDate().toString(u"yyyy-MM-dd"_s)
-                                           : value.toString());
-        }
-    }
 }
 
 } // namespace crmapp

@@ -13,6 +13,7 @@ class Grid;
 
 namespace crmapp {
 
+class ActivityList;
 class AttachmentList;
 class LineList;
 
@@ -33,8 +34,7 @@ public:
     LineList &partners() const { return *m_partners; }
     LineList &competitors() const { return *m_competitors; }
     AttachmentList &attachments() const { return *m_attachments; }
-    qe::widgets::Grid &activities() const { return *m_activities; }
-    QPushButton &addActivityButton() const { return *m_addActivity; }
+    ActivityList &activities() const { return *m_activities; }
 
     void SaveClick() override;
     // 添加活动: a new activity of this opportunity in an activity window of its own.
@@ -62,14 +62,12 @@ private:
     void predictClose();
     void profitChanged();
     void saveLines();
-    void loadActivities();
 
     LineList *m_stages;
     LineList *m_partners;
     LineList *m_competitors;
     AttachmentList *m_attachments;
-    qe::widgets::Grid *m_activities;
-    QPushButton *m_addActivity;
+    ActivityList *m_activities;
     QPushButton *m_finder;
     QPushButton *m_channelFinder;
     QString m_firstStage;
