@@ -161,6 +161,11 @@ FieldBinding FieldBinding::asNumber() const
     return changed(*this, [](FieldBinding &f) { f.number = true; });
 }
 
+FieldBinding FieldBinding::optional() const
+{
+    return changed(*this, [](FieldBinding &f) { f.nullWhenEmpty = true; });
+}
+
 FieldBinding FieldBinding::shownAs(const Words &words) const
 {
     return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });

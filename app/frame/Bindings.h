@@ -105,6 +105,7 @@ struct FieldBinding {
     QString page;
     std::optional<Words> words;
     bool number = false;
+    bool nullWhenEmpty = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -116,6 +117,8 @@ struct FieldBinding {
     FieldBinding shownAs(const Words &words) const;
     // Its value is the number its text begins with (0 for none).
     FieldBinding asNumber() const;
+    // Its value is none (null) while its text is empty.
+    FieldBinding optional() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

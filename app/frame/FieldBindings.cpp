@@ -92,9 +92,14 @@ QVariantMap FieldBindings::values() const
     for (const FieldBinding &f : m_fields) {
         const QString t = text(f);
         // A date field without a date holds the empty date of every tier.
-        values.insert(f.property, f.number                                 ? QVariant(numericValue(t))
-                                  : f.kind == FieldKind::Date && t.isEmpty() ? QVariant(QStringLiteral("1899-12-30"))
-                                                                             : QVariant(t));
+        if (f.number)
+            values.insert(f.property, numericValue(t));
+        else if (t.isEmpty() && f.nullWhenEmpty)
+            values.insert(f.property, QVariant());
+        else if (t.isEmpty() && f.kind == FieldKind::Date)
+            values.insert(f.property, QStringLiteral("1899-12-30"));
+        else
+            values.insert(f.property, t);
     }
     return values;
 }

@@ -2,6 +2,7 @@
 
 #include "FrmAOclg.h"
 #include "FrmAOopr.h"
+#include "FrmAOscl.h"
 #include "app/shell/WindowRegistry.h"
 
 namespace crmapp {
@@ -10,6 +11,7 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("FrmAOclg"), [] { return new FrmAOclg; });
     registry.add(QStringLiteral("FrmAOopr"), [] { return new FrmAOopr; });
+    registry.add(QStringLiteral("FrmAOscl"), [] { return new FrmAOscl; });
 }
 
 } // namespace crmapp

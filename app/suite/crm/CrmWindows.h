@@ -4,7 +4,7 @@ namespace shell {
 class WindowRegistry;
 }
 
-// The CRM windows: activities, sales opportunities and the document list they pick from.
+// The CRM windows: activities, sales opportunities and service calls.
 namespace crmapp {
 
 void registerWindows(shell::WindowRegistry &registry);

@@ -97,7 +97,7 @@ void LineList::deleteClick()
     if (row < 1 || row > m_grid->maxRows())
         return;
     const QString key = m_key().trimmed();
-    if (!key.isEmpty()) {
+    if (!key.isEmpty() && !m_list.replacedOnSave) {
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, m_list.namedColumn)),
                            qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
             return;
@@ -153,6 +153,8 @@ void LineList::save()
         u"insert into %1 (%2) values (%3) on duplicate key update %4"_s.arg(
             m_list.table, columns.join(u", "_s),
             QStringList(columns.size(), u"?"_s).join(u", "_s), updates.join(u", "_s));
+    if (m_list.replacedOnSave)
+        run(u"delete from %1 where %2 = ?"_s.arg(m_list.table, m_list.keyColumn), {key});
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
         if (m_list.stopsAtEmptyFirst && m_grid->text(row, 1).isEmpty())
             break;

@@ -46,6 +46,8 @@ struct LineListDeclaration {
     int namedColumn = 1;
     // Lines are written up to the first whose first cell is empty.
     bool stopsAtEmptyFirst = false;
+    // "删除" only takes the line from the list, unasked; the save replaces the stored lines.
+    bool replacedOnSave = false;
 };
 
 // A document's lines in a grid with "添加" and "删除": stored one row per line, numbered by its
