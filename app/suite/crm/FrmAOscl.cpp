@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -78,28 +79,28 @@ frame::CardDeclaration calls()
                      {field(u"callid"_s, u"f_callid"_s, u"服务编码"_s).at(0, 0),
                       field(u"internalsn"_s, u"f_internalsn"_s, u"序列号"_s)
                           .read(ReadAs::Trimmed)
-                          .at(5, 0),
-                      field(u"manufsn"_s, u"f_manufsn"_s, u"制造商序列号"_s).at(5, 1),
-                      field(u"itemcode"_s, u"f_itemcode"_s, u"物料编码"_s).at(6, 0),
-                      field(u"itemname"_s, u"f_itemname"_s, u"物料描述"_s).at(6, 1),
+                          .at(3, 0),
+                      field(u"manufsn"_s, u"f_manufsn"_s, u"制造商序列号"_s).at(3, 1),
+                      field(u"itemcode"_s, u"f_itemcode"_s, u"物料编码"_s).at(4, 0),
+                      field(u"itemname"_s, u"f_itemname"_s, u"物料描述"_s).at(4, 1),
                       field(u"itemgroup"_s, u"f_itemgroup"_s, u"物料组"_s)
                           .as(FieldKind::EditableList)
-                          .at(7, 0),
-                      field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s).optional().at(4, 1),
+                          .at(4, 2),
+                      field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s).optional().at(3, 2),
                       field(u"cstmrcode"_s, u"f_cstmrcode"_s, u"客户代码"_s).at(1, 0),
-                      field(u"cstmrname"_s, u"f_cstmrname"_s, u"客户名称"_s).at(2, 0),
-                      field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s).at(3, 0),
-                      field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(4, 0),
+                      field(u"cstmrname"_s, u"f_cstmrname"_s, u"客户名称"_s).at(1, 1),
+                      field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s).at(2, 0),
+                      field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(2, 1),
                       field(u"status"_s, u"f_status"_s, u"状态"_s)
                           .as(FieldKind::EditableList)
                           .at(0, 1),
                       field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
                           .as(FieldKind::List)
-                          .at(1, 1),
+                          .at(0, 2),
                       field(u"createdate"_s, u"f_createdate"_s, u"创建日期"_s)
                           .as(FieldKind::Date)
-                          .at(2, 1),
-                      field(u"subject"_s, u"f_subject"_s, u"主题"_s).as(FieldKind::Lines).at(8, 0, 2),
+                          .at(1, 2),
+                      field(u"subject"_s, u"f_subject"_s, u"主题"_s).as(FieldKind::Lines).at(5, 0, 3),
                       field(u"origin"_s, u"f_origin"_s, u"信息来源"_s)
                           .as(FieldKind::EditableList)
                           .on(general)
@@ -147,7 +148,7 @@ frame::CardDeclaration calls()
                           .as(FieldKind::Lines)
                           .on(other)
                           .at(5, 0, 2),
-                      field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(3, 1)},
+                      field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(2, 2)},
                  .commands = frame::cardCommands()},
         .findCaption = u"服务编码"_s,
         .keyField = u"callid"_s,
@@ -258,7 +259,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
 void FrmAOscl::buildPages()
 {
     m_finder->setObjectName(u"cmdQueryBCust"_s);
-    static_cast<QGridLayout *>(form().layout())->addWidget(m_finder, 1, 2);
+    static_cast<QGridLayout *>(form().layout())->addWidget(m_finder, 1, 6);
+    box<QPlainTextEdit>("subject").setMaximumHeight(3 * fontMetrics().height());
     auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
     const int others = tabs.indexOf(tabs.widget(1));
     tabs.insertTab(others, m_activities, u"作业活动"_s);
