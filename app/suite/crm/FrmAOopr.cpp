@@ -56,7 +56,7 @@ frame::CardDeclaration opportunities()
                             .loadsGridLayouts = true},
                  .toolbarName = u"tlbAOOpr"_s,
                  .fields =
-                     {field(u"opprid"_s, u"f_opprid"_s, u"机会编号"_s).at(0, 1, 2),
+                     {field(u"opprid"_s, u"f_opprid"_s, u"机会编号"_s).at(0, 3),
                       field(u"cboname"_s, u"F_Name"_s, u"机会名称"_s)
                           .as(FieldKind::EditableList)
                           .read(ReadAs::Trimmed)
@@ -77,18 +77,18 @@ frame::CardDeclaration opportunities()
                           .at(4, 0),
                       field(u"opendate"_s, u"f_opendate"_s, u"开始日期"_s)
                           .as(FieldKind::Date)
-                          .at(1, 2, 2),
+                          .at(1, 3),
                       field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s)
                           .as(FieldKind::Date)
-                          .at(2, 2, 2),
+                          .at(2, 3),
                       field(u"territory"_s, u"f_territory"_s, u"伙伴地区"_s).at(4, 0),
                       field(u"slpcode"_s, u"f_slpcode"_s, u"销售员"_s)
                           .as(FieldKind::List)
                           .read(ReadAs::Trimmed)
-                          .at(3, 2, 2),
+                          .at(3, 3),
                       field(u"ownercode"_s, u"F_OwnerCode"_s, u"所有人"_s)
                           .as(FieldKind::List)
-                          .at(4, 2, 2),
+                          .at(4, 3),
                       field(u"per"_s, u"f_per"_s, u"预测结算时间"_s).asNumber().on(potential).at(0, 0),
                       field(u"diftype"_s, u"f_diftype"_s).shownAs(units).on(potential).at(0, 1),
                       field(u"preddate"_s, u"f_preddate"_s, u"预测结算日期"_s)
@@ -168,8 +168,8 @@ LineListDeclaration stageLines()
         .table = u"t_opr1"_s,
         .keyColumn = u"F_opprid"_s,
         .lineColumn = u"F_Line"_s,
-        .columns = {lineColumn("开始日期", 9, "f_opendate", LC::Date),
-                    lineColumn("结算日期", 9, "f_closedate", LC::Date),
+        .columns = {lineColumn("开始日期", 10.5, "f_opendate", LC::Date),
+                    lineColumn("结算日期", 10.5, "f_closedate", LC::Date),
                     lineColumn("销售员", 8, "f_slpcode"), lineColumn("阶段", 10, "f_step_id"),
                     lineColumn("％", 5, "f_closeprcnt", LC::Number),
                     lineColumn("潜在金额", 10, "f_maxsumloc", LC::Number),

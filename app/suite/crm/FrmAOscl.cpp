@@ -169,7 +169,7 @@ LineListDeclaration equipmentLines()
         .lineColumn = u"f_line"_s,
         .columns = {lineColumn("类型", 10, "f_objtype"),
                     lineColumn("编号", 10, "f_objcode", LC::Trimmed),
-                    lineColumn("日期", 9, "f_createdate", LC::Date),
+                    lineColumn("日期", 10.5, "f_createdate", LC::Date),
                     lineColumn("备注", 12, "f_remark", LC::Text, 200),
                     lineColumn("料号", 10, "f_itemcode"),
                     lineColumn("名称", 12, "f_itemname", LC::Text, 100),
