@@ -2,12 +2,14 @@
 #include "app/suite/crm/AttachmentList.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/crm/FrmAOclg.h"
+#include "app/suite/crm/FrmAQueryNo.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -249,6 +251,53 @@ TEST_F(ActivityWindow, AttachmentsAreCopiedAndStoredWithTheActivity)
     find(QStringLiteral("1"));
     EXPECT_EQ(list.grid().maxRows(), 1);
     EXPECT_EQ(list.grid().text(1, 6), QStringLiteral("1"));
+}
+
+// A linked document is picked from the list of its kind (the partner's only while ticked) and
+// opened by a double-click on its number.
+TEST_F(ActivityWindow, ALinkedDocumentIsPickedFromItsKindsListAndOpened)
+{
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values "
+                                     "('K2', '客户二')"));
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_notes) values (4, '旧')"));
+    open();
+    fillNew();
+    auto &kind = window->box<QComboBox>("doctype");
+    auto *pick = window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"));
+    ASSERT_NE(pick, nullptr);
+    struct Case {
+        bool ticked;
+        int rows;
+    };
+    for (const Case &c : {Case{false, 2}, Case{true, 1}}) {
+        kind.setCurrentText(QStringLiteral("客户主数据"));
+        window->box<QCheckBox>("Check2").setChecked(c.ticked);
+        pick->click();
+        auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->windowTitle(), QStringLiteral("清单 客户主数据"));
+        EXPECT_EQ(picker->list().maxRows(), c.rows) << c.ticked;
+        picker->list().setActiveCell(1, 1);
+        Q_EMIT picker->list().cellDoubleClicked(1, 1);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window->box("docnum").text(), QStringLiteral("K1")) << c.ticked;
+    }
+
+    // The activity window is the one that shows activities: the number opens one of its own.
+    kind.setCurrentText(QString());
+    kind.setCurrentIndex(-1);
+    window->box("docnum").setText(QStringLiteral("4"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Xap001', '活动单', 'FrmAOclg')"));
+    kind.addItem(QStringLiteral("活动单"));
+    kind.setCurrentText(QStringLiteral("活动单"));
+    const qsizetype before = subWindows().size();
+    QTest::mouseDClick(&window->box("docnum"), Qt::LeftButton);
+    ASSERT_EQ(subWindows().size(), before + 1);
+    auto *opened = qobject_cast<FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->clgcode().text(), QStringLiteral("4"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "AttachmentList.h"
 #include "DocumentTypes.h"
+#include "FrmAQueryNo.h"
 #include "Partners.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/MDIMain.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -124,6 +126,11 @@ frame::CardDeclaration activities()
                           .read(ReadAs::Trimmed)
                           .on(links)
                           .at(1, 0),
+                      // Only the partner's documents are listed while it is ticked.
+                      field(u"Check2"_s, {}, u"业务伙伴相关凭证"_s)
+                          .as(FieldKind::Tick)
+                          .on(links)
+                          .at(2, 0),
                       field(u"parenttype"_s, u"f_parenttype"_s, u"对象类型"_s).on(links).at(3, 0),
                       field(u"parentid"_s, u"f_parentid"_s, u"对象编号"_s).on(links).at(4, 0),
                       field(u"prevactvty"_s, u"f_prevactvty"_s, u"前一个活动"_s)
@@ -163,6 +170,7 @@ FrmAOclg::FrmAOclg(QWidget *parent)
     : CardWindow(activities(), parent), m_notified(new qe::widgets::Grid(this)),
       m_attachments(new AttachmentList(u"oclg"_s, [this] { return clgcode().text(); }, this)),
       m_next(new QPushButton(u"后续活动"_s, this)),
+      m_pickDocument(new QPushButton(u"..."_s, this)),
       m_finder(new QPushButton(u"..."_s, this)),
       m_notifyAdd(new QPushButton(u"添加"_s, this)),
       m_notifyDelete(new QPushButton(u"删除"_s, this))
@@ -201,6 +209,13 @@ FrmAOclg::FrmAOclg(QWidget *parent)
         } catch (...) {
         }
     });
+    handle(m_pickDocument, &QPushButton::clicked, [this](bool) {
+        pickDocument(*this, box<QComboBox>("doctype").currentText(),
+                     {box<QCheckBox>("Check2").isChecked(), cardType().currentText(),
+                      box("cardcode").text()},
+                     frame::TextBoxTarget{&box("docnum")});
+    });
+    openOnDoubleClick(box("docnum"), [this] { return box<QComboBox>("doctype").currentText(); });
     handle(m_notifyAdd, &QPushButton::clicked, [this](bool) { addNotifiedUser(); });
     handle(m_notifyDelete, &QPushButton::clicked, [this](bool) { deleteNotifiedUser(); });
     handle(&m_attachments->addButton(), &QPushButton::clicked,
@@ -227,6 +242,8 @@ void FrmAOclg::buildPages()
     auto *general = static_cast<QGridLayout *>(tabs.widget(0)->layout());
     m_next->setObjectName(u"cmdnext"_s);
     general->addWidget(m_next, 5, 0);
+    m_pickDocument->setObjectName(u"cmdQueryNo"_s);
+    static_cast<QGridLayout *>(tabs.widget(2)->layout())->addWidget(m_pickDocument, 1, 2);
 
     auto *header = static_cast<QGridLayout *>(form().layout());
     m_finder->setObjectName(u"cmdQueryBCust"_s);
@@ -340,7 +357,7 @@ void FrmAOclg::refreshCommands()
     const bool editing = windowMode() != WindowMode::Viewing;
     for (const char *date : {"recontact", "enddate"})
         box<qe::widgets::DateEdit>(date).setEnabled(editing);
-    for (QPushButton *b : {m_finder, m_notifyAdd, m_notifyDelete})
+    for (QPushButton *b : {m_finder, m_notifyAdd, m_notifyDelete, m_pickDocument})
         b->setEnabled(editing);
     m_attachments->setEditing(editing);
 }

@@ -72,6 +72,7 @@ private:
     qe::widgets::Grid *m_notified;
     AttachmentList *m_attachments;
     QPushButton *m_next;
+    QPushButton *m_pickDocument;
     QPushButton *m_finder;
     QPushButton *m_notifyAdd;
     QPushButton *m_notifyDelete;

@@ -4,6 +4,7 @@
 #include "AttachmentList.h"
 #include "DocumentTypes.h"
 #include "FrmAOclg.h"
+#include "FrmAQueryNo.h"
 #include "LineList.h"
 #include "Partners.h"
 #include "app/frame/NumericText.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -255,7 +257,8 @@ FrmAOopr::FrmAOopr(QWidget *parent)
       m_attachments(new AttachmentList(u"Oopr"_s, [this] { return opprid().text(); }, this)),
       m_activities(new ActivityList(
           Opportunity, [this] { return opprid().text(); }, u"cmdnext"_s, u"添加活动"_s, this)),
-      m_finder(new QPushButton(u"..."_s, this)), m_channelFinder(new QPushButton(u"..."_s, this))
+      m_finder(new QPushButton(u"..."_s, this)), m_channelFinder(new QPushButton(u"..."_s, this)),
+      m_pickDocument(new QPushButton(u"..."_s, this))
 {
     buildPages();
     for (const char *type : {"CardType", "chncrdtype"})
@@ -296,6 +299,15 @@ FrmAOopr::FrmAOopr(QWidget *parent)
         g.setText(row, OwnerCol, shell::Session::current().userId);
     };
     handle(&m_activities->addButton(), &QPushButton::clicked, [this](bool) { addActivity(); });
+    handle(m_pickDocument, &QPushButton::clicked, [this](bool) {
+        pickDocument(*this, box<QComboBox>("doctype").currentText(), partnerFilter(),
+                     frame::TextBoxTarget{&box("docnum")});
+    });
+    openOnDoubleClick(box("docnum"), [this] { return box<QComboBox>("doctype").currentText(); });
+    handle(&m_stages->grid(), &Grid::cellDoubleClicked, [this](int col, int row) {
+        documentLineDoubleClick(*this, m_stages->grid(), col, row, KindCol,
+                                windowMode() != WindowMode::Viewing, partnerFilter());
+    });
     for (AttachmentList *list : {m_attachments}) {
         handle(&list->addButton(), &QPushButton::clicked, [list](bool) { list->addClick(); });
         handle(&list->saveButton(), &QPushButton::clicked, [list](bool) { list->saveClick(); });
@@ -319,6 +331,8 @@ void FrmAOopr::buildPages()
     auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
     m_channelFinder->setObjectName(u"cmdQcardCode"_s);
     static_cast<QGridLayout *>(tabs.widget(1)->layout())->addWidget(m_channelFinder, 0, 4);
+    m_pickDocument->setObjectName(u"cmdQueryNo"_s);
+    static_cast<QGridLayout *>(tabs.widget(2)->layout())->addWidget(m_pickDocument, 1, 2);
 
     tabs.addTab(m_stages, u"阶段"_s);
     tabs.addTab(m_partners, u"合作伙伴"_s);
@@ -393,6 +407,13 @@ void FrmAOopr::refreshCommands()
     m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
     m_channelFinder->setEnabled(editing);
+    m_pickDocument->setEnabled(editing);
+}
+
+PartnerFilter FrmAOopr::partnerFilter() const
+{
+    return {box<QCheckBox>("docchkbox").isChecked(), box<QComboBox>("CardType").currentText(),
+            box("cardcode").text()};
 }
 
 void FrmAOopr::partnerTypeChosen(bool channel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentTypes.h"
 #include "app/frame/CardWindow.h"
 
 #include <QComboBox>
@@ -62,6 +63,7 @@ private:
     void predictClose();
     void profitChanged();
     void saveLines();
+    PartnerFilter partnerFilter() const;
 
     LineList *m_stages;
     LineList *m_partners;
@@ -70,6 +72,7 @@ private:
     ActivityList *m_activities;
     QPushButton *m_finder;
     QPushButton *m_channelFinder;
+    QPushButton *m_pickDocument;
     QString m_firstStage;
     double m_firstStagePercent = 0;
 };

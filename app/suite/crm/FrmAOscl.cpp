@@ -17,10 +17,12 @@
 #include "platform/widgets/Grid.h"
 
 #include <QDateTime>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace crmapp {
 
@@ -230,7 +232,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
       m_visits(new CallLog(
           returnVisitLog(), [this] { return callid().text(); }, [this] { return closed(); }, this)),
       m_attachments(new AttachmentList(u"oscl"_s, [this] { return callid().text(); }, this)),
-      m_finder(new QPushButton(u"..."_s, this))
+      m_finder(new QPushButton(u"..."_s, this)),
+      m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this))
 {
     buildPages();
     box<QComboBox>("priority").addItems({u"低"_s, u"中"_s, u"高"_s});
@@ -249,6 +252,11 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     handle(&m_activities->addButton(), &QPushButton::clicked, [this](bool) { addActivity(); });
     handle(&m_equipment->grid(), &qe::widgets::Grid::changed,
            [this](int col, int row) { equipmentChanged(col, row); });
+    handle(&m_equipment->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
+        documentLineDoubleClick(*this, m_equipment->grid(), col, row, 1,
+                                windowMode() != WindowMode::Viewing,
+                                {m_partnerDocuments->isChecked(), u"C"_s, box("cstmrcode").text()});
+    });
     AttachmentList *list = m_attachments;
     handle(&list->addButton(), &QPushButton::clicked, [list](bool) { list->addClick(); });
     handle(&list->saveButton(), &QPushButton::clicked, [list](bool) { list->saveClick(); });
@@ -264,7 +272,13 @@ void FrmAOscl::buildPages()
     auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
     const int others = tabs.indexOf(tabs.widget(1));
     tabs.insertTab(others, m_activities, u"作业活动"_s);
-    tabs.insertTab(others + 1, m_equipment, u"单据与费用"_s);
+    auto *documents = new QWidget(&tabs);
+    auto *documentsLayout = new QVBoxLayout(documents);
+    documentsLayout->setContentsMargins(0, 0, 0, 0);
+    documentsLayout->addWidget(m_equipment, 1);
+    m_partnerDocuments->setObjectName(u"docchkbox"_s);
+    documentsLayout->addWidget(m_partnerDocuments);
+    tabs.insertTab(others + 1, documents, u"单据与费用"_s);
     tabs.insertTab(others + 2, m_process, u"处理流程"_s);
     tabs.insertTab(others + 3, m_visits, u"回访管理"_s);
     tabs.addTab(m_attachments, u"附件"_s);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+class QCheckBox;
 class QPushButton;
 
 namespace crmapp {
@@ -66,6 +67,7 @@ private:
     CallLog *m_visits;
     AttachmentList *m_attachments;
     QPushButton *m_finder;
+    QCheckBox *m_partnerDocuments;
 };
 
 } // namespace crmapp
