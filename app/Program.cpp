@@ -12,6 +12,8 @@
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/SuiteWindows.h"
+#include "app/suite/crm/CrmWindows.h"
+#include "app/suite/setup/SetupWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
 #include "rules/engineering/EngRules.h"
@@ -47,6 +49,8 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     engapp::registerWindows(windows);
     salesapp::registerWindows(windows);
     suiteapp::registerWindows(windows);
+    setupapp::registerWindows(windows);
+    crmapp::registerWindows(windows);
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);
     purchapp::registerWindows(windows);

@@ -73,6 +73,62 @@ ColumnBinding ColumnBinding::check(const Check &check) const
     return changed(*this, [&](ColumnBinding &c) { c.checks.append(check); });
 }
 
+ColumnBinding ColumnBinding::list(const QStringList &items, bool editable) const
+{
+    return changed(*this, [&](ColumnBinding &c) {
+        c.design.format.type = GridCellType::ComboBox;
+        c.design.format.items = items;
+        c.design.format.listEditable = editable;
+    });
+}
+
+ColumnBinding ColumnBinding::whole(double minimum, double maximum) const
+{
+    return decimal(minimum, maximum, 0).type(GridCellType::Integer);
+}
+
+ColumnBinding ColumnBinding::decimal(double minimum, double maximum, int decimals) const
+{
+    return changed(*this, [&](ColumnBinding &c) {
+        c.design.format.type = GridCellType::Float;
+        c.design.format.minimum = minimum;
+        c.design.format.maximum = maximum;
+        c.design.format.decimals = decimals;
+        c.design.format.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    });
+}
+
+ColumnBinding ColumnBinding::tick() const
+{
+    return type(GridCellType::CheckBox);
+}
+
+ColumnBinding ColumnBinding::shownAs(const Words &words) const
+{
+    QStringList items;
+    for (const auto &[code, word] : words.codes)
+        items.append(word);
+    return changed(list(items), [&](ColumnBinding &c) { c.words = words; });
+}
+
+QString Words::wordOf(const QString &code) const
+{
+    const QString sought = code.trimmed();
+    for (const auto &[c, word] : codes)
+        if (c == sought)
+            return word;
+    return otherWord.value_or(QString());
+}
+
+QString Words::codeOf(const QString &word) const
+{
+    const QString sought = word.trimmed();
+    for (const auto &[code, w] : codes)
+        if (w == sought)
+            return code;
+    return otherCode;
+}
+
 FieldBinding field(const QString &name, const QString &property, const QString &label)
 {
     FieldBinding f;
@@ -101,6 +157,21 @@ FieldBinding FieldBinding::on(const QString &page) const
     return changed(*this, [&](FieldBinding &f) { f.page = page; });
 }
 
+FieldBinding FieldBinding::asNumber() const
+{
+    return changed(*this, [](FieldBinding &f) { f.number = true; });
+}
+
+FieldBinding FieldBinding::optional() const
+{
+    return changed(*this, [](FieldBinding &f) { f.nullWhenEmpty = true; });
+}
+
+FieldBinding FieldBinding::shownAs(const Words &words) const
+{
+    return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });
+}
+
 namespace {
 
 // A field's widget of its kind.
@@ -122,6 +193,9 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::EditableList: {
         auto *list = new QComboBox(&parent);
         list->setEditable(f.kind == FieldKind::EditableList);
+        if (f.words)
+            for (const auto &[code, word] : f.words->codes)
+                list->addItem(word);
         w = list;
         break;
     }

@@ -4,6 +4,9 @@
 
 #include "platform/widgets/GridColumn.h"
 
+#include <optional>
+#include <utility>
+
 class QWidget;
 
 namespace qe {
@@ -22,6 +25,18 @@ enum class ReadAs {
     Typed            // as typed
 };
 
+// The codes a column stores shown as words, each code with its word in the order a list cell
+// offers them. A stored code without a word shows `otherWord` (an empty cell when there is
+// none); a text that is no word is stored as `otherCode`. Both compare trimmed texts exactly.
+struct Words {
+    QList<std::pair<QString, QString>> codes; // code, word
+    std::optional<QString> otherWord;
+    QString otherCode;
+
+    QString wordOf(const QString &code) const;
+    QString codeOf(const QString &word) const;
+};
+
 // A grid column bound to a record property by name: the column as designed, how its text is
 // read back, the checks declared on it, and whether it is a key (typed while adding, locked
 // while modifying). A column of the window's own has no property. Declared in a table at the
@@ -35,6 +50,7 @@ struct ColumnBinding {
     QList<Check> checks;
     bool key = false;
     bool readBack = true;
+    std::optional<Words> words;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
@@ -46,6 +62,15 @@ struct ColumnBinding {
     // Shows its property, which another column reads back.
     ColumnBinding shownOnly() const;
     ColumnBinding check(const Check &check) const;
+    // A drop-down list of these items (one that also takes typed text when editable).
+    ColumnBinding list(const QStringList &items, bool editable = false) const;
+    // Whole numbers from minimum to maximum, right-aligned.
+    ColumnBinding whole(double minimum, double maximum) const;
+    // Numbers with decimals from minimum to maximum, right-aligned.
+    ColumnBinding decimal(double minimum, double maximum, int decimals = 2) const;
+    ColumnBinding tick() const;
+    // A list of the words of the codes the column stores, shown and read back through them.
+    ColumnBinding shownAs(const Words &words) const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
 
@@ -79,6 +104,9 @@ struct FieldBinding {
     int column = 0;
     int span = 1;
     QString page;
+    std::optional<Words> words;
+    bool number = false;
+    bool nullWhenEmpty = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -86,6 +114,12 @@ struct FieldBinding {
     FieldBinding as(FieldKind kind) const;
     FieldBinding at(int row, int column, int span = 1) const;
     FieldBinding on(const QString &page) const;
+    // A list of the words of the codes the property stores, shown and read back through them.
+    FieldBinding shownAs(const Words &words) const;
+    // Its value is the number its text begins with (0 for none).
+    FieldBinding asNumber() const;
+    // Its value is none (null) while its text is empty.
+    FieldBinding optional() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

@@ -233,18 +233,19 @@ QVariantList CardWindow::columnValues() const
     QVariantList values;
     const QVariantMap texts = fields().values();
     for (const FieldBinding &f : fields().fields())
-        if (f.name != m_card.keyField)
+        if (f.name != m_card.keyField && !f.property.isEmpty())
             values.append(texts.value(f.property));
     return values;
 }
 
-// The fields' columns, the key's aside, each written into the pattern (%1 the column).
+// The fields' columns, the key's aside, each written into the pattern (%1 the column, where
+// the pattern names it).
 QString CardWindow::columnList(const QString &pattern) const
 {
     QStringList columns;
     for (const FieldBinding &f : fields().fields())
-        if (f.name != m_card.keyField)
-            columns.append(pattern.contains(QLatin1String("%1")) ? pattern.arg(f.property) : pattern);
+        if (f.name != m_card.keyField && !f.property.isEmpty())
+            columns.append(pattern.contains(u"%1") ? pattern.arg(f.property) : pattern);
     return columns.join(QStringLiteral(", "));
 }
 

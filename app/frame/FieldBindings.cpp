@@ -1,5 +1,7 @@
 #include "FieldBindings.h"
 
+#include "NumericText.h"
+
 #include "FunctionWindow.h"
 #include "platform/runtime/Record.h"
 
@@ -63,14 +65,18 @@ void FieldBindings::show(const qe::Record &record)
 
 void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
 {
-    for (const FieldBinding &f : m_fields)
-        if (!f.property.isEmpty())
-            setFieldText(widget(f.name), valueText({}, value(f.property)));
+    for (const FieldBinding &f : m_fields) {
+        if (f.property.isEmpty())
+            continue;
+        const QVariant v = value(f.property);
+        setFieldText(widget(f.name), f.words ? f.words->wordOf(v.toString()) : valueText({}, v));
+    }
 }
 
 QString FieldBindings::text(const FieldBinding &field) const
 {
-    return readText(fieldText(widget(field.name)), field.readAs, m_mode());
+    const QString text = readText(fieldText(widget(field.name)), field.readAs, m_mode());
+    return field.words ? field.words->codeOf(text) : text;
 }
 
 void FieldBindings::read(qe::Record &record) const
@@ -83,8 +89,18 @@ void FieldBindings::read(qe::Record &record) const
 QVariantMap FieldBindings::values() const
 {
     QVariantMap values;
-    for (const FieldBinding &f : m_fields)
-        values.insert(f.property, text(f));
+    for (const FieldBinding &f : m_fields) {
+        const QString t = text(f);
+        // A date field without a date holds the empty date of every tier.
+        if (f.number)
+            values.insert(f.property, numericValue(t));
+        else if (t.isEmpty() && f.nullWhenEmpty)
+            values.insert(f.property, QVariant());
+        else if (t.isEmpty() && f.kind == FieldKind::Date)
+            values.insert(f.property, QStringLiteral("1899-12-30"));
+        else
+            values.insert(f.property, t);
+    }
     return values;
 }
 

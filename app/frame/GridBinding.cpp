@@ -56,18 +56,23 @@ void GridBinding::showRow(int row, const qe::Record &record)
 {
     for (int c = 1; c <= m_columns.size(); ++c) {
         const ColumnBinding &b = m_columns[c - 1];
-        if (!b.property.isEmpty())
-            m_grid.setText(row, c,
-                           valueText(m_grid.column(c).format, qe::getProperty(record, b.property)));
+        if (b.property.isEmpty())
+            continue;
+        const QVariant value = qe::getProperty(record, b.property);
+        m_grid.setText(row, c,
+                       b.words ? b.words->wordOf(value.toString())
+                               : valueText(m_grid.column(c).format, value));
     }
 }
 
-void GridBinding::readRow(int row, qe::Record &record) const
+void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how) const
 {
     for (int c = 1; c <= m_columns.size(); ++c) {
         const ColumnBinding &b = m_columns[c - 1];
-        if (!b.property.isEmpty() && b.readBack)
-            putText(record, b.property, readText(m_grid.text(row, c), b.readAs, m_mode()));
+        if (b.property.isEmpty() || !b.readBack)
+            continue;
+        const QString text = readText(m_grid.text(row, c), how.value_or(b.readAs), m_mode());
+        putText(record, b.property, b.words ? b.words->codeOf(text) : text);
     }
 }
 

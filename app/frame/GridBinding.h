@@ -28,7 +28,8 @@ public:
     void limitToTable(const QString &table, const qe::RecordType &type);
 
     void showRow(int row, const qe::Record &record);
-    void readRow(int row, qe::Record &record) const;
+    // Reads a row back, each column as its binding reads it, or every one as `how` says.
+    void readRow(int row, qe::Record &record, std::optional<ReadAs> how = {}) const;
 
     // Runs the checks of the column (and the unique checks that compare it) due at that time
     // on a row; the first failure says its message, resets the cell and returns the cursor to

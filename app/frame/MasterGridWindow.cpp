@@ -295,14 +295,24 @@ void MasterGridWindow::DeleteClick()
         say(QStringLiteral("请选择需要删除的记录"));
         return;
     }
-    const QString key = m_grid->text(row, keyCol);
-    if (!confirm(m_master.deleteQuestion.arg(key)))
+    if (!confirm(deleteQuestionOf(row)))
         return;
-    std::unique_ptr<qe::Record> record = m_source->blank();
-    putText(*record, m_source->keyProperty(), key);
+    std::unique_ptr<qe::Record> record = deletedRecordOf(row);
     m_source->remove(*record);
     removeActiveRow();
     refreshCommands();
+}
+
+QString MasterGridWindow::deleteQuestionOf(int row) const
+{
+    return m_master.deleteQuestion.arg(m_grid->text(row, m_binding->keyColumn()));
+}
+
+std::unique_ptr<qe::Record> MasterGridWindow::deletedRecordOf(int row) const
+{
+    std::unique_ptr<qe::Record> record = m_source->blank();
+    putText(*record, m_source->keyProperty(), m_grid->text(row, m_binding->keyColumn()));
+    return record;
 }
 
 void MasterGridWindow::gridClick(int col, int row, bool twice)

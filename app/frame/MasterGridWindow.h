@@ -132,6 +132,11 @@ protected:
     // While adding, a click on any cell moves the cursor to the last row in that column; on
     // the header row of a grid with saved layouts, a double-click opens the header editor.
     virtual void gridClick(int col, int row, bool twice);
+    // The delete question for a row (the declared question with the row's key as shown), and
+    // the record its delete hands the business class (that key); a window whose rows are
+    // keyed otherwise asks and deletes its own way.
+    virtual QString deleteQuestionOf(int row) const;
+    virtual std::unique_ptr<qe::Record> deletedRecordOf(int row) const;
     // Asks a question with OK and Cancel; true on OK.
     static bool confirm(const QString &question);
 

@@ -71,7 +71,10 @@ bool clsDataSLog::SaveStartLog(clsSLog &objEntSLog)
 
 bool clsDataSLog::SaveEndLog(clsSLog &objEntSLog)
 {
+    // One entry still open: two windows of one code opened by the user in the same second
+    // each close an entry of their own.
     Statement update = entryOf(QStringLiteral("update T_SLog set F_EndTime = ?"), objEntSLog);
+    update.sql += QStringLiteral(" and F_EndTime is null");
     update.params.prepend(qe::kinds::dateToDb(objEntSLog.EndTime));
     return cursorUpdate(update, 0) == 1;
 }

@@ -63,6 +63,22 @@ TEST_F(UsageLog, AWindowWritesItsRowOnOpeningAndCompletesItOnClosing)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(UsageLog, EntriesOfOneCodeStartedInTheSameSecondEachCloseOnce)
+{
+    clsSLog first = visit("U1", "Aap001", at(0, "09:00:00"));
+    clsSLog second = first;
+    ASSERT_TRUE(store.SaveStartLog(first));
+    ASSERT_TRUE(store.SaveStartLog(second));
+    first.EndTime = at(0, "09:10:00");
+    second.EndTime = at(0, "09:30:00");
+    EXPECT_TRUE(store.SaveEndLog(first));
+    EXPECT_TRUE(store.SaveEndLog(second));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(time(F_EndTime) order by "
+                                              "F_EndTime) from T_SLog"))
+                  .toString(),
+              QStringLiteral("09:10:00,09:30:00"));
+}
+
 TEST_F(UsageLog, FailuresOfTheOpeningAndClosingSteps)
 {
     clsSLog tooLong = visit("U1", "Sap001", at(0, "08:00:00"));

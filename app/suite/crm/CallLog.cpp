@@ -1,0 +1,141 @@
+#include "CallLog.h"
+
+#include "app/frame/FunctionWindow.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace crmapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Stamped = 3; // when, who and which department
+
+qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, params});
+}
+
+} // namespace
+
+CallLog::CallLog(CallLogDeclaration declaration, Key key, Closed closed, QWidget *parent)
+    : QWidget(parent), m_log(std::move(declaration)), m_key(std::move(key)),
+      m_closed(std::move(closed)), m_grid(new qe::widgets::Grid(this)),
+      m_add(new QPushButton(u"添加"_s, this))
+{
+    m_grid->setObjectName(m_log.gridName);
+    m_add->setObjectName(m_log.addName);
+    QList<LineColumn> columns = {lineColumn("日期时间", 14, "f_dtime"),
+                                 lineColumn("操作员", 8, "f_userid"),
+                                 lineColumn("部门网点", 8, "f_department")};
+    columns.append(m_log.columns);
+    m_log.columns = columns;
+    m_grid->setMaxCols(int(columns.size()));
+    for (int col = 1; col <= columns.size(); ++col) {
+        qe::widgets::GridColumn design = columns[col - 1].design;
+        design.locked = col <= Stamped;
+        m_grid->setColumn(col, design);
+    }
+    m_grid->setMaxRows(0);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_add, 0, Qt::AlignLeft);
+    connect(m_add, &QPushButton::clicked, this,
+            [this] { frame::FunctionWindow::trapped([this] { addClick(); }); });
+    connect(m_grid, &qe::widgets::Grid::changed, this, [this](int, int row) {
+        frame::FunctionWindow::trapped([&] { writeBack(row); });
+    });
+}
+
+void CallLog::load()
+{
+    const QString key = m_key().trimmed();
+    if (key.isEmpty())
+        return;
+    m_grid->setMaxRows(0);
+    QStringList columns;
+    for (const LineColumn &c : std::as_const(m_log.columns))
+        columns.append(c.column);
+    qe::db::Cursor rows = run(u"select %1 from %2 where f_callid = ? order by f_line"_s.arg(
+                                  columns.join(u", "_s), m_log.table),
+                              {key});
+    while (rows.next()) {
+        const int row = m_grid->maxRows() + 1;
+        m_grid->setMaxRows(row);
+        for (int col = 1; col <= m_log.columns.size(); ++col) {
+            const QVariant value = rows.value(col - 1);
+            m_grid->setText(row, col,
+                            col == 1 ? value.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s)
+                            : m_log.columns[col - 1].stored == LineColumn::Number
+                                ? numberText(value.toDouble())
+                                : value.toString());
+            m_grid->setCellLocked(row, col, true);
+        }
+    }
+}
+
+void CallLog::addClick()
+{
+    const QString key = m_key().trimmed();
+    if (key.isEmpty() || m_closed()) {
+        qe::ui::msgBox(u"服务编码为空或者单据已经结案"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+        return;
+    }
+    // Only the entry added last stays open for typing.
+    for (int row = 1; row <= m_grid->maxRows(); ++row)
+        for (int col = Stamped + 1; col <= m_log.columns.size(); ++col)
+            m_grid->setCellLocked(row, col, true);
+    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    const int row = m_grid->maxRows() + 1;
+    m_grid->setMaxRows(row);
+    const shell::Session &session = shell::Session::current();
+    const QDateTime now = QDateTime::currentDateTime();
+    m_grid->setText(row, 1, now.toString(u"yyyy-MM-dd hh:mm:ss"_s));
+    m_grid->setText(row, 2, session.userId);
+    m_grid->setText(row, 3, session.departmentId);
+    if (row == 1 && !m_log.firstEntry.isEmpty())
+        m_grid->setText(row, Stamped + 1, m_log.firstEntry);
+    QStringList columns = {u"f_callid"_s, u"f_line"_s};
+    QVariantList values = {key, row};
+    for (int col = 1; col <= m_log.columns.size(); ++col) {
+        columns.append(m_log.columns[col - 1].column);
+        const QString text = m_grid->text(row, col);
+        values.append(col == 1 ? QVariant(now)
+                      : m_log.columns[col - 1].stored == LineColumn::Number
+                          ? QVariant(frame::numericValue(text))
+                          : QVariant(text));
+    }
+    run(u"insert into %1 (%2) values (%3)"_s.arg(m_log.table, columns.join(u", "_s),
+                                                 QStringList(columns.size(), u"?"_s).join(u", "_s)),
+        values);
+    m_grid->setActiveCell(row, Stamped + 1);
+}
+
+void CallLog::writeBack(int row)
+{
+    QStringList sets;
+    QVariantList values;
+    for (int col = Stamped + 1; col <= m_log.columns.size(); ++col) {
+        sets.append(u"%1 = ?"_s.arg(m_log.columns[col - 1].column));
+        const QString text = m_grid->text(row, col);
+        values.append(m_log.columns[col - 1].stored == LineColumn::Number
+                          ? QVariant(frame::numericValue(text))
+                          : QVariant(text));
+    }
+    values.append({m_key().trimmed(), row});
+    run(u"update %1 set %2 where f_callid = ? and f_line = ?"_s.arg(m_log.table,
+                                                                     sets.join(u", "_s)),
+        values);
+}
+
+} // namespace crmapp

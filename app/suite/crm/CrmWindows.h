@@ -1,0 +1,12 @@
+#pragma once
+
+namespace shell {
+class WindowRegistry;
+}
+
+// The CRM windows: activities, sales opportunities and service calls.
+namespace crmapp {
+
+void registerWindows(shell::WindowRegistry &registry);
+
+} // namespace crmapp

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/Statement.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace crmapp {
+
+// The kinds of business document an activity, an opportunity or a service call may point
+// to, in the order the lists offer them; the hyphen lines only part the groups.
+QStringList documentTypes();
+
+// The partner a document list may be narrowed to: its type ("C" or "S") and code, when the
+// window's "业务伙伴相关凭证" is ticked.
+struct PartnerFilter {
+    bool ticked = false;
+    QString type;
+    QString code;
+};
+
+// The statement that lists the documents of a kind (number, date, name, remark), the
+// partner's only where the kind belongs to the partner's side; none for a kind not listed.
+std::optional<qe::db::Statement> documentListQuery(const QString &kind,
+                                                   const PartnerFilter &partner = {});
+
+// The window that shows documents of a kind, as the function catalogue names it; empty when
+// the catalogue names none.
+QString documentWindow(const QString &kind);
+
+// Opens the window of a kind in a new instance beside the navigator and brings it to the
+// document of that number, when the window can be brought to one.
+void openDocument(const QString &kind, const QString &number);
+
+// A double-click on the number box opens its document, of the kind the window names then.
+void openOnDoubleClick(QLineEdit &number, std::function<QString()> kind);
+
+// The double-click on a line grid whose lines name a document by its kind (kindColumn) and
+// number (the column after it): on the kind while the card is edited the number is picked
+// from the kind's list, on the number the document opens, and on the header of an empty grid
+// the header editor opens.
+void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, int row,
+                             int kindColumn, bool editing, const PartnerFilter &partner);
+
+} // namespace crmapp

@@ -1,0 +1,540 @@
+#include "FrmAOclg.h"
+
+#include "AttachmentList.h"
+#include "DocumentTypes.h"
+#include "FrmAQueryNo.h"
+#include "Partners.h"
+#include "app/frame/PickerWindow.h"
+#include "app/shell/MDIMain.h"
+#include "app/shell/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace crmapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::field;
+using frame::FieldKind;
+using frame::ReadAs;
+using frame::WindowMode;
+using frame::Words;
+
+namespace {
+
+enum NotifiedColumn { UserCol = 1, NameCol, CommentCol, RemarkCol };
+
+const QStringList FixedActions = {u"电话"_s, u"会议"_s, u"任务"_s, u"注释"_s, u"其他"_s};
+
+qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, params});
+}
+
+QString timeText(const QTime &time)
+{
+    return time.toString(u"hh:mm:ss"_s);
+}
+
+frame::CardDeclaration activities()
+{
+    const Words priorities{{{u"1"_s, u"低"_s}, {u"2"_s, u"中"_s}, {u"3"_s, u"高"_s}}, {}, u"2"_s};
+    // No status stored reads as not begun.
+    const Words statuses{{{u"1"_s, u"没开始"_s}, {u"2"_s, u"进行中"_s}, {u"3"_s, u"已完成"_s}},
+                         u"没开始"_s,
+                         u"1"_s};
+    const QString general = u"常规"_s, content = u"内容"_s, links = u"连接凭证"_s;
+    return {
+        .form = {.window = {.formName = u"FrmAOclg"_s,
+                            .caption = u"活动"_s,
+                            .logCode = u"Aap040"_s,
+                            .loadsGridLayouts = true},
+                 .toolbarName = u"tlbAOclg"_s,
+                 .fields =
+                     {field(u"action"_s, u"f_action"_s, u"活动"_s)
+                          .as(FieldKind::EditableList)
+                          .read(ReadAs::Trimmed)
+                          .at(0, 0),
+                      field(u"clgcode"_s, u"f_clgcode"_s, u"编号"_s).at(0, 1, 2),
+                      field(u"cntctType"_s, u"f_cntcttype"_s, u"类型"_s)
+                          .as(FieldKind::EditableList)
+                          .at(1, 0),
+                      field(u"CardType"_s, u"f_cardtype"_s, u"伙伴代码"_s)
+                          .as(FieldKind::List)
+                          .at(1, 1),
+                      field(u"cardcode"_s, u"f_cardcode"_s).read(ReadAs::Trimmed).at(1, 2),
+                      field(u"Cntctsbjct"_s, u"f_cntctsbjct"_s, u"主题"_s)
+                          .as(FieldKind::EditableList)
+                          .at(2, 0),
+                      field(u"cardname"_s, u"f_cardname"_s, u"伙伴名称"_s)
+                          .read(ReadAs::Trimmed)
+                          .at(2, 1, 2),
+                      field(u"attenduser"_s, u"f_attenduser"_s, u"负责人"_s)
+                          .as(FieldKind::EditableList)
+                          .at(3, 0),
+                      field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s)
+                          .as(FieldKind::EditableList)
+                          .at(3, 1, 2),
+                      field(u"ownercode"_s, u"f_ownercode"_s, u"所有人"_s)
+                          .as(FieldKind::List)
+                          .at(4, 0),
+                      field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(4, 1, 2),
+                      field(u"details"_s, u"f_details"_s, u"注释"_s).on(general).at(0, 0, 3),
+                      field(u"recontact"_s, u"f_recontact"_s, u"起始时间"_s)
+                          .as(FieldKind::Date)
+                          .on(general)
+                          .at(1, 0),
+                      field(u"begintime"_s, u"f_begintime"_s).on(general).at(1, 1),
+                      field(u"enddate"_s, u"f_enddate"_s, u"结束时间"_s)
+                          .as(FieldKind::Date)
+                          .on(general)
+                          .at(2, 0),
+                      field(u"endtime"_s, u"f_endtime"_s).on(general).at(2, 1),
+                      field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
+                          .shownAs(priorities)
+                          .on(general)
+                          .at(3, 0),
+                      field(u"status"_s, u"f_status"_s, u"状态"_s)
+                          .shownAs(statuses)
+                          .on(general)
+                          .at(3, 1),
+                      field(u"location"_s, u"f_location"_s, u"会议地点"_s)
+                          .as(FieldKind::Lines)
+                          .on(general)
+                          .at(4, 0, 3),
+                      // Blanks are content too.
+                      field(u"notes"_s, u"f_notes"_s)
+                          .as(FieldKind::Lines)
+                          .check(Check::required(u"内容不能为空，请输入"_s))
+                          .on(content),
+                      field(u"doctype"_s, u"f_doctype"_s, u"单据类型"_s)
+                          .as(FieldKind::List)
+                          .on(links)
+                          .at(0, 0),
+                      field(u"docnum"_s, u"f_docnum"_s, u"单据编号"_s)
+                          .read(ReadAs::Trimmed)
+                          .on(links)
+                          .at(1, 0),
+                      // Only the partner's documents are listed while it is ticked.
+                      field(u"Check2"_s, {}, u"业务伙伴相关凭证"_s)
+                          .as(FieldKind::Tick)
+                          .on(links)
+                          .at(2, 0),
+                      field(u"parenttype"_s, u"f_parenttype"_s, u"对象类型"_s).on(links).at(3, 0),
+                      field(u"parentid"_s, u"f_parentid"_s, u"对象编号"_s).on(links).at(4, 0),
+                      field(u"prevactvty"_s, u"f_prevactvty"_s, u"前一个活动"_s)
+                          .on(links)
+                          .at(5, 0)},
+                 .commands = frame::cardCommands()},
+        .findCaption = u"编号"_s,
+        .keyField = u"clgcode"_s,
+        .table = u"t_oclg"_s,
+        .keyColumn = u"f_clgcode"_s,
+        .attachmentType = u"oclg"_s,
+    };
+}
+
+// A further activity window of its own beside the caller.
+FrmAOclg *anotherWindow(QWidget &caller)
+{
+    auto *made = qobject_cast<FrmAOclg *>(shell::WindowRegistry::instance().newWindow(u"FrmAOclg"_s));
+    if (!made)
+        return nullptr;
+    if (shell::MDIMain *main = shell::MDIMain::current()) {
+        QWidget *sub = main->adopt(made);
+        made->show();
+        sub->show();
+        const QWidget *callerFrame = caller.parentWidget() ? caller.parentWidget() : &caller;
+        sub->move(callerFrame->x(), sub->y());
+        sub->raise();
+    } else {
+        made->show();
+    }
+    return made;
+}
+
+} // namespace
+
+FrmAOclg::FrmAOclg(QWidget *parent)
+    : CardWindow(activities(), parent), m_notified(new qe::widgets::Grid(this)),
+      m_attachments(new AttachmentList(u"oclg"_s, [this] { return clgcode().text(); }, this)),
+      m_next(new QPushButton(u"后续活动"_s, this)),
+      m_pickDocument(new QPushButton(u"..."_s, this)),
+      m_finder(new QPushButton(u"..."_s, this)),
+      m_notifyAdd(new QPushButton(u"添加"_s, this)),
+      m_notifyDelete(new QPushButton(u"删除"_s, this))
+{
+    buildPages();
+    cardType().addItems({u"C"_s, u"S"_s});
+    box<QComboBox>("action").addItems(FixedActions);
+    box<QComboBox>("doctype").addItems(documentTypes());
+    for (const char *name : {"clgcode", "parenttype", "parentid", "prevactvty"})
+        box(name).setEnabled(false);
+
+    handle(&cardType(), &QComboBox::activated, [this](int) { partnerTypeChosen(); });
+    handle(&box("cardcode"), &QLineEdit::editingFinished, [this] { lookUpPartner(); });
+    handle(m_finder, &QPushButton::clicked, [this](bool) {
+        // The customer finder writes its choice into the code box; the partner is read then.
+        const QString type = cardType().currentText();
+        const QString finder = type == u"C"_s ? u"frmQueryBCust"_s
+                               : type == u"S"_s ? u"frmGetCProviderNo"_s
+                                                : QString();
+        auto *picker = finder.isEmpty() ? nullptr
+                                        : qobject_cast<frame::PickerWindow *>(
+                                              shell::WindowRegistry::instance().window(finder));
+        if (!picker)
+            return;
+        picker->setTarget(frame::TextBoxTarget{&box("cardcode")});
+        picker->showModalFor(*this, [this] { lookUpPartner(); });
+    });
+    for (const char *name : {"begintime", "endtime"}) {
+        QLineEdit *time = &box(name);
+        handle(time, &QLineEdit::editingFinished, [this, time] { timeLeft(*time); });
+    }
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        // A follow-up that fails leaves this activity as it is.
+        try {
+            followUp();
+        } catch (...) {
+        }
+    });
+    handle(m_pickDocument, &QPushButton::clicked, [this](bool) {
+        pickDocument(*this, box<QComboBox>("doctype").currentText(),
+                     {box<QCheckBox>("Check2").isChecked(), cardType().currentText(),
+                      box("cardcode").text()},
+                     frame::TextBoxTarget{&box("docnum")});
+    });
+    openOnDoubleClick(box("docnum"), [this] { return box<QComboBox>("doctype").currentText(); });
+    handle(m_notifyAdd, &QPushButton::clicked, [this](bool) { addNotifiedUser(); });
+    handle(m_notifyDelete, &QPushButton::clicked, [this](bool) { deleteNotifiedUser(); });
+    handle(&m_attachments->addButton(), &QPushButton::clicked,
+           [this](bool) { m_attachments->addClick(); });
+    handle(&m_attachments->saveButton(), &QPushButton::clicked,
+           [this](bool) { m_attachments->saveClick(); });
+    handle(&m_attachments->viewButton(), &QPushButton::clicked,
+           [this](bool) { m_attachments->viewClick(); });
+    handle(&m_attachments->deleteButton(), &QPushButton::clicked,
+           [this](bool) { m_attachments->deleteClick(); });
+    handle(m_notified, &qe::widgets::Grid::changed, [this](int col, int row) {
+        if (col != UserCol)
+            return;
+        qe::db::Cursor user =
+            run(u"select F_UserName from T_SUser where F_UserID = ?"_s, {m_notified->text(row, col)});
+        if (user.next())
+            m_notified->setText(row, NameCol, user.value(0).toString());
+    });
+}
+
+void FrmAOclg::buildPages()
+{
+    auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
+    auto *general = static_cast<QGridLayout *>(tabs.widget(0)->layout());
+    m_next->setObjectName(u"cmdnext"_s);
+    general->addWidget(m_next, 5, 0);
+    m_pickDocument->setObjectName(u"cmdQueryNo"_s);
+    static_cast<QGridLayout *>(tabs.widget(2)->layout())->addWidget(m_pickDocument, 1, 2);
+
+    auto *header = static_cast<QGridLayout *>(form().layout());
+    m_finder->setObjectName(u"cmdQueryBCust"_s);
+    header->addWidget(m_finder, 1, 6);
+
+    m_notified->setObjectName(u"grdclg1"_s);
+    m_notified->setMaxCols(4);
+    const struct {
+        const char *header;
+        double width;
+        int most;
+    } columns[] = {{"用户代码", 8.75, 60}, {"用户名称", 8.87, 60}, {"知会事项", 14.12, 200},
+                   {"备注", 23.5, 200}};
+    for (int col = UserCol; col <= RemarkCol; ++col) {
+        qe::widgets::GridColumn c;
+        c.header = QString::fromUtf8(columns[col - 1].header);
+        c.width = columns[col - 1].width;
+        c.format.maxLength = columns[col - 1].most;
+        if (col == UserCol) {
+            c.format.type = qe::widgets::GridCellType::ComboBox;
+            c.format.listEditable = true;
+        }
+        m_notified->setColumn(col, c);
+    }
+    m_notified->setMaxRows(0);
+    m_notifyAdd->setObjectName(u"Command3"_s);
+    m_notifyDelete->setObjectName(u"Command4"_s);
+    auto *notifiedPage = new QWidget(&tabs);
+    auto *notifiedLayout = new QVBoxLayout(notifiedPage);
+    notifiedLayout->addWidget(m_notified, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_notifyAdd);
+    buttons->addWidget(m_notifyDelete);
+    buttons->addStretch();
+    notifiedLayout->addLayout(buttons);
+    tabs.addTab(notifiedPage, u"知会"_s);
+    tabs.addTab(m_attachments, u"附件"_s);
+}
+
+FrmAOclg *FrmAOclg::openActivity(QWidget &caller, const QString &number)
+{
+    FrmAOclg *made = anotherWindow(caller);
+    if (made) {
+        made->findBox().setText(number);
+        made->Command1Click();
+    }
+    return made;
+}
+
+FrmAOclg *FrmAOclg::newActivity(QWidget &caller)
+{
+    FrmAOclg *made = anotherWindow(caller);
+    if (made)
+        made->AddClick();
+    return made;
+}
+
+void FrmAOclg::loadOwnSteps()
+{
+    auto &attend = box<QComboBox>("attenduser");
+    auto &owner = box<QComboBox>("ownercode");
+    attend.clear();
+    qe::widgets::GridCellFormat users = m_notified->column(UserCol).format;
+    qe::db::Cursor rows = run(u"select F_UserID from t_suser"_s);
+    while (rows.next()) {
+        const QString user = rows.value(0).toString();
+        attend.addItem(user);
+        owner.addItem(user);
+        users.items.append(user);
+    }
+    m_notified->setColumnFormat(UserCol, users);
+    const struct {
+        const char *box;
+        QString sql;
+    } lists[] = {{"action", u"select distinct F_action from t_oclg where f_action not in "
+                            "('电话', '会议', '任务', '注释', '其他')"_s},
+                 {"cntctType", u"select distinct F_CntctType from t_oclg"_s},
+                 {"Cntctsbjct", u"select distinct F_CntctSbjct from t_oclg"_s}};
+    for (const auto &list : lists) {
+        qe::db::Cursor values = run(list.sql);
+        while (values.next())
+            box<QComboBox>(list.box).addItem(values.value(0).toString());
+    }
+    clearListSelections();
+    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    box<qe::widgets::DateEdit>("recontact").setValue(today);
+    box<qe::widgets::DateEdit>("enddate").setValue(today);
+}
+
+void FrmAOclg::setAddDefaults()
+{
+    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    box<qe::widgets::DateEdit>("recontact").setValue(today);
+    box<qe::widgets::DateEdit>("enddate").setValue(today);
+    const QTime now = QTime::currentTime();
+    box("begintime").setText(timeText(now));
+    box("endtime").setText(timeText(now.addSecs(600)));
+    box<QComboBox>("priority").setCurrentIndex(1);
+    const QString user = shell::Session::current().userId;
+    box<QComboBox>("attenduser").setEditText(user);
+    box<QComboBox>("attenduser").setCurrentIndex(box<QComboBox>("attenduser").findText(user));
+    box<QComboBox>("ownercode").setCurrentIndex(box<QComboBox>("ownercode").findText(user));
+    box<QComboBox>("action").setCurrentIndex(0);
+    box("parentid").setText(u"0"_s);
+    box("prevactvty").setText(u"0"_s);
+}
+
+void FrmAOclg::refreshCommands()
+{
+    CardWindow::refreshCommands();
+    const bool editing = windowMode() != WindowMode::Viewing;
+    for (const char *date : {"recontact", "enddate"})
+        box<qe::widgets::DateEdit>(date).setEnabled(editing);
+    for (QPushButton *b : {m_finder, m_notifyAdd, m_notifyDelete, m_pickDocument})
+        b->setEnabled(editing);
+    m_attachments->setEditing(editing);
+}
+
+void FrmAOclg::rightsStep()
+{
+    CardWindow::rightsStep();
+    m_next->setEnabled(readRightsRow().AddRight == 1);
+}
+
+void FrmAOclg::partnerTypeChosen()
+{
+    for (const char *name : {"cardcode", "cardname", "tel"})
+        box(name).clear();
+    box<QComboBox>("cntctcode").setEditText(QString());
+}
+
+void FrmAOclg::lookUpPartner()
+{
+    if (cardType().currentText().isEmpty()) {
+        say(u"你没有选择伙伴类型，请选择"_s);
+        cardType().setFocus();
+        return;
+    }
+    const Partner partner =
+        crmapp::findPartner(cardType().currentText(), box("cardcode").text()).value_or(Partner{});
+    box("cardcode").setText(partner.code);
+    box("cardname").setText(partner.name);
+    box<QComboBox>("cntctcode").setEditText(partner.contact);
+    box("tel").setText(partner.tel);
+}
+
+void FrmAOclg::timeLeft(QLineEdit &box)
+{
+    QTime time;
+    for (const QString &format : {u"H:m:s"_s, u"H:m"_s, u"H"_s})
+        if (!time.isValid())
+            time = QTime::fromString(box.text().trimmed(), format);
+    box.setText(time.isValid() ? timeText(time) : QString());
+}
+
+void FrmAOclg::stampEmptyTimes()
+{
+    for (const char *name : {"begintime", "endtime"})
+        if (box(name).text().trimmed().isEmpty())
+            box(name).setText(timeText(QTime::currentTime()));
+}
+
+void FrmAOclg::SaveClick()
+{
+    if (m_attachments->pending()) {
+        say(u"附件没有保存"_s);
+        return;
+    }
+    CardWindow::SaveClick();
+}
+
+bool FrmAOclg::findRecord(const QString &key)
+{
+    if (!CardWindow::findRecord(key))
+        return false;
+    m_attachments->load();
+    loadNotifiedUsers();
+    return true;
+}
+
+void FrmAOclg::insertRecord()
+{
+    // The activity, its attachments and its notified users are stored whole or not at all.
+    qe::db::Transaction transaction;
+    stampEmptyTimes();
+    CardWindow::insertRecord();
+    m_attachments->save();
+    saveNotifiedUsers();
+    transaction.commit();
+}
+
+bool FrmAOclg::updateRecord()
+{
+    qe::db::Transaction transaction;
+    stampEmptyTimes();
+    // The lists are kept under the shown number even when another workstation deleted the
+    // activity meanwhile.
+    const bool found = CardWindow::updateRecord();
+    m_attachments->save();
+    saveNotifiedUsers();
+    transaction.commit();
+    return found;
+}
+
+void FrmAOclg::deleteRecord(const QString &key)
+{
+    qe::db::Transaction transaction;
+    CardWindow::deleteRecord(key);
+    run(u"delete from t_clg1 where f_clgcode = ?"_s, {key});
+    transaction.commit();
+}
+
+void FrmAOclg::loadNotifiedUsers()
+{
+    m_notified->setMaxRows(0);
+    qe::db::Cursor rows = run(u"select f_userid, f_username, f_comment, f_remark from t_clg1 "
+                              "where f_clgcode = ? order by f_userid"_s,
+                              {clgcode().text().trimmed()});
+    while (rows.next()) {
+        const int row = m_notified->maxRows() + 1;
+        m_notified->setMaxRows(row);
+        for (int col = UserCol; col <= RemarkCol; ++col)
+            m_notified->setText(row, col, rows.value(col - 1).toString());
+    }
+}
+
+void FrmAOclg::saveNotifiedUsers()
+{
+    // One row per user of the activity: a user listed twice keeps the later row's texts.
+    for (int row = 1; row <= m_notified->maxRows(); ++row) {
+        if (m_notified->text(row, UserCol).isEmpty())
+            continue;
+        QVariantList values = {clgcode().text().trimmed()};
+        for (int col = UserCol; col <= RemarkCol; ++col)
+            values.append(m_notified->text(row, col));
+        run(u"insert into t_clg1 (f_clgcode, f_userid, f_username, f_comment, f_remark) "
+            "values (?, ?, ?, ?, ?) on duplicate key update f_username = values(f_username), "
+            "f_comment = values(f_comment), f_remark = values(f_remark)"_s,
+            values);
+    }
+}
+
+void FrmAOclg::addNotifiedUser()
+{
+    const int last = m_notified->maxRows();
+    if (m_notified->text(last, UserCol).trimmed().isEmpty()) {
+        say(u"用户编码不能为空"_s);
+        m_notified->setFocus();
+        return;
+    }
+    if (m_notified->text(last, NameCol).trimmed().isEmpty()) {
+        say(u"用户名称不能为空"_s);
+        m_notified->setFocus();
+        return;
+    }
+    m_notified->setMaxRows(last + 1);
+}
+
+void FrmAOclg::deleteNotifiedUser()
+{
+    const int row = m_notified->activeRow();
+    if (row < 1 || row > m_notified->maxRows())
+        return;
+    const QString key = clgcode().text().trimmed();
+    if (!key.isEmpty()) {
+        const QString user = m_notified->text(row, UserCol);
+        if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(user), qe::ui::Buttons::OkCancel,
+                           qe::ui::Icon::None) != qe::ui::Answer::Ok)
+            return;
+        run(u"delete from t_clg1 where f_clgcode = ? and f_userid = ?"_s, {key, user});
+    }
+    m_notified->deleteRow(row);
+}
+
+void FrmAOclg::followUp()
+{
+    if (clgcode().text().isEmpty())
+        return;
+    FrmAOclg *next = newActivity(*this);
+    if (!next)
+        return;
+    if (!cardType().currentText().isEmpty())
+        next->cardType().setCurrentIndex(cardType().currentIndex());
+    for (const char *name : {"cardcode", "cardname", "parenttype", "parentid", "tel", "docnum"})
+        next->box(name).setText(box(name).text());
+    next->box<QComboBox>("cntctcode").setEditText(box<QComboBox>("cntctcode").currentText());
+    next->box("details").setText(u"继续："_s + box("details").text());
+    next->box<QPlainTextEdit>("notes").setPlainText(
+        u"\n"_s + QString(36, u'-') + u"\n"_s + box<QPlainTextEdit>("notes").toPlainText());
+    next->box<QComboBox>("doctype").setCurrentIndex(box<QComboBox>("doctype").currentIndex());
+    next->box("prevactvty").setText(clgcode().text());
+}
+
+} // namespace crmapp

@@ -1,0 +1,546 @@
+#include "FrmAOscl.h"
+
+#include "ActivityList.h"
+#include "AttachmentList.h"
+#include "CallLog.h"
+#include "DocumentTypes.h"
+#include "FrmAOclg.h"
+#include "LineList.h"
+#include "Partners.h"
+#include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/shell/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+
+#include <QDateTime>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace crmapp {
+
+using namespace Qt::StringLiterals;
+using frame::field;
+using frame::FieldKind;
+using frame::ReadAs;
+using frame::WindowMode;
+using LC = LineColumn;
+
+namespace {
+
+const QString ServiceCall = u"服务呼叫"_s;
+const QString Closed = u"已清"_s;
+const QStringList FixedStatuses = {u"未清"_s, u"未决"_s, Closed};
+const QStringList FixedOrigins = {u"网页"_s, u"邮件"_s, u"电话"_s};
+
+qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, params});
+}
+
+QStringList firstColumn(const QString &sql, const qe::db::Params &params = {})
+{
+    QStringList values;
+    qe::db::Cursor rows = run(sql, params);
+    while (rows.next())
+        values.append(rows.value(0).toString());
+    return values;
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
+}
+
+frame::CardDeclaration calls()
+{
+    const QString general = u"常规"_s, other = u"其他"_s;
+    // A field the program fills: shown, never typed, stored only when it holds something.
+    const auto stamped = [](const char *name, const char *column, const char *label,
+                            const QString &page, int row, int col) {
+        return field(QString::fromLatin1(name), QString::fromLatin1(column),
+                     QString::fromUtf8(label))
+            .optional()
+            .on(page)
+            .at(row, col);
+    };
+    return {
+        .form = {.window = {.formName = u"FrmAOscl"_s,
+                            .caption = u"服务呼叫"_s,
+                            .logCode = u"Aap045"_s,
+                            .loadsGridLayouts = true},
+                 .toolbarName = u"tlbAoscl"_s,
+                 .fields =
+                     {field(u"callid"_s, u"f_callid"_s, u"服务编码"_s).at(0, 0),
+                      field(u"internalsn"_s, u"f_internalsn"_s, u"序列号"_s)
+                          .read(ReadAs::Trimmed)
+                          .at(3, 0),
+                      field(u"manufsn"_s, u"f_manufsn"_s, u"制造商序列号"_s).at(3, 1),
+                      field(u"itemcode"_s, u"f_itemcode"_s, u"物料编码"_s).at(4, 0),
+                      field(u"itemname"_s, u"f_itemname"_s, u"物料描述"_s).at(4, 1),
+                      field(u"itemgroup"_s, u"f_itemgroup"_s, u"物料组"_s)
+                          .as(FieldKind::EditableList)
+                          .at(4, 2),
+                      field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s).optional().at(3, 2),
+                      field(u"cstmrcode"_s, u"f_cstmrcode"_s, u"客户代码"_s).at(1, 0),
+                      field(u"cstmrname"_s, u"f_cstmrname"_s, u"客户名称"_s).at(1, 1),
+                      field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s).at(2, 0),
+                      field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(2, 1),
+                      field(u"status"_s, u"f_status"_s, u"状态"_s)
+                          .as(FieldKind::EditableList)
+                          .at(0, 1),
+                      field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
+                          .as(FieldKind::List)
+                          .at(0, 2),
+                      field(u"createdate"_s, u"f_createdate"_s, u"创建日期"_s)
+                          .as(FieldKind::Date)
+                          .at(1, 2),
+                      field(u"subject"_s, u"f_subject"_s, u"主题"_s).as(FieldKind::Lines).at(5, 0, 3),
+                      field(u"origin"_s, u"f_origin"_s, u"信息来源"_s)
+                          .as(FieldKind::EditableList)
+                          .on(general)
+                          .at(0, 0),
+                      field(u"problemtype"_s, u"f_problemtype"_s, u"问题类型"_s)
+                          .as(FieldKind::EditableList)
+                          .on(general)
+                          .at(1, 0),
+                      field(u"calltype"_s, u"f_calltype"_s, u"呼叫类型"_s)
+                          .as(FieldKind::EditableList)
+                          .on(general)
+                          .at(2, 0),
+                      field(u"technician"_s, u"f_technician"_s, u"技术员"_s).on(general).at(3, 0),
+                      field(u"createdby"_s, u"f_createdby"_s, u"创建人"_s)
+                          .as(FieldKind::List)
+                          .on(general)
+                          .at(4, 0),
+                      stamped("respbydate", "f_respbydate", "最晚响应", general, 2, 1),
+                      stamped("respondate", "f_respondate", "实际响应", general, 4, 1),
+                      stamped("contractid", "f_contractid", "合同编号", general, 0, 1),
+                      stamped("cntrctdate", "f_cntrctdate", "合同有效期", general, 1, 1),
+                      field(u"assignee"_s, u"f_assignee"_s, u"处理人"_s)
+                          .as(FieldKind::EditableList)
+                          .on(general)
+                          .at(6, 0),
+                      field(u"queue"_s, u"f_queue"_s, u"队列"_s)
+                          .as(FieldKind::EditableList)
+                          .on(general)
+                          .at(7, 0),
+                      field(u"owner"_s, u"f_owner"_s, u"所有人"_s)
+                          .as(FieldKind::List)
+                          .on(general)
+                          .at(5, 0),
+                      stamped("resoldate", "f_resoldate", "最晚解决", general, 3, 1),
+                      stamped("resolondate", "f_resolondate", "实际解决", general, 5, 1),
+                      field(u"txtGZSM"_s, u"f_gzsm"_s, u"故障说明"_s).on(other).at(0, 0, 2),
+                      field(u"txtGZFX"_s, u"f_gzfx"_s, u"故障分析"_s).on(other).at(1, 0, 2),
+                      field(u"txtGZCL"_s, u"f_gzcl"_s, u"故障处理"_s).on(other).at(2, 0, 2),
+                      field(u"txtKHYJ"_s, u"f_khyj"_s, u"客户意见"_s).on(other).at(3, 0, 2),
+                      field(u"descrption"_s, u"f_descrption"_s, u"备注"_s)
+                          .as(FieldKind::Lines)
+                          .on(other)
+                          .at(4, 0, 2),
+                      field(u"resolution"_s, u"f_resolution"_s, u"补充方案"_s)
+                          .as(FieldKind::Lines)
+                          .on(other)
+                          .at(5, 0, 2),
+                      field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(2, 2)},
+                 .commands = frame::cardCommands()},
+        .findCaption = u"服务编码"_s,
+        .keyField = u"callid"_s,
+        .table = u"t_oscl"_s,
+        .keyColumn = u"f_callid"_s,
+        .attachmentType = u"oscl"_s,
+    };
+}
+
+LineListDeclaration equipmentLines()
+{
+    return {
+        .gridName = u"grdscl4"_s,
+        .addName = u"Command6"_s,
+        .deleteName = u"Command7"_s,
+        .table = u"t_scl4"_s,
+        .keyColumn = u"f_callid"_s,
+        .lineColumn = u"f_line"_s,
+        .columns = {lineColumn("类型", 10, "f_objtype"),
+                    lineColumn("编号", 10, "f_objcode", LC::Trimmed),
+                    lineColumn("日期", 10.5, "f_createdate", LC::Date),
+                    lineColumn("备注", 12, "f_remark", LC::Text, 200),
+                    lineColumn("料号", 10, "f_itemcode"),
+                    lineColumn("名称", 12, "f_itemname", LC::Text, 100),
+                    lineColumn("序列号", 10, "f_internalsn"),
+                    lineColumn("数量", 6, "f_qty", LC::Number),
+                    lineColumn("从仓库", 8, "f_stockfrom"), lineColumn("到仓库", 8, "f_stockto")},
+        .addChecks = {{1, u"类型不能为空"_s}},
+        .replacedOnSave = true,
+    };
+}
+
+CallLogDeclaration processRecordLog()
+{
+    return {.gridName = u"spdCLGC"_s,
+            .addName = u"cmdAddCllc"_s,
+            .table = u"t_scllc"_s,
+            .columns = {lineColumn("服务类型", 9, "f_servertype"),
+                        lineColumn("单据编号", 10, "f_docnum"),
+                        lineColumn("数量金额", 8, "f_qtyormony", LC::Number),
+                        lineColumn("备注说明", 20, "f_remark", LC::Text, 200)},
+            .firstEntry = u"新增"_s};
+}
+
+CallLogDeclaration returnVisitLog()
+{
+    LC kind = lineColumn("回访类型", 9, "f_hftype");
+    kind.design.format.type = qe::widgets::GridCellType::ComboBox;
+    kind.design.format.listEditable = true;
+    LC item = kind, satisfaction = kind;
+    kind.design.format.items = {u"电话回访"_s, u"上门回访"_s, u"邮件回访"_s, u"传真回访"_s,
+                                u"短信回访"_s};
+    item.design.header = u"回访项目"_s;
+    item.column = u"f_hfitem"_s;
+    item.design.format.items = {u"产品质量"_s, u"销售交期"_s, u"公司政策"_s, u"服务态度"_s,
+                                u"投诉建议"_s};
+    satisfaction.design.header = u"满意度"_s;
+    satisfaction.column = u"f_hfmyd"_s;
+    satisfaction.design.format.items = {u"非常满意"_s, u"满意"_s, u"一般"_s, u"不满意"_s,
+                                        u"很不满意"_s};
+    return {.gridName = u"gridHF"_s,
+            .addName = u"cmdHFAdd"_s,
+            .table = u"t_sclhf"_s,
+            .columns = {kind, item, satisfaction,
+                        lineColumn("客户意见", 16, "f_custremark", LC::Text, 500),
+                        lineColumn("备注说明", 16, "f_remark", LC::Text, 200)}};
+}
+
+} // namespace
+
+FrmAOscl::FrmAOscl(QWidget *parent)
+    : CardWindow(calls(), parent),
+      m_activities(new ActivityList(
+          ServiceCall, [this] { return callid().text(); }, u"Command3"_s, u"新增活动"_s, this)),
+      m_equipment(new LineList(equipmentLines(), [this] { return callid().text(); }, this)),
+      m_process(new CallLog(
+          processRecordLog(), [this] { return callid().text(); }, [this] { return closed(); },
+          this)),
+      m_visits(new CallLog(
+          returnVisitLog(), [this] { return callid().text(); }, [this] { return closed(); }, this)),
+      m_attachments(new AttachmentList(u"oscl"_s, [this] { return callid().text(); }, this)),
+      m_finder(new QPushButton(u"..."_s, this)),
+      m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this))
+{
+    buildPages();
+    box<QComboBox>("priority").addItems({u"低"_s, u"中"_s, u"高"_s});
+    for (const char *name : {"callid", "closedate", "contractid", "cntrctdate", "respbydate",
+                             "resoldate", "respondate", "resolondate"})
+        box(name).setEnabled(false);
+
+    handle(&box("cstmrcode"), &QLineEdit::editingFinished, [this] { lookUpCustomer(); });
+    handle(&box("itemcode"), &QLineEdit::editingFinished, [this] { lookUpItem(); });
+    handle(m_finder, &QPushButton::clicked, [this](bool) { chooseCustomer(); });
+    // Closing a call dates it.
+    handle(&box<QComboBox>("status"), &QComboBox::activated, [this](int) {
+        if (box<QComboBox>("status").currentText() == Closed)
+            box("closedate").setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    });
+    handle(&m_activities->addButton(), &QPushButton::clicked, [this](bool) { addActivity(); });
+    handle(&m_equipment->grid(), &qe::widgets::Grid::changed,
+           [this](int col, int row) { equipmentChanged(col, row); });
+    handle(&m_equipment->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
+        documentLineDoubleClick(*this, m_equipment->grid(), col, row, 1,
+                                windowMode() != WindowMode::Viewing,
+                                {m_partnerDocuments->isChecked(), u"C"_s, box("cstmrcode").text()});
+    });
+    AttachmentList *list = m_attachments;
+    handle(&list->addButton(), &QPushButton::clicked, [list](bool) { list->addClick(); });
+    handle(&list->saveButton(), &QPushButton::clicked, [list](bool) { list->saveClick(); });
+    handle(&list->viewButton(), &QPushButton::clicked, [list](bool) { list->viewClick(); });
+    handle(&list->deleteButton(), &QPushButton::clicked, [list](bool) { list->deleteClick(); });
+}
+
+void FrmAOscl::buildPages()
+{
+    m_finder->setObjectName(u"cmdQueryBCust"_s);
+    static_cast<QGridLayout *>(form().layout())->addWidget(m_finder, 1, 6);
+    box<QPlainTextEdit>("subject").setMaximumHeight(3 * fontMetrics().height());
+    auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
+    const int others = tabs.indexOf(tabs.widget(1));
+    tabs.insertTab(others, m_activities, u"作业活动"_s);
+    auto *documents = new QWidget(&tabs);
+    auto *documentsLayout = new QVBoxLayout(documents);
+    documentsLayout->setContentsMargins(0, 0, 0, 0);
+    documentsLayout->addWidget(m_equipment, 1);
+    m_partnerDocuments->setObjectName(u"docchkbox"_s);
+    documentsLayout->addWidget(m_partnerDocuments);
+    tabs.insertTab(others + 1, documents, u"单据与费用"_s);
+    tabs.insertTab(others + 2, m_process, u"处理流程"_s);
+    tabs.insertTab(others + 3, m_visits, u"回访管理"_s);
+    tabs.addTab(m_attachments, u"附件"_s);
+}
+
+bool FrmAOscl::closed() const
+{
+    return box<QComboBox>("status").currentText() == Closed;
+}
+
+void FrmAOscl::loadOwnSteps()
+{
+    const QStringList users = firstColumn(u"select F_UserID from t_suser"_s);
+    for (const char *list : {"createdby", "owner", "assignee"})
+        box<QComboBox>(list).addItems(users);
+    box<QComboBox>("status").addItems(FixedStatuses);
+    box<QComboBox>("status").addItems(firstColumn(
+        u"select distinct F_status from t_oscl where f_status not in (?, ?, ?)"_s,
+        {FixedStatuses[0], FixedStatuses[1], FixedStatuses[2]}));
+    box<QComboBox>("origin").addItems(FixedOrigins);
+    box<QComboBox>("origin").addItems(firstColumn(
+        u"select distinct F_origin from t_oscl where F_origin not in (?, ?, ?)"_s,
+        {FixedOrigins[0], FixedOrigins[1], FixedOrigins[2]}));
+    for (const char *list : {"problemtype", "calltype", "queue"})
+        box<QComboBox>(list).addItems(
+            firstColumn(u"select distinct f_%1 from t_oscl"_s.arg(QLatin1StringView(list))));
+    qe::widgets::GridCellFormat kinds = m_process->grid().column(4).format;
+    kinds.type = qe::widgets::GridCellType::ComboBox;
+    kinds.listEditable = true;
+    kinds.items = firstColumn(u"select distinct F_serverType from t_scllc"_s);
+    m_process->grid().setColumnFormat(4, kinds);
+    qe::widgets::GridCellFormat documents = m_equipment->grid().column(1).format;
+    documents.type = qe::widgets::GridCellType::ComboBox;
+    documents.listEditable = true;
+    documents.items = documentTypes();
+    m_equipment->grid().setColumnFormat(1, documents);
+    clearListSelections();
+    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    box<qe::widgets::DateEdit>("createdate").setValue(today);
+    box<qe::widgets::DateEdit>("ExpDate").setValue(today);
+}
+
+void FrmAOscl::setAddDefaults()
+{
+    const QString user = shell::Session::current().userId;
+    for (const char *list : {"createdby", "owner", "assignee"})
+        box<QComboBox>(list).setCurrentIndex(box<QComboBox>(list).findText(user));
+    box<QComboBox>("assignee").setEditText(user);
+    box<QComboBox>("status").setCurrentIndex(0);
+    box<QComboBox>("priority").setCurrentIndex(0);
+    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    box<qe::widgets::DateEdit>("createdate").setValue(today);
+    box<qe::widgets::DateEdit>("ExpDate").setValue(today);
+}
+
+void FrmAOscl::refreshCommands()
+{
+    CardWindow::refreshCommands();
+    const bool editing = windowMode() != WindowMode::Viewing;
+    m_equipment->setEditing(editing);
+    m_attachments->setEditing(editing);
+    m_finder->setEnabled(editing);
+    for (QPushButton *b : {&m_activities->addButton(), &m_process->addButton(),
+                           &m_visits->addButton()})
+        b->setEnabled(editing);
+}
+
+void FrmAOscl::Form_Activate()
+{
+    CardWindow::Form_Activate();
+    // Activities are made in windows of their own; they show once this one is active again.
+    try {
+        m_activities->load();
+    } catch (...) {
+    }
+}
+
+void FrmAOscl::lookUpCustomer()
+{
+    if (windowMode() == WindowMode::Viewing || box("cstmrcode").text().isEmpty())
+        return;
+    const Partner customer =
+        findPartner(u"C"_s, box("cstmrcode").text()).value_or(Partner{});
+    box("cstmrcode").setText(customer.code);
+    box("cstmrname").setText(customer.name);
+    box("cntctcode").setText(customer.contact);
+    box("tel").setText(customer.tel);
+}
+
+void FrmAOscl::lookUpItem()
+{
+    if (windowMode() == WindowMode::Viewing || box("itemcode").text().isEmpty())
+        return;
+    if (box("cstmrcode").text().isEmpty()) {
+        say(u"请先输入客户编码"_s);
+        return;
+    }
+    qe::db::Cursor item = run(u"select F_ItemNo, F_ItemName, F_ChildType from T_EItem "
+                              "where F_ItemNo = ?"_s,
+                              {box("itemcode").text()});
+    const bool found = item.next();
+    box("itemcode").setText(found ? item.value(0).toString() : QString());
+    box("itemname").setText(found ? item.value(1).toString() : QString());
+    box<QComboBox>("itemgroup").setEditText(found ? item.value(2).toString() : QString());
+}
+
+void FrmAOscl::chooseCustomer()
+{
+    auto *picker = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
+    if (!picker)
+        return;
+    picker->setTarget(frame::TextBoxTarget{&box("cstmrcode")});
+    picker->showModalFor(*this, [this] { lookUpCustomer(); });
+}
+
+void FrmAOscl::equipmentChanged(int col, int row)
+{
+    auto &g = m_equipment->grid();
+    if (col == 2 || col == 8) {
+        bool number = false;
+        g.text(row, col).trimmed().toDouble(&number);
+        if (!number) {
+            say(u"请输入数字"_s);
+            g.setText(row, col, QString());
+        }
+    } else if (col == 5) {
+        qe::db::Cursor item =
+            run(u"select F_ItemNo, F_ItemName from T_EItem where F_ItemNo = ?"_s, {g.text(row, 5)});
+        const bool found = item.next();
+        g.setText(row, 5, found ? item.value(0).toString() : QString());
+        g.setText(row, 6, found ? item.value(1).toString() : QString());
+    }
+}
+
+void FrmAOscl::addActivity()
+{
+    if (callid().text().isEmpty()) {
+        say(u"服务编号不存在，请保存后再添加"_s);
+        return;
+    }
+    box("respondate").setText(now());
+    FrmAOclg *activity = FrmAOclg::newActivity(*this);
+    if (!activity)
+        return;
+    activity->cardType().setCurrentIndex(activity->cardType().findText(u"C"_s));
+    activity->box("cardcode").setText(box("cstmrcode").text());
+    activity->box("cardname").setText(box("cstmrname").text());
+    activity->box<QComboBox>("cntctcode").setEditText(box("cntctcode").text());
+    const struct {
+        const char *activityList;
+        const char *callList;
+    } users[] = {{"attenduser", "createdby"}, {"ownercode", "owner"}};
+    for (const auto &user : users) {
+        auto &list = activity->box<QComboBox>(user.activityList);
+        list.setCurrentIndex(list.findText(box<QComboBox>(user.callList).currentText()));
+    }
+    activity->box("parenttype").setText(ServiceCall);
+    activity->box("parentid").setText(QString::number(callid().text().trimmed().toLongLong()));
+}
+
+void FrmAOscl::UpdateClick()
+{
+    if (callid().text().isEmpty())
+        return;
+    if (closed()) {
+        say(u"单据已经完成，不能修改"_s);
+        return;
+    }
+    CardWindow::UpdateClick();
+}
+
+void FrmAOscl::SaveClick()
+{
+    if (m_attachments->pending()) {
+        say(u"附件没有保存"_s);
+        return;
+    }
+    const struct {
+        const char *field;
+        const char *message;
+    } required[] = {{"cstmrcode", "客户不能为空，请填写"}, {"subject", "主题不能为空，请填写"}};
+    for (const auto &r : required) {
+        QWidget &w = field(QString::fromLatin1(r.field));
+        if (frame::fieldText(w).trimmed().isEmpty()) {
+            say(QString::fromUtf8(r.message));
+            w.setFocus();
+            return;
+        }
+    }
+    CardWindow::SaveClick();
+}
+
+void FrmAOscl::DeleteClick()
+{
+    if (!callid().text().trimmed().isEmpty()) {
+        if (box<QComboBox>("status").currentText() != FixedStatuses[0] ||
+            !box("closedate").text().isEmpty()) {
+            say(u"单据已经处理或者结算，不能删除"_s);
+            return;
+        }
+        // Rows filed under the call by other workstations count too.
+        if (m_activities->grid().maxRows() > 0 ||
+            run(u"select 1 from t_oclg where f_parenttype = ? and f_parentid = ? limit 1"_s,
+                {ServiceCall, callid().text().trimmed()})
+                .next()) {
+            say(u"你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"_s);
+            return;
+        }
+    }
+    CardWindow::DeleteClick();
+}
+
+bool FrmAOscl::findRecord(const QString &key)
+{
+    if (!CardWindow::findRecord(key))
+        return false;
+    m_activities->load();
+    m_equipment->load();
+    m_process->load();
+    m_visits->load();
+    m_attachments->load();
+    return true;
+}
+
+void FrmAOscl::saveLines()
+{
+    m_attachments->save();
+    m_equipment->save();
+    // Every call keeps at least one process record, the one that says it was made.
+    if (m_process->grid().maxRows() == 0 && !closed())
+        m_process->addClick();
+}
+
+void FrmAOscl::insertRecord()
+{
+    // The call with its lines, its first process record and its attachments is stored whole
+    // or not at all.
+    qe::db::Transaction transaction;
+    CardWindow::insertRecord();
+    saveLines();
+    transaction.commit();
+}
+
+bool FrmAOscl::updateRecord()
+{
+    qe::db::Transaction transaction;
+    // A call deleted meanwhile gets nothing of the card.
+    const bool found = CardWindow::updateRecord();
+    if (found)
+        saveLines();
+    transaction.commit();
+    return found;
+}
+
+void FrmAOscl::deleteRecord(const QString &key)
+{
+    qe::db::Transaction transaction;
+    CardWindow::deleteRecord(key);
+    for (const char *table : {"t_scl1", "t_scl4", "t_scllc", "t_sclhf"})
+        run(u"delete from %1 where f_callid = ?"_s.arg(QLatin1StringView(table)), {key});
+    transaction.commit();
+}
+
+} // namespace crmapp

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/frame/CardWindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+class QCheckBox;
+class QPushButton;
+
+namespace crmapp {
+
+class ActivityList;
+class AttachmentList;
+class CallLog;
+class LineList;
+
+// "服务呼叫": one service call at a time, found by its number, with its activities, its
+// linked-document and equipment lines, its process records and return visits and its
+// attachments. The call with its lines and attachments is saved, and deleted, as one; a
+// closed call ("已清") is neither modified nor deleted.
+class FrmAOscl : public frame::CardWindow {
+    Q_OBJECT
+public:
+    explicit FrmAOscl(QWidget *parent = nullptr);
+
+    template <class W = QLineEdit> W &box(const char *name) const
+    {
+        return field<W>(QString::fromLatin1(name));
+    }
+    QLineEdit &callid() const { return box("callid"); }
+    ActivityList &activities() const { return *m_activities; }
+    LineList &equipment() const { return *m_equipment; }
+    CallLog &processRecords() const { return *m_process; }
+    CallLog &returnVisits() const { return *m_visits; }
+    AttachmentList &attachments() const { return *m_attachments; }
+
+    void UpdateClick() override;
+    void SaveClick() override;
+    void DeleteClick() override;
+    // 新增活动: an activity of this call in an activity window of its own; the call's actual
+    // response time is now.
+    void addActivity();
+
+protected:
+    void loadOwnSteps() override;
+    void setAddDefaults() override;
+    bool findRecord(const QString &key) override;
+    void insertRecord() override;
+    bool updateRecord() override;
+    void deleteRecord(const QString &key) override;
+    void refreshCommands() override;
+    void Form_Activate() override;
+
+private:
+    void buildPages();
+    bool closed() const;
+    void lookUpCustomer();
+    void lookUpItem();
+    void chooseCustomer();
+    void equipmentChanged(int col, int row);
+    void saveLines();
+
+    ActivityList *m_activities;
+    LineList *m_equipment;
+    CallLog *m_process;
+    CallLog *m_visits;
+    AttachmentList *m_attachments;
+    QPushButton *m_finder;
+    QCheckBox *m_partnerDocuments;
+};
+
+} // namespace crmapp

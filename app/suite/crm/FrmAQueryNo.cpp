@@ -1,0 +1,138 @@
+#include "FrmAQueryNo.h"
+
+#include "DocumentTypes.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/Grid.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace crmapp {
+
+using namespace Qt::StringLiterals;
+using frame::listColumn;
+
+namespace {
+
+// A value of a list row as the list shows it.
+QString shown(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(u"yyyy-MM-dd"_s);
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
+    return value.toString();
+}
+
+} // namespace
+
+FrmAQueryNo::FrmAQueryNo(QWidget *parent)
+    : PickerWindow(u"FrmAQueryNo"_s, u"清单"_s, u"spdQueryNo"_s,
+                   {listColumn("作业编号", 14), listColumn("单据日期", 11),
+                    listColumn("伙伴名称", 20), listColumn("备注", 24)},
+                   parent),
+      m_search(new QLineEdit(this))
+{
+    m_search->setObjectName(u"txtNo"_s);
+    auto *find = new QPushButton(u"查找"_s, this);
+    find->setObjectName(u"cmdquery"_s);
+    auto *choose = new QPushButton(u"选择"_s, this);
+    choose->setObjectName(u"cmdXz"_s);
+    auto *cancel = new QPushButton(u"取消"_s, this);
+    cancel->setObjectName(u"CmdQX"_s);
+    auto *open = new QPushButton(u"新建"_s, this);
+    open->setObjectName(u"CmdXj"_s);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(m_search);
+    searchRow->addWidget(find);
+    searchRow->addStretch();
+    layout->addLayout(searchRow);
+    layout->addWidget(&list(), 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {choose, cancel, open})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    resize(627, 213);
+
+    handle(find, &QPushButton::clicked, [this](bool) { search(); });
+    handle(choose, &QPushButton::clicked, [this](bool) { PickerWindow::choose(chosenRow()); });
+    handle(cancel, &QPushButton::clicked, [this](bool) { PickerWindow::cancel(); });
+    handle(open, &QPushButton::clicked, [this](bool) { openChosen(); });
+}
+
+void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &query,
+                                const QString &windowName)
+{
+    m_kind = kind;
+    m_query = query;
+    m_window = windowName;
+    setWindowTitle(u"清单 "_s + kind);
+    QList<QStringList> rows;
+    qe::db::Cursor cursor = qe::db::Connection::ofThread().exec(m_query);
+    while (cursor.next()) {
+        QStringList row;
+        for (int col = 0; col < 4; ++col)
+            row.append(cursor.isNull(col) ? QString() : shown(cursor.value(col)));
+        rows.append(row);
+    }
+    fillList(int(rows.size()), [&](int row) {
+        for (int col = 1; col <= 4; ++col)
+            list().setText(row, col, rows[row - 1][col - 1]);
+    }, 1, false);
+}
+
+void FrmAQueryNo::search()
+{
+    const QString sought = m_search->text().trimmed();
+    const int col = std::max(1, list().activeCol());
+    for (int row = 1; row <= list().maxRows(); ++row) {
+        if (list().text(row, col).contains(sought)) {
+            list().scrollTo(list().model()->index(row - 1, col - 1), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void FrmAQueryNo::openChosen()
+{
+    const QString number = list().text(list().activeRow(), 1);
+    const QString kind = m_kind;
+    PickerWindow::cancel();
+    openDocument(kind, number);
+}
+
+frame::Pick FrmAQueryNo::chosenRow() const
+{
+    const int row = list().activeRow();
+    if (row < 1 || row > list().maxRows())
+        return {};
+    return {{{list().text(row, 1)}}};
+}
+
+void pickDocument(QWidget &caller, const QString &kind, const PartnerFilter &partner,
+                  frame::PickTarget target, std::function<void()> closed)
+{
+    const QString trimmed = kind.trimmed();
+    const std::optional<qe::db::Statement> query = documentListQuery(trimmed, partner);
+    const QString window = trimmed.isEmpty() ? QString() : documentWindow(trimmed);
+    if (!query || window.isEmpty())
+        return;
+    auto *picker = qobject_cast<FrmAQueryNo *>(
+        shell::WindowRegistry::instance().window(u"FrmAQueryNo"_s));
+    if (!picker)
+        return;
+    picker->showDocuments(trimmed, *query, window);
+    picker->setTarget(std::move(target));
+    picker->showModalFor(caller, std::move(closed));
+}
+
+} // namespace crmapp

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/widgets/GridColumn.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace crmapp {
+
+// One column of a document's line list: the grid column as designed and the table column it
+// is stored in, with how the cell's text is stored.
+struct LineColumn {
+    enum Stored { Text, Trimmed, Number, Date };
+    qe::widgets::GridColumn design;
+    QString column;
+    Stored stored = Text;
+};
+LineColumn lineColumn(const char *header, double width, const char *column,
+                      LineColumn::Stored stored = LineColumn::Text, int most = 60);
+
+// A cell that must be filled before the list takes another line, with what is said otherwise.
+struct LineCheck {
+    int column;
+    QString message;
+};
+
+// What a line list is: its grid and buttons, its table with the document's key column and the
+// line column, its columns, the checks of the last line before another is added, and the
+// column the delete question names.
+struct LineListDeclaration {
+    QString gridName;
+    QString addName;
+    QString deleteName;
+    QString table;
+    QString keyColumn;
+    QString lineColumn;
+    QList<LineColumn> columns;
+    QList<LineCheck> addChecks;
+    int namedColumn = 1;
+    // Lines are written up to the first whose first cell is empty.
+    bool stopsAtEmptyFirst = false;
+    // "删除" only takes the line from the list, unasked; the save replaces the stored lines.
+    bool replacedOnSave = false;
+};
+
+// A document's lines in a grid with "添加" and "删除": stored one row per line, numbered by its
+// position in the list. The document's save writes them all (in its transaction); a line of a
+// stored document deleted here goes from the table at once, the later lines moving up one
+// number with it, so stored numbers always follow the list.
+class LineList : public QWidget {
+    Q_OBJECT
+public:
+    using Key = std::function<QString()>;
+    LineList(LineListDeclaration declaration, Key key, QWidget *parent = nullptr);
+
+    qe::widgets::Grid &grid() const { return *m_grid; }
+    QPushButton &addButton() const { return *m_add; }
+    QPushButton &deleteButton() const { return *m_delete; }
+    // Presets a line added by "添加" (row).
+    std::function<void(int row)> newLine;
+
+    void load();
+    void save();
+    void setEditing(bool editing);
+    void addClick();
+    void deleteClick();
+
+private:
+    LineListDeclaration m_list;
+    Key m_key;
+    qe::widgets::Grid *m_grid;
+    QPushButton *m_add;
+    QPushButton *m_delete;
+};
+
+// A number as the windows write it into a cell or box: plain decimal, up to 15 digits.
+QString numberText(double value);
+
+} // namespace crmapp

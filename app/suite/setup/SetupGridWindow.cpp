@@ -1,0 +1,94 @@
+#include "SetupGridWindow.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/Grid.h"
+
+namespace setupapp {
+
+using frame::WindowMode;
+
+SetupGridWindow::SetupGridWindow(SetupGridDeclaration declaration,
+                                 std::unique_ptr<frame::RecordSource> source, QWidget *parent)
+    : MasterGridWindow(declaration.master, std::move(source), parent),
+      m_setup(std::move(declaration))
+{
+    handle(&grid(), &qe::widgets::Grid::keyDown,
+           [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
+}
+
+void SetupGridWindow::Form_Load()
+{
+    // Each list is read once per opening; one that fails says so and the load goes on.
+    for (const ColumnList &list : m_setup.lists)
+        trapped([&] {
+            qe::widgets::GridCellFormat format = grid().column(list.column).format;
+            format.items.append(list.items());
+            grid().setColumnFormat(list.column, format);
+        });
+    MasterGridWindow::Form_Load();
+}
+
+void SetupGridWindow::Form_Activate()
+{
+    // Another window may have changed the user's rights meanwhile.
+    refreshCommands();
+}
+
+void SetupGridWindow::gridKeyDown(int key)
+{
+    auto &g = grid();
+    const int row = g.activeRow();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || windowMode() != WindowMode::Adding ||
+        row < 1 || row != g.maxRows() || g.activeCol() != g.maxCols())
+        return;
+    m_cancelUndoes = WindowMode::Adding;
+    for (const EnterCheck &check : m_setup.enterChecks) {
+        const QString text = g.text(row, check.column);
+        if ((check.trimmed ? text.trimmed() : text).isEmpty()) {
+            say(check.message);
+            return;
+        }
+    }
+    // The completed row is written as typed; the next one is open for typing meanwhile.
+    std::unique_ptr<qe::Record> record = source().blank();
+    columns().readRow(row, *record, frame::ReadAs::Typed);
+    appendRow();
+    if (source().add(*record) == 1) {
+        keepShown(row, *record);
+        return;
+    }
+    g.setMaxRows(g.maxRows() - 1);
+    const int keyCol = columns().keyColumn();
+    g.setText(row, keyCol, QString());
+    frame::returnToCell(g, row, keyCol);
+}
+
+void SetupGridWindow::DeleteClick()
+{
+    if (!m_setup.deleteRefused.isEmpty()) {
+        say(m_setup.deleteRefused);
+        return;
+    }
+    if (rowInUse(grid().activeRow()))
+        return;
+    MasterGridWindow::DeleteClick();
+}
+
+bool SetupGridWindow::rowInUse(int row) const
+{
+    if (!m_setup.inUse || row < 1 || row > grid().maxRows())
+        return false;
+    const InUse &use = *m_setup.inUse;
+    const QString key = grid().text(row, use.column).trimmed();
+    QVariantList values;
+    for (qsizetype i = use.statement.count(u'?'); i > 0; --i)
+        values.append(key);
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec({use.statement, values});
+    if (!rows.next())
+        return false;
+    say(use.message);
+    return true;
+}
+
+} // namespace setupapp

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/frame/MasterGridWindow.h"
+
+#include <functional>
+#include <optional>
+
+// The suite's setup tables: each kept in one grid under BandBar3, with the rows typed at the
+// end, edited in place and deleted one at a time.
+namespace setupapp {
+
+// A test that Enter on the last cell of a new row makes of one column before the row is
+// written: the column's text (trimmed, or as it stands) must not be empty.
+struct EnterCheck {
+    int column;
+    QString message;
+    bool trimmed = false;
+};
+
+// The rows of other tables that keep a row of the setup table in use, so that it is not
+// deleted: a statement that answers a row when the key (bound to each of its marks) is used.
+struct InUse {
+    QString statement;
+    int column = 1; // the column whose trimmed text is sought
+    QString message;
+};
+
+// A list cell of a column whose items another table gives, read once at load.
+struct ColumnList {
+    int column;
+    std::function<QStringList()> items;
+};
+
+// What a setup window declares beyond the master grid: the Enter tests of a new row, the
+// uses that keep a row, a delete refused outright, and the lists read at load.
+struct SetupGridDeclaration {
+    frame::MasterGridDeclaration master;
+    QList<EnterCheck> enterChecks;
+    std::optional<InUse> inUse;
+    QString deleteRefused; // said by Delete in place of deleting anything
+    QList<ColumnList> lists;
+};
+
+// A setup table's window: the master-data grid with the setup tables' protocol. Enter on the
+// last cell of the last row while adding runs the declared tests and writes that row at once
+// as typed, opening the next one (a refused row is taken back and its key typed again); the
+// rights are read again whenever the window becomes active.
+class SetupGridWindow : public frame::MasterGridWindow {
+    Q_OBJECT
+public:
+    SetupGridWindow(SetupGridDeclaration declaration, std::unique_ptr<frame::RecordSource> source,
+                    QWidget *parent = nullptr);
+
+    void DeleteClick() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    const SetupGridDeclaration &setup() const { return m_setup; }
+
+private:
+    void gridKeyDown(int key);
+    bool rowInUse(int row) const;
+
+    SetupGridDeclaration m_setup;
+};
+
+// The record source of a setup table over its business class: its list (QueryAll unless
+// given), its add and delete, its update with the row's former record, and what every written
+// record takes that the grid does not show (a group's type).
+template <class Rules, class R> class SetupSource : public frame::RecordSource {
+public:
+    using List = std::function<void(Rules &, QList<R> &)>;
+    using Update = std::function<void(Rules &, R &, const R &former)>;
+    using Complete = std::function<void(R &)>;
+
+    SetupSource(QString table, QString keyProperty, Update update, List list = {},
+                Complete complete = {})
+        : RecordSource(std::move(table), std::move(keyProperty)), m_update(std::move(update)),
+          m_list(std::move(list)), m_complete(std::move(complete))
+    {
+    }
+
+    const qe::RecordType &recordType() const override { return R::staticType(); }
+    void read() override
+    {
+        m_rows.clear();
+        Rules rules;
+        if (m_list)
+            m_list(rules, m_rows);
+        else
+            rules.QueryAll(m_rows);
+    }
+    int count() const override { return int(m_rows.size()); }
+    const qe::Record &at(int index) const override { return m_rows.at(index); }
+    std::unique_ptr<qe::Record> blank() const override { return std::make_unique<R>(); }
+    int add(qe::Record &record) override
+    {
+        R &r = completed(record);
+        return result(QVariant::fromValue(Rules().AddRecord(r)));
+    }
+    int update(qe::Record &record, const qe::Record &former) override
+    {
+        Rules rules;
+        m_update(rules, completed(record), static_cast<const R &>(former));
+        return 0;
+    }
+    int remove(qe::Record &record) override
+    {
+        R &r = static_cast<R &>(record);
+        return result(QVariant::fromValue(Rules().DeleteRecord(r)));
+    }
+
+private:
+    R &completed(qe::Record &record)
+    {
+        R &r = static_cast<R &>(record);
+        if (m_complete)
+            m_complete(r);
+        return r;
+    }
+
+    Update m_update;
+    List m_list;
+    Complete m_complete;
+    QList<R> m_rows;
+};
+
+// The source of a code table keyed by one code: the row found by the code it was read with.
+template <class Rules, class R>
+std::unique_ptr<frame::RecordSource>
+codeTable(const QString &table, const QString &keyProperty,
+          typename SetupSource<Rules, R>::List list = {},
+          typename SetupSource<Rules, R>::Complete complete = {})
+{
+    auto update = [keyProperty](Rules &rules, R &record, const R &former) {
+        QString key = qe::getProperty(former, keyProperty).toString();
+        rules.UpdateRecord(record, key);
+    };
+    return std::make_unique<SetupSource<Rules, R>>(table, keyProperty, update, std::move(list),
+                                                   std::move(complete));
+}
+
+} // namespace setupapp

@@ -1,0 +1,115 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/setup/FrmAOalr.h"
+#include "app/suite/setup/SetupWindows.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using setupapp::FrmAOalr;
+using toolbar::Command;
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString alerts()
+{
+    return qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_Name, F_Type, "
+                                           "F_SqlText) order by F_Name separator ' ') from t_alert"))
+        .toString();
+}
+
+// The alert window opened from the navigator by the administrator, over one stored alert.
+class AlertWindow : public qe::test::WindowTest<FrmAOalr> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        setupapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        qe::test::clearTables({"t_alert"});
+        qe::test::execute(QStringLiteral("insert into t_alert values ('逾期', 'select 1', "
+                                         "'select 2')"));
+    }
+    void type(const QString &name, const QString &title, const QString &detail)
+    {
+        window->nameBox().setText(name);
+        window->titleBox().setPlainText(title);
+        window->detailBox().setPlainText(detail);
+    }
+};
+
+TEST_F(AlertWindow, AddingChecksTheBoxesAndTheNamesInTheList)
+{
+    open();
+    EXPECT_EQ(window->list().maxRows(), 1);
+    struct Case {
+        const char *name;
+        const char *title;
+        const char *detail;
+        const char *message;
+    };
+    for (const Case &c : {Case{"", "t", "d", "名称不能为空，请输入"},
+                          Case{"新", " ", "d", "标题不能为空，请输入"},
+                          Case{"新", "t", "", "明细不能为空，请输入"},
+                          Case{" 逾期 ", "t", "d", "此名称 已经存在，不能重复！"}}) {
+        click(Command::Add);
+        messages.clear();
+        type(QString::fromUtf8(c.name), QString::fromUtf8(c.title), QString::fromUtf8(c.detail));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+    }
+    click(Command::Add);
+    messages.clear();
+    type(QStringLiteral(" 库存 "), QStringLiteral(" select f_modulename "),
+         QStringLiteral("select a, b, c where u = '[?USERID]'"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(alerts(), QStringLiteral("库存|select f_modulename|select a, b, c where u = "
+                                       "'[?USERID]' 逾期|select 1|select 2"));
+    EXPECT_EQ(window->list().maxRows(), 2);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(AlertWindow, TheClickedAlertIsModifiedOrDeleted)
+{
+    open();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择需要修改的记录")});
+    messages.clear();
+    Q_EMIT window->list().cellClicked(1, 1);
+    EXPECT_EQ(window->titleBox().toPlainText(), QStringLiteral("select 1"));
+    click(Command::Update);
+    EXPECT_TRUE(window->nameBox().isReadOnly());
+    window->detailBox().setPlainText(QStringLiteral("select 3"));
+    click(Command::Save);
+    EXPECT_EQ(alerts(), QStringLiteral("逾期|select 1|select 3"));
+
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(alerts(), QStringLiteral("逾期|select 1|select 3"));
+    Q_EMIT window->list().cellClicked(1, 1);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除逾期的记录吗？")});
+    EXPECT_EQ(alerts(), QString());
+    EXPECT_EQ(window->list().maxRows(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/AttachmentList.h"
+#include "app/suite/crm/CrmWindows.h"
+#include "app/suite/crm/FrmAOclg.h"
+#include "app/suite/crm/FrmAQueryNo.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using crmapp::FrmAOclg;
+using frame::WindowMode;
+using toolbar::Command;
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+QString activities()
+{
+    return scalarText(QStringLiteral(
+        "select group_concat(concat_ws('|', f_clgcode, f_action, f_cardtype, f_cardcode, "
+        "f_cardname, f_cntctcode, f_tel, f_attenduser, f_priority, ifnull(f_status, '-'), "
+        "f_notes, f_prevactvty) order by f_clgcode separator ' ') from t_oclg"));
+}
+
+QString notifiedRows()
+{
+    return scalarText(QStringLiteral("select group_concat(concat_ws('|', f_clgcode, f_userid, "
+                                     "f_username, f_comment) order by f_clgcode, f_userid "
+                                     "separator ' ') from t_clg1"));
+}
+
+// The activity window opened from the navigator by the administrator, with two users, a
+// customer and a supplier to name.
+class ActivityWindow : public qe::test::WindowTest<FrmAOclg> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        crmapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        qe::test::clearTables({"t_oclg", "t_clg1", "t_atc1", "T_BCustom", "T_CProvider"});
+        qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) "
+                                         "values ('U1', 'zs', '张三'), ('U2', 'ls', '李四')"));
+        qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, "
+                                         "F_Linkman_1st, F_tel) values ('K1', '客户一', '王五', "
+                                         "'123')"));
+        qe::test::execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, "
+                                         "F_Linkman_1st, F_Tel) values ('K1', '供应商一', '赵六', "
+                                         "'456')"));
+    }
+    // A new activity with a customer, typed as a clerk types it.
+    void fillNew(const QString &partnerType = QStringLiteral("C"))
+    {
+        click(Command::Add);
+        window->cardType().setCurrentText(partnerType);
+        window->box("cardcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cardcode").editingFinished();
+        window->box<QPlainTextEdit>("notes").setPlainText(QStringLiteral("拜访"));
+    }
+    void notify(const QString &user, const QString &comment)
+    {
+        auto &g = window->notified();
+        window->notifyAddButton().click();
+        g.setText(g.maxRows(), 1, user);
+        g.setText(g.maxRows(), 2, user == u"U1" ? QStringLiteral("张三") : QStringLiteral("李四"));
+        g.setText(g.maxRows(), 3, comment);
+    }
+    void find(const QString &number)
+    {
+        window->findBox().setText(number);
+        window->Command1Click();
+    }
+};
+
+TEST_F(ActivityWindow, ANewActivityIsNumberedSavedWithItsListsAndShownAgain)
+{
+    open();
+    fillNew();
+    EXPECT_EQ(window->box<QComboBox>("action").currentText(), QStringLiteral("电话"));
+    EXPECT_EQ(window->box<QComboBox>("priority").currentText(), QStringLiteral("中"));
+    EXPECT_EQ(window->box("cardname").text() + window->box("tel").text(),
+              QStringLiteral("客户一123"));
+    notify(QStringLiteral("U2"), QStringLiteral("跟进报价"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->clgcode().text(), QStringLiteral("1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(activities(), QStringLiteral("1|电话|C|K1|客户一|王五|123|admin|2|1|拜访|0"));
+    EXPECT_EQ(notifiedRows(), QStringLiteral("1|U2|李四|跟进报价"));
+
+    click(Command::Add);
+    window->box<QPlainTextEdit>("notes").setPlainText(QStringLiteral("第二个"));
+    click(Command::Save);
+    EXPECT_EQ(window->clgcode().text(), QStringLiteral("2"));
+
+    find(QStringLiteral("1"));
+    EXPECT_EQ(window->box("cardname").text(), QStringLiteral("客户一"));
+    EXPECT_EQ(window->box<QComboBox>("status").currentText(), QStringLiteral("没开始"));
+    EXPECT_EQ(window->notified().maxRows(), 1);
+    EXPECT_EQ(window->notified().text(1, 3), QStringLiteral("跟进报价"));
+}
+
+TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
+{
+    open();
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        {"no content",
+         [&] { window->box<QPlainTextEdit>("notes").setPlainText(QString()); },
+         "内容不能为空，请输入"},
+        {"an attachment waiting for its copy's place",
+         [&] {
+             window->attachments().openFile = [](const QString &, const QString &) {
+                 return QStringLiteral("/tmp/报价.pdf");
+             };
+             window->attachments().addButton().click();
+         },
+         "附件没有保存"},
+        {"a partner without its type",
+         [&] {
+             window->cardType().setCurrentIndex(-1);
+             Q_EMIT window->box("cardcode").editingFinished();
+         },
+         "你没有选择伙伴类型，请选择"},
+    };
+    for (const Case &c : cases) {
+        fillNew();
+        messages.clear();
+        c.arrange();
+        if (window->bar().button(Command::Save)->isEnabled())
+            click(Command::Save);
+        EXPECT_EQ(messages.texts().value(0), QString::fromUtf8(c.message)) << c.what;
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.what;
+        EXPECT_EQ(activities(), QString()) << c.what;
+        click(Command::Null);
+    }
+}
+
+// The activity and its lists are one save: a list that cannot be written takes the activity
+// back with it.
+TEST_F(ActivityWindow, ASaveIsWholeOrAbsent)
+{
+    open();
+    fillNew();
+    notify(QStringLiteral("U1"), QStringLiteral("知会"));
+    qe::test::execute(QStringLiteral("rename table t_clg1 to t_clg1_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table t_clg1_away to t_clg1"));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(activities(), QString());
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(notifiedRows(), QStringLiteral("1|U1|张三|知会"));
+}
+
+TEST_F(ActivityWindow, DeleteTakesTheActivityWithItsListsAndANewOneTakesItsNumber)
+{
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_notes) values (1, 'a'), "
+                                     "(2, 'b')"));
+    qe::test::execute(QStringLiteral("insert into t_clg1 (f_clgcode, f_userid) values (2, 'U1')"));
+    qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line) values "
+                                     "('oclg', 2, 1), ('oslt', 2, 1)"));
+    open();
+    find(QStringLiteral("2"));
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除2的记录吗？")});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_oclg), "
+                                        "(select count(*) from t_clg1), "
+                                        "(select group_concat(F_DocType) from t_atc1))")),
+              QStringLiteral("10oslt"));
+    fillNew();
+    click(Command::Save);
+    EXPECT_EQ(window->clgcode().text(), QStringLiteral("2")) << "the largest number plus one";
+}
+
+TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
+{
+    open();
+    fillNew(QStringLiteral("S"));
+    window->box("details").setText(QStringLiteral("首次"));
+    click(Command::Save);
+    window->followUpButton().click();
+    auto *next = qobject_cast<FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, window.data());
+    EXPECT_EQ(next->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(next->box("prevactvty").text(), QStringLiteral("1"));
+    EXPECT_EQ(next->box("cardname").text(), QStringLiteral("供应商一"));
+    EXPECT_EQ(next->box("details").text(), QStringLiteral("继续：首次"));
+    EXPECT_EQ(next->box<QPlainTextEdit>("notes").toPlainText(),
+              u"\n"_qs + QString(36, u'-') + u"\n拜访"_qs);
+    qe::test::clickCommand(next->bar(), Command::Save);
+    EXPECT_EQ(activities().section(u' ', 1), QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|1|"
+                                                            "\n------------------------------------"
+                                                            "\n拜访|1"));
+}
+
+TEST_F(ActivityWindow, AttachmentsAreCopiedAndStoredWithTheActivity)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("报价.txt"));
+    const QString copy = dir.filePath(QStringLiteral("服务器/报价.txt"));
+    QDir(dir.path()).mkdir(QStringLiteral("服务器"));
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("quote");
+    file.close();
+    open();
+    fillNew();
+    auto &list = window->attachments();
+    list.openFile = [&](const QString &, const QString &) { return local; };
+    list.saveFileAs = [&](const QString &, const QString &) { return copy; };
+    list.addButton().click();
+    EXPECT_TRUE(list.saveButton().isEnabled());
+    EXPECT_FALSE(list.addButton().isEnabled());
+    list.saveButton().click();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_DocType, F_AbsEntry, F_Line, "
+                                        "F_FileName, F_UsrID) from t_atc1")),
+              QStringLiteral("oclg|1|1|报价.txt|admin"));
+    find(QStringLiteral("1"));
+    EXPECT_EQ(list.grid().maxRows(), 1);
+    EXPECT_EQ(list.grid().text(1, 6), QStringLiteral("1"));
+}
+
+// A linked document is picked from the list of its kind (the partner's only while ticked) and
+// opened by a double-click on its number.
+TEST_F(ActivityWindow, ALinkedDocumentIsPickedFromItsKindsListAndOpened)
+{
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values "
+                                     "('K2', '客户二')"));
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_notes) values (4, '旧')"));
+    open();
+    fillNew();
+    auto &kind = window->box<QComboBox>("doctype");
+    auto *pick = window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"));
+    ASSERT_NE(pick, nullptr);
+    struct Case {
+        bool ticked;
+        int rows;
+    };
+    for (const Case &c : {Case{false, 2}, Case{true, 1}}) {
+        kind.setCurrentText(QStringLiteral("客户主数据"));
+        window->box<QCheckBox>("Check2").setChecked(c.ticked);
+        pick->click();
+        auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->windowTitle(), QStringLiteral("清单 客户主数据"));
+        EXPECT_EQ(picker->list().maxRows(), c.rows) << c.ticked;
+        picker->list().setActiveCell(1, 1);
+        Q_EMIT picker->list().cellDoubleClicked(1, 1);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window->box("docnum").text(), QStringLiteral("K1")) << c.ticked;
+    }
+
+    // The activity window is the one that shows activities: the number opens one of its own.
+    kind.setCurrentText(QString());
+    kind.setCurrentIndex(-1);
+    window->box("docnum").setText(QStringLiteral("4"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Xap001', '活动单', 'FrmAOclg')"));
+    kind.addItem(QStringLiteral("活动单"));
+    kind.setCurrentText(QStringLiteral("活动单"));
+    const qsizetype before = subWindows().size();
+    QTest::mouseDClick(&window->box("docnum"), Qt::LeftButton);
+    ASSERT_EQ(subWindows().size(), before + 1);
+    auto *opened = qobject_cast<FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->clgcode().text(), QStringLiteral("4"));
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/ActivityList.h"
+#include "app/suite/crm/CrmWindows.h"
+#include "app/suite/crm/FrmAOclg.h"
+#include "app/suite/crm/FrmAOopr.h"
+#include "app/suite/crm/LineList.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using crmapp::FrmAOopr;
+using frame::WindowMode;
+using toolbar::Command;
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+QString stored(const char *table, const char *columns)
+{
+    return scalarText(QStringLiteral("select group_concat(concat_ws('|', %1) order by 1 "
+                                     "separator ' ') from %2")
+                          .arg(QLatin1StringView(columns), QLatin1StringView(table)));
+}
+
+// The opportunity window opened from the navigator by the administrator, over two stages, a
+// customer looked after by a salesman, a partner and a competitor.
+class OpportunityWindow : public qe::test::WindowTest<FrmAOopr> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        crmapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        qe::test::clearTables({"t_oopr", "t_opr1", "t_opr2", "t_opr3", "t_oclg", "t_atc1",
+                               "T_Oost", "T_Oprt", "T_Oorl", "T_Ocmt", "T_BCustom", "T_BSaler"});
+        qe::test::execute(QStringLiteral("insert into T_Oost values ('1', '初步接触', 20, ''), "
+                                         "('2', '报价', 50, ''), ('3', '旧阶段', 5, '1')"));
+        qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID) values ('S01')"));
+        qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, "
+                                         "F_Linkman_1st, F_SalerID) values ('K1', '客户一', "
+                                         "'王五', 'S01')"));
+        qe::test::execute(QStringLiteral("insert into T_Oorl values ('R1', '代理')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_Oprt values ('P1', '伙伴一', 'K9', 'R1', '老朋友')"));
+        qe::test::execute(QStringLiteral("insert into T_Ocmt values ('C1', '对手一', 2, '强')"));
+    }
+    // A new opportunity for the customer, as a clerk fills it in.
+    void fillNew()
+    {
+        click(Command::Add);
+        window->box<QComboBox>("cboname").setEditText(QStringLiteral("大单"));
+        window->box<QComboBox>("CardType").setCurrentText(QStringLiteral("C"));
+        window->box("cardcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cardcode").editingFinished();
+        window->box("maxsumsys").setText(QStringLiteral("1000"));
+        Q_EMIT window->box("maxsumsys").editingFinished();
+    }
+    void find(const QString &number)
+    {
+        window->findBox().setText(number);
+        window->Command1Click();
+    }
+};
+
+TEST_F(OpportunityWindow, ANewOpportunityIsSavedWithItsLinesAndShownAgain)
+{
+    open();
+    fillNew();
+    auto &stages = window->stages().grid();
+    EXPECT_EQ(window->box<QComboBox>("status").currentText(), QStringLiteral("开"));
+    EXPECT_EQ(window->box<QComboBox>("diftype").currentText(), QStringLiteral("天"));
+    EXPECT_EQ(stages.maxRows(), 1);
+    EXPECT_EQ(stages.text(1, 4) + stages.text(1, 5), QStringLiteral("初步接触20"))
+        << "the active stage of the lowest number";
+    EXPECT_EQ(stages.text(1, 3), QStringLiteral("S01")) << "the customer's salesman";
+    EXPECT_EQ(stages.text(1, 7), QStringLiteral("200"));
+    EXPECT_EQ(window->box("wtsumsys").text(), QStringLiteral("200"));
+
+    auto &partners = window->partners();
+    partners.addButton().click();
+    qe::test::typeIntoCell(partners.grid(), 1, 1, QStringLiteral("伙伴一"));
+    EXPECT_EQ(partners.grid().text(1, 2) + partners.grid().text(1, 4), QStringLiteral("代理老朋友"));
+    auto &competitors = window->competitors();
+    competitors.addButton().click();
+    qe::test::typeIntoCell(competitors.grid(), 1, 1, QStringLiteral("对手一"));
+    EXPECT_EQ(competitors.grid().text(1, 2), QStringLiteral("中"));
+
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->opprid().text(), QStringLiteral("1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored("t_oopr", "f_opprid, F_Name, f_cardcode, f_cardname, f_cprcode, F_status, "
+                               "f_slpcode, f_maxsumsys, f_wtsumsys, f_diftype"),
+              QStringLiteral("1|大单|K1|客户一|王五|1|S01|1000|200|3"));
+    EXPECT_EQ(stored("t_opr1", "F_opprid, F_Line, f_step_id, f_closeprcnt, f_maxsumloc, "
+                               "f_wtsumloc, ifnull(f_closedate, '-')"),
+              QStringLiteral("1|1|初步接触|20|1000|200|-"));
+    EXPECT_EQ(stored("t_opr2", "f_opprid, f_line, f_parterid, f_memo, f_relatcard"),
+              QStringLiteral("1|1|伙伴一|代理|老朋友"));
+    EXPECT_EQ(stored("t_opr3", "f_opprid, f_line, f_competid, f_memo, f_won"),
+              QStringLiteral("1|1|对手一|中|0"));
+
+    click(Command::Add);
+    click(Command::Null);
+    find(QStringLiteral("1"));
+    EXPECT_EQ(window->box("cardname").text(), QStringLiteral("客户一"));
+    EXPECT_EQ(stages.maxRows(), 1);
+    EXPECT_EQ(stages.text(1, 4), QStringLiteral("初步接触"));
+    EXPECT_EQ(partners.grid().text(1, 1), QStringLiteral("伙伴一"));
+    EXPECT_EQ(competitors.grid().text(1, 2), QStringLiteral("中"));
+}
+
+TEST_F(OpportunityWindow, SaveRefusesAnIncompleteCard)
+{
+    open();
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        {"no name", [&] { window->box<QComboBox>("cboname").setEditText(QString()); },
+         "机会名称不能为空"},
+        {"no partner", [&] { window->box("cardcode").clear(); }, "客户代码不能为空"},
+        {"no amount", [&] { window->box("maxsumsys").clear(); }, "潜在金额不能为空"},
+        {"no stage on the last line",
+         [&] { window->stages().grid().setText(1, 4, QString()); }, "阶段不能为空"},
+    };
+    for (const Case &c : cases) {
+        fillNew();
+        messages.clear();
+        c.spoil();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.what;
+        EXPECT_EQ(stored("t_oopr", "f_opprid"), QString()) << c.what;
+        click(Command::Null);
+    }
+}
+
+TEST_F(OpportunityWindow, StageAmountsFollowTheirRules)
+{
+    open();
+    fillNew();
+    auto &g = window->stages().grid();
+    qe::test::typeIntoCell(g, 1, 5, QStringLiteral("30"));
+    EXPECT_EQ(g.text(1, 7), QStringLiteral("300"));
+    EXPECT_EQ(window->box("wtsumsys").text(), QStringLiteral("300"));
+    qe::test::typeIntoCell(g, 1, 6, QStringLiteral("-5"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能小于等于0，请重新输入")});
+    EXPECT_EQ(g.text(1, 6), QString());
+    EXPECT_EQ(window->box("maxsumsys").text(), QStringLiteral("1000"));
+
+    messages.clear();
+    window->box("prcnprof").setText(QStringLiteral("15"));
+    Q_EMIT window->box("prcnprof").textEdited(QStringLiteral("15"));
+    EXPECT_EQ(window->box("sumprofs").text(), QStringLiteral("150"));
+    window->box("maxsumsys").setText(QStringLiteral("2000"));
+    Q_EMIT window->box("maxsumsys").editingFinished();
+    EXPECT_EQ(g.text(1, 6) + u'|' + g.text(1, 7), QStringLiteral("2000|600"));
+    EXPECT_EQ(window->box("sumprofs").text(), QStringLiteral("300"));
+
+    window->stages().addButton().click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("结算日期不能为空")});
+    EXPECT_EQ(g.maxRows(), 1);
+}
+
+TEST_F(OpportunityWindow, ThePredictedCloseFollowsTheTimeAndItsUnit)
+{
+    open();
+    fillNew();
+    auto &start = window->box<qe::widgets::DateEdit>("opendate");
+    start.setValue(qe::OleDate::fromDate(QDate(2026, 1, 31)));
+    struct Case {
+        const char *per;
+        int unit;
+        QDate predicted;
+    };
+    for (const Case &c : {Case{"3", 0, QDate(2026, 4, 30)}, Case{"2", 1, QDate(2026, 2, 14)},
+                          Case{"10001", 2, QDate(2026, 2, 14)}}) {
+        auto &unit = window->box<QComboBox>("diftype");
+        unit.setCurrentIndex(c.unit);
+        window->box("per").setText(QString::fromLatin1(c.per));
+        Q_EMIT window->box("per").textEdited(window->box("per").text());
+        EXPECT_EQ(window->box<qe::widgets::DateEdit>("preddate").value().toDate(), c.predicted)
+            << c.per;
+    }
+    EXPECT_EQ(window->box("per").text(), QString()) << "a time past 10000 is emptied";
+}
+
+// The card is one save: a list that cannot be written takes the opportunity back with it.
+TEST_F(OpportunityWindow, SaveAndDeleteAreWholeOrAbsent)
+{
+    open();
+    fillNew();
+    window->competitors().addButton().click();
+    window->competitors().grid().setText(1, 1, QStringLiteral("对手一"));
+    qe::test::execute(QStringLiteral("rename table t_opr3 to t_opr3_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table t_opr3_away to t_opr3"));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from t_oopr) + "
+                                        "(select count(*) from t_opr1)")),
+              QStringLiteral("0"));
+
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(window->opprid().text(), QStringLiteral("1"));
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_parenttype, f_parentid) "
+                                     "values (7, '销售机会', 1)"));
+    qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line) values "
+                                     "('Oopr', 1, 1)"));
+    find(QStringLiteral("1"));
+    EXPECT_EQ(window->activities().grid().text(1, 1), QStringLiteral("7"));
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除1的记录吗？")});
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat((select count(*) from t_oopr), (select count(*) from t_opr1), "
+                  "(select count(*) from t_opr3), (select count(*) from t_atc1), "
+                  "(select count(*) from t_oclg))")),
+              QStringLiteral("00001"))
+        << "its activities stay";
+}
+
+TEST_F(OpportunityWindow, ADeletedStoredLineTakesItsPlaceInTheTableWithIt)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode, "
+                                     "f_maxsumsys) values (5, '单', 'K1', 10)"));
+    qe::test::execute(QStringLiteral("insert into t_opr2 (f_opprid, f_line, f_parterid) values "
+                                     "(5, 1, '甲'), (5, 2, '乙'), (5, 3, '丙')"));
+    qe::test::execute(QStringLiteral("insert into t_opr1 (F_opprid, F_Line, f_step_id) values "
+                                     "(5, 1, '报价')"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    window->partners().grid().setActiveCell(2, 1);
+    window->partners().deleteButton().click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除乙的记录吗？")});
+    EXPECT_EQ(stored("t_opr2", "f_line, f_parterid"), QStringLiteral("1|甲 2|丙"));
+    click(Command::Save);
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(window->partners().grid().maxRows(), 2);
+    EXPECT_EQ(stored("t_opr2", "f_line, f_parterid"), QStringLiteral("1|甲 2|丙"));
+}
+
+TEST_F(OpportunityWindow, AnActivityIsAddedForASavedOpportunityOnly)
+{
+    open();
+    fillNew();
+    window->activities().addButton().click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("机会编号不存在，请保存后再添加活动")});
+    click(Command::Save);
+    window->activities().addButton().click();
+    auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(activity->box("parenttype").text() + activity->box("parentid").text() +
+                  activity->box("cardname").text(),
+              QStringLiteral("销售机会1客户一"));
+}
+
+} // namespace

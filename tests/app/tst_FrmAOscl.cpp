@@ -1,0 +1,258 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/ActivityList.h"
+#include "app/suite/crm/CallLog.h"
+#include "app/suite/crm/CrmWindows.h"
+#include "app/suite/crm/FrmAOclg.h"
+#include "app/suite/crm/FrmAOscl.h"
+#include "app/suite/crm/LineList.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using crmapp::FrmAOscl;
+using frame::WindowMode;
+using toolbar::Command;
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString scalarText(const QString &sql)
+{
+    return qe::test::scalar(sql).toString();
+}
+
+QString stored(const char *table, const char *columns)
+{
+    return scalarText(QStringLiteral("select group_concat(concat_ws('|', %1) order by 1 "
+                                     "separator ' ') from %2")
+                          .arg(QLatin1StringView(columns), QLatin1StringView(table)));
+}
+
+// The service call window opened from the navigator by the administrator, over a customer
+// and an item.
+class ServiceCallWindow : public qe::test::WindowTest<FrmAOscl> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        crmapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        qe::test::clearTables({"t_oscl", "t_scl1", "t_scl4", "t_scllc", "t_sclhf", "t_oclg",
+                               "t_atc1", "T_BCustom", "T_EItem"});
+        qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, "
+                                         "F_Linkman_1st, F_tel) values ('K1', '客户一', '王五', "
+                                         "'123')"));
+        qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) "
+                                         "values ('M1', '显示器', '屏')"));
+    }
+    // A new call of the customer, as the service desk types it.
+    void fillNew()
+    {
+        click(Command::Add);
+        window->box("cstmrcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cstmrcode").editingFinished();
+        window->box("itemcode").setText(QStringLiteral("M1"));
+        Q_EMIT window->box("itemcode").editingFinished();
+        window->box<QPlainTextEdit>("subject").setPlainText(QStringLiteral("屏幕不亮"));
+    }
+    void find(const QString &number)
+    {
+        window->findBox().setText(number);
+        window->Command1Click();
+    }
+    void seedCall(int number, const char *status, const char *closed = nullptr)
+    {
+        qe::test::execute(QStringLiteral("insert into t_oscl (f_callid, f_cstmrcode, f_subject, "
+                                         "f_status, f_closedate) values (%1, 'K1', '旧', '%2', %3)")
+                              .arg(number)
+                              .arg(QString::fromUtf8(status),
+                                   closed ? QStringLiteral("'%1'").arg(QLatin1StringView(closed))
+                                          : QStringLiteral("null")));
+    }
+};
+
+TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
+{
+    open();
+    fillNew();
+    EXPECT_EQ(window->box<QComboBox>("status").currentText(), QStringLiteral("未清"));
+    EXPECT_EQ(window->box<QComboBox>("priority").currentText(), QStringLiteral("低"));
+    EXPECT_EQ(window->box("cstmrname").text() + window->box("tel").text(),
+              QStringLiteral("客户一123"));
+    EXPECT_EQ(window->box<QComboBox>("itemgroup").currentText(), QStringLiteral("屏"));
+    auto &equipment = window->equipment();
+    equipment.addButton().click();
+    equipment.grid().setText(1, 1, QStringLiteral("销售订单"));
+    qe::test::typeIntoCell(equipment.grid(), 1, 8, QStringLiteral("数"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入数字")});
+    equipment.grid().setText(1, 8, QStringLiteral("2"));
+    messages.clear();
+
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->callid().text(), QStringLiteral("1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored("t_oscl", "f_callid, f_cstmrcode, f_cstmrname, f_itemname, f_status, "
+                               "f_priority, f_createdby, ifnull(f_closedate, '-'), "
+                               "ifnull(f_respbydate, '-')"),
+              QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|-"));
+    EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_objtype, f_qty"), QStringLiteral("1|1|销售订单|2"));
+    EXPECT_EQ(stored("t_scllc", "f_callid, f_line, f_userid, f_servertype"),
+              QStringLiteral("1|1|admin|新增"));
+
+    click(Command::Add);
+    click(Command::Null);
+    find(QStringLiteral(" 1 "));
+    EXPECT_EQ(window->box("cstmrname").text(), QStringLiteral("客户一"));
+    EXPECT_EQ(equipment.grid().maxRows(), 1);
+    EXPECT_EQ(window->processRecords().grid().text(1, 4), QStringLiteral("新增"));
+}
+
+TEST_F(ServiceCallWindow, SaveRefusesACallWithoutCustomerOrSubject)
+{
+    open();
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        {"customer of blanks", [&] { window->box("cstmrcode").setText(QStringLiteral("  ")); },
+         "客户不能为空，请填写"},
+        {"no subject", [&] { window->box<QPlainTextEdit>("subject").clear(); },
+         "主题不能为空，请填写"},
+    };
+    for (const Case &c : cases) {
+        fillNew();
+        messages.clear();
+        c.spoil();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.what;
+        EXPECT_EQ(stored("t_oscl", "f_callid"), QString()) << c.what;
+        click(Command::Null);
+    }
+}
+
+TEST_F(ServiceCallWindow, AClosedOrFollowedUpCallIsNeitherModifiedNorDeleted)
+{
+    seedCall(1, "已清", "2026-01-05");
+    seedCall(2, "未决");
+    seedCall(3, "未清");
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_parenttype, f_parentid) "
+                                     "values (9, '服务呼叫', 3)"));
+    open();
+    struct Case {
+        const char *number;
+        Command command;
+        const char *message;
+    };
+    for (const Case &c : {Case{"1", Command::Update, "单据已经完成，不能修改"},
+                          Case{"1", Command::Delete, "单据已经处理或者结算，不能删除"},
+                          Case{"2", Command::Delete, "单据已经处理或者结算，不能删除"},
+                          Case{"3", Command::Delete,
+                               "你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"}}) {
+        find(QString::fromLatin1(c.number));
+        messages.clear();
+        click(c.command);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.number;
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.number;
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oscl")), QStringLiteral("3"));
+}
+
+TEST_F(ServiceCallWindow, ChoosingClosedDatesTheCall)
+{
+    seedCall(4, "未清");
+    open();
+    find(QStringLiteral("4"));
+    click(Command::Update);
+    auto &status = window->box<QComboBox>("status");
+    status.setCurrentIndex(status.findText(QStringLiteral("已清")));
+    Q_EMIT status.activated(status.currentIndex());
+    EXPECT_EQ(window->box("closedate").text(), QDate::currentDate().toString(u"yyyy-MM-dd"));
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select date(f_closedate) = curdate() from t_oscl")),
+              QStringLiteral("1"));
+}
+
+// The call and its lines are one save, and one delete.
+TEST_F(ServiceCallWindow, SaveAndDeleteAreWholeOrAbsent)
+{
+    open();
+    fillNew();
+    window->equipment().addButton().click();
+    window->equipment().grid().setText(1, 1, QStringLiteral("销售订单"));
+    qe::test::execute(QStringLiteral("rename table t_scl4 to t_scl4_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table t_scl4_away to t_scl4"));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from t_oscl) + "
+                                        "(select count(*) from t_scllc)")),
+              QStringLiteral("0"));
+
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(window->callid().text(), QStringLiteral("1"));
+    qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line) values "
+                                     "('oscl', 1, 1)"));
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除1的记录吗？")});
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat((select count(*) from t_oscl), (select count(*) from t_scl4), "
+                  "(select count(*) from t_scllc), (select count(*) from t_atc1))")),
+              QStringLiteral("0000"));
+}
+
+TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
+{
+    open();
+    fillNew();
+    auto &visits = window->returnVisits();
+    visits.addButton().click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("服务编码为空或者单据已经结案")});
+    EXPECT_EQ(visits.grid().maxRows(), 0);
+    click(Command::Save);
+    click(Command::Update);
+    visits.addButton().click();
+    qe::test::typeIntoCell(visits.grid(), 1, 6, QStringLiteral("满意"));
+    EXPECT_EQ(stored("t_sclhf", "f_callid, f_line, f_userid, f_hfmyd"),
+              QStringLiteral("1|1|admin|满意"));
+    click(Command::Null);
+    EXPECT_EQ(visits.grid().maxRows(), 1) << "cancelling the call keeps the visit";
+}
+
+TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
+{
+    open();
+    fillNew();
+    window->activities().addButton().click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("服务编号不存在，请保存后再添加")});
+    click(Command::Save);
+    click(Command::Update);
+    window->activities().addButton().click();
+    auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->box("parenttype").text() + activity->box("parentid").text() +
+                  activity->box("cardcode").text(),
+              QStringLiteral("服务呼叫1K1"));
+    EXPECT_FALSE(window->box("respondate").text().isEmpty());
+}
+
+} // namespace
