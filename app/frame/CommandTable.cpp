@@ -2,11 +2,19 @@
 
 #include "FunctionWindow.h"
 #include "controls/toolbar/BandBar2.h"
+#include "controls/toolbar/BandBar3.h"
 
 #include <QAbstractButton>
 #include <QAction>
 
 namespace frame {
+
+toolbar::BandBar *makeToolbar(ToolbarKind kind, QWidget *parent)
+{
+    if (kind == ToolbarKind::BandBar3)
+        return new toolbar::BandBar3(parent);
+    return new toolbar::BandBar2(parent);
+}
 
 using toolbar::BandBar;
 using toolbar::Command;

@@ -28,13 +28,6 @@ namespace {
 
 const QString rootPrefix = QStringLiteral("最近12个月的");
 
-toolbar::BandBar *makeBar(ToolbarKind kind, QWidget *parent)
-{
-    if (kind == ToolbarKind::BandBar3)
-        return new toolbar::BandBar3(parent);
-    return new toolbar::BandBar2(parent);
-}
-
 // The header fields that the header binding reads, shows or checks.
 QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
 {
@@ -101,7 +94,7 @@ QList<CommandRow> documentCommands(DocumentCommands kind)
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     : FunctionWindow(declaration.window, parent), m_document(std::move(declaration)),
       m_tree(new qe::widgets::NodeTree(this)), m_grid(new Grid(this)),
-      m_bar(makeBar(m_document.toolbarKind, this)),
+      m_bar(makeToolbar(m_document.toolbarKind, this)),
       m_lines(new GridBinding(*m_grid, m_document.columns, [this] { return m_mode; })),
       m_commands(new CommandTable(*m_bar, m_document.commands, [this] { rightsStep(); }))
 {

@@ -53,9 +53,6 @@ struct LineButton {
 // A line column of buttons ("...") that opens a picker for its row.
 ColumnBinding buttonColumn(double width);
 
-// The toolbar a document window carries: twelve buttons with the sign-off steps, or nine.
-enum class ToolbarKind { BandBar2, BandBar3 };
-
 // The document windows' tables. Both have Add, Modify, Delete and Print by the user's rights
 // while viewing, only Save and Cancel while editing, Query and Refresh never; a document that
 // changes only line by line has no Modify (NoModify), and the other form (ShownDocument) has

@@ -10,7 +10,7 @@
 class QVBoxLayout;
 
 namespace toolbar {
-class BandBar3;
+class BandBar;
 }
 
 namespace frame {
@@ -20,13 +20,14 @@ namespace frame {
 struct FormDeclaration {
     WindowDeclaration window;
     QString toolbarName;
+    ToolbarKind toolbarKind = ToolbarKind::BandBar3;
     QList<FieldBinding> fields;
     QList<CommandRow> commands = masterDataCommands();
     // Enter in a field moves to the next one, as Tab does.
     bool enterMovesFocus = false;
 };
 
-// The form window: one record at a time in declared fields under a nine-button toolbar. The
+// The form window: one record at a time in declared fields under its declared toolbar. The
 // base builds the fields, locks them while viewing, sets the commands' states per mode, and
 // runs Add and Modify (the fields unlocked), Save (the fields' checks, then the record added
 // or updated through the record source) and Cancel (the record shown again); a window
@@ -34,7 +35,7 @@ struct FormDeclaration {
 class FormWindow : public FunctionWindow {
     Q_OBJECT
 public:
-    toolbar::BandBar3 &bar() const { return *m_bar; }
+    toolbar::BandBar &bar() const { return *m_bar; }
     WindowMode windowMode() const { return m_mode; }
     template <class Field = QWidget> Field &field(const QString &name) const
     {
@@ -83,7 +84,7 @@ protected:
 
 private:
     std::unique_ptr<RecordSource> m_source;
-    toolbar::BandBar3 *m_bar;
+    toolbar::BandBar *m_bar;
     QVBoxLayout *m_layout;
     QWidget *m_form;
     FieldBindings *m_fields;
