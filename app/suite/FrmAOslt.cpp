@@ -85,6 +85,7 @@ frame::CardDeclaration solutions()
         .table = u"t_oslt"_s,
         .keyColumn = u"f_sltcode"_s,
         .attachmentType = u"oslt"_s,
+        .pages = {u"描述"_s, u"附件"_s},
     };
 }
 

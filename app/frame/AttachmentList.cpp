@@ -1,0 +1,245 @@
+#include "AttachmentList.h"
+
+#include "FunctionWindow.h"
+#include "NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/frmAEditGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace frame {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Column { FileName = 1, Added, AddedBy, LocalPath, ServerPath, StoredLine };
+
+qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, params});
+}
+
+// The folder part of a path, up to its last separator.
+QString folderOf(const QString &path)
+{
+    const qsizetype at = path.lastIndexOf(u'/');
+    return at < 0 ? QString() : path.left(at);
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The steps of the list trap as the card windows do: a value too long for its column has
+// the card windows' wording.
+void trappedStep(const std::function<void()> &step)
+{
+    FunctionWindow::trapped(step, {.valueTooLong = u"你输入的内容过长，请检查"_s});
+}
+
+} // namespace
+
+AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
+    : QWidget(parent), m_design(std::move(design)), m_grid(new qe::widgets::Grid(this)),
+      m_add(new QPushButton(u"添加"_s, this)), m_place(new QPushButton(u"保存"_s, this)),
+      m_view(new QPushButton(u"显示"_s, this)), m_remove(new QPushButton(u"删除"_s, this))
+{
+    m_grid->setObjectName(u"grdatc1"_s);
+    m_add->setObjectName(u"cmdAdd"_s);
+    m_place->setObjectName(u"cmdsave"_s);
+    m_view->setObjectName(u"cmdview"_s);
+    m_remove->setObjectName(u"cmddelete"_s);
+    const struct {
+        const char16_t *header;
+        double width;
+    } columns[] = {{u"名称或描述", 15.87}, {u"添加日期", 9},    {u"附加人", 7.87},
+                   {u"本地路径", 17.37},   {u"服务器路径", 26}, {u"Row", 0}};
+    m_grid->setMaxCols(6);
+    for (int col = 1; col <= 6; ++col) {
+        qe::widgets::GridColumn c{QString::fromUtf16(columns[col - 1].header),
+                                  columns[col - 1].width};
+        c.format.maxLength = 255;
+        c.hidden = col == StoredLine;
+        m_grid->setColumn(col, c);
+    }
+    m_grid->setMaxRows(0);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_grid, 0, 0);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {m_add, m_place, m_view, m_remove})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons, 0, 1);
+
+    m_place->setEnabled(false);
+    setEditing(false);
+    connect(m_add, &QPushButton::clicked, this, [this] { trappedStep([this] { cmdAdd_Click(); }); });
+    connect(m_place, &QPushButton::clicked, this,
+            [this] { trappedStep([this] { cmdsave_Click(); }); });
+    connect(m_remove, &QPushButton::clicked, this,
+            [this] { trappedStep([this] { cmddelete_Click(); }); });
+    connect(m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); });
+    connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
+        FunctionWindow::trapped([&] { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
+    });
+}
+
+qlonglong AttachmentList::number() const
+{
+    return qlonglong(numericValue(m_design.number()));
+}
+
+bool AttachmentList::waitsForPlace() const
+{
+    return m_place->isEnabled();
+}
+
+void AttachmentList::setEditing(bool editing)
+{
+    m_add->setEnabled(editing);
+    m_remove->setEnabled(editing);
+}
+
+void AttachmentList::load()
+{
+    m_grid->setMaxRows(0);
+    qe::db::Cursor rows = run(u"select F_FileName, F_Date, F_UsrID, F_SrcPath, F_TrgtPath, F_Line "
+                              "from t_atc1 where F_DocType = ? and F_AbsEntry = ? order by F_Line"_s,
+                              {m_design.docType, number()});
+    while (rows.next()) {
+        const int row = m_grid->maxRows() + 1;
+        m_grid->setMaxRows(row);
+        const QDate date = rows.value(1).toDate();
+        const QString texts[] = {rows.value(0).toString(),
+                                 date.isValid() && date != QDate(1899, 12, 30)
+                                     ? date.toString(u"yyyy-MM-dd"_s)
+                                     : QString(),
+                                 rows.value(2).toString(), rows.value(3).toString(),
+                                 rows.value(4).toString(), rows.value(5).toString()};
+        for (int col = FileName; col <= StoredLine; ++col)
+            m_grid->setText(row, col, texts[col - 1]);
+    }
+}
+
+void AttachmentList::cmdAdd_Click()
+{
+    const int last = m_grid->maxRows();
+    const QString folder = last > 0 ? folderOf(m_grid->text(last, LocalPath)) : QString();
+    const QString picked =
+        qe::ui::chooseFile(window(), {.dialog = qe::ui::FileDialog::Open, .folder = folder});
+    if (picked.isEmpty())
+        return;
+    m_lastPicked = picked;
+    const int row = last + 1;
+    m_grid->setMaxRows(row);
+    m_grid->setText(row, FileName, nameOf(picked));
+    m_grid->setText(row, Added, shell::GetServerDate().toDate().toString(u"yyyy-MM-dd"_s));
+    m_grid->setText(row, AddedBy, shell::Session::current().userId);
+    m_grid->setText(row, LocalPath, picked);
+    setEditing(false);
+    m_place->setEnabled(true);
+    Q_EMIT waitingChanged(true);
+}
+
+void AttachmentList::cmdsave_Click()
+{
+    const int last = m_grid->maxRows();
+    const QString folder = last >= 2 ? folderOf(m_grid->text(last - 1, ServerPath)) : QString();
+    const QString chosen = qe::ui::chooseFile(
+        window(),
+        {.dialog = qe::ui::FileDialog::SaveAs, .folder = folder, .fileName = nameOf(m_lastPicked)});
+    if (!chosen.contains(u'/') || last < 1)
+        return;
+    m_grid->setText(last, ServerPath, chosen);
+    setEditing(true);
+    m_place->setEnabled(false);
+    Q_EMIT waitingChanged(false);
+}
+
+void AttachmentList::cmddelete_Click()
+{
+    const int row = m_grid->activeRow();
+    if (m_grid->maxRows() < 1 || row < 1)
+        return;
+    if (m_design.storedName().trimmed().isEmpty()) {
+        m_grid->deleteRow(row);
+        return;
+    }
+    if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, FileName)),
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
+        return;
+    run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
+        {m_design.docType, number(), qlonglong(numericValue(m_grid->text(row, StoredLine)))});
+    m_grid->deleteRow(row);
+}
+
+void AttachmentList::cmdview_Click()
+{
+    const int row = m_grid->activeRow();
+    if (m_grid->maxRows() < 1 || row < 1)
+        return;
+    for (int col : {LocalPath, ServerPath}) {
+        const QString path = m_grid->text(row, col);
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            qe::ui::openWithAssociatedProgram(path);
+            return;
+        }
+    }
+}
+
+void AttachmentList::save()
+{
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        const QString local = m_grid->text(row, LocalPath);
+        const QString server = m_grid->text(row, ServerPath);
+        if (!server.isEmpty() && !QFileInfo::exists(server) && QFileInfo(local).isFile()
+            && !QFile::copy(local, server))
+            throw std::runtime_error(
+                u"无法复制文件 %1 到 %2"_s.arg(local, server).toLocal8Bit().toStdString());
+        qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
+        if (stored == 0)
+            stored = row;
+        m_grid->setText(row, StoredLine, QString::number(row));
+        const QDate date = QDate::fromString(m_grid->text(row, Added).trimmed(), u"yyyy-MM-dd"_s);
+        const QVariantList texts = {m_grid->text(row, FileName), m_grid->text(row, AddedBy), local,
+                                    server};
+        qe::db::Cursor found = run(u"select 1 from t_atc1 where F_DocType = ? and F_Line = ? "
+                                   "and F_AbsEntry = ?"_s,
+                                   {m_design.docType, stored, number()});
+        const QString dateColumn = date.isValid() ? u", F_Date = ?"_s : QString();
+        QVariantList values = {row};
+        values.append(texts);
+        if (date.isValid())
+            values.append(date);
+        if (found.next()) {
+            values.append(QVariantList{m_design.docType, stored, number()});
+            run(u"update t_atc1 set F_Line = ?, F_FileName = ?, F_UsrID = ?, F_SrcPath = ?, "
+                "F_TrgtPath = ?%1 where F_DocType = ? and F_Line = ? and F_AbsEntry = ?"_s.arg(
+                    dateColumn),
+                values);
+        } else {
+            values.append(QVariantList{m_design.docType, number()});
+            run(u"insert into t_atc1 set F_Line = ?, F_FileName = ?, F_UsrID = ?, F_SrcPath = ?, "
+                "F_TrgtPath = ?%1, F_DocType = ?, F_AbsEntry = ?"_s.arg(dateColumn),
+                values);
+        }
+    }
+}
+
+} // namespace frame
