@@ -116,9 +116,18 @@ void AttachmentList::setEditing(bool editing)
     m_remove->setEnabled(editing);
 }
 
-void AttachmentList::load()
+void AttachmentList::clear()
 {
     m_grid->setMaxRows(0);
+    if (m_place->isEnabled()) {
+        m_place->setEnabled(false);
+        Q_EMIT waitingChanged(false);
+    }
+}
+
+void AttachmentList::load()
+{
+    clear();
     qe::db::Cursor rows = run(u"select F_FileName, F_Date, F_UsrID, F_SrcPath, F_TrgtPath, F_Line "
                               "from t_atc1 where F_DocType = ? and F_AbsEntry = ? order by F_Line"_s,
                               {m_design.docType, number()});

@@ -38,6 +38,8 @@ public:
 
     // The stored lines of the record now in the key box, in line order.
     void load();
+    // No lines; a file that waited for its server path is dropped with its line.
+    void clear();
     // Copies each file not yet on the server to its server path (never over a file there) and
     // writes every line under the record's number, numbered 1 to n in grid order.
     void save();

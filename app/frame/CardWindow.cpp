@@ -80,6 +80,18 @@ int FindListIndex(const QComboBox &list, const QString &text)
     return -1;
 }
 
+void placeBeside(QWidget &field, QWidget *extra)
+{
+    auto *grid = qobject_cast<QGridLayout *>(field.parentWidget()->layout());
+    int row = 0, col = 0, rows = 1, cols = 1;
+    grid->getItemPosition(grid->indexOf(&field), &row, &col, &rows, &cols);
+    grid->removeWidget(&field);
+    auto *cell = new QHBoxLayout;
+    cell->addWidget(&field, 1);
+    cell->addWidget(extra);
+    grid->addLayout(cell, row, col, rows, cols);
+}
+
 CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
     : FormWindow(card.form, nullptr, parent), m_card(std::move(card)),
       m_findPanel(new QFrame(this)), m_qcode(new QLineEdit(m_findPanel)),
@@ -240,8 +252,14 @@ void CardWindow::emptyCard()
 {
     shell::ClearForm(form());
     clearListSelections();
+    emptyGrids();
+}
+
+void CardWindow::emptyGrids()
+{
     for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>())
         grid->setMaxRows(0);
+    m_attachments->clear();
 }
 
 void CardWindow::clearListSelections()
@@ -274,8 +292,7 @@ void CardWindow::NullClick()
     const WindowMode was = windowMode();
     setMode(WindowMode::Viewing);
     setEditing(false);
-    for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>())
-        grid->setMaxRows(0);
+    emptyGrids();
     if (was == WindowMode::Adding)
         emptyCard();
     else
@@ -364,17 +381,16 @@ QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
     return values;
 }
 
-void CardWindow::showRow(qe::db::Cursor &row)
+void CardWindow::showRow(qe::db::Cursor &row, const QStringList &onlyColumns)
 {
-    fields().show([&](const QString &column) {
-        const int at = row.indexOf(column);
-        if (at < 0)
-            return QVariant();
-        for (const FieldBinding &f : fields().fields())
-            if (f.property == column)
-                return QVariant(shownText(m_card.stored.value(f.name, Stored::Text), row.value(at)));
-        return row.value(at);
-    });
+    for (const FieldBinding &f : fields().fields()) {
+        if (f.property.isEmpty() || (!onlyColumns.isEmpty() && !onlyColumns.contains(f.property)))
+            continue;
+        const int at = row.indexOf(f.property);
+        setFieldText(field(f.name), at < 0 ? QString()
+                                           : shownText(m_card.stored.value(f.name, Stored::Text),
+                                                       row.value(at)));
+    }
 }
 
 bool CardWindow::findRecord(const QString &key)

@@ -122,12 +122,15 @@ protected:
 
     // Every drop-down list of the window without a selected entry.
     void clearListSelections();
+    // Every grid of the card without rows; a file that waited for its server path is dropped.
+    void emptyGrids();
     const CardDeclaration &card() const { return m_card; }
     QLineEdit &numberBox() const;
     // The fields' columns and the values a save writes into them (the number's aside).
     QList<std::pair<QString, QVariant>> columnValues() const;
-    // The row of a cursor shown in the fields, each as it is stored.
-    void showRow(qe::db::Cursor &row);
+    // The row of a cursor shown in the fields (only those of the columns named, when named),
+    // each as it is stored.
+    void showRow(qe::db::Cursor &row, const QStringList &onlyColumns = {});
 
 private:
     void QureyClick();
@@ -147,6 +150,9 @@ private:
 // The card windows' commands: Add, Modify, Delete and Query by the user's rights while
 // viewing, only Save and Cancel while editing.
 const QList<CommandRow> &cardCommands();
+
+// Puts a widget (a finder's button) right beside a field the frame placed, in the field's cell.
+void placeBeside(QWidget &field, QWidget *extra);
 
 // The position of the first entry of the list whose text, trimmed, equals the text; -1 when
 // none does.
