@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -99,6 +100,9 @@ CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
       m_findCancel(new QPushButton(u"取消"_s, m_findPanel))
 {
     addBody(&form());
+    // A field of several lines shows four of them; the tab strip takes the rest of the card.
+    for (QPlainTextEdit *lines : form().findChildren<QPlainTextEdit *>())
+        lines->setMaximumHeight(lines->fontMetrics().lineSpacing() * 4 + 12);
     m_attachments = new AttachmentList(
         {.docType = m_card.attachmentType,
          .number = [this] { return numberBox().text(); },

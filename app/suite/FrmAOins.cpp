@@ -91,6 +91,7 @@ FrmAOins::FrmAOins(QWidget *parent) : CardWindow(cards(), parent)
     field<QLineEdit>(u"insid"_s).hide();
     field<QComboBox>(u"status"_s).addItems({u"活动"_s, u"退货"_s, u"终止"_s, u"外借"_s, u"维修"_s});
     auto *finder = new QPushButton(u"..."_s);
+    finder->setFixedWidth(32);
     finder->setObjectName(u"cmdQueryBCust"_s);
     frame::placeBeside(field(u"cstmrcode"_s), finder);
 

@@ -1,5 +1,7 @@
 #include "FrmAOslt.h"
 
+#include "ServiceLookups.h"
+
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
@@ -99,13 +101,7 @@ FrmAOslt::FrmAOslt(QWidget *parent) : CardWindow(solutions(), parent)
 
 void FrmAOslt::loadOwnSteps()
 {
-    createdby().clear();
-    owner().clear();
-    qe::db::Cursor users = run(u"select F_UserID from T_SUser"_s);
-    while (users.next()) {
-        createdby().addItem(users.value(0).toString());
-        owner().addItem(users.value(0).toString());
-    }
+    fillUserLists(*this);
     statusnum().clear();
     statusnum().addItems(FixedStatuses);
     qe::db::Cursor statuses = run(u"select distinct f_statusnum from t_oslt "

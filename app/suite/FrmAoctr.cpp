@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,8 +62,8 @@ frame::CardDeclaration contracts()
         field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(3, 0),
         field(u"termdate"_s, u"f_termdate"_s, u"终止日期"_s).at(3, 1),
         field(u"txtdescriptio"_s, u"f_descriptio"_s, u"描述"_s).at(4, 0, 2),
-        field(u"remarks2"_s, u"f_remarks2"_s, u"注释"_s).as(FieldKind::Lines).on(about).at(0, 0, 2),
-        field(u"remarks1"_s, u"f_remarks1"_s, u"备注"_s).as(FieldKind::Lines).on(about).at(1, 0, 2),
+        field(u"remarks2"_s, u"f_remarks2"_s, u"注释"_s).on(about).at(0, 0, 2),
+        field(u"remarks1"_s, u"f_remarks1"_s, u"备注"_s).on(about).at(1, 0, 2),
         field(u"owner"_s, u"f_owner"_s, u"所有人"_s).as(FieldKind::List).on(about).at(2, 0),
         field(u"createdby"_s, u"f_createdby"_s, u"创建人"_s).as(FieldKind::List).on(about).at(2, 1),
         field(u"srvctype"_s, u"f_srvctype"_s, u"服务类型"_s).as(FieldKind::List).on(about).at(3, 0),
@@ -119,6 +118,7 @@ FrmAoctr::FrmAoctr(QWidget *parent) : CardWindow(contracts(), parent)
     coverage::prepare(*this);
 
     auto *finder = new QPushButton(u"..."_s);
+    finder->setFixedWidth(32);
     finder->setObjectName(u"cmdQueryBCust"_s);
     frame::placeBeside(field(u"cstmrcode"_s), finder);
     auto *created = new QPushButton(u"新建"_s);
@@ -335,7 +335,7 @@ void FrmAoctr::fillFromTemplate()
     const int months = qRound(row.value(row.indexOf(u"f_duration"_s)).toDouble());
     end.setValue(qe::OleDate::fromDate(start.addMonths(months)));
     field<QLineEdit>(u"txtdescriptio"_s).setText(row.value(row.indexOf(u"f_descriptio"_s)).toString());
-    field<QPlainTextEdit>(u"remarks1"_s).setPlainText(row.value(row.indexOf(u"f_remark"_s)).toString());
+    field<QLineEdit>(u"remarks1"_s).setText(row.value(row.indexOf(u"f_remark"_s)).toString());
     QStringList terms;
     for (const frame::FieldBinding &f : coverage::fields({}, 0))
         terms.append(f.property);

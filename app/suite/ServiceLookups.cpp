@@ -48,6 +48,8 @@ void fillUserLists(frame::CardWindow &card)
         createdby.addItem(users.value(0).toString());
         owner.addItem(users.value(0).toString());
     }
+    createdby.setCurrentIndex(-1);
+    owner.setCurrentIndex(-1);
 }
 
 } // namespace suiteapp
