@@ -8,24 +8,24 @@ using namespace Qt::StringLiterals;
 QList<ReportListDeclaration> activityReports()
 {
     const QString columns =
-        u"select t_oclg.F_ClgCode as '活动编码', F_Action as '活动', F_CntctType as '活动类型', "
-        "F_CardType as '伙伴类型', F_CardCode as '伙伴代码', F_CardName as '伙伴名称', "
-        "F_cntctCode as '联系人', F_tel as '电话', F_CntctSbjct as '主题', "
-        "F_AttendUser as '负责人', F_OwnerCode as '所有人', F_details as '注释', "
-        "F_Recontact as '起始日期', F_BeginTime as '起始时间', F_EndDate as '结束日期', "
-        "F_EndTime as '结束时间', F_priority as '优先级', F_Location as '会议地点', "
-        "ifnull(F_status,1) as '状态', F_Notes as '内容', F_Parenttype as '服务类型'"_s;
+        u"select t_oclg.F_ClgCode as '活动编码', t_oclg.F_Action as '活动', t_oclg.F_CntctType as '活动类型', "
+        "t_oclg.F_CardType as '伙伴类型', t_oclg.F_CardCode as '伙伴代码', t_oclg.F_CardName as '伙伴名称', "
+        "t_oclg.F_cntctCode as '联系人', t_oclg.F_tel as '电话', t_oclg.F_CntctSbjct as '主题', "
+        "t_oclg.F_AttendUser as '负责人', t_oclg.F_OwnerCode as '所有人', t_oclg.F_details as '注释', "
+        "t_oclg.F_Recontact as '起始日期', t_oclg.F_BeginTime as '起始时间', t_oclg.F_EndDate as '结束日期', "
+        "t_oclg.F_EndTime as '结束时间', t_oclg.F_priority as '优先级', t_oclg.F_Location as '会议地点', "
+        "ifnull(t_oclg.F_status,1) as '状态', t_oclg.F_Notes as '内容', t_oclg.F_Parenttype as '服务类型'"_s;
     const QList<Criterion> criteria = {
-        {.name = u"cardcode"_s, .label = u"业务伙伴"_s, .column = u"F_CardCode"_s},
+        {.name = u"cardcode"_s, .label = u"业务伙伴"_s, .column = u"t_oclg.F_CardCode"_s},
         {.name = u"action"_s,
          .label = u"活动"_s,
          .kind = Criterion::Kind::List,
-         .column = u"F_Action"_s,
+         .column = u"t_oclg.F_Action"_s,
          .itemsFrom = u"select distinct F_action from t_oclg "_s},
         {.name = u"status"_s,
          .label = u"状态"_s,
          .kind = Criterion::Kind::List,
-         .column = u"ifnull(F_status,1)"_s,
+         .column = u"ifnull(t_oclg.F_status,1)"_s,
          .match = Match::Position,
          .items = {u"没开始"_s, u"进行中"_s, u"已完成"_s}},
     };
@@ -37,7 +37,7 @@ QList<ReportListDeclaration> activityReports()
          .criteriaButton = false,
          .runsAtLoad = true,
          .select = own,
-         .where = u"ifnull(F_status,1) <> 3 and F_OwnerCode = ?"_s,
+         .where = u"ifnull(t_oclg.F_status,1) <> 3 and t_oclg.F_OwnerCode = ?"_s,
          .whereValues = {u"@user"_s},
          .target = u"FrmAOclg"_s},
         {.name = u"FrmAActionReport1"_s,
@@ -46,7 +46,7 @@ QList<ReportListDeclaration> activityReports()
          .criteriaButton = false,
          .runsAtLoad = true,
          .select = own,
-         .where = u"ifnull(F_status,1) = 3 and F_OwnerCode = ?"_s,
+         .where = u"ifnull(t_oclg.F_status,1) = 3 and t_oclg.F_OwnerCode = ?"_s,
          .whereValues = {u"@user"_s},
          .target = u"FrmAOclg"_s},
         {.name = u"FrmAActionReport2"_s,
