@@ -165,4 +165,28 @@ TEST_F(Attachments, CancelDropsLinesNotSavedAndShowsTheStoredOnes)
     EXPECT_TRUE(window->attachments().viewButton().isEnabled());
 }
 
+TEST_F(Attachments, ShowOpensTheLocalFileElseTheServerCopyElseNothing)
+{
+    open();
+    QStringList opened;
+    const qe::ui::FileOpener previous =
+        qe::ui::setFileOpener([&](const QString &path) { opened.append(path); });
+    const QString both = file(QStringLiteral("a.txt"), "a");
+    const QString serverOnly = server.filePath(QStringLiteral("b.txt"));
+    QFile::copy(both, serverOnly);
+    qe::widgets::Grid &grid = window->attachments().grid();
+    grid.setMaxRows(3);
+    const QString rows[][2] = {{both, serverOnly},
+                               {local.filePath(QStringLiteral("gone.txt")), serverOnly},
+                               {local.filePath(QStringLiteral("gone.txt")), QString()}};
+    for (int row = 1; row <= 3; ++row) {
+        grid.setText(row, 4, rows[row - 1][0]);
+        grid.setText(row, 5, rows[row - 1][1]);
+        grid.setActiveCell(row, 1);
+        window->attachments().cmdview_Click();
+    }
+    qe::ui::setFileOpener(previous);
+    EXPECT_EQ(opened, (QStringList{both, serverOnly}));
+}
+
 } // namespace

@@ -1,11 +1,14 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/FrmAOhem.h"
 #include "app/suite/ReportListWindow.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
@@ -188,6 +191,29 @@ TEST_F(ReportLists, TheOpenOrderReportOwesTheRestWithinTheYearRangesAndDataRight
     criterion("txtCustEnd").clear();
     run();
     EXPECT_EQ(column(1), QStringLiteral("2"));
+}
+
+TEST_F(ReportLists, EachRowDoubleClickOpensItsEmployeeInAFurtherWindow)
+{
+    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode, f_empname) values "
+                                     "(7, 'E7', '周')"));
+    shell::WindowRegistry::instance().add(QStringLiteral("FrmAOhem"),
+                                          [] { return new suiteapp::FrmAOhem; });
+    open(QStringLiteral("FrmAohemReport"));
+    run();
+    Q_EMIT window->grid().cellDoubleClicked(3, 1);
+    Q_EMIT window->grid().cellDoubleClicked(3, 1);
+    QList<suiteapp::FrmAOhem *> opened;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *employee = qobject_cast<suiteapp::FrmAOhem *>(w))
+            opened.append(employee);
+    ASSERT_EQ(opened.size(), 2);
+    for (suiteapp::FrmAOhem *employee : opened) {
+        EXPECT_EQ(employee->field<QLineEdit>(QStringLiteral("empname")).text(), QStringLiteral("周"));
+        EXPECT_EQ(employee->x(), window->x());
+        delete employee;
+    }
+    shell::WindowRegistry::instance().remove(QStringLiteral("FrmAOhem"));
 }
 
 } // namespace
