@@ -7,6 +7,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -141,7 +142,6 @@ frame::CardDeclaration employees()
                  .fields = fields,
                  .commands = frame::cardCommands()},
         .findCaption = u"员工编号"_s,
-        .keyBoxTest = frame::KeyBoxTest::Locked,
         .keyField = u"code"_s,
         .table = u"t_ohem"_s,
         .keyColumn = u"f_code"_s,
@@ -222,6 +222,8 @@ FrmAOhem::FrmAOhem(QWidget *parent) : CardWindow(employees(), parent)
     field<QComboBox>(u"stype"_s)
         .addItems({u"初中"_s, u"高中"_s, u"中专"_s, u"大专"_s, u"本科"_s, u"硕士"_s, u"博士"_s});
     field<QLineEdit>(u"empid"_s).setMaxLength(25);
+    // The employee number is given by the first save and never typed.
+    field<QLineEdit>(u"code"_s).setEnabled(false);
 
     m_salaries = lineGrid(page(u"工资福利"_s), u"grdhem2"_s,
                           {u"Command3"_s, u"Command7"_s, u"Command4"_s});
@@ -473,30 +475,41 @@ void FrmAOhem::Command8_Click()
         if (m_attendances->text(row, col).isEmpty())
             return say(messages[col - 1]);
     const qlonglong code = qlonglong(frame::numericValue(field<QLineEdit>(u"code"_s).text()));
-    qe::db::Transaction transaction;
-    if (m_attendances->text(row, 9).trimmed().isEmpty()) {
-        qe::db::Cursor largest = run(u"select max(f_line) as maxno from t_hem1"_s);
-        largest.next();
-        m_attendances->setText(row, 9, QString::number(largest.value(0).toLongLong() + 1));
-    }
-    const qlonglong line = qlonglong(frame::numericValue(m_attendances->text(row, 9)));
-    QVariantList texts;
+    QVariantList values;
     for (int col = 1; col <= 8; ++col) {
         const QString text = m_attendances->text(row, col);
-        texts.append(text.isEmpty() && col <= 4 ? QVariant() : QVariant(text));
+        values.append(text.isEmpty() && col <= 4 ? QVariant() : QVariant(text));
     }
-    if (run(u"select 1 from t_hem1 where f_line = ? and f_code = ?"_s, {line, code}).next()) {
-        texts.append(QVariantList{line, code});
-        run(u"update t_hem1 set f_fdate = ?, f_ftime = ?, f_edate = ?, f_etime = ?, f_type = ?, "
-            "f_reason = ?, f_approve = ?, f_remark = ? where f_line = ? and f_code = ?"_s,
-            texts);
+    const QString columns = u"f_fdate = ?, f_ftime = ?, f_edate = ?, f_etime = ?, f_type = ?, "
+                            "f_reason = ?, f_approve = ?, f_remark = ?"_s;
+    if (m_attendances->text(row, 9).trimmed().isEmpty()) {
+        // A new line takes the number after the table's highest, the next one when another
+        // workstation took that meanwhile.
+        for (int attempt = 1;; ++attempt) {
+            qe::db::Cursor largest = run(u"select max(f_line) as maxno from t_hem1"_s);
+            largest.next();
+            const qlonglong line = largest.value(0).toLongLong() + 1;
+            try {
+                run(u"insert into t_hem1 set %1, f_line = ?, f_code = ?"_s.arg(columns),
+                    values + QVariantList{line, code});
+                m_attendances->setText(row, 9, QString::number(line));
+                break;
+            } catch (const qe::db::DbError &e) {
+                if (!e.isDuplicateKey() || attempt == 5)
+                    throw;
+            }
+        }
     } else {
-        texts.append(QVariantList{line, code});
-        run(u"insert into t_hem1 (f_fdate, f_ftime, f_edate, f_etime, f_type, f_reason, "
-            "f_approve, f_remark, f_line, f_code) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            texts);
+        const qlonglong line = qlonglong(frame::numericValue(m_attendances->text(row, 9)));
+        qe::db::Transaction transaction;
+        if (run(u"select 1 from t_hem1 where f_line = ? and f_code = ?"_s, {line, code}).next())
+            run(u"update t_hem1 set %1 where f_line = ? and f_code = ?"_s.arg(columns),
+                values + QVariantList{line, code});
+        else
+            run(u"insert into t_hem1 set %1, f_line = ?, f_code = ?"_s.arg(columns),
+                values + QVariantList{line, code});
+        transaction.commit();
     }
-    transaction.commit();
     m_attendances->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     const QList<QPushButton *> buttons = pageButtons(*m_attendances);
     buttons[0]->setEnabled(true);

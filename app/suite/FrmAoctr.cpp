@@ -160,7 +160,7 @@ FrmAoctr::FrmAoctr(QWidget *parent) : CardWindow(contracts(), parent)
     // While a file waits for its server path the lines and the customer stay as they are.
     connect(&attachments(), &frame::AttachmentList::waitingChanged, this, [=](bool waiting) {
         for (QPushButton *b : {finder, add, remove})
-            b->setEnabled(!waiting);
+            b->setEnabled(!waiting && windowMode() != frame::WindowMode::Viewing);
     });
 }
 
