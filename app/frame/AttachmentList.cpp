@@ -89,7 +89,8 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
 
     m_place->setEnabled(false);
     setEditing(false);
-    connect(m_add, &QPushButton::clicked, this, [this] { trappedStep([this] { cmdAdd_Click(); }); });
+    connect(m_add, &QPushButton::clicked, this,
+            [this] { trappedStep([this] { cmdAdd_Click(); }); });
     connect(m_place, &QPushButton::clicked, this,
             [this] { trappedStep([this] { cmdsave_Click(); }); });
     connect(m_remove, &QPushButton::clicked, this,
@@ -128,9 +129,10 @@ void AttachmentList::clear()
 void AttachmentList::load()
 {
     clear();
-    qe::db::Cursor rows = run(u"select F_FileName, F_Date, F_UsrID, F_SrcPath, F_TrgtPath, F_Line "
-                              "from t_atc1 where F_DocType = ? and F_AbsEntry = ? order by F_Line"_s,
-                              {m_design.docType, number()});
+    qe::db::Cursor rows =
+        run(u"select F_FileName, F_Date, F_UsrID, F_SrcPath, F_TrgtPath, F_Line "
+            "from t_atc1 where F_DocType = ? and F_AbsEntry = ? order by F_Line"_s,
+            {m_design.docType, number()});
     while (rows.next()) {
         const int row = m_grid->maxRows() + 1;
         m_grid->setMaxRows(row);
@@ -139,8 +141,10 @@ void AttachmentList::load()
                                  date.isValid() && date != QDate(1899, 12, 30)
                                      ? date.toString(u"yyyy-MM-dd"_s)
                                      : QString(),
-                                 rows.value(2).toString(), rows.value(3).toString(),
-                                 rows.value(4).toString(), rows.value(5).toString()};
+                                 rows.value(2).toString(),
+                                 rows.value(3).toString(),
+                                 rows.value(4).toString(),
+                                 rows.value(5).toString()};
         for (int col = FileName; col <= StoredLine; ++col)
             m_grid->setText(row, col, texts[col - 1]);
     }
@@ -217,8 +221,8 @@ void AttachmentList::save()
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
         const QString local = m_grid->text(row, LocalPath);
         const QString server = m_grid->text(row, ServerPath);
-        if (!server.isEmpty() && !QFileInfo::exists(server) && QFileInfo(local).isFile()
-            && !QFile::copy(local, server))
+        if (!server.isEmpty() && !QFileInfo::exists(server) && QFileInfo(local).isFile() &&
+            !QFile::copy(local, server))
             throw std::runtime_error(
                 u"无法复制文件 %1 到 %2"_s.arg(local, server).toLocal8Bit().toStdString());
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));

@@ -243,8 +243,8 @@ void CardWindow::setEditing(bool editing)
 {
     using Mode = qe::widgets::Grid::OperationMode;
     for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>())
-        if (m_card.editedGrids.isEmpty() || m_card.editedGrids.contains(grid->objectName())
-            || !editing)
+        if (m_card.editedGrids.isEmpty() || m_card.editedGrids.contains(grid->objectName()) ||
+            !editing)
             grid->setOperationMode(editing ? Mode::Normal : Mode::ExtendedSelection);
     m_attachments->setEditing(editing);
     for (const QString &name : m_card.furtherButtons)
@@ -355,8 +355,7 @@ QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
 {
     QList<std::pair<QString, QVariant>> values;
     const QVariantMap texts = fields().values();
-    const QString number =
-        m_card.numberField.isEmpty() ? m_card.keyField : m_card.numberField;
+    const QString number = m_card.numberField.isEmpty() ? m_card.keyField : m_card.numberField;
     for (const FieldBinding &f : fields().fields()) {
         if (f.property.isEmpty() || f.name == number)
             continue;
@@ -391,9 +390,9 @@ void CardWindow::showRow(qe::db::Cursor &row, const QStringList &onlyColumns)
         if (f.property.isEmpty() || (!onlyColumns.isEmpty() && !onlyColumns.contains(f.property)))
             continue;
         const int at = row.indexOf(f.property);
-        setFieldText(field(f.name), at < 0 ? QString()
-                                           : shownText(m_card.stored.value(f.name, Stored::Text),
-                                                       row.value(at)));
+        setFieldText(field(f.name),
+                     at < 0 ? QString()
+                            : shownText(m_card.stored.value(f.name, Stored::Text), row.value(at)));
     }
 }
 

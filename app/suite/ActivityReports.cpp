@@ -8,12 +8,17 @@ using namespace Qt::StringLiterals;
 QList<ReportListDeclaration> activityReports()
 {
     const QString columns =
-        u"select t_oclg.F_ClgCode as '活动编码', t_oclg.F_Action as '活动', t_oclg.F_CntctType as '活动类型', "
-        "t_oclg.F_CardType as '伙伴类型', t_oclg.F_CardCode as '伙伴代码', t_oclg.F_CardName as '伙伴名称', "
+        u"select t_oclg.F_ClgCode as '活动编码', t_oclg.F_Action as '活动', t_oclg.F_CntctType as "
+        u"'活动类型', "
+        "t_oclg.F_CardType as '伙伴类型', t_oclg.F_CardCode as '伙伴代码', t_oclg.F_CardName as "
+        "'伙伴名称', "
         "t_oclg.F_cntctCode as '联系人', t_oclg.F_tel as '电话', t_oclg.F_CntctSbjct as '主题', "
-        "t_oclg.F_AttendUser as '负责人', t_oclg.F_OwnerCode as '所有人', t_oclg.F_details as '注释', "
-        "t_oclg.F_Recontact as '起始日期', t_oclg.F_BeginTime as '起始时间', t_oclg.F_EndDate as '结束日期', "
-        "t_oclg.F_EndTime as '结束时间', t_oclg.F_priority as '优先级', t_oclg.F_Location as '会议地点', "
+        "t_oclg.F_AttendUser as '负责人', t_oclg.F_OwnerCode as '所有人', t_oclg.F_details as "
+        "'注释', "
+        "t_oclg.F_Recontact as '起始日期', t_oclg.F_BeginTime as '起始时间', t_oclg.F_EndDate as "
+        "'结束日期', "
+        "t_oclg.F_EndTime as '结束时间', t_oclg.F_priority as '优先级', t_oclg.F_Location as "
+        "'会议地点', "
         "ifnull(t_oclg.F_status,1) as '状态', t_oclg.F_Notes as '内容', t_oclg.F_Parenttype as '服务类型'"_s;
     const QList<Criterion> criteria = {
         {.name = u"cardcode"_s, .label = u"业务伙伴"_s, .column = u"t_oclg.F_CardCode"_s},
@@ -59,10 +64,10 @@ QList<ReportListDeclaration> activityReports()
          .caption = u"我的知会"_s,
          .rightCode = u"Aap056"_s,
          .criteria = criteria,
-         .select = columns
-                   + u", t_clg1.f_comment as '知会事项', t_clg1.f_remark as '知会备注' from t_oclg "
-                     "inner join t_clg1 on t_oclg.F_ClgCode = t_clg1.f_clgcode and "
-                     "t_clg1.f_userid = ?"_s,
+         .select = columns +
+                   u", t_clg1.f_comment as '知会事项', t_clg1.f_remark as '知会备注' from t_oclg "
+                   "inner join t_clg1 on t_oclg.F_ClgCode = t_clg1.f_clgcode and "
+                   "t_clg1.f_userid = ?"_s,
          .where = u"1=1"_s,
          .whereValues = {u"@user"_s},
          .target = u"FrmAOclg"_s},

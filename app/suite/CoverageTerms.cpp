@@ -38,7 +38,8 @@ QList<frame::FieldBinding> fields(const QString &termsPage, int firstRow)
     auto onTerms = [&](frame::FieldBinding f) { return termsPage.isEmpty() ? f : f.on(termsPage); };
     const int r = firstRow;
     QList<frame::FieldBinding> list = {
-        onTerms(field(u"cntrctype"_s, u"f_cntrctype"_s, u"合同类型"_s).as(FieldKind::List).at(r, 0)),
+        onTerms(
+            field(u"cntrctype"_s, u"f_cntrctype"_s, u"合同类型"_s).as(FieldKind::List).at(r, 0)),
         onTerms(field(u"responsev"_s, u"f_responsev"_s, u"响应时间"_s).at(r + 1, 0)),
         onTerms(field(u"responseu"_s, u"f_responseu"_s).as(FieldKind::List).at(r + 1, 1)),
         onTerms(field(u"responsval"_s, u"f_responsval"_s, u"解决时间"_s).at(r + 2, 0)),
@@ -53,16 +54,27 @@ QList<frame::FieldBinding> fields(const QString &termsPage, int firstRow)
                         .as(FieldKind::Tick)
                         .on(HoursPage)
                         .at(d, 0));
-        list.append(field(startBox(day), u"f_"_s + day + u"Start"_s, u"开始时间"_s)
-                        .on(HoursPage)
-                        .at(d, 1));
+        list.append(
+            field(startBox(day), u"f_"_s + day + u"Start"_s, u"开始时间"_s).on(HoursPage).at(d, 1));
         list.append(
             field(endBox(day), u"f_"_s + day + u"End"_s, u"结束时间"_s).on(HoursPage).at(d, 2));
     }
-    list.append({field(u"inclparts"_s, u"f_inclparts"_s, u"部件"_s).as(FieldKind::Tick).on(HoursPage).at(7, 0),
-                 field(u"inclwork"_s, u"f_inclwork"_s, u"人力"_s).as(FieldKind::Tick).on(HoursPage).at(7, 1),
-                 field(u"incltravel"_s, u"f_incltravel"_s, u"差旅"_s).as(FieldKind::Tick).on(HoursPage).at(7, 2),
-                 field(u"inclhldays"_s, u"f_inclhldays"_s, u"包含假期"_s).as(FieldKind::Tick).on(HoursPage).at(8, 0)});
+    list.append({field(u"inclparts"_s, u"f_inclparts"_s, u"部件"_s)
+                     .as(FieldKind::Tick)
+                     .on(HoursPage)
+                     .at(7, 0),
+                 field(u"inclwork"_s, u"f_inclwork"_s, u"人力"_s)
+                     .as(FieldKind::Tick)
+                     .on(HoursPage)
+                     .at(7, 1),
+                 field(u"incltravel"_s, u"f_incltravel"_s, u"差旅"_s)
+                     .as(FieldKind::Tick)
+                     .on(HoursPage)
+                     .at(7, 2),
+                 field(u"inclhldays"_s, u"f_inclhldays"_s, u"包含假期"_s)
+                     .as(FieldKind::Tick)
+                     .on(HoursPage)
+                     .at(8, 0)});
     return list;
 }
 
@@ -85,8 +97,8 @@ void prepare(frame::CardWindow &window)
     window.field<QComboBox>(u"responsunt"_s).addItems({u"天"_s, u"小时"_s});
     window.field<QComboBox>(u"remindunit"_s).addItems({u"天"_s, u"周"_s, u"月"_s});
     for (const QString &day : Days) {
-        for (auto [name, fallback] : {std::pair{startBox(day), u"08:00"_s},
-                                      std::pair{endBox(day), u"17:00"_s}}) {
+        for (auto [name, fallback] :
+             {std::pair{startBox(day), u"08:00"_s}, std::pair{endBox(day), u"17:00"_s}}) {
             auto &box = window.field<QLineEdit>(name);
             frame::onLostFocus(box, [&box, fallback] {
                 const std::optional<QTime> time = frame::timeValue(box.text());

@@ -38,8 +38,8 @@ FrmAFindoslt::FrmAFindoslt(QWidget *parent)
     m_grid->setMaxCols(int(headers.size()));
     for (int col = 1; col <= headers.size(); ++col) {
         qe::widgets::GridColumn c{headers[col - 1], col == 1 ? 4.0 : 12.0};
-        c.format.type = col == 1 ? qe::widgets::GridCellType::CheckBox
-                                 : qe::widgets::GridCellType::Static;
+        c.format.type =
+            col == 1 ? qe::widgets::GridCellType::CheckBox : qe::widgets::GridCellType::Static;
         c.format.maxLength = 0;
         m_grid->setColumn(col, c);
     }
@@ -70,7 +70,7 @@ FrmAFindoslt::FrmAFindoslt(QWidget *parent)
     m_description->setObjectName(u"descriptio"_s);
     auto *rows = new QGridLayout(m_panel);
     const std::pair<const char16_t *, QWidget *> criteria[] = {
-        {u"状态", m_status},   {u"物料", m_item},  {u"解决方案", m_subject},
+        {u"状态", m_status},      {u"物料", m_item},  {u"解决方案", m_subject},
         {u"问题描述", m_symptom}, {u"原因", m_cause}, {u"注释", m_description}};
     int row = 0;
     for (const auto &[label, control] : criteria) {
@@ -130,10 +130,11 @@ void FrmAFindoslt::Command4_Click()
         conditions += u" and f_statusnum = ?"_s;
         values.append(m_status->currentText());
     }
-    const std::pair<const char16_t *, QString> words[] = {
-        {u"f_itemcode", m_item->text()},         {u"f_subject", m_subject->toPlainText()},
-        {u"f_symptom", m_symptom->toPlainText()}, {u"f_cause", m_cause->text()},
-        {u"f_descriptio", m_description->text()}};
+    const std::pair<const char16_t *, QString> words[] = {{u"f_itemcode", m_item->text()},
+                                                          {u"f_subject", m_subject->toPlainText()},
+                                                          {u"f_symptom", m_symptom->toPlainText()},
+                                                          {u"f_cause", m_cause->text()},
+                                                          {u"f_descriptio", m_description->text()}};
     for (const auto &[column, text] : words)
         if (!text.trimmed().isEmpty()) {
             conditions += u" and %1 like ?"_s.arg(QString::fromUtf16(column));
@@ -141,8 +142,8 @@ void FrmAFindoslt::Command4_Click()
         }
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
         {u"select f_sltcode, f_subject, f_symptom, f_cause, f_descriptio, f_dateupdate, f_owner, "
-         "f_statusnum from t_oslt where 1=1 "_s
-             + conditions,
+         "f_statusnum from t_oslt where 1=1 "_s +
+             conditions,
          values});
     while (rows.next()) {
         const int row = m_grid->maxRows() + 1;
@@ -155,8 +156,8 @@ void FrmAFindoslt::Command4_Click()
 
 void FrmAFindoslt::Command1_Click()
 {
-    auto *calls = dynamic_cast<TakesSolutions *>(
-        shell::WindowRegistry::instance().openWindow(u"FrmAOscl"_s));
+    auto *calls =
+        dynamic_cast<TakesSolutions *>(shell::WindowRegistry::instance().openWindow(u"FrmAOscl"_s));
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
         if (m_grid->text(row, 1) != u"1" || !calls)
             continue;

@@ -120,10 +120,11 @@ frame::CardDeclaration employees()
 {
     QList<frame::FieldBinding> fields;
     for (const EmployeeField &f : EmployeeFields) {
-        frame::FieldBinding binding = field(QString::fromUtf16(f.name), QString::fromUtf16(f.column),
-                                            QString::fromUtf16(f.label))
-                                          .as(f.kind)
-                                          .at(f.row, f.col, f.kind == FieldKind::Lines ? 2 : 1);
+        frame::FieldBinding binding =
+            field(QString::fromUtf16(f.name), QString::fromUtf16(f.column),
+                  QString::fromUtf16(f.label))
+                .as(f.kind)
+                .at(f.row, f.col, f.kind == FieldKind::Lines ? 2 : 1);
         if (f.page[0] != u'\0')
             binding = binding.on(QString::fromUtf16(f.page));
         fields.append(binding);
@@ -171,12 +172,11 @@ qe::widgets::Grid *lineGrid(QWidget &page, const QString &name, const QStringLis
 
 void designSalaries(qe::widgets::Grid &grid)
 {
-    const QStringList headers = {u"工资月份"_s, u"应出勤天"_s, u"实出勤天"_s, u"基本工资"_s,
-                                 u"加班费"_s,   u"奖金"_s,     u"补贴"_s,     u"津贴"_s,
-                                 u"补助"_s,     u"绩效"_s,     u"佣金"_s,     u"其他应发"_s,
-                                 u"应发工资"_s, u"社保"_s,     u"水电费"_s,   u"公积金"_s,
-                                 u"保险"_s,     u"个税"_s,     u"其他扣款"_s, u"实发工资"_s,
-                                 u"备注"_s};
+    const QStringList headers = {
+        u"工资月份"_s, u"应出勤天"_s, u"实出勤天"_s, u"基本工资"_s, u"加班费"_s, u"奖金"_s,
+        u"补贴"_s,     u"津贴"_s,     u"补助"_s,     u"绩效"_s,     u"佣金"_s,   u"其他应发"_s,
+        u"应发工资"_s, u"社保"_s,     u"水电费"_s,   u"公积金"_s,   u"保险"_s,   u"个税"_s,
+        u"其他扣款"_s, u"实发工资"_s, u"备注"_s};
     grid.setMaxCols(int(headers.size()));
     for (int col = 1; col <= headers.size(); ++col) {
         qe::widgets::GridColumn c{headers[col - 1], col == 21 ? 20.0 : 9.0};
@@ -225,20 +225,19 @@ FrmAOhem::FrmAOhem(QWidget *parent) : CardWindow(employees(), parent)
     // The employee number is given by the first save and never typed.
     field<QLineEdit>(u"code"_s).setEnabled(false);
 
-    m_salaries = lineGrid(page(u"工资福利"_s), u"grdhem2"_s,
-                          {u"Command3"_s, u"Command7"_s, u"Command4"_s});
+    m_salaries =
+        lineGrid(page(u"工资福利"_s), u"grdhem2"_s, {u"Command3"_s, u"Command7"_s, u"Command4"_s});
     designSalaries(*m_salaries);
-    m_attendances = lineGrid(page(u"考勤记录"_s), u"grdhem1"_s,
-                             {u"Command5"_s, u"Command8"_s, u"Command6"_s});
+    m_attendances =
+        lineGrid(page(u"考勤记录"_s), u"grdhem1"_s, {u"Command5"_s, u"Command8"_s, u"Command6"_s});
     designAttendances(*m_attendances);
 
     for (qe::widgets::Grid *grid : {m_salaries, m_attendances}) {
         const QList<QPushButton *> buttons = pageButtons(*grid);
         handle(buttons[0], &QPushButton::clicked, [this, grid](bool) { addLine(*grid); });
         handle(buttons[2], &QPushButton::clicked, [this, grid](bool) { modifyLine(*grid); });
-        handle(grid, &qe::widgets::Grid::cellDoubleClicked, [grid](int col, int row) {
-            shell::frmAEditGrid::editHeader(*grid, col, row);
-        });
+        handle(grid, &qe::widgets::Grid::cellDoubleClicked,
+               [grid](int col, int row) { shell::frmAEditGrid::editHeader(*grid, col, row); });
     }
     handle(findChild<QPushButton *>(u"Command7"_s), &QPushButton::clicked,
            [this](bool) { Command7_Click(); });
@@ -278,9 +277,10 @@ void FrmAOhem::loadOwnSteps()
         fill(field<QComboBox>(list), u"select F_DepartmentName from T_SDepartment"_s);
     qe::db::Cursor levels = run(u"select distinct f_levels from t_ohem"_s);
     while (levels.next())
-        field<QComboBox>(u"cboLevels"_s).addItem(QString::number(levels.value(0).toDouble(), 'g', 15));
-    for (const QString &list : {u"manager"_s, u"status"_s, u"jobs"_s, u"deptcode"_s, u"updept"_s,
-                                u"cboLevels"_s})
+        field<QComboBox>(u"cboLevels"_s)
+            .addItem(QString::number(levels.value(0).toDouble(), 'g', 15));
+    for (const QString &list :
+         {u"manager"_s, u"status"_s, u"jobs"_s, u"deptcode"_s, u"updept"_s, u"cboLevels"_s})
         frame::setFieldText(field(list), QString());
     field<qe::widgets::DateEdit>(u"Inputdate"_s).setValue(qe::OleDate::fromDate(today()));
 }
@@ -333,8 +333,8 @@ bool FrmAOhem::checkOwnFields()
         {u"deptcode", text(u"deptcode"_s).trimmed().isEmpty(), u"所属部门不能为空，请填写"},
         {u"updept", text(u"updept"_s).trimmed().isEmpty(), u"上级部门不能为空，请填写"},
         {u"updept",
-         text(u"deptcode"_s).trimmed() != text(u"updept"_s).trimmed()
-             && !field<QCheckBox>(u"chkPrincipal"_s).isChecked(),
+         text(u"deptcode"_s).trimmed() != text(u"updept"_s).trimmed() &&
+             !field<QCheckBox>(u"chkPrincipal"_s).isChecked(),
          u"普通职员的所属部门和上级部门必须一致，不是普通职员请勾上负责人，每个部门只能一个负责人"},
     };
     for (const auto &check : checks)
@@ -368,11 +368,11 @@ void FrmAOhem::loadOwnLists()
         }
     }
     m_salaries->setMaxRows(0);
-    qe::db::Cursor salaries = run(
-        u"select f_gzyf, f_ycqt, f_scqt, f_jbgz, f_jbf, f_jj, f_bt, f_jt, f_bz, f_jx, f_yj, "
-        "f_qtyf, f_yfgz, f_sb, f_stf, f_gjj, f_bx, f_gs, f_qtkk, f_sfgz, f_remark from t_hem2 "
-        "where f_code = ? order by f_gzyf"_s,
-        {code});
+    qe::db::Cursor salaries =
+        run(u"select f_gzyf, f_ycqt, f_scqt, f_jbgz, f_jbf, f_jj, f_bt, f_jt, f_bz, f_jx, f_yj, "
+            "f_qtyf, f_yfgz, f_sb, f_stf, f_gjj, f_bx, f_gs, f_qtkk, f_sfgz, f_remark from t_hem2 "
+            "where f_code = ? order by f_gzyf"_s,
+            {code});
     while (salaries.next()) {
         const int row = m_salaries->maxRows() + 1;
         m_salaries->setMaxRows(row);

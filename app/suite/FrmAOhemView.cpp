@@ -49,20 +49,23 @@ void FrmAOhemView::Form_Load()
             throw std::runtime_error("没有级别");
         while (rows.next()) {
             const QString dept = rows.value(1).toString(), up = rows.value(2).toString();
-            const QString person = u"(%1-%2)"_s.arg(rows.value(3).toString(), rows.value(4).toString());
+            const QString person =
+                u"(%1-%2)"_s.arg(rows.value(3).toString(), rows.value(4).toString());
             const bool isTop = rows.value(0).toDouble() == top;
             const bool member = !isTop && dept == up;
             const QString key = isTop ? up : member ? u"key"_s + rows.value(3).toString() : dept;
             const QString text = (member ? rows.value(5).toString() : dept) + person;
             if (nodes.contains(key))
-                throw std::runtime_error(u"关键字不唯一: %1"_s.arg(key).toLocal8Bit().toStdString());
+                throw std::runtime_error(
+                    u"关键字不唯一: %1"_s.arg(key).toLocal8Bit().toStdString());
             QTreeWidgetItem *node = nullptr;
             if (isTop) {
                 node = new QTreeWidgetItem(m_tree, {text});
             } else {
                 QTreeWidgetItem *parent = nodes.value(up);
                 if (!parent)
-                    throw std::runtime_error(u"未找到节点: %1"_s.arg(up).toLocal8Bit().toStdString());
+                    throw std::runtime_error(
+                        u"未找到节点: %1"_s.arg(up).toLocal8Bit().toStdString());
                 node = new QTreeWidgetItem(parent, {text});
             }
             nodes.insert(key, node);

@@ -50,19 +50,31 @@ frame::CardDeclaration cards()
                       field(u"itemcode"_s, u"F_itemcode"_s, u"物料编码"_s)
                           .check(Check::required(u"物料编码不能为空，请填写"_s))
                           .at(2, 1),
-                      field(u"cstmrname"_s, u"F_cstmrname"_s, u"客户名称"_s).read(ReadAs::Trimmed).at(1, 0),
+                      field(u"cstmrname"_s, u"F_cstmrname"_s, u"客户名称"_s)
+                          .read(ReadAs::Trimmed)
+                          .at(1, 0),
                       field(u"manufsn"_s, u"F_manufsn"_s, u"制造商序列号"_s).at(1, 1),
-                      field(u"cntctcode"_s, u"F_cntctcode"_s, u"联系人"_s).read(ReadAs::Trimmed).at(2, 0),
+                      field(u"cntctcode"_s, u"F_cntctcode"_s, u"联系人"_s)
+                          .read(ReadAs::Trimmed)
+                          .at(2, 0),
                       field(u"tel"_s, u"F_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(3, 0),
                       field(u"itemname"_s, u"F_itemname"_s, u"物料描述"_s).at(3, 1),
                       field(u"status"_s, u"F_status"_s, u"状态"_s).as(FieldKind::List).at(4, 0),
                       field(u"repicins"_s, u"F_repicins"_s, u"前序列号"_s).at(4, 1),
                       field(u"technician"_s, u"F_technician"_s, u"技术员"_s).at(5, 0),
-                      field(u"repbyins"_s, u"F_repbyins"_s, u"后序列号"_s).read(ReadAs::Trimmed).at(5, 1),
+                      field(u"repbyins"_s, u"F_repbyins"_s, u"后序列号"_s)
+                          .read(ReadAs::Trimmed)
+                          .at(5, 1),
                       field(u"deliveryno"_s, u"F_deliveryno"_s, u"送货单号"_s).on(general).at(0, 0),
-                      field(u"createdby"_s, u"F_createdby"_s, u"创建人"_s).as(FieldKind::List).on(general).at(0, 1),
+                      field(u"createdby"_s, u"F_createdby"_s, u"创建人"_s)
+                          .as(FieldKind::List)
+                          .on(general)
+                          .at(0, 1),
                       field(u"invoicenum"_s, u"F_invoicenum"_s, u"发票编号"_s).on(general).at(1, 0),
-                      field(u"owner"_s, u"F_owner"_s, u"所有人"_s).as(FieldKind::List).on(general).at(1, 1),
+                      field(u"owner"_s, u"F_owner"_s, u"所有人"_s)
+                          .as(FieldKind::List)
+                          .on(general)
+                          .at(1, 1),
                       field(u"instlction"_s, u"F_instlction"_s, u"安装地址"_s).on(general).at(2, 0),
                       field(u"remark"_s, u"F_remark"_s, u"备注"_s)
                           .as(FieldKind::Lines)
@@ -98,7 +110,7 @@ FrmAOins::FrmAOins(QWidget *parent) : CardWindow(cards(), parent)
     QWidget &callsPage = page(u"服务调用"_s);
     m_calls = new qe::widgets::Grid(&callsPage);
     m_calls->setObjectName(u"grdoscl"_s);
-    const QStringList headers = {u"调用编号"_s, u"服务日期"_s, u"主题"_s,  u"物料号"_s,
+    const QStringList headers = {u"调用编号"_s, u"服务日期"_s, u"主题"_s, u"物料号"_s,
                                  u"序列号"_s,   u"客户名称"_s, u"状态"_s};
     m_calls->setMaxCols(int(headers.size()));
     for (int col = 1; col <= headers.size(); ++col)
@@ -109,7 +121,8 @@ FrmAOins::FrmAOins(QWidget *parent) : CardWindow(cards(), parent)
     frame::onLostFocus(field(u"cstmrcode"_s), [this] { lookUpCustomer(*this); });
     frame::onLostFocus(field(u"internalsn"_s),
                        [this] { lookUpSerial(u"internalsn"_s, u"F_IntrSerial"_s); });
-    frame::onLostFocus(field(u"manufsn"_s), [this] { lookUpSerial(u"manufsn"_s, u"F_SuppSerial"_s); });
+    frame::onLostFocus(field(u"manufsn"_s),
+                       [this] { lookUpSerial(u"manufsn"_s, u"F_SuppSerial"_s); });
     frame::onLostFocus(field(u"itemcode"_s), [this] { lookUpItem(); });
     handle(m_calls, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         if (row == 0)

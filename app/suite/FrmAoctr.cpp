@@ -95,8 +95,8 @@ QList<qe::widgets::GridColumn> lineColumns()
     const struct {
         const char16_t *header;
         double width;
-    } columns[] = {{u"物料编码", 12}, {u"物料组", 10},     {u"物料描述", 18}, {u"制造商序列号", 14},
-                   {u"序列号", 14},   {u"开始日期", 10},   {u"结束日期", 10}, {u"终止日期", 10}};
+    } columns[] = {{u"物料编码", 12}, {u"物料组", 10},   {u"物料描述", 18}, {u"制造商序列号", 14},
+                   {u"序列号", 14},   {u"开始日期", 10}, {u"结束日期", 10}, {u"终止日期", 10}};
     QList<qe::widgets::GridColumn> list;
     for (const auto &c : columns) {
         qe::widgets::GridColumn column{QString::fromUtf16(c.header), c.width};
@@ -151,9 +151,8 @@ FrmAoctr::FrmAoctr(QWidget *parent) : CardWindow(contracts(), parent)
         if (col == InternalSn)
             lookUpSerial(row);
     });
-    handle(m_lines, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
-        shell::frmAEditGrid::editHeader(*m_lines, col, row);
-    });
+    handle(m_lines, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_lines, col, row); });
     frame::onLostFocus(field(u"cstmrcode"_s), [this] { suiteapp::lookUpCustomer(*this); });
     frame::onLostFocus(field(u"cntrctmplt"_s), [this] { fillFromTemplate(); });
     frame::onLostFocus(field(u"status"_s), [this] { statusLeft(); });
@@ -242,7 +241,7 @@ void FrmAoctr::saveOwnLines()
     const QString number = field<QLineEdit>(u"contractid"_s).text();
     run(u"delete from t_ctr1 where f_contractid = ?"_s, {number});
     for (int row = 1; row <= m_lines->maxRows(); ++row) {
-        QStringList columns = {u"f_contractid"_s, u"f_line"_s,    u"f_itemcode"_s,
+        QStringList columns = {u"f_contractid"_s, u"f_line"_s,     u"f_itemcode"_s,
                                u"f_itemgroup"_s,  u"f_itemname"_s, u"f_manufsn"_s,
                                u"f_internalsn"_s};
         QVariantList values = {qlonglong(frame::numericValue(number)), row};
@@ -334,7 +333,8 @@ void FrmAoctr::fillFromTemplate()
     const QDate start = field<qe::widgets::DateEdit>(u"startdate"_s).value().toDate();
     const int months = qRound(row.value(row.indexOf(u"f_duration"_s)).toDouble());
     end.setValue(qe::OleDate::fromDate(start.addMonths(months)));
-    field<QLineEdit>(u"txtdescriptio"_s).setText(row.value(row.indexOf(u"f_descriptio"_s)).toString());
+    field<QLineEdit>(u"txtdescriptio"_s)
+        .setText(row.value(row.indexOf(u"f_descriptio"_s)).toString());
     field<QLineEdit>(u"remarks1"_s).setText(row.value(row.indexOf(u"f_remark"_s)).toString());
     QStringList terms;
     for (const frame::FieldBinding &f : coverage::fields({}, 0))

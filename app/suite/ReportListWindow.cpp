@@ -239,15 +239,14 @@ void ReportListWindow::cmdok_Click()
         }
         QString from = m_report.select;
         QVariantList rightsValues;
-        if (!m_report.customerRightsColumn.isEmpty()
-            && qe::db::limitedByDataRights(u"C"_s, user)) {
+        if (!m_report.customerRightsColumn.isEmpty() && qe::db::limitedByDataRights(u"C"_s, user)) {
             const qe::db::Statement join =
                 qe::db::joinDataRights(u"C"_s, m_report.customerRightsColumn, user);
             from += u" "_s + join.sql;
             rightsValues = join.params;
         }
-        const QString sql = u"%1 where %2%3 %4"_s.arg(from, m_report.where, conditions,
-                                                      m_report.order);
+        const QString sql =
+            u"%1 where %2%3 %4"_s.arg(from, m_report.where, conditions, m_report.order);
         m_sql->setPlainText(sql.trimmed());
         FillGrid(rightsValues + values);
         m_panel->hide();
@@ -275,14 +274,14 @@ void ReportListWindow::FillGrid(const QVariantList &values)
             m_grid->setMaxRows(row);
             for (int col = 1; col <= columns && col <= m_grid->maxCols(); ++col) {
                 const QVariant value = rows.value(col - 1);
-                if (m_report.fill == Fill::HeadedTimesOnly && m_report.timeColumns.contains(col)
-                    && !value.isNull())
+                if (m_report.fill == Fill::HeadedTimesOnly && m_report.timeColumns.contains(col) &&
+                    !value.isNull())
                     m_grid->setText(row, col, value.toTime().toString(u"HH:mm:ss"_s));
                 else if (m_report.fill == Fill::Designed)
                     m_grid->setValue(row, col, value);
                 else
-                    m_grid->setText(row, col, value.isNull() ? QString()
-                                                             : frame::valueText({}, value));
+                    m_grid->setText(row, col,
+                                    value.isNull() ? QString() : frame::valueText({}, value));
             }
         }
         if (m_report.fill != Fill::Designed)

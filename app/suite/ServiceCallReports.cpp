@@ -9,15 +9,16 @@ using namespace Qt::StringLiterals;
 QList<ReportListDeclaration> serviceCallReports()
 {
     auto columns = [](bool expiry) {
-        return u"select F_callid as '服务编码', F_internalsn as '序列号', F_itemcode as '物料编码', "
+        return u"select F_callid as '服务编码', F_internalsn as '序列号', F_itemcode as "
+               u"'物料编码', "
                "F_itemgroup as '物料组', F_cstmrcode as '客户编码', F_cstmrname as '客户名称', "
-               "F_createdate as '创建日期', "_s
-               + (expiry ? u"f_expdate as '产品到期日', "_s : QString())
-               + u"F_status as '状态', F_priority as '优先级', F_closedate as '结算日期', "
-                 "F_subject as '主题', F_origin as '信息来源', F_problemtype as '问题类型', "
-                 "F_calltype as '呼叫类型', F_technician as '技术员', F_createdby as '创建人', "
-                 "F_respbydate as '最晚响应', F_assignee as '处理人', F_queue as '队列', "
-                 "F_owner as '所有人', F_resoldate as '最晚解决' from t_oscl"_s;
+               "F_createdate as '创建日期', "_s +
+               (expiry ? u"f_expdate as '产品到期日', "_s : QString()) +
+               u"F_status as '状态', F_priority as '优先级', F_closedate as '结算日期', "
+               "F_subject as '主题', F_origin as '信息来源', F_problemtype as '问题类型', "
+               "F_calltype as '呼叫类型', F_technician as '技术员', F_createdby as '创建人', "
+               "F_respbydate as '最晚响应', F_assignee as '处理人', F_queue as '队列', "
+               "F_owner as '所有人', F_resoldate as '最晚解决' from t_oscl"_s;
     };
     const QList<Criterion> criteria = {
         {.name = u"cstmrcode"_s, .label = u"业务伙伴"_s, .column = u"F_cstmrcode"_s},
@@ -65,9 +66,8 @@ QList<ReportListDeclaration> serviceCallReports()
          .runsAtLoad = true,
          .criteria = unread,
          .select = columns(false),
-         .where = open
-                  + u" and ifnull(F_respbydate, '1899-01-01') < now() and "
-                    "ifnull(F_resoldate, '1899-01-01') < now()"_s,
+         .where = open + u" and ifnull(F_respbydate, '1899-01-01') < now() and "
+                         "ifnull(F_resoldate, '1899-01-01') < now()"_s,
          .whereValues = {u"@user"_s},
          .target = u"FrmAOscl"_s},
     };

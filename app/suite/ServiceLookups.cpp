@@ -43,7 +43,8 @@ void fillUserLists(frame::CardWindow &card)
     auto &owner = card.field<QComboBox>(u"owner"_s);
     createdby.clear();
     owner.clear();
-    qe::db::Cursor users = qe::db::Connection::ofThread().exec({u"select F_UserID from T_SUser"_s, {}});
+    qe::db::Cursor users =
+        qe::db::Connection::ofThread().exec({u"select F_UserID from T_SUser"_s, {}});
     while (users.next()) {
         createdby.addItem(users.value(0).toString());
         owner.addItem(users.value(0).toString());

@@ -21,8 +21,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmAOins"), [] { return new FrmAOins; });
     registry.add(QStringLiteral("FrmAoctr"), [] { return new FrmAoctr; });
     registry.add(QStringLiteral("FrmAoctt"), [] { return new FrmAoctt; });
-    QList<ReportListDeclaration> lists = opportunityReports() + activityReports()
-                                         + employeeReports() + serviceCallReports();
+    QList<ReportListDeclaration> lists =
+        opportunityReports() + activityReports() + employeeReports() + serviceCallReports();
     lists.append(openSalesOrderReport());
     for (const ReportListDeclaration &list : lists)
         registry.add(list.name, [list] { return new ReportListWindow(list); });

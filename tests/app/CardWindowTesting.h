@@ -41,9 +41,10 @@ protected:
                                          "values ('U1', '张三', '张三'), ('U2', '李四', '李四')"));
         const QString name = QString::fromLatin1(Window::staticMetaObject.className())
                                  .section(QStringLiteral("::"), -1);
-        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                         "values ('%1', '%2', '%2')")
-                              .arg(m_right, name));
+        qe::test::execute(
+            QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                           "values ('%1', '%2', '%2')")
+                .arg(m_right, name));
         qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
                                          "F_AddRight, F_ModifyRight, F_DeleteRight, F_QueryRight) "
                                          "values ('U1', '%1', 1, 1, 1, 1, 1)")

@@ -36,9 +36,10 @@ protected:
     QString stored() const
     {
         return qe::test::scalar(
-                   QStringLiteral("select group_concat(F_DocType, ':', F_AbsEntry, ':', F_Line, ':', "
-                                  "F_FileName order by F_DocType, F_AbsEntry, F_Line separator ' ') "
-                                  "from t_atc1"))
+                   QStringLiteral(
+                       "select group_concat(F_DocType, ':', F_AbsEntry, ':', F_Line, ':', "
+                       "F_FileName order by F_DocType, F_AbsEntry, F_Line separator ' ') "
+                       "from t_atc1"))
             .toString();
     }
     QString cell(int row, int col) const { return window->attachments().grid().text(row, col); }
@@ -94,10 +95,10 @@ TEST_F(Attachments, FilesAttachedToANewRecordAreCopiedAndFiledUnderItsNewNumber)
 TEST_F(Attachments, RemovedLinesGoAtOnceAndTheRestAreNumberedAgainAtTheSave)
 {
     qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
-    qe::test::execute(QStringLiteral(
-        "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
-        "('oslt', 2, 3, 'c.txt'), ('oslt', 2, 1, 'a.txt'), ('oslt', 2, 2, 'b.txt'), "
-        "('octr', 2, 1, 'other.txt')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
+                       "('oslt', 2, 3, 'c.txt'), ('oslt', 2, 1, 'a.txt'), ('oslt', 2, 2, 'b.txt'), "
+                       "('octr', 2, 1, 'other.txt')"));
     open();
     find(QStringLiteral("2"));
     ASSERT_EQ(window->attachments().grid().maxRows(), 3);

@@ -53,8 +53,8 @@ protected:
         for (const char *table : Tables)
             qe::test::execute(QString::fromUtf8(table));
         qe::test::clearTables({"t_oopr", "t_opr1", "t_oclg", "t_clg1", "t_oscl", "T_SRight"});
-        for (const char *code : {"Aap040", "Aap041", "Aap045", "Aap050", "Aap051", "Aap052",
-                                 "Aap053", "Aap056"})
+        for (const char *code :
+             {"Aap040", "Aap041", "Aap045", "Aap050", "Aap051", "Aap052", "Aap053", "Aap056"})
             qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, "
                                              "F_RunRight) values ('U1', '%1', 1)")
                                   .arg(QLatin1StringView(code)));
@@ -66,9 +66,9 @@ protected:
     QString keys(const QString &name, const std::function<void(ReportListWindow &)> &criteria = {})
     {
         delete window;
-        QList<ReportListDeclaration> all = suiteapp::opportunityReports()
-                                           + suiteapp::activityReports()
-                                           + suiteapp::serviceCallReports();
+        QList<ReportListDeclaration> all = suiteapp::opportunityReports() +
+                                           suiteapp::activityReports() +
+                                           suiteapp::serviceCallReports();
         for (const ReportListDeclaration &d : all)
             if (d.name == name)
                 window = new ReportListWindow(d);
@@ -98,13 +98,16 @@ TEST_F(CrmServiceLists, OpportunitiesGoByTheirLastStageLine)
         "(1, 1, '初访', 'U2'), (1, 2, '报价', 'U1'), (2, 1, '签约', 'U1'), (3, 1, '初访', 'U1'), "
         "(3, 2, '谈判', 'U2'), (4, 1, '初访', 'U1')"));
     EXPECT_EQ(keys(QStringLiteral("FrmAcrmReport"), [](ReportListWindow &) {}),
-              QStringLiteral("1,2,3,4")) << "an opportunity without stages is in no list";
-    EXPECT_EQ(keys(QStringLiteral("FrmAcrmReport"),
-                   [](ReportListWindow &w) {
-                       static_cast<QComboBox &>(w.criterion(QStringLiteral("status"))).setCurrentIndex(0);
-                       static_cast<QLineEdit &>(w.criterion(QStringLiteral("cardcode"))).setText(QStringLiteral(" C1 "));
-                   }),
-              QStringLiteral("1"));
+              QStringLiteral("1,2,3,4"))
+        << "an opportunity without stages is in no list";
+    EXPECT_EQ(
+        keys(QStringLiteral("FrmAcrmReport"),
+             [](ReportListWindow &w) {
+                 static_cast<QComboBox &>(w.criterion(QStringLiteral("status"))).setCurrentIndex(0);
+                 static_cast<QLineEdit &>(w.criterion(QStringLiteral("cardcode")))
+                     .setText(QStringLiteral(" C1 "));
+             }),
+        QStringLiteral("1"));
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("报价"));
     EXPECT_EQ(keys(QStringLiteral("FrmAcrmReport1")), QStringLiteral("1"));
     EXPECT_EQ(keys(QStringLiteral("FrmAcrmReport2")), QStringLiteral("1"));
@@ -127,9 +130,11 @@ TEST_F(CrmServiceLists, ActivitiesReadAStatusNeverChosenAsNotStarted)
     EXPECT_EQ(window->grid().text(1, 22), QStringLiteral("请跟进"));
     EXPECT_EQ(keys(QStringLiteral("FrmAActionReport2"),
                    [](ReportListWindow &w) {
-                       auto &status = static_cast<QComboBox &>(w.criterion(QStringLiteral("status")));
+                       auto &status =
+                           static_cast<QComboBox &>(w.criterion(QStringLiteral("status")));
                        status.setCurrentIndex(0);
-                       auto &action = static_cast<QComboBox &>(w.criterion(QStringLiteral("action")));
+                       auto &action =
+                           static_cast<QComboBox &>(w.criterion(QStringLiteral("action")));
                        action.setCurrentIndex(action.findText(QStringLiteral("电话")));
                    }),
               QStringLiteral("1,4"));
@@ -148,8 +153,10 @@ TEST_F(CrmServiceLists, ServiceCallsOfTheUserOpenAndOverdue)
         "(6, 'U2', '未清', 'C1', '2000-01-01', '2000-01-01')"));
     EXPECT_EQ(keys(QStringLiteral("FrmAOsclReport"),
                    [](ReportListWindow &w) {
-                       static_cast<QLineEdit &>(w.criterion(QStringLiteral("cstmrcode"))).setText(QStringLiteral("C1 "));
-                       static_cast<QComboBox &>(w.criterion(QStringLiteral("status"))).setEditText(QStringLiteral("未清"));
+                       static_cast<QLineEdit &>(w.criterion(QStringLiteral("cstmrcode")))
+                           .setText(QStringLiteral("C1 "));
+                       static_cast<QComboBox &>(w.criterion(QStringLiteral("status")))
+                           .setEditText(QStringLiteral("未清"));
                    }),
               QStringLiteral("1,6"));
     EXPECT_EQ(window->grid().maxCols(), 22);

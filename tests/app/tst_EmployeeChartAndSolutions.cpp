@@ -24,7 +24,8 @@ QString treeText(QTreeWidgetItem *node, int depth = 0)
     QString text;
     for (int i = 0; i < node->childCount(); ++i) {
         QTreeWidgetItem *child = node->child(i);
-        text += QString(depth * 2, u' ') + child->text(0) + (child->isExpanded() ? QStringLiteral("+") : QString()) + u'\n';
+        text += QString(depth * 2, u' ') + child->text(0) +
+                (child->isExpanded() ? QStringLiteral("+") : QString()) + u'\n';
         text += treeText(child, depth + 1);
     }
     return text;
@@ -47,9 +48,10 @@ protected:
     }
     static void employ(const char *rows)
     {
-        qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_levels, f_deptcode, f_updept, "
-                                         "f_empcode, f_empname, f_jobs, f_status) values ")
-                          + QString::fromUtf8(rows));
+        qe::test::execute(
+            QStringLiteral("insert into t_ohem (f_code, f_levels, f_deptcode, f_updept, "
+                           "f_empcode, f_empname, f_jobs, f_status) values ") +
+            QString::fromUtf8(rows));
     }
     qe::test::MessageRecorder messages;
 };
@@ -111,8 +113,8 @@ TEST(SolutionFinder, SearchesByStatusAndWordsAndHandsOverTheTickedSolutions)
                                      QStringLiteral("检查"), QStringLiteral("待审")}));
     const struct {
         const char *status, *item, *subject, *codes;
-    } cases[] = {{"", "", "", "1,2,3"},      {"公布", "", "", "1"},  {"", " M1 ", "", "1,3"},
-                 {"", "", "电源", "1"},      {"", "", "  ", "1,2,3"}, {"待审", "M2", "", ""}};
+    } cases[] = {{"", "", "", "1,2,3"}, {"公布", "", "", "1"},   {"", " M1 ", "", "1,3"},
+                 {"", "", "电源", "1"}, {"", "", "  ", "1,2,3"}, {"待审", "M2", "", ""}};
     for (const auto &c : cases) {
         finder.statusnum().setCurrentText(QString::fromUtf8(c.status));
         finder.itemcode().setText(QString::fromUtf8(c.item));
@@ -126,7 +128,8 @@ TEST(SolutionFinder, SearchesByStatusAndWordsAndHandsOverTheTickedSolutions)
     }
 
     shell::WindowRegistry::instance().add(QStringLiteral("FrmAOscl"), [] { return new Taker; });
-    auto *calls = static_cast<Taker *>(shell::WindowRegistry::instance().window(QStringLiteral("FrmAOscl")));
+    auto *calls =
+        static_cast<Taker *>(shell::WindowRegistry::instance().window(QStringLiteral("FrmAOscl")));
     finder.statusnum().setCurrentText(QString());
     finder.itemcode().setText(QStringLiteral("M100"));
     finder.subject().clear();

@@ -16,7 +16,10 @@ namespace {
 
 class Employees : public CardTest<FrmAOhem> {
 protected:
-    Employees() : CardTest(QStringLiteral("Aap049"), {"t_ohem", "t_hem1", "t_hem2", "T_SDepartment"}) {}
+    Employees()
+        : CardTest(QStringLiteral("Aap049"), {"t_ohem", "t_hem1", "t_hem2", "T_SDepartment"})
+    {
+    }
 
     QDate today() const { return shell::GetServerDate().toDate(); }
     void setList(const char *name, const QString &text)
@@ -33,7 +36,8 @@ protected:
     }
     QString stored(const QString &columns)
     {
-        return qe::test::scalar(QStringLiteral("select concat_ws('|', %1) from t_ohem").arg(columns))
+        return qe::test::scalar(
+                   QStringLiteral("select concat_ws('|', %1) from t_ohem").arg(columns))
             .toString();
     }
 };
@@ -100,18 +104,21 @@ TEST_F(Employees, ANewEmployeeGetsTheNextNumberTheDefaultsAndOnlyValidDates)
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(field("code").text(), QStringLiteral("16"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select concat_ws('|', f_levels, f_salary, f_children, ifnull(f_wsdate, '-'), "
-                  "f_wldate, f_dtpbdate, f_inputemp) from t_ohem where f_code = 16"))
-                  .toString(),
-              QStringLiteral("2.5|0|2|-|2024-06-01|1990-03-07|U1"));
+    EXPECT_EQ(
+        qe::test::scalar(
+            QStringLiteral(
+                "select concat_ws('|', f_levels, f_salary, f_children, ifnull(f_wsdate, '-'), "
+                "f_wldate, f_dtpbdate, f_inputemp) from t_ohem where f_code = 16"))
+            .toString(),
+        QStringLiteral("2.5|0|2|-|2024-06-01|1990-03-07|U1"));
 
     // A modified employee keeps a stored date whose box was emptied.
     click(Command::Update);
     field("wldate").clear();
     click(Command::Save);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select f_wldate from t_ohem where f_code = 16")).toDate(),
-              QDate(2024, 6, 1));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select f_wldate from t_ohem where f_code = 16")).toDate(),
+        QDate(2024, 6, 1));
 }
 
 TEST_F(Employees, StatusAndContractStatusFillTheirDates)
@@ -146,8 +153,10 @@ TEST_F(Employees, StatusAndContractStatusFillTheirDates)
 
 TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
 {
-    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1'), (2, 'E2')"));
-    qe::test::execute(QStringLiteral("insert into t_hem1 (f_line, f_code, f_type) values (5, 2, '正常')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1'), (2, 'E2')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_hem1 (f_line, f_code, f_type) values (5, 2, '正常')"));
     open();
     find(QStringLiteral("1"));
     click(Command::Update);
@@ -167,10 +176,11 @@ TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
     press(QStringLiteral("Command4"));
     salaries.setText(1, 4, QStringLiteral("3000"));
     press(QStringLiteral("Command7"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(f_code, ':', f_gzyf, ':', f_jbgz, "
-                                              "':', f_jbf) from t_hem2"))
-                  .toString(),
-              QStringLiteral("1:2024-03:3000:12"))
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select group_concat(f_code, ':', f_gzyf, ':', f_jbgz, "
+                                        "':', f_jbf) from t_hem2"))
+            .toString(),
+        QStringLiteral("1:2024-03:3000:12"))
         << "the month stored again is written over";
 
     press(QStringLiteral("Command5"));
@@ -197,10 +207,11 @@ TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
     messages.clear();
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select concat_ws('|', (select group_concat(f_code) from t_ohem), "
-                  "(select group_concat(f_code) from t_hem1), (select count(*) from t_hem2), "
-                  "(select group_concat(F_AbsEntry) from t_atc1))"))
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral(
+                      "select concat_ws('|', (select group_concat(f_code) from t_ohem), "
+                      "(select group_concat(f_code) from t_hem1), (select count(*) from t_hem2), "
+                      "(select group_concat(F_AbsEntry) from t_atc1))"))
                   .toString(),
               QStringLiteral("2|2|0|2"));
 }

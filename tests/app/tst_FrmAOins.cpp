@@ -61,7 +61,8 @@ TEST_F(EquipmentCards, TheSaveChecksTheCustomerTheSerialAndTheItemInThatOrder)
 
 TEST_F(EquipmentCards, ANewCardTakesTheNextNumberAndNoSerialTwice)
 {
-    qe::test::execute(QStringLiteral("insert into t_oins (F_insid, F_internalsn) values (6, 'S1')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_oins (F_insid, F_internalsn) values (6, 'S1')"));
     open();
     click(Command::Add);
     field("cstmrcode").setText(QStringLiteral("C1"));
@@ -99,7 +100,12 @@ TEST_F(EquipmentCards, ATypedSerialFillsTheCardFromTheSerialMasterWithItsWarning
         {"", "internalsn", "OWN", {QStringLiteral("请先输入客户编码")}, "", ""},
         {" ", "internalsn", "OWN", {QStringLiteral("客户代码不一致，请注意")}, "OWN", "M-OWN"},
         {"C1", "manufsn", "M-OWN", {}, "OWN", "M-OWN"},
-        {"C1", "internalsn", "OTHER", {QStringLiteral("客户代码不一致，请注意")}, "OTHER", "M-OTHER"},
+        {"C1",
+         "internalsn",
+         "OTHER",
+         {QStringLiteral("客户代码不一致，请注意")},
+         "OTHER",
+         "M-OTHER"},
         {"C1",
          "internalsn",
          "OLD",
@@ -161,8 +167,9 @@ TEST_F(EquipmentCards, TheFindListsTheCallsOfTheSerialAndDeleteTakesTheCardsAtta
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除S1的记录吗？")});
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_insid) from t_oins")).toString(),
-              QStringLiteral("4"));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select group_concat(F_insid) from t_oins")).toString(),
+        QStringLiteral("4"));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_DocType, F_AbsEntry order by "
                                               "F_DocType) from t_atc1"))
                   .toString(),

@@ -54,7 +54,11 @@ protected:
     {
         return static_cast<Control &>(window->criterion(QString::fromUtf8(name)));
     }
-    void run() { QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton); }
+    void run()
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdok")),
+                          Qt::LeftButton);
+    }
     // The texts of a column, top to bottom.
     QString column(int col) const
     {
@@ -158,15 +162,17 @@ TEST_F(ReportLists, TheSalaryReportKeepsItsDesignedHeadersAndTwoDecimals)
 TEST_F(ReportLists, TheOpenOrderReportOwesTheRestWithinTheYearRangesAndDataRights)
 {
     const int year = shell::GetServerDate().toDate().year();
-    qe::test::execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_CustNo, F_CustName) values "
-                                     "(1, 'C001', '甲'), (2, 'C05', '乙'), (3, 'C200', '丙')"));
-    qe::test::execute(QStringLiteral(
-        "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_BkQty, F_OutQty, "
-        "F_DeliverDate, F_Status) values "
-        "(1, '1', 'A', 10, 2, 5, '%1-03-01', 0), (1, '2', 'B', 1, 0, 0, '%1-03-01', 1), "
-        "(2, '1', 'A', 4, 0, 0, '%1-06-01', 0), (3, '1', 'A', 4, 0, 0, '%2-01-01', 0)")
-                          .arg(year)
-                          .arg(year + 1));
+    qe::test::execute(
+        QStringLiteral("insert into T_BOrderh (F_OrderNo, F_CustNo, F_CustName) values "
+                       "(1, 'C001', '甲'), (2, 'C05', '乙'), (3, 'C200', '丙')"));
+    qe::test::execute(
+        QStringLiteral(
+            "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_BkQty, F_OutQty, "
+            "F_DeliverDate, F_Status) values "
+            "(1, '1', 'A', 10, 2, 5, '%1-03-01', 0), (1, '2', 'B', 1, 0, 0, '%1-03-01', 1), "
+            "(2, '1', 'A', 4, 0, 0, '%1-06-01', 0), (3, '1', 'A', 4, 0, 0, '%2-01-01', 0)")
+            .arg(year)
+            .arg(year + 1));
     open(QStringLiteral("FrmASOOpenReport"));
     EXPECT_EQ(criterion<qe::widgets::DateEdit>("StarDate").value().toDate(), QDate(year, 1, 1));
     EXPECT_EQ(criterion<qe::widgets::DateEdit>("enddate").value().toDate(), QDate(year, 12, 31));
@@ -209,7 +215,8 @@ TEST_F(ReportLists, EachRowDoubleClickOpensItsEmployeeInAFurtherWindow)
             opened.append(employee);
     ASSERT_EQ(opened.size(), 2);
     for (suiteapp::FrmAOhem *employee : opened) {
-        EXPECT_EQ(employee->field<QLineEdit>(QStringLiteral("empname")).text(), QStringLiteral("周"));
+        EXPECT_EQ(employee->field<QLineEdit>(QStringLiteral("empname")).text(),
+                  QStringLiteral("周"));
         EXPECT_EQ(employee->x(), window->x());
         delete employee;
     }

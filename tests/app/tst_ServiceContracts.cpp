@@ -17,7 +17,7 @@ namespace {
 
 const char *const StartBoxes[] = {"monStart", "tueStart", "wedStart", "thuStart",
                                   "friStart", "satStart", "sunStart"};
-const char *const EndBoxes[] = {"monEnd", "tueEnd", "wedEnd", "thuEnd",
+const char *const EndBoxes[] = {"monEnd",  "tueEnd", "wedEnd", "thuEnd",
                                 "friEnd1", "satEnd", "sunEnd"};
 
 // The terms a new contract or template starts with, as the card shows them.
@@ -32,10 +32,14 @@ void expectNewRecordTerms(frame::CardWindow &w)
     EXPECT_EQ(list("remindunit"), QStringLiteral("天"));
     const char *days[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
     for (int d = 0; d < 7; ++d) {
-        EXPECT_EQ(w.field<QCheckBox>(QString::fromUtf8(days[d]) + QStringLiteral("Enabled")).isChecked(), d < 5)
+        EXPECT_EQ(
+            w.field<QCheckBox>(QString::fromUtf8(days[d]) + QStringLiteral("Enabled")).isChecked(),
+            d < 5)
             << days[d];
-        EXPECT_EQ(w.field<QLineEdit>(QString::fromUtf8(StartBoxes[d])).text(), QStringLiteral("08:00"));
-        EXPECT_EQ(w.field<QLineEdit>(QString::fromUtf8(EndBoxes[d])).text(), QStringLiteral("17:00"));
+        EXPECT_EQ(w.field<QLineEdit>(QString::fromUtf8(StartBoxes[d])).text(),
+                  QStringLiteral("08:00"));
+        EXPECT_EQ(w.field<QLineEdit>(QString::fromUtf8(EndBoxes[d])).text(),
+                  QStringLiteral("17:00"));
     }
 }
 
@@ -60,10 +64,11 @@ TEST_F(Templates, ANewTemplateStoresItsTermsAndNumbersFromTheLargestId)
     field("responsval").setText(QStringLiteral("12.5小时"));
     click(Command::Save);
     EXPECT_EQ(field("tmpid").text(), QStringLiteral("8"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select concat_ws('|', f_tmpltname, f_duration, f_responsev, f_responseu, "
-                  "f_responsval, f_responsunt, f_cntrctype, f_friEnabled, f_satEnabled, "
-                  "time(f_monStart), time(f_sunEnd)) from t_octt where f_tmpid = 8"))
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral(
+                      "select concat_ws('|', f_tmpltname, f_duration, f_responsev, f_responseu, "
+                      "f_responsval, f_responsunt, f_cntrctype, f_friEnabled, f_satEnabled, "
+                      "time(f_monStart), time(f_sunEnd)) from t_octt where f_tmpid = 8"))
                   .toString(),
               QStringLiteral("金牌服务|3|0|小时|12.5|天|序列号|1|0|08:00:00|17:00:00"));
 
@@ -105,10 +110,12 @@ TEST_F(Templates, DeleteRemovesEveryTemplateOfTheNameAndTheShownOnesAttachments)
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除同名的记录吗？")});
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(f_tmpid) from t_octt")).toString(),
-              QStringLiteral("3"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_AbsEntry) from t_atc1")).toString(),
-              QStringLiteral("3"));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select group_concat(f_tmpid) from t_octt")).toString(),
+        QStringLiteral("3"));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select group_concat(F_AbsEntry) from t_atc1")).toString(),
+        QStringLiteral("3"));
     EXPECT_TRUE(field("tmpltname").text().isEmpty());
 }
 
@@ -125,8 +132,9 @@ protected:
         qe::test::execute(QStringLiteral(
             "insert into T_BCustom (F_CustNo, F_CustName, F_Linkman_1st, F_tel) values "
             "('C1', '华东电子', '王工', '021-1')"));
-        qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) "
-                                         "values ('M1', '显示器', '显示类'), ('M2', '主机', '主机类')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) "
+                           "values ('M1', '显示器', '显示类'), ('M2', '主机', '主机类')"));
     }
     qe::widgets::Grid &lines() { return window->lines(); }
     QString line(int row)
@@ -144,7 +152,8 @@ protected:
 
 TEST_F(Contracts, ASaveWritesTheContractItsLinesAndAttachmentsWholeUnderTheNextNumber)
 {
-    qe::test::execute(QStringLiteral("insert into t_octr (f_contractid, f_cstmrcode) values (3, 'C9')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_octr (f_contractid, f_cstmrcode) values (3, 'C9')"));
     open();
     click(Command::Add);
     expectNewRecordTerms(*window);
@@ -172,11 +181,13 @@ TEST_F(Contracts, ASaveWritesTheContractItsLinesAndAttachmentsWholeUnderTheNextN
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(field("contractid").text(), QStringLiteral("4"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select group_concat(f_line, ':', f_itemcode, ':', f_internalsn, ':', "
-                  "ifnull(f_startdate, '-') order by f_line) from t_ctr1 where f_contractid = 4"))
-                  .toString(),
-              QStringLiteral("1:M1:S-1:%1,2:::-").arg(start.toString(Qt::ISODate)));
+    EXPECT_EQ(
+        qe::test::scalar(
+            QStringLiteral(
+                "select group_concat(f_line, ':', f_itemcode, ':', f_internalsn, ':', "
+                "ifnull(f_startdate, '-') order by f_line) from t_ctr1 where f_contractid = 4"))
+            .toString(),
+        QStringLiteral("1:M1:S-1:%1,2:::-").arg(start.toString(Qt::ISODate)));
 
     // Deleting takes the lines and the attachment rows along.
     messages.answerNext(qe::ui::Answer::Ok);
@@ -261,11 +272,8 @@ TEST_F(Contracts, LinesAreAddedByTheContractTypeAndFilledFromTypedSerials)
         int lastLineColumn; // the cell filled before the second add; 0 none
         const char *message;
     } cases[] = {
-        {"物料组", 0, "物料组不能为空"},
-        {"物料组", 2, nullptr},
-        {"序列号", 0, "序列号不能为空"},
-        {"序列号", 5, "物料编码不能为空"},
-        {"客户", 0, nullptr},
+        {"物料组", 0, "物料组不能为空"},   {"物料组", 2, nullptr}, {"序列号", 0, "序列号不能为空"},
+        {"序列号", 5, "物料编码不能为空"}, {"客户", 0, nullptr},
     };
     for (const auto &c : cases) {
         lines().setMaxRows(0);
@@ -276,7 +284,8 @@ TEST_F(Contracts, LinesAreAddedByTheContractTypeAndFilledFromTypedSerials)
             lines().setText(1, c.lastLineColumn, QStringLiteral("x"));
         messages.clear();
         press(QStringLiteral("cmdadditem"));
-        EXPECT_EQ(messages.texts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
             << c.contractType << c.lastLineColumn;
         const int expected = std::string(c.contractType) == "客户" ? 0 : c.message ? 1 : 2;
         EXPECT_EQ(lines().maxRows(), expected) << c.contractType << " first " << first;
