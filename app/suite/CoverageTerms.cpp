@@ -96,6 +96,8 @@ void prepare(frame::CardWindow &window)
     window.field<QComboBox>(u"responseu"_s).addItems({u"天"_s, u"小时"_s});
     window.field<QComboBox>(u"responsunt"_s).addItems({u"天"_s, u"小时"_s});
     window.field<QComboBox>(u"remindunit"_s).addItems({u"天"_s, u"周"_s, u"月"_s});
+    for (const QString &unit : {u"responseu"_s, u"responsunt"_s, u"remindunit"_s})
+        window.field<QComboBox>(unit).setMinimumWidth(90);
     for (const QString &day : Days) {
         for (auto [name, fallback] :
              {std::pair{startBox(day), u"08:00"_s}, std::pair{endBox(day), u"17:00"_s}}) {

@@ -16,7 +16,7 @@ QList<qe::widgets::GridColumn> salaryDesign()
         u"公积金"_s,   u"保险"_s,     u"个税"_s,     u"其他扣款"_s, u"实发工资"_s, u"备注"_s};
     QList<qe::widgets::GridColumn> design;
     for (int col = 1; col <= headers.size(); ++col) {
-        qe::widgets::GridColumn c{headers[col - 1], col == 24 ? 20.0 : 9.0};
+        qe::widgets::GridColumn c{headers[col - 1], col == 24 ? 20.0 : 11.0};
         c.format.type = qe::widgets::GridCellType::Static;
         c.format.maxLength = col == 24 ? 500 : 60;
         if (col >= 7 && col <= 23) {

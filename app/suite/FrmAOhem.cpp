@@ -179,7 +179,7 @@ void designSalaries(qe::widgets::Grid &grid)
         u"其他扣款"_s, u"实发工资"_s, u"备注"_s};
     grid.setMaxCols(int(headers.size()));
     for (int col = 1; col <= headers.size(); ++col) {
-        qe::widgets::GridColumn c{headers[col - 1], col == 21 ? 20.0 : 9.0};
+        qe::widgets::GridColumn c{headers[col - 1], col == 21 ? 20.0 : 11.0};
         if (col >= 4 && col <= 20) {
             c.format.type = qe::widgets::GridCellType::Float;
             c.format.minimum = -99999999.99;

@@ -78,7 +78,7 @@ ReportListWindow::ReportListWindow(ReportListDeclaration report, QWidget *parent
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
                       .runRight = report.rightCode,
-                      .designSize = {8655, 5500}},
+                      .designSize = {12700, 6000}},
                      parent),
       m_report(std::move(report)), m_grid(new qe::widgets::Grid(this)), m_panel(new QFrame(this)),
       m_sql(new QPlainTextEdit(this))
