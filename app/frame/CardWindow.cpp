@@ -398,11 +398,15 @@ void CardWindow::showRow(qe::db::Cursor &row, const QStringList &onlyColumns)
     }
 }
 
+QString CardWindow::findColumn() const
+{
+    return m_card.findColumn.isEmpty() ? m_card.keyColumn : m_card.findColumn;
+}
+
 bool CardWindow::findRecord(const QString &key)
 {
-    const QString findColumn = m_card.findColumn.isEmpty() ? m_card.keyColumn : m_card.findColumn;
     qe::db::Cursor row =
-        run(u"select * from %1 where %2 = ?"_s.arg(m_card.table, findColumn), {key});
+        run(u"select * from %1 where %2 = ?"_s.arg(m_card.table, findColumn()), {key});
     if (!row.next())
         return false;
     showRow(row);
@@ -460,9 +464,8 @@ bool CardWindow::updateRecord()
 void CardWindow::deleteRecord(const QString &key)
 {
     // The record and its attachment rows go together or not at all.
-    const QString findColumn = m_card.findColumn.isEmpty() ? m_card.keyColumn : m_card.findColumn;
     qe::db::Transaction transaction;
-    run(u"delete from %1 where %2 = ?"_s.arg(m_card.table, findColumn), {key});
+    run(u"delete from %1 where %2 = ?"_s.arg(m_card.table, findColumn()), {key});
     run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ?"_s,
         {m_card.attachmentType, qlonglong(numericValue(numberBox().text()))});
     transaction.commit();

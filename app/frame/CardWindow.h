@@ -136,6 +136,8 @@ private:
     void QureyClick();
     void closeFindPanel();
     bool keyBoxPasses() const;
+    // The column the key box's text is found by.
+    QString findColumn() const;
     // Runs a find, save or delete in the trap with the card windows' too-long message.
     void trappedCard(const std::function<void()> &handler);
 

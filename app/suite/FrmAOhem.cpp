@@ -383,10 +383,11 @@ void FrmAOhem::loadOwnLists()
 
 void FrmAOhem::deleteRecord(const QString &key)
 {
+    // The employee, his attachment rows and his lines go together.
     qe::db::Transaction transaction;
-    for (const QString &table : {u"t_ohem"_s, u"t_hem1"_s, u"t_hem2"_s})
+    CardWindow::deleteRecord(key);
+    for (const QString &table : {u"t_hem1"_s, u"t_hem2"_s})
         run(u"delete from %1 where f_code = ?"_s.arg(table), {key});
-    run(u"delete from t_atc1 where F_DocType = 'ohem' and F_AbsEntry = ?"_s, {key});
     transaction.commit();
 }
 

@@ -261,10 +261,10 @@ void FrmAoctr::saveOwnLines()
 
 void FrmAoctr::deleteRecord(const QString &key)
 {
+    // The contract, its attachment rows and its lines go together.
     qe::db::Transaction transaction;
-    run(u"delete from t_octr where f_contractid = ?"_s, {key});
+    CardWindow::deleteRecord(key);
     run(u"delete from t_ctr1 where f_contractid = ?"_s, {key});
-    run(u"delete from t_atc1 where F_DocType = 'octr' and F_AbsEntry = ?"_s, {key});
     transaction.commit();
 }
 
