@@ -67,7 +67,7 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
     const struct {
         const char16_t *header;
         double width;
-    } columns[] = {{u"名称或描述", 15.87}, {u"添加日期", 9},    {u"附加人", 7.87},
+    } columns[] = {{u"名称或描述", 15.87}, {u"添加日期", 10.5}, {u"附加人", 7.87},
                    {u"本地路径", 17.37},   {u"服务器路径", 26}, {u"Row", 0}};
     m_grid->setMaxCols(6);
     for (int col = 1; col <= 6; ++col) {

@@ -97,6 +97,8 @@ FrmAOslt::FrmAOslt(QWidget *parent) : CardWindow(solutions(), parent)
 {
     sltcode().setEnabled(false);
     dateupdate().setEnabled(false);
+    for (QComboBox *list : {&statusnum(), &createdby(), &owner()})
+        list->setMinimumWidth(120);
 }
 
 void FrmAOslt::loadOwnSteps()

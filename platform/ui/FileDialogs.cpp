@@ -22,8 +22,9 @@ QString showDialog(const FileQuestion &question)
     QString &last = lastFolder(question.dialog);
     if (!question.folder.isEmpty())
         last = question.folder;
-    const QString start =
-        question.fileName.isEmpty() ? last : last + QLatin1Char('/') + question.fileName;
+    const QString start = question.fileName.isEmpty() ? last
+                          : last.isEmpty()            ? question.fileName
+                                                      : last + QLatin1Char('/') + question.fileName;
     const QString chosen = question.dialog == FileDialog::Open
                                ? QFileDialog::getOpenFileName(g_owner, {}, start)
                                : QFileDialog::getSaveFileName(g_owner, {}, start);
