@@ -43,6 +43,19 @@ void expectNewRecordTerms(frame::CardWindow &w)
     }
 }
 
+TEST(FindListIndex, FindsTheFirstEntryWhoseTrimmedTextIsTheText)
+{
+    QComboBox list;
+    EXPECT_EQ(frame::FindListIndex(list, QStringLiteral("A")), -1);
+    list.addItems({QStringLiteral("B"), QStringLiteral(" A "), QStringLiteral("A")});
+    const struct {
+        const char *text;
+        int index;
+    } cases[] = {{"A", 1}, {"B", 0}, {" A ", -1}, {"C", -1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(frame::FindListIndex(list, QString::fromUtf8(c.text)), c.index) << c.text;
+}
+
 class Templates : public CardTest<FrmAoctt> {
 protected:
     Templates() : CardTest(QStringLiteral("Aap046"), {"t_octt"}) {}
