@@ -100,16 +100,12 @@ frame::CardDeclaration documents()
 } // namespace
 
 FrmADocmanager::FrmADocmanager(QWidget *parent)
-    : CardWindow(documents(), parent), m_tree(new qe::widgets::NodeTree),
-      m_attachments(new frame::AttachmentList(documentType, [this] { return shownCode(); }))
+    : CardWindow(documents(), parent), m_tree(new qe::widgets::NodeTree)
 {
     field<QLineEdit>(QStringLiteral("doccode")).setEnabled(false);
     field<QLineEdit>(QStringLiteral("dateupdate")).setEnabled(false);
     field<QPlainTextEdit>(QStringLiteral("doclog")).setEnabled(false);
     m_tree->setObjectName(QStringLiteral("tredocmanager"));
-    // The files are the third page of the form's tab strip.
-    if (auto *tabs = form().findChild<QTabWidget *>())
-        tabs->addTab(m_attachments, QStringLiteral("附件"));
     auto *caption = new QPushButton(QStringLiteral("文件管理"));
     caption->setObjectName(QStringLiteral("Cmd1"));
     auto *left = new QVBoxLayout;
@@ -198,7 +194,7 @@ void FrmADocmanager::nodeClick(QTreeWidgetItem *node)
                            "where f_doccode = ?"),
             {logEntry(",查阅;"), code.toLongLong()});
         if (CardWindow::findRecord(code))
-            m_attachments->LoadAttachments();
+            attachments().load();
     } catch (const qe::db::DbError &) {
         // A click that fails ends without a word.
     }
@@ -231,15 +227,13 @@ bool FrmADocmanager::findRecord(const QString &key)
                        qe::ui::Icon::Information);
         return true;
     }
-    m_attachments->LoadAttachments();
     return true;
 }
 
-void FrmADocmanager::insertRecord()
+bool FrmADocmanager::insertRecord()
 {
     field<QPlainTextEdit>(QStringLiteral("doclog")).setPlainText(logEntry(",创建;"));
-    CardWindow::insertRecord();
-    m_attachments->SaveAttachments();
+    return CardWindow::insertRecord();
 }
 
 bool FrmADocmanager::updateRecord()
@@ -249,10 +243,7 @@ bool FrmADocmanager::updateRecord()
     if (stored.next())
         field<QPlainTextEdit>(QStringLiteral("doclog"))
             .setPlainText(stored.value(0).toString() + logEntry(",修改;"));
-    const bool written = CardWindow::updateRecord();
-    // The files are stored even when the document row is gone.
-    m_attachments->SaveAttachments();
-    return written;
+    return CardWindow::updateRecord();
 }
 
 void FrmADocmanager::AddClick()
@@ -261,43 +252,26 @@ void FrmADocmanager::AddClick()
     const int group = field<QComboBox>(QStringLiteral("doctype")).currentIndex();
     CardWindow::AddClick();
     field<QComboBox>(QStringLiteral("doctype")).setCurrentIndex(group);
-    m_attachments->setEditing(true);
-}
-
-void FrmADocmanager::UpdateClick()
-{
-    CardWindow::UpdateClick();
-    if (windowMode() == frame::WindowMode::Modifying)
-        m_attachments->setEditing(true);
 }
 
 void FrmADocmanager::SaveClick()
 {
-    if (m_attachments->waitsForCopyFolder()) {
-        say(QStringLiteral("附件没有保存"));
-        return;
-    }
     CardWindow::SaveClick();
-    if (windowMode() == frame::WindowMode::Viewing) {
-        m_attachments->setEditing(false);
+    if (windowMode() == frame::WindowMode::Viewing)
         BuildGroupTree();
-    }
 }
 
 void FrmADocmanager::NullClick()
 {
     CardWindow::NullClick();
-    m_attachments->setEditing(false);
     BuildGroupTree();
 }
 
 void FrmADocmanager::DeleteClick()
 {
     CardWindow::DeleteClick();
-    if (shownCode() == 0) {
-        m_attachments->grdatc1().setMaxRows(0);
+    if (shownCode() == 0)
         BuildGroupTree();
-    }
 }
 
 } // namespace commonapp

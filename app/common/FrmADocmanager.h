@@ -5,9 +5,6 @@
 class QComboBox;
 class QTreeWidgetItem;
 
-namespace frame {
-class AttachmentList;
-}
 namespace qe::widgets {
 class NodeTree;
 }
@@ -23,9 +20,7 @@ public:
     explicit FrmADocmanager(QWidget *parent = nullptr);
 
     qe::widgets::NodeTree &tredocmanager() const { return *m_tree; }
-    frame::AttachmentList &attachments() const { return *m_attachments; }
     void AddClick() override;
-    void UpdateClick() override;
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
@@ -36,7 +31,7 @@ protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
     bool findRecord(const QString &key) override;
-    void insertRecord() override;
+    bool insertRecord() override;
     bool updateRecord() override;
 
 private:
@@ -47,7 +42,6 @@ private:
     qlonglong shownCode() const;
 
     qe::widgets::NodeTree *m_tree;
-    frame::AttachmentList *m_attachments;
 };
 
 } // namespace commonapp

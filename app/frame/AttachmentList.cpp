@@ -1,211 +1,256 @@
 #include "AttachmentList.h"
 
+#include "FunctionWindow.h"
+#include "NumericText.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/DbError.h"
-#include "platform/runtime/OleDate.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
-#include <QDesktopServices>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QUrl>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
 namespace frame {
 
-using qe::widgets::Grid;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Column { NameCol = 1, DateCol, UserCol, SourceCol, CopyCol, LineCol };
+enum Column { FileName = 1, Added, AddedBy, LocalPath, ServerPath, StoredLine };
 
+qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, params});
+}
+
+// The folder part of a path, up to its last separator.
 QString folderOf(const QString &path)
 {
-    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    const qsizetype at = path.lastIndexOf(u'/');
+    return at < 0 ? QString() : path.left(at);
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The steps of the list trap as the card windows do: a value too long for its column has
+// the card windows' wording.
+void trappedStep(const std::function<void()> &step)
+{
+    FunctionWindow::trapped(step, {.valueTooLong = u"你输入的内容过长，请检查"_s});
 }
 
 } // namespace
 
-AttachmentList::AttachmentList(QString docType, std::function<qlonglong()> entry, QWidget *parent)
-    : QWidget(parent), m_docType(std::move(docType)), m_entry(std::move(entry)), m_grid(new Grid),
-      m_add(new QPushButton(QStringLiteral("添加"))), m_save(new QPushButton(QStringLiteral("保存"))),
-      m_view(new QPushButton(QStringLiteral("显示"))), m_delete(new QPushButton(QStringLiteral("删除")))
+AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
+    : QWidget(parent), m_design(std::move(design)), m_grid(new qe::widgets::Grid(this)),
+      m_add(new QPushButton(u"添加"_s, this)), m_place(new QPushButton(u"保存"_s, this)),
+      m_view(new QPushButton(u"显示"_s, this)), m_remove(new QPushButton(u"删除"_s, this))
 {
-    m_grid->setObjectName(QStringLiteral("grdatc1"));
+    m_grid->setObjectName(u"grdatc1"_s);
+    m_add->setObjectName(u"cmdAdd"_s);
+    m_place->setObjectName(u"cmdsave"_s);
+    m_view->setObjectName(u"cmdview"_s);
+    m_remove->setObjectName(u"cmddelete"_s);
+    const struct {
+        const char16_t *header;
+        double width;
+    } columns[] = {{u"名称或描述", 15.87}, {u"添加日期", 10.5}, {u"附加人", 7.87},
+                   {u"本地路径", 17.37},   {u"服务器路径", 26}, {u"Row", 0}};
     m_grid->setMaxCols(6);
-    const std::pair<const char *, double> columns[] = {{"名称或描述", 16}, {"添加日期", 9},
-                                                       {"附加人", 8},     {"本地路径", 17},
-                                                       {"服务器路径", 26}, {"Row", 0}};
-    for (int col = 1; col <= 6; ++col)
-        m_grid->setColumn(col, {.header = QString::fromUtf8(columns[col - 1].first),
-                                .width = columns[col - 1].second,
-                                .hidden = col == LineCol});
-    const std::pair<QPushButton *, const char *> names[] = {
-        {m_add, "cmdAdd"}, {m_save, "cmdsave"}, {m_view, "cmdview"}, {m_delete, "cmddelete"}};
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(m_grid, 0, 0, 5, 1);
-    int row = 0;
-    for (auto [button, name] : names) {
-        button->setObjectName(QString::fromLatin1(name));
-        layout->addWidget(button, row++, 1);
+    for (int col = 1; col <= 6; ++col) {
+        qe::widgets::GridColumn c{QString::fromUtf16(columns[col - 1].header),
+                                  columns[col - 1].width};
+        c.format.maxLength = 255;
+        c.hidden = col == StoredLine;
+        m_grid->setColumn(col, c);
     }
-    layout->setRowStretch(4, 1);
-    const auto trapped = [this](void (AttachmentList::*step)()) {
-        return [this, step] {
-            try {
-                (this->*step)();
-            } catch (const qe::db::DbError &e) {
-                qe::ui::msgBox(e.isValueTooLong() ? QStringLiteral("你输入的内容过长，请检查") : e.text(),
-                               qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-            } catch (const std::exception &e) {
-                qe::ui::msgBox(QString::fromStdString(e.what()), qe::ui::Buttons::Ok,
-                               qe::ui::Icon::Information);
-            }
-        };
-    };
-    connect(m_add, &QPushButton::clicked, this, trapped(&AttachmentList::cmdAdd_Click));
-    connect(m_save, &QPushButton::clicked, this, trapped(&AttachmentList::cmdsave_Click));
-    connect(m_view, &QPushButton::clicked, this, trapped(&AttachmentList::cmdview_Click));
-    connect(m_delete, &QPushButton::clicked, this, trapped(&AttachmentList::cmddelete_Click));
+    m_grid->setMaxRows(0);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_grid, 0, 0);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {m_add, m_place, m_view, m_remove})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons, 0, 1);
+
+    m_place->setEnabled(false);
     setEditing(false);
+    connect(m_add, &QPushButton::clicked, this,
+            [this] { trappedStep([this] { cmdAdd_Click(); }); });
+    connect(m_place, &QPushButton::clicked, this,
+            [this] { trappedStep([this] { cmdsave_Click(); }); });
+    connect(m_remove, &QPushButton::clicked, this,
+            [this] { trappedStep([this] { cmddelete_Click(); }); });
+    connect(m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); });
+    connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
+        FunctionWindow::trapped([&] { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
+    });
+}
+
+qlonglong AttachmentList::number() const
+{
+    return qlonglong(numericValue(m_design.number()));
+}
+
+bool AttachmentList::waitsForPlace() const
+{
+    return m_place->isEnabled();
 }
 
 void AttachmentList::setEditing(bool editing)
 {
-    m_grid->setOperationMode(editing ? Grid::OperationMode::Normal
-                                     : Grid::OperationMode::ExtendedSelection);
     m_add->setEnabled(editing);
-    m_delete->setEnabled(editing);
-    m_save->setEnabled(false);
+    m_remove->setEnabled(editing);
 }
 
-bool AttachmentList::waitsForCopyFolder() const
-{
-    return m_save->isEnabled();
-}
-
-void AttachmentList::LoadAttachments()
+void AttachmentList::clear()
 {
     m_grid->setMaxRows(0);
-    for (qe::db::Cursor c = qe::db::Connection::ofThread().exec(
-             {QStringLiteral("select F_FileName, F_Date, F_UsrID, F_SrcPath, F_TrgtPath, F_Line "
-                             "from t_atc1 where F_DocType = ? and F_AbsEntry = ? order by F_Line"),
-              {m_docType, m_entry()}});
-         c.next();) {
+    if (m_place->isEnabled()) {
+        m_place->setEnabled(false);
+        Q_EMIT waitingChanged(false);
+    }
+}
+
+void AttachmentList::load()
+{
+    clear();
+    qe::db::Cursor rows =
+        run(u"select F_FileName, F_Date, F_UsrID, F_SrcPath, F_TrgtPath, F_Line "
+            "from t_atc1 where F_DocType = ? and F_AbsEntry = ? order by F_Line"_s,
+            {m_design.docType, number()});
+    while (rows.next()) {
         const int row = m_grid->maxRows() + 1;
         m_grid->setMaxRows(row);
-        m_grid->setText(row, NameCol, c.value(0).toString());
-        m_grid->setValue(row, DateCol, c.value(1).toDate());
-        for (int col = UserCol; col <= LineCol; ++col)
-            m_grid->setText(row, col, c.value(col - 1).toString());
+        const QDate date = rows.value(1).toDate();
+        const QString texts[] = {rows.value(0).toString(),
+                                 date.isValid() && date != QDate(1899, 12, 30)
+                                     ? date.toString(u"yyyy-MM-dd"_s)
+                                     : QString(),
+                                 rows.value(2).toString(),
+                                 rows.value(3).toString(),
+                                 rows.value(4).toString(),
+                                 rows.value(5).toString()};
+        for (int col = FileName; col <= StoredLine; ++col)
+            m_grid->setText(row, col, texts[col - 1]);
     }
 }
 
 void AttachmentList::cmdAdd_Click()
 {
     const int last = m_grid->maxRows();
-    const QString file = qe::ui::chooseFile(
-        this, {.kind = qe::ui::FileDialog::Open,
-               .directory = last > 0 ? folderOf(m_grid->text(last, SourceCol)) : QString()});
-    if (file.isEmpty())
+    const QString folder = last > 0 ? folderOf(m_grid->text(last, LocalPath)) : QString();
+    const QString picked =
+        qe::ui::chooseFile(window(), {.kind = qe::ui::FileDialog::Open, .directory = folder});
+    if (picked.isEmpty())
         return;
+    m_lastPicked = picked;
     const int row = last + 1;
     m_grid->setMaxRows(row);
-    m_grid->setText(row, NameCol, QFileInfo(file).fileName());
-    m_grid->setValue(row, DateCol, QDate::currentDate());
-    m_grid->setText(row, UserCol, shell::Session::current().userId);
-    m_grid->setText(row, SourceCol, file);
-    m_lastPicked = QFileInfo(file).fileName();
-    m_add->setEnabled(false);
-    m_delete->setEnabled(false);
-    m_save->setEnabled(true);
+    m_grid->setText(row, FileName, nameOf(picked));
+    m_grid->setText(row, Added, shell::GetServerDate().toDate().toString(u"yyyy-MM-dd"_s));
+    m_grid->setText(row, AddedBy, shell::Session::current().userId);
+    m_grid->setText(row, LocalPath, picked);
+    setEditing(false);
+    m_place->setEnabled(true);
+    Q_EMIT waitingChanged(true);
 }
 
 void AttachmentList::cmdsave_Click()
 {
     const int last = m_grid->maxRows();
-    const QString copy = qe::ui::chooseFile(
-        this, {.kind = qe::ui::FileDialog::Save,
-               .directory = last >= 2 ? folderOf(m_grid->text(last - 1, CopyCol)) : QString(),
-               .fileName = m_lastPicked});
-    if (copy.isEmpty() || last < 1)
+    const QString folder = last >= 2 ? folderOf(m_grid->text(last - 1, ServerPath)) : QString();
+    const QString chosen = qe::ui::chooseFile(
+        window(),
+        {.kind = qe::ui::FileDialog::Save, .directory = folder, .fileName = nameOf(m_lastPicked)});
+    if (!chosen.contains(u'/') || last < 1)
         return;
-    m_grid->setText(last, CopyCol, copy);
-    m_add->setEnabled(true);
-    m_delete->setEnabled(true);
-    m_save->setEnabled(false);
-}
-
-void AttachmentList::cmdview_Click()
-{
-    const int row = m_grid->activeRow();
-    if (row < 1 || row > m_grid->maxRows())
-        return;
-    for (int col : {SourceCol, CopyCol})
-        if (const QString file = m_grid->text(row, col); !file.isEmpty() && QFile::exists(file)) {
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-                qe::ui::msgBox(QStringLiteral("文件夹不存在或错误"), qe::ui::Buttons::Ok,
-                               qe::ui::Icon::Information);
-            return;
-        }
+    m_grid->setText(last, ServerPath, chosen);
+    setEditing(true);
+    m_place->setEnabled(false);
+    Q_EMIT waitingChanged(false);
 }
 
 void AttachmentList::cmddelete_Click()
 {
     const int row = m_grid->activeRow();
-    if (row < 1 || row > m_grid->maxRows())
+    if (m_grid->maxRows() < 1 || row < 1)
         return;
-    if (m_entry() != 0) {
-        if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(m_grid->text(row, NameCol)),
-                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
-            return;
-        // A stored attachment goes at once; its files stay where they are.
-        if (const int line = m_grid->text(row, LineCol).toInt(); line > 0)
-            qe::db::Connection::ofThread().exec(
-                {QStringLiteral("delete from t_atc1 where F_DocType = ? and F_Line = ? and "
-                                "F_AbsEntry = ?"),
-                 {m_docType, line, m_entry()}});
+    if (m_design.storedName().trimmed().isEmpty()) {
+        m_grid->deleteRow(row);
+        return;
     }
+    if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, FileName)),
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
+        return;
+    run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
+        {m_design.docType, number(), qlonglong(numericValue(m_grid->text(row, StoredLine)))});
     m_grid->deleteRow(row);
 }
 
-void AttachmentList::SaveAttachments()
+void AttachmentList::cmdview_Click()
 {
-    qe::db::Connection &db = qe::db::Connection::ofThread();
+    const int row = m_grid->activeRow();
+    if (m_grid->maxRows() < 1 || row < 1)
+        return;
+    for (int col : {LocalPath, ServerPath}) {
+        const QString path = m_grid->text(row, col);
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            qe::ui::openWithAssociatedProgram(path);
+            return;
+        }
+    }
+}
+
+void AttachmentList::save()
+{
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
-        const QString source = m_grid->text(row, SourceCol), copy = m_grid->text(row, CopyCol);
-        if (!copy.isEmpty() && !QFile::exists(copy) && QFile::exists(source) &&
-            !QFile::copy(source, copy))
+        const QString local = m_grid->text(row, LocalPath);
+        const QString server = m_grid->text(row, ServerPath);
+        if (!server.isEmpty() && !QFileInfo::exists(server) && QFileInfo(local).isFile() &&
+            !QFile::copy(local, server))
             throw std::runtime_error(
-                QStringLiteral("无法复制 %1 到 %2").arg(source, copy).toStdString());
-        const int stored = m_grid->text(row, LineCol).toInt();
-        const int line = stored > 0 ? stored : row;
-        m_grid->setText(row, LineCol, QString::number(row));
-        const bool found = db.exec({QStringLiteral("select 1 from t_atc1 where F_DocType = ? and "
-                                                   "F_Line = ? and F_AbsEntry = ?"),
-                                    {m_docType, line, m_entry()}})
-                               .next();
-        const QString date = m_grid->text(row, DateCol);
-        if (!found) {
-            const QDate typed = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
-            db.exec({QStringLiteral("insert into t_atc1 (F_AbsEntry, F_Line, F_DocType, F_FileName, "
-                                    "F_UsrID, F_SrcPath, F_TrgtPath, F_Date) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {m_entry(), row, m_docType, m_grid->text(row, NameCol),
-                      m_grid->text(row, UserCol), source, copy,
-                      typed.isValid() ? QVariant(typed) : QVariant(qe::oleEpoch())}});
+                u"无法复制文件 %1 到 %2"_s.arg(local, server).toLocal8Bit().toStdString());
+        qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
+        if (stored == 0)
+            stored = row;
+        m_grid->setText(row, StoredLine, QString::number(row));
+        const QDate date = QDate::fromString(m_grid->text(row, Added).trimmed(), u"yyyy-MM-dd"_s);
+        const QVariantList texts = {m_grid->text(row, FileName), m_grid->text(row, AddedBy), local,
+                                    server};
+        qe::db::Cursor found = run(u"select 1 from t_atc1 where F_DocType = ? and F_Line = ? "
+                                   "and F_AbsEntry = ?"_s,
+                                   {m_design.docType, stored, number()});
+        const QString dateColumn = date.isValid() ? u", F_Date = ?"_s : QString();
+        QVariantList values = {row};
+        values.append(texts);
+        if (date.isValid())
+            values.append(date);
+        if (found.next()) {
+            values.append(QVariantList{m_design.docType, stored, number()});
+            run(u"update t_atc1 set F_Line = ?, F_FileName = ?, F_UsrID = ?, F_SrcPath = ?, "
+                "F_TrgtPath = ?%1 where F_DocType = ? and F_Line = ? and F_AbsEntry = ?"_s.arg(
+                    dateColumn),
+                values);
         } else {
-            db.exec({QStringLiteral("update t_atc1 set F_Line = ?, F_FileName = ?, F_Date = ?, "
-                                    "F_UsrID = ?, F_SrcPath = ?, F_TrgtPath = ? where F_DocType = ? "
-                                    "and F_Line = ? and F_AbsEntry = ?"),
-                     {row, m_grid->text(row, NameCol), date, m_grid->text(row, UserCol), source,
-                      copy, m_docType, line, m_entry()}});
+            values.append(QVariantList{m_design.docType, number()});
+            run(u"insert into t_atc1 set F_Line = ?, F_FileName = ?, F_UsrID = ?, F_SrcPath = ?, "
+                "F_TrgtPath = ?%1, F_DocType = ?, F_AbsEntry = ?"_s.arg(dateColumn),
+                values);
         }
     }
 }

@@ -12,38 +12,61 @@ class Grid;
 
 namespace frame {
 
-// The files attached to a record (rows of t_atc1 under the record's document type and key):
-// each names a file of the workstation and the copy of it in a shared folder. "添加" picks a
-// file, "保存" chooses where its copy goes (the copy is made when the record is saved), "显示"
-// opens the file or its copy, "删除" takes an attachment away.
+// Where a record's attached files are filed: the document type of its window, the record's
+// number as its key box shows it, and the field whose emptiness says the record is not
+// stored yet (so a line removed from it was never written).
+struct AttachmentDesign {
+    QString docType;
+    std::function<QString()> number;
+    std::function<QString()> storedName;
+};
+
+// The attachment list of a card: the grid grdatc1 (file, date, user, local path, server
+// path, stored line) with "添加" (pick a file), "保存" (choose the server path its copy goes
+// to), "显示" (open it) and "删除" (remove the line, from the database at once when stored).
+// The copies and the lines are written only with the record, by save().
 class AttachmentList : public QWidget {
     Q_OBJECT
 public:
-    // entry: the key of the record shown, 0 for a record not stored yet.
-    AttachmentList(QString docType, std::function<qlonglong()> entry, QWidget *parent = nullptr);
+    AttachmentList(AttachmentDesign design, QWidget *parent = nullptr);
 
-    qe::widgets::Grid &grdatc1() const { return *m_grid; }
-    // The record's attachments, in their line order.
-    void LoadAttachments();
-    // Copies the files whose copy is missing and stores the rows, numbered 1, 2 ... in the
-    // list's order; throws on the first that fails, the rows after it left as they were.
-    void SaveAttachments();
-    // Adding and deleting attachments while the record is edited; the list only shown else.
+    qe::widgets::Grid &grid() const { return *m_grid; }
+    QPushButton &addButton() const { return *m_add; }
+    QPushButton &placeButton() const { return *m_place; }
+    QPushButton &viewButton() const { return *m_view; }
+    QPushButton &removeButton() const { return *m_remove; }
+
+    // The stored lines of the record now in the key box, in line order.
+    void load();
+    // No lines; a file that waited for its server path is dropped with its line.
+    void clear();
+    // Copies each file not yet on the server to its server path (never over a file there) and
+    // writes every line under the record's number, numbered 1 to n in grid order.
+    void save();
+    // A file was added whose server path is not chosen yet: the record may not be saved.
+    bool waitsForPlace() const;
+    // "添加" and "删除" usable: while the record is added or modified.
     void setEditing(bool editing);
-    // Whether a picked file still waits for the folder of its copy.
-    bool waitsForCopyFolder() const;
 
     void cmdAdd_Click();
     void cmdsave_Click();
-    void cmdview_Click();
     void cmddelete_Click();
+    void cmdview_Click();
+
+Q_SIGNALS:
+    // A file was added and waits for its server path (true), or got it (false).
+    void waitingChanged(bool waiting);
 
 private:
-    QString m_docType;
-    std::function<qlonglong()> m_entry;
-    QString m_lastPicked;
+    qlonglong number() const;
+
+    AttachmentDesign m_design;
     qe::widgets::Grid *m_grid;
-    QPushButton *m_add, *m_save, *m_view, *m_delete;
+    QPushButton *m_add;
+    QPushButton *m_place;
+    QPushButton *m_view;
+    QPushButton *m_remove;
+    QString m_lastPicked;
 };
 
 } // namespace frame

@@ -1,7 +1,9 @@
 #include "CardWindow.h"
 
+#include "AttachmentList.h"
+#include "NumericText.h"
 #include "app/shell/SharedProcedures.h"
-#include "controls/toolbar/BandBar3.h"
+#include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
@@ -10,15 +12,23 @@
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace frame {
 
+using namespace Qt::StringLiterals;
 using toolbar::Command;
 
 namespace {
@@ -26,6 +36,27 @@ namespace {
 qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
 {
     return qe::db::Connection::ofThread().exec({sql, params});
+}
+
+// The text a stored value shows in a field that stores it so.
+QString shownText(Stored stored, const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (stored) {
+    case Stored::Time:
+        return value.toDateTime().time().toString(u"HH:mm:ss"_s);
+    case Stored::DateIfValid: {
+        const QDate date = value.toDate();
+        return date.isValid() && date != QDate(1899, 12, 30) ? date.toString(u"yyyy-MM-dd"_s)
+                                                             : QString();
+    }
+    case Stored::Number:
+        return QString::number(value.toDouble(), 'g', 15);
+    case Stored::Text:
+        break;
+    }
+    return valueText({}, value);
 }
 
 } // namespace
@@ -42,22 +73,61 @@ const QList<CommandRow> &cardCommands()
     return rows;
 }
 
+int FindListIndex(const QComboBox &list, const QString &text)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (list.itemText(i).trimmed() == text)
+            return i;
+    return -1;
+}
+
+void placeBeside(QWidget &field, QWidget *extra)
+{
+    auto *grid = qobject_cast<QGridLayout *>(field.parentWidget()->layout());
+    int row = 0, col = 0, rows = 1, cols = 1;
+    grid->getItemPosition(grid->indexOf(&field), &row, &col, &rows, &cols);
+    grid->removeWidget(&field);
+    auto *cell = new QHBoxLayout;
+    cell->addWidget(&field, 1);
+    cell->addWidget(extra);
+    grid->addLayout(cell, row, col, rows, cols);
+}
+
 CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
     : FormWindow(card.form, nullptr, parent), m_card(std::move(card)),
       m_findPanel(new QFrame(this)), m_qcode(new QLineEdit(m_findPanel)),
-      m_findOk(new QPushButton(QStringLiteral("确定"), m_findPanel)),
-      m_findCancel(new QPushButton(QStringLiteral("取消"), m_findPanel))
+      m_findOk(new QPushButton(u"确定"_s, m_findPanel)),
+      m_findCancel(new QPushButton(u"取消"_s, m_findPanel))
 {
     addBody(&form());
+    // A field of several lines shows four of them; the tab strip takes the rest of the card.
+    for (QPlainTextEdit *lines : form().findChildren<QPlainTextEdit *>())
+        lines->setMaximumHeight(lines->fontMetrics().lineSpacing() * 4 + 12);
+    m_attachments = new AttachmentList(
+        {.docType = m_card.attachmentType,
+         .number = [this] { return numberBox().text(); },
+         .storedName = [this] { return field<QLineEdit>(m_card.keyField).text(); }});
+    QWidget &attachmentPage = page(u"附件"_s);
+    (new QVBoxLayout(&attachmentPage))->addWidget(m_attachments);
+    for (const QString &name : m_card.pages)
+        page(name);
+    if (auto *tabs = form().findChild<QTabWidget *>(u"SSTab1"_s)) {
+        for (int at = 0; at < m_card.pages.size(); ++at)
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == m_card.pages[at])
+                    tabs->tabBar()->moveTab(i, at);
+        tabs->setCurrentIndex(0);
+    }
+
     // The find panel lies over the card, hidden until Query opens it.
-    m_findPanel->setObjectName(QStringLiteral("Picture1"));
+    m_findPanel->setObjectName(u"Picture1"_s);
     m_findPanel->setFrameShape(QFrame::Box);
     m_findPanel->setAutoFillBackground(true);
-    m_qcode->setObjectName(QStringLiteral("Qcode"));
-    m_findOk->setObjectName(QStringLiteral("Command1"));
-    m_findCancel->setObjectName(QStringLiteral("Command2"));
+    m_qcode->setObjectName(u"Qcode"_s);
+    m_findOk->setObjectName(u"Command1"_s);
+    m_findCancel->setObjectName(u"Command2"_s);
     auto *panel = new QVBoxLayout(m_findPanel);
-    panel->addWidget(new QLabel(QStringLiteral("查找"), m_findPanel));
+    panel->addWidget(new QLabel(u"查找"_s, m_findPanel));
     auto *keyRow = new QHBoxLayout;
     keyRow->addWidget(new QLabel(m_card.findCaption, m_findPanel));
     keyRow->addWidget(m_qcode);
@@ -70,20 +140,45 @@ CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
 
     commands().on(Command::Query, [this] { QureyClick(); });
     connect(m_findOk, &QPushButton::clicked, this, [this] { Command1Click(); });
+    // Enter in the find box finds, as "确定" does.
+    connect(m_qcode, &QLineEdit::returnPressed, this, [this] { Command1Click(); });
     handle(m_findCancel, &QPushButton::clicked, [this](bool) { closeFindPanel(); });
+}
+
+QWidget &CardWindow::page(const QString &name)
+{
+    auto *tabs = form().findChild<QTabWidget *>(u"SSTab1"_s);
+    if (!tabs) {
+        tabs = new QTabWidget(&form());
+        tabs->setObjectName(u"SSTab1"_s);
+        auto *grid = static_cast<QGridLayout *>(form().layout());
+        grid->addWidget(tabs, grid->rowCount(), 0, 1, std::max(grid->columnCount(), 1));
+    }
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == name)
+            return *tabs->widget(i);
+    auto *made = new QWidget(tabs);
+    tabs->addTab(made, name);
+    return *made;
+}
+
+QLineEdit &CardWindow::numberBox() const
+{
+    return field<QLineEdit>(m_card.numberField.isEmpty() ? m_card.keyField : m_card.numberField);
 }
 
 void CardWindow::trappedCard(const std::function<void()> &handler)
 {
-    trapped(handler, {.valueTooLong = QStringLiteral("你输入的内容过长，请检查")});
+    trapped(handler, {.valueTooLong = u"你输入的内容过长，请检查"_s});
 }
 
 void CardWindow::Form_Load()
 {
     fields().limitToTable(m_card.table);
     FormWindow::Form_Load();
+    emptyCard();
     loadOwnSteps();
-    setGridsEditable(false);
+    setEditing(false);
     for (const CommandRow &row : cardCommands())
         commands().set(row.command, CommandState::Off);
 }
@@ -114,9 +209,8 @@ void CardWindow::QureyClick()
     m_qcode->setReadOnly(false);
     for (Command c : {Command::Add, Command::Update, Command::Delete})
         commands().set(c, CommandState::Off);
-    m_findPanel->move((width() - m_findPanel->sizeHint().width()) / 2,
-                      (height() - m_findPanel->sizeHint().height()) / 3);
     m_findPanel->resize(m_findPanel->sizeHint());
+    m_findPanel->move((width() - m_findPanel->width()) / 2, (height() - m_findPanel->height()) / 3);
     m_findPanel->show();
     m_findPanel->raise();
     m_qcode->setFocus();
@@ -125,11 +219,20 @@ void CardWindow::QureyClick()
 void CardWindow::Command1Click()
 {
     trappedCard([this] {
-        if (!findRecord(m_qcode->text().trimmed()))
-            qe::ui::msgBox(QStringLiteral("没有找到记录存在"), qe::ui::Buttons::Ok,
-                           qe::ui::Icon::Information);
+        if (findRecord(m_qcode->text().trimmed())) {
+            m_attachments->load();
+            loadOwnLists();
+        } else {
+            qe::ui::msgBox(u"没有找到记录存在"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        }
         closeFindPanel();
     });
+}
+
+void CardWindow::findByKey(const QString &key)
+{
+    m_qcode->setText(key);
+    Command1Click();
 }
 
 void CardWindow::closeFindPanel()
@@ -138,17 +241,31 @@ void CardWindow::closeFindPanel()
     commands().apply(WindowMode::Viewing, true);
 }
 
-void CardWindow::setGridsEditable(bool editable)
+void CardWindow::setEditing(bool editing)
 {
     using Mode = qe::widgets::Grid::OperationMode;
     for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>())
-        grid->setOperationMode(editable ? Mode::Normal : Mode::ExtendedSelection);
+        if (m_card.editedGrids.isEmpty() || m_card.editedGrids.contains(grid->objectName()) ||
+            !editing)
+            grid->setOperationMode(editing ? Mode::Normal : Mode::ExtendedSelection);
+    m_attachments->setEditing(editing);
+    for (const QString &name : m_card.furtherButtons)
+        if (auto *button = findChild<QPushButton *>(name))
+            button->setEnabled(editing);
+}
+
+void CardWindow::emptyCard()
+{
+    shell::ClearForm(form());
+    clearListSelections();
+    emptyGrids();
 }
 
 void CardWindow::emptyGrids()
 {
     for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>())
         grid->setMaxRows(0);
+    m_attachments->clear();
 }
 
 void CardWindow::clearListSelections()
@@ -165,32 +282,27 @@ void CardWindow::UpdateClick()
     if (field<QLineEdit>(m_card.keyField).text().isEmpty())
         return;
     setMode(WindowMode::Modifying);
-    setGridsEditable(true);
+    setEditing(true);
 }
 
 void CardWindow::AddClick()
 {
-    shell::ClearForm(form());
-    clearListSelections();
-    emptyGrids();
+    emptyCard();
     setMode(WindowMode::Adding);
     setAddDefaults();
-    setGridsEditable(true);
+    setEditing(true);
 }
 
 void CardWindow::NullClick()
 {
     const WindowMode was = windowMode();
     setMode(WindowMode::Viewing);
-    setGridsEditable(false);
+    setEditing(false);
     emptyGrids();
-    if (was == WindowMode::Adding) {
-        shell::ClearForm(form());
-        clearListSelections();
-    } else {
-        m_qcode->setText(field<QLineEdit>(m_card.keyField).text());
-        Command1Click();
-    }
+    if (was == WindowMode::Adding)
+        emptyCard();
+    else
+        findByKey(field<QLineEdit>(m_card.keyField).text());
 }
 
 void CardWindow::DeleteClick()
@@ -202,87 +314,128 @@ void CardWindow::DeleteClick()
             commands().set(Command::Delete, CommandState::Off);
             return;
         }
-        if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(shown),
-                           qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
+        if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
+                           qe::ui::Icon::None) != qe::ui::Answer::Ok)
             return;
         deleteRecord(shown.trimmed());
-        shell::ClearForm(form());
-        clearListSelections();
-        emptyGrids();
+        emptyCard();
     });
 }
 
 void CardWindow::SaveClick()
 {
     trappedCard([this] {
-        if (!fields().check(Check::OnSave))
+        if (m_attachments->waitsForPlace()) {
+            say(u"附件没有保存"_s);
             return;
-        if (windowMode() == WindowMode::Adding) {
-            insertRecord();
-        } else if (windowMode() == WindowMode::Modifying && !updateRecord()) {
-            qe::ui::msgBox(QStringLiteral("更新的记录不存在，更新失败"), qe::ui::Buttons::Ok,
-                           qe::ui::Icon::Critical);
         }
+        if (!fields().check(Check::OnSave) || !checkOwnFields())
+            return;
+        bool missing = false;
+        {
+            // The row, its attachments and its lines are written whole or not at all.
+            qe::db::Transaction transaction;
+            if (windowMode() == WindowMode::Adding) {
+                if (!insertRecord())
+                    return;
+            } else if (windowMode() == WindowMode::Modifying) {
+                missing = !updateRecord();
+            }
+            m_attachments->save();
+            saveOwnLines();
+            transaction.commit();
+        }
+        if (missing)
+            qe::ui::msgBox(u"更新的记录不存在，更新失败"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Critical);
         setMode(WindowMode::Viewing);
-        setGridsEditable(false);
+        setEditing(false);
     });
 }
 
-QVariantList CardWindow::columnValues() const
+QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
 {
-    QVariantList values;
+    QList<std::pair<QString, QVariant>> values;
     const QVariantMap texts = fields().values();
-    for (const FieldBinding &f : fields().fields())
-        if (f.name != m_card.keyField && !f.property.isEmpty())
-            values.append(texts.value(f.property));
+    const QString number = m_card.numberField.isEmpty() ? m_card.keyField : m_card.numberField;
+    for (const FieldBinding &f : fields().fields()) {
+        if (f.property.isEmpty() || f.name == number)
+            continue;
+        const QString text = texts.value(f.property).toString();
+        switch (m_card.stored.value(f.name, Stored::Text)) {
+        case Stored::Number:
+            values.append({f.property, numericValue(text)});
+            break;
+        case Stored::Time: {
+            const std::optional<QTime> time = timeValue(text);
+            if (!time)
+                throw std::runtime_error(u"类型不匹配: %1"_s.arg(text).toLocal8Bit().toStdString());
+            values.append({f.property, QDateTime(QDate(1899, 12, 30), *time)});
+            break;
+        }
+        case Stored::DateIfValid:
+            if (const std::optional<QDate> date = dateValue(text))
+                values.append({f.property, *date});
+            break;
+        case Stored::Text:
+            if (f.kind != FieldKind::Date || !text.isEmpty())
+                values.append({f.property, text});
+            break;
+        }
+    }
     return values;
 }
 
-// The fields' columns, the key's aside, each written into the pattern (%1 the column, where
-// the pattern names it).
-QString CardWindow::columnList(const QString &pattern) const
+void CardWindow::showRow(qe::db::Cursor &row, const QStringList &onlyColumns)
 {
-    QStringList columns;
-    for (const FieldBinding &f : fields().fields())
-        if (f.name != m_card.keyField && !f.property.isEmpty())
-            columns.append(pattern.contains(u"%1") ? pattern.arg(f.property) : pattern);
-    return columns.join(QStringLiteral(", "));
+    for (const FieldBinding &f : fields().fields()) {
+        if (f.property.isEmpty() || (!onlyColumns.isEmpty() && !onlyColumns.contains(f.property)))
+            continue;
+        const int at = row.indexOf(f.property);
+        setFieldText(field(f.name),
+                     at < 0 ? QString()
+                            : shownText(m_card.stored.value(f.name, Stored::Text), row.value(at)));
+    }
+}
+
+QString CardWindow::findColumn() const
+{
+    return m_card.findColumn.isEmpty() ? m_card.keyColumn : m_card.findColumn;
 }
 
 bool CardWindow::findRecord(const QString &key)
 {
     qe::db::Cursor row =
-        run(QStringLiteral("select %1, %2 from %3 where %1 = ?")
-                .arg(m_card.keyColumn, columnList(QStringLiteral("%1")), m_card.table),
-            {key});
+        run(u"select * from %1 where %2 = ?"_s.arg(m_card.table, findColumn()), {key});
     if (!row.next())
         return false;
-    fields().show([&](const QString &column) {
-        const int at = row.indexOf(column);
-        return at >= 0 ? row.value(at) : QVariant();
-    });
+    showRow(row);
     return true;
 }
 
-void CardWindow::insertRecord()
+bool CardWindow::insertRecord()
 {
-    // The largest key plus one; a key another workstation took meanwhile is passed for the
-    // next, a few times at most.
-    const QString insert =
-        QStringLiteral("insert into %1 (%2, %3) values (?, %4)")
-            .arg(m_card.table, m_card.keyColumn, columnList(QStringLiteral("%1")),
-                 columnList(QStringLiteral("?")));
+    // The largest number plus one; a number another workstation took meanwhile is passed for
+    // the next, a few times at most.
+    const QList<std::pair<QString, QVariant>> values = columnValues();
+    QStringList columns{m_card.keyColumn};
+    QVariantList params{0};
+    for (const auto &[column, value] : values) {
+        columns.append(column);
+        params.append(value);
+    }
+    const QString insert = u"insert into %1 (%2) values (%3)"_s.arg(
+        m_card.table, columns.join(u", "_s), QStringList(columns.size(), u"?"_s).join(u", "_s));
     for (int attempt = 1;; ++attempt) {
         qe::db::Cursor largest =
-            run(QStringLiteral("select max(%1) from %2").arg(m_card.keyColumn, m_card.table));
+            run(u"select max(%1) from %2"_s.arg(m_card.keyColumn, m_card.table));
         largest.next();
-        const qlonglong key = largest.value(0).toLongLong() + 1;
-        QVariantList values = columnValues();
-        values.prepend(key);
+        const qlonglong number = largest.value(0).toLongLong() + 1;
+        numberBox().setText(QString::number(number));
+        params[0] = number;
         try {
-            run(insert, values);
-            field<QLineEdit>(m_card.keyField).setText(QString::number(key));
-            return;
+            run(insert, params);
+            return true;
         } catch (const qe::db::DbError &e) {
             if (!e.isDuplicateKey() || attempt == 5)
                 throw;
@@ -292,16 +445,19 @@ void CardWindow::insertRecord()
 
 bool CardWindow::updateRecord()
 {
-    const QString key = field<QLineEdit>(m_card.keyField).text().trimmed();
-    if (!run(QStringLiteral("select 1 from %1 where %2 = ?").arg(m_card.table, m_card.keyColumn),
-             {key})
+    const QString number = numberBox().text().trimmed();
+    if (!run(u"select 1 from %1 where %2 = ?"_s.arg(m_card.table, m_card.keyColumn), {number})
              .next())
         return false;
-    QVariantList values = columnValues();
-    values.append(key);
-    run(QStringLiteral("update %1 set %2 where %3 = ?")
-            .arg(m_card.table, columnList(QStringLiteral("%1 = ?")), m_card.keyColumn),
-        values);
+    QStringList sets;
+    QVariantList params;
+    for (const auto &[column, value] : columnValues()) {
+        sets.append(column + u" = ?"_s);
+        params.append(value);
+    }
+    params.append(number);
+    run(u"update %1 set %2 where %3 = ?"_s.arg(m_card.table, sets.join(u", "_s), m_card.keyColumn),
+        params);
     return true;
 }
 
@@ -309,9 +465,9 @@ void CardWindow::deleteRecord(const QString &key)
 {
     // The record and its attachment rows go together or not at all.
     qe::db::Transaction transaction;
-    run(QStringLiteral("delete from %1 where %2 = ?").arg(m_card.table, m_card.keyColumn), {key});
-    run(QStringLiteral("delete from t_atc1 where F_DocType = ? and F_AbsEntry = ?"),
-        {m_card.attachmentType, key});
+    run(u"delete from %1 where %2 = ?"_s.arg(m_card.table, findColumn()), {key});
+    run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ?"_s,
+        {m_card.attachmentType, qlonglong(numericValue(numberBox().text()))});
     transaction.commit();
 }
 

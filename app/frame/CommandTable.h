@@ -16,6 +16,7 @@ enum class WindowMode;
 
 // The toolbar a window carries: twelve buttons with the sign-off steps, or nine.
 enum class ToolbarKind { BandBar2, BandBar3 };
+// A toolbar of the kind, not yet placed.
 toolbar::BandBar *makeToolbar(ToolbarKind kind, QWidget *parent);
 
 // What a command is in one mode of a window.

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "app/shell/SharedProcedures.h"
+#include "controls/toolbar/BandBar.h"
 #include "platform/widgets/EnterMovesFocus.h"
 
 #include <QVBoxLayout>
@@ -12,7 +13,8 @@ using toolbar::Command;
 FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource> source,
                        QWidget *parent)
     : FunctionWindow(declaration.window, parent), m_source(std::move(source)),
-      m_bar(makeToolbar(declaration.toolbarKind, this)), m_layout(new QVBoxLayout(this)), m_form(new QWidget(this))
+      m_bar(makeToolbar(declaration.toolbarKind, this)), m_layout(new QVBoxLayout(this)),
+      m_form(new QWidget(this))
 {
     m_bar->setObjectName(declaration.toolbarName);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,10 @@
 
 class QVBoxLayout;
 
+namespace toolbar {
+class BandBar;
+}
+
 namespace frame {
 
 // What a form window declares beyond the function window's declaration: its toolbar, its
@@ -16,14 +20,14 @@ namespace frame {
 struct FormDeclaration {
     WindowDeclaration window;
     QString toolbarName;
-    QList<FieldBinding> fields;
     ToolbarKind toolbarKind = ToolbarKind::BandBar3;
+    QList<FieldBinding> fields;
     QList<CommandRow> commands = masterDataCommands();
     // Enter in a field moves to the next one, as Tab does.
     bool enterMovesFocus = false;
 };
 
-// The form window: one record at a time in declared fields under a nine-button toolbar. The
+// The form window: one record at a time in declared fields under its declared toolbar. The
 // base builds the fields, locks them while viewing, sets the commands' states per mode, and
 // runs Add and Modify (the fields unlocked), Save (the fields' checks, then the record added
 // or updated through the record source) and Cancel (the record shown again); a window

@@ -63,3 +63,48 @@ bool isNumeric(const QString &text)
 }
 
 } // namespace frame
+
+namespace frame {
+
+namespace {
+
+std::optional<QTime> timeOnly(const QString &text)
+{
+    for (const char *format : {"H:m:s", "H:m"}) {
+        const QTime time = QTime::fromString(text, QLatin1StringView(format));
+        if (time.isValid())
+            return time;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDate> dateValue(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QString datePart = trimmed.section(u' ', 0, 0);
+    for (const char *format : {"yyyy-M-d", "yyyy/M/d", "yyyy.M.d"}) {
+        const QDate date = QDate::fromString(datePart, QLatin1StringView(format));
+        if (date.isValid()) {
+            const QString rest = trimmed.section(u' ', 1).trimmed();
+            if (rest.isEmpty() || timeOnly(rest))
+                return date;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QTime> timeValue(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (auto time = timeOnly(trimmed))
+        return time;
+    if (!dateValue(trimmed))
+        return std::nullopt;
+    const QString rest = trimmed.section(u' ', 1).trimmed();
+    return rest.isEmpty() ? QTime(0, 0) : timeOnly(rest);
+}
+
+} // namespace frame

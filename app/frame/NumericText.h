@@ -17,3 +17,20 @@ double numericValue(QStringView text);
 bool isNumeric(const QString &text);
 
 } // namespace frame
+
+#include <QDate>
+#include <QTime>
+
+#include <optional>
+
+namespace frame {
+
+// The date a typed text reads as (2024-03-01, 2024/3/1, 2024.3.1, a time after it allowed);
+// none for a text that is no date, such as 2009-02-30.
+std::optional<QDate> dateValue(const QString &text);
+// The time of day a typed text reads as: a time with hours and minutes, with or without
+// seconds, or a date with or without a time (a date alone is midnight); none for anything
+// else, an hour over 23 or minutes or seconds over 59 included.
+std::optional<QTime> timeValue(const QString &text);
+
+} // namespace frame

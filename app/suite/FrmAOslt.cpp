@@ -1,5 +1,7 @@
 #include "FrmAOslt.h"
 
+#include "ServiceLookups.h"
+
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
@@ -85,6 +87,7 @@ frame::CardDeclaration solutions()
         .table = u"t_oslt"_s,
         .keyColumn = u"f_sltcode"_s,
         .attachmentType = u"oslt"_s,
+        .pages = {u"描述"_s, u"附件"_s},
     };
 }
 
@@ -94,17 +97,13 @@ FrmAOslt::FrmAOslt(QWidget *parent) : CardWindow(solutions(), parent)
 {
     sltcode().setEnabled(false);
     dateupdate().setEnabled(false);
+    for (QComboBox *list : {&statusnum(), &createdby(), &owner()})
+        list->setMinimumWidth(120);
 }
 
 void FrmAOslt::loadOwnSteps()
 {
-    createdby().clear();
-    owner().clear();
-    qe::db::Cursor users = run(u"select F_UserID from T_SUser"_s);
-    while (users.next()) {
-        createdby().addItem(users.value(0).toString());
-        owner().addItem(users.value(0).toString());
-    }
+    fillUserLists(*this);
     statusnum().clear();
     statusnum().addItems(FixedStatuses);
     qe::db::Cursor statuses = run(u"select distinct f_statusnum from t_oslt "

@@ -1,7 +1,12 @@
 #include "FileDialogs.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <utility>
 
 namespace qe::ui {
 
@@ -13,33 +18,69 @@ FileHandler &handler()
     return current;
 }
 
+FileOpener &opener()
+{
+    static FileOpener current = [](const QString &path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    return current;
+}
+
+// The folder each kind of dialog was in last, so the next one starts there.
+QString &lastFolder(FileDialog kind)
+{
+    static QString folders[3];
+    return folders[int(kind)];
+}
+
+QString showDialog(QWidget *parent, const FileRequest &request)
+{
+    QString &last = lastFolder(request.kind);
+    const QString folder = request.directory.isEmpty() ? last : request.directory;
+    QString chosen;
+    switch (request.kind) {
+    case FileDialog::Open:
+        chosen = QFileDialog::getOpenFileName(parent, request.caption, folder, request.filter);
+        break;
+    case FileDialog::Save:
+        chosen = QFileDialog::getSaveFileName(
+            parent, request.caption,
+            folder.isEmpty() ? request.fileName : QDir(folder).filePath(request.fileName),
+            request.filter);
+        break;
+    case FileDialog::Folder:
+        chosen = QFileDialog::getExistingDirectory(parent, request.caption, folder);
+        if (!chosen.isEmpty())
+            last = chosen;
+        return chosen;
+    }
+    if (!chosen.isEmpty())
+        last = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 } // namespace
 
 QString chooseFile(QWidget *parent, const FileRequest &request)
 {
     if (handler())
         return handler()(request);
-    switch (request.kind) {
-    case FileDialog::Open:
-        return QFileDialog::getOpenFileName(parent, request.caption, request.directory,
-                                            request.filter);
-    case FileDialog::Save:
-        return QFileDialog::getSaveFileName(
-            parent, request.caption,
-            request.directory.isEmpty() ? request.fileName
-                                        : QDir(request.directory).filePath(request.fileName),
-            request.filter);
-    case FileDialog::Folder:
-        return QFileDialog::getExistingDirectory(parent, request.caption, request.directory);
-    }
-    return {};
+    return showDialog(parent, request);
+}
+
+void openWithAssociatedProgram(const QString &path)
+{
+    opener()(path);
 }
 
 FileHandler setFileHandler(FileHandler replacement)
 {
-    FileHandler previous = std::move(handler());
-    handler() = std::move(replacement);
-    return previous;
+    return std::exchange(handler(), std::move(replacement));
+}
+
+FileOpener setFileOpener(FileOpener replacement)
+{
+    return std::exchange(opener(), std::move(replacement));
 }
 
 } // namespace qe::ui

@@ -6,8 +6,10 @@
 
 class QWidget;
 
-// The file dialogs of the program: a file to open, a file to save, a folder. The program
-// shows Qt's dialogs; tests answer them by script, as they answer message boxes.
+// The workstation's file services that windows ask the user through: a file to open, a file
+// to save, a folder, and the opening of a file with the program the system associates with
+// it. The program shows Qt's dialogs; tests answer them by script, as they answer message
+// boxes.
 namespace qe::ui {
 
 enum class FileDialog { Open, Save, Folder };
@@ -15,17 +17,21 @@ enum class FileDialog { Open, Save, Folder };
 struct FileRequest {
     FileDialog kind = FileDialog::Open;
     QString caption;
-    QString directory; // where the dialog starts; empty: where it last was
+    QString directory; // where the dialog starts; empty: where a dialog of its kind last was
     QString fileName;  // the name a save dialog proposes
     QString filter;    // "dnr文件 (*.dnr)"; empty: every file
 };
 
 // The full path the user chose, or an empty text when the dialog was cancelled.
 QString chooseFile(QWidget *parent, const FileRequest &request);
+// Opens the file with its associated program; nothing is waited for or examined.
+void openWithAssociatedProgram(const QString &path);
 
 using FileHandler = std::function<QString(const FileRequest &)>;
-// Replaces what answers the dialogs and returns the one it replaces; an empty handler brings
-// Qt's dialogs back.
+using FileOpener = std::function<void(const QString &path)>;
+// Replace what answers the dialogs and what opens files; each returns the one it replaces. An
+// empty handler brings Qt's dialogs back.
 FileHandler setFileHandler(FileHandler handler);
+FileOpener setFileOpener(FileOpener opener);
 
 } // namespace qe::ui

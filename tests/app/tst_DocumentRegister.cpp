@@ -118,7 +118,7 @@ TEST_F(DocumentRegister, ADeleteTakesTheDocumentsAttachmentRowsAndLeavesItsFiles
     open();
     window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("考勤")));
     window->TreeviewClick();
-    EXPECT_EQ(window->attachments().grdatc1().maxRows(), 1);
+    EXPECT_EQ(window->attachments().grid().maxRows(), 1);
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_docmanager")).toInt(), 0);

@@ -1,0 +1,45 @@
+#include "FindsByKey.h"
+
+#include "app/shell/MDIMain.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QMdiSubWindow>
+
+namespace frame {
+
+namespace {
+
+// The window that stands in the work area for a window: its child window there, or itself.
+QWidget &placed(QWidget &window)
+{
+    if (auto *child = qobject_cast<QMdiSubWindow *>(window.parentWidget()))
+        return *child;
+    return window;
+}
+
+} // namespace
+
+void openFoundBeside(const QString &className, QWidget &opener, const QString &key)
+{
+    QWidget *window = shell::WindowRegistry::instance().newWindow(className);
+    if (!window) {
+        if (!shell::WindowRegistry::instance().has(className))
+            qe::ui::msgBox(shell::notAvailableText(className), qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Information);
+        return;
+    }
+    if (shell::MDIMain *main = shell::MDIMain::current()) {
+        QMdiSubWindow *child = main->adopt(window);
+        child->showNormal();
+        child->move(placed(opener).x(), child->y());
+    } else {
+        window->move(placed(opener).x(), window->y());
+        window->show();
+    }
+    window->raise();
+    if (auto *finder = dynamic_cast<FindsByKey *>(window))
+        finder->findByKey(key);
+}
+
+} // namespace frame

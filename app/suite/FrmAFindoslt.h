@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace suiteapp {
+
+// What a window that takes the solutions a finder chose offers it: one more solution line,
+// its number, solution, problem, cause, note, date, user and status.
+class TakesSolutions {
+public:
+    virtual ~TakesSolutions() = default;
+    virtual void appendSolution(const QStringList &columns) = 0;
+};
+
+// "建议方案": the knowledge-base solutions found by status, item and words of their texts,
+// the ticked ones handed to the service call window.
+class FrmAFindoslt : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit FrmAFindoslt(QWidget *parent = nullptr);
+
+    qe::widgets::Grid &grid() const { return *m_grid; }
+    QFrame &panel() const { return *m_panel; }
+    QComboBox &statusnum() const { return *m_status; }
+    QLineEdit &itemcode() const { return *m_item; }
+    QPlainTextEdit &subject() const { return *m_subject; }
+
+    void Command1_Click();
+    void Command4_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    qe::widgets::Grid *m_grid;
+    QFrame *m_panel;
+    QComboBox *m_status;
+    QLineEdit *m_item;
+    QPlainTextEdit *m_subject;
+    QPlainTextEdit *m_symptom;
+    QLineEdit *m_cause;
+    QLineEdit *m_description;
+};
+
+} // namespace suiteapp

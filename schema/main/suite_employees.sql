@@ -1,0 +1,112 @@
+-- The employee master: one row per employee under a number that the first save gives (the
+-- largest plus one), with the code the company knows him by (no two alike), department and
+-- upper department (a head's differ, an ordinary employee's are one), level in the organisation
+-- and his contract, personal and bank data. A date the window was given no value for stays
+-- empty.
+
+CREATE TABLE t_ohem (
+    f_code         BIGINT        NOT NULL,
+    f_empcode      VARCHAR(60)   NOT NULL DEFAULT '',
+    f_empname      VARCHAR(100)  NOT NULL DEFAULT '',
+    f_jobtitle     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_inputdate    DATE          NULL DEFAULT NULL,
+    f_inputemp     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_deptcode     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_jobs         VARCHAR(100)  NOT NULL DEFAULT '',
+    f_updept       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_manager      VARCHAR(100)  NOT NULL DEFAULT '',
+    f_usercode     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_email        VARCHAR(100)  NOT NULL DEFAULT '',
+    f_tel          VARCHAR(100)  NOT NULL DEFAULT '',
+    f_mobile       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_fax          VARCHAR(100)  NOT NULL DEFAULT '',
+    f_hometel      VARCHAR(100)  NOT NULL DEFAULT '',
+    f_status       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_chkprincipal SMALLINT      NOT NULL DEFAULT 0,
+    f_workadd      VARCHAR(255)  NOT NULL DEFAULT '',
+    f_team         VARCHAR(100)  NOT NULL DEFAULT '',
+    f_roleid       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_role         VARCHAR(100)  NOT NULL DEFAULT '',
+    f_remark1      TEXT          NOT NULL DEFAULT '',
+    f_workper      DOUBLE        NOT NULL DEFAULT 0,
+    f_termdate     DATE          NULL DEFAULT NULL,
+    f_startdate    DATE          NULL DEFAULT NULL,
+    f_termreason   VARCHAR(255)  NOT NULL DEFAULT '',
+    f_wstatus      VARCHAR(100)  NOT NULL DEFAULT '',
+    f_sltcode      VARCHAR(100)  NOT NULL DEFAULT '',
+    f_wsdate       DATE          NULL DEFAULT NULL,
+    f_wtdate       DATE          NULL DEFAULT NULL,
+    f_wldate       DATE          NULL DEFAULT NULL,
+    f_enddate      DATE          NULL DEFAULT NULL,
+    f_remark2      TEXT          NOT NULL DEFAULT '',
+    f_homeadd      VARCHAR(255)  NOT NULL DEFAULT '',
+    f_sex          VARCHAR(10)   NOT NULL DEFAULT '',
+    f_empid        VARCHAR(25)   NOT NULL DEFAULT '',
+    f_dtpbdate     DATE          NULL DEFAULT NULL,
+    f_countr       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_martstatus   VARCHAR(20)   NOT NULL DEFAULT '',
+    f_children     DOUBLE        NOT NULL DEFAULT 0,
+    f_stype        VARCHAR(20)   NOT NULL DEFAULT '',
+    f_passportno   VARCHAR(100)  NOT NULL DEFAULT '',
+    f_remark3      TEXT          NOT NULL DEFAULT '',
+    f_salary       DOUBLE        NOT NULL DEFAULT 0,
+    f_govid        VARCHAR(100)  NOT NULL DEFAULT '',
+    f_cardno       VARCHAR(100)  NOT NULL DEFAULT '',
+    f_eatcardno    VARCHAR(100)  NOT NULL DEFAULT '',
+    f_bankcard     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_bankname     VARCHAR(100)  NOT NULL DEFAULT '',
+    f_remark4      TEXT          NOT NULL DEFAULT '',
+    f_institute    TEXT          NOT NULL DEFAULT '',
+    f_position     TEXT          NOT NULL DEFAULT '',
+    f_reviewdesc   TEXT          NOT NULL DEFAULT '',
+    f_levels       DOUBLE        NOT NULL DEFAULT 0,
+    PRIMARY KEY (f_code),
+    UNIQUE KEY t_ohem_empcode (f_empcode),
+    KEY t_ohem_status (f_status, f_levels)
+) ENGINE=InnoDB;
+
+-- Attendance and leave lines of the employees, numbered over the whole table.
+
+CREATE TABLE t_hem1 (
+    f_line    BIGINT        NOT NULL,
+    f_code    BIGINT        NOT NULL,
+    f_fdate   DATE          NULL DEFAULT NULL,
+    f_ftime   TIME          NULL DEFAULT NULL,
+    f_edate   DATE          NULL DEFAULT NULL,
+    f_etime   TIME          NULL DEFAULT NULL,
+    f_type    VARCHAR(60)   NOT NULL DEFAULT '',
+    f_reason  VARCHAR(100)  NOT NULL DEFAULT '',
+    f_approve VARCHAR(60)   NOT NULL DEFAULT '',
+    f_remark  VARCHAR(200)  NOT NULL DEFAULT '',
+    PRIMARY KEY (f_line),
+    KEY t_hem1_code (f_code),
+    KEY t_hem1_dates (f_fdate, f_edate)
+) ENGINE=InnoDB;
+
+-- Monthly salary lines: one per employee and salary month (the month as the clerk writes it).
+
+CREATE TABLE t_hem2 (
+    f_code   BIGINT        NOT NULL,
+    f_gzyf   VARCHAR(60)   NOT NULL,
+    f_ycqt   DOUBLE        NOT NULL DEFAULT 0,
+    f_scqt   DOUBLE        NOT NULL DEFAULT 0,
+    f_jbgz   DOUBLE        NOT NULL DEFAULT 0,
+    f_jbf    DOUBLE        NOT NULL DEFAULT 0,
+    f_jj     DOUBLE        NOT NULL DEFAULT 0,
+    f_bt     DOUBLE        NOT NULL DEFAULT 0,
+    f_jt     DOUBLE        NOT NULL DEFAULT 0,
+    f_bz     DOUBLE        NOT NULL DEFAULT 0,
+    f_jx     DOUBLE        NOT NULL DEFAULT 0,
+    f_yj     DOUBLE        NOT NULL DEFAULT 0,
+    f_qtyf   DOUBLE        NOT NULL DEFAULT 0,
+    f_yfgz   DOUBLE        NOT NULL DEFAULT 0,
+    f_sb     DOUBLE        NOT NULL DEFAULT 0,
+    f_stf    DOUBLE        NOT NULL DEFAULT 0,
+    f_gjj    DOUBLE        NOT NULL DEFAULT 0,
+    f_bx     DOUBLE        NOT NULL DEFAULT 0,
+    f_gs     DOUBLE        NOT NULL DEFAULT 0,
+    f_qtkk   DOUBLE        NOT NULL DEFAULT 0,
+    f_sfgz   DOUBLE        NOT NULL DEFAULT 0,
+    f_remark VARCHAR(500)  NOT NULL DEFAULT '',
+    PRIMARY KEY (f_code, f_gzyf)
+) ENGINE=InnoDB;

@@ -1,0 +1,193 @@
+#include "CardWindowTesting.h"
+#include "app/suite/FrmAOslt.h"
+#include "platform/widgets/Grid.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+using frame::WindowMode;
+using suiteapp::FrmAOslt;
+using toolbar::Command;
+
+namespace {
+
+// The knowledge-base card stands for every card: the attachment list is the frame's.
+class Attachments : public CardTest<FrmAOslt> {
+protected:
+    Attachments() : CardTest(QStringLiteral("Aap042"), {"t_oslt"}) {}
+
+    QString file(const QString &name, const QByteArray &content)
+    {
+        const QString path = local.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+    // Picks a file with "添加" and gives it its server path with "保存".
+    void attach(const QString &path, const QString &serverPath)
+    {
+        answers.enqueue(path);
+        window->attachments().cmdAdd_Click();
+        answers.enqueue(serverPath);
+        window->attachments().cmdsave_Click();
+    }
+    QString stored() const
+    {
+        return qe::test::scalar(
+                   QStringLiteral(
+                       "select group_concat(F_DocType, ':', F_AbsEntry, ':', F_Line, ':', "
+                       "F_FileName order by F_DocType, F_AbsEntry, F_Line separator ' ') "
+                       "from t_atc1"))
+            .toString();
+    }
+    QString cell(int row, int col) const { return window->attachments().grid().text(row, col); }
+
+    QTemporaryDir local, server;
+};
+
+TEST_F(Attachments, FilesAttachedToANewRecordAreCopiedAndFiledUnderItsNewNumber)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (4, '旧')"));
+    open();
+    click(Command::Add);
+    window->subject().setText(QStringLiteral("换电源"));
+    const QString manual = file(QStringLiteral("手册.pdf"), "manual");
+    answers.enqueue(manual);
+    window->attachments().cmdAdd_Click();
+    EXPECT_EQ(cell(1, 1), QStringLiteral("手册.pdf"));
+    EXPECT_FALSE(cell(1, 2).isEmpty());
+    EXPECT_EQ(cell(1, 3), QStringLiteral("U1"));
+    EXPECT_EQ(cell(1, 4), manual);
+    EXPECT_TRUE(window->attachments().waitsForPlace());
+    EXPECT_FALSE(window->attachments().addButton().isEnabled());
+
+    // A file without its server path refuses the save, before the record's own checks.
+    window->subject().clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("附件没有保存")});
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_oslt")).toInt(), 1);
+
+    // A cancelled save-as dialog leaves it waiting.
+    window->attachments().cmdsave_Click();
+    EXPECT_TRUE(window->attachments().waitsForPlace());
+    EXPECT_EQ(questions.last().fileName, QStringLiteral("手册.pdf"));
+
+    const QString copy = server.filePath(QStringLiteral("手册.pdf"));
+    answers.enqueue(copy);
+    window->attachments().cmdsave_Click();
+    EXPECT_FALSE(window->attachments().waitsForPlace());
+    EXPECT_TRUE(window->attachments().addButton().isEnabled());
+    window->subject().setText(QStringLiteral("换电源"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->sltcode().text(), QStringLiteral("5"));
+    EXPECT_EQ(stored(), QStringLiteral("oslt:5:1:手册.pdf"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("1"));
+    QFile copied(copy);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("manual"));
+}
+
+TEST_F(Attachments, RemovedLinesGoAtOnceAndTheRestAreNumberedAgainAtTheSave)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
+                       "('oslt', 2, 3, 'c.txt'), ('oslt', 2, 1, 'a.txt'), ('oslt', 2, 2, 'b.txt'), "
+                       "('octr', 2, 1, 'other.txt')"));
+    open();
+    find(QStringLiteral("2"));
+    ASSERT_EQ(window->attachments().grid().maxRows(), 3);
+    EXPECT_EQ(cell(1, 1) + cell(2, 1) + cell(3, 1), QStringLiteral("a.txtb.txtc.txt"));
+    click(Command::Update);
+
+    auto remove = [&](int row, qe::ui::Answer answer) {
+        window->attachments().grid().setActiveCell(row, 1);
+        messages.answerNext(answer);
+        window->attachments().cmddelete_Click();
+    };
+    remove(2, qe::ui::Answer::Cancel);
+    EXPECT_EQ(window->attachments().grid().maxRows(), 3);
+    remove(2, qe::ui::Answer::Ok);
+    remove(1, qe::ui::Answer::Ok);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("您确实需要删除b.txt的记录吗？"),
+                                             QStringLiteral("您确实需要删除b.txt的记录吗？"),
+                                             QStringLiteral("您确实需要删除a.txt的记录吗？")}));
+    EXPECT_EQ(stored(), QStringLiteral("octr:2:1:other.txt oslt:2:3:c.txt"));
+
+    // A file added now, whose local file has gone by the save, is written without a copy.
+    attach(local.filePath(QStringLiteral("gone.txt")), server.filePath(QStringLiteral("gone.txt")));
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("octr:2:1:other.txt oslt:2:1:c.txt oslt:2:2:gone.txt"));
+    EXPECT_FALSE(QFile::exists(server.filePath(QStringLiteral("gone.txt"))));
+}
+
+TEST_F(Attachments, ALineOfARecordNotStoredLeavesWithoutAQuestionAndAServerFileStays)
+{
+    open();
+    click(Command::Add);
+    const QString there = file(QStringLiteral("old.txt"), "server copy");
+    QFile::copy(there, server.filePath(QStringLiteral("x.txt")));
+    attach(file(QStringLiteral("x.txt"), "new"), server.filePath(QStringLiteral("x.txt")));
+    attach(file(QStringLiteral("y.txt"), "y"), server.filePath(QStringLiteral("y.txt")));
+    EXPECT_EQ(questions[2].directory, local.path()) << "the next pick starts in the last one's folder";
+    window->attachments().grid().setActiveCell(2, 1);
+    window->attachments().cmddelete_Click();
+    EXPECT_EQ(window->attachments().grid().maxRows(), 1);
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    window->subject().setText(QStringLiteral("新"));
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("oslt:1:1:x.txt"));
+    QFile kept(server.filePath(QStringLiteral("x.txt")));
+    kept.open(QIODevice::ReadOnly);
+    EXPECT_EQ(kept.readAll(), QByteArray("server copy")) << "a server file is never overwritten";
+}
+
+TEST_F(Attachments, CancelDropsLinesNotSavedAndShowsTheStoredOnes)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (1, '一')"));
+    qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, "
+                                     "F_FileName) values ('oslt', 1, 1, 'a.txt')"));
+    open();
+    find(QStringLiteral("1"));
+    click(Command::Update);
+    answers.enqueue(file(QStringLiteral("n.txt"), "n"));
+    window->attachments().cmdAdd_Click();
+    click(Command::Null);
+    EXPECT_EQ(window->attachments().grid().maxRows(), 1);
+    EXPECT_FALSE(window->attachments().waitsForPlace());
+    EXPECT_FALSE(window->attachments().addButton().isEnabled());
+    EXPECT_FALSE(window->attachments().removeButton().isEnabled());
+    EXPECT_TRUE(window->attachments().viewButton().isEnabled());
+}
+
+TEST_F(Attachments, ShowOpensTheLocalFileElseTheServerCopyElseNothing)
+{
+    open();
+    QStringList opened;
+    const qe::ui::FileOpener previous =
+        qe::ui::setFileOpener([&](const QString &path) { opened.append(path); });
+    const QString both = file(QStringLiteral("a.txt"), "a");
+    const QString serverOnly = server.filePath(QStringLiteral("b.txt"));
+    QFile::copy(both, serverOnly);
+    qe::widgets::Grid &grid = window->attachments().grid();
+    grid.setMaxRows(3);
+    const QString rows[][2] = {{both, serverOnly},
+                               {local.filePath(QStringLiteral("gone.txt")), serverOnly},
+                               {local.filePath(QStringLiteral("gone.txt")), QString()}};
+    for (int row = 1; row <= 3; ++row) {
+        grid.setText(row, 4, rows[row - 1][0]);
+        grid.setText(row, 5, rows[row - 1][1]);
+        grid.setActiveCell(row, 1);
+        window->attachments().cmdview_Click();
+    }
+    qe::ui::setFileOpener(previous);
+    EXPECT_EQ(opened, (QStringList{both, serverOnly}));
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "CardWindowTesting.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/suite/FrmAOhem.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+
+using frame::WindowMode;
+using suiteapp::FrmAOhem;
+using toolbar::Command;
+
+namespace {
+
+class Employees : public CardTest<FrmAOhem> {
+protected:
+    Employees()
+        : CardTest(QStringLiteral("Aap049"), {"t_ohem", "t_hem1", "t_hem2", "T_SDepartment"})
+    {
+    }
+
+    QDate today() const { return shell::GetServerDate().toDate(); }
+    void setList(const char *name, const QString &text)
+    {
+        frame::setFieldText(field<QComboBox>(name), text);
+    }
+    void fillRequired()
+    {
+        field("empcode").setText(QStringLiteral("E1"));
+        field("empname").setText(QStringLiteral("张伟"));
+        setList("cboLevels", QStringLiteral("2.5"));
+        setList("deptcode", QStringLiteral("生产部"));
+        setList("updept", QStringLiteral("生产部"));
+    }
+    QString stored(const QString &columns)
+    {
+        return qe::test::scalar(
+                   QStringLiteral("select concat_ws('|', %1) from t_ohem").arg(columns))
+            .toString();
+    }
+};
+
+TEST_F(Employees, TheSaveRefusesAnIncompleteEmployeeWithTheFirstFailingCheck)
+{
+    open();
+    click(Command::Add);
+    const struct {
+        const char *field, *text, *message;
+    } cases[] = {
+        {"empcode", " ", "员工代码不能为空，请填写"},
+        {"empname", "", "员工名称不能为空，请填写"},
+        {"cboLevels", "0", "级别不能为空或者小于等于0，请填写"},
+        {"cboLevels", "-1", "级别不能为空或者小于等于0，请填写"},
+        {"cboLevels", "abc", "级别不能为空或者小于等于0，请填写"},
+        {"deptcode", " ", "所属部门不能为空，请填写"},
+        {"updept", "", "上级部门不能为空，请填写"},
+        {"updept", "总经办",
+         "普通职员的所属部门和上级部门必须一致，不是普通职员请勾上负责人，每个部门只能一个负责人"},
+    };
+    for (const auto &c : cases) {
+        fillRequired();
+        frame::setFieldText(window->field(QString::fromUtf8(c.field)), QString::fromUtf8(c.text));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.field << c.text;
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_ohem")).toInt(), 0);
+
+    // A head of his department may have another upper department.
+    field<QCheckBox>("chkPrincipal").setChecked(true);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(QStringLiteral("f_code, f_updept, f_chkprincipal")),
+              QStringLiteral("1|总经办|1"));
+}
+
+TEST_F(Employees, ANewEmployeeGetsTheNextNumberTheDefaultsAndOnlyValidDates)
+{
+    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (15, 'OLD')"));
+    open();
+    click(Command::Add);
+    EXPECT_EQ(field("Inputemp").text(), QStringLiteral("U1"));
+    EXPECT_EQ(field<QComboBox>("status").currentText(), QStringLiteral("待聘"));
+    EXPECT_EQ(field("workper").text(), QStringLiteral("3"));
+    EXPECT_EQ(field("startdate").text(), today().addMonths(3).toString(Qt::ISODate));
+    EXPECT_EQ(field<qe::widgets::DateEdit>("Inputdate").value().toDate(), today());
+
+    // The employee code another employee has is refused as the box is left.
+    type("empcode", QStringLiteral("OLD"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("员工代码重复，请重新输入")});
+    EXPECT_TRUE(field("empcode").text().isEmpty());
+    messages.clear();
+
+    fillRequired();
+    field("salary").setText(QStringLiteral("abc"));
+    field("children").setText(QStringLiteral("2个"));
+    field("wsdate").setText(QStringLiteral("2009-02-30"));
+    field("wldate").setText(QStringLiteral("2024-06-01"));
+    field("empid").setText(QStringLiteral("110101199003071234"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(field("code").text(), QStringLiteral("16"));
+    EXPECT_EQ(
+        qe::test::scalar(
+            QStringLiteral(
+                "select concat_ws('|', f_levels, f_salary, f_children, ifnull(f_wsdate, '-'), "
+                "f_wldate, f_dtpbdate, f_inputemp) from t_ohem where f_code = 16"))
+            .toString(),
+        QStringLiteral("2.5|0|2|-|2024-06-01|1990-03-07|U1"));
+
+    // A modified employee keeps a stored date whose box was emptied.
+    click(Command::Update);
+    field("wldate").clear();
+    click(Command::Save);
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select f_wldate from t_ohem where f_code = 16")).toDate(),
+        QDate(2024, 6, 1));
+}
+
+TEST_F(Employees, StatusAndContractStatusFillTheirDates)
+{
+    open();
+    click(Command::Add);
+    auto choose = [&](const char *list, const QString &text) {
+        auto &box = field<QComboBox>(list);
+        box.setCurrentIndex(box.findText(text));
+        Q_EMIT box.activated(box.currentIndex());
+    };
+    const QString day = today().toString(Qt::ISODate);
+    choose("status", QStringLiteral("在职"));
+    EXPECT_EQ(field("wsdate").text(), day);
+    EXPECT_EQ(field("wtdate").text(), today().addDays(365).toString(Qt::ISODate));
+    EXPECT_EQ(field<QComboBox>("wstatus").currentText(), QStringLiteral("签订"));
+    field("wtdate").setText(QStringLiteral("2000-01-01"));
+    choose("status", QStringLiteral("在职"));
+    EXPECT_EQ(field("wtdate").text(), QStringLiteral("2000-01-01")) << "a filled date stays";
+
+    choose("wstatus", QStringLiteral("续签"));
+    EXPECT_EQ(field("wldate").text(), day);
+    EXPECT_EQ(field("wtdate").text(), today().addDays(365).toString(Qt::ISODate));
+    choose("wstatus", QStringLiteral("终止"));
+    EXPECT_EQ(field("enddate").text(), day);
+    EXPECT_EQ(field("termdate").text(), day);
+    EXPECT_EQ(field<QComboBox>("status").currentText(), QStringLiteral("离职"));
+
+    field("empid").setText(QStringLiteral("11010119900307"));
+    EXPECT_TRUE(field<qe::widgets::DateEdit>("dtpBdate").isEmpty()) << "14 characters give none";
+}
+
+TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
+{
+    qe::test::execute(
+        QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1'), (2, 'E2')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_hem1 (f_line, f_code, f_type) values (5, 2, '正常')"));
+    open();
+    find(QStringLiteral("1"));
+    click(Command::Update);
+    qe::widgets::Grid &salaries = window->salaries();
+    qe::widgets::Grid &attendances = window->attendances();
+
+    press(QStringLiteral("Command3"));
+    EXPECT_EQ(salaries.maxRows(), 1);
+    press(QStringLiteral("Command7"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("月份不能为空")});
+    messages.clear();
+    salaries.setText(1, 1, QStringLiteral("2024-03"));
+    salaries.setText(1, 4, QStringLiteral("1,200"));
+    salaries.setText(1, 5, QStringLiteral("12abc"));
+    press(QStringLiteral("Command7"));
+    salaries.setActiveCell(1, 1);
+    press(QStringLiteral("Command4"));
+    salaries.setText(1, 4, QStringLiteral("3000"));
+    press(QStringLiteral("Command7"));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select group_concat(f_code, ':', f_gzyf, ':', f_jbgz, "
+                                        "':', f_jbf) from t_hem2"))
+            .toString(),
+        QStringLiteral("1:2024-03:3000:12"))
+        << "the month stored again is written over";
+
+    press(QStringLiteral("Command5"));
+    const char *cells[] = {"2024-03-04", "08:30", "2024-03-04", "", "请假", "看病"};
+    for (int col = 1; col <= 6; ++col)
+        attendances.setText(1, col, QString::fromUtf8(cells[col - 1]));
+    press(QStringLiteral("Command8"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("结束时间不能为空")});
+    attendances.setText(1, 4, QStringLiteral("12:00"));
+    press(QStringLiteral("Command8"));
+    EXPECT_EQ(attendances.text(1, 9), QStringLiteral("6")) << "one more than any employee's line";
+    press(QStringLiteral("Command5"));
+    EXPECT_EQ(attendances.maxRows(), 2);
+    EXPECT_TRUE(attendances.isCellLocked(1, 1));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', f_line, f_code, f_fdate, "
+                                              "f_etime, f_type) from t_hem1 where f_code = 1"))
+                  .toString(),
+              QStringLiteral("6|1|2024-03-04|12:00:00|请假"));
+
+    // Deleting the employee takes his lines and attachments along.
+    click(Command::Null);
+    qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line) values "
+                                     "('ohem', 1, 1), ('ohem', 2, 1)"));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral(
+                      "select concat_ws('|', (select group_concat(f_code) from t_ohem), "
+                      "(select group_concat(f_code) from t_hem1), (select count(*) from t_hem2), "
+                      "(select group_concat(F_AbsEntry) from t_atc1))"))
+                  .toString(),
+              QStringLiteral("2|2|0|2"));
+}
+
+} // namespace
