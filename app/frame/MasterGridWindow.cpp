@@ -2,6 +2,8 @@
 
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
@@ -66,6 +68,9 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
     handle(m_grid, &Grid::cellClicked, [this](int col, int row) { gridClick(col, row, false); });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { gridClick(col, row, true); });
+    if (!m_master.enterStores.emptyKey.isEmpty())
+        handle(m_grid, &Grid::keyDown,
+               [this](int key, Qt::KeyboardModifiers) { enterOnLastCell(key); });
 }
 
 const qe::Record *MasterGridWindow::shown(int row) const
@@ -258,6 +263,10 @@ void MasterGridWindow::DeleteClick()
         say(QStringLiteral("请选择需要删除的记录"));
         return;
     }
+    if (isReferenced(row)) {
+        say(QStringLiteral("已经引用,不能删除"));
+        return;
+    }
     const QString key = m_grid->text(row, keyCol);
     if (!confirm(m_master.deleteQuestion.arg(key)))
         return;
@@ -266,6 +275,48 @@ void MasterGridWindow::DeleteClick()
     m_source->remove(*record);
     removeActiveRow();
     refreshCommands();
+}
+
+bool MasterGridWindow::isReferenced(int row) const
+{
+    const KeyReference &ref = m_master.referencedBy;
+    if (ref.table.isEmpty())
+        return false;
+    const QString sql =
+        QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(ref.table, ref.column);
+    return qe::db::Connection::ofThread()
+        .exec({sql, {m_grid->text(row, m_binding->keyColumn()).trimmed()}})
+        .next();
+}
+
+void MasterGridWindow::enterOnLastCell(int key)
+{
+    const int row = m_grid->activeRow();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode != WindowMode::Adding ||
+        row < 1 || row != m_grid->maxRows() || m_grid->activeCol() != m_grid->maxCols())
+        return;
+    const EnterStoresRow &entry = m_master.enterStores;
+    const int keyCol = m_binding->keyColumn();
+    if (m_grid->text(row, keyCol).isEmpty()) {
+        say(entry.emptyKey);
+        return;
+    }
+    if (m_grid->text(row, keyCol + 1).isEmpty()) {
+        say(entry.emptyName);
+        return;
+    }
+    appendRow();
+    std::unique_ptr<qe::Record> record = readRow(row);
+    for (int col : entry.typedColumns)
+        putText(*record, m_master.columns[col - 1].property, m_grid->text(row, col));
+    if (m_source->add(*record) == 1) {
+        keepShown(row, *record);
+        return;
+    }
+    // Refused (the tiers said why): the opened row goes again and the key is typed anew.
+    m_grid->setMaxRows(row);
+    m_grid->setText(row, keyCol, QString());
+    returnToCell(*m_grid, row, keyCol);
 }
 
 void MasterGridWindow::gridClick(int col, int row, bool twice)

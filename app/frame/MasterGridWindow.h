@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GridBinding.h"
 #include "CommandTable.h"
 #include "FunctionWindow.h"
+#include "GridBinding.h"
 #include "RecordSource.h"
 
 #include <memory>
@@ -35,6 +35,21 @@ struct GridView {
     bool modifyOnly = false;
 };
 
+// A table whose rows name the window's keys in one column: a key found there is not deleted.
+struct KeyReference {
+    QString table;
+    QString column;
+};
+
+// Enter on the last cell of the last row while adding writes that row at once and opens the
+// next: the key and the name must be filled (exactly empty refuses; blanks count as filled).
+// The columns named typed are written as typed, the others as their declaration reads them.
+struct EnterStoresRow {
+    QString emptyKey;
+    QString emptyName;
+    QList<int> typedColumns;
+};
+
 // What a master-data window declares beyond the function window's declaration: its grid and
 // toolbar, its columns bound to the table's record, and the texts of its Add and Delete.
 struct MasterGridDeclaration {
@@ -56,6 +71,10 @@ struct MasterGridDeclaration {
     // The views of the grid, chosen by option buttons in the frame "Frame1" above it; the
     // first is shown at load.
     QList<GridView> views;
+    // Where the table's keys are used; empty table: every row may be deleted.
+    KeyReference referencedBy;
+    // Continuous entry with Enter; empty messages: Enter only moves the cursor.
+    EnterStoresRow enterStores;
 };
 
 // The one-grid master-data window: the whole table in one grid under a nine-button toolbar,
@@ -135,6 +154,8 @@ protected:
 
 private:
     void saveNewRow();
+    bool isReferenced(int row) const;
+    void enterOnLastCell(int key);
 
     MasterGridDeclaration m_master;
     std::unique_ptr<RecordSource> m_source;

@@ -49,8 +49,8 @@ private:
     QString m_key;
 };
 
-// The record source over a business class with the usual operations: QueryALL (or the list a
-// window reads otherwise), AddRecord, UpdateRecord (with the former key, or without for a
+// The record source over a business class with the usual operations: QueryALL or QueryAll (or the
+// list a window reads otherwise), AddRecord, UpdateRecord (with the former key, or without for a
 // one-row table) and DeleteRecord.
 template <class Rules, class R> class BusinessSource : public RecordSource {
 public:
@@ -66,8 +66,10 @@ public:
         m_rows.clear();
         if (m_list)
             m_list(m_rows);
-        else
+        else if constexpr (requires(Rules rules) { rules.QueryALL(m_rows); })
             Rules().QueryALL(m_rows);
+        else // the suite's classes spell it so
+            Rules().QueryAll(m_rows);
     }
     int count() const override { return int(m_rows.size()); }
     const qe::Record &at(int index) const override { return m_rows.at(index); }
