@@ -6,14 +6,14 @@ namespace frame {
 
 const QString ItemPicker::windowName = QStringLiteral("frmQueryAllItemNo");
 
-bool ItemPicker::pick(QWidget &caller, const GridCellTarget &cell, Offer offer,
+bool ItemPicker::pick(QWidget &caller, const PickTarget &target, Offer offer,
                       std::function<void()> closed)
 {
     auto *finder = qobject_cast<ItemPicker *>(shell::WindowRegistry::instance().window(windowName));
     if (!finder)
         return false;
     finder->offerItems(offer);
-    finder->setTarget(cell);
+    finder->setTarget(target);
     finder->showModalFor(caller, std::move(closed));
     return true;
 }

@@ -17,11 +17,11 @@ public:
     // The items the finder offers besides what the user's own filters say.
     enum class Offer { AllItems, SalesItems, PurchaseItems, StockItems };
 
-    // Opens the item finder modal to the caller's window with the cell as the target of the
-    // first item number (a ticked pick fills down from it); closed runs once it has closed.
-    // False, with nothing opened, when the program has no item finder or the user may not run
-    // it.
-    static bool pick(QWidget &caller, const GridCellTarget &cell, Offer offer,
+    // Opens the item finder modal to the caller's window with the target of the first item
+    // number (a grid cell, from which a ticked pick fills down, or a text box); closed runs
+    // once it has closed. False, with nothing opened, when the program has no item finder or
+    // the user may not run it.
+    static bool pick(QWidget &caller, const PickTarget &target, Offer offer,
                      std::function<void()> closed);
 
 protected:

@@ -1,8 +1,10 @@
 #include "SuiteWindows.h"
 
 #include "FrmAOslt.h"
+#include "RoutingFinder.h"
 #include "RoutingMasterWindow.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmAMGoodsStep.h"
 
 namespace suiteapp {
 
@@ -13,6 +15,11 @@ void registerWindows(shell::WindowRegistry &registry)
                  [] { return RoutingMasterWindow::frmAMakeStep(); });
     registry.add(QStringLiteral("frmAEquipment"),
                  [] { return RoutingMasterWindow::frmAEquipment(); });
+    registry.add(QStringLiteral("frmAMGoodsStep"), [] { return new frmAMGoodsStep; });
+    registry.add(QStringLiteral("frmQueryStepCode"),
+                 [] { return RoutingFinder::frmQueryStepCode(); });
+    registry.add(QStringLiteral("frmQueryAotoCode"),
+                 [] { return RoutingFinder::frmQueryAotoCode(); });
 }
 
 } // namespace suiteapp
