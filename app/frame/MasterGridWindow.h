@@ -12,7 +12,7 @@ class QGroupBox;
 class QRadioButton;
 
 namespace toolbar {
-class BandBar3;
+class BandBar;
 }
 
 namespace frame {
@@ -50,12 +50,16 @@ struct EnterStoresRow {
     QList<int> typedColumns;
 };
 
+// The toolbar a master-data window hosts: the nine buttons of either kind.
+enum class MasterToolbar { BandBar3, BandBar1 };
+
 // What a master-data window declares beyond the function window's declaration: its grid and
 // toolbar, its columns bound to the table's record, and the texts of its Add and Delete.
 struct MasterGridDeclaration {
     WindowDeclaration window;
     QString gridName;
     QString toolbarName;
+    MasterToolbar toolbarKind = MasterToolbar::BandBar3;
     QList<ColumnBinding> columns;
     // Said by Add while the last row's key is empty (the header row of an empty grid counts as
     // filled); empty: Add always appends a row.
@@ -86,7 +90,7 @@ class MasterGridWindow : public FunctionWindow {
     Q_OBJECT
 public:
     qe::widgets::Grid &grid() const { return *m_grid; }
-    toolbar::BandBar3 &bar() const { return *m_bar; }
+    toolbar::BandBar &bar() const { return *m_bar; }
     CommandTable &commands() const { return *m_commands; }
     WindowMode windowMode() const { return m_mode; }
     // The option button of a declared view, and the frame that holds them.
@@ -160,7 +164,7 @@ private:
     MasterGridDeclaration m_master;
     std::unique_ptr<RecordSource> m_source;
     qe::widgets::Grid *m_grid;
-    toolbar::BandBar3 *m_bar;
+    toolbar::BandBar *m_bar;
     GridBinding *m_binding;
     CommandTable *m_commands;
     QGroupBox *m_viewFrame = nullptr;

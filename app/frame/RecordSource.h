@@ -68,8 +68,8 @@ public:
             m_list(m_rows);
         else if constexpr (requires(Rules rules) { rules.QueryALL(m_rows); })
             Rules().QueryALL(m_rows);
-        else // the suite's classes spell it so
-            Rules().QueryAll(m_rows);
+        else if constexpr (requires(Rules rules) { rules.QueryAll(m_rows); })
+            Rules().QueryAll(m_rows); // the suite's classes spell it so
     }
     int count() const override { return int(m_rows.size()); }
     const qe::Record &at(int index) const override { return m_rows.at(index); }
