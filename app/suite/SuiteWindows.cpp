@@ -4,6 +4,7 @@
 #include "RoutingFinder.h"
 #include "RoutingMasterWindow.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmAMCirculation.h"
 #include "frmAMGoodsStep.h"
 
 namespace suiteapp {
@@ -16,6 +17,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAEquipment"),
                  [] { return RoutingMasterWindow::frmAEquipment(); });
     registry.add(QStringLiteral("frmAMGoodsStep"), [] { return new frmAMGoodsStep; });
+    registry.add(QStringLiteral("frmAMCirculation"), [] { return new frmAMCirculation; });
     registry.add(QStringLiteral("frmQueryStepCode"),
                  [] { return RoutingFinder::frmQueryStepCode(); });
     registry.add(QStringLiteral("frmQueryAotoCode"),
