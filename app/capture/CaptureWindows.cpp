@@ -1,6 +1,8 @@
 #include "CaptureWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "frmABCCreate.h"
+#include "frmABarCode.h"
 #include "frmABcOitm.h"
 
 namespace captureapp {
@@ -8,6 +10,8 @@ namespace captureapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmABcOitm"), [] { return new frmABcOitm; });
+    registry.add(QStringLiteral("frmABarCode"), [] { return new frmABarCode; });
+    registry.add(QStringLiteral("frmABCCreate"), [] { return new frmABCCreate; });
 }
 
 } // namespace captureapp

@@ -5,6 +5,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/report/ValueFormat.h"
+#include "tests/support/BarcodeScan.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QBuffer>
@@ -241,30 +242,6 @@ TEST_F(ReportTest, TemplateFaultsNameTheFileTheLineAndTheFault)
                 }).contains(u"没有文本字段 eDate"));
 }
 
-// The symbols zbarimg reads on the pages of a PDF, one "kind:text" a symbol, in page order.
-QStringList scannedSymbols(const QString &pdf)
-{
-    const QString prefix = QFileInfo(pdf).dir().filePath(QStringLiteral("page"));
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"),
-                                              QStringLiteral("-png"), pdf, prefix});
-    render.waitForFinished();
-    QStringList pages = QFileInfo(pdf).dir().entryList({QStringLiteral("page*.png")});
-    pages.sort();
-    QStringList symbols;
-    for (const QString &page : pages) {
-        QProcess scan;
-        scan.start(QStringLiteral("zbarimg"),
-                   {QStringLiteral("-q"), QFileInfo(pdf).dir().filePath(page)});
-        scan.waitForFinished();
-        const QString out = QString::fromUtf8(scan.readAllStandardOutput()).trimmed();
-        QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
-        lines.sort();
-        symbols << lines;
-    }
-    return symbols;
-}
-
 TEST_F(ReportTest, PrintedBarcodesScanBackToTheirValues)
 {
     // One label a page: the serial as Code 128 and as a QR code, its text beneath.
@@ -282,10 +259,10 @@ TEST_F(ReportTest, PrintedBarcodesScanBackToTheirValues)
     const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
     report.exportPdf(pdf);
     EXPECT_EQ(report.pageCount(), 2);
-    EXPECT_EQ(scannedSymbols(pdf), (QStringList{QStringLiteral("CODE-128:XYAB00017K"),
-                                                QStringLiteral("QR-Code:XYAB00017K"),
-                                                QStringLiteral("CODE-128:SN-2024/0002"),
-                                                QStringLiteral("QR-Code:SN-2024/0002")}));
+    EXPECT_EQ(test::scannedSymbols(pdf), (QStringList{QStringLiteral("CODE-128:XYAB00017K"),
+                                                      QStringLiteral("QR-Code:XYAB00017K"),
+                                                      QStringLiteral("CODE-128:SN-2024/0002"),
+                                                      QStringLiteral("QR-Code:SN-2024/0002")}));
 
     // Code 128 carries no ideographs: the report fails naming the value.
     report.setStatement({QStringLiteral("select ? as F_IntrSerial"), {QStringLiteral("批次1")}});
