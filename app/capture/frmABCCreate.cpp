@@ -32,7 +32,8 @@ namespace {
 const QString Caption = u"序列号(批次)创建"_s;
 constexpr int ClashesBeforeAsking = 10;
 
-// The panel's fields: codes, numbers and texts on the left, dates and attributes on the right.
+// The panel's fields: codes and numbers on the left, dates and attributes on the right, the
+// location and remark across the foot.
 QList<frame::FieldBinding> panelFields()
 {
     QList<frame::FieldBinding> fields = {
@@ -46,8 +47,8 @@ QList<frame::FieldBinding> panelFields()
         field(u"txtSSBZ"_s, {}).at(6, 1),
         field(u"txtWhscode"_s, {}, u"仓库代码"_s).at(7, 0),
         field(u"txtCardCode"_s, {}, u"伙伴代码"_s).at(9, 0),
-        field(u"txtLocated"_s, {}, u"地点"_s).as(FieldKind::Lines).at(11, 0, 2),
-        field(u"txtRemark"_s, {}, u"备注"_s).as(FieldKind::Lines).at(12, 0, 2),
+        field(u"txtLocated"_s, {}, u"地点"_s).as(FieldKind::Lines).at(17, 0, 3),
+        field(u"txtRemark"_s, {}, u"备注"_s).as(FieldKind::Lines).at(18, 0, 3),
     };
     const QStringList dates = {u"txtGrntStart"_s, u"txtGrntExp"_s, u"txtCreateDate"_s,
                                u"txtPrdDate"_s,   u"txtInDate"_s,  u"txtExpDate"_s,
@@ -128,8 +129,8 @@ frmABCCreate::frmABCCreate(QWidget *parent) : FunctionWindow(createWindow(), par
     create->setObjectName(u"cmdCreate"_s);
     auto *exit = new QPushButton(u"取消"_s, this);
     exit->setObjectName(u"cmdexit"_s);
-    grid->addWidget(create, 18, 4);
-    grid->addWidget(exit, 18, 5);
+    grid->addWidget(create, 19, 4);
+    grid->addWidget(exit, 19, 5);
 
     handle(&box(u"txtitemcode"_s), &QLineEdit::textChanged,
            [this](const QString &) { lookUpItem(); });

@@ -112,6 +112,9 @@ QList<frame::ColumnBinding> serialGridColumns()
         columns[col - 1].design.locked = true;
     for (int col : {17, 18, 21, 22, 23, 24, 25})
         columns[col - 1] = columns[col - 1].type(GridCellType::Date);
+    // Room for a whole serial and batch number.
+    for (int col : {3, 4, 6})
+        columns[col - 1].design.width = 16;
     return columns;
 }
 
