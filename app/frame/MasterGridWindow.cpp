@@ -271,7 +271,8 @@ void MasterGridWindow::DeleteClick()
         return;
     }
     const QString key = m_grid->text(row, keyCol);
-    if (!confirm(m_master.deleteQuestion.arg(key)))
+    if (!confirm(m_master.deleteQuestion.arg(m_master.deleteNamesRowNumber ? QString::number(row)
+                                                                           : key)))
         return;
     std::unique_ptr<qe::Record> record = m_source->blank();
     putText(*record, m_source->keyProperty(), key);

@@ -64,8 +64,9 @@ struct MasterGridDeclaration {
     // Said by Add while the last row's key is empty (the header row of an empty grid counts as
     // filled); empty: Add always appends a row.
     QString keyFirst;
-    // The delete question, %1 the active row's key as shown.
+    // The delete question, %1 the active row's key as shown (or its row number).
     QString deleteQuestion;
+    bool deleteNamesRowNumber = false;
     AddRefused addRefused = AddRefused::KeyTaken;
     // Modify reads the list again, so each row is saved over the record it shows.
     bool modifyReloads = true;
