@@ -2,6 +2,7 @@
 
 #include "app/shell/WindowRegistry.h"
 #include "frmABCCreate.h"
+#include "frmABCList.h"
 #include "frmABarCode.h"
 #include "frmABcOitm.h"
 
@@ -12,6 +13,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABcOitm"), [] { return new frmABcOitm; });
     registry.add(QStringLiteral("frmABarCode"), [] { return new frmABarCode; });
     registry.add(QStringLiteral("frmABCCreate"), [] { return new frmABCCreate; });
+    registry.add(QStringLiteral("frmABCList"), [] { return new frmABCList; });
 }
 
 } // namespace captureapp

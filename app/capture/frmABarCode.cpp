@@ -1,11 +1,13 @@
 #include "frmABarCode.h"
 
 #include "frmABCCreate.h"
+#include "frmABCList.h"
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SerialGrid.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Conditions.h"
@@ -692,13 +694,14 @@ void frmABarCode::valueListClicked(int row)
         say(u"你没有权限操作该表单！"_s);
         return;
     }
-    if (QWidget *list = shell::WindowRegistry::instance().window(u"frmABCList"_s)) {
-        list->setProperty("BcModule", box(u"txtBcModule"_s).text());
-        list->setProperty("BcName", m_segments->text(row, NameCol));
-        list->setProperty("BcRemark", m_segments->text(row, RemarkCol));
-        list->show();
-        list->raise();
-    }
+    // The value-list window beside the navigator, for this segment unless it shows one.
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->openBesideNavigator(u"frmABCList"_s, {.beforeShow = [&](QWidget &window) {
+                                      if (auto *list = qobject_cast<frmABCList *>(&window))
+                                          list->handOver(box(u"txtBcModule"_s).text(),
+                                                         m_segments->text(row, NameCol),
+                                                         m_segments->text(row, RemarkCol));
+                                  }});
 }
 
 void frmABarCode::choosePath()

@@ -1,5 +1,6 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCCreate.h"
+#include "app/capture/frmABCList.h"
 #include "app/capture/frmABarCode.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/report/FrmReports.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -293,6 +295,74 @@ TEST_F(BarCodeWindow, ACategoryIsSavedWithItsLinesAndASegmentDeletedWithItsList)
                                    .arg(shown, name))
                   .toInt(),
               0);
+}
+
+} // namespace
+
+namespace {
+
+using captureapp::frmABCList;
+
+// The value list of the segment "流水" of a category, handed over as the label window does.
+class ValueListWindow : public qe::test::WindowTest<frmABCList> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        captureapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_Bcplist", "T_SModule", "T_SRight", "T_SLog"});
+        for (const char *sql :
+             {"insert into t_Bcplist values ('箱标签', '流水', '0001', '起始', ''), "
+              "('箱标签', '流水', '5001', '二段', ''), ('箱标签', '年', '26', '2026', '')",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+              "values ('Aap061', '规则列表', 'frmABCList')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+              "F_ModifyRight, F_DeleteRight) values ('U1', 'Aap061', 1, 1, 1, 1)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+        open();
+        window->handOver(QStringLiteral("箱标签"), QStringLiteral("流水"), QStringLiteral("五位"));
+    }
+    QString codes()
+    {
+        return qe::test::scalar(QStringLiteral("select group_concat(concat('[', F_BcLCode, '|', "
+                                               "F_BcLname, ']') order by F_BcLCode separator ' ') "
+                                               "from t_Bcplist where F_BcName = '流水'"))
+            .toString();
+    }
+};
+
+TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
+{
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+    click(Command::Add);
+    qe::test::typeIntoCell(g, 3, 1, QStringLiteral("5001"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此规则代码 已经存在，不能重复！")});
+    messages.clear();
+    // Enter on the last cell stores the row as typed and opens the next.
+    g.setText(3, 1, QStringLiteral("9001"));
+    g.setText(3, 2, QStringLiteral(" 三段 "));
+    g.setActiveCell(3, 3);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.maxRows(), 4);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("规则代码不能保存空记录，请填写完整")});
+    click(Command::Null);
+    EXPECT_EQ(codes(), QStringLiteral("[0001|起始] [5001|二段] [9001| 三段 ]"));
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    g.setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除第1条的记录吗？")});
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(codes().count(u'['), 2);
+
+    // A later hand-over keeps the segment shown.
+    window->handOver(QStringLiteral("箱标签"), QStringLiteral("年"), {});
+    EXPECT_EQ(window->segment(), QStringLiteral("流水"));
 }
 
 } // namespace
