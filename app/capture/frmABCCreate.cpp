@@ -132,6 +132,10 @@ frmABCCreate::frmABCCreate(QWidget *parent) : FunctionWindow(createWindow(), par
     grid->addWidget(create, 19, 4);
     grid->addWidget(exit, 19, 5);
 
+    for (auto *lines : findChildren<QPlainTextEdit *>())
+        lines->setMaximumHeight(lines->fontMetrics().height() * 3 + 10);
+    resize(760, 560);
+
     handle(&box(u"txtitemcode"_s), &QLineEdit::textChanged,
            [this](const QString &) { lookUpItem(); });
     handle(&box(u"txtWhscode"_s), &QLineEdit::textChanged,
