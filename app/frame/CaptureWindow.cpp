@@ -299,10 +299,10 @@ void CaptureWindow::txtMo_LostFocus()
     SaveCaptureHeader();
 }
 
-void CaptureWindow::SaveCaptureHeader()
+void CaptureWindow::SaveCaptureHeader(bool scanInHand)
 {
     // An empty window creates no document.
-    if (m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
+    if (!scanInHand && m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
         return;
     std::unique_ptr<qe::Record> header = blankHeader();
     m_header->read(*header);
