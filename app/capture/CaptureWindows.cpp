@@ -3,6 +3,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "frmABCCreate.h"
 #include "frmABCList.h"
+#include "frmABCMOimport.h"
 #include "frmABarCode.h"
 #include "frmABcOitm.h"
 
@@ -14,6 +15,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABarCode"), [] { return new frmABarCode; });
     registry.add(QStringLiteral("frmABCCreate"), [] { return new frmABCCreate; });
     registry.add(QStringLiteral("frmABCList"), [] { return new frmABCList; });
+    registry.add(QStringLiteral("frmABCMOimport"), [] { return new frmABCMOimport; });
 }
 
 } // namespace captureapp
