@@ -4,6 +4,7 @@
 #include "frmABCCreate.h"
 #include "frmABCList.h"
 #include "frmABCMOimport.h"
+#include "frmABCQcimport.h"
 #include "frmABarCode.h"
 #include "frmABcOitm.h"
 
@@ -16,6 +17,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABCCreate"), [] { return new frmABCCreate; });
     registry.add(QStringLiteral("frmABCList"), [] { return new frmABCList; });
     registry.add(QStringLiteral("frmABCMOimport"), [] { return new frmABCMOimport; });
+    registry.add(QStringLiteral("frmABCQcimport"), [] { return new frmABCQcimport; });
 }
 
 } // namespace captureapp
