@@ -4,6 +4,7 @@
 #include "frmABCCreate.h"
 #include "frmABCList.h"
 #include "frmABCMOimport.h"
+#include "frmABCQcUpdate.h"
 #include "frmABCQcimport.h"
 #include "frmABarCode.h"
 #include "frmABcOitm.h"
@@ -18,6 +19,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABCList"), [] { return new frmABCList; });
     registry.add(QStringLiteral("frmABCMOimport"), [] { return new frmABCMOimport; });
     registry.add(QStringLiteral("frmABCQcimport"), [] { return new frmABCQcimport; });
+    registry.add(QStringLiteral("frmABCQcUpdate"), [] { return new frmABCQcUpdate; });
 }
 
 } // namespace captureapp
