@@ -8,6 +8,7 @@
 #include "frmABCQcimport.h"
 #include "frmABarCode.h"
 #include "frmABcOitm.h"
+#include "frmAMESMOQuery.h"
 
 namespace captureapp {
 
@@ -20,6 +21,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABCMOimport"), [] { return new frmABCMOimport; });
     registry.add(QStringLiteral("frmABCQcimport"), [] { return new frmABCQcimport; });
     registry.add(QStringLiteral("frmABCQcUpdate"), [] { return new frmABCQcUpdate; });
+    registry.add(QStringLiteral("frmAMESMOQuery"), [] { return new frmAMESMOQuery; });
 }
 
 } // namespace captureapp
