@@ -9,6 +9,8 @@ PACKAGES=(
     # mariadbd and mariadb-install-db without the system service; mariadb and mariadb-admin
     mariadb-server-core mariadb-client
     libsodium-dev
+    # the barcodes of printed labels; zbarimg reads them back in the tests
+    libzint-dev zbar-tools
     # the report query runner reads a result's rows as the server sends them
     libmariadb-dev
     libgtest-dev libbenchmark-dev

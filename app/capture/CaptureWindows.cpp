@@ -1,13 +1,27 @@
 #include "CaptureWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "frmABCCreate.h"
+#include "frmABCList.h"
+#include "frmABCMOimport.h"
+#include "frmABCQcUpdate.h"
+#include "frmABCQcimport.h"
+#include "frmABarCode.h"
 #include "frmABcOitm.h"
+#include "frmAMESMOQuery.h"
 
 namespace captureapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmABcOitm"), [] { return new frmABcOitm; });
+    registry.add(QStringLiteral("frmABarCode"), [] { return new frmABarCode; });
+    registry.add(QStringLiteral("frmABCCreate"), [] { return new frmABCCreate; });
+    registry.add(QStringLiteral("frmABCList"), [] { return new frmABCList; });
+    registry.add(QStringLiteral("frmABCMOimport"), [] { return new frmABCMOimport; });
+    registry.add(QStringLiteral("frmABCQcimport"), [] { return new frmABCQcimport; });
+    registry.add(QStringLiteral("frmABCQcUpdate"), [] { return new frmABCQcUpdate; });
+    registry.add(QStringLiteral("frmAMESMOQuery"), [] { return new frmAMESMOQuery; });
 }
 
 } // namespace captureapp

@@ -1,6 +1,7 @@
 #include "CaptureWindow.h"
 
 #include "NumericText.h"
+#include "SerialGrid.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/runtime/Record.h"
@@ -39,74 +40,16 @@ QLabel *caption(const char *text, const QString &name, QWidget *parent)
     return label;
 }
 
-struct SerialColumnSpec {
-    const char *header;
-    const char *property;
-    bool locked;
-    bool zeroWidth;
-};
-
-const SerialColumnSpec SerialColumnTable[] = {{"系统编号", "SysSerial", true, false},
-                                              {"行号", "LineNum", true, false},
-                                              {"批次编号", "Batchnum", false, false},
-                                              {"序列号", "IntrSerial", false, false},
-                                              {"批号", "BatchId", false, false},
-                                              {"制造商序列号", "SuppSerial", false, false},
-                                              {"物料编码", "ItemCode", false, false},
-                                              {"物料名称", "ItemName", true, false},
-                                              {"物料类型", "ItemType", true, false},
-                                              {"仓库代码", "WhsCode", false, false},
-                                              {"仓库名称", "WhsName", true, false},
-                                              {"数量", "Quantity", false, false},
-                                              {"伙伴代码", "CardCode", false, false},
-                                              {"伙伴名称", "CardName", true, false},
-                                              {"地点", "Located", false, false},
-                                              {"备注", "Remark", false, false},
-                                              {"制造商保修开始日期", "GrntStart", false, false},
-                                              {"制造商保修结束日期", "GrntExp", false, false},
-                                              {"状态", "Status", false, false},
-                                              {"方向", "Direction", false, true},
-                                              {"创建日期", "CreateDate", false, false},
-                                              {"制造日期", "PrdDate", false, false},
-                                              {"准入日期", "Indate", false, false},
-                                              {"过期日期", "ExpDate", false, false},
-                                              {"过帐日期", "DocDate", false, false},
-                                              {"基本单据类型", "BaseType", true, false},
-                                              {"基本单据代码", "BaseEntry", true, false},
-                                              {"基本单据编号", "BaseNum", false, true},
-                                              {"基本单据行号", "BaseLinNum", false, true},
-                                              {"生产线别", "RowFree1", false, false},
-                                              {"等级", "RowFree2", false, false},
-                                              {"类型", "RowFree3", false, false},
-                                              {"规格", "RowFree4", false, false},
-                                              {"型号", "RowFree5", false, false},
-                                              {"属性6", "RowFree6", false, false},
-                                              {"属性7", "RowFree7", false, false},
-                                              {"属性8", "RowFree8", false, false},
-                                              {"属性9", "RowFree9", false, false},
-                                              {"属性10", "RowFree10", false, false}};
-
 } // namespace
 
 QString CaptureWindow::serialProperty(int col)
 {
-    return QString::fromLatin1(SerialColumnTable[col - 1].property);
+    return frame::serialProperty(col);
 }
 
 QList<ColumnBinding> CaptureWindow::serialColumns()
 {
-    QList<ColumnBinding> columns;
-    for (const SerialColumnSpec &spec : SerialColumnTable) {
-        ColumnBinding c =
-            column(QString::fromLatin1(spec.property), QString::fromUtf8(spec.header), 9);
-        c.design.locked = spec.locked;
-        c.design.hidden = spec.zeroWidth;
-        columns.append(c);
-    }
-    ColumnBinding &status = columns[StatusCol - 1];
-    status = status.type(qe::widgets::GridCellType::ComboBox);
-    status.design.format.items = {QStringLiteral("open"), QStringLiteral("close")};
-    return columns;
+    return frame::serialColumns();
 }
 
 int CaptureWindow::growByOne(qe::widgets::Grid &grid)
@@ -121,9 +64,7 @@ void CaptureWindow::writeLineRow(qe::widgets::Grid &grid, int row, const qe::Rec
     if (&grid == m_lower && !m_capture.lowerColumns.isEmpty())
         return;
     grid.setText(row, StatusCol,
-                 qe::getProperty(record, serialProperty(StatusCol)).toInt() == 1
-                     ? QStringLiteral("open")
-                     : QStringLiteral("close"));
+                 serialStatusText(qe::getProperty(record, serialProperty(StatusCol)).toInt()));
     grid.setText(row, 0, grid.text(row, LineNumCol));
     markFailed(grid, row, qe::getProperty(record, serialProperty(DirectionCol)).toInt() == 1);
 }
@@ -358,10 +299,10 @@ void CaptureWindow::txtMo_LostFocus()
     SaveCaptureHeader();
 }
 
-void CaptureWindow::SaveCaptureHeader()
+void CaptureWindow::SaveCaptureHeader(bool scanInHand)
 {
     // An empty window creates no document.
-    if (m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
+    if (!scanInHand && m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
         return;
     std::unique_ptr<qe::Record> header = blankHeader();
     m_header->read(*header);

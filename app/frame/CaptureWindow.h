@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FieldBindings.h"
-#include "GridBinding.h"
 #include "FunctionWindow.h"
+#include "GridBinding.h"
 
 #include "platform/runtime/OleDate.h"
 
@@ -132,6 +132,9 @@ protected:
     // The upper grid's active row (its first when none) as the current row, its lines below.
     void showCurrentRow();
     void clearLowerGrid();
+    // Numbers and adds a new document from the header fields, or rewrites the open one's. A
+    // window without lines or a scan in the box creates none, unless a scan is in hand.
+    void SaveCaptureHeader(bool scanInHand = false);
     // Fills the lower grid with the lines filed under an upper row (the lines' No is the row's
     // line number).
     virtual void loadLowerLines(int upperRow) = 0;
@@ -180,8 +183,6 @@ private:
     static QList<ColumnBinding> serialColumns();
     static int growByOne(qe::widgets::Grid &grid);
     void LoadMonthTree();
-    // Numbers and adds a new document from the header fields, or rewrites the open one's.
-    void SaveCaptureHeader();
     void FillHeaderCombos();
     // The name of the chosen entry beside its list; true when it has one.
     bool showHeaderName(HeaderList list);

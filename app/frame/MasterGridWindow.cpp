@@ -1,7 +1,10 @@
 #include "MasterGridWindow.h"
 
 #include "app/shell/frmAEditGrid.h"
+#include "controls/toolbar/BandBar1.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
@@ -32,7 +35,9 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
                                    std::unique_ptr<RecordSource> source, QWidget *parent)
     : FunctionWindow(declaration.window, parent), m_master(std::move(declaration)),
       m_source(std::move(source)), m_grid(new qe::widgets::Grid(this)),
-      m_bar(new toolbar::BandBar3(this)),
+      m_bar(m_master.toolbarKind == MasterToolbar::BandBar1
+                ? static_cast<toolbar::BandBar *>(new toolbar::BandBar1(this))
+                : new toolbar::BandBar3(this)),
       m_binding(new GridBinding(*m_grid, m_master.columns, [this] { return m_mode; })),
       m_commands(new CommandTable(*m_bar, masterDataCommands(),
                                   [this] { ApplyToolbarRights(*m_bar, m_master.rightCode); }))
@@ -279,12 +284,15 @@ void MasterGridWindow::enterAtEnd(int key)
     for (int col = 1; col <= m_grid->maxCols(); ++col)
         if (const QString property = m_master.columns.value(col - 1).property; !property.isEmpty())
             putText(*record, property, m_grid->text(row, col));
-    // A row the table refused is typed again: the opened row goes, the key is emptied.
-    if (m_source->add(*record) != 1) {
-        m_grid->setMaxRows(m_grid->maxRows() - 1);
-        m_grid->setText(row, keyCol, {});
-        m_grid->setActiveCell(row, keyCol);
+    if (m_source->add(*record) == 1) {
+        keepShown(row, *record);
+        return;
     }
+    // A row the table refused (the tiers said why) is typed again: the opened row goes, the
+    // key is emptied.
+    m_grid->setMaxRows(m_grid->maxRows() - 1);
+    m_grid->setText(row, keyCol, {});
+    returnToCell(*m_grid, row, keyCol);
 }
 
 void MasterGridWindow::DeleteClick()
@@ -293,6 +301,10 @@ void MasterGridWindow::DeleteClick()
     const int row = m_grid->activeRow();
     if (m_grid->maxRows() < 1 || m_grid->text(1, keyCol).isEmpty() || row < 1) {
         say(QStringLiteral("请选择需要删除的记录"));
+        return;
+    }
+    if (isReferenced(row)) {
+        say(QStringLiteral("已经引用,不能删除"));
         return;
     }
     if (!confirm(deleteQuestionOf(row)))
@@ -305,7 +317,9 @@ void MasterGridWindow::DeleteClick()
 
 QString MasterGridWindow::deleteQuestionOf(int row) const
 {
-    return m_master.deleteQuestion.arg(m_grid->text(row, m_binding->keyColumn()));
+    return m_master.deleteQuestion.arg(m_master.deleteNamesRowNumber
+                                           ? QString::number(row)
+                                           : m_grid->text(row, m_binding->keyColumn()));
 }
 
 std::unique_ptr<qe::Record> MasterGridWindow::deletedRecordOf(int row) const
@@ -313,6 +327,18 @@ std::unique_ptr<qe::Record> MasterGridWindow::deletedRecordOf(int row) const
     std::unique_ptr<qe::Record> record = m_source->blank();
     putText(*record, m_source->keyProperty(), m_grid->text(row, m_binding->keyColumn()));
     return record;
+}
+
+bool MasterGridWindow::isReferenced(int row) const
+{
+    const KeyReference &ref = m_master.referencedBy;
+    if (ref.table.isEmpty())
+        return false;
+    const QString sql =
+        QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(ref.table, ref.column);
+    return qe::db::Connection::ofThread()
+        .exec({sql, {m_grid->text(row, m_binding->keyColumn()).trimmed()}})
+        .next();
 }
 
 void MasterGridWindow::gridClick(int col, int row, bool twice)

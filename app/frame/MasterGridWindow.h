@@ -13,7 +13,7 @@ class QGroupBox;
 class QRadioButton;
 
 namespace toolbar {
-class BandBar3;
+class BandBar;
 }
 
 namespace frame {
@@ -46,18 +46,29 @@ struct EnterWritesRow {
     bool whileModifying = true; // also while modifying, not only while adding
 };
 
+// A table whose rows name the window's keys in one column: a key found there is not deleted.
+struct KeyReference {
+    QString table;
+    QString column;
+};
+
+// The toolbar a master-data window hosts: the nine buttons of either kind.
+enum class MasterToolbar { BandBar3, BandBar1 };
+
 // What a master-data window declares beyond the function window's declaration: its grid and
 // toolbar, its columns bound to the table's record, and the texts of its Add and Delete.
 struct MasterGridDeclaration {
     WindowDeclaration window;
     QString gridName;
     QString toolbarName;
+    MasterToolbar toolbarKind = MasterToolbar::BandBar3;
     QList<ColumnBinding> columns;
     // Said by Add while the last row's key is empty (the header row of an empty grid counts as
     // filled); empty: Add always appends a row.
     QString keyFirst;
-    // The delete question, %1 the active row's key as shown.
+    // The delete question, %1 the active row's key as shown (or its row number).
     QString deleteQuestion;
+    bool deleteNamesRowNumber = false;
     AddRefused addRefused = AddRefused::KeyTaken;
     QString addRefusedMessage;
     // Modify reads the list again, so each row is saved over the record it shows.
@@ -68,6 +79,8 @@ struct MasterGridDeclaration {
     // The views of the grid, chosen by option buttons in the frame "Frame1" above it; the
     // first is shown at load.
     QList<GridView> views;
+    // Where the table's keys are used; empty table: every row may be deleted.
+    KeyReference referencedBy;
     std::optional<EnterWritesRow> enterWritesRow;
 };
 
@@ -80,7 +93,7 @@ class MasterGridWindow : public FunctionWindow {
     Q_OBJECT
 public:
     qe::widgets::Grid &grid() const { return *m_grid; }
-    toolbar::BandBar3 &bar() const { return *m_bar; }
+    toolbar::BandBar &bar() const { return *m_bar; }
     CommandTable &commands() const { return *m_commands; }
     WindowMode windowMode() const { return m_mode; }
     // The option button of a declared view, and the frame that holds them.
@@ -154,11 +167,12 @@ protected:
 private:
     void saveNewRow();
     void enterAtEnd(int key);
+    bool isReferenced(int row) const;
 
     MasterGridDeclaration m_master;
     std::unique_ptr<RecordSource> m_source;
     qe::widgets::Grid *m_grid;
-    toolbar::BandBar3 *m_bar;
+    toolbar::BandBar *m_bar;
     GridBinding *m_binding;
     CommandTable *m_commands;
     QGroupBox *m_viewFrame = nullptr;

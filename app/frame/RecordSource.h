@@ -49,7 +49,7 @@ private:
     QString m_key;
 };
 
-// The record source over a business class with the usual operations: QueryALL (or the list a
+// The record source over a business class with the usual operations: QueryALL or QueryAll (or the list a
 // window reads otherwise), AddRecord, UpdateRecord (with the former key or the former record,
 // or without for a one-row table) and DeleteRecord.
 template <class Rules, class R> class BusinessSource : public RecordSource {
@@ -64,15 +64,14 @@ public:
     void read() override
     {
         m_rows.clear();
-        // A business class without QueryALL is always read through the window's list.
-        if constexpr (requires(Rules rules, QList<R> rows) { rules.QueryALL(rows); }) {
-            if (!m_list) {
-                Rules().QueryALL(m_rows);
-                return;
-            }
-        }
+        // A business class without QueryALL or QueryAll is always read through the window's
+        // list.
         if (m_list)
             m_list(m_rows);
+        else if constexpr (requires(Rules rules, QList<R> &rows) { rules.QueryALL(rows); })
+            Rules().QueryALL(m_rows);
+        else if constexpr (requires(Rules rules, QList<R> &rows) { rules.QueryAll(rows); })
+            Rules().QueryAll(m_rows); // the suite's classes spell it so
     }
     int count() const override { return int(m_rows.size()); }
     const qe::Record &at(int index) const override { return m_rows.at(index); }

@@ -8,7 +8,10 @@
 #include "FrmAoctr.h"
 #include "FrmAoctt.h"
 #include "ReportListWindow.h"
+#include "RoutingMasterWindow.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmAMCirculation.h"
+#include "frmAMGoodsStep.h"
 
 namespace suiteapp {
 
@@ -26,6 +29,12 @@ void registerWindows(shell::WindowRegistry &registry)
     lists.append(openSalesOrderReport());
     for (const ReportListDeclaration &list : lists)
         registry.add(list.name, [list] { return new ReportListWindow(list); });
+    registry.add(QStringLiteral("frmAMakeStep"),
+                 [] { return RoutingMasterWindow::frmAMakeStep(); });
+    registry.add(QStringLiteral("frmAEquipment"),
+                 [] { return RoutingMasterWindow::frmAEquipment(); });
+    registry.add(QStringLiteral("frmAMGoodsStep"), [] { return new frmAMGoodsStep; });
+    registry.add(QStringLiteral("frmAMCirculation"), [] { return new frmAMCirculation; });
 }
 
 } // namespace suiteapp

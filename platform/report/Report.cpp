@@ -94,7 +94,8 @@ void Report::run()
         group.slot = slotFor(group.column);
     forEachBand(report, [&](Band &band) {
         for (Element &e : band.elements) {
-            if (e.kind == Element::Kind::Field || e.kind == Element::Kind::Sum)
+            if (e.kind == Element::Kind::Field || e.kind == Element::Kind::Sum ||
+                e.kind == Element::Kind::Barcode)
                 e.slot = slotFor(e.name);
             else if (e.kind == Element::Kind::Image)
                 e.image = QImage(e.name); // a missing or unreadable picture shows nothing

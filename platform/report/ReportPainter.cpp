@@ -1,5 +1,6 @@
 #include "ReportPainter.h"
 
+#include "Barcode.h"
 #include "ReportError.h"
 
 #include <QDir>
@@ -77,6 +78,10 @@ private:
                     QRectF(rect.topLeft(),
                            QSizeF(e.image.size()).scaled(rect.size(), Qt::KeepAspectRatio)),
                     e.image);
+            return;
+        case Kind::Barcode:
+            if (placed.row >= 0)
+                paintBarcode(m_painter, rect, e.symbology, m_rows[placed.row][e.slot].toString());
             return;
         default:
             break;

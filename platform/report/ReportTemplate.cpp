@@ -1,5 +1,6 @@
 #include "ReportTemplate.h"
 
+#include "Barcode.h"
 #include "ReportError.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ const QHash<QString, Kind> elementKinds{
     {QStringLiteral("line"), Kind::Line},
     {QStringLiteral("box"), Kind::Box},
     {QStringLiteral("image"), Kind::Image},
+    {QStringLiteral("barcode"), Kind::Barcode},
 };
 
 const QHash<QString, QPageSize::PageSizeId> pageSizes{
@@ -290,13 +292,21 @@ Element Reader::readElement(Kind kind, bool sums)
     case Kind::TextField:
         e.name = attributes.required("name");
         break;
+    case Kind::Barcode: {
+        e.name = attributes.required("column");
+        const QString symbology = attributes.text("symbology", QStringLiteral("code128"));
+        e.symbology = symbologyNamed(symbology);
+        if (e.symbology == 0)
+            fail(QStringLiteral("条码 %1 应为 code128、code39、qr 或 datamatrix").arg(symbology));
+        break;
+    }
     case Kind::PageNumber:
         e.text = attributes.text("text", QStringLiteral("%1/%2"));
         break;
     case Kind::Text:
         break;
     }
-    if (kind != Kind::Line && kind != Kind::Box && kind != Kind::Image) {
+    if (kind != Kind::Line && kind != Kind::Box && kind != Kind::Image && kind != Kind::Barcode) {
         const QString align = attributes.text("align", QStringLiteral("left"));
         if (align == u"center")
             e.align = Qt::AlignHCenter;

@@ -21,7 +21,8 @@ struct Element {
         PageNumber, // the page's number and the count of pages
         Line,
         Box,
-        Image, // a picture file, read when the report runs
+        Image,   // a picture file, read when the report runs
+        Barcode, // the symbol of a result column's value
     };
 
     Kind kind = Kind::Text;
@@ -30,10 +31,11 @@ struct Element {
     QString name; // the column, the text field's name or the picture file
     ValueFormat format;
     Qt::Alignment align = Qt::AlignLeft;
-    int font = 0;     // into Template::fonts
-    double pen = 0.2; // the width of a line or a box's border
-    int slot = -1;    // the column's place among the result's used columns, once run
-    QImage image;     // the picture, once run
+    int font = 0;      // into Template::fonts
+    double pen = 0.2;  // the width of a line or a box's border
+    int slot = -1;     // the column's place among the result's used columns, once run
+    int symbology = 0; // a barcode's (Barcode.h)
+    QImage image;      // the picture, once run
 };
 
 // A horizontal strip of the page, repeated as the report calls for it.

@@ -54,6 +54,8 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
             combo->setEditText(text);
         else
             combo->setCurrentIndex(-1);
+        if (combo->lineEdit())
+            combo->lineEdit()->selectAll(); // typing replaces the cell's text, as in a text cell
         return;
     }
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {

@@ -5,12 +5,16 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/report/ValueFormat.h"
+#include "tests/support/BarcodeScan.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -217,6 +221,8 @@ TEST_F(ReportTest, TemplateFaultsNameTheFileTheLineAndTheFault)
         {"<report page=\"A9\"/>", "纸张 A9"},
         {"<report><detail><text align=\"middle\"/></detail></report>", "对齐 middle"},
         {"<report><group column=\"F_PlaceName\"><detail/></group></report>", "不能有 detail"},
+        {"<report><detail><barcode column=\"F_No\" symbology=\"ean99\"/></detail></report>",
+         "条码 ean99 应为"},
     };
     for (const Case &c : cases) {
         Report report;
@@ -234,6 +240,33 @@ TEST_F(ReportTest, TemplateFaultsNameTheFileTheLineAndTheFault)
     EXPECT_TRUE(errorOf([&] {
                     report.setTextField(QStringLiteral("eDate"), {});
                 }).contains(u"没有文本字段 eDate"));
+}
+
+TEST_F(ReportTest, PrintedBarcodesScanBackToTheirValues)
+{
+    // One label a page: the serial as Code 128 and as a QR code, its text beneath.
+    const QString path = writeTemplate(QStringLiteral(
+        "<report page=\"60x40\" margins=\"2 2 2 2\">"
+        "<detail height=\"36\">"
+        "<barcode column=\"F_IntrSerial\" x=\"0\" y=\"0\" w=\"56\" h=\"14\"/>"
+        "<barcode column=\"F_IntrSerial\" symbology=\"qr\" x=\"0\" y=\"15\" w=\"20\" h=\"20\"/>"
+        "<field column=\"F_IntrSerial\" x=\"22\" y=\"20\" w=\"34\" h=\"6\"/>"
+        "</detail></report>"));
+    Report report;
+    report.load(path);
+    report.setStatement({QStringLiteral("select ? as F_IntrSerial union all select ?"),
+                         {QStringLiteral("XYAB00017K"), QStringLiteral("SN-2024/0002")}});
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    report.exportPdf(pdf);
+    EXPECT_EQ(report.pageCount(), 2);
+    EXPECT_EQ(test::scannedSymbols(pdf), (QStringList{QStringLiteral("CODE-128:XYAB00017K"),
+                                                      QStringLiteral("QR-Code:XYAB00017K"),
+                                                      QStringLiteral("CODE-128:SN-2024/0002"),
+                                                      QStringLiteral("QR-Code:SN-2024/0002")}));
+
+    // Code 128 carries no ideographs: the report fails naming the value.
+    report.setStatement({QStringLiteral("select ? as F_IntrSerial"), {QStringLiteral("批次1")}});
+    EXPECT_TRUE(errorOf([&] { report.exportPdf(pdf); }).contains(u"条码 批次1 不能编码"));
 }
 
 TEST_F(ReportTest, PicturesShowFromTheirFilesAndAnUnreadableOneShowsNothing)

@@ -1,0 +1,253 @@
+#pragma once
+
+#include "CaptureLookups.h"
+#include "app/frame/Bindings.h"
+#include "app/frame/CaptureWindow.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "records/suite/SuiteRecords.h"
+#include "rules/quality/clsBusQBadCode.h"
+#include "rules/suite/CaptureRules.h"
+#include "rules/suite/SerialRules.h"
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+namespace captureapp {
+
+// What the QC capture windows share beyond the capture frame: the defect grid's columns and
+// the design of the controls the two windows place alike.
+namespace qc {
+QList<frame::ColumnBinding> defectColumns();
+QHash<QString, QRect> placements();
+// The hidden "扫描顺序" button of the design, which does nothing.
+void addScanOrderButton(QWidget &window);
+enum DefectColumn { CsxhCol = 1, BldmCol = 2, BlxxCol = 3 };
+constexpr int QuantityCol = 12;
+} // namespace qc
+
+// The QC capture windows (QC and repair QC), each over its own header, serial-line and
+// defect-line tables. A scanned product serial (one whose component list was captured) goes to
+// the window's addSerialLine; a defect code scanned after it becomes a defect line of the
+// current serial line and fails the serial ("NG") in the line, the serial master and the
+// product record. Defects are also typed into the defect grid's empty row, and a stored defect
+// corrected there is written at once.
+template <class HeaderRules, class Header, class LineRules, class Line, class DefectRules,
+          class Defect>
+class QcCaptureWindow
+    : public frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, DefectRules, Defect> {
+    using Base = frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
+
+protected:
+    // treeRight: the rights row that widens the tree; the tables of the headers and defects.
+    QcCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
+                    const QString &headerTable, QString defectTable, QWidget *parent)
+        : Base(std::move(window),
+               {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
+                qc::placements(), captureLookups(), qc::defectColumns()},
+               parent),
+          m_defectTable(std::move(defectTable))
+    {
+        qc::addScanOrderButton(*this);
+        this->lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+        this->handle(&this->lowerGrid(), &qe::widgets::Grid::changed,
+                     [this](int col, int row) { defectChanged(col, row); });
+    }
+
+    // The window's serial line of a scanned product.
+    virtual void addSerialLine(const suite::clsBcOitm &product) = 0;
+
+    // A product serial first (a code that is both is taken as the serial), then a defect code
+    // of the current serial line; anything else is refused.
+    void ProcessScanKey(const QString &code) override
+    {
+        if (this->documentNumber().text().trimmed().isEmpty()) {
+            this->SaveCaptureHeader(true);
+            this->tree().setEnabled(false);
+        }
+        qe::db::Conditions bySerial;
+        bySerial.add(QStringLiteral("F_IntrSerial = ?"), {code});
+        QList<suite::clsBcOitm> products;
+        suiterules::clsBusBcOitm().QueryForSql(products, bySerial);
+        if (!products.isEmpty()) {
+            addSerialLine(products.front());
+            return;
+        }
+        core::clsQBadCode defect;
+        defect.BadNo = code;
+        if (this->upperGrid().maxRows() > 0) {
+            qualityrules::clsBusQBadCode().QueryByBadCode(defect);
+            if (!defect.BadName.trimmed().isEmpty()) {
+                AddDefectLine(defect);
+                this->ShowScanMessage(QStringLiteral("NG"));
+                return;
+            }
+        }
+        this->ShowScanMessage(QStringLiteral("产品组件没有生产"));
+    }
+
+    // The defect lines of a serial line, and one empty row for a new defect.
+    void loadLowerLines(int upperRow) override
+    {
+        Base::loadLowerLines(upperRow);
+        if (this->upperGrid().maxRows() > 0)
+            this->lowerGrid().setMaxRows(this->lowerGrid().maxRows() + 1);
+    }
+
+    // A new serial line at the end of the serial grid from a product record, under this
+    // capture (its caption, name, number and line), with its texts trimmed.
+    Line newSerialLine(const suite::clsBcOitm &product)
+    {
+        const int row = this->upperGrid().maxRows() + 1;
+        Line line;
+        this->copySerial(product, line);
+        for (const qe::Property &p : line.recordType().properties())
+            if (p.kind == qe::Kind::Text)
+                p.put(line, p.get(line).toString().trimmed());
+        line.Bco = this->documentNo();
+        line.No = qint16(row);
+        line.BaseType = this->declaration().caption;
+        line.BaseEntry = this->declaration().formName;
+        line.BaseNum = this->documentNumber().text();
+        line.BaseLinNum = qint16(row);
+        return line;
+    }
+    // Shows and stores a serial line as the current one, "NG" told for a failed serial.
+    void showSerialLine(const Line &line)
+    {
+        const int row = line.No;
+        this->upperGrid().setMaxRows(row);
+        this->writeLineRow(this->upperGrid(), row, line);
+        LineRules().AddRecord(const_cast<Line &>(line));
+        if (line.Direction == 1)
+            this->ShowScanMessage(QStringLiteral("NG"));
+        this->m_currentRow = row;
+        loadLowerLines(row);
+        this->upperGrid().setActiveCell(row, Base::SysSerialCol);
+    }
+
+    // The serial row's direction into its serial line, its product record and the serial
+    // master.
+    void storeDirection(int row, qint16 direction)
+    {
+        this->upperGrid().setText(row, Base::DirectionCol, QString::number(direction));
+        this->markFailed(this->upperGrid(), row, direction == 1);
+        Line line;
+        line.Bco = this->documentNo();
+        line.No = this->lineNo(row);
+        LineRules lines;
+        if (lines.QueryByNo(line) == 1) {
+            line.Direction = direction;
+            lines.UpdateRecord(line, this->documentNumber().text());
+        }
+        releaseSerial(frame::numericValue(this->upperGrid().text(row, Base::SysSerialCol)),
+                      direction);
+    }
+    // A serial's direction in its product records and the serial master.
+    void releaseSerial(double serial, qint16 direction)
+    {
+        qe::db::Conditions ofSerial;
+        ofSerial.add(QStringLiteral("F_SysSerial = ?"), {serial});
+        QList<suite::clsBcOitm> products;
+        suiterules::clsBusBcOitm heads;
+        heads.QueryForSql(products, ofSerial);
+        for (suite::clsBcOitm &product : products) {
+            product.Direction = direction;
+            heads.UpdateRecord(product, this->serialText(product.Bco));
+        }
+        suite::clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint serials;
+        if (serials.QueryByID(master) == 1) {
+            master.Direction = direction;
+            serials.UpdateRecord(master, this->serialText(serial));
+        }
+    }
+
+private:
+    void AddDefectLine(const core::clsQBadCode &defect)
+    {
+        const int serialRow = this->m_currentRow;
+        Defect line;
+        line.Bco = this->documentNo();
+        line.No = qint16(serialRow);
+        line.Bldm = defect.BadNo;
+        line.Blxx = defect.BadName;
+        line.Sjsl = frame::numericValue(this->upperGrid().text(serialRow, qc::QuantityCol));
+        line.Blsl = 1;
+        line.Pjlx = QStringLiteral("全检");
+        line.Pjpd = QStringLiteral("NG");
+        line.Ysy = shell::Session::current().userId;
+        // The defect, numbered after the serial line's last, and the failed serial, together.
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            qe::db::Cursor last = qe::db::Connection::ofThread().exec(
+                {QStringLiteral("select coalesce(max(F_Csxh), 0) from %1 where F_Bco = ? "
+                                "and F_No = ? for update")
+                     .arg(m_defectTable),
+                 {line.Bco, line.No}});
+            line.Csxh = qint16(last.next() ? last.value(0).toInt() + 1 : 1);
+            if (DefectRules().AddRecord(line) != 1)
+                return 2;
+            storeDirection(serialRow, 1);
+            return 1;
+        });
+        loadLowerLines(serialRow);
+    }
+
+    void defectChanged(int col, int row)
+    {
+        const int serialRow = this->m_currentRow;
+        if (this->upperGrid().maxRows() == 0 || serialRow < 1)
+            return;
+        auto &g = this->lowerGrid();
+        const auto refuse = [&] {
+            this->say(QStringLiteral("你没有输入正确，请确认不良代码已经维护"));
+            loadLowerLines(serialRow);
+        };
+        if (col == qc::BldmCol) {
+            core::clsQBadCode defect;
+            defect.BadNo = g.text(row, qc::BldmCol).trimmed();
+            qualityrules::clsBusQBadCode().QueryByBadCode(defect);
+            if (!defect.BadName.isEmpty()) {
+                g.setText(row, qc::BlxxCol, defect.BadName);
+                if (g.text(row, qc::CsxhCol).isEmpty()) {
+                    AddDefectLine(defect);
+                    return;
+                }
+            } else {
+                this->say(QStringLiteral("不良代码错误，请重新输入"));
+                const bool stored = !g.text(row, qc::CsxhCol).isEmpty();
+                loadLowerLines(serialRow);
+                if (!stored) {
+                    refuse();
+                    return;
+                }
+            }
+        }
+        if (g.text(row, qc::CsxhCol).isEmpty()) {
+            refuse();
+            return;
+        }
+        // A corrected defect is written at once, and fails its serial.
+        Defect line;
+        line.Bco = this->documentNo();
+        line.No = qint16(serialRow);
+        const QList<frame::ColumnBinding> columns = qc::defectColumns();
+        for (int c = 1; c <= columns.size(); ++c)
+            frame::putText(line, columns[c - 1].property, g.text(row, c).trimmed());
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            DefectRules().UpdateRecord(line, this->documentNumber().text());
+            storeDirection(serialRow, 1);
+            return 1;
+        });
+    }
+
+    QString m_defectTable;
+};
+
+} // namespace captureapp

@@ -1,0 +1,362 @@
+#include "frmABCCreate.h"
+
+#include "app/frame/FieldBindings.h"
+#include "app/frame/ItemPicker.h"
+#include "app/frame/NumericText.h"
+#include "app/frame/SerialGrid.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/suite/SerialRules.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace captureapp {
+
+using namespace Qt::StringLiterals;
+using frame::field;
+using frame::FieldKind;
+using suite::clsbcprint;
+
+namespace {
+
+const QString Caption = u"序列号(批次)创建"_s;
+constexpr int ClashesBeforeAsking = 10;
+
+// The panel's fields: codes and numbers on the left, dates and attributes on the right, the
+// location and remark across the foot.
+QList<frame::FieldBinding> panelFields()
+{
+    QList<frame::FieldBinding> fields = {
+        field(u"txtitemcode"_s, {}, u"物料号"_s).at(0, 0),
+        field(u"txtQuantity"_s, {}, u"数量"_s).at(2, 0),
+        field(u"txtBatchnum"_s, {}, u"批次编号"_s).at(3, 0),
+        field(u"txtIntrSerial"_s, {}, u"序列号"_s).at(4, 0),
+        field(u"txtISBZ"_s, {}).at(4, 1),
+        field(u"txtBatchId"_s, {}, u"批号"_s).at(5, 0),
+        field(u"txtSuppSerial"_s, {}, u"制造商序列号"_s).at(6, 0),
+        field(u"txtSSBZ"_s, {}).at(6, 1),
+        field(u"txtWhscode"_s, {}, u"仓库代码"_s).at(7, 0),
+        field(u"txtCardCode"_s, {}, u"伙伴代码"_s).at(9, 0),
+        field(u"txtLocated"_s, {}, u"地点"_s).as(FieldKind::Lines).at(17, 0, 3),
+        field(u"txtRemark"_s, {}, u"备注"_s).as(FieldKind::Lines).at(18, 0, 3),
+    };
+    const QStringList dates = {u"txtGrntStart"_s, u"txtGrntExp"_s, u"txtCreateDate"_s,
+                               u"txtPrdDate"_s,   u"txtInDate"_s,  u"txtExpDate"_s,
+                               u"txtDocDate"_s};
+    const QStringList dateLabels = {
+        u"制造商保修开始日期"_s, u"制造商保修结束日期"_s, u"创建日期"_s, u"制造日期"_s,
+        u"准入日期"_s,           u"过期日期"_s,           u"过帐日期"_s};
+    for (int i = 0; i < dates.size(); ++i)
+        fields << field(dates[i], {}, dateLabels[i]).as(FieldKind::Date).at(i, 2);
+    const QStringList attributes = {u"生产线别"_s, u"等级"_s,  u"类型"_s,  u"规格"_s,  u"型号"_s,
+                                    u"属性6"_s,    u"属性7"_s, u"属性8"_s, u"属性9"_s, u"属性10"_s};
+    for (int i = 0; i < attributes.size(); ++i)
+        fields << field(u"txtRowFree%1"_s.arg(i + 1), {}, attributes[i]).at(7 + i, 2);
+    return fields;
+}
+
+frame::WindowDeclaration createWindow()
+{
+    frame::WindowDeclaration window{u"frmABCCreate"_s, Caption, {}};
+    window.centred = true;
+    return window;
+}
+
+// The serial master's largest system number plus one.
+double nextSystemNumber()
+{
+    qe::db::Cursor max = qe::db::Connection::ofThread().exec(
+        {u"select coalesce(max(F_SysSerial), 0) from t_bcprint"_s, {}});
+    return max.next() ? max.value(0).toDouble() + 1 : 1;
+}
+
+// Whether a serial of the serial master matches the conditions.
+bool stored(const qe::db::Conditions &conditions)
+{
+    QList<clsbcprint> found;
+    return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
+}
+
+} // namespace
+
+QStringList countedSerials(const QString &first, const QString &suffix, int count)
+{
+    QStringList serials;
+    if (first.isEmpty()) {
+        for (int i = 0; i < count; ++i)
+            serials << suffix;
+        return serials;
+    }
+    int digits = 0;
+    while (digits < first.size() && first[first.size() - 1 - digits].isDigit() &&
+           first[first.size() - 1 - digits].unicode() < 128)
+        ++digits;
+    const int width = std::min(digits, 5);
+    const QString prefix = first.left(first.size() - width);
+    const qlonglong start = first.right(width).toLongLong();
+    for (int i = 0; i < count; ++i)
+        serials << prefix + QString::number(start + i).rightJustified(width, u'0') + suffix;
+    return serials;
+}
+
+frmABCCreate::frmABCCreate(QWidget *parent) : FunctionWindow(createWindow(), parent)
+{
+    setWindowTitle(Caption);
+    setWindowFlag(Qt::Dialog);
+    const QList<frame::FieldBinding> fields = panelFields();
+    frame::buildFields(*this, fields);
+    auto *grid = static_cast<QGridLayout *>(layout());
+    for (const auto &[name, row] :
+         {std::pair{"lblitemname", 1}, std::pair{"lblWhsname", 8}, std::pair{"lblcardname", 10}}) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(label, row, 1, 1, 3);
+    }
+    auto *finder = new QPushButton(u"..."_s, this);
+    finder->setObjectName(u"cmdDragItem"_s);
+    grid->addWidget(finder, 0, 2);
+    auto *create = new QPushButton(u"创建"_s, this);
+    create->setObjectName(u"cmdCreate"_s);
+    auto *exit = new QPushButton(u"取消"_s, this);
+    exit->setObjectName(u"cmdexit"_s);
+    grid->addWidget(create, 19, 4);
+    grid->addWidget(exit, 19, 5);
+
+    for (auto *lines : findChildren<QPlainTextEdit *>())
+        lines->setMaximumHeight(lines->fontMetrics().height() * 3 + 10);
+    resize(760, 560);
+
+    handle(&box(u"txtitemcode"_s), &QLineEdit::textChanged,
+           [this](const QString &) { lookUpItem(); });
+    handle(&box(u"txtWhscode"_s), &QLineEdit::textChanged,
+           [this](const QString &) { lookUpPlace(); });
+    handle(&box(u"txtCardCode"_s), &QLineEdit::textChanged,
+           [this](const QString &) { lookUpPartner(); });
+    handle(finder, &QPushButton::clicked, [this](bool) {
+        frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box(u"txtitemcode"_s)},
+                                frame::ItemPicker::Offer::AllItems, {});
+    });
+    handle(create, &QPushButton::clicked, [this](bool) { cmdCreateClick(); });
+    handle(exit, &QPushButton::clicked, [this](bool) { close(); });
+}
+
+QLineEdit &frmABCCreate::box(const QString &name) const
+{
+    return *findChild<QLineEdit *>(name);
+}
+
+QLabel &frmABCCreate::nameLabel(const QString &name) const
+{
+    return *findChild<QLabel *>(name);
+}
+
+void frmABCCreate::setSerial(const QString &serial, const QString &suffix)
+{
+    box(u"txtIntrSerial"_s).setText(serial);
+    box(u"txtISBZ"_s).setText(suffix);
+}
+
+void frmABCCreate::showModalFor(QWidget &caller)
+{
+    setParent(caller.window(), Qt::Dialog);
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+    raise();
+}
+
+void frmABCCreate::Form_Load()
+{
+    shell::ClearForm(*this);
+    for (auto *date : findChildren<qe::widgets::DateEdit *>())
+        date->clearValue();
+    findChild<qe::widgets::DateEdit *>(u"txtCreateDate"_s)->setValue(shell::GetServerDate());
+}
+
+void frmABCCreate::lookUpItem()
+{
+    core::clsEItem item;
+    item.ItemNo = box(u"txtitemcode"_s).text().trimmed();
+    engrules::clsBusEItem().QueryByItemNo(item);
+    nameLabel(u"lblitemname"_s)
+        .setText(item.ItemName.trimmed().isEmpty() ? QString() : item.ItemName);
+}
+
+void frmABCCreate::lookUpPlace()
+{
+    core::clsWPlace place;
+    place.PlaceID = box(u"txtWhscode"_s).text().trimmed();
+    stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
+    nameLabel(u"lblWhsname"_s)
+        .setText(place.PlaceName.trimmed().isEmpty() ? QString() : place.PlaceName);
+}
+
+void frmABCCreate::lookUpPartner()
+{
+    const QString code = box(u"txtCardCode"_s).text().trimmed();
+    qe::db::Cursor partner = qe::db::Connection::ofThread().exec(
+        {u"select 'C', F_CustName, F_GoodsAddr1 from T_BCustom where F_CustNo = ? "
+         "union all select 'S', F_Name, F_GoodsAddr1 from T_CProvider where F_ProviderNo = ?"_s,
+         {code, code}});
+    auto *located = findChild<QPlainTextEdit *>(u"txtLocated"_s);
+    if (!partner.next()) {
+        nameLabel(u"lblcardname"_s).clear();
+        located->clear();
+        return;
+    }
+    nameLabel(u"lblcardname"_s)
+        .setText(partner.value(0).toString() + u"_"_s + partner.value(1).toString());
+    located->setPlainText(partner.value(2).toString());
+}
+
+// The first check of the panel that fails, told as its message; empty when all pass.
+QString frmABCCreate::check() const
+{
+    const auto text = [this](const char *name) {
+        return box(QString::fromLatin1(name)).text().trimmed();
+    };
+    const auto label = [this](const char *name) {
+        return nameLabel(QString::fromLatin1(name)).text().trimmed();
+    };
+    const double quantity = frame::numericValue(box(u"txtQuantity"_s).text());
+    const auto endsInDigit = [](const QString &s) { return !s.isEmpty() && s.back().isDigit(); };
+    if (label("lblitemname").isEmpty() && !text("txtitemcode").isEmpty())
+        return u"物料编号输入错误"_s;
+    if (label("lblWhsname").isEmpty() && !text("txtWhscode").isEmpty())
+        return u"仓库代码输入错误"_s;
+    if (label("lblcardname").isEmpty() && !text("txtCardCode").isEmpty())
+        return u"伙伴代码输入错误"_s;
+    if (label("lblitemname").isEmpty())
+        return u"物料编号不能为空"_s;
+    if (text("txtBatchnum").isEmpty() && text("txtIntrSerial").isEmpty())
+        return u"批次编号和序列号不能同时为空"_s;
+    if (quantity < 1 || quantity != std::floor(quantity))
+        return u"数量错误或者为空,请输入大于等于1的整数"_s;
+    if (!text("txtBatchnum").isEmpty() && !text("txtIntrSerial").isEmpty())
+        return u"批次编号和序列号只能输入一项"_s;
+    if (!text("txtIntrSerial").isEmpty() && !endsInDigit(text("txtIntrSerial")))
+        return u"序列号后面不是数字"_s;
+    if (!text("txtSuppSerial").isEmpty() && !endsInDigit(text("txtSuppSerial")))
+        return u"制造商序列号后面不是数字"_s;
+    return {};
+}
+
+void frmABCCreate::cmdCreateClick()
+{
+    if (const QString fault = check(); !fault.isEmpty()) {
+        say(fault);
+        return;
+    }
+    if (!m_grid)
+        throw std::runtime_error("没有序列号表格");
+    const auto text = [this](const QString &name) { return box(name).text().trimmed(); };
+    const int count = int(frame::numericValue(box(u"txtQuantity"_s).text()));
+    if (count > 32767)
+        throw std::runtime_error("溢出");
+    const QStringList serials = countedSerials(text(u"txtIntrSerial"_s), text(u"txtISBZ"_s), count);
+    const QStringList supplier =
+        countedSerials(text(u"txtSuppSerial"_s), text(u"txtSSBZ"_s), count);
+    core::clsEItem item;
+    item.ItemNo = text(u"txtitemcode"_s);
+    engrules::clsBusEItem().QueryByItemNo(item);
+    const auto date = [this](const QString &name) {
+        return findChild<qe::widgets::DateEdit *>(name)->value();
+    };
+    auto &g = *m_grid;
+    suiterules::clsBusBcprint serialMaster;
+    for (int i = 0; i < count; ++i) {
+        clsbcprint serial;
+        serial.Batchnum = text(u"txtBatchnum"_s);
+        serial.IntrSerial = serials[i].trimmed();
+        serial.BatchId = text(u"txtBatchId"_s);
+        serial.SuppSerial = supplier[i].trimmed();
+        serial.ItemCode = text(u"txtitemcode"_s);
+        serial.ItemName = nameLabel(u"lblitemname"_s).text().trimmed();
+        serial.ItemType = item.ItemName.isEmpty() ? QString() : item.ChildType.trimmed();
+        serial.WhsCode = text(u"txtWhscode"_s);
+        serial.WhsName = nameLabel(u"lblWhsname"_s).text().trimmed();
+        serial.Quantity = 1;
+        serial.CardCode = text(u"txtCardCode"_s);
+        serial.CardName = nameLabel(u"lblcardname"_s).text().trimmed();
+        serial.Located = findChild<QPlainTextEdit *>(u"txtLocated"_s)->toPlainText().trimmed();
+        serial.Remark = findChild<QPlainTextEdit *>(u"txtRemark"_s)->toPlainText().trimmed();
+        serial.GrntStart = date(u"txtGrntStart"_s);
+        serial.GrntExp = date(u"txtGrntExp"_s);
+        serial.CreateDate = date(u"txtCreateDate"_s);
+        serial.PrdDate = date(u"txtPrdDate"_s);
+        serial.Indate = date(u"txtInDate"_s);
+        serial.ExpDate = date(u"txtExpDate"_s);
+        serial.DocDate = date(u"txtDocDate"_s);
+        serial.Status = 1;
+        serial.BaseType = u"序列号(批次)条码打印"_s;
+        serial.BaseEntry = u"frmABarCode"_s;
+        for (int k = 1; k <= 10; ++k)
+            qe::putProperty(serial, u"RowFree%1"_s.arg(k), text(u"txtRowFree%1"_s.arg(k)));
+
+        // The row it goes into: the grid's last when that holds no serial yet, else a new one.
+        int row = g.maxRows();
+        if (row == 0 || !g.text(row, 1).trimmed().isEmpty())
+            g.setMaxRows(++row);
+        const auto giveUp = [&](const QString &message) {
+            if (!message.isEmpty())
+                qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+            g.setMaxRows(g.maxRows() - 1);
+        };
+        qe::db::Conditions sameSerial;
+        sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
+        if (!serial.IntrSerial.isEmpty() && stored(sameSerial)) {
+            giveUp(u"序列号有重复，已经自动放弃"_s);
+            continue;
+        }
+        qe::db::Conditions sameBatch;
+        sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
+        sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
+        if (!serial.Batchnum.isEmpty() && stored(sameBatch)) {
+            giveUp(u"批次编码有重复，已经自动放弃"_s);
+            continue;
+        }
+        // A system number another workstation took meanwhile is taken afresh.
+        serial.SysSerial = nextSystemNumber();
+        int clashes = 0;
+        qint16 added = serialMaster.AddRecord(serial);
+        bool keep = true;
+        while (added == 3) {
+            if (++clashes >= ClashesBeforeAsking &&
+                qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
+                               qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok) {
+                keep = false;
+                break;
+            }
+            serial.SysSerial = nextSystemNumber();
+            added = serialMaster.AddRecord(serial);
+        }
+        if (!keep) {
+            giveUp({});
+            continue;
+        }
+        // Shown as the serial master holds it (the grid's own formats).
+        for (int col = 1; col <= frame::SerialColumns; ++col)
+            g.setValue(row, col, qe::getProperty(serial, frame::serialProperty(col)));
+        for (int col : {17, 18, 21, 22, 23, 24, 25})
+            if (qe::getProperty(serial, frame::serialProperty(col)).value<qe::OleDate>().isZero())
+                g.setText(row, col, QString());
+        g.setText(row, 19, frame::serialStatusText(1));
+        g.setText(row, 2, QString());
+        g.setText(row, 20, QString());
+        g.setText(row, 28, QString());
+        g.setText(row, 29, QString());
+    }
+    close();
+}
+
+} // namespace captureapp

@@ -1,0 +1,341 @@
+#include "frmABCMOimport.h"
+
+#include "CaptureLookups.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/suite/SerialRules.h"
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+namespace captureapp {
+
+using namespace Qt::StringLiterals;
+using suite::clsbcprint;
+
+namespace {
+
+const QString BaseType = u"生产数据采集"_s;
+const QString BaseEntry = u"frmABCMOimport"_s;
+constexpr int ClashesBeforeAsking = 10;
+
+QHash<QString, QRect> placements()
+{
+    return {{u"tvwBcView"_s, {0, 0, 2295, 6255}},
+            {u"Label1"_s, {2400, 0, 495, 255}},
+            {u"cbogx"_s, {2880, 0, 1095, 315}},
+            {u"lblGxname"_s, {4080, 0, 2055, 255}},
+            {u"Label11"_s, {2400, 360, 495, 255}},
+            {u"cbobm"_s, {2880, 360, 1095, 315}},
+            {u"lblBmname"_s, {4080, 360, 2055, 255}},
+            {u"Label12"_s, {2400, 720, 495, 255}},
+            {u"cbosb"_s, {2880, 720, 1095, 315}},
+            {u"lblSbname"_s, {4080, 720, 2055, 255}},
+            {u"Label2"_s, {6240, 0, 735, 255}},
+            {u"txtMo"_s, {7080, 0, 1935, 285}},
+            {u"txtMOQuantity"_s, {9120, 0, 1215, 285}},
+            {u"Label3"_s, {6240, 480, 735, 255}},
+            {u"txtBarCode"_s, {7080, 480, 3255, 285}},
+            {u"Label4"_s, {10440, 30, 735, 255}},
+            {u"txtBCo"_s, {11280, 0, 1815, 285}},
+            {u"chk1"_s, {10440, 240, 1455, 255}},
+            {u"chk2"_s, {10440, 480, 1455, 255}},
+            {u"lbluserid"_s, {10560, 360, 735, 15}},
+            {u"chkBC"_s, {7200, 840, 1095, 255}},
+            {u"cmdChange"_s, {12000, 720, 1095, 375}},
+            {u"gridBcprint"_s, {2400, 1080, 10695, 2895}},
+            {u"gridMoList"_s, {2400, 4080, 10695, 2175}},
+            {u"picErrstr"_s, {2760, 960, 6975, 2175}}};
+}
+
+// Copies every property the two records share by name.
+void copyShared(const qe::Record &from, qe::Record &to)
+{
+    for (const qe::Property &p : to.recordType().properties())
+        if (from.recordType().property(QString::fromLatin1(p.name)))
+            p.put(to, qe::getProperty(from, QString::fromLatin1(p.name)));
+}
+
+// A line made from a serial of the serial master: its texts trimmed, filed under this window.
+template <class Line> Line lineOf(const clsbcprint &serial, double document, int no, int lineNum)
+{
+    Line line;
+    copyShared(serial, line);
+    for (const qe::Property &p : line.recordType().properties())
+        if (p.kind == qe::Kind::Text)
+            p.put(line, p.get(line).toString().trimmed());
+    line.BaseType = BaseType;
+    line.BaseEntry = BaseEntry;
+    line.BaseNum = QString();
+    line.BaseLinNum = 0;
+    line.Bco = document;
+    line.No = qint16(no);
+    line.LineNum = qint16(lineNum);
+    return line;
+}
+
+// The serial master's largest system number plus one.
+double nextSystemNumber()
+{
+    qe::db::Cursor max = qe::db::Connection::ofThread().exec(
+        {u"select coalesce(max(F_SysSerial), 0) from t_bcprint"_s, {}});
+    return max.next() ? max.value(0).toDouble() + 1 : 1;
+}
+
+bool stored(const qe::db::Conditions &conditions)
+{
+    QList<clsbcprint> found;
+    return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
+}
+
+} // namespace
+
+frmABCMOimport::frmABCMOimport(QWidget *parent)
+    : CaptureWindowOf({u"frmABCMOimport"_s,
+                       u"生产数据采集"_s,
+                       {},
+                       frame::Clock::Server,
+                       frame::Clock::Server,
+                       true},
+                      {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
+                       captureLookups()},
+                      parent),
+      m_chk3(new QCheckBox(u"子件自动添加"_s, this))
+{
+    m_chk3->setObjectName(u"chk3"_s);
+    m_chk3->setGeometry(10440 / 15, 720 / 15, 1455 / 15, 255 / 15);
+    resize(13110 / 15, 6270 / 15);
+}
+
+bool frmABCMOimport::addHeader(qe::Record &header)
+{
+    bool added = false;
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        added = CaptureWindowOf::addHeader(header);
+        if (!added)
+            return 1;
+        suite::clsBcMoBK twin;
+        copyShared(header, twin);
+        return suiterules::clsBusBcMoBK().AddRecord(twin) == 1 ? 1 : 2;
+    });
+    return added;
+}
+
+void frmABCMOimport::updateHeader(qe::Record &header)
+{
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        CaptureWindowOf::updateHeader(header);
+        suite::clsBcMoBK twin;
+        copyShared(header, twin);
+        suiterules::clsBusBcMoBK().UpdateRecord(twin, documentNumber().text());
+        return 1;
+    });
+}
+
+void frmABCMOimport::documentShown()
+{
+    suite::clsBcMo2 key;
+    key.Bco = documentNo();
+    key.No = 1;
+    QList<suite::clsBcMo2> components;
+    suiterules::clsBusBcMo2().QueryByNo(components, key);
+    m_referenceComponentCount = qint16(components.size());
+}
+
+void frmABCMOimport::ProcessScanKey(const QString &code)
+{
+    // The first scan of a new document numbers it, also when the scan is then refused.
+    if (documentNumber().text().trimmed().isEmpty()) {
+        SaveCaptureHeader(true);
+        tree().setEnabled(false);
+    }
+    qe::db::Conditions bySerial;
+    bySerial.add(u"F_IntrSerial = ?"_s, {code});
+    QList<clsbcprint> serials;
+    suiterules::clsBusBcprint().QueryForSql(serials, bySerial);
+    if (serials.isEmpty()) {
+        if (m_chk3->isChecked())
+            AutoCreateSerial(code);
+        else
+            ShowScanMessage(u"不能识别自动放弃"_s);
+        return;
+    }
+    const int reference = m_currentRow != 0 ? m_currentRow : upperGrid().maxRows();
+    if (upperGrid().maxRows() == 0 ||
+        upperGrid().text(reference, ItemCodeCol).trimmed() == serials.front().ItemCode)
+        ScanProduct(serials.front());
+    else
+        ScanComponent(serials.front());
+}
+
+void frmABCMOimport::ScanProduct(const clsbcprint &serial)
+{
+    if (findSerialRow(serialText(serial.SysSerial), upperGrid()) && !productRepeats().isChecked()) {
+        ShowScanMessage(u"记录重复自动放弃"_s);
+        return;
+    }
+    const int row = upperGrid().maxRows() + 1;
+    auto line = lineOf<suite::clsBcMo1>(serial, documentNo(), row, row);
+    // Product line 1 is the reference; a later line is flagged until its components match.
+    line.Direction = row == 1 ? 0 : 1;
+    suite::clsBcOitm head;
+    copyShared(line, head);
+    upperGrid().setMaxRows(row);
+    writeLineRow(upperGrid(), row, line);
+    m_currentRow = row;
+    // The document's product line and the head of the product's genealogy, together.
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        return suiterules::clsBusBcMo1().AddRecord(line) == 1 &&
+                       suiterules::clsBusBcOitm().AddRecord(head) == 1
+                   ? 1
+                   : 2;
+    });
+    loadLowerLines(m_currentRow);
+    upperGrid().setActiveCell(row, SysSerialCol);
+}
+
+void frmABCMOimport::ScanComponent(clsbcprint serial)
+{
+    if (findSerialRow(serialText(serial.SysSerial), lowerGrid()) &&
+        !componentRepeats()->isChecked()) {
+        ShowScanMessage(u"记录重复自动放弃"_s);
+        loadLowerLines(m_currentRow);
+        return;
+    }
+    qe::widgets::Grid &grid = lowerGrid();
+    const int row = grid.maxRows() > 0 && grid.text(grid.maxRows(), SysSerialCol).isEmpty()
+                        ? grid.maxRows()
+                        : grid.maxRows() + 1;
+    if (serial.Status == 2)
+        ShowScanMessage(u"重复引用"_s);
+    bindComponent(serial, row);
+}
+
+void frmABCMOimport::bindComponent(clsbcprint &serial, int row)
+{
+    const int product = m_currentRow;
+    auto line = lineOf<suite::clsBcMo2>(serial, documentNo(), product, row);
+    // The serial is consumed: taken into this product.
+    line.Status = 2;
+    serial.Status = 2;
+    suite::clsBcitm1 genealogy;
+    copyShared(line, genealogy);
+    qe::widgets::Grid &grid = lowerGrid();
+    grid.setMaxRows(std::max(grid.maxRows(), row));
+    writeLineRow(grid, row, line);
+    // The component line, its genealogy row and the consumed serial, together.
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        return suiterules::clsBusBcMo2().AddRecord(line) == 1 &&
+                       suiterules::clsBusBcitm1().AddRecord(genealogy) == 1 &&
+                       suiterules::clsBusBcprint().UpdateRecord(serial,
+                                                                serialText(serial.SysSerial)) == 1
+                   ? 1
+                   : 2;
+    });
+    if (product == 1)
+        m_referenceComponentCount = qint16(grid.maxRows());
+    else
+        flagProduct(product, row);
+    loadLowerLines(m_currentRow);
+}
+
+void frmABCMOimport::flagProduct(int productRow, int componentCount)
+{
+    const qint16 direction = componentCount == m_referenceComponentCount ? 0 : 1;
+    upperGrid().setText(productRow, DirectionCol, QString::number(direction));
+    markFailed(upperGrid(), productRow, direction == 1);
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        suite::clsBcMo1 line;
+        line.Bco = documentNo();
+        line.No = lineNo(productRow);
+        suiterules::clsBusBcMo1 lines;
+        if (lines.QueryByNo(line) == 1) {
+            line.Direction = direction;
+            lines.UpdateRecord(line, documentNumber().text());
+        }
+        suite::clsBcOitm head;
+        head.Bco = line.Bco;
+        head.No = line.No;
+        suiterules::clsBusBcOitm heads;
+        if (heads.QueryByNo(head) == 1) {
+            head.Direction = direction;
+            heads.UpdateRecord(head, documentNumber().text());
+        }
+        clsbcprint master;
+        master.SysSerial = frame::numericValue(upperGrid().text(productRow, SysSerialCol));
+        suiterules::clsBusBcprint serials;
+        if (serials.QueryByID(master) == 1) {
+            master.Direction = direction;
+            serials.UpdateRecord(master, serialText(master.SysSerial));
+        }
+        return 1;
+    });
+    m_currentRow = productRow;
+}
+
+void frmABCMOimport::AutoCreateSerial(const QString &code)
+{
+    // A component needs a product to belong to.
+    if (m_currentRow < 1) {
+        ShowScanMessage(u"不能识别自动放弃"_s);
+        return;
+    }
+    const int row = lowerGrid().maxRows() + 1;
+    // The component at the same place in product line 1 is the model of the new one.
+    suite::clsBcMo2 model;
+    if (m_currentRow > 1) {
+        model.Bco = documentNo();
+        model.No = 1;
+        model.LineNum = qint16(row);
+        suiterules::clsBusBcMo2().QueryByLineNum(model);
+    }
+    clsbcprint serial;
+    copyShared(model, serial);
+    serial.BaseNum = QString();
+    serial.BaseLinNum = 0;
+    serial.IntrSerial = code;
+    serial.Quantity = 1;
+    serial.Status = 2;
+    serial.Direction = 0;
+    serial.LineNum = 0;
+    serial.CreateDate = qe::OleDate::fromDate(shell::GetServerDate().toDate());
+    serial.BaseType = BaseType;
+    serial.BaseEntry = BaseEntry;
+    qe::db::Conditions sameSerial;
+    sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
+    qe::db::Conditions sameBatch;
+    sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum.trimmed()});
+    sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode.trimmed()});
+    if (stored(sameSerial)) {
+        qe::ui::msgBox(u"序列号有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+        loadLowerLines(upperGrid().maxRows());
+        return;
+    }
+    if (!serial.Batchnum.trimmed().isEmpty() && stored(sameBatch)) {
+        qe::ui::msgBox(u"批次编码有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+        loadLowerLines(upperGrid().maxRows());
+        return;
+    }
+    // A system number another workstation took meanwhile is taken afresh.
+    serial.SysSerial = nextSystemNumber();
+    int clashes = 0;
+    suiterules::clsBusBcprint serials;
+    while (serials.AddRecord(serial) == 3) {
+        if (++clashes >= ClashesBeforeAsking &&
+            qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
+                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok) {
+            loadLowerLines(upperGrid().maxRows());
+            return;
+        }
+        serial.SysSerial = nextSystemNumber();
+    }
+    bindComponent(serial, row);
+}
+
+} // namespace captureapp

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/frame/CaptureWindow.h"
+#include "records/suite/SuiteRecords.h"
+#include "rules/suite/CaptureRules.h"
+
+class QCheckBox;
+
+namespace captureapp {
+
+// "生产数据采集": production data capture. The first scan of a run numbers a scan document
+// (its header in t_BcMo and its twin t_BcMoBK); a serial of the current product's item
+// starts a further product line, a serial of another item is bound to the current product as
+// a component and consumed. Product line 1's component count is the reference: a later
+// product line with another count is flagged red. With "子件自动添加" ticked a serial the
+// serial master lacks is created as a component on the model of product line 1.
+class frmABCMOimport
+    : public frame::CaptureWindowOf<suiterules::clsBusBcMo, suite::clsBcMo, suiterules::clsBusBcMo1,
+                                    suite::clsBcMo1, suiterules::clsBusBcMo2, suite::clsBcMo2> {
+    Q_OBJECT
+public:
+    explicit frmABCMOimport(QWidget *parent = nullptr);
+
+    QCheckBox &autoCreate() const { return *m_chk3; }
+    qint16 referenceComponentCount() const { return m_referenceComponentCount; }
+
+protected:
+    void ProcessScanKey(const QString &code) override;
+    // The component count of product line 1, when a document is shown and at every click of
+    // the scanning switch.
+    void documentShown() override;
+    void scanSwitched() override { documentShown(); }
+    // The header goes to t_BcMo and its twin t_BcMoBK together.
+    bool addHeader(qe::Record &header) override;
+    void updateHeader(qe::Record &header) override;
+
+private:
+    void ScanProduct(const suite::clsbcprint &serial);
+    void ScanComponent(suite::clsbcprint serial);
+    void AutoCreateSerial(const QString &code);
+    // A new component line of the current product: its row, filled from the serial; the
+    // lines stored with the serial consumed; the product's flag brought up to date.
+    void bindComponent(suite::clsbcprint &serial, int row);
+    // The product row's flag: 0 when it has as many components as product line 1, else 1 (red),
+    // into the row, its product lines and its serial-master row.
+    void flagProduct(int productRow, int componentCount);
+
+    QCheckBox *m_chk3;
+    qint16 m_referenceComponentCount = 0;
+};
+
+} // namespace captureapp

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Bindings.h"
+
+namespace frame {
+
+// The serial grid every window of serial rows shares: 39 columns, column k showing field k of
+// the serial master (the same fields the serial stock, movements and capture lines carry),
+// so windows hand such grids to one another and write them by column number.
+constexpr int SerialColumns = 39;
+
+// The property of the serial master that column col (from 1) shows.
+QString serialProperty(int col);
+// The columns as designed: the headers, the name and base columns locked, the direction and
+// base document columns hidden, the state a list of "open" and "close".
+QList<ColumnBinding> serialColumns();
+// The state as the grid shows it: "open" for 1, "close" for any other.
+QString serialStatusText(int status);
+
+} // namespace frame

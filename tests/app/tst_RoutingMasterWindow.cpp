@@ -1,0 +1,204 @@
+#include "app/suite/RoutingMasterWindow.h"
+#include "app/suite/SuiteWindows.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using suiteapp::RoutingMasterWindow;
+using toolbar::Command;
+
+namespace {
+
+// One master behind one window: its table, where routings use its codes and its words.
+struct Master {
+    const char *window;
+    const char *code;
+    const char *table;
+    const char *keyColumn;
+    const char *nameColumn;
+    const char *duplicate; // a code typed that another row shows
+    const char *taken;     // a code another workstation stored meanwhile
+    const char *emptyKey;  // Enter on the last cell without a code
+};
+
+const Master masters[] = {
+    {"frmAMakeStep", "Aap019", "T_MakeStep", "F_StepCode", "F_StepName",
+     "此工序工艺设置编号 已经存在，不能重复！", "已经成在相同的工序工艺代号！",
+     "编码不能为空，请填写完整才可以输入下一行记录"},
+    {"frmAEquipment", "Aap024", "T_Equipment", "F_AotoCode", "F_AotoName",
+     "此设备管理编号 已经存在，不能重复！", "已经成在相同的设备代号！",
+     "编号不能为空，请填写完整才可以输入下一行记录"},
+};
+
+class RoutingMasters : public qe::test::WindowTest<RoutingMasterWindow>,
+                       public ::testing::WithParamInterface<Master> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        suiteapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables(
+            {"T_MakeStep", "T_Equipment", "t_MGoodsStep", "T_SModule", "T_SRight", "T_SLog"});
+        const QString code = QString::fromLatin1(GetParam().code);
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('%1', '工艺', '%2')")
+                              .arg(code, QLatin1StringView(GetParam().window)));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                                         "('U1', '%1', 1, 1, 1, 1)")
+                              .arg(code));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    QString table() const { return QString::fromLatin1(GetParam().table); }
+    void seed(const QString &key, const QString &name)
+    {
+        qe::test::execute(QStringLiteral("insert into %1 (%2, %3) values ('%4', '%5')")
+                              .arg(table(), QLatin1StringView(GetParam().keyColumn),
+                                   QLatin1StringView(GetParam().nameColumn), key, name));
+    }
+    // What the table holds, key and name in brackets so blanks show.
+    QString stored() const
+    {
+        const auto key = QLatin1StringView(GetParam().keyColumn);
+        return qe::test::scalar(QStringLiteral("select group_concat('[', %1, '|', %2, ']' order "
+                                               "by %1 separator ' ') from %3")
+                                    .arg(key, QLatin1StringView(GetParam().nameColumn), table()))
+            .toString();
+    }
+    void open() { WindowTest::open(QString::fromLatin1(GetParam().window)); }
+    // Types a row's code and name and presses Enter on its last cell.
+    void enterRow(int row, const QString &key, const QString &name)
+    {
+        auto &g = window->grid();
+        g.setText(row, 1, key);
+        g.setText(row, 2, name);
+        g.setActiveCell(row, g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+    }
+};
+
+TEST_P(RoutingMasters, EnterWritesTheRowAsTypedAndSaveTrimmed)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    enterRow(1, QStringLiteral("S1"), QStringLiteral(" 切割 "));
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(2, 1));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+
+    struct Refusal {
+        QString key, name, message;
+    };
+    for (const Refusal &r :
+         {Refusal{{}, QStringLiteral("名"), QString::fromUtf8(GetParam().emptyKey)},
+          Refusal{QStringLiteral("S2"),
+                  {},
+                  QStringLiteral("名称不能为空，请填写完整才可以输入下一行记录")}}) {
+        messages.clear();
+        enterRow(2, r.key, r.name);
+        EXPECT_EQ(messages.texts(), QStringList{r.message});
+        EXPECT_EQ(g.maxRows(), 2);
+    }
+
+    messages.clear();
+    g.setText(2, 1, QStringLiteral("S2"));
+    g.setText(2, 2, QStringLiteral("  焊接 "));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(stored(), QStringLiteral("[S1| 切割 ] [S2|焊接]"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(g.maxRows(), 2);
+}
+
+TEST_P(RoutingMasters, ACodeTakenMeanwhileIsRefusedByEnterAndBySave)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    seed(QStringLiteral("S1"), QStringLiteral("别人加的"));
+    enterRow(1, QStringLiteral("S1"), QStringLiteral("切割"));
+    const QString taken = QString::fromUtf8(GetParam().taken);
+    EXPECT_EQ(messages.texts(), QStringList{taken});
+    EXPECT_EQ(g.maxRows(), 1) << "the row opened for the next entry goes again";
+    EXPECT_EQ(g.text(1, 1), QString());
+
+    messages.clear();
+    g.setText(1, 1, QStringLiteral("S1"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{taken});
+    EXPECT_EQ(g.text(1, 1), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(), QStringLiteral("[S1|别人加的]"));
+}
+
+TEST_P(RoutingMasters, ACodeAnotherRowShowsIsRefusedAsItIsTyped)
+{
+    seed(QStringLiteral("S1"), QStringLiteral("切割"));
+    open();
+    click(Command::Add);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("S1"));
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(GetParam().duplicate)});
+    EXPECT_EQ(g.text(2, 1), QString());
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("s1-x. y"));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("s1xy")) << "letters and digits only";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_P(RoutingMasters, ACodeARoutingUsesIsNotDeleted)
+{
+    seed(QStringLiteral("S1"), QStringLiteral("切割"));
+    seed(QStringLiteral("S2"), QStringLiteral("焊接"));
+    qe::test::execute(QStringLiteral("insert into t_MGoodsStep (F_ItemCode, F_StepCode, "
+                                     "F_AotoCode) values ('P1', 'S1', 'S1')"));
+    open();
+    auto &g = window->grid();
+    g.setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+    EXPECT_EQ(g.maxRows(), 2);
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    g.setActiveCell(2, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除S2的记录吗？")});
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(stored(), QStringLiteral("[S1|切割]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoutingMasters, ::testing::ValuesIn(masters),
+                         [](const auto &info) { return std::string(info.param.window); });
+
+// The machine's further cells: Enter trims them while code and name stay as typed.
+class EquipmentWindow : public RoutingMasters {};
+
+TEST_P(EquipmentWindow, EnterTrimsTheCellsBeyondCodeAndName)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    for (int col = 3; col <= 8; ++col)
+        g.setText(1, col, QStringLiteral(" v%1 ").arg(col));
+    enterRow(1, QStringLiteral("M1"), QStringLiteral(" 车床 "));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select concat_ws('|', F_AotoName, F_AotoDesc, F_Aototype, "
+                                        "F_AotoStatus, F_AotoSeq, F_AotoDepart, F_AotoPosition) "
+                                        "from T_Equipment"))
+            .toString(),
+        QStringLiteral(" 车床 |v3|v4|v5|v6|v7|v8"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EquipmentWindow, ::testing::Values(masters[1]),
+                         [](const auto &info) { return std::string(info.param.window); });
+
+} // namespace

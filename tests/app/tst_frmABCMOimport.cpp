@@ -1,0 +1,118 @@
+#include "app/capture/frmABCMOimport.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using captureapp::frmABCMOimport;
+
+namespace {
+
+// The production capture window over two products of item FG1 and three components.
+class ProductionCapture : public qe::test::WindowTest<frmABCMOimport> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_BcMo", "t_BcMoBK", "t_BcMo1", "t_BcMo2", "t_BcOitm", "t_Bcitm1",
+                               "t_bcprint", "T_SRight"});
+        qe::test::execute(QStringLiteral(
+            "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status, "
+            "F_WhsCode) values (501, 0, 'P-001', 'FG1', 1, ''), (502, 0, 'P-002', 'FG1', 1, ''), "
+            "(601, 0, 'C-001', 'CP1', 1, ' W1 '), (602, 0, 'C-002', 'CP1', 1, ''), "
+            "(603, 0, 'C-003', 'CP2', 1, '')"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_ApprovedRight) values ('U1', 'Aap065', 1, 1)"));
+        shell::Session::current().userId = QStringLiteral("U1");
+        open();
+    }
+    // Types the code and ends it with Enter; what the message panel shows afterwards.
+    QString scan(const QString &code)
+    {
+        window->messagePanel().hide();
+        window->scanBox().setFocus();
+        window->scanBox().setText(code);
+        QTest::keyClick(&window->scanBox(), Qt::Key_Return);
+        return window->messagePanel().isVisible() ? window->messageText().text() : QString();
+    }
+    static QString rows(const char *sql)
+    {
+        return qe::test::scalar(QString::fromUtf8(sql)).toString();
+    }
+};
+
+TEST_F(ProductionCapture, AFirstScanNumbersTheDocumentInBothHeaderTables)
+{
+    EXPECT_EQ(scan(QStringLiteral("NOPE")), QStringLiteral("不能识别\r\n自动放弃"));
+    const QString number = window->documentNumber().text();
+    EXPECT_EQ(number.size(), 11);
+    EXPECT_TRUE(number.endsWith(u"001"));
+    EXPECT_EQ(rows("select concat(count(*), ' ', min(F_UserId)) from t_BcMo"),
+              QStringLiteral("1 U1"));
+    EXPECT_EQ(rows("select count(*) from t_BcMoBK where F_Bco = (select F_Bco from t_BcMo)"),
+              QStringLiteral("1"));
+    EXPECT_FALSE(window->tree().isEnabled()) << "the tree stays off while scanning";
+}
+
+TEST_F(ProductionCapture, ProductsAndComponentsAreBoundAndFlaggedAgainstTheFirstProduct)
+{
+    struct Step {
+        const char *code;
+        const char *panel;
+    };
+    const Step steps[] = {
+        {"P-001", ""},
+        {"C-001", ""},
+        {"C-003", ""}, // product 1 with two components
+        {"P-002", ""},
+        {"C-002", ""},                     // product 2, one short: flagged
+        {"C-002", "记录重复\r\n自动放弃"}, // the same component twice
+        {"C-001", "重复引用"},             // consumed already by product 1
+    };
+    for (const Step &s : steps)
+        EXPECT_EQ(scan(QString::fromUtf8(s.code)), QString::fromUtf8(s.panel)) << s.code;
+    EXPECT_EQ(window->referenceComponentCount(), 2);
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_Direction, "
+                   "F_BaseEntry) order by F_No) from t_BcMo1"),
+              QStringLiteral("1|501|0|frmABCMOimport,2|502|0|frmABCMOimport"))
+        << "two components bring product 2 level with product 1";
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_LineNum, F_SysSerial, F_Status, "
+                   "F_WhsCode) order by F_No, F_LineNum) from t_BcMo2"),
+              QStringLiteral("1|1|601|2|W1,1|2|603|2|,2|1|602|2|,2|2|601|2|W1"));
+    EXPECT_EQ(rows("select count(*) from t_Bcitm1"), QStringLiteral("4"));
+    EXPECT_EQ(rows("select group_concat(F_Status order by F_SysSerial) from t_bcprint"),
+              QStringLiteral("1,1,2,2,2"));
+    EXPECT_EQ(rows("select group_concat(F_Direction order by F_No) from t_BcOitm"),
+              QStringLiteral("0,0"));
+    EXPECT_EQ(window->upperGrid().text(2, 20), QStringLiteral("0"));
+}
+
+TEST_F(ProductionCapture, AnUnknownComponentIsCreatedOnTheModelOfTheFirstProduct)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("C-001"));
+    scan(QStringLiteral("P-002"));
+    window->autoCreate().setChecked(true);
+    EXPECT_EQ(scan(QStringLiteral("NEW-9")), QString());
+    EXPECT_EQ(rows("select concat_ws('|', F_SysSerial, F_ItemCode, F_WhsCode, F_Status, "
+                   "F_BaseEntry, F_LineNum) from t_bcprint where F_IntrSerial = 'NEW-9'"),
+              QStringLiteral("604|CP1|W1|2|frmABCMOimport|0"));
+    EXPECT_EQ(rows("select concat_ws('|', F_No, F_LineNum, F_SysSerial) from t_BcMo2 "
+                   "where F_No = 2"),
+              QStringLiteral("2|1|604"));
+    EXPECT_EQ(rows("select F_Direction from t_BcMo1 where F_No = 2"), QStringLiteral("0"));
+
+    // A serial the master holds already is not created twice.
+    EXPECT_EQ(scan(QStringLiteral("C-001")), QStringLiteral("重复引用"));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "app/capture/frmABCQcimport.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using captureapp::frmABCQcimport;
+
+namespace {
+
+// The QC capture window over two products whose component lists were captured, and two
+// defect codes.
+class QcCapture : public qe::test::WindowTest<frmABCQcimport> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables(
+            {"t_BcQc", "t_BcQc1", "t_BcQc2", "t_BcOitm", "t_bcprint", "T_QBadCode", "T_SRight"});
+        for (const char *sql :
+             {"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
+              "F_Quantity) values (501, 0, 'P-001', 'FG1', 1), (502, 0, 'P-002', 'FG1', 1)",
+              "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, "
+              "F_ItemCode, F_Quantity, F_Direction) values (20240301001, 1, 501, 1, 'P-001', "
+              "'FG1', 1, 0), (20240301001, 2, 502, 2, 'P-002', 'FG1', 1, 1)",
+              "insert into T_QBadCode (F_BadNo, F_BadName) values ('B01', '划伤'), "
+              "('B02', '缺件')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_ApprovedRight) "
+              "values ('U1', 'Aap066', 1, 1)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        shell::Session::current().userId = QStringLiteral("U1");
+        open();
+    }
+    QString scan(const QString &code)
+    {
+        window->messagePanel().hide();
+        window->scanBox().setFocus();
+        window->scanBox().setText(code);
+        QTest::keyClick(&window->scanBox(), Qt::Key_Return);
+        return window->messagePanel().isVisible() ? window->messageText().text() : QString();
+    }
+    static QString rows(const char *sql)
+    {
+        return qe::test::scalar(QString::fromUtf8(sql)).toString();
+    }
+};
+
+TEST_F(QcCapture, ScannedSerialsAndDefectsFailTheirSerialEverywhere)
+{
+    struct Step {
+        const char *code;
+        const char *panel;
+    };
+    const Step steps[] = {
+        {"B01", "产品组件\r\n没有生产"}, // a defect before any serial
+        {"P-001", ""},
+        {"B01", "NG"},
+        {"B02", "NG"},
+        {"P-001", "记录重复\r\n自动放弃"},
+        {"P-002", "NG"}, // failed already in its component list
+        {"XX", "产品组件\r\n没有生产"},
+    };
+    for (const Step &s : steps)
+        EXPECT_EQ(scan(QString::fromUtf8(s.code)), QString::fromUtf8(s.panel)) << s.code;
+    EXPECT_EQ(window->documentNumber().text().size(), 11);
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_Direction, "
+                   "F_BaseEntry, F_BaseLinNum) order by F_No) from t_BcQc1"),
+              QStringLiteral("1|501|1|frmABCQcimport|1,2|502|1|frmABCQcimport|2"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Csxh, F_Bldm, F_Blxx, F_Sjsl, "
+                   "F_Pjlx, F_Pjpd, F_Ysy) order by F_Csxh) from t_BcQc2"),
+              QStringLiteral("1|1|B01|划伤|1|全检|NG|U1,1|2|B02|缺件|1|全检|NG|U1"));
+    EXPECT_EQ(rows("select group_concat(F_Direction order by F_SysSerial) from t_bcprint"),
+              QStringLiteral("1,0"));
+    EXPECT_EQ(rows("select group_concat(F_Direction order by F_No) from t_BcOitm"),
+              QStringLiteral("1,1"));
+}
+
+TEST_F(QcCapture, ADefectTypedIntoTheEmptyRowIsAddedAndAStoredOneCorrected)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click(); // scanning ends, the grids take typing again
+    auto &g = window->lowerGrid();
+    ASSERT_EQ(g.maxRows(), 1) << "one empty row for a new defect";
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("B09"));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("不良代码错误，请重新输入"),
+                           QStringLiteral("你没有输入正确，请确认不良代码已经维护")}));
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("B02"));
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 1) + g.text(1, 3), QStringLiteral("1缺件"));
+    qe::test::typeIntoCell(g, 1, 4, QStringLiteral("来料不良"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(rows("select concat_ws('|', F_Bldm, F_Blyy, F_Pjpd) from t_BcQc2"),
+              QStringLiteral("B02|来料不良|NG"));
+    EXPECT_EQ(rows("select F_Direction from t_BcQc1"), QStringLiteral("1"));
+}
+
+} // namespace
+
+#include "app/capture/frmABCQcUpdate.h"
+
+#include <QComboBox>
+
+namespace {
+
+using captureapp::frmABCQcUpdate;
+
+// The repair-QC window over product P-001, failed by QC at step S1 and repaired, and the steps
+// S1 and S2.
+class RepairQc : public qe::test::WindowTest<frmABCQcUpdate> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_BcQc", "t_BcQc1", "t_BcQcU", "t_BcQcU1", "t_BcQcU2", "t_BcOitm",
+                               "t_bcprint", "t_BcMr1", "T_MakeStep", "T_SRight"});
+        for (const char *sql :
+             {"insert into T_MakeStep values ('S1', '装配'), ('S2', '老化')",
+              "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Direction) "
+              "values (501, 0, 'P-001', 1)",
+              "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, "
+              "F_Quantity, F_Direction) values (20240301001, 1, 501, 1, 'P-001', 1, 1)",
+              "insert into t_BcQc (F_Bco, F_Gx) values (20240302001, 'S1')",
+              "insert into t_BcQc1 (F_Bco, F_No, F_SysSerial, F_Direction) "
+              "values (20240302001, 1, 501, 1)",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_ApprovedRight) "
+              "values ('U1', 'Aap069', 1, 1)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        shell::Session::current().userId = QStringLiteral("U1");
+        open();
+    }
+    QString scan(const QString &code)
+    {
+        window->messagePanel().hide();
+        window->scanBox().setFocus();
+        window->scanBox().setText(code);
+        QTest::keyClick(&window->scanBox(), Qt::Key_Return);
+        return window->messagePanel().isVisible() ? window->messageText().text() : QString();
+    }
+    // Picks a step as the inspector does, which rewrites the open document's header.
+    void choose(const QString &step)
+    {
+        const int at = window->stepList().findText(step);
+        window->stepList().setCurrentIndex(at);
+        Q_EMIT window->stepList().activated(at);
+    }
+    static QString directions()
+    {
+        return qe::test::scalar(QStringLiteral("select concat((select F_Direction from t_BcOitm),"
+                                               " (select F_Direction from t_bcprint))"))
+            .toString();
+    }
+};
+
+TEST_F(RepairQc, AFailedProductIsReInspectedOnlyAtItsFailedStep)
+{
+    choose(QStringLiteral("S2"));
+    EXPECT_EQ(scan(QStringLiteral("P-001")), QStringLiteral("没有找到\r\n维修记录"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请在S1工序进行检验")});
+    EXPECT_EQ(window->upperGrid().maxRows(), 0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcQcU1")).toInt(), 0);
+}
+
+TEST_F(RepairQc, AtItsStepANgKeepsItFailedAndAPassReleasesIt)
+{
+    qe::test::execute(QStringLiteral("insert into t_BcMr1 (F_Bco, F_No, F_SysSerial) "
+                                     "values (20240303001, 1, 501)"));
+    choose(QStringLiteral("S1"));
+    window->productRepeats().setChecked(true);
+    struct Case {
+        qe::ui::Answer answer;
+        const char *panel;
+        const char *directions;
+    };
+    for (const Case &c :
+         {Case{qe::ui::Answer::No, "NG", "11"}, Case{qe::ui::Answer::Yes, "", "00"}}) {
+        messages.clear();
+        messages.answerNext(c.answer);
+        EXPECT_EQ(scan(QStringLiteral("P-001")), QString::fromUtf8(c.panel));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("PASS请选择是,NG请选择否")});
+        EXPECT_EQ(directions(), QString::fromUtf8(c.directions));
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_No, "
+                                              "F_Direction, F_BaseEntry) order by F_No) "
+                                              "from t_BcQcU1"))
+                  .toString(),
+              QStringLiteral("1|1|frmABCQcUpdate,2|0|frmABCQcUpdate"));
+}
+
+TEST_F(RepairQc, AnyStepMayReInspectWhenAllowed)
+{
+    window->stepList().setCurrentIndex(window->stepList().findText(QStringLiteral("S2")));
+    window->anyStep().setChecked(true);
+    messages.answerNext(qe::ui::Answer::Yes);
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(directions(), QStringLiteral("00"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcQcU")).toInt(), 1)
+        << "repair-QC documents are numbered in their own header table";
+}
+
+} // namespace

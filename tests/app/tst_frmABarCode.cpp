@@ -1,0 +1,368 @@
+#include "app/capture/CaptureWindows.h"
+#include "app/capture/frmABCCreate.h"
+#include "app/capture/frmABCList.h"
+#include "app/capture/frmABarCode.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/report/FrmReports.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/BarcodeScan.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using captureapp::frmABarCode;
+using captureapp::frmABCCreate;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+TEST(SerialRuns, CountOnTheDigitsTheFirstSerialEndsIn)
+{
+    struct Case {
+        const char *first;
+        const char *suffix;
+        int count;
+        const char *serials;
+    };
+    const Case cases[] = {
+        {"SN00098", "", 3, "SN00098 SN00099 SN00100"},
+        {"SN9", "", 2, "SN9 SN10"},
+        {"K1234567", "", 1, "K1234567"},
+        {"PN123499999", "", 2, "PN123499999 PN1234100000"},
+        {"K001", "-R", 2, "K001-R K002-R"},
+        {"", "X", 2, "X X"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(captureapp::countedSerials(QString::fromUtf8(c.first),
+                                             QString::fromUtf8(c.suffix), c.count)
+                      .join(u' '),
+                  QString::fromUtf8(c.serials))
+            << c.first;
+}
+
+// The serial and label window over a category of three segments (XY, a number from 0001, K),
+// an item, a place and a customer.
+class BarCodeWindow : public qe::test::WindowTest<frmABarCode> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        captureapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"T_EItem", "T_WPlace", "T_BCustom", "T_CProvider", "t_bcprint",
+                               "t_BcpModule", "t_Bcplist", "T_SModule", "T_SRight", "T_SLog"});
+        const QString label = QStringLiteral(QE_REPORTS "/Capture/Labels/RptSerialLabel.dnr");
+        for (const QString &sql :
+             {QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) values "
+                             "('P1', '面板', '成品')"),
+              QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values "
+                             "('W1', '成品仓')"),
+              QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_GoodsAddr1) "
+                             "values ('C9', '华南客户', '深圳')"),
+              QStringLiteral("insert into t_BcpModule values (1, '面板标签', '%1', '前缀', "
+                             "'字符串', '无操作', ''), (2, '面板标签', '%1', '流水', '编号', "
+                             "'增加', ''), (3, '面板标签', '%1', '后缀', '字符串', '无操作', '')")
+                  .arg(label),
+              QStringLiteral("insert into t_Bcplist values ('面板标签', '前缀', 'XY', '厂区', ''), "
+                             "('面板标签', '流水', '0001', '起始', ''), "
+                             "('面板标签', '后缀', 'K', '版本', '')"),
+              QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                             "values ('Aap060', '条码打印', 'frmABarCode')"),
+              QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                             "F_AddRight, F_ModifyRight, F_DeleteRight) values "
+                             "('U1', 'Aap060', 1, 1, 1, 1)")})
+            qe::test::execute(sql);
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<qe::report::FrmReports *>(w))
+                w->close();
+        WindowTest::TearDown();
+    }
+    QString serials()
+    {
+        return qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_SysSerial, "
+                                               "F_IntrSerial, F_ItemType, F_WhsName, F_Status, "
+                                               "F_BaseEntry) order by F_SysSerial separator ' ') "
+                                               "from t_bcprint"))
+            .toString();
+    }
+    // Chooses a code of each segment, as the clerk does in the first column.
+    void chooseCodes()
+    {
+        auto &g = window->segments();
+        for (const auto &[row, code] :
+             {std::pair{1, "XY"}, std::pair{2, "0001"}, std::pair{3, "K"}})
+            qe::test::typeIntoCell(g, row, 1, QString::fromUtf8(code));
+    }
+    // Creates a run of the sample: the creation window filled and its "创建" clicked.
+    void createRun(int quantity)
+    {
+        window->cmdCreateClick();
+        auto *create = qobject_cast<frmABCCreate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+        ASSERT_NE(create, nullptr);
+        create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("P1"));
+        create->box(QStringLiteral("txtWhscode")).setText(QStringLiteral("W1"));
+        create->box(QStringLiteral("txtQuantity")).setText(QString::number(quantity));
+        create->cmdCreateClick();
+    }
+};
+
+TEST_F(BarCodeWindow, OpensOnTheFirstCategoryAndComposesTheSample)
+{
+    open();
+    EXPECT_EQ(window->tree().node(2)->text(0), QStringLiteral("面板标签"));
+    EXPECT_EQ(window->box(QStringLiteral("txtBcModule")).text(), QStringLiteral("面板标签"));
+    ASSERT_EQ(window->segments().maxRows(), 3);
+    EXPECT_EQ(window->segments().text(2, 3), QStringLiteral("流水"));
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+    chooseCodes();
+    EXPECT_EQ(window->segments().text(1, 2), QStringLiteral("厂区"));
+    EXPECT_EQ(window->box(QStringLiteral("lblbarcode")).text(), QStringLiteral("XY0001"));
+    EXPECT_EQ(window->box(QStringLiteral("txtTMBZ")).text(), QStringLiteral("K"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    qe::test::typeIntoCell(window->segments(), 3, 1, QStringLiteral("Z"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你输入的数据不存在，请检查")});
+    EXPECT_EQ(window->box(QStringLiteral("txtTMBZ")).text(), QStringLiteral("Z"));
+}
+
+TEST_F(BarCodeWindow, ARunCreatesCountedSerialsAndSkipsOnesStoredAlready)
+{
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial) values (7, 0, 'XY0002K')"));
+    open();
+    window->cmdCreateClick();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请生成条码数据")});
+    messages.clear();
+    chooseCodes();
+    createRun(3);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
+    EXPECT_EQ(serials(), QStringLiteral("7|XY0002K|||0| 8|XY0001K|成品|成品仓|1|frmABarCode "
+                                        "9|XY0003K|成品|成品仓|1|frmABarCode"));
+    auto &g = window->serials();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 1) + g.text(1, 4) + g.text(1, 19), QStringLiteral("8XY0001Kopen"));
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("XY0003K"));
+}
+
+TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
+{
+    open();
+    chooseCodes();
+    window->cmdCreateClick();
+    auto *create = qobject_cast<frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    struct Case {
+        const char *item, *quantity, *batch, *serial, *message;
+    };
+    const Case cases[] = {
+        {"X9", "1", "", "S1", "物料编号输入错误"},
+        {"", "1", "", "S1", "物料编号不能为空"},
+        {"P1", "1", "", "", "批次编号和序列号不能同时为空"},
+        {"P1", "1.5", "", "S1", "数量错误或者为空,请输入大于等于1的整数"},
+        {"P1", "2", "B1", "S1", "批次编号和序列号只能输入一项"},
+        {"P1", "2", "", "S1A", "序列号后面不是数字"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        create->box(QStringLiteral("txtitemcode")).setText(QString::fromUtf8(c.item));
+        create->box(QStringLiteral("txtQuantity")).setText(QString::fromUtf8(c.quantity));
+        create->box(QStringLiteral("txtBatchnum")).setText(QString::fromUtf8(c.batch));
+        create->box(QStringLiteral("txtIntrSerial")).setText(QString::fromUtf8(c.serial));
+        create->cmdCreateClick();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+    }
+    EXPECT_EQ(serials(), QString());
+    create->close();
+}
+
+TEST_F(BarCodeWindow, PrintedLabelsScanBackToTheirSerials)
+{
+    open();
+    chooseCodes();
+    createRun(2);
+    window->cmdprintClick();
+    qe::report::FrmReports *preview = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<qe::report::FrmReports *>(w); p && p->isVisible())
+            preview = p;
+    ASSERT_NE(preview, nullptr) << qPrintable(messages.texts().join(u'|'));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    preview->exportPdf(pdf);
+    EXPECT_EQ(qe::test::scannedSymbols(pdf), (QStringList{QStringLiteral("CODE-128:XY0001K"),
+                                                          QStringLiteral("CODE-128:XY0002K")}));
+
+    window->box(QStringLiteral("txtBcPrintPath")).setText(QStringLiteral("/nonexistent/a.dnr"));
+    window->cmdprintClick();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("文件已经丢失，请检查")});
+}
+
+TEST_F(BarCodeWindow, QueryCriteriaAndTheirMessages)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Status, F_CreateDate) "
+        "values (1, 0, 'A1', 1, '2024-03-01'), (2, 0, 'A2', 2, '2024-03-05'), "
+        "(3, 0, 'B3', 2, '2024-04-01')"));
+    open();
+    window->cmdqueryClick();
+    window->cmdchaxunClick();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有输入任何条件，请输入")});
+    window->box(QStringLiteral("txtCreateDateS")).setText(QStringLiteral("2024-13-01"));
+    messages.clear();
+    window->cmdchaxunClick();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("日期格式错误，请确认")});
+    EXPECT_TRUE(window->queryPanel().isVisible());
+
+    window->box(QStringLiteral("txtCreateDateS")).setText(QStringLiteral("2024-03-02"));
+    window->statusList().setCurrentText(QStringLiteral("close"));
+    messages.clear();
+    window->cmdchaxunClick();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    auto &g = window->serials();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 4) + g.text(2, 4), QStringLiteral("A2B3"));
+    EXPECT_FALSE(window->queryPanel().isVisible());
+
+    // A change is stored at once; a wrong place brings the stored row back.
+    qe::test::typeIntoCell(g, 1, 5, QStringLiteral("批A"));
+    qe::test::typeIntoCell(g, 1, 13, QStringLiteral("C9"));
+    EXPECT_EQ(g.text(1, 14), QStringLiteral("C_华南客户"));
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 10), QString());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_BatchId, F_CardName, "
+                                              "F_Located, F_WhsCode, F_Status) from t_bcprint "
+                                              "where F_SysSerial = 2"))
+                  .toString(),
+              QStringLiteral("批A|C_华南客户|深圳||2"));
+}
+
+TEST_F(BarCodeWindow, ACategoryIsSavedWithItsLinesAndASegmentDeletedWithItsList)
+{
+    open();
+    click(Command::Add);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    window->box(QStringLiteral("txtBcModule")).setText(QStringLiteral("箱标签"));
+    auto &g = window->segments();
+    g.setText(1, 3, QStringLiteral("箱号"));
+    g.setText(1, 4, QStringLiteral("编号"));
+    g.setText(1, 5, QStringLiteral("增加"));
+    g.setMaxRows(2);
+    g.setText(2, 3, QStringLiteral("尾"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_BcLine, "
+                                              "F_BcName, F_BcType) order by F_BcLine) from "
+                                              "t_BcpModule where F_BcModule = '箱标签'"))
+                  .toString(),
+              QStringLiteral("1|箱号|编号,2|尾|"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+
+    window->tree().selectNode(window->tree().node(2));
+    window->TreeviewClick();
+    const QString shown = window->box(QStringLiteral("txtBcModule")).text();
+    messages.answerNext(qe::ui::Answer::Yes);
+    g.setActiveCell(1, 3);
+    const QString name = g.text(1, 3);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("注意！你正在执行明细中名称为%1的删除操作！！！").arg(name));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_Bcplist where F_BcModule "
+                                              "= '%1' and F_BcName = '%2'")
+                                   .arg(shown, name))
+                  .toInt(),
+              0);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcpModule where F_BcModule "
+                                              "= '%1' and F_BcName = '%2'")
+                                   .arg(shown, name))
+                  .toInt(),
+              0);
+}
+
+} // namespace
+
+namespace {
+
+using captureapp::frmABCList;
+
+// The value list of the segment "流水" of a category, handed over as the label window does.
+class ValueListWindow : public qe::test::WindowTest<frmABCList> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        captureapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_Bcplist", "T_SModule", "T_SRight", "T_SLog"});
+        for (const char *sql :
+             {"insert into t_Bcplist values ('箱标签', '流水', '0001', '起始', ''), "
+              "('箱标签', '流水', '5001', '二段', ''), ('箱标签', '年', '26', '2026', '')",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+              "values ('Aap061', '规则列表', 'frmABCList')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+              "F_ModifyRight, F_DeleteRight) values ('U1', 'Aap061', 1, 1, 1, 1)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+        open();
+        window->handOver(QStringLiteral("箱标签"), QStringLiteral("流水"), QStringLiteral("五位"));
+    }
+    QString codes()
+    {
+        return qe::test::scalar(QStringLiteral("select group_concat(concat('[', F_BcLCode, '|', "
+                                               "F_BcLname, ']') order by F_BcLCode separator ' ') "
+                                               "from t_Bcplist where F_BcName = '流水'"))
+            .toString();
+    }
+};
+
+TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
+{
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+    click(Command::Add);
+    qe::test::typeIntoCell(g, 3, 1, QStringLiteral("5001"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此规则代码 已经存在，不能重复！")});
+    messages.clear();
+    // Enter on the last cell stores the row as typed and opens the next.
+    g.setText(3, 1, QStringLiteral("9001"));
+    g.setText(3, 2, QStringLiteral(" 三段 "));
+    g.setActiveCell(3, 3);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.maxRows(), 4);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("规则代码不能保存空记录，请填写完整")});
+    click(Command::Null);
+    EXPECT_EQ(codes(), QStringLiteral("[0001|起始] [5001|二段] [9001| 三段 ]"));
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    g.setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除第1条的记录吗？")});
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(codes().count(u'['), 2);
+
+    // A later hand-over keeps the segment shown.
+    window->handOver(QStringLiteral("箱标签"), QStringLiteral("年"), {});
+    EXPECT_EQ(window->segment(), QStringLiteral("流水"));
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "app/suite/SuiteWindows.h"
+#include "app/suite/frmAMCirculation.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using suiteapp::frmAMCirculation;
+using toolbar::Command;
+
+namespace {
+
+const QString WorkOrder = QStringLiteral("20240301001");
+
+// The circulation window over one work order of product P1 with two lines, a step, a
+// department and a machine to look up.
+class CirculationWindow : public qe::test::WindowTest<frmAMCirculation> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        suiteapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"T_EItem", "T_MakeStep", "T_Equipment", "T_SDepartment",
+                               "T_MMakePlanh", "T_Mcircul", "T_SModule", "T_SRight", "T_SLog"});
+        for (const char *sql :
+             {"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc) values "
+              "('P1', '面板', '10寸'), ('C1', '胶水', '500ml')",
+              "insert into T_MakeStep values ('S1', '切割'), ('S2', '焊接')",
+              "insert into T_Equipment (F_AotoCode, F_AotoName) values ('E1', '激光机')",
+              "insert into T_SDepartment values ('D1', '一车间'), ('D2', '二车间')",
+              "insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo, F_OrdQty, F_ProdQty, "
+              "F_DepartmentID) values (20240301001, 20240301, 'P1', 100, 120, 'D0')",
+              "insert into T_Mcircul (F_Wono, F_No, F_StepCode, F_Depart, F_PlanQty, F_MPhour, "
+              "F_Status, F_ItemCode) values (20240301001, '1', 'S1', 'D1', 120, 1.5, '计划', "
+              "'C1'), (20240301001, '2', 'S2', 'D2', 120, 2, '计划', '')",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+              "values ('Aap023', '生产单流转', 'frmAMCirculation')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+              "F_ModifyRight, F_DeleteRight) values ('U1', 'Aap023', 1, 1, 1, 1)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("用户"));
+    }
+    QString lines()
+    {
+        return qe::test::scalar(
+                   QStringLiteral("select group_concat(concat_ws('|', F_No, F_StepCode, F_Depart, "
+                                  "F_MPhour, F_Status, F_Tabler, F_WX) order by F_Wono, F_No "
+                                  "separator ' ') from T_Mcircul"))
+            .toString();
+    }
+    void openOrder()
+    {
+        open();
+        window->workOrderBox().setText(WorkOrder);
+    }
+};
+
+TEST_F(CirculationWindow, AWorkOrderShowsItsNoticeAndLines)
+{
+    open();
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    window->workOrderBox().setText(WorkOrder);
+    EXPECT_EQ(window->headerBox(QStringLiteral("TxtProdNo")).text(), QStringLiteral("20240301"));
+    EXPECT_EQ(window->headerBox(QStringLiteral("txtItemName")).text(), QStringLiteral("面板"));
+    EXPECT_EQ(window->headerBox(QStringLiteral("TxtProdQty")).text(), QStringLiteral("120"));
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 20) + g.text(1, 21), QStringLiteral("胶水500ml"));
+    EXPECT_EQ(g.text(2, 20), QString());
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+
+    window->workOrderBox().setText(QStringLiteral("2024x"));
+    EXPECT_EQ(window->workOrderBox().text(), QString()) << "a letter empties the number";
+    EXPECT_EQ(g.maxRows(), 2) << "an emptied number leaves the lines shown";
+    window->workOrderBox().setText(QStringLiteral("99"));
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_EQ(window->headerBox(QStringLiteral("TxtProdNo")).text(), QString());
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入正确的生产单号！")});
+}
+
+TEST_F(CirculationWindow, CellLookUpsAndTheirMessages)
+{
+    openOrder();
+    click(Command::Update);
+    auto &g = window->grid();
+    struct Case {
+        int col;
+        const char *typed;
+        const char *shown;
+        const char *message;
+    };
+    const Case cases[] = {
+        {3, " D2 ", "D2", nullptr}, {3, "D9", "", "部门不存在，请重新输入"},
+        {4, " e1", "E1", nullptr},  {4, "E9", "", "机器不存在，请重新输入"},
+        {19, "X", "", nullptr},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(g, 2, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.text(2, c.col), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList())
+            << c.typed;
+    }
+}
+
+TEST_F(CirculationWindow, StartingALineStampsItAndMovesTheNoticeAtOnce)
+{
+    openOrder();
+    click(Command::Update);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 2, 16, QStringLiteral("生产"));
+    EXPECT_FALSE(g.text(2, 8).isEmpty());
+    EXPECT_EQ(g.text(2, 9).size(), 8) << "HH:MM:SS";
+    EXPECT_EQ(g.text(2, 22), QStringLiteral("U1"));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select F_DepartmentID from T_MMakePlanh")).toString(),
+        QStringLiteral("D2"))
+        << "before any save";
+    qe::test::typeIntoCell(g, 1, 16, QStringLiteral("完工"));
+    EXPECT_FALSE(g.text(1, 23).isEmpty());
+    EXPECT_EQ(g.text(1, 9), QString());
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|完工|U1|0 2|S2|D2|2|生产|U1|0"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_Mcircul where F_No = '2' "
+                                              "and time(F_MakeStarttime) <> '00:00:00'"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(CirculationWindow, SaveChecksTheWorkOrderThenTheLine)
+{
+    struct Case {
+        const char *what;
+        std::function<void(qe::widgets::Grid &)> arrange;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        // A notice of ten digits exists, lines and all.
+        {"ten digits",
+         [&](auto &) {
+             qe::test::execute(QStringLiteral(
+                 "insert into T_MMakePlanh (F_WoNo, F_ProdNo) values (2024030100, 1)"));
+             qe::test::execute(QStringLiteral("insert into T_Mcircul (F_Wono, F_No, F_StepCode) "
+                                              "values (2024030100, '1', 'S1')"));
+             window->workOrderBox().setText(QStringLiteral("2024030100"));
+             window->grid().setMaxRows(2);
+         },
+         "你的生产单号不正确，请检查"},
+        {"no line number", [](auto &g) { g.setText(3, 2, QStringLiteral("S1")); },
+         "序号不能保存空记录，请填写完整"},
+        {"no hours",
+         [](auto &g) {
+             g.setText(3, 1, QStringLiteral("3"));
+             g.setText(3, 2, QStringLiteral("S1"));
+         },
+         "工时不能保存空记录，请填写完整"},
+        {"a line stored already",
+         [](auto &g) {
+             g.setText(3, 1, QStringLiteral("1"));
+             g.setText(3, 2, QStringLiteral("S1"));
+             g.setText(3, 7, QStringLiteral("1"));
+         },
+         "已经成在相同的序号！"},
+    };
+    for (const Case &c : cases) {
+        openOrder();
+        click(Command::Add);
+        c.arrange(window->grid());
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.what;
+        close();
+    }
+    EXPECT_EQ(lines(), QStringLiteral("1|S1||0|||0 1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0"));
+}
+
+TEST_F(CirculationWindow, EnterStoresALineAndDeleteTakesOneAway)
+{
+    openOrder();
+    auto &g = window->grid();
+    click(Command::Add);
+    g.setText(3, 1, QStringLiteral("3"));
+    g.setText(3, 2, QStringLiteral("S1"));
+    g.setActiveCell(3, 24);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("工时不能为空，请填写完整才可以输入下一行记录")});
+    g.setText(3, 7, QStringLiteral("0.5"));
+    g.setText(3, 17, QStringLiteral("1"));
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.maxRows(), 4);
+    click(Command::Null);
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0 3|S1||0.5|||1"));
+
+    messages.clear();
+    g.setActiveCell(2, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除2的记录吗？")});
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0 3|S1||0.5|||1"));
+    EXPECT_EQ(g.maxRows(), 2);
+}
+
+} // namespace
