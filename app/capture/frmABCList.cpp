@@ -82,7 +82,7 @@ frame::MasterGridDeclaration valueList()
         .addRefused = frame::AddRefused::NotAdded,
         .enterWritesRow = frame::EnterWritesRow{u"规则代码不能为空，请填写完整才可以输入下一行记录"_s,
                                                u"规则名称不能为空，请填写完整才可以输入下一行记录"_s,
-                                               false},
+                                               false, {1, 2, 3}},
     };
 }
 

@@ -280,10 +280,12 @@ void MasterGridWindow::enterAtEnd(int key)
         return;
     }
     appendRow();
-    std::unique_ptr<qe::Record> record = m_source->blank();
-    for (int col = 1; col <= m_grid->maxCols(); ++col)
-        if (const QString property = m_master.columns.value(col - 1).property; !property.isEmpty())
+    std::unique_ptr<qe::Record> record = enter.typedColumns.isEmpty() ? m_source->blank() : readRow(row);
+    for (int col = 1; col <= m_grid->maxCols(); ++col) {
+        const QString property = m_master.columns.value(col - 1).property;
+        if (!property.isEmpty() && (enter.typedColumns.isEmpty() || enter.typedColumns.contains(col)))
             putText(*record, property, m_grid->text(row, col));
+    }
     if (m_source->add(*record) == 1) {
         keepShown(row, *record);
         return;

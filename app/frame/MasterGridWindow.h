@@ -44,6 +44,9 @@ struct EnterWritesRow {
     QString keyMissing;
     QString nameMissing;
     bool whileModifying = true; // also while modifying, not only while adding
+    // The columns written as typed, the others as their declaration reads them; none named:
+    // every column as typed.
+    QList<int> typedColumns;
 };
 
 // A table whose rows name the window's keys in one column: a key found there is not deleted.

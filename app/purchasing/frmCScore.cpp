@@ -51,6 +51,7 @@ frame::FormDeclaration evaluation()
                    .logEnd = frame::Clock::Server,
                    .centred = true},
         .toolbarName = u"tbarCScore"_s,
+        .toolbarKind = frame::ToolbarKind::BandBar2,
         // In tab order, which Enter follows.
         .fields = {box(u"txtScoreNo"_s, u"评估单号"_s, 0, 0),
                    box(u"txtScoreDate"_s, u"评估日期"_s, 0, 1),
@@ -64,7 +65,6 @@ frame::FormDeclaration evaluation()
                    box(u"txtServiceScore"_s, u"售后服务评分"_s, 6, 0),
                    box(u"txtBusyScore"_s, u"应急评分"_s, 7, 0),
                    box(u"txtAvgScore"_s, u"综合评分"_s, 8, 0)},
-        .toolbarKind = frame::ToolbarKind::BandBar2,
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
                      {Command::Delete, S::RightIfAny, S::Off, S::Off},

@@ -54,7 +54,7 @@ RoutingMasterWindow *RoutingMasterWindow::frmAMakeStep()
                       codeAndName(u"StepCode"_s, u"StepName"_s, 20.25, 30.5,
                                   u"此工序工艺设置编号 已经存在，不能重复！"_s),
                       u"F_StepCode"_s,
-                      {u"编码不能为空，请填写完整才可以输入下一行记录"_s, EmptyName, false}),
+                      {u"编码不能为空，请填写完整才可以输入下一行记录"_s, EmptyName, false, {1, 2}}),
         frame::recordSource<suiterules::clsBusMakeStep, suite::clsMakeStep>(u"T_MakeStep"_s,
                                                                             u"StepCode"_s));
 }
@@ -74,7 +74,7 @@ RoutingMasterWindow *RoutingMasterWindow::frmAEquipment()
     // Enter writes the code and the name as typed and the other cells trimmed.
     return new RoutingMasterWindow(
         routingMaster(window, u"SpdEquipment"_s, u"tlbEquipment"_s, columns, u"F_AotoCode"_s,
-                      {u"编号不能为空，请填写完整才可以输入下一行记录"_s, EmptyName, false}),
+                      {u"编号不能为空，请填写完整才可以输入下一行记录"_s, EmptyName, false, {1, 2}}),
         frame::recordSource<suiterules::clsBusEquipment, suite::clsEquipment>(u"T_Equipment"_s,
                                                                               u"AotoCode"_s));
 }

@@ -424,15 +424,17 @@ bool FrmAOclg::findRecord(const QString &key)
     return true;
 }
 
-void FrmAOclg::insertRecord()
+bool FrmAOclg::insertRecord()
 {
     // The activity, its attachments and its notified users are stored whole or not at all.
     qe::db::Transaction transaction;
     stampEmptyTimes();
-    CardWindow::insertRecord();
+    if (!CardWindow::insertRecord())
+        return false;
     m_attachments->save();
     saveNotifiedUsers();
     transaction.commit();
+    return true;
 }
 
 bool FrmAOclg::updateRecord()

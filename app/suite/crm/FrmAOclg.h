@@ -53,7 +53,7 @@ protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
     bool findRecord(const QString &key) override;
-    void insertRecord() override;
+    bool insertRecord() override;
     bool updateRecord() override;
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;

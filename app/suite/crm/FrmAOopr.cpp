@@ -680,13 +680,15 @@ void FrmAOopr::saveLines()
         lines->save();
 }
 
-void FrmAOopr::insertRecord()
+bool FrmAOopr::insertRecord()
 {
     // The opportunity with its lines and attachments is stored whole or not at all.
     qe::db::Transaction transaction;
-    CardWindow::insertRecord();
+    if (!CardWindow::insertRecord())
+        return false;
     saveLines();
     transaction.commit();
+    return true;
 }
 
 bool FrmAOopr::updateRecord()

@@ -513,14 +513,16 @@ void FrmAOscl::saveLines()
         m_process->addClick();
 }
 
-void FrmAOscl::insertRecord()
+bool FrmAOscl::insertRecord()
 {
     // The call with its lines, its first process record and its attachments is stored whole
     // or not at all.
     qe::db::Transaction transaction;
-    CardWindow::insertRecord();
+    if (!CardWindow::insertRecord())
+        return false;
     saveLines();
     transaction.commit();
+    return true;
 }
 
 bool FrmAOscl::updateRecord()
