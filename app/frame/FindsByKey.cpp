@@ -20,14 +20,14 @@ QWidget &placed(QWidget &window)
 
 } // namespace
 
-void openFoundBeside(const QString &className, QWidget &opener, const QString &key)
+QWidget *openBeside(const QString &className, QWidget &opener)
 {
     QWidget *window = shell::WindowRegistry::instance().newWindow(className);
     if (!window) {
         if (!shell::WindowRegistry::instance().has(className))
             qe::ui::msgBox(shell::notAvailableText(className), qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information);
-        return;
+        return nullptr;
     }
     if (shell::MDIMain *main = shell::MDIMain::current()) {
         QMdiSubWindow *child = main->adopt(window);
@@ -38,7 +38,12 @@ void openFoundBeside(const QString &className, QWidget &opener, const QString &k
         window->show();
     }
     window->raise();
-    if (auto *finder = dynamic_cast<FindsByKey *>(window))
+    return window;
+}
+
+void openFoundBeside(const QString &className, QWidget &opener, const QString &key)
+{
+    if (auto *finder = dynamic_cast<FindsByKey *>(openBeside(className, opener)))
         finder->findByKey(key);
 }
 

@@ -1,5 +1,7 @@
 #include "FrmAOhem.h"
 
+#include "EmployeeLines.h"
+
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -7,14 +9,12 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -154,62 +154,6 @@ frame::CardDeclaration employees()
     };
 }
 
-// A line grid on its page with its three buttons, top to bottom add, save and modify.
-qe::widgets::Grid *lineGrid(QWidget &page, const QString &name, const QStringList &buttons)
-{
-    auto *grid = new qe::widgets::Grid(&page);
-    grid->setObjectName(name);
-    auto *layout = new QGridLayout(&page);
-    layout->addWidget(grid, 0, 0, 4, 1);
-    const QStringList captions = {u"添加"_s, u"保存"_s, u"修改"_s};
-    for (int i = 0; i < 3; ++i) {
-        auto *button = new QPushButton(captions[i], &page);
-        button->setObjectName(buttons[i]);
-        layout->addWidget(button, i, 1);
-    }
-    return grid;
-}
-
-void designSalaries(qe::widgets::Grid &grid)
-{
-    const QStringList headers = {
-        u"工资月份"_s, u"应出勤天"_s, u"实出勤天"_s, u"基本工资"_s, u"加班费"_s, u"奖金"_s,
-        u"补贴"_s,     u"津贴"_s,     u"补助"_s,     u"绩效"_s,     u"佣金"_s,   u"其他应发"_s,
-        u"应发工资"_s, u"社保"_s,     u"水电费"_s,   u"公积金"_s,   u"保险"_s,   u"个税"_s,
-        u"其他扣款"_s, u"实发工资"_s, u"备注"_s};
-    grid.setMaxCols(int(headers.size()));
-    for (int col = 1; col <= headers.size(); ++col) {
-        qe::widgets::GridColumn c{headers[col - 1], col == 21 ? 20.0 : 11.0};
-        if (col >= 4 && col <= 20) {
-            c.format.type = qe::widgets::GridCellType::Float;
-            c.format.minimum = -99999999.99;
-            c.format.maximum = 99999999.99;
-            c.format.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        }
-        c.format.maxLength = col == 21 ? 500 : 60;
-        grid.setColumn(col, c);
-    }
-}
-
-void designAttendances(qe::widgets::Grid &grid)
-{
-    const QStringList headers = {u"日期从"_s, u"时间从"_s, u"日期到"_s, u"时间到"_s, u"类型"_s,
-                                 u"理由"_s,   u"批准"_s,   u"注释"_s,   u"line"_s};
-    const int lengths[] = {10, 8, 10, 8, 60, 100, 60, 200, 20};
-    grid.setMaxCols(int(headers.size()));
-    for (int col = 1; col <= headers.size(); ++col) {
-        qe::widgets::GridColumn c{headers[col - 1], col >= 6 && col <= 8 ? 16.0 : 10.0};
-        c.format.maxLength = lengths[col - 1];
-        c.hidden = col == 9;
-        if (col == 5) {
-            c.format.type = qe::widgets::GridCellType::ComboBox;
-            c.format.items = {u"旷工"_s, u"迟到"_s, u"早退"_s, u"请假"_s,
-                              u"出差"_s, u"私事"_s, u"其他"_s, u"正常"_s};
-        }
-        grid.setColumn(col, c);
-    }
-}
-
 } // namespace
 
 FrmAOhem::FrmAOhem(QWidget *parent) : CardWindow(employees(), parent)
@@ -225,12 +169,8 @@ FrmAOhem::FrmAOhem(QWidget *parent) : CardWindow(employees(), parent)
     // The employee number is given by the first save and never typed.
     field<QLineEdit>(u"code"_s).setEnabled(false);
 
-    m_salaries =
-        lineGrid(page(u"工资福利"_s), u"grdhem2"_s, {u"Command3"_s, u"Command7"_s, u"Command4"_s});
-    designSalaries(*m_salaries);
-    m_attendances =
-        lineGrid(page(u"考勤记录"_s), u"grdhem1"_s, {u"Command5"_s, u"Command8"_s, u"Command6"_s});
-    designAttendances(*m_attendances);
+    m_salaries = &employeelines::salaryPage(page(u"工资福利"_s));
+    m_attendances = &employeelines::attendancePage(page(u"考勤记录"_s));
 
     for (qe::widgets::Grid *grid : {m_salaries, m_attendances}) {
         const QList<QPushButton *> buttons = pageButtons(*grid);
@@ -349,36 +289,8 @@ bool FrmAOhem::checkOwnFields()
 void FrmAOhem::loadOwnLists()
 {
     const QString code = field<QLineEdit>(u"code"_s).text();
-    m_attendances->setMaxRows(0);
-    qe::db::Cursor attendances =
-        run(u"select f_fdate, f_ftime, f_edate, f_etime, f_type, f_reason, f_approve, f_remark, "
-            "f_line from t_hem1 where f_code = ? order by f_fdate, f_ftime, f_line"_s,
-            {code});
-    while (attendances.next()) {
-        const int row = m_attendances->maxRows() + 1;
-        m_attendances->setMaxRows(row);
-        for (int col = 1; col <= 9; ++col) {
-            const QVariant value = attendances.value(col - 1);
-            QString text = value.toString();
-            if (col == 1 || col == 3)
-                text = value.isNull() ? QString() : dateText(value.toDate());
-            else if (col == 2 || col == 4)
-                text = value.isNull() ? QString() : value.toTime().toString(u"HH:mm"_s);
-            m_attendances->setText(row, col, text);
-        }
-    }
-    m_salaries->setMaxRows(0);
-    qe::db::Cursor salaries =
-        run(u"select f_gzyf, f_ycqt, f_scqt, f_jbgz, f_jbf, f_jj, f_bt, f_jt, f_bz, f_jx, f_yj, "
-            "f_qtyf, f_yfgz, f_sb, f_stf, f_gjj, f_bx, f_gs, f_qtkk, f_sfgz, f_remark from t_hem2 "
-            "where f_code = ? order by f_gzyf"_s,
-            {code});
-    while (salaries.next()) {
-        const int row = m_salaries->maxRows() + 1;
-        m_salaries->setMaxRows(row);
-        for (int col = 1; col <= 21; ++col)
-            m_salaries->setValue(row, col, salaries.value(col - 1));
-    }
+    employeelines::loadAttendances(*m_attendances, code);
+    employeelines::loadSalaries(*m_salaries, code);
 }
 
 void FrmAOhem::deleteRecord(const QString &key)
@@ -397,14 +309,12 @@ void FrmAOhem::addLine(qe::widgets::Grid &grid)
         return;
     const int last = grid.maxRows();
     const bool salary = &grid == m_salaries;
-    const QStringList messages =
-        salary ? QStringList{u"月份不能为空"_s}
-               : QStringList{u"开始日期不能为空"_s, u"开始时间不能为空"_s, u"结束日期不能为空"_s,
-                             u"结束时间不能为空"_s, u"类型不能为空"_s};
-    if (last > 0)
-        for (int col = 1; col <= messages.size(); ++col)
-            if (grid.text(last, col).isEmpty())
-                return say(messages[col - 1]);
+    if (last > 0) {
+        const QString missing = employeelines::missingCell(
+            grid, last, salary ? employeelines::SalaryChecks : employeelines::AttendanceChecks);
+        if (!missing.isEmpty())
+            return say(missing);
+    }
     const QList<QPushButton *> buttons = pageButtons(grid);
     buttons[0]->setEnabled(false);
     buttons[2]->setEnabled(false);
@@ -435,84 +345,26 @@ void FrmAOhem::modifyLine(qe::widgets::Grid &grid)
 
 void FrmAOhem::Command7_Click()
 {
-    const int row = m_salaryRow;
-    if (row < 1 || row > m_salaries->maxRows())
-        return;
-    const QString month = m_salaries->text(row, 1);
-    if (month.isEmpty())
-        return say(u"月份不能为空"_s);
-    QVariantList values = {qlonglong(frame::numericValue(field<QLineEdit>(u"code"_s).text())),
-                           month};
-    for (int col = 2; col <= 20; ++col)
-        values.append(frame::numericValue(m_salaries->text(row, col)));
-    values.append(m_salaries->text(row, 21));
-    // A month the employee has is written over; another is added.
-    run(u"insert into t_hem2 (f_code, f_gzyf, f_ycqt, f_scqt, f_jbgz, f_jbf, f_jj, f_bt, f_jt, "
-        "f_bz, f_jx, f_yj, f_qtyf, f_yfgz, f_sb, f_stf, f_gjj, f_bx, f_gs, f_qtkk, f_sfgz, "
-        "f_remark) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "on duplicate key update f_ycqt = values(f_ycqt), f_scqt = values(f_scqt), "
-        "f_jbgz = values(f_jbgz), f_jbf = values(f_jbf), f_jj = values(f_jj), "
-        "f_bt = values(f_bt), f_jt = values(f_jt), f_bz = values(f_bz), f_jx = values(f_jx), "
-        "f_yj = values(f_yj), f_qtyf = values(f_qtyf), f_yfgz = values(f_yfgz), "
-        "f_sb = values(f_sb), f_stf = values(f_stf), f_gjj = values(f_gjj), "
-        "f_bx = values(f_bx), f_gs = values(f_gs), f_qtkk = values(f_qtkk), "
-        "f_sfgz = values(f_sfgz), f_remark = values(f_remark)"_s,
-        values);
-    m_salaries->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
-    const QList<QPushButton *> buttons = pageButtons(*m_salaries);
-    buttons[0]->setEnabled(true);
-    buttons[2]->setEnabled(true);
-    buttons[1]->setEnabled(false);
+    saveLine(*m_salaries, m_salaryRow, employeelines::SalaryChecks, employeelines::storeSalary);
 }
 
 void FrmAOhem::Command8_Click()
 {
-    const int row = m_attendanceRow;
-    if (row < 1 || row > m_attendances->maxRows())
+    saveLine(*m_attendances, m_attendanceRow, employeelines::AttendanceChecks,
+             employeelines::storeAttendance);
+}
+
+void FrmAOhem::saveLine(qe::widgets::Grid &grid, int row, const QStringList &checks,
+                        const std::function<void(qe::widgets::Grid &, int, qlonglong)> &store)
+{
+    // Nothing is prepared before the page's add or modify names a row.
+    if (row < 1 || row > grid.maxRows())
         return;
-    const QStringList messages = {u"开始日期不能为空"_s, u"开始时间不能为空"_s,
-                                  u"结束日期不能为空"_s, u"结束时间不能为空"_s, u"类型不能为空"_s};
-    for (int col = 1; col <= messages.size(); ++col)
-        if (m_attendances->text(row, col).isEmpty())
-            return say(messages[col - 1]);
-    const qlonglong code = qlonglong(frame::numericValue(field<QLineEdit>(u"code"_s).text()));
-    QVariantList values;
-    for (int col = 1; col <= 8; ++col) {
-        const QString text = m_attendances->text(row, col);
-        values.append(text.isEmpty() && col <= 4 ? QVariant() : QVariant(text));
-    }
-    const QString columns = u"f_fdate = ?, f_ftime = ?, f_edate = ?, f_etime = ?, f_type = ?, "
-                            "f_reason = ?, f_approve = ?, f_remark = ?"_s;
-    if (m_attendances->text(row, 9).trimmed().isEmpty()) {
-        // A new line takes the number after the table's highest, the next one when another
-        // workstation took that meanwhile.
-        for (int attempt = 1;; ++attempt) {
-            qe::db::Cursor largest = run(u"select max(f_line) as maxno from t_hem1"_s);
-            largest.next();
-            const qlonglong line = largest.value(0).toLongLong() + 1;
-            try {
-                run(u"insert into t_hem1 set %1, f_line = ?, f_code = ?"_s.arg(columns),
-                    values + QVariantList{line, code});
-                m_attendances->setText(row, 9, QString::number(line));
-                break;
-            } catch (const qe::db::DbError &e) {
-                if (!e.isDuplicateKey() || attempt == 5)
-                    throw;
-            }
-        }
-    } else {
-        const qlonglong line = qlonglong(frame::numericValue(m_attendances->text(row, 9)));
-        qe::db::Transaction transaction;
-        if (run(u"select 1 from t_hem1 where f_line = ? and f_code = ?"_s, {line, code}).next())
-            run(u"update t_hem1 set %1 where f_line = ? and f_code = ?"_s.arg(columns),
-                values + QVariantList{line, code});
-        else
-            run(u"insert into t_hem1 set %1, f_line = ?, f_code = ?"_s.arg(columns),
-                values + QVariantList{line, code});
-        transaction.commit();
-    }
-    m_attendances->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
-    const QList<QPushButton *> buttons = pageButtons(*m_attendances);
+    if (const QString missing = employeelines::missingCell(grid, row, checks); !missing.isEmpty())
+        return say(missing);
+    store(grid, row, qlonglong(frame::numericValue(field<QLineEdit>(u"code"_s).text())));
+    grid.setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+    const QList<QPushButton *> buttons = pageButtons(grid);
     buttons[0]->setEnabled(true);
     buttons[2]->setEnabled(true);
     buttons[1]->setEnabled(false);

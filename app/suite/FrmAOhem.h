@@ -42,6 +42,9 @@ private:
     void contractStatusRules();
     void checkEmployeeCode();
     void birthDateFromIdentity();
+    // The save of a page's prepared row: its checks, the write, the page back to viewing.
+    void saveLine(qe::widgets::Grid &grid, int row, const QStringList &checks,
+                  const std::function<void(qe::widgets::Grid &, int, qlonglong)> &store);
     // The page's buttons: add, save and modify of the grid's page.
     QList<QPushButton *> pageButtons(const qe::widgets::Grid &grid) const;
 

@@ -303,4 +303,13 @@ void ReportListWindow::resizeEvent(QResizeEvent *event)
     centrePanel();
 }
 
+void openReportListOn(const QString &className, QWidget &opener, const QString &criterion,
+                      const QString &text)
+{
+    if (auto *list = qobject_cast<ReportListWindow *>(frame::openBeside(className, opener))) {
+        frame::setFieldText(list->criterion(criterion), text);
+        list->cmdok_Click();
+    }
+}
+
 } // namespace suiteapp

@@ -109,6 +109,11 @@ private:
     QPushButton *m_query = nullptr;
 };
 
+// A further list of the class beside the opener, run at once on one criterion's text (the
+// activity preview or the service-call list of the partner a master window shows).
+void openReportListOn(const QString &className, QWidget &opener, const QString &criterion,
+                      const QString &text);
+
 // The report lists of the suite's CRM, service, employee and sales areas.
 QList<ReportListDeclaration> opportunityReports();
 QList<ReportListDeclaration> activityReports();

@@ -223,4 +223,26 @@ TEST_F(ReportLists, EachRowDoubleClickOpensItsEmployeeInAFurtherWindow)
     shell::WindowRegistry::instance().remove(QStringLiteral("FrmAOhem"));
 }
 
+TEST_F(ReportLists, AMasterWindowOpensAFurtherListOnItsPartner)
+{
+    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1'), "
+                                     "(2, 'E2')"));
+    for (const ReportListDeclaration &d : suiteapp::employeeReports())
+        shell::WindowRegistry::instance().add(d.name, [d] { return new ReportListWindow(d); });
+    QWidget opener;
+    suiteapp::openReportListOn(QStringLiteral("FrmAohemReport"), opener, QStringLiteral("empcode"),
+                               QStringLiteral("E2"));
+    QList<ReportListWindow *> lists;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *list = qobject_cast<ReportListWindow *>(w))
+            lists.append(list);
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists[0]->grid().maxRows(), 1);
+    EXPECT_EQ(lists[0]->grid().text(1, 2), QStringLiteral("E2"));
+    EXPECT_FALSE(lists[0]->panel().isVisible());
+    delete lists[0];
+    for (const ReportListDeclaration &d : suiteapp::employeeReports())
+        shell::WindowRegistry::instance().remove(d.name);
+}
+
 } // namespace
