@@ -68,7 +68,9 @@ void frmSDataRestore::cmdRestore_Click()
     connect(m_restore, &RestoreRun::finished, this, [this](const QString &error) {
         pgbRestore->setValue(100);
         cmdRestore->setEnabled(true);
-        if (!error.isEmpty())
+        if (error.isEmpty())
+            restartUsageLog(); // the restored log holds no row of this opening
+        else
             qe::ui::msgBox(QStringLiteral("恢复失败，数据库未做任何改变：") + error,
                            qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
         Q_EMIT restoreEnded();

@@ -73,6 +73,10 @@ protected:
         QSignalSpy ended(&window, &frmSDataRestore::restoreEnded);
         window.cmdRestore_Click();
         ASSERT_TRUE(ended.wait(60000));
+        // The restored usage log still takes the window's end row.
+        const qsizetype said = messages.texts().size();
+        window.close();
+        EXPECT_EQ(messages.texts().size(), said) << qPrintable(messages.texts().join(u'|'));
     }
 
     QTemporaryDir folder;
