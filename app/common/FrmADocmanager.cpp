@@ -158,6 +158,7 @@ void FrmADocmanager::loadOwnSteps()
                 list.addItem(stored.value(0).toString());
     }
     field<QComboBox>(QStringLiteral("doctype")).addItems(reportGroups(QStringLiteral("Doc")));
+    clearListSelections();
     BuildGroupTree();
     field<QLineEdit>(QStringLiteral("dateupdate"))
         .setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));

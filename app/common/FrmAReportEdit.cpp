@@ -34,12 +34,12 @@ frame::FormDeclaration reportEditor()
                        .read(frame::ReadAs::Trimmed)
                        .as(frame::FieldKind::List)
                        .check(Check::required(QStringLiteral("类型不能为空，请输入")))
-                       .at(0, 2),
+                       .at(0, 1),
                    frame::field(QStringLiteral("txtSqlText"), {}, QStringLiteral("内容"))
                        .read(frame::ReadAs::Trimmed)
                        .as(frame::FieldKind::Lines)
                        .check(Check::required(QStringLiteral("内容不能为空，请输入")))
-                       .at(1, 0, 5)},
+                       .at(1, 0, 3)},
     };
 }
 

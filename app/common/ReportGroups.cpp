@@ -28,7 +28,8 @@ QStringList reportGroups(const QString &module)
 
 void buildGroupTree(qe::widgets::NodeTree &tree, const QString &module, const GroupEntries &entries)
 {
-    enum Picture { Entry, Group, OpenGroup };
+    // The tree's pictures are numbered from 1.
+    enum Picture { Entry = 1, Group, OpenGroup };
     QStyle *style = QApplication::style();
     tree.setImages({style->standardIcon(QStyle::SP_FileIcon), style->standardIcon(QStyle::SP_DirIcon),
                     style->standardIcon(QStyle::SP_DirOpenIcon)});
@@ -42,6 +43,7 @@ void buildGroupTree(qe::widgets::NodeTree &tree, const QString &module, const Gr
         for (const auto &[key, text] : entries(group.RightName))
             tree.addNode(group.RightID, key, text, Entry, Entry);
     }
+    tree.expandAll();
 }
 
 bool mayOpenEntry(const qe::widgets::NodeTree &tree, QTreeWidgetItem *node, const QString &module)
