@@ -163,11 +163,13 @@ void FrmAReportEdit::SaveClick()
     const QString sql = spacesTrimmed(txtSqlText->toPlainText());
     qe::db::Connection &db = qe::db::Connection::ofThread();
     if (windowMode() == frame::WindowMode::Adding)
-        db.exec({QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values (?, ?, ?)"),
-                 {name, type, sql}});
+        db.exec(
+            {QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values (?, ?, ?)"),
+             {name, type, sql}});
     else // a report deleted meanwhile is not written again
-        db.exec({QStringLiteral("update t_sqlreport set f_Type = ?, f_SqlText = ? where f_Name = ?"),
-                 {type, sql, name}});
+        db.exec(
+            {QStringLiteral("update t_sqlreport set f_Type = ?, f_SqlText = ? where f_Name = ?"),
+             {type, sql, name}});
     LoadReportList();
     setMode(frame::WindowMode::Viewing);
     m_list->setEnabled(true);

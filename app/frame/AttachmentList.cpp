@@ -35,13 +35,15 @@ QString folderOf(const QString &path)
 
 AttachmentList::AttachmentList(QString docType, std::function<qlonglong()> entry, QWidget *parent)
     : QWidget(parent), m_docType(std::move(docType)), m_entry(std::move(entry)), m_grid(new Grid),
-      m_add(new QPushButton(QStringLiteral("添加"))), m_save(new QPushButton(QStringLiteral("保存"))),
-      m_view(new QPushButton(QStringLiteral("显示"))), m_delete(new QPushButton(QStringLiteral("删除")))
+      m_add(new QPushButton(QStringLiteral("添加"))),
+      m_save(new QPushButton(QStringLiteral("保存"))),
+      m_view(new QPushButton(QStringLiteral("显示"))),
+      m_delete(new QPushButton(QStringLiteral("删除")))
 {
     m_grid->setObjectName(QStringLiteral("grdatc1"));
     m_grid->setMaxCols(6);
     const std::pair<const char *, double> columns[] = {{"名称或描述", 16}, {"添加日期", 9},
-                                                       {"附加人", 8},     {"本地路径", 17},
+                                                       {"附加人", 8},      {"本地路径", 17},
                                                        {"服务器路径", 26}, {"Row", 0}};
     for (int col = 1; col <= 6; ++col)
         m_grid->setColumn(col, {.header = QString::fromUtf8(columns[col - 1].first),
@@ -62,7 +64,8 @@ AttachmentList::AttachmentList(QString docType, std::function<qlonglong()> entry
             try {
                 (this->*step)();
             } catch (const qe::db::DbError &e) {
-                qe::ui::msgBox(e.isValueTooLong() ? QStringLiteral("你输入的内容过长，请检查") : e.text(),
+                qe::ui::msgBox(e.isValueTooLong() ? QStringLiteral("你输入的内容过长，请检查")
+                                                  : e.text(),
                                qe::ui::Buttons::Ok, qe::ui::Icon::Information);
             } catch (const std::exception &e) {
                 qe::ui::msgBox(QString::fromStdString(e.what()), qe::ui::Buttons::Ok,
@@ -163,8 +166,9 @@ void AttachmentList::cmddelete_Click()
     if (row < 1 || row > m_grid->maxRows())
         return;
     if (m_entry() != 0) {
-        if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(m_grid->text(row, NameCol)),
-                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        if (qe::ui::msgBox(
+                QStringLiteral("您确实需要删除%1的记录吗？").arg(m_grid->text(row, NameCol)),
+                qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
             return;
         // A stored attachment goes at once; its files stay where they are.
         if (const int line = m_grid->text(row, LineCol).toInt(); line > 0)
@@ -195,17 +199,19 @@ void AttachmentList::SaveAttachments()
         const QString date = m_grid->text(row, DateCol);
         if (!found) {
             const QDate typed = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
-            db.exec({QStringLiteral("insert into t_atc1 (F_AbsEntry, F_Line, F_DocType, F_FileName, "
-                                    "F_UsrID, F_SrcPath, F_TrgtPath, F_Date) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {m_entry(), row, m_docType, m_grid->text(row, NameCol),
-                      m_grid->text(row, UserCol), source, copy,
-                      typed.isValid() ? QVariant(typed) : QVariant(qe::oleEpoch())}});
+            db.exec(
+                {QStringLiteral(
+                     "insert into t_atc1 (F_AbsEntry, F_Line, F_DocType, F_FileName, "
+                     "F_UsrID, F_SrcPath, F_TrgtPath, F_Date) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {m_entry(), row, m_docType, m_grid->text(row, NameCol), m_grid->text(row, UserCol),
+                  source, copy, typed.isValid() ? QVariant(typed) : QVariant(qe::oleEpoch())}});
         } else {
-            db.exec({QStringLiteral("update t_atc1 set F_Line = ?, F_FileName = ?, F_Date = ?, "
-                                    "F_UsrID = ?, F_SrcPath = ?, F_TrgtPath = ? where F_DocType = ? "
-                                    "and F_Line = ? and F_AbsEntry = ?"),
-                     {row, m_grid->text(row, NameCol), date, m_grid->text(row, UserCol), source,
-                      copy, m_docType, line, m_entry()}});
+            db.exec(
+                {QStringLiteral("update t_atc1 set F_Line = ?, F_FileName = ?, F_Date = ?, "
+                                "F_UsrID = ?, F_SrcPath = ?, F_TrgtPath = ? where F_DocType = ? "
+                                "and F_Line = ? and F_AbsEntry = ?"),
+                 {row, m_grid->text(row, NameCol), date, m_grid->text(row, UserCol), source, copy,
+                  m_docType, line, m_entry()}});
         }
     }
 }
