@@ -4,10 +4,10 @@
 #include "app/frame/AttachmentList.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "platform/widgets/Grid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSSpecRight.h"
 
@@ -49,46 +49,45 @@ frame::FieldBinding box(const char *name, const char *column, const char *label,
 frame::CardDeclaration documents()
 {
     return {
-        .form = {.window = {.formName = QStringLiteral("FrmADocmanager"),
-                            .caption = QStringLiteral("文件管理"),
-                            .logCode = QStringLiteral("Aap048")},
-                 .toolbarName = QStringLiteral("tlbAdocmanager"),
-                 .fields = {box("doccode", "f_doccode", "编号", 0, 0),
-                            box("doctype", "f_doctype", "类型", 0, 2)
-                                .as(FieldKind::List)
-                                .read(ReadAs::Trimmed)
-                                .check(Check::required(QStringLiteral("类型不能为空，请填写"))),
-                            box("docname", "f_docname", "名称", 1, 0)
-                                .read(ReadAs::Trimmed)
-                                .length(50)
-                                .check(Check::required(QStringLiteral("名称不能为空，请填写"))),
-                            box("statusnum", "f_statusnum", "状态", 1, 2)
-                                .as(FieldKind::EditableList)
-                                .read(ReadAs::Trimmed),
-                            box("docproperty", "F_docproperty", "属性", 2, 0)
-                                .as(FieldKind::EditableList),
-                            box("docnum", "f_docnum", "档案号", 2, 2),
-                            box("createdby", "f_createdby", "更新人", 3, 0)
-                                .as(FieldKind::List)
-                                .read(ReadAs::Trimmed),
-                            box("owner", "f_owner", "所有人", 3, 2)
-                                .as(FieldKind::List)
-                                .read(ReadAs::Trimmed),
-                            box("dateupdate", "f_dateupdate", "更新日期", 4, 0),
-                            box("dockey", "f_dockey", "关键字", 5, 0).as(FieldKind::Lines).at(5, 0, 3),
-                            field(QStringLiteral("docabstract"), QStringLiteral("f_docabstract"),
-                                  QStringLiteral("摘要"))
-                                .as(FieldKind::Lines)
-                                .on(QStringLiteral("描述")),
-                            field(QStringLiteral("descriptio"), QStringLiteral("f_descriptio"),
-                                  QStringLiteral("注释"))
-                                .as(FieldKind::Lines)
-                                .on(QStringLiteral("描述"))
-                                .at(1, 0),
-                            field(QStringLiteral("doclog"), QStringLiteral("f_doclog"), {})
-                                .as(FieldKind::Lines)
-                                .on(QStringLiteral("日志"))},
-                 .commands = frame::cardCommands()},
+        .form =
+            {.window = {.formName = QStringLiteral("FrmADocmanager"),
+                        .caption = QStringLiteral("文件管理"),
+                        .logCode = QStringLiteral("Aap048")},
+             .toolbarName = QStringLiteral("tlbAdocmanager"),
+             .fields =
+                 {box("doccode", "f_doccode", "编号", 0, 0),
+                  box("doctype", "f_doctype", "类型", 0, 2)
+                      .as(FieldKind::List)
+                      .read(ReadAs::Trimmed)
+                      .check(Check::required(QStringLiteral("类型不能为空，请填写"))),
+                  box("docname", "f_docname", "名称", 1, 0)
+                      .read(ReadAs::Trimmed)
+                      .length(50)
+                      .check(Check::required(QStringLiteral("名称不能为空，请填写"))),
+                  box("statusnum", "f_statusnum", "状态", 1, 2)
+                      .as(FieldKind::EditableList)
+                      .read(ReadAs::Trimmed),
+                  box("docproperty", "F_docproperty", "属性", 2, 0).as(FieldKind::EditableList),
+                  box("docnum", "f_docnum", "档案号", 2, 2),
+                  box("createdby", "f_createdby", "更新人", 3, 0)
+                      .as(FieldKind::List)
+                      .read(ReadAs::Trimmed),
+                  box("owner", "f_owner", "所有人", 3, 2).as(FieldKind::List).read(ReadAs::Trimmed),
+                  box("dateupdate", "f_dateupdate", "更新日期", 4, 0),
+                  box("dockey", "f_dockey", "关键字", 5, 0).as(FieldKind::Lines).at(5, 0, 3),
+                  field(QStringLiteral("docabstract"), QStringLiteral("f_docabstract"),
+                        QStringLiteral("摘要"))
+                      .as(FieldKind::Lines)
+                      .on(QStringLiteral("描述")),
+                  field(QStringLiteral("descriptio"), QStringLiteral("f_descriptio"),
+                        QStringLiteral("注释"))
+                      .as(FieldKind::Lines)
+                      .on(QStringLiteral("描述"))
+                      .at(1, 0),
+                  field(QStringLiteral("doclog"), QStringLiteral("f_doclog"), {})
+                      .as(FieldKind::Lines)
+                      .on(QStringLiteral("日志"))},
+             .commands = frame::cardCommands()},
         .findCaption = QStringLiteral("编号"),
         .keyField = QStringLiteral("doccode"),
         .table = QStringLiteral("t_docmanager"),
@@ -137,7 +136,8 @@ void FrmADocmanager::loadOwnSteps()
 {
     auto &createdby = field<QComboBox>(QStringLiteral("createdby"));
     auto &owner = field<QComboBox>(QStringLiteral("owner"));
-    for (qe::db::Cursor users = run(QStringLiteral("select F_UserID from t_suser")); users.next();) {
+    for (qe::db::Cursor users = run(QStringLiteral("select F_UserID from t_suser"));
+         users.next();) {
         createdby.addItem(users.value(0).toString());
         owner.addItem(users.value(0).toString());
     }
@@ -146,14 +146,15 @@ void FrmADocmanager::loadOwnSteps()
     for (const auto &[name, fixed, column] : lists) {
         auto &list = field<QComboBox>(QString::fromLatin1(name));
         list.addItems(fixed);
-        for (qe::db::Cursor stored = run(
-                 QStringLiteral("select distinct %1 from t_docmanager where %1 <> ''")
-                     .arg(QLatin1StringView(column)));
+        for (qe::db::Cursor stored =
+                 run(QStringLiteral("select distinct %1 from t_docmanager where %1 <> ''")
+                         .arg(QLatin1StringView(column)));
              stored.next();)
             if (!fixed.contains(stored.value(0).toString()))
                 list.addItem(stored.value(0).toString());
     }
     field<QComboBox>(QStringLiteral("doctype")).addItems(reportGroups(QStringLiteral("Doc")));
+    clearListSelections();
     BuildGroupTree();
     field<QLineEdit>(QStringLiteral("dateupdate"))
         .setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -217,9 +218,10 @@ bool FrmADocmanager::findRecord(const QString &key)
     sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
     const QTreeWidgetItem *node = m_tree->findText(group);
     const QString id = node && !node->parent() ? m_tree->key(node) : QString();
-    const bool allowed = std::any_of(rights.cbegin(), rights.cend(), [&](const core::clsSSpecRight &r) {
-        return !id.isEmpty() && r.ModuleID == QLatin1String("Doc") && r.RightID == id;
-    });
+    const bool allowed =
+        std::any_of(rights.cbegin(), rights.cend(), [&](const core::clsSSpecRight &r) {
+            return !id.isEmpty() && r.ModuleID == QLatin1String("Doc") && r.RightID == id;
+        });
     if (!allowed) {
         shell::ClearForm(form());
         clearListSelections();
@@ -238,8 +240,8 @@ bool FrmADocmanager::insertRecord()
 
 bool FrmADocmanager::updateRecord()
 {
-    qe::db::Cursor stored = run(QStringLiteral("select f_doclog from t_docmanager where f_doccode = ?"),
-                                {shownCode()});
+    qe::db::Cursor stored =
+        run(QStringLiteral("select f_doclog from t_docmanager where f_doccode = ?"), {shownCode()});
     if (stored.next())
         field<QPlainTextEdit>(QStringLiteral("doclog"))
             .setPlainText(stored.value(0).toString() + logEntry(",修改;"));

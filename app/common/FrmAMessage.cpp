@@ -52,8 +52,8 @@ frame::FormDeclaration messages()
 // A date typed in the date box, or none: a text that is no date leaves the stored one.
 std::optional<QDate> typedDate(const QString &text)
 {
-    for (const QString &format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/M/d"),
-                                  QStringLiteral("yyyy-M-d")})
+    for (const QString &format :
+         {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy-M-d")})
         if (const QDate date = QDate::fromString(text.trimmed(), format); date.isValid())
             return date;
     if (const QDate date = QLocale().toDate(text.trimmed(), QLocale::ShortFormat); date.isValid())
@@ -108,7 +108,8 @@ void FrmAMessage::LoadMessageTree()
     buildGroupTree(*m_tree, QStringLiteral("OA"), [](const QString &group) {
         QList<std::pair<QString, QString>> entries;
         for (qe::db::Cursor c = qe::db::Connection::ofThread().exec(
-                 {QStringLiteral("select f_code, f_name from t_message where f_type = ?"), {group}});
+                 {QStringLiteral("select f_code, f_name from t_message where f_type = ?"),
+                  {group}});
              c.next();)
             entries.append({c.value(0).toString() + QStringLiteral("OA"), c.value(1).toString()});
         return entries;
@@ -192,10 +193,11 @@ void FrmAMessage::SaveClick()
         // The next code is taken in the insert itself; the key refuses a code taken twice.
         qe::db::Params row = values;
         row << (date ? QVariant(*date) : QVariant(qe::oleEpoch()));
-        db.exec({QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message, f_owner, "
-                                "f_creatdate) select coalesce(max(f_code), 0) + 1, ?, ?, ?, ?, ? "
-                                "from t_message"),
-                 row});
+        db.exec(
+            {QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message, f_owner, "
+                            "f_creatdate) select coalesce(max(f_code), 0) + 1, ?, ?, ?, ?, ? "
+                            "from t_message"),
+             row});
         qe::db::Cursor c = db.exec({QStringLiteral("select max(f_code) from t_message")});
         if (c.next())
             code->setText(c.value(0).toString());
@@ -233,8 +235,9 @@ void FrmAMessage::DeleteClick()
     }
     if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(name),
                        qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok)
-        qe::db::Connection::ofThread().exec({QStringLiteral("delete from t_message where f_code = ?"),
-                                             {code->text().trimmed().toLongLong()}});
+        qe::db::Connection::ofThread().exec(
+            {QStringLiteral("delete from t_message where f_code = ?"),
+             {code->text().trimmed().toLongLong()}});
     LoadMessageTree();
     refreshCommands();
     clearFields();

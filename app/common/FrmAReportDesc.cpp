@@ -71,16 +71,16 @@ void FrmAReportDesc::AddClick()
 
 void FrmAReportDesc::UpdateClick()
 {
-    const QString file = qe::ui::chooseFile(
-        this, {.kind = qe::ui::FileDialog::Open, .filter = templateFilter});
+    const QString file =
+        qe::ui::chooseFile(this, {.kind = qe::ui::FileDialog::Open, .filter = templateFilter});
     if (!file.isEmpty())
         templateStep([&] { m_designer->openTemplate(file); });
 }
 
 void FrmAReportDesc::SaveClick()
 {
-    const QString file = qe::ui::chooseFile(
-        this, {.kind = qe::ui::FileDialog::Save, .filter = templateFilter});
+    const QString file =
+        qe::ui::chooseFile(this, {.kind = qe::ui::FileDialog::Save, .filter = templateFilter});
     if (!file.isEmpty())
         templateStep([&] { m_designer->saveTemplate(file); });
 }

@@ -34,12 +34,12 @@ frame::FormDeclaration reportEditor()
                        .read(frame::ReadAs::Trimmed)
                        .as(frame::FieldKind::List)
                        .check(Check::required(QStringLiteral("类型不能为空，请输入")))
-                       .at(0, 2),
+                       .at(0, 1),
                    frame::field(QStringLiteral("txtSqlText"), {}, QStringLiteral("内容"))
                        .read(frame::ReadAs::Trimmed)
                        .as(frame::FieldKind::Lines)
                        .check(Check::required(QStringLiteral("内容不能为空，请输入")))
-                       .at(1, 0, 5)},
+                       .at(1, 0, 3)},
     };
 }
 
@@ -163,11 +163,13 @@ void FrmAReportEdit::SaveClick()
     const QString sql = spacesTrimmed(txtSqlText->toPlainText());
     qe::db::Connection &db = qe::db::Connection::ofThread();
     if (windowMode() == frame::WindowMode::Adding)
-        db.exec({QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values (?, ?, ?)"),
-                 {name, type, sql}});
+        db.exec(
+            {QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values (?, ?, ?)"),
+             {name, type, sql}});
     else // a report deleted meanwhile is not written again
-        db.exec({QStringLiteral("update t_sqlreport set f_Type = ?, f_SqlText = ? where f_Name = ?"),
-                 {type, sql, name}});
+        db.exec(
+            {QStringLiteral("update t_sqlreport set f_Type = ?, f_SqlText = ? where f_Name = ?"),
+             {type, sql, name}});
     LoadReportList();
     setMode(frame::WindowMode::Viewing);
     m_list->setEnabled(true);

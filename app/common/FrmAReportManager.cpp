@@ -240,8 +240,7 @@ void FrmAReportManager::PrintClick()
         say(e.text());
         return;
     }
-    qe::report::reportSteps(
-        [&] { (new qe::report::FrmReports)->Preview(std::move(report), 1); });
+    qe::report::reportSteps([&] { (new qe::report::FrmReports)->Preview(std::move(report), 1); });
 }
 
 } // namespace commonapp

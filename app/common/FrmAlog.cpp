@@ -56,8 +56,9 @@ FrmAlog::FrmAlog(QWidget *parent)
 {
     m_alerts->setObjectName(QStringLiteral("spdzb"));
     m_records->setObjectName(QStringLiteral("spdmx"));
-    design(*m_alerts, {{"主题", 18.87}, {"日期", 11.62}, {"模块类型", 16.62}, {"模块名称", 15.62},
-                       {"内容", 0}});
+    design(
+        *m_alerts,
+        {{"主题", 18.87}, {"日期", 11.62}, {"模块类型", 16.62}, {"模块名称", 15.62}, {"内容", 0}});
     design(*m_records, {{"作业编号", 16.25}, {"日期", 14}, {"备注", 33}});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_alerts, 1);
@@ -87,8 +88,8 @@ void FrmAlog::refresh()
     m_records->setMaxRows(0);
     qe::db::Connection &db = qe::db::Connection::ofThread();
     QList<QStringList> alerts;
-    for (qe::db::Cursor c = db.exec(
-             {QStringLiteral("select F_Name, F_SqlText, F_Type from t_alert")});
+    for (qe::db::Cursor c =
+             db.exec({QStringLiteral("select F_Name, F_SqlText, F_Type from t_alert")});
          c.next();)
         alerts.append({c.value(0).toString(), c.value(1).toString(), c.value(2).toString()});
     // A query that fails ends the pass at its alert: the error is said, the alerts after it
@@ -101,8 +102,9 @@ void FrmAlog::refresh()
             continue;
         const int module = title.indexOf(u"f_modulename"), forms = title.indexOf(u"f_forms");
         if (module < 0 || forms < 0)
-            throw qe::db::DbError(0, QStringLiteral("警报“%1”的标题查询缺少 f_modulename 或 f_forms 列")
-                                         .arg(alert[0]));
+            throw qe::db::DbError(
+                0,
+                QStringLiteral("警报“%1”的标题查询缺少 f_modulename 或 f_forms 列").arg(alert[0]));
         const int row = m_alerts->maxRows() + 1;
         m_alerts->setMaxRows(row);
         m_alerts->setText(row, SubjectCol, alert[0]);
@@ -119,8 +121,8 @@ void FrmAlog::showRecords()
     if (alert < 1)
         return;
     m_records->setMaxRows(0);
-    for (qe::db::Cursor c = qe::db::Connection::ofThread().exec(
-             {forUser(m_alerts->text(alert, QueryCol))});
+    for (qe::db::Cursor c =
+             qe::db::Connection::ofThread().exec({forUser(m_alerts->text(alert, QueryCol))});
          c.next();) {
         const int row = m_records->maxRows() + 1;
         m_records->setMaxRows(row);

@@ -65,8 +65,8 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
       m_results(new frame::StatementGrid(*m_grid, frame::StatementGrid::Columns::Designed, this))
 {
     const std::pair<const char *, double> columns[] = {
-        {"订单批号", 11}, {"产品编号", 14}, {"客户订单号", 12}, {"规格", 18}, {"材质", 8},
-        {"变位", 8},      {"客户料号", 12}, {"客户代号", 9},   {"订单数量", 9}, {"欠数数量", 9},
+        {"订单批号", 11}, {"产品编号", 14},   {"客户订单号", 12}, {"规格", 18},    {"材质", 8},
+        {"变位", 8},      {"客户料号", 12},   {"客户代号", 9},    {"订单数量", 9}, {"欠数数量", 9},
         {"出货总数", 9},  {"最后出货日", 11}, {"预交日期", 11}};
     m_grid->setMaxCols(int(std::size(columns)));
     for (int col = 1; col <= int(std::size(columns)); ++col) {
@@ -91,9 +91,8 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
     handle(cmdok, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     connect(cmdprint, &QPushButton::clicked, this, [this] { cmdprint_Click(); });
     handle(cmdquit, &QPushButton::clicked, [this](bool) { close(); });
-    handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
-        shell::frmAEditGrid::editHeader(*m_grid, col, row);
-    });
+    handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     connect(m_results, &frame::StatementGrid::ended, this, [this](const QString &error) {
         if (!error.isEmpty()) {
             qe::ui::msgBox(QStringLiteral("数据量太大，请缩小查询范围"), qe::ui::Buttons::Ok,
@@ -109,9 +108,9 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
 void FrmGridPorder3::GridView(const FollowUpFilter &filter)
 {
     m_filter = filter;
-    m_results->run({QString::fromUtf8(followUpColumns) + QString::fromUtf8(followUpRows) +
-                        filter.conditions,
-                    filter.values});
+    m_results->run(
+        {QString::fromUtf8(followUpColumns) + QString::fromUtf8(followUpRows) + filter.conditions,
+         filter.values});
 }
 
 void FrmGridPorder3::cmdok_Click()
@@ -119,11 +118,14 @@ void FrmGridPorder3::cmdok_Click()
     const int row = m_grid->activeRow();
     const QString batch = row > 0 ? m_grid->text(row, 1) : QString();
     if (!batch.isEmpty())
-        if (QWidget *orders = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmPOrder")))
-            if (auto *tree = orders->findChild<qe::widgets::NodeTree *>(QStringLiteral("trePOrder")))
+        if (QWidget *orders =
+                shell::WindowRegistry::instance().openWindow(QStringLiteral("frmPOrder")))
+            if (auto *tree =
+                    orders->findChild<qe::widgets::NodeTree *>(QStringLiteral("trePOrder")))
                 if (QTreeWidgetItem *node = tree->findText(batch))
                     tree->selectNode(node);
-    if (QWidget *parameters = shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryPorder3")))
+    if (QWidget *parameters =
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryPorder3")))
         parameters->close();
     close();
 }
@@ -136,8 +138,8 @@ void FrmGridPorder3::cmdprint_Click()
                     QStringLiteral(R"(\Public\POrder\RptPorder3.dnr)"));
         QString rows = QString::fromUtf8(followUpRows);
         rows.remove(0, int(qstrlen("from ")));
-        report.setStatement({QString::fromUtf8(followUpPrint) + rows + m_filter.conditions,
-                             m_filter.values});
+        report.setStatement(
+            {QString::fromUtf8(followUpPrint) + rows + m_filter.conditions, m_filter.values});
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
     });
 }
@@ -147,7 +149,8 @@ FrmQueryPorder3::FrmQueryPorder3(QWidget *parent)
                       .caption = QStringLiteral("客户订单跟进"),
                       .centred = true},
                      parent),
-      txtCustNo(named(new QLineEdit, "txtCustNo")), txtCustItem(named(new QLineEdit, "txtCustItem")),
+      txtCustNo(named(new QLineEdit, "txtCustNo")),
+      txtCustItem(named(new QLineEdit, "txtCustItem")),
       txtItemNo(named(new QLineEdit, "txtItemNo")),
       txtCustOrder(named(new QLineEdit, "txtCustOrder")), cboType(named(new QComboBox, "cboType"))
 {
@@ -205,7 +208,8 @@ FollowUpFilter FrmQueryPorder3::filter() const
 
 void FrmQueryPorder3::cmdprint_Click()
 {
-    if (auto *grid = qobject_cast<FrmGridPorder3 *>(showBeside(QStringLiteral("FrmGridPorder3"), *this))) {
+    if (auto *grid =
+            qobject_cast<FrmGridPorder3 *>(showBeside(QStringLiteral("FrmGridPorder3"), *this))) {
         grid->GridView(filter());
         grid->raise();
     }

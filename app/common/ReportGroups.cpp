@@ -1,12 +1,12 @@
 #include "ReportGroups.h"
 
 #include "app/shell/MDIMain.h"
-#include "app/shell/WindowRegistry.h"
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSSpecModule.h"
 #include "rules/system/clsBusSSpecRight.h"
-#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -28,20 +28,23 @@ QStringList reportGroups(const QString &module)
 
 void buildGroupTree(qe::widgets::NodeTree &tree, const QString &module, const GroupEntries &entries)
 {
-    enum Picture { Entry, Group, OpenGroup };
+    // The tree's pictures are numbered from 1.
+    enum Picture { Entry = 1, Group, OpenGroup };
     QStyle *style = QApplication::style();
-    tree.setImages({style->standardIcon(QStyle::SP_FileIcon), style->standardIcon(QStyle::SP_DirIcon),
+    tree.setImages({style->standardIcon(QStyle::SP_FileIcon),
+                    style->standardIcon(QStyle::SP_DirIcon),
                     style->standardIcon(QStyle::SP_DirOpenIcon)});
     tree.removeAll();
     QList<core::clsSSpecModule> groups;
     sysrules::clsBusSSpecModule().QueryALL(groups);
     for (const core::clsSSpecModule &group : groups) {
-        if (group.ModuleID != module || !tree.addNode(QString(), group.RightID, group.RightName,
-                                                       Group, OpenGroup))
+        if (group.ModuleID != module ||
+            !tree.addNode(QString(), group.RightID, group.RightName, Group, OpenGroup))
             continue;
         for (const auto &[key, text] : entries(group.RightName))
             tree.addNode(group.RightID, key, text, Entry, Entry);
     }
+    tree.expandAll();
 }
 
 bool mayOpenEntry(const qe::widgets::NodeTree &tree, QTreeWidgetItem *node, const QString &module)

@@ -23,7 +23,8 @@ QStringList reportGroups(const QString &module);
 // each entry's key and text, in the order they are to stand. Entries of a group that is not
 // there are not shown.
 using GroupEntries = std::function<QList<std::pair<QString, QString>>(const QString &groupName)>;
-void buildGroupTree(qe::widgets::NodeTree &tree, const QString &module, const GroupEntries &entries);
+void buildGroupTree(qe::widgets::NodeTree &tree, const QString &module,
+                    const GroupEntries &entries);
 // Whether the user may open the entry: one of the user's special rights (of the module, where
 // one is named) is the entry's group. Refused with "你没有该组别的权限，请联系系统管理员"; a
 // group node without entries is refused silently for a user holding any special right.

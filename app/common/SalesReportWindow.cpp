@@ -33,9 +33,9 @@ const QString company = QStringLiteral(
     "left join (select F_CompanyName as CA, F_CompanyEnglishName as CB from t_scompany limit 1) "
     "Ltd on 1 = 1");
 
-const QString orderRows = QStringLiteral(
-    "from T_POrder M join T_EItem E on E.F_ItemNo = M.F_ItemNo "
-    "join T_BOrderh B on B.F_OrderNo = M.F_OrderNo");
+const QString orderRows =
+    QStringLiteral("from T_POrder M join T_EItem E on E.F_ItemNo = M.F_ItemNo "
+                   "join T_BOrderh B on B.F_OrderNo = M.F_OrderNo");
 
 const QString requirementSums =
     QStringLiteral("sum(M.F_InQty) as %1, sum(M.F_OutQty) as %2, sum(M.F_BalQty) as %3, "
@@ -45,8 +45,8 @@ const QString requirementSums =
 // salesman's report joins the salesman everywhere and shows the item's name.
 QString requirementReport(bool bySalesman)
 {
-    const QString saler = bySalesman ? QStringLiteral(" join T_BSaler L on L.F_SalerID = M.F_SalerID")
-                                     : QString();
+    const QString saler =
+        bySalesman ? QStringLiteral(" join T_BSaler L on L.F_SalerID = M.F_SalerID") : QString();
     return QStringLiteral("select C.F_CustName, M.F_CustNo, M.F_ProdNo, ") +
            shownDate("B.F_OrderDate") + QStringLiteral(" as F_OrderDate, ") +
            (bySalesman ? QStringLiteral("E.F_ItemName") : QStringLiteral("E.F_ItemNo")) +
@@ -102,15 +102,15 @@ QString orderModeReport()
 // The shipping lines per order batch, with the batch's sum and the grand sum.
 QString batchShippingReport()
 {
-    const QString rows = QStringLiteral(
-        "from T_Wouti W join T_Wouth O on O.F_OutNo = W.F_OutNo "
-        "join T_BCustom C on C.F_CustNo = O.F_CustNo");
+    const QString rows = QStringLiteral("from T_Wouti W join T_Wouth O on O.F_OutNo = W.F_OutNo "
+                                        "join T_BCustom C on C.F_CustNo = O.F_CustNo");
     return QStringLiteral("select W.F_OutNo, W.F_ProdNo, C.F_CustName, W.F_OutQty, O.F_OutDate, "
                           "Ma.A, Mb.Aa, Ltd.CA, Ltd.CB ") +
            rows + QStringLiteral(" join (select W.F_ProdNo, sum(W.F_OutQty) as A ") + rows +
            QStringLiteral(" where 1 = 1%1 group by W.F_ProdNo) Ma on Ma.F_ProdNo = W.F_ProdNo "
                           "join (select sum(W.F_OutQty) as Aa ") +
-           rows + QStringLiteral(" where 1 = 1%1) Mb ") + company + QStringLiteral(" where 1 = 1%1");
+           rows + QStringLiteral(" where 1 = 1%1) Mb ") + company +
+           QStringLiteral(" where 1 = 1%1");
 }
 
 // The shipping lines per customer, with the customer's sums and the grand sums.
@@ -123,12 +123,15 @@ QString customerShippingReport()
                           "E.F_ItemDesc, M.F_Ordqty, M.F_DeliverDate, W.F_Outqty, W.F_Remark, "
                           "O.F_CustNo as f_CustNo, C.F_CustName, Ma.A, Ma.B, Mb.Aa, Mb.Ab, "
                           "Ltd.CA, Ltd.CB ") +
-           rows + QStringLiteral(" join T_BCustom C on C.F_CustNo = O.F_CustNo "
-                                 "join (select O.F_CustNo, sum(M.F_Ordqty) as A, "
-                                 "sum(W.F_Outqty) as B ") +
-           rows + QStringLiteral(" where 1 = 1%1 group by O.F_CustNo) Ma on Ma.F_CustNo = O.F_CustNo "
-                                 "join (select sum(M.F_Ordqty) as Aa, sum(W.F_Outqty) as Ab ") +
-           rows + QStringLiteral(" where 1 = 1%1) Mb ") + company + QStringLiteral(" where 1 = 1%1");
+           rows +
+           QStringLiteral(" join T_BCustom C on C.F_CustNo = O.F_CustNo "
+                          "join (select O.F_CustNo, sum(M.F_Ordqty) as A, "
+                          "sum(W.F_Outqty) as B ") +
+           rows +
+           QStringLiteral(" where 1 = 1%1 group by O.F_CustNo) Ma on Ma.F_CustNo = O.F_CustNo "
+                          "join (select sum(M.F_Ordqty) as Aa, sum(W.F_Outqty) as Ab ") +
+           rows + QStringLiteral(" where 1 = 1%1) Mb ") + company +
+           QStringLiteral(" where 1 = 1%1");
 }
 
 const ReportRange customers{"txtCustStat", "txtCustEnd", QStringLiteral("客户编号"),
@@ -151,17 +154,18 @@ QString textOf(const QWidget *box)
 
 SalesReportWindow *SalesReportWindow::FrmQueryPorder1()
 {
-    return new SalesReportWindow({.formName = QStringLiteral("FrmQueryPorder1"),
-                                  .caption = QStringLiteral("销售报表"),
-                                  .dateLabel = QStringLiteral("下单日期"),
-                                  .dateColumn = QStringLiteral("B.F_OrderDate"),
-                                  .ranges = {customers},
-                                  .productType = true,
-                                  .orderStatus = true,
-                                  .statement = requirementReport(false),
-                                  .templatePath = QStringLiteral(R"(\Public\POrder\RptPorder1.dnr)"),
-                                  .periodText = QStringLiteral("销售日期:"),
-                                  .previewMode = 2});
+    return new SalesReportWindow(
+        {.formName = QStringLiteral("FrmQueryPorder1"),
+         .caption = QStringLiteral("销售报表"),
+         .dateLabel = QStringLiteral("下单日期"),
+         .dateColumn = QStringLiteral("B.F_OrderDate"),
+         .ranges = {customers},
+         .productType = true,
+         .orderStatus = true,
+         .statement = requirementReport(false),
+         .templatePath = QStringLiteral(R"(\Public\POrder\RptPorder1.dnr)"),
+         .periodText = QStringLiteral("销售日期:"),
+         .previewMode = 2});
 }
 
 SalesReportWindow *SalesReportWindow::FrmQueryPorder2()
@@ -182,16 +186,17 @@ SalesReportWindow *SalesReportWindow::FrmQueryPorder2()
 
 SalesReportWindow *SalesReportWindow::FrmQueryPorder4()
 {
-    return new SalesReportWindow({.formName = QStringLiteral("FrmQueryPorder4"),
-                                  .caption = QStringLiteral("订单类型(批号)"),
-                                  .dateLabel = QStringLiteral("下单日期"),
-                                  .dateColumn = QStringLiteral("B.F_OrderDate"),
-                                  .ranges = {customers},
-                                  .productType = true,
-                                  .orderStatus = true,
-                                  .statement = orderModeReport(),
-                                  .templatePath = QStringLiteral(R"(\Public\POrder\RptPorder6.dnr)"),
-                                  .periodText = QStringLiteral("制单日期:")});
+    return new SalesReportWindow(
+        {.formName = QStringLiteral("FrmQueryPorder4"),
+         .caption = QStringLiteral("订单类型(批号)"),
+         .dateLabel = QStringLiteral("下单日期"),
+         .dateColumn = QStringLiteral("B.F_OrderDate"),
+         .ranges = {customers},
+         .productType = true,
+         .orderStatus = true,
+         .statement = orderModeReport(),
+         .templatePath = QStringLiteral(R"(\Public\POrder\RptPorder6.dnr)"),
+         .periodText = QStringLiteral("制单日期:")});
 }
 
 SalesReportWindow *SalesReportWindow::FrmQueryPorder5()
@@ -214,7 +219,8 @@ SalesReportWindow *SalesReportWindow::FrmQueryPorder6()
          .dateColumn = QStringLiteral("O.F_OutDate"),
          .ranges = {{"txtCustStat", "txtCustEnd", QStringLiteral("客户编号"),
                      QStringLiteral("O.F_CustNo")},
-                    {"Itemstat", "Itemend", QStringLiteral("产品编号"), QStringLiteral("E.F_ItemNo")}},
+                    {"Itemstat", "Itemend", QStringLiteral("产品编号"),
+                     QStringLiteral("E.F_ItemNo")}},
          .productType = true,
          .statement = customerShippingReport(),
          .templatePath = QStringLiteral(R"(\Public\POrder\RptPorder4.dnr)"),
@@ -222,9 +228,8 @@ SalesReportWindow *SalesReportWindow::FrmQueryPorder6()
 }
 
 SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
-    : FunctionWindow({.formName = declaration.formName,
-                      .caption = declaration.caption,
-                      .centred = true}),
+    : FunctionWindow(
+          {.formName = declaration.formName, .caption = declaration.caption, .centred = true}),
       m_report(std::move(declaration))
 {
     auto *page = new QWidget;

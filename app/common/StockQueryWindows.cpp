@@ -59,19 +59,28 @@ template <class Widget> Widget *named(Widget *widget, const char *name)
 
 StockGridWindow *StockGridWindow::FrmQueryStocki()
 {
-    return new StockGridWindow(QStringLiteral("FrmQueryStocki"),
-                               {{"物料编码", 18.62}, {"物料名称", 17.12}, {"物料规格", 21.5},
-                                {"储位", 9}, {"储位名称", 9}, {"即时库存", 9},
-                                {"期初库存", 8.62}, {"本期入", 9.5}, {"本期出", 9.0},
-                                {"本期结余", 10.25}});
+    return new StockGridWindow(QStringLiteral("FrmQueryStocki"), {{"物料编码", 18.62},
+                                                                  {"物料名称", 17.12},
+                                                                  {"物料规格", 21.5},
+                                                                  {"储位", 9},
+                                                                  {"储位名称", 9},
+                                                                  {"即时库存", 9},
+                                                                  {"期初库存", 8.62},
+                                                                  {"本期入", 9.5},
+                                                                  {"本期出", 9.0},
+                                                                  {"本期结余", 10.25}});
 }
 
 StockGridWindow *StockGridWindow::FrmQueryStockv()
 {
-    return new StockGridWindow(QStringLiteral("FrmQueryStockv"),
-                               {{"物料编码", 18.62}, {"单据类型", 10.87}, {"单据编号", 11.25},
-                                {"单据日期", 17.5}, {"储位编号", 8.62}, {"储位名称", 9},
-                                {"本期入", 9.5}, {"本期出", 9.0}});
+    return new StockGridWindow(QStringLiteral("FrmQueryStockv"), {{"物料编码", 18.62},
+                                                                  {"单据类型", 10.87},
+                                                                  {"单据编号", 11.25},
+                                                                  {"单据日期", 17.5},
+                                                                  {"储位编号", 8.62},
+                                                                  {"储位名称", 9},
+                                                                  {"本期入", 9.5},
+                                                                  {"本期出", 9.0}});
 }
 
 StockGridWindow::StockGridWindow(const QString &name, const QList<Column> &columns)
@@ -96,9 +105,8 @@ StockGridWindow::StockGridWindow(const QString &name, const QList<Column> &colum
     m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
-    handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
-        shell::frmAEditGrid::editHeader(*m_grid, col, row);
-    });
+    handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     connect(m_results, &frame::StatementGrid::ended, this, [this](const QString &error) {
         if (!error.isEmpty())
             say(error);
@@ -177,8 +185,9 @@ bool StockRangeWindow::rangesComplete()
     const struct {
         QLineEdit *from, *to;
         const char *fromMissing, *toMissing;
-    } pairs[] = {{txtItemStar, txtItemEnd, "物料编号不能为空，请输入", "物料编号至不能为空，请输入"},
-                 {txtStockstar, txtStockend, "库存储位不能为空，请输入", "库存储位至不能为空，请输入"}};
+    } pairs[] = {
+        {txtItemStar, txtItemEnd, "物料编号不能为空，请输入", "物料编号至不能为空，请输入"},
+        {txtStockstar, txtStockend, "库存储位不能为空，请输入", "库存储位至不能为空，请输入"}};
     for (const auto &p : pairs) {
         const bool from = !p.from->text().trimmed().isEmpty();
         const bool to = !p.to->text().trimmed().isEmpty();

@@ -33,8 +33,8 @@ QString kindText(qint16 sort)
 frmGetCProviderNo::frmGetCProviderNo(QWidget *parent)
     : PickerWindow(QStringLiteral("frmGetCProviderNo"), QStringLiteral("查询—厂商名称"),
                    QStringLiteral("grdProvider"),
-                   {listColumn("厂商类别", 9), listColumn("厂商代号", 12), listColumn("厂商简称", 14),
-                    listColumn("厂商全称", 32)},
+                   {listColumn("厂商类别", 9), listColumn("厂商代号", 12),
+                    listColumn("厂商简称", 14), listColumn("厂商全称", 32)},
                    parent),
       txtCproviderNo(new QLineEdit), txtCproviderName(new QLineEdit),
       txtCproviderFullName(new QLineEdit)
@@ -44,9 +44,13 @@ frmGetCProviderNo::frmGetCProviderNo(QWidget *parent)
     auto *cmdConcel = new QPushButton(QStringLiteral("取消"));
     auto *cmdnew = new QPushButton(QStringLiteral("新增"));
     const std::pair<QWidget *, const char *> names[] = {
-        {txtCproviderNo, "txtCproviderNo"}, {txtCproviderName, "txtCproviderName"},
-        {txtCproviderFullName, "txtCproviderFullName"}, {cmdquery, "cmdquery"},
-        {Confirm, "Confirm"}, {cmdConcel, "cmdConcel"}, {cmdnew, "cmdnew"}};
+        {txtCproviderNo, "txtCproviderNo"},
+        {txtCproviderName, "txtCproviderName"},
+        {txtCproviderFullName, "txtCproviderFullName"},
+        {cmdquery, "cmdquery"},
+        {Confirm, "Confirm"},
+        {cmdConcel, "cmdConcel"},
+        {cmdnew, "cmdnew"}};
     for (auto [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
 
@@ -114,13 +118,16 @@ void frmGetCProviderNo::LoadProviders(const CProviderFilter &filter)
     if (purchrules::clsBusCProvider().GetItemBystrSql(filter, suppliers,
                                                       shell::Session::current().userId) != 1)
         return;
-    fillList(int(suppliers.size()), [&](int row) {
-        const core::clsCProvider &s = suppliers[row - 1];
-        list().setText(row, KindCol, kindText(s.Sort));
-        list().setText(row, NumberCol, s.ProviderNo);
-        list().setText(row, NameCol, s.F_Name);
-        list().setText(row, FullNameCol, s.FullName);
-    }, 1, false);
+    fillList(
+        int(suppliers.size()),
+        [&](int row) {
+            const core::clsCProvider &s = suppliers[row - 1];
+            list().setText(row, KindCol, kindText(s.Sort));
+            list().setText(row, NumberCol, s.ProviderNo);
+            list().setText(row, NameCol, s.F_Name);
+            list().setText(row, FullNameCol, s.FullName);
+        },
+        1, false);
 }
 
 frame::Pick frmGetCProviderNo::chosenRow() const

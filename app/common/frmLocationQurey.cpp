@@ -33,20 +33,22 @@ const char *const orderLines = R"(select i.F_OrderNo, date(h.F_OrderDate), i.F_P
 frmLocationQurey::frmLocationQurey(QWidget *parent)
     : PickerWindow(QStringLiteral("frmLocationQurey"), QStringLiteral("查询—定位"),
                    QStringLiteral("gridLocation"),
-                   {listColumn("订单单号", 12), listColumn("订单日期", 10), listColumn("订单批号", 11),
-                    listColumn("产品编号", 14), listColumn("品名", 12), listColumn("规格", 14),
-                    listColumn("客户编号", 9), listColumn("客户简称", 10), listColumn("客户订单号", 12)},
+                   {listColumn("订单单号", 12), listColumn("订单日期", 10),
+                    listColumn("订单批号", 11), listColumn("产品编号", 14), listColumn("品名", 12),
+                    listColumn("规格", 14), listColumn("客户编号", 9), listColumn("客户简称", 10),
+                    listColumn("客户订单号", 12)},
                    parent),
       txtOrderNo(new QLineEdit), txtCustNo(new QLineEdit), txtOrderDate(new QLineEdit),
       txtItemNo(new QLineEdit), TxtProdNo(new QLineEdit), cbostatus(new QComboBox)
 {
-    auto *cmdQueryBCust = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), {});
+    auto *cmdQueryBCust =
+        new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), {});
     cmdQueryBCust->setToolTip(QStringLiteral("开始查找"));
     auto *cmdok = new QPushButton(QStringLiteral("确定（&O）"));
     auto *cmdexit = new QPushButton(QStringLiteral("取消（&C）"));
     const std::pair<QWidget *, const char *> names[] = {
-        {txtOrderNo, "txtOrderNo"}, {txtCustNo, "txtCustNo"},       {txtOrderDate, "txtOrderDate"},
-        {txtItemNo, "txtItemNo"},   {TxtProdNo, "TxtProdNo"},       {cbostatus, "cbostatus"},
+        {txtOrderNo, "txtOrderNo"},       {txtCustNo, "txtCustNo"}, {txtOrderDate, "txtOrderDate"},
+        {txtItemNo, "txtItemNo"},         {TxtProdNo, "TxtProdNo"}, {cbostatus, "cbostatus"},
         {cmdQueryBCust, "cmdQueryBCust"}, {cmdok, "cmdok"},         {cmdexit, "cmdexit"}};
     for (auto [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
@@ -89,7 +91,8 @@ void frmLocationQurey::cmdQueryBCust_Click()
     c.contains(QStringLiteral("cast(h.F_OrderNo as char)"), txtOrderNo->text().trimmed());
     c.contains(QStringLiteral("h.F_CustNo"), txtCustNo->text().trimmed());
     c.contains(QStringLiteral("cast(i.F_ProdNo as char)"), TxtProdNo->text().trimmed());
-    c.contains(QStringLiteral("date_format(h.F_OrderDate, '%Y-%m-%d')"), txtOrderDate->text().trimmed());
+    c.contains(QStringLiteral("date_format(h.F_OrderDate, '%Y-%m-%d')"),
+               txtOrderDate->text().trimmed());
     if (cbostatus->currentIndex() >= 0)
         c.add(QStringLiteral("i.F_Status = ?"), {cbostatus->currentIndex()});
     qe::db::Statement s = c.appliedTo(QString::fromUtf8(orderLines));

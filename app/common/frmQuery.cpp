@@ -96,7 +96,8 @@ void frmQuery::cmdQuery_Click()
     const QString type = optGood->isChecked()       ? QStringLiteral("成品")
                          : optGoodHalf->isChecked() ? QStringLiteral("半成品")
                                                     : QStringLiteral("材料");
-    const auto match = optDark->isChecked() ? EItemFilter::Match::Contains : EItemFilter::Match::Equals;
+    const auto match =
+        optDark->isChecked() ? EItemFilter::Match::Contains : EItemFilter::Match::Equals;
     EItemFilter filter;
     filter.texts.append({EItemFilter::Field::Type, EItemFilter::Match::Equals, type});
     const std::pair<QLineEdit *, EItemFilter::Field> boxes[] = {
@@ -112,15 +113,18 @@ void frmQuery::cmdQuery_Click()
     if (m_found == 0)
         qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"));
     if (m_found == 1)
-        fillList(int(items.size()), [&](int row) {
-            const core::clsEItem &e = items[row - 1];
-            const QVariant values[] = {e.ItemNo,   e.F_Type,   e.ChildType, e.ItemName, e.ItemDesc,
-                                       e.Waste,    e.Unit,     e.VerNo,     e.Timber,   e.Deform,
-                                       e.LeadDay,  e.Layers,   e.UntWeight, e.CustNo,   e.CItemNo,
-                                       e.CItemDesc, e.Remark};
-            for (int col = 1; col <= int(std::size(values)); ++col)
-                list().setText(row, col, values[col - 1].toString());
-        }, 1, false);
+        fillList(
+            int(items.size()),
+            [&](int row) {
+                const core::clsEItem &e = items[row - 1];
+                const QVariant values[] = {
+                    e.ItemNo,    e.F_Type, e.ChildType, e.ItemName,  e.ItemDesc, e.Waste,
+                    e.Unit,      e.VerNo,  e.Timber,    e.Deform,    e.LeadDay,  e.Layers,
+                    e.UntWeight, e.CustNo, e.CItemNo,   e.CItemDesc, e.Remark};
+                for (int col = 1; col <= int(std::size(values)); ++col)
+                    list().setText(row, col, values[col - 1].toString());
+            },
+            1, false);
     list().fitColumnsToContent(list().maxRows());
 }
 
@@ -139,12 +143,14 @@ void frmQuery::cmdOK_Click()
         qe::widgets::Grid &lines = *m_lines;
         const QString noEmptyLine = QStringLiteral("无空表格可填充，请先增加行!");
         if (lines.maxRows() == 0) {
-            qe::ui::msgBox(noEmptyLine, qe::ui::Buttons::Ok, qe::ui::Icon::None, qe::ui::appTitle());
+            qe::ui::msgBox(noEmptyLine, qe::ui::Buttons::Ok, qe::ui::Icon::None,
+                           qe::ui::appTitle());
             hide();
             return;
         }
         if (frame::columnHolds(lines, 1, item.ItemNo)) {
-            qe::ui::msgBox(QStringLiteral("明细表中已存在该产品编号对应的明细，请重新添加新的产品编号！"));
+            qe::ui::msgBox(
+                QStringLiteral("明细表中已存在该产品编号对应的明细，请重新添加新的产品编号！"));
             raise();
             return;
         }

@@ -27,8 +27,18 @@ enum Column { MarkCol = 1, BatchCol, ItemCol, NameCol, DescCol, UnitCol, Require
 const QString mark = QStringLiteral("√");
 
 // The purchase order's columns a requirement fills.
-enum OrderColumn { SourceCol = 1, RequisitionCol, OrderBatchCol, OrderItemCol, OrderNameCol = 6,
-                   OrderDescCol, OrderUnitCol, OrderRequiredCol, OrderQtyCol, OrderDueCol = 18 };
+enum OrderColumn {
+    SourceCol = 1,
+    RequisitionCol,
+    OrderBatchCol,
+    OrderItemCol,
+    OrderNameCol = 6,
+    OrderDescCol,
+    OrderUnitCol,
+    OrderRequiredCol,
+    OrderQtyCol,
+    OrderDueCol = 18
+};
 
 QDate dateOf(const QString &text)
 {
@@ -51,22 +61,32 @@ frmQueryItem::frmQueryItem(QWidget *parent)
       optProdDate(new QRadioButton(QStringLiteral("依订单交期产生"))),
       lblStart(new QLabel(QStringLiteral("订单批号"))), txtStart(new QLineEdit),
       txtEnd(new QLineEdit), txtItemNo(new QLineEdit), txtBuyerID(new QLineEdit),
-      lblItemNo(new QLabel(QStringLiteral("物料编号"))), Cmd1(new QPushButton(QStringLiteral("..."))),
-      cmd2(new QPushButton(QStringLiteral("..."))), MonthView1(new QCalendarWidget(this)),
-      chkSelectAll(new QCheckBox(QStringLiteral("全选")))
+      lblItemNo(new QLabel(QStringLiteral("物料编号"))),
+      Cmd1(new QPushButton(QStringLiteral("..."))), cmd2(new QPushButton(QStringLiteral("..."))),
+      MonthView1(new QCalendarWidget(this)), chkSelectAll(new QCheckBox(QStringLiteral("全选")))
 {
     auto *cmdQuery = new QPushButton(QStringLiteral("查询"));
     auto *cmdOK = new QPushButton(QStringLiteral("确定"));
     auto *cmdCancel = new QPushButton(QStringLiteral("取消"));
     auto *cmdTip = new QPushButton(QStringLiteral("打开内容提示窗口"));
     auto *cmdBuyerID = new QPushButton(QStringLiteral("..."));
-    const std::pair<QWidget *, const char *> names[] = {
-        {optProdNo, "optProdNo"}, {optProdDate, "optProdDate"}, {lblStart, "lblStart"},
-        {txtStart, "txtStart"},   {txtEnd, "txtEnd"},           {txtItemNo, "txtItemNo"},
-        {txtBuyerID, "txtBuyerID"}, {lblItemNo, "lblItemNo"},   {Cmd1, "Cmd1"},
-        {cmd2, "cmd2"},           {MonthView1, "MonthView1"},   {chkSelectAll, "chkSelectAll"},
-        {cmdQuery, "cmdQuery"},   {cmdOK, "cmdOK"},             {cmdCancel, "cmdCancel"},
-        {cmdTip, "cmdTip"},       {cmdBuyerID, "cmdBuyerID"}};
+    const std::pair<QWidget *, const char *> names[] = {{optProdNo, "optProdNo"},
+                                                        {optProdDate, "optProdDate"},
+                                                        {lblStart, "lblStart"},
+                                                        {txtStart, "txtStart"},
+                                                        {txtEnd, "txtEnd"},
+                                                        {txtItemNo, "txtItemNo"},
+                                                        {txtBuyerID, "txtBuyerID"},
+                                                        {lblItemNo, "lblItemNo"},
+                                                        {Cmd1, "Cmd1"},
+                                                        {cmd2, "cmd2"},
+                                                        {MonthView1, "MonthView1"},
+                                                        {chkSelectAll, "chkSelectAll"},
+                                                        {cmdQuery, "cmdQuery"},
+                                                        {cmdOK, "cmdOK"},
+                                                        {cmdCancel, "cmdCancel"},
+                                                        {cmdTip, "cmdTip"},
+                                                        {cmdBuyerID, "cmdBuyerID"}};
     for (auto [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
     auto *fraQueryItem = new QGroupBox;
@@ -112,7 +132,8 @@ frmQueryItem::frmQueryItem(QWidget *parent)
             m_calendarTarget = target;
         });
     handle(MonthView1, &QCalendarWidget::clicked, [this](QDate date) {
-        (m_calendarTarget == 1 ? txtStart : txtEnd)->setText(QLocale().toString(date, QLocale::ShortFormat));
+        (m_calendarTarget == 1 ? txtStart : txtEnd)
+            ->setText(QLocale().toString(date, QLocale::ShortFormat));
         MonthView1->hide();
     });
     handle(cmdBuyerID, &QPushButton::clicked, [](bool) {
@@ -120,7 +141,8 @@ frmQueryItem::frmQueryItem(QWidget *parent)
         qe::ui::msgBox(shell::notAvailableText(QStringLiteral("frmEItemQueryID")));
     });
     connect(cmdQuery, &QPushButton::clicked, this, [this] {
-        trapped([this] { cmdQuery_Click(); }, {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
+        trapped([this] { cmdQuery_Click(); },
+                {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
     });
     handle(cmdOK, &QPushButton::clicked, [this](bool) { cmdOK_Click(); });
     handle(cmdCancel, &QPushButton::clicked, [this](bool) { cancel(); });
@@ -139,14 +161,13 @@ void frmQueryItem::setPurchaseOrder(qe::widgets::Grid &lines, std::function<void
 {
     // A new line's requisition, batch and item are the requirement's: the buyer types no others.
     QPointer<qe::widgets::Grid> grid = &lines;
-    setTarget(frame::LineGridTarget{&lines, {OrderBatchCol, OrderItemCol},
-                                    [grid, lineAdded = std::move(lineAdded)](int row) {
-                                        if (grid)
-                                            grid->setBlockLocked(row, RequisitionCol, row,
-                                                                 OrderItemCol, true);
-                                        if (lineAdded)
-                                            lineAdded(row);
-                                    }});
+    setTarget(frame::LineGridTarget{
+        &lines, {OrderBatchCol, OrderItemCol}, [grid, lineAdded = std::move(lineAdded)](int row) {
+            if (grid)
+                grid->setBlockLocked(row, RequisitionCol, row, OrderItemCol, true);
+            if (lineAdded)
+                lineAdded(row);
+        }});
     m_dueDate = std::move(dueDate);
 }
 
@@ -220,8 +241,8 @@ void frmQueryItem::cmdQuery_Click()
         if (!fromOk || !toOk)
             throw std::invalid_argument("类型不匹配：订单批号不是数字");
         headersFound = headerRules.QueryByIDForPur(headers, from, to, count, txtItemNo->text());
-        materialsFound = planrules::clsBusPMrpi().QueryByIDForPur(materials, from, to, count,
-                                                                  txtItemNo->text());
+        materialsFound =
+            planrules::clsBusPMrpi().QueryByIDForPur(materials, from, to, count, txtItemNo->text());
     }
     if (headersFound == 1)
         for (const core::clsPMrph &h : headers)
@@ -246,7 +267,8 @@ frame::Pick frmQueryItem::chosenRow() const
 void frmQueryItem::cmdOK_Click()
 {
     const QDate due = dateOf(m_dueDate ? m_dueDate() : QString());
-    const QString dueText = (due.isValid() ? due : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString dueText =
+        (due.isValid() ? due : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd"));
     frame::Pick pick{.ticked = true};
     for (int row = 1; row <= list().maxRows(); ++row) {
         if (list().text(row, MarkCol) != mark)

@@ -47,9 +47,9 @@ void frmQueryPrice::LoadPriceList()
     if (!m_values)
         return;
     QList<core::clsBPriceh> prices;
-    salesrules::clsBusBPriceh().QueryPrice(prices,
-                                           m_values->value(QStringLiteral("PriceCustNo")).toString(),
-                                           m_values->value(QStringLiteral("PriceItemNo")).toString());
+    salesrules::clsBusBPriceh().QueryPrice(
+        prices, m_values->value(QStringLiteral("PriceCustNo")).toString(),
+        m_values->value(QStringLiteral("PriceItemNo")).toString());
     if (prices.isEmpty())
         return;
     QList<core::clsSCurrency> currencies;

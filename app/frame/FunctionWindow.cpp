@@ -121,6 +121,12 @@ void FunctionWindow::startUsageLog()
     m_logStarted = true;
 }
 
+void FunctionWindow::restartUsageLog()
+{
+    if (m_logStarted)
+        startUsageLog();
+}
+
 void FunctionWindow::endUsageLog()
 {
     if (!m_logStarted)

@@ -124,6 +124,10 @@ protected:
                 [handler](Args... args) { trapped([&] { handler(args...); }); });
     }
 
+    // Writes the window's usage-log start row again, for a window whose own step replaced the
+    // log with an earlier one (a restore): its end row then has a row to complete.
+    void restartUsageLog();
+
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);
 

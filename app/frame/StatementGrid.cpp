@@ -69,6 +69,9 @@ void StatementGrid::end(const QString &error)
 {
     if (m_grid.maxRows() > 0 && m_emptyLastRow)
         m_grid.setMaxRows(m_grid.maxRows() + 1);
+    // The columns fit what the first rows hold, so a long number is read whole.
+    if (m_grid.maxRows() > 0)
+        m_grid.fitColumnsToContent(1000, 40);
     Q_EMIT ended(error);
 }
 

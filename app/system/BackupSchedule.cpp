@@ -91,9 +91,10 @@ ScheduleList readSchedule(ScheduleKind kind)
     ScheduleList list{ini.value(keys.folder).toString(), {}};
     const int count = ini.value(keys.count).toInt();
     for (int n = 1; n <= count; ++n)
-        list.rows.append({keys.day.isEmpty() ? QString() : ini.value(keys.day + QString::number(n)).toString(),
-                          ini.value(prefix + QStringLiteral("time") + QString::number(n)).toString(),
-                          ini.value(prefix + QString::number(n)).toString()});
+        list.rows.append(
+            {keys.day.isEmpty() ? QString() : ini.value(keys.day + QString::number(n)).toString(),
+             ini.value(prefix + QStringLiteral("time") + QString::number(n)).toString(),
+             ini.value(prefix + QString::number(n)).toString()});
     return list;
 }
 

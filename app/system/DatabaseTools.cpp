@@ -31,7 +31,8 @@ QString optionValue(QString value)
 
 QString quotedName(QString name)
 {
-    return QLatin1Char('`') + name.replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+    return QLatin1Char('`') + name.replace(QLatin1Char('`'), QStringLiteral("``")) +
+           QLatin1Char('`');
 }
 
 // What a tool said on its error channel, or its exit code when it said nothing.
@@ -117,8 +118,7 @@ QString backupFileName(const QString &stamp, const QString &content)
                                     : stamp + QLatin1Char('_') + content + QStringLiteral(".bak");
 }
 
-QStringList dumpArguments(const ClientOptions &options, const QString &content,
-                          const QString &file)
+QStringList dumpArguments(const ClientOptions &options, const QString &content, const QString &file)
 {
     QStringList arguments{options.argument(), QStringLiteral("--single-transaction"),
                           QStringLiteral("--opt"), QStringLiteral("--result-file=") + file};

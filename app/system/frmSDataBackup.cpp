@@ -150,11 +150,13 @@ frmSDataBackup::frmSDataBackup(QWidget *parent)
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
     auto *automaticRows = new QGridLayout(automatic);
     automaticRows->addWidget(tabs, 0, 0, 1, 3);
-    automaticRows->addWidget(new QLabel(QStringLiteral("无论是否选中，保存时列表中的内容都将保存！")), 1, 0);
+    automaticRows->addWidget(
+        new QLabel(QStringLiteral("无论是否选中，保存时列表中的内容都将保存！")), 1, 0);
     automaticRows->addWidget(cmdExport, 1, 1);
     automaticRows->addWidget(cmdImport, 1, 2);
     automaticRows->addWidget(
-        new QLabel(QStringLiteral("自动备份在本程序运行期间按计划进行，备份文件写入所选目录。")), 2, 0, 1, 3);
+        new QLabel(QStringLiteral("自动备份在本程序运行期间按计划进行，备份文件写入所选目录。")), 2,
+        0, 1, 3);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(manual);
@@ -235,7 +237,8 @@ void frmSDataBackup::cmdBackup_Click()
     const QString content = cboSelBak->currentText();
     const QString name = backupFileName(backupStamp(QDateTime::currentDateTime()), content);
     const QString chosen = qe::ui::chooseFile(
-        this, {.kind = qe::ui::FileDialog::Save, .fileName = name, .filter = QStringLiteral("*.bak")});
+        this,
+        {.kind = qe::ui::FileDialog::Save, .fileName = name, .filter = QStringLiteral("*.bak")});
     if (chosen.isEmpty())
         return;
     if (onOtherMachine(chosen)) {

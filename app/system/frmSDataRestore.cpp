@@ -60,15 +60,17 @@ void frmSDataRestore::cmdRestore_Click()
     }
     const QString question = QStringLiteral("您确定要使用\"%1\"来恢复数据库吗（此过程不可逆！）？")
                                  .arg(QFileInfo(file).absoluteFilePath());
-    if (qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Answer::No,
-                       qe::ui::Icon::Question, windowTitle()) != qe::ui::Answer::Yes)
+    if (qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Answer::No, qe::ui::Icon::Question,
+                       windowTitle()) != qe::ui::Answer::Yes)
         return;
     delete m_restore;
     m_restore = new RestoreRun(this);
     connect(m_restore, &RestoreRun::finished, this, [this](const QString &error) {
         pgbRestore->setValue(100);
         cmdRestore->setEnabled(true);
-        if (!error.isEmpty())
+        if (error.isEmpty())
+            restartUsageLog(); // the restored log holds no row of this opening
+        else
             qe::ui::msgBox(QStringLiteral("恢复失败，数据库未做任何改变：") + error,
                            qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
         Q_EMIT restoreEnded();

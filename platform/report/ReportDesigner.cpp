@@ -44,17 +44,24 @@ const QList<ElementKind> &elementKinds()
     };
     static const QList<ElementKind> kinds = {
         {"text", "文字", box("40", "6"), "文字"},
-        {"field", "字段", box("40", "6") << QPair{QStringLiteral("column"), QStringLiteral("F_")}, ""},
-        {"textField", "文本域", box("60", "6") << QPair{QStringLiteral("name"), QStringLiteral("sDate")}, ""},
-        {"sum", "合计", box("30", "6") << QPair{QStringLiteral("column"), QStringLiteral("F_")}, ""},
+        {"field", "字段", box("40", "6") << QPair{QStringLiteral("column"), QStringLiteral("F_")},
+         ""},
+        {"textField", "文本域",
+         box("60", "6") << QPair{QStringLiteral("name"), QStringLiteral("sDate")}, ""},
+        {"sum", "合计", box("30", "6") << QPair{QStringLiteral("column"), QStringLiteral("F_")},
+         ""},
         {"pageNumber", "页码",
          box("60", "6") << QPair{QStringLiteral("text"), QStringLiteral("第 %1 页 共 %2 页")}, ""},
-        {"line", "线",
-         {{QStringLiteral("x1"), QStringLiteral("0")}, {QStringLiteral("y1"), QStringLiteral("0")},
-          {QStringLiteral("x2"), QStringLiteral("180")}, {QStringLiteral("y2"), QStringLiteral("0")}},
+        {"line",
+         "线",
+         {{QStringLiteral("x1"), QStringLiteral("0")},
+          {QStringLiteral("y1"), QStringLiteral("0")},
+          {QStringLiteral("x2"), QStringLiteral("180")},
+          {QStringLiteral("y2"), QStringLiteral("0")}},
          ""},
         {"box", "框", box("60", "8"), ""},
-        {"image", "图片", box("30", "15") << QPair{QStringLiteral("file"), QStringLiteral("logo.png")}, ""},
+        {"image", "图片",
+         box("30", "15") << QPair{QStringLiteral("file"), QStringLiteral("logo.png")}, ""},
     };
     return kinds;
 }
@@ -72,7 +79,8 @@ QString captionOf(const TemplateNode &node)
     for (const BandKind &k : bandKinds())
         if (node.tag == QLatin1String(k.tag))
             return node.tag == QLatin1String("group")
-                       ? QString::fromUtf8(k.caption) + QStringLiteral("：") + node.attribute(QStringLiteral("column"))
+                       ? QString::fromUtf8(k.caption) + QStringLiteral("：") +
+                             node.attribute(QStringLiteral("column"))
                        : QString::fromUtf8(k.caption);
     if (node.tag == QLatin1String("groupHeader"))
         return QStringLiteral("组头");
@@ -84,7 +92,8 @@ QString captionOf(const TemplateNode &node)
                                   : !node.attribute(QStringLiteral("column")).isEmpty()
                                       ? node.attribute(QStringLiteral("column"))
                                       : node.attribute(QStringLiteral("name"));
-            return QString::fromUtf8(k.caption) + (shown.isEmpty() ? QString() : QStringLiteral("：") + shown);
+            return QString::fromUtf8(k.caption) +
+                   (shown.isEmpty() ? QString() : QStringLiteral("：") + shown);
         }
     return node.tag;
 }
@@ -153,7 +162,8 @@ ReportDesigner::ReportDesigner(QWidget *parent)
         b->setObjectName(QStringLiteral("add_") + QString::fromLatin1(k.tag));
         buttons->addWidget(b, at / 4, at % 4);
         ++at;
-        connect(b, &QPushButton::clicked, this, [this, tag = QString::fromLatin1(k.tag)] { addElement(tag); });
+        connect(b, &QPushButton::clicked, this,
+                [this, tag = QString::fromLatin1(k.tag)] { addElement(tag); });
     }
     auto *bandButton = new QPushButton(QStringLiteral("加带区"));
     bandButton->setObjectName(QStringLiteral("addBand"));
@@ -308,8 +318,14 @@ void ReportDesigner::addBand(const QString &tag)
     TemplateNode band{tag, {}, {}, {}};
     if (tag == QLatin1String("group")) {
         band.attributes = {{QStringLiteral("column"), QStringLiteral("F_")}};
-        band.children = {{QStringLiteral("groupHeader"), {{QStringLiteral("height"), QStringLiteral("7")}}, {}, {}},
-                         {QStringLiteral("groupFooter"), {{QStringLiteral("height"), QStringLiteral("7")}}, {}, {}}};
+        band.children = {{QStringLiteral("groupHeader"),
+                          {{QStringLiteral("height"), QStringLiteral("7")}},
+                          {},
+                          {}},
+                         {QStringLiteral("groupFooter"),
+                          {{QStringLiteral("height"), QStringLiteral("7")}},
+                          {},
+                          {}}};
     } else {
         band.attributes = {{QStringLiteral("height"), QStringLiteral("10")}};
     }
@@ -351,7 +367,8 @@ void ReportDesigner::moveElement(const QList<int> &path, double right, double do
         shift("y2", down);
     }
     // The page is drawn anew once the mouse's event has ended: the moved item goes with it.
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { rebuild(); }, Qt::QueuedConnection);
     Q_EMIT changed();
 }
 
@@ -402,11 +419,11 @@ void ReportDesigner::drawPage()
             for (int i = 0; i < band.children.size(); ++i) {
                 const TemplateNode &e = band.children[i];
                 const bool line = e.tag == QLatin1String("line");
-                QRectF rect = line ? QRectF(QPointF(number(e, "x1"), number(e, "y1")),
-                                            QPointF(number(e, "x2"), number(e, "y2")))
-                                         .normalized()
-                                   : QRectF(number(e, "x"), number(e, "y"), number(e, "w"),
-                                            number(e, "h"));
+                QRectF rect =
+                    line ? QRectF(QPointF(number(e, "x1"), number(e, "y1")),
+                                  QPointF(number(e, "x2"), number(e, "y2")))
+                               .normalized()
+                         : QRectF(number(e, "x"), number(e, "y"), number(e, "w"), number(e, "h"));
                 rect = QRectF(rect.x() * pixelsPerMm, top + rect.y() * pixelsPerMm,
                               std::max(rect.width() * pixelsPerMm, 2.0),
                               std::max(rect.height() * pixelsPerMm, 2.0));

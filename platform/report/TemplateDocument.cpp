@@ -37,9 +37,9 @@ TemplateNode *TemplateNode::child(const QString &tag)
 
 const QList<BandKind> &bandKinds()
 {
-    static const QList<BandKind> kinds = {
-        {"pageHeader", "页眉"}, {"columnHeader", "列标题"}, {"group", "分组"}, {"detail", "明细"},
-        {"summary", "汇总"},    {"pageFooter", "页脚"}};
+    static const QList<BandKind> kinds = {{"pageHeader", "页眉"}, {"columnHeader", "列标题"},
+                                          {"group", "分组"},      {"detail", "明细"},
+                                          {"summary", "汇总"},    {"pageFooter", "页脚"}};
     return kinds;
 }
 
@@ -55,7 +55,9 @@ TemplateDocument TemplateDocument::blank()
                        {QStringLiteral("size"), QStringLiteral("9")}};
     for (const char *band : {"pageHeader", "detail", "pageFooter"})
         root.children.append({QString::fromLatin1(band),
-                              {{QStringLiteral("height"), QStringLiteral("10")}}, {}, {}});
+                              {{QStringLiteral("height"), QStringLiteral("10")}},
+                              {},
+                              {}});
     return document;
 }
 
@@ -87,11 +89,11 @@ TemplateDocument TemplateDocument::read(const QString &path)
         }
     }
     if (xml.hasError() || document.m_root.tag != QLatin1String("report"))
-        throw ReportError(QStringLiteral("报表模板 %1 第 %2 行：%3")
-                              .arg(path)
-                              .arg(xml.lineNumber())
-                              .arg(xml.hasError() ? xml.errorString()
-                                                  : QStringLiteral("不是报表模板")));
+        throw ReportError(
+            QStringLiteral("报表模板 %1 第 %2 行：%3")
+                .arg(path)
+                .arg(xml.lineNumber())
+                .arg(xml.hasError() ? xml.errorString() : QStringLiteral("不是报表模板")));
     return document;
 }
 

@@ -1,22 +1,22 @@
 #include "app/common/RoutingFinder.h"
 #include "app/common/frmGetCProviderNo.h"
-#include "app/common/frmQueryPrice.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
-#include "app/common/frmQuery.h"
 #include "app/common/frmLocationQurey.h"
-#include "platform/widgets/NodeTree.h"
+#include "app/common/frmQuery.h"
 #include "app/common/frmQueryItem.h"
+#include "app/common/frmQueryPrice.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -108,13 +108,16 @@ TEST_F(SupplierFinder, AChoiceOfTheWrongKindIsRefusedAndTheRightOneWritten)
 TEST_F(SupplierFinder, SearchTextsKeepTheirBlanksAndDataRightsNarrowEveryList)
 {
     frmGetCProviderNo &f = open(QStringLiteral("0"));
-    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))->setText(QStringLiteral(" 杂项 "));
+    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))
+        ->setText(QStringLiteral(" 杂项 "));
     f.cmdquery_Click();
     EXPECT_EQ(listed(f.list(), 2), QStringList{QStringLiteral("P3")});
-    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))->setText(QStringLiteral("杂项 "));
+    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))
+        ->setText(QStringLiteral("杂项 "));
     f.cmdquery_Click();
     EXPECT_EQ(listed(f.list(), 2), QStringList{QStringLiteral("P3")});
-    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))->setText(QStringLiteral("项供"));
+    f.findChild<QLineEdit *>(QStringLiteral("txtCproviderFullName"))
+        ->setText(QStringLiteral("项供"));
     f.cmdquery_Click();
     EXPECT_TRUE(listed(f.list(), 2).isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -142,7 +145,8 @@ TEST_F(SupplierFinder, ConfirmWithAnEmptyListKeepsTheFinderOpen)
 TEST(RoutingFinders, ADoubleClickWritesTheCodeAsListed)
 {
     qe::test::clearTables({"T_MakeStep", "T_Equipment"});
-    execute(QStringLiteral("insert into T_MakeStep (F_StepCode, F_StepName) values (' S1', '焊接')"));
+    execute(
+        QStringLiteral("insert into T_MakeStep (F_StepCode, F_StepName) values (' S1', '焊接')"));
     for (auto make : {&RoutingFinder::frmQueryStepCode, &RoutingFinder::frmQueryAotoCode}) {
         QPointer<RoutingFinder> finder = make();
         QLineEdit box;
@@ -168,10 +172,11 @@ protected:
         execute(QStringLiteral(
             "insert into T_BPriceh (F_QuotNo, F_CustNo, F_Approve) values "
             "(1, 'C1', 'boss'), (2, 'C1', ''), (3, 'C2', 'boss'), (4, 'C1', 'boss')"));
-        execute(QStringLiteral(
-            "insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price, F_Currency) values "
-            "(1, 'I1', 12.5, 'USD'), (1, 'I2', 3, 'USD'), (2, 'I1', 9, 'RMB'), (3, 'I1', 8, 'RMB'), "
-            "(4, 'I1', 11, 'JPY')"));
+        execute(
+            QStringLiteral("insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price, F_Currency) values "
+                           "(1, 'I1', 12.5, 'USD'), (1, 'I2', 3, 'USD'), (2, 'I1', 9, 'RMB'), (3, "
+                           "'I1', 8, 'RMB'), "
+                           "(4, 'I1', 11, 'JPY')"));
         execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
                                "values ('USD', 7.1), ('RMB', 1)"));
         values = {{QStringLiteral("PriceCustNo"), QStringLiteral("C1")},
@@ -191,7 +196,8 @@ protected:
 
 TEST_F(PriceLookup, ListsTheApprovedQuotationsOfTheCustomerForTheItem)
 {
-    EXPECT_EQ(listed(lookup->list(), 2), (QStringList{QStringLiteral("12.5"), QStringLiteral("11")}));
+    EXPECT_EQ(listed(lookup->list(), 2),
+              (QStringList{QStringLiteral("12.5"), QStringLiteral("11")}));
     EXPECT_EQ(listed(lookup->list(), 4), (QStringList{QStringLiteral("7.1"), QString()}));
 }
 
@@ -259,9 +265,10 @@ protected:
     void SetUp() override
     {
         qe::test::clearTables({"T_EItem"});
-        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc) "
-                               "values ('M1', '材料', '螺丝', 'M3x8'), ('M2', '材料', '螺母', 'M3'), "
-                               "('G1', '成品', '整机', 'M3x8')"));
+        execute(
+            QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc) "
+                           "values ('M1', '材料', '螺丝', 'M3x8'), ('M2', '材料', '螺母', 'M3'), "
+                           "('G1', '成品', '整机', 'M3x8')"));
         lines.setMaxCols(3);
         query = new frmQuery;
         query->setQuotationLines(lines);
@@ -271,9 +278,11 @@ protected:
     void TearDown() override { delete query.data(); }
     void search(const char *desc, bool fragment)
     {
-        query->findChild<QLineEdit *>(QStringLiteral("txtItemDesc"))->setText(QString::fromUtf8(desc));
-        query->findChild<QRadioButton *>(fragment ? QStringLiteral("optDark")
-                                                  : QStringLiteral("optPrecision"))
+        query->findChild<QLineEdit *>(QStringLiteral("txtItemDesc"))
+            ->setText(QString::fromUtf8(desc));
+        query
+            ->findChild<QRadioButton *>(fragment ? QStringLiteral("optDark")
+                                                 : QStringLiteral("optPrecision"))
             ->setChecked(true);
         query->cmdQuery_Click();
     }
@@ -325,26 +334,26 @@ protected:
     void SetUp() override
     {
         qe::test::clearTables({"T_POrder", "T_PMrph", "T_PMrpi", "T_EItem", "T_WStockQtyi"});
-        for (const char *sql : {
-                 "insert into T_POrder (F_ProdNo, F_Status) values (20261201, 0), (20261202, 0), "
-                 "(20261203, 1)",
-                 "insert into T_PMrph (F_ProdNo, F_ItemNo, F_PlanPurQty, F_Status) values "
-                 "(20261201, 'G1', 5, 0), (20261202, 'G2', 0, 0), (20261203, 'G3', 9, 0)",
-                 "insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, F_Status) values "
-                 "(20261201, 'M1', 30, 0), (20261201, 'M2', 8, 0), (20261202, 'M1', 4, 2), "
-                 "(20261203, 'M1', 6, 0)",
-                 "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_BuyerID) values "
-                 "('G1', '整机', '台', 'B1'), ('M1', '螺丝', '个', 'B2'), ('M2', '垫片', '个', 'B2')",
-                 "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
-                 "('M1', 'P1', 100), ('M1', 'P2', 20)"})
+        for (const char *sql :
+             {"insert into T_POrder (F_ProdNo, F_Status) values (20261201, 0), (20261202, 0), "
+              "(20261203, 1)",
+              "insert into T_PMrph (F_ProdNo, F_ItemNo, F_PlanPurQty, F_Status) values "
+              "(20261201, 'G1', 5, 0), (20261202, 'G2', 0, 0), (20261203, 'G3', 9, 0)",
+              "insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, F_Status) values "
+              "(20261201, 'M1', 30, 0), (20261201, 'M2', 8, 0), (20261202, 'M1', 4, 2), "
+              "(20261203, 'M1', 6, 0)",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_BuyerID) values "
+              "('G1', '整机', '台', 'B1'), ('M1', '螺丝', '个', 'B2'), ('M2', '垫片', '个', 'B2')",
+              "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
+              "('M1', 'P1', 100), ('M1', 'P2', 20)"})
             execute(QString::fromUtf8(sql));
         lines.setMaxCols(18);
         lines.setMaxRows(1);
         lines.setText(1, 3, QStringLiteral("20261201"));
         lines.setText(1, 4, QStringLiteral("M2"));
         picker = new frmQueryItem;
-        picker->setPurchaseOrder(lines, [this](int row) { added << row; },
-                                 [] { return QStringLiteral("2026-12-30"); });
+        picker->setPurchaseOrder(
+            lines, [this](int row) { added << row; }, [] { return QStringLiteral("2026-12-30"); });
         ASSERT_TRUE(picker->open());
         picker->show();
     }
@@ -398,15 +407,16 @@ protected:
     void SetUp() override
     {
         qe::test::clearTables({"T_BOrderh", "T_BOrderi", "T_EItem", "T_BCustom"});
-        for (const char *sql : {
-                 "insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_CorderNo) values "
-                 "(20060105001, '2006-01-05', 'C1', 'PO-1'), (20060210001, '2006-02-10', 'C2', 'PO-2'), "
-                 "(20060211001, '2006-02-11', 'C1', '')",
-                 "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, F_Status) values "
-                 "(20060105001, 1, 'I1', 0, 1), (20060210001, 1, 'I9', 20060201, 0), "
-                 "(20060211001, 1, 'I1', 20060202, 0)",
-                 "insert into T_EItem (F_ItemNo, F_ItemName) values ('I1', '外壳')",
-                 "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', ' 华南 ')"})
+        for (const char *sql :
+             {"insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_CorderNo) values "
+              "(20060105001, '2006-01-05', 'C1', 'PO-1'), (20060210001, '2006-02-10', 'C2', "
+              "'PO-2'), "
+              "(20060211001, '2006-02-11', 'C1', '')",
+              "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, F_Status) values "
+              "(20060105001, 1, 'I1', 0, 1), (20060210001, 1, 'I9', 20060201, 0), "
+              "(20060211001, 1, 'I1', 20060202, 0)",
+              "insert into T_EItem (F_ItemNo, F_ItemName) values ('I1', '外壳')",
+              "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', ' 华南 ')"})
             execute(QString::fromUtf8(sql));
         for (const char *order : {"20060210001", "20060105001"})
             tree.addNode(nullptr, QString::fromLatin1(order));
@@ -432,7 +442,8 @@ TEST_F(LocateDialog, ListsTheLinesOfOrdersWithACustomerOrderNewestFirst)
     EXPECT_EQ(dialog->list().text(2, 5), QStringLiteral("外壳"));
     EXPECT_EQ(dialog->list().text(2, 8), QStringLiteral("华南"));
     EXPECT_EQ(dialog->list().text(1, 5), QString()); // an item the master lacks
-    dialog->findChild<QLineEdit *>(QStringLiteral("txtOrderDate"))->setText(QStringLiteral("2006-01"));
+    dialog->findChild<QLineEdit *>(QStringLiteral("txtOrderDate"))
+        ->setText(QStringLiteral("2006-01"));
     dialog->cmdQueryBCust_Click();
     EXPECT_EQ(listed(dialog->list(), 1), QStringList{QStringLiteral("20060105001")});
     dialog->findChild<QComboBox *>(QStringLiteral("cbostatus"))->setCurrentIndex(0);

@@ -1,12 +1,12 @@
 #include "app/common/CommonWindows.h"
 #include "app/common/FrmQueryAllOjdt.h"
 #include "app/common/OrderFollowUp.h"
+#include "app/common/SalesReportWindow.h"
 #include "app/frame/StatementGrid.h"
 #include "app/shell/WindowRegistry.h"
-#include "platform/widgets/Grid.h"
-#include "app/common/SalesReportWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/widgets/Grid.h"
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
 
@@ -41,7 +41,8 @@ protected:
               "insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_Memo) values "
               "(1, 101, '2026-12-01', '付货款'), (2, 102, '2026-12-02', '收现金'), "
               "(3, 103, '2026-12-03', '空分录')",
-              "insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, F_LineMemo) values "
+              "insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, F_LineMemo) "
+              "values "
               "(1, '1', '2202', 500, 0, '冲应付'), (1, '2', '1001', 0, 500, '付现'), "
               "(2, '1', '1001', 80, 0, '收款'), (2, '2', '9999', 0, 80, '科目已删')"})
             execute(QString::fromUtf8(sql));
@@ -51,8 +52,10 @@ protected:
 TEST_F(JournalPrint, ARangeOrOneNumberPrintsItsEntriesWithTheirLinesAndAccounts)
 {
     open<commonapp::FrmQueryAllOjdt>();
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("编号从"));
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("编号到"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+              QStringLiteral("编号从"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+              QStringLiteral("编号到"));
     const QString all = preview(QString(), QStringLiteral("  "));
     EXPECT_TRUE(all.contains(QStringLiteral("冲应付")) && all.contains(QStringLiteral("收款")))
         << qPrintable(all);
@@ -75,25 +78,25 @@ protected:
         qe::test::clearTables({"T_SCompany", "T_POrder", "T_BOrderh", "T_EItem", "T_BCustom",
                                "T_BSaler", "T_EGoodsType", "T_Wouth", "T_Wouti"});
         const QString month = QDate::currentDate().toString(QStringLiteral("yyyy-MM-01"));
-        for (const char *sql : {
-                 "insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) "
-                 "values ('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
-                 "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_ChildType) values "
-                 "('I1', '外壳', 'A型', '塑胶'), ('I2', '面板', 'B型', '五金')",
-                 "insert into T_EGoodsType (F_ID, F_GoodsType) values ('1', '塑胶'), ('2', '五金')",
-                 "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '华南'), ('C2', '华北')",
-                 "insert into T_BSaler (F_SalerID, F_Saler_1st) values ('S1', '张三'), ('S2', '李四')",
-                 "insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo) values "
-                 "(1, '%1', 'C1'), (2, '%1', 'C2'), (3, '%1', 'C9')",
-                 "insert into T_POrder (F_ProdNo, F_OrderNO, F_ItemNo, F_CustNo, F_OrdQty, "
-                 "F_OutQty, F_BalQty, F_Status, F_SalerID, F_OrderMode) values "
-                 "(20261201, 1, 'I1', 'C1', 100, 40, 60, 0, 'S1', '常规'), "
-                 "(20261202, 1, 'I2', 'C1', 10, 10, 0, 1, 'S1', '常规'), "
-                 "(20261203, 2, 'I1', 'C2', 7, 0, 7, 0, 'S2', '急单'), "
-                 "(20261204, 3, 'I1', 'C9', 5, 0, 5, 0, 'S2', '急单')",
-                 "insert into T_Wouth (F_OutNo, F_OutDate, F_CustNo) values (11, '%1', 'C1')",
-                 "insert into T_Wouti (F_OutNo, F_No, F_ProdNo, F_ItemNo, F_OutQty) values "
-                 "(11, 1, 20261201, 'I1', 40), (11, 2, 20261202, 'I2', 10)"})
+        for (const char *sql :
+             {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) "
+              "values ('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_ChildType) values "
+              "('I1', '外壳', 'A型', '塑胶'), ('I2', '面板', 'B型', '五金')",
+              "insert into T_EGoodsType (F_ID, F_GoodsType) values ('1', '塑胶'), ('2', '五金')",
+              "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '华南'), ('C2', '华北')",
+              "insert into T_BSaler (F_SalerID, F_Saler_1st) values ('S1', '张三'), ('S2', '李四')",
+              "insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo) values "
+              "(1, '%1', 'C1'), (2, '%1', 'C2'), (3, '%1', 'C9')",
+              "insert into T_POrder (F_ProdNo, F_OrderNO, F_ItemNo, F_CustNo, F_OrdQty, "
+              "F_OutQty, F_BalQty, F_Status, F_SalerID, F_OrderMode) values "
+              "(20261201, 1, 'I1', 'C1', 100, 40, 60, 0, 'S1', '常规'), "
+              "(20261202, 1, 'I2', 'C1', 10, 10, 0, 1, 'S1', '常规'), "
+              "(20261203, 2, 'I1', 'C2', 7, 0, 7, 0, 'S2', '急单'), "
+              "(20261204, 3, 'I1', 'C9', 5, 0, 5, 0, 'S2', '急单')",
+              "insert into T_Wouth (F_OutNo, F_OutDate, F_CustNo) values (11, '%1', 'C1')",
+              "insert into T_Wouti (F_OutNo, F_No, F_ProdNo, F_ItemNo, F_OutQty) values "
+              "(11, 1, 20261201, 'I1', 40), (11, 2, 20261202, 'I2', 10)"})
             execute(QString::fromUtf8(sql).replace(QStringLiteral("%1"), month));
     }
     // The first column of each row of the report's statement and its grand total column.
@@ -146,7 +149,8 @@ TEST_F(SalesReports, EveryReportPrintsThroughItsTemplate)
     for (const auto &c : cases) {
         SalesReportWindow &report = make(c.make);
         const QString text = printedBy(report);
-        EXPECT_TRUE(text.contains(QStringLiteral("泉尼克电子有限公司"))) << qPrintable(report.objectName());
+        EXPECT_TRUE(text.contains(QStringLiteral("泉尼克电子有限公司")))
+            << qPrintable(report.objectName());
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.shows)))
             << qPrintable(report.windowTitle()) << qPrintable(text);
         EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
@@ -182,8 +186,14 @@ TEST_F(SalesReports, RangesStatusAndTypeNarrowTheRowsAndTheirTotalsAlike)
     // The sales report names the item by its number, the salesman's by its name.
     EXPECT_EQ(rows(report, "F_ItemName"), QStringList{QStringLiteral("I2")});
     SalesReportWindow &salesmen = make(&SalesReportWindow::FrmQueryPorder2);
-    salesmen.findChild<QComboBox *>(QStringLiteral("txtSalStat"))->setCurrentText(QStringLiteral("张三"));
-    EXPECT_EQ(rows(salesmen, "F_ItemName"), (QStringList{QStringLiteral("外壳"), QStringLiteral("面板")}));
+    salesmen.findChild<QComboBox *>(QStringLiteral("txtSalStat"))
+        ->setCurrentText(QStringLiteral("张三"));
+    // Ordered by salesman alone: one salesman's lines come in any order.
+    QStringList names = rows(salesmen, "F_ItemName");
+    names.sort();
+    QStringList expected{QStringLiteral("外壳"), QStringLiteral("面板")};
+    expected.sort();
+    EXPECT_EQ(names, expected);
 }
 
 // The follow-up lists the lines whose order, item, customer and salesman exist, the even rows
@@ -192,7 +202,8 @@ TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
 {
     commonapp::registerWindows(shell::WindowRegistry::instance());
     execute(QStringLiteral("update T_POrder set F_COrderNo = 'PO-7' where F_ProdNo = 20261203"));
-    QPointer<QWidget> opened = shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3"));
+    QPointer<QWidget> opened =
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3"));
     auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(opened.data());
     ASSERT_NE(parameters, nullptr);
     const auto run = [&]() -> commonapp::FrmGridPorder3 * {
@@ -208,7 +219,8 @@ TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
     commonapp::FrmGridPorder3 *grid = run();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->DBG().maxRows(), 3);
-    parameters->findChild<QLineEdit *>(QStringLiteral("txtCustOrder"))->setText(QStringLiteral("PO-7"));
+    parameters->findChild<QLineEdit *>(QStringLiteral("txtCustOrder"))
+        ->setText(QStringLiteral("PO-7"));
     grid = run();
     ASSERT_EQ(grid->DBG().maxRows(), 1);
     EXPECT_EQ(grid->DBG().text(1, 1), QStringLiteral("20261203"));

@@ -73,6 +73,10 @@ protected:
         QSignalSpy ended(&window, &frmSDataRestore::restoreEnded);
         window.cmdRestore_Click();
         ASSERT_TRUE(ended.wait(60000));
+        // The restored usage log still takes the window's end row.
+        const qsizetype said = messages.texts().size();
+        window.close();
+        EXPECT_EQ(messages.texts().size(), said) << qPrintable(messages.texts().join(u'|'));
     }
 
     QTemporaryDir folder;
@@ -118,10 +122,11 @@ TEST_F(DataBackup, WholeBackupHoldsBothDatabasesAndRestoresThemTogether)
     execute(QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
     restore(file);
     EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1_pic.T_EPicture")
-                         .arg(qe::test::databaseName()))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(
+            QStringLiteral("select count(*) from %1_pic.T_EPicture").arg(qe::test::databaseName()))
+            .toInt(),
+        1);
     EXPECT_EQ(workDatabases(), 0);
 }
 
@@ -177,7 +182,8 @@ TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)
     ASSERT_TRUE(window.open());
     answers = {QStringLiteral("//srv/share/x.bak")};
     window.cmdBackup_Click();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不允许备份到其他机器上，请选择本机目录！")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不允许备份到其他机器上，请选择本机目录！")});
     EXPECT_FALSE(window.isBackingUp());
 }
 
@@ -200,12 +206,14 @@ TEST_F(DataBackup, TheAccountReachesTheToolsOnlyThroughAPrivateOptionFileThatGoe
                                options.pictureDatabase()}));
     }
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(arguments.join(u' ').contains(QString::fromLocal8Bit(qgetenv("QE_TEST_PASSWORD"))));
+    EXPECT_FALSE(
+        arguments.join(u' ').contains(QString::fromLocal8Bit(qgetenv("QE_TEST_PASSWORD"))));
 }
 
 TEST(BackupNames, HostRuleAndProposedNames)
 {
-    EXPECT_EQ(toolHost(QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5")), QStringLiteral("localhost"));
+    EXPECT_EQ(toolHost(QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5")),
+              QStringLiteral("localhost"));
     EXPECT_EQ(toolHost(QString(), QStringLiteral("10.0.0.5")), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(toolHost(QStringLiteral("db1"), QStringLiteral("10.0.0.5")), QStringLiteral("db1"));
     const QString stamp = backupStamp(QDateTime(QDate(2013, 8, 27), QTime(9, 30, 5)));
@@ -218,7 +226,7 @@ TEST(BackupNames, HostRuleAndProposedNames)
 TEST(BackupSchedule, TimesAreEightCharactersOnTheTwentyFourHourClock)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"23:59:59", true}, {"00:00:00", true}, {"9:00:00", false},  {"24:00:00", false},
+        {"23:59:59", true},  {"00:00:00", true},  {"9:00:00", false},  {"24:00:00", false},
         {"12:60:00", false}, {"12-00-00", false}, {"12:00:6a", false}, {"", false}};
     for (const auto &[time, valid] : cases)
         EXPECT_EQ(isBackupTime(QString::fromLatin1(time)), valid) << time;
@@ -254,8 +262,9 @@ TEST(BackupSchedule, ARowIsDueOnceOnItsDayAtItsTime)
     EXPECT_FALSE(dueBetween(ScheduleKind::Weekly, weekly, monday.addDays(1), later.addDays(1)));
     const ScheduleRow monthly{QStringLiteral("31"), QStringLiteral("00:00:00"), WholeDatabase};
     const QDateTime beforeMidnight(QDate(2026, 12, 30), QTime(23, 59, 50));
-    EXPECT_EQ(dueBetween(ScheduleKind::Monthly, monthly, beforeMidnight, beforeMidnight.addSecs(30)),
-              QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(
+        dueBetween(ScheduleKind::Monthly, monthly, beforeMidnight, beforeMidnight.addSecs(30)),
+        QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
     EXPECT_EQ(scheduledBackupName(QDateTime(QDate(2026, 12, 31), QTime(0, 0))),
               QStringLiteral("20261231_000000.bak"));
 }

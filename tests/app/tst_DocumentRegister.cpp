@@ -82,8 +82,9 @@ TEST_F(DocumentRegister, ANewDocumentIsLoggedAndItsFileCopiedWhenSaved)
                                     "from t_docmanager"))
                   .toString(),
               QStringLiteral("员工手册|保密|U1"));
-    EXPECT_TRUE(scalar(QStringLiteral("select f_doclog from t_docmanager")).toString().endsWith(
-        QStringLiteral(",U1,创建;")));
+    EXPECT_TRUE(scalar(QStringLiteral("select f_doclog from t_docmanager"))
+                    .toString()
+                    .endsWith(QStringLiteral(",U1,创建;")));
     EXPECT_EQ(scalar(QStringLiteral("select concat(F_Line, '|', F_FileName) from t_atc1 where "
                                     "F_DocType = 'docmanager' and F_AbsEntry = 1"))
                   .toString(),
@@ -99,9 +100,11 @@ TEST_F(DocumentRegister, OpeningADocumentNeedsItsGroupsRightAndIsLogged)
     open();
     window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("租约")));
     window->TreeviewClick();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
-    EXPECT_EQ(scalar(QStringLiteral("select f_doclog from t_docmanager where f_doccode = 2")).toString(),
-              QStringLiteral("b;"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(
+        scalar(QStringLiteral("select f_doclog from t_docmanager where f_doccode = 2")).toString(),
+        QStringLiteral("b;"));
     window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("考勤")));
     window->TreeviewClick();
     EXPECT_EQ(box("docname").text(), QStringLiteral("考勤"));

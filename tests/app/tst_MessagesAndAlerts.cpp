@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        qe::test::clearTables({"t_message", "T_SSpecModule", "T_SSpecRight", "T_SModule",
-                               "T_SRight", "T_SLog"});
+        qe::test::clearTables(
+            {"t_message", "T_SSpecModule", "T_SSpecRight", "T_SModule", "T_SRight", "T_SLog"});
         execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
                                "values ('OA', 'O1', '公告'), ('OA', 'O2', '人事'), "
                                "('Report', 'R1', '销售')"));
@@ -69,7 +69,8 @@ TEST_F(Messages, TheFirstMessageIsNumberOneAndStandsUnderItsGroup)
     EXPECT_EQ(scalar(QStringLiteral("select concat(f_code, '|', f_name, '|', f_type, '|', "
                                     "f_message, '|', f_owner) from t_message"))
                   .toString(),
-              QStringLiteral("1|放假通知|公告|元旦放假三天|") + shell::Session::current().loginName);
+              QStringLiteral("1|放假通知|公告|元旦放假三天|") +
+                  shell::Session::current().loginName);
     QTreeWidgetItem *message = node("放假通知");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(window->tremessage().key(message->parent()), QStringLiteral("O1"));
@@ -104,7 +105,8 @@ TEST_F(Messages, AMessageIsReadOnlyUnderItsGroupsRight)
     EXPECT_EQ(node("无组"), nullptr);
     window->tremessage().selectNode(node("工资"));
     window->TreeviewClick();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
     EXPECT_TRUE(box<QPlainTextEdit>("txtmessage").toPlainText().isEmpty());
     window->tremessage().selectNode(node("通知"));
     window->TreeviewClick();
@@ -116,9 +118,10 @@ TEST_F(Messages, AMessageIsReadOnlyUnderItsGroupsRight)
 
 TEST_F(Messages, ADeleteAsksAndEmptiesTheFieldsEitherWay)
 {
-    execute(QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message) values "
-                           "(1, '甲', '公告', 'a'), (2, '乙', '公告', 'b'), (3, '丙', '公告', 'c'), "
-                           "(4, '丁', '公告', 'd'), (5, '戊', '公告', 'e')"));
+    execute(
+        QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message) values "
+                       "(1, '甲', '公告', 'a'), (2, '乙', '公告', 'b'), (3, '丙', '公告', 'c'), "
+                       "(4, '丁', '公告', 'd'), (5, '戊', '公告', 'e')"));
     open();
     EXPECT_EQ(usable(), QStringLiteral("AMD"));
     window->tremessage().selectNode(node("乙"));
@@ -145,7 +148,8 @@ protected:
         commonapp::registerWindows(shell::WindowRegistry::instance());
         qe::test::clearTables({"t_alert", "t_message", "T_SSpecModule", "T_SSpecRight"});
         logInAsAdministrator();
-        execute(QStringLiteral("insert into t_message (f_code, f_name, f_type) values (3, '通知', '公告')"));
+        execute(QStringLiteral(
+            "insert into t_message (f_code, f_name, f_type) values (3, '通知', '公告')"));
         execute(QStringLiteral("insert into T_SSpecModule values ('OA', 'O1', '公告')"));
         execute(QStringLiteral("insert into T_SSpecRight values ('%1', 'OA', 'O1')")
                     .arg(shell::Session::current().userId));
@@ -153,8 +157,10 @@ protected:
             "insert into t_alert (F_Name, F_SqlText, F_Type) values "
             "('新消息', 'select f_name, f_creatdate, ''[?userid]'' from t_message', "
             "'select ''消息'' as f_modulename, ''FrmAMessage'' as f_forms'), "
-            "('无标题', 'select 1, 2, 3', 'select 1 as f_modulename, 2 as f_forms from t_message where 1 = 0'), "
-            "('无记录', 'select 1, 2, 3 from t_message where 1 = 0', 'select 1 as f_modulename, 2 as f_forms')"));
+            "('无标题', 'select 1, 2, 3', 'select 1 as f_modulename, 2 as f_forms from t_message "
+            "where 1 = 0'), "
+            "('无记录', 'select 1, 2, 3 from t_message where 1 = 0', 'select 1 as f_modulename, 2 "
+            "as f_forms')"));
     }
 };
 
@@ -182,7 +188,8 @@ TEST_F(Alerts, ListsTheAlertsWithRecordsAndOpensTheWindowOfARecord)
 
 TEST_F(Alerts, ABrokenAlertSaysItsErrorAndHidesTheAlertsAfterIt)
 {
-    execute(QStringLiteral("update t_alert set F_SqlText = 'select from nowhere' where F_Name = '无标题'"));
+    execute(QStringLiteral(
+        "update t_alert set F_SqlText = 'select from nowhere' where F_Name = '无标题'"));
     execute(QStringLiteral("update t_alert set F_Name = 'A坏' where F_Name = '无标题'"));
     auto *alerts = qobject_cast<commonapp::FrmAlog *>(openWindow(QStringLiteral("FrmAlog")));
     ASSERT_NE(alerts, nullptr);

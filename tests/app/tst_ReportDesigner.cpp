@@ -59,7 +59,8 @@ TEST(ReportDesigner, ANewTemplateTakesElementsAndSavesAsOneTheEngineReads)
 TEST(ReportDesigner, AShippedTemplateOpensAndSavesWithEverySetting)
 {
     QTemporaryDir folder;
-    const QString shipped = QStringLiteral(QE_REPORTS) + QStringLiteral("/Public/POrder/RptPorder1.dnr");
+    const QString shipped =
+        QStringLiteral(QE_REPORTS) + QStringLiteral("/Public/POrder/RptPorder1.dnr");
     ReportDesigner designer;
     designer.openTemplate(shipped);
     const QString copy = folder.filePath(QStringLiteral("copy.dnr"));
@@ -128,8 +129,9 @@ TEST_F(DesignerWindow, OpenSaveAndCancelledDialogs)
     grant(1, 1, 1);
     QTemporaryDir folder;
     QStringList answers;
-    const qe::ui::FileHandler previous = qe::ui::setFileHandler(
-        [&](const qe::ui::FileRequest &) { return answers.isEmpty() ? QString() : answers.takeFirst(); });
+    const qe::ui::FileHandler previous = qe::ui::setFileHandler([&](const qe::ui::FileRequest &) {
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
     open();
     answers = {QStringLiteral(QE_REPORTS) + QStringLiteral("/Public/POrder/RptPorder5.dnr")};
     click(Command::Update);

@@ -1,13 +1,13 @@
 #include "app/common/CommonWindows.h"
 #include "app/common/FrmAReportEdit.h"
 #include "app/common/FrmAReportManager.h"
-#include "platform/report/FrmReports.h"
-#include "tests/support/GridTyping.h"
 #include "app/common/FrmAReportView.h"
 #include "app/frame/StatementGrid.h"
 #include "app/shell/Session.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -77,13 +77,14 @@ protected:
 
 TEST_F(ReportRunner, AReportWithoutMarkersRunsAtOnceWithItsNamesAsHeadings)
 {
-    store(QStringLiteral("部门"), QStringLiteral(
-        "select F_DepartmentID, '[?userid]' as who from T_SDepartment order by 1"));
+    store(
+        QStringLiteral("部门"),
+        QStringLiteral("select F_DepartmentID, '[?userid]' as who from T_SDepartment order by 1"));
     FrmAReportView &v = open(QStringLiteral("部门"));
     EXPECT_FALSE(v.Picture1().isVisible());
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("F_DepartmentID |who "), QStringLiteral("D1|U7"),
-                                    QStringLiteral("D2|U7"), QStringLiteral("D3|U7"),
-                                    QStringLiteral("|")}));
+    EXPECT_EQ(shown(),
+              (QStringList{QStringLiteral("F_DepartmentID |who "), QStringLiteral("D1|U7"),
+                           QStringLiteral("D2|U7"), QStringLiteral("D3|U7"), QStringLiteral("|")}));
     // A header double-click sorts the rows, ascending first, the totals row staying last.
     v.results().sortByColumn(1);
     v.results().sortByColumn(1);
@@ -93,9 +94,11 @@ TEST_F(ReportRunner, AReportWithoutMarkersRunsAtOnceWithItsNamesAsHeadings)
 
 TEST_F(ReportRunner, EachMarkerAsksOnceAndItsValueGoesInAsData)
 {
-    store(QStringLiteral("按名称"), QStringLiteral(
-        "select F_DepartmentID from T_DepartmentX where F_DepartmentName = [%名称] "
-        "or F_DepartmentName like '%[%名称]%' or F_DepartmentID = [%名称] or F_DepartmentID = [%编号]"));
+    store(
+        QStringLiteral("按名称"),
+        QStringLiteral("select F_DepartmentID from T_DepartmentX where F_DepartmentName = [%名称] "
+                       "or F_DepartmentName like '%[%名称]%' or F_DepartmentID = [%名称] or "
+                       "F_DepartmentID = [%编号]"));
     FrmAReportView &v = open(QStringLiteral("按名称"));
     EXPECT_TRUE(v.Picture1().isVisible());
     ASSERT_EQ(v.parameterFields().size(), 2);
@@ -112,15 +115,16 @@ TEST_F(ReportRunner, EachMarkerAsksOnceAndItsValueGoesInAsData)
 
 TEST_F(ReportRunner, AValueWithAQuoteFindsItsRow)
 {
-    store(QStringLiteral("查名"), QStringLiteral(
-        "select F_DepartmentID from T_DepartmentX where F_DepartmentName = [%名称]")
-                                       .replace(QStringLiteral("T_DepartmentX"), QStringLiteral("T_SDepartment")));
+    store(
+        QStringLiteral("查名"),
+        QStringLiteral("select F_DepartmentID from T_DepartmentX where F_DepartmentName = [%名称]")
+            .replace(QStringLiteral("T_DepartmentX"), QStringLiteral("T_SDepartment")));
     FrmAReportView &v = open(QStringLiteral("查名"));
     v.parameterFields()[0]->setText(QStringLiteral("O'Brien组"));
     v.cmdok_Click();
     EXPECT_FALSE(v.Picture1().isVisible());
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("F_DepartmentID "), QStringLiteral("D2"),
-                                    QString()}));
+    EXPECT_EQ(shown(),
+              (QStringList{QStringLiteral("F_DepartmentID "), QStringLiteral("D2"), QString()}));
 }
 
 TEST_F(ReportRunner, AMissingReportOrAnOpenMarkerAsksAndRunsNothing)
@@ -140,8 +144,8 @@ TEST_F(ReportRunner, AMissingReportOrAnOpenMarkerAsksAndRunsNothing)
 
 TEST_F(ReportRunner, CtrlClickInTheLastRowTotalsTheColumnAbove)
 {
-    store(QStringLiteral("数"), QStringLiteral(
-        "select '12.5kg' as q union all select ' 3' union all select 'x'"));
+    store(QStringLiteral("数"),
+          QStringLiteral("select '12.5kg' as q union all select ' 3' union all select 'x'"));
     FrmAReportView &v = open(QStringLiteral("数"));
     shown();
     v.spdsql().setActiveCell(2, 1);
@@ -254,7 +258,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        qe::test::clearTables({"t_PrintReport", "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog"});
+        qe::test::clearTables(
+            {"t_PrintReport", "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog"});
         execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
                                "values ('Report', 'R1', '销售'), ('Report', 'R2', '库存')"));
         execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "

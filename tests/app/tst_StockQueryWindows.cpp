@@ -37,34 +37,34 @@ protected:
     static void SetUpTestSuite() { commonapp::registerWindows(shell::WindowRegistry::instance()); }
     void SetUp() override
     {
-        qe::test::clearTables({"T_EItem", "T_WPlace", "T_WStockQtyi", "T_WInStockh",
-                               "T_WInStocki", "T_WOuth", "t_wouti", "t_owtr", "t_wtr1",
-                               "T_WCheckh", "T_WChecki"});
-        for (const char *sql : {
-                 "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc) values ('I1', '螺丝', 'M3')",
-                 "insert into T_WPlace (F_PlaceID, F_PlaceName) values ('P1', '一号'), ('P2', '二号')",
-                 "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
-                 "('I1', 'P1', 10.5), ('I1', 'P2', 2), ('I9', 'P1', 4)",
-                 "insert into T_WInStockh (F_ItemINo, F_ItemIDate) values "
-                 "(1, '2026-11-30'), (2, '2026-12-05'), (3, '2027-01-02')",
-                 "insert into T_WInStocki (F_ItemINo, F_No, F_ItemNo, F_PlaceID, F_InQty, F_BkQty) "
-                 "values (1, 1, 'I1', 'P1', 4, 1), (2, 1, 'I1', 'P1', 3, 0), (3, 1, 'I1', 'P1', 7, 0)",
-                 "insert into T_WOuth (F_OutNo, F_OutDate) values (4, '2026-12-05')",
-                 "insert into t_wouti (F_OutNo, F_No, F_ItemNo, F_PlaceID, F_OutQty) "
-                 "values (4, 1, 'I1', 'P1', 2)",
-                 "insert into t_owtr (F_DocNo, F_DocDate) values (5, '2026-12-10')",
-                 "insert into t_wtr1 (F_DocNo, F_No, F_ItemNo, F_PlaceID, F_PlaceTo, F_Qty) "
-                 "values (5, 1, 'I1', 'P1', 'P2', 2)",
-                 "insert into T_WCheckh (F_ChkNo, F_ChkDate, F_Flags) values "
-                 "(6, '2026-12-31', 1), (7, '2026-12-31', 0)",
-                 "insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_ChkQty, F_AccQty) "
-                 "values (6, 1, 'I1', 'P1', 11, 10), (7, 1, 'I1', 'P1', 99, 1)"})
+        qe::test::clearTables({"T_EItem", "T_WPlace", "T_WStockQtyi", "T_WInStockh", "T_WInStocki",
+                               "T_WOuth", "t_wouti", "t_owtr", "t_wtr1", "T_WCheckh", "T_WChecki"});
+        for (const char *sql :
+             {"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc) values ('I1', '螺丝', 'M3')",
+              "insert into T_WPlace (F_PlaceID, F_PlaceName) values ('P1', '一号'), ('P2', '二号')",
+              "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
+              "('I1', 'P1', 10.5), ('I1', 'P2', 2), ('I9', 'P1', 4)",
+              "insert into T_WInStockh (F_ItemINo, F_ItemIDate) values "
+              "(1, '2026-11-30'), (2, '2026-12-05'), (3, '2027-01-02')",
+              "insert into T_WInStocki (F_ItemINo, F_No, F_ItemNo, F_PlaceID, F_InQty, F_BkQty) "
+              "values (1, 1, 'I1', 'P1', 4, 1), (2, 1, 'I1', 'P1', 3, 0), (3, 1, 'I1', 'P1', 7, 0)",
+              "insert into T_WOuth (F_OutNo, F_OutDate) values (4, '2026-12-05')",
+              "insert into t_wouti (F_OutNo, F_No, F_ItemNo, F_PlaceID, F_OutQty) "
+              "values (4, 1, 'I1', 'P1', 2)",
+              "insert into t_owtr (F_DocNo, F_DocDate) values (5, '2026-12-10')",
+              "insert into t_wtr1 (F_DocNo, F_No, F_ItemNo, F_PlaceID, F_PlaceTo, F_Qty) "
+              "values (5, 1, 'I1', 'P1', 'P2', 2)",
+              "insert into T_WCheckh (F_ChkNo, F_ChkDate, F_Flags) values "
+              "(6, '2026-12-31', 1), (7, '2026-12-31', 0)",
+              "insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_ChkQty, F_AccQty) "
+              "values (6, 1, 'I1', 'P1', 11, 10), (7, 1, 'I1', 'P1', 99, 1)"})
             execute(QString::fromUtf8(sql));
     }
     void TearDown() override
     {
         for (const char *name : {"FrmQueryStocki", "FrmQueryStockv"})
-            if (QWidget *open = shell::WindowRegistry::instance().openWindow(QString::fromLatin1(name)))
+            if (QWidget *open =
+                    shell::WindowRegistry::instance().openWindow(QString::fromLatin1(name)))
                 delete open;
     }
 
@@ -74,8 +74,10 @@ protected:
         const char *const names[] = {"txtItemStar", "txtItemEnd", "txtStockstar", "txtStockend"};
         for (int k = 0; k < boxes.size(); ++k)
             window.findChild<QLineEdit *>(QString::fromLatin1(names[k]))->setText(boxes[k]);
-        window.findChild<qe::widgets::DateEdit *>(QStringLiteral("StarDate"))->setDate(QDate(2026, 12, 1));
-        window.findChild<qe::widgets::DateEdit *>(QStringLiteral("enddate"))->setDate(QDate(2026, 12, 31));
+        window.findChild<qe::widgets::DateEdit *>(QStringLiteral("StarDate"))
+            ->setDate(QDate(2026, 12, 1));
+        window.findChild<qe::widgets::DateEdit *>(QStringLiteral("enddate"))
+            ->setDate(QDate(2026, 12, 31));
         window.cmdprint_Click();
         auto *grid = gridWindow();
         if (!grid)
@@ -97,7 +99,8 @@ protected:
     StockGridWindow *gridWindow() const
     {
         for (const char *name : {"FrmQueryStocki", "FrmQueryStockv"})
-            if (QWidget *w = shell::WindowRegistry::instance().openWindow(QString::fromLatin1(name)))
+            if (QWidget *w =
+                    shell::WindowRegistry::instance().openWindow(QString::fromLatin1(name)))
                 return qobject_cast<StockGridWindow *>(w);
         return nullptr;
     }
@@ -121,11 +124,11 @@ TEST_F(StockLists, PostingsListEveryMovementOfThePeriodReceiptsFirst)
 {
     std::unique_ptr<StockRangeWindow> window(StockRangeWindow::FrmQueryStocks());
     ASSERT_TRUE(window->open());
-    EXPECT_EQ(run(*window), (texts({"I1|仓库入库|2|2026-12-05|P1|一号|3|0",
-                                         "I1|销售出货|4|2026-12-05|P1|一号|0|2",
-                                         "I1|库存转出|5|2026-12-10|P1|一号|0|2",
-                                         "I1|盘盈|6|2026-12-31|P1|一号|1|0",
-                                         "I1|库存转入|5|2026-12-10|P2|二号|2|0", "|||||||"})));
+    EXPECT_EQ(
+        run(*window),
+        (texts({"I1|仓库入库|2|2026-12-05|P1|一号|3|0", "I1|销售出货|4|2026-12-05|P1|一号|0|2",
+                "I1|库存转出|5|2026-12-10|P1|一号|0|2", "I1|盘盈|6|2026-12-31|P1|一号|1|0",
+                "I1|库存转入|5|2026-12-10|P2|二号|2|0", "|||||||"})));
 }
 
 TEST_F(StockLists, APlaceRangeTakesTheReceivingPlaceOfATransferIn)
@@ -155,7 +158,8 @@ TEST_F(StockLists, ARangeFilledOnOneSideOnlyIsRefusedWithTheFocusOnItsEmptyBox)
         messages.clear();
         EXPECT_TRUE(run(*window, texts(c.boxes)).isEmpty());
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QString(),
                   QString::fromLatin1(c.focus));
         EXPECT_EQ(gridWindow(), nullptr);
     }
