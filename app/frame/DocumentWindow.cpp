@@ -176,6 +176,7 @@ void DocumentWindow::buildForm()
     tabs->addTab(page, QStringLiteral("物料明细"));
 
     auto *right = new QVBoxLayout;
+    m_right = right;
     right->addWidget(m_bar);
     right->addWidget(header);
     right->addWidget(tabs, 1);
@@ -184,6 +185,11 @@ void DocumentWindow::buildForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+}
+
+void DocumentWindow::addBelowLines(QWidget *widget)
+{
+    m_right->addWidget(widget);
 }
 
 QString DocumentWindow::fieldText(const QString &name) const

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "FieldBindings.h"
-#include "GridBinding.h"
 #include "CommandTable.h"
+#include "FieldBindings.h"
 #include "FunctionWindow.h"
+#include "GridBinding.h"
 
 #include "controls/toolbar/BandBar.h"
 
 #include <QHash>
 
 class QAbstractButton;
+class QBoxLayout;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
@@ -137,6 +138,9 @@ public:
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
 
+    // A row of the window's own (its sign-off buttons) below the line grid's tab.
+    void addBelowLines(QWidget *widget);
+
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
     // The line button that adds a line: a new line once the last one passes its OnAddLine
@@ -246,6 +250,7 @@ private:
     FieldBindings *m_header = nullptr;
     GridBinding *m_lines;
     CommandTable *m_commands;
+    QBoxLayout *m_right = nullptr;
     core::clsSRight m_rights;
 };
 

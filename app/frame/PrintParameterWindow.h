@@ -25,8 +25,6 @@ struct PrintDeclaration {
     QString order;        // the order of the rows, so each note's lines print together
     // The range holds texts (supplier numbers), bound as typed; otherwise note numbers.
     bool textRange = false;
-    // The window checks no right of its own: whoever opens it has checked one.
-    bool checkedByOpener = false;
     // How the preview shows the pages: 1 fitted to the width, 2 a whole page at a time.
     int previewMode = 1;
     // The document window whose shown document both fields start at when the print window
@@ -77,7 +75,6 @@ protected:
     bool runRightGranted() override;
 
 private:
-
     PrintDeclaration m_printDeclaration;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_last = nullptr;

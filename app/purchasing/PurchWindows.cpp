@@ -1,5 +1,7 @@
 #include "PurchWindows.h"
 
+#include "FrmQueryCProvider.h"
+#include "FrmQueryCScore.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryCaiGou1.h"
 #include "frmAQueryCaiGou2.h"
@@ -9,9 +11,8 @@
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
 #include "frmCBuyer.h"
+#include "frmCPrice.h"
 #include "frmCProvider.h"
-#include "FrmQueryCProvider.h"
-#include "FrmQueryCScore.h"
 #include "frmCScore.h"
 
 namespace purchapp {
@@ -29,6 +30,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCProvider"), [] { return new frmCProvider; });
     registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
     registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
+    registry.add(QStringLiteral("frmCPrice"), [] { return new frmCPrice; });
     registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });
 }
 

@@ -27,9 +27,24 @@ void seedSuppliers()
         qe::test::execute(QString::fromUtf8(sql));
 }
 
+// The two prints' catalogue rights, held by U1.
+void grantPrints()
+{
+    qe::test::clearTables({"T_SModule", "T_SRight"});
+    qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                      "('Crp001', '供应商资料打印', 'FrmQueryCProvider'), "
+                      "('Crp008', '供应商评估表打印', 'FrmQueryCScore')"_s);
+    qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                      "('U1', 'Crp001', 1), ('U1', 'Crp008', 1)"_s);
+}
+
 class PurchasePrints : public qe::test::PrintWindowTest {
 protected:
-    static void SetUpTestSuite() { seedSuppliers(); }
+    static void SetUpTestSuite()
+    {
+        seedSuppliers();
+        grantPrints();
+    }
 };
 
 TEST_F(PurchasePrints, SupplierListFaceAndItsRangeOfNumbers)
