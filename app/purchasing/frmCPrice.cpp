@@ -298,6 +298,7 @@ void frmCPrice::fillLists()
 // Add, Modify, Delete and Print from the rights row; the three sign-off buttons from theirs.
 void frmCPrice::ApplyRights()
 {
+    readRights();
     const core::clsSRight right = readRightsRow(u"Cap003"_s);
     const auto flag = [](qint16 f) { return f == 1 ? u"1"_s : f == 0 ? u"0"_s : QString(); };
     m_approveFlag = flag(right.ApprovedRight);
