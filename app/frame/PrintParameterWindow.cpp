@@ -121,26 +121,39 @@ bool PrintParameterWindow::runRightGranted()
     return false;
 }
 
+void addRangeCondition(qe::db::Statement &statement, const QString &column,
+                       const std::optional<QVariant> &first, const std::optional<QVariant> &last,
+                       bool &whereWritten)
+{
+    if (!first && !last)
+        return;
+    statement.sql += whereWritten ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+    whereWritten = true;
+    if (first && last) {
+        statement.sql += QStringLiteral("%1 BETWEEN ? AND ?").arg(column);
+        statement.params << *first << *last;
+    } else {
+        statement.sql += QStringLiteral("%1 = ?").arg(column);
+        statement.params << (first ? *first : *last);
+    }
+}
+
+std::optional<QVariant> rangeText(const QLineEdit &field)
+{
+    if (field.text().trimmed().isEmpty())
+        return std::nullopt;
+    return field.text();
+}
+
 qe::db::Statement PrintParameterWindow::reportStatement() const
 {
     const auto bound = [this](const QLineEdit &field) -> std::optional<QVariant> {
-        if (!m_printDeclaration.textRange)
-            return noteNumber(field);
-        if (field.text().trimmed().isEmpty())
-            return std::nullopt;
-        return field.text();
+        return m_printDeclaration.textRange ? rangeText(field) : noteNumber(field);
     };
-    const std::optional<QVariant> first = bound(*m_first);
-    const std::optional<QVariant> last = bound(*m_last);
     qe::db::Statement statement{m_printDeclaration.query, {}};
-    const QString &column = m_printDeclaration.numberColumn;
-    if (first && last) {
-        statement.sql += QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(column);
-        statement.params = {*first, *last};
-    } else if (first || last) {
-        statement.sql += QStringLiteral(" WHERE %1 = ?").arg(column);
-        statement.params = {first ? *first : *last};
-    }
+    bool whereWritten = false;
+    addRangeCondition(statement, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
+                      whereWritten);
     statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
     return statement;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/db/Statement.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -31,6 +33,15 @@ struct PrintDeclaration {
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;
 };
+
+// Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the
+// WHERE written already: both given, the column between them, both included; one, equal to
+// it; none, nothing. The values travel bound.
+void addRangeCondition(qe::db::Statement &statement, const QString &column,
+                       const std::optional<QVariant> &first, const std::optional<QVariant> &last,
+                       bool &whereWritten);
+// A from or to field's value as typed; none for a field of blanks.
+std::optional<QVariant> rangeText(const QLineEdit &field);
 
 // Implemented by a document window whose print-parameter window starts at the document the
 // window shows.

@@ -1,5 +1,6 @@
 #include "PurchWindows.h"
 
+#include "FrmQueryCPrice.h"
 #include "FrmQueryCProvider.h"
 #include "FrmQueryCScore.h"
 #include "app/shell/WindowRegistry.h"
@@ -31,6 +32,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
     registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
     registry.add(QStringLiteral("frmCPrice"), [] { return new frmCPrice; });
+    registry.add(QStringLiteral("FrmQueryCPrice"), [] { return new FrmQueryCPrice; });
+    registry.add(QStringLiteral("FrmQueryCProPrice"), [] { return new FrmQueryCProPrice; });
+    registry.add(QStringLiteral("FrmQueryCItemPrice"), [] { return new FrmQueryCItemPrice; });
     registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });
 }
 
