@@ -2,6 +2,7 @@
 
 #include "FrmQueryCPrice.h"
 #include "FrmQueryCProvider.h"
+#include "PriceHistoryWindows.h"
 #include "FrmQueryCScore.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryCaiGou1.h"
@@ -33,6 +34,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
     registry.add(QStringLiteral("frmCPrice"), [] { return new frmCPrice; });
     registry.add(QStringLiteral("FrmQueryCPrice"), [] { return new FrmQueryCPrice; });
+    registry.add(QStringLiteral("frmCItemPrice"), [] { return new frmCItemPrice; });
+    registry.add(QStringLiteral("frmCProPrice"), [] { return new frmCProPrice; });
     registry.add(QStringLiteral("FrmQueryCProPrice"), [] { return new FrmQueryCProPrice; });
     registry.add(QStringLiteral("FrmQueryCItemPrice"), [] { return new FrmQueryCItemPrice; });
     registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });
