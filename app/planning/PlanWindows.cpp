@@ -3,6 +3,7 @@
 #include "FrmQueryPorderchk.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmPMrp.h"
+#include "frmPOrder.h"
 #include "frmPOrderChk.h"
 
 namespace planapp {
@@ -12,6 +13,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmPOrderChk"), [] { return new frmPOrderChk; });
     registry.add(QStringLiteral("frmPMrp"), [] { return new frmPMrp; });
     registry.add(QStringLiteral("FrmQueryPorderchk"), [] { return new FrmQueryPorderchk; });
+    registry.add(QStringLiteral("frmPOrder"), [] { return new frmPOrder; });
+    registry.add(QStringLiteral("frmListByProdNo"), [] { return new frmListByProdNo; });
     registry.add(QStringLiteral("FrmQueryPMrp"), [] { return new FrmQueryPMrp; });
 }
 
