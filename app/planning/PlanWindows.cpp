@@ -3,6 +3,7 @@
 #include "FrmQueryPorderchk.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmPMrp.h"
+#include "frmPMrpSpice.h"
 #include "frmPOrder.h"
 #include "frmPOrderChk.h"
 
@@ -14,6 +15,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmPMrp"), [] { return new frmPMrp; });
     registry.add(QStringLiteral("FrmQueryPorderchk"), [] { return new FrmQueryPorderchk; });
     registry.add(QStringLiteral("frmPOrder"), [] { return new frmPOrder; });
+    registry.add(QStringLiteral("frmPMrpSpice"), [] { return new frmPMrpSpice; });
     registry.add(QStringLiteral("frmListByProdNo"), [] { return new frmListByProdNo; });
     registry.add(QStringLiteral("FrmQueryPMrp"), [] { return new FrmQueryPMrp; });
 }

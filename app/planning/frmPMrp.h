@@ -54,6 +54,8 @@ public:
     void cmdCount_Click();
     // Ends a run of the lines between two components; the lines not reached are dropped.
     void stopRun();
+    // "增加特殊物料": the batch and the selected lines into the special-material window.
+    void AddSpecialMaterials();
 
 protected:
     void Form_Load() override;
