@@ -1,5 +1,6 @@
 #include "PlanWindows.h"
 
+#include "BatchLocators.h"
 #include "FrmQueryPorderchk.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmPMrp.h"
@@ -16,6 +17,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryPorderchk"), [] { return new FrmQueryPorderchk; });
     registry.add(QStringLiteral("frmPOrder"), [] { return new frmPOrder; });
     registry.add(QStringLiteral("frmPMrpSpice"), [] { return new frmPMrpSpice; });
+    registry.add(QStringLiteral("frmLocaltionPMrp"), [] { return new frmLocaltionPMrp; });
+    registry.add(QStringLiteral("frmPOrderQuery"), [] { return new frmPOrderQuery; });
     registry.add(QStringLiteral("frmListByProdNo"), [] { return new frmListByProdNo; });
     registry.add(QStringLiteral("FrmQueryPMrp"), [] { return new FrmQueryPMrp; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatchLocators.h"
 #include "app/frame/FunctionWindow.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ namespace planapp {
 // "公用--订单需求表": what was ordered for each order batch and what production, the warehouse
 // and the customer have done with it since, one batch at a time from a tree of the last twelve
 // months. The "..." beside a figure lists the documents behind it. The window only shows.
-class frmPOrder : public frame::FunctionWindow {
+class frmPOrder : public frame::FunctionWindow, public BatchShowing {
     Q_OBJECT
 public:
     explicit frmPOrder(QWidget *parent = nullptr);
@@ -31,6 +32,7 @@ public:
     int intCmdButton() const { return m_detail; }
 
     void TreeviewClick();
+    bool showBatchNode(const QString &batch) override;
     void showDetails(int list);
 
 protected:

@@ -1,3 +1,4 @@
+#include "app/planning/BatchLocators.h"
 #include "app/planning/frmPOrder.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
@@ -92,6 +93,30 @@ TEST_F(OrderRequirements, TheNewestBatchShowsAndItsFiguresListTheirDocuments)
     EXPECT_EQ(g.text(2, 1), QStringLiteral("20260102001"));
     EXPECT_EQ(g.text(2, 3), QStringLiteral("-3"));
     details->close();
+}
+
+TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsLiterallyAndShowsTheChosenBatch)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
+                                          [] { return new planapp::frmPOrderQuery; });
+    open();
+    auto *locator = qobject_cast<planapp::frmPOrderQuery *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmPOrderQuery")));
+    ASSERT_NE(locator, nullptr);
+    struct Case {
+        const char *customer;
+        int rows;
+    };
+    for (const Case &c : {Case{"", 2}, Case{"ON", 1}, Case{"%", 0}}) {
+        locator->box(QStringLiteral("txtCustNo")).setText(QString::fromLatin1(c.customer));
+        locator->query();
+        EXPECT_EQ(locator->grid().maxRows(), c.rows) << c.customer;
+    }
+    locator->box(QStringLiteral("txtCustNo")).setText(QStringLiteral("C1"));
+    locator->query();
+    locator->grid().setActiveCell(1, 1);
+    locator->choose();
+    EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), m_older);
 }
 
 } // namespace
