@@ -3,6 +3,7 @@
 #include "BatchLocators.h"
 #include "FrmQueryPorderchk.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmGetNeedPurItem.h"
 #include "frmPMrp.h"
 #include "frmPMrpSpice.h"
 #include "frmPOrder.h"
@@ -19,6 +20,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmPMrpSpice"), [] { return new frmPMrpSpice; });
     registry.add(QStringLiteral("frmLocaltionPMrp"), [] { return new frmLocaltionPMrp; });
     registry.add(QStringLiteral("frmPOrderQuery"), [] { return new frmPOrderQuery; });
+    registry.add(QStringLiteral("frmGetNeedPurItem"), [] { return new frmGetNeedPurItem; });
     registry.add(QStringLiteral("frmListByProdNo"), [] { return new frmListByProdNo; });
     registry.add(QStringLiteral("FrmQueryPMrp"), [] { return new FrmQueryPMrp; });
 }
