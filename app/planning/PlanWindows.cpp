@@ -21,6 +21,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmLocaltionPMrp"), [] { return new frmLocaltionPMrp; });
     registry.add(QStringLiteral("frmPOrderQuery"), [] { return new frmPOrderQuery; });
     registry.add(QStringLiteral("frmGetNeedPurItem"), [] { return new frmGetNeedPurItem; });
+    registry.add(QStringLiteral("frmOrderNeedPurItem"), [] { return new frmOrderNeedPurItem; });
     registry.add(QStringLiteral("frmListByProdNo"), [] { return new frmListByProdNo; });
     registry.add(QStringLiteral("FrmQueryPMrp"), [] { return new FrmQueryPMrp; });
 }

@@ -67,4 +67,29 @@ TEST_F(NeedToBuy, TickedItemsBecomeRequisitionLinesOnceEach)
     EXPECT_EQ(lines.text(2, 7), QStringLiteral("0"));
 }
 
+TEST_F(NeedToBuy, SalesOrderItemsCarryTheirOrderIntoTheLines)
+{
+    auto *orders = new planapp::frmOrderNeedPurItem;
+    QPointer<planapp::frmOrderNeedPurItem> guard(orders);
+    ASSERT_TRUE(orders->open());
+    orders->setTarget(frame::LineGridTarget{&lines, {1}, {}});
+    // The requisition lists the orders' items into the picker before showing it.
+    auto &list = orders->list();
+    list.setMaxRows(1);
+    const QStringList row = {QStringLiteral("1"),  QStringLiteral("20260101001"),
+                             QStringLiteral("M7"), QStringLiteral("线材"),
+                             QStringLiteral(""),   QStringLiteral("M"),
+                             QStringLiteral("10"), QStringLiteral("1"),
+                             QStringLiteral("4"),  QStringLiteral("7")};
+    for (int col = 1; col <= row.size(); ++col)
+        list.setText(1, col, row[col - 1]);
+    orders->showModalFor(caller);
+    orders->cmdConfirm_Click();
+    ASSERT_EQ(lines.maxRows(), 2);
+    EXPECT_EQ(lines.text(2, 1), QStringLiteral("M7"));
+    EXPECT_EQ(lines.text(2, 6), QStringLiteral("7"));
+    EXPECT_EQ(lines.text(2, 9), QStringLiteral("20260101001"));
+    delete guard;
+}
+
 } // namespace
