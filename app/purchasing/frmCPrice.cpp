@@ -305,6 +305,10 @@ void frmCPrice::ApplyRights()
     button(u"cmdChecker"_s).setEnabled(right.AuditRight == 1);
     button(u"cmdApprove"_s).setEnabled(right.ApprovedRight == 1);
     refreshCommands(!m_selPriceNo.isEmpty());
+    // Nothing to modify or delete while no quotation is shown.
+    if (m_selPriceNo.isEmpty())
+        for (Command c : {Command::Update, Command::Delete})
+            commands().set(c, frame::CommandState::Off);
 }
 
 void frmCPrice::LoadQuotationTree()
