@@ -141,20 +141,19 @@ frame::DocumentDeclaration quotation()
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
                         .check(Check::unique(u"物料编号已经存在，不能重复！"_s)),
                     frame::buttonColumn(2),
-                    column(u"ItemName"_s, u"品名"_s, 14),
-                    column({}, u"规格"_s, 14),
-                    column({}, u"单位"_s, 6),
+                    // Enter in the last cell opens a new line only after a named item.
+                    column(u"ItemName"_s, u"品名"_s, 14)
+                        .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
+                                   .when(Check::OnEnterAtEnd)),
+                    column({}, u"规格"_s, 14), column({}, u"单位"_s, 6),
                     column(u"SItemNo"_s, u"厂商料号"_s, 10),
                     column(u"Account1"_s, u"最低数量"_s, 9).check(typed(false)),
                     column(u"Account2"_s, u"最高数量"_s, 9).check(typed(false)),
-                    column(u"BkQty"_s, u"备品"_s, 7),
-                    column(u"Price"_s, u"未税单价"_s, 9),
+                    column(u"BkQty"_s, u"备品"_s, 7), column(u"Price"_s, u"未税单价"_s, 9),
                     column(u"CurrencyID"_s, u"币别"_s, 6),
                     column(u"DisCount"_s, u"折扣"_s, 6).check(typed(false)),
-                    column(u"FcTotal"_s, u"FC总计"_s, 10),
-                    column(u"Rate"_s, u"汇率"_s, 7),
-                    column(u"TaxSort"_s, u"税项"_s, 7),
-                    column(u"Tax"_s, u"税率"_s, 6),
+                    column(u"FcTotal"_s, u"FC总计"_s, 10), column(u"Rate"_s, u"汇率"_s, 7),
+                    column(u"TaxSort"_s, u"税项"_s, 7), column(u"Tax"_s, u"税率"_s, 6),
                     column({}, u"含税单价"_s, 9).check(typed(false)),
                     column(u"LcTotal"_s, u"LC总计"_s, 10),
                     column(u"StartDate"_s, u"启用日期"_s, 10).check(typed(true)),
