@@ -14,8 +14,9 @@ namespace frame {
 
 enum class WindowMode;
 
-// The toolbar a window carries: twelve buttons with the sign-off steps, or nine.
-enum class ToolbarKind { BandBar2, BandBar3 };
+// The toolbar a window carries: twelve buttons with the sign-off steps, or nine (BandBar3, or
+// BandBar1 of the windows that keep their sign-offs on buttons of their own).
+enum class ToolbarKind { BandBar2, BandBar3, BandBar1 };
 // A toolbar of the kind, not yet placed.
 toolbar::BandBar *makeToolbar(ToolbarKind kind, QWidget *parent);
 

@@ -258,6 +258,7 @@ void DocumentWindow::buildForm()
     }
 
     auto *right = new QVBoxLayout;
+    m_right = right;
     right->addWidget(m_bar);
     right->addWidget(header);
     if (m_document.signOff && m_document.signOff->transfer) {
@@ -428,6 +429,11 @@ void DocumentWindow::TransferClick()
     if (tablerName().isEmpty() || !confirmed(step.question))
         return;
     transfer();
+}
+
+void DocumentWindow::addBelowLines(QWidget *widget)
+{
+    m_right->addWidget(widget);
 }
 
 QString DocumentWindow::fieldText(const QString &name) const

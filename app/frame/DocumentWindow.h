@@ -204,6 +204,9 @@ public:
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
 
+    // A row of the window's own (its sign-off buttons) below the line grid's tab.
+    void addBelowLines(QWidget *widget);
+
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
     // The line button that adds a line: a new line once the last one passes its OnAddLine
@@ -340,6 +343,7 @@ private:
     FieldBindings *m_header = nullptr;
     GridBinding *m_lines;
     CommandTable *m_commands;
+    QBoxLayout *m_right = nullptr;
     core::clsSRight m_rights;
     QLabel *m_tabler = nullptr;
     QLabel *m_checker = nullptr;

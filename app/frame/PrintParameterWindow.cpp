@@ -49,11 +49,11 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 // cannot name a note and fails the print.
 std::optional<QVariant> rangeValue(const QLineEdit &field, bool asText)
 {
+    if (asText)
+        return rangeText(field);
     const QString text = field.text().trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    if (asText)
-        return field.text();
     bool ok = false;
     const qlonglong number = text.toLongLong(&ok);
     if (!ok)
@@ -115,8 +115,6 @@ void PrintParameterWindow::Form_Load()
 
 bool PrintParameterWindow::runRightGranted()
 {
-    if (m_printDeclaration.checkedByOpener)
-        return true;
     if (!m_printDeclaration.runRight.isEmpty())
         return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
@@ -126,20 +124,39 @@ bool PrintParameterWindow::runRightGranted()
     return false;
 }
 
+void addRangeCondition(qe::db::Statement &statement, const QString &column,
+                       const std::optional<QVariant> &first, const std::optional<QVariant> &last,
+                       bool &whereWritten)
+{
+    if (!first && !last)
+        return;
+    statement.sql += whereWritten ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+    whereWritten = true;
+    if (first && last) {
+        statement.sql += QStringLiteral("%1 BETWEEN ? AND ?").arg(column);
+        statement.params << *first << *last;
+    } else {
+        statement.sql += QStringLiteral("%1 = ?").arg(column);
+        statement.params << (first ? *first : *last);
+    }
+}
+
+std::optional<QVariant> rangeText(const QLineEdit &field)
+{
+    if (field.text().trimmed().isEmpty())
+        return std::nullopt;
+    return field.text();
+}
+
 qe::db::Statement PrintParameterWindow::reportStatement() const
 {
-    const bool text = m_printDeclaration.textRange;
-    const std::optional<QVariant> first = rangeValue(*m_first, text);
-    const std::optional<QVariant> last = rangeValue(*m_last, text);
+    const auto bound = [this](const QLineEdit &field) {
+        return rangeValue(field, m_printDeclaration.textRange);
+    };
     qe::db::Statement statement{m_printDeclaration.query, {}};
-    const QString &column = m_printDeclaration.numberColumn;
-    if (first && last) {
-        statement.sql += QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(column);
-        statement.params = {*first, *last};
-    } else if (first || last) {
-        statement.sql += QStringLiteral(" WHERE %1 = ?").arg(column);
-        statement.params = {first ? *first : *last};
-    }
+    bool whereWritten = false;
+    addRangeCondition(statement, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
+                      whereWritten);
     statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
     return statement;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/db/Statement.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -27,14 +29,21 @@ struct PrintDeclaration {
     // The range holds item or customer numbers, compared as typed (a field of blanks still counts as
     // empty), instead of note numbers.
     bool textRange = false;
-    // The window checks no right of its own: whoever opens it has checked one.
-    bool checkedByOpener = false;
     // How the preview shows the pages: 1 fitted to the width, 2 a whole page at a time.
     int previewMode = 1;
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;
 };
+
+// Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the
+// WHERE written already: both given, the column between them, both included; one, equal to
+// it; none, nothing. The values travel bound.
+void addRangeCondition(qe::db::Statement &statement, const QString &column,
+                       const std::optional<QVariant> &first, const std::optional<QVariant> &last,
+                       bool &whereWritten);
+// A from or to field's value as typed; none for a field of blanks.
+std::optional<QVariant> rangeText(const QLineEdit &field);
 
 // Implemented by a document window whose print-parameter window starts at the document the
 // window shows.
@@ -79,7 +88,6 @@ protected:
     bool runRightGranted() override;
 
 private:
-
     PrintDeclaration m_printDeclaration;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_last = nullptr;

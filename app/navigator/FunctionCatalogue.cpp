@@ -626,6 +626,12 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryBOrder1")});
     rows.append({QStringLiteral("Crp001"), QStringLiteral("供应商资料打印"),
                  QStringLiteral("FrmQueryCProvider")});
+    rows.append({QStringLiteral("Crp002"), QStringLiteral("供应商报价打印"),
+                 QStringLiteral("FrmQueryCPrice")});
+    rows.append({QStringLiteral("Crp003"), QStringLiteral("物料历史报价打印"),
+                 QStringLiteral("FrmQueryCItemPrice")});
+    rows.append({QStringLiteral("Crp004"), QStringLiteral("供应商历史报价打印"),
+                 QStringLiteral("FrmQueryCProPrice")});
     rows.append({QStringLiteral("Crp008"), QStringLiteral("供应商评估表打印"),
                  QStringLiteral("FrmQueryCScore")});
     rows.append({QStringLiteral("Prp001"), QStringLiteral("订单审核表打印"),

@@ -12,14 +12,24 @@ namespace {
 // marked answers and way.
 const char *const reviewRows =
     "SELECT D.*, E.F_ItemName, E.F_ItemDesc, E.F_Timber, E.F_DeForm, "
-    "Ltd.*, " QE_ANSWER("D.F_BStradCon") " AS A, " QE_ANSWER("D.F_EGAdmit") " AS B, " QE_ANSWER("D."
-                                                                                                "F_"
-                                                                                                "EG"
-                                                                                                "Mo"
-                                                                                                "de"
-                                                                                                "l") " AS C, " QE_ANSWER(
-        "D.F_PUprovider") " AS F, " QE_ANSWER("D.F_QCStd") " AS G, " QE_ANSWER("D.F_MKDate") " AS "
-                                                                                             "H, "
+    "Ltd.*, " QE_ANSWER("D.F_BStradCon") " AS A, " QE_ANSWER("D.F_EGAdmit") " AS B, " QE_ANSWER(
+        "D."
+        "F_"
+        "EG"
+        "Mo"
+        "de"
+        "l") " AS C, " QE_ANSWER("D.F_PUprovider") " AS F, " QE_ANSWER("D.F_QCStd") " AS "
+                                                                                    "G,"
+                                                                                    " " QE_ANSWER(
+                                                                                        "D.F_"
+                                                                                        "MKDat"
+                                                                                        "e") " "
+                                                                                             "A"
+                                                                                             "S"
+                                                                                             " "
+                                                                                             "H"
+                                                                                             ","
+                                                                                             " "
                                                                                              R"(CASE D.F_Way WHEN '自制加工' THEN '■ 自制加工'
     WHEN '外发加工' THEN '■ 外发加工' WHEN '直接采购' THEN '■ 直接采购'
     WHEN '取消订单' THEN '■ 取消' END AS I
@@ -65,7 +75,6 @@ FrmQueryPorderchk::FrmQueryPorderchk(QWidget *parent)
                             .numberColumn = QStringLiteral("D.F_CustNo"),
                             .order = QStringLiteral("D.F_ProdNo"),
                             .textRange = true,
-                            .checkedByOpener = true,
                             .shownDocumentWindow = QStringLiteral("frmPOrderChk")},
                            parent)
 {
@@ -80,7 +89,6 @@ FrmQueryPMrp::FrmQueryPMrp(QWidget *parent)
                             .numberColumn = QStringLiteral("BT.F_ProdNo"),
                             .order = QStringLiteral("BT.F_ProdNo, TI.F_ItemNo"),
                             .textRange = true,
-                            .checkedByOpener = true,
                             .previewMode = 2,
                             .shownDocumentWindow = QStringLiteral("frmPMrp")},
                            parent)

@@ -1,6 +1,7 @@
 #include "frmPMrp.h"
 
 #include "BatchTree.h"
+#include "frmPMrpSpice.h"
 
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -18,6 +19,7 @@
 #include "rules/planning/clsBusPOrderChk.h"
 #include "rules/warehouse/clsBusWStockQtys.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -218,8 +220,16 @@ frmPMrp::frmPMrp(QWidget *parent)
             return;
         }
         button(u"cmdSpe"_s).setEnabled(true);
-        shell::WindowRegistry::instance().window(u"frmPMrpSpice"_s);
+        if (QWidget *special = shell::WindowRegistry::instance().window(u"frmPMrpSpice"_s)) {
+            // Closing the special-material window takes the hand-over away again.
+            connect(
+                special, &QObject::destroyed, this,
+                [this] { button(u"cmdSpe"_s).setEnabled(false); }, Qt::UniqueConnection);
+            special->show();
+            special->raise();
+        }
     });
+    handle(&button(u"cmdSpe"_s), &QPushButton::clicked, [this](bool) { AddSpecialMaterials(); });
     handle(&button(u"Command3"_s), &QPushButton::clicked, [this](bool) {
         m_picture->hide();
         shell::WindowRegistry::instance().window(u"frmLocaltionPMrp"_s);
@@ -287,6 +297,17 @@ void frmPMrp::showFirstBatch()
     for (const HeaderLabel &h : headerLabels)
         label(h.name).clear();
     m_planned->clear();
+}
+
+bool frmPMrp::showBatchNode(const QString &batch)
+{
+    QTreeWidgetItem *node = m_tree->findText(batch);
+    if (!node)
+        return false;
+    m_tree->setFocus();
+    m_tree->selectNode(node);
+    TreeviewClick();
+    return true;
 }
 
 void frmPMrp::TreeviewClick()
@@ -576,6 +597,43 @@ void frmPMrp::SaveClick()
         return;
     setViewing();
     ApplyToolbarRights();
+}
+
+// Hands the batch and the selected material lines to the special-material window.
+void frmPMrp::AddSpecialMaterials()
+{
+    auto *special = qobject_cast<frmPMrpSpice *>(
+        shell::WindowRegistry::instance().openWindow(u"frmPMrpSpice"_s));
+    const QString batch = label(u"lblProdNo"_s).text();
+    if (!special || batch.isEmpty())
+        return;
+    qe::widgets::Grid &lines = special->gridSpProdNo();
+    if (special->label(u"lblProdNo"_s).text() != batch)
+        lines.setMaxRows(0);
+    special->selectBatch(batch);
+    special->showBatch(batch);
+    for (const char *name : {"lblOrderDate", "lblCustNo", "lblCorderNo", "lblItemNo", "lblitemname",
+                             "lblUnitName", "lblNeedQty", "lbltype"})
+        special->label(QString::fromLatin1(name)).setText(label(QString::fromLatin1(name)).text());
+    special->txtPlanPurQty().setText(m_planned->text());
+    special->cboDealModle().setCurrentIndex(0);
+    const QList<std::pair<int, int>> blocks = m_grid->selectedBlocks();
+    if (blocks.isEmpty() || m_grid->maxRows() == 0) {
+        lines.setMaxRows(0);
+        return;
+    }
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        const bool selected = std::any_of(blocks.begin(), blocks.end(), [row](const auto &b) {
+            return row >= b.first && row <= b.second;
+        });
+        if (!selected || frame::columnHolds(lines, 1, m_grid->text(row, ItemCol)))
+            continue;
+        lines.setMaxRows(lines.maxRows() + 1);
+        const int target = lines.maxRows();
+        for (auto [from, to] :
+             {std::pair{ItemCol, 1}, {NameCol, 2}, {DescCol, 3}, {UnitCol, 4}, {RequestCol, 5}})
+            lines.setText(target, to, m_grid->text(row, from));
+    }
 }
 
 void frmPMrp::QureyClick()

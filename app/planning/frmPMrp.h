@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatchLocators.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/EngRecords.h"
@@ -26,7 +27,7 @@ namespace planapp {
 // product's approved bill and save the plan with its stock reservations. The lines are worked
 // out one component at a time on the window's timer, with their progress shown and a stop
 // between components, so a large bill never holds the window.
-class frmPMrp : public frame::FunctionWindow, public frame::ShownDocument {
+class frmPMrp : public frame::FunctionWindow, public frame::ShownDocument, public BatchShowing {
     Q_OBJECT
 public:
     explicit frmPMrp(QWidget *parent = nullptr);
@@ -45,6 +46,7 @@ public:
     bool isRunning() const { return m_timer.isActive(); }
 
     void TreeviewClick();
+    bool showBatchNode(const QString &batch) override;
     void UpdateClick();
     void NullClick();
     void SaveClick();
@@ -54,6 +56,8 @@ public:
     void cmdCount_Click();
     // Ends a run of the lines between two components; the lines not reached are dropped.
     void stopRun();
+    // "增加特殊物料": the batch and the selected lines into the special-material window.
+    void AddSpecialMaterials();
 
 protected:
     void Form_Load() override;

@@ -34,8 +34,7 @@ FrmQueryCProvider::FrmQueryCProvider(QWidget *parent)
                             .query = QString::fromUtf8(supplierRows),
                             .numberColumn = QStringLiteral("P.F_ProviderNo"),
                             .order = QStringLiteral("P.F_ProviderNo"),
-                            .textRange = true,
-                            .checkedByOpener = true},
+                            .textRange = true},
                            parent)
 {
 }

@@ -22,8 +22,7 @@ FrmQueryCScore::FrmQueryCScore(QWidget *parent)
                             .query = QString::fromUtf8(evaluationRows),
                             .numberColumn = QStringLiteral("S.F_ProviderNo"),
                             .order = QStringLiteral("S.F_ScoreNo"),
-                            .textRange = true,
-                            .checkedByOpener = true},
+                            .textRange = true},
                            parent)
 {
 }

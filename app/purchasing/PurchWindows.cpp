@@ -1,5 +1,9 @@
 #include "PurchWindows.h"
 
+#include "FrmQueryCPrice.h"
+#include "FrmQueryCProvider.h"
+#include "PriceHistoryWindows.h"
+#include "FrmQueryCScore.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryCaiGou1.h"
 #include "frmAQueryCaiGou2.h"
@@ -9,9 +13,8 @@
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
 #include "frmCBuyer.h"
+#include "frmCPrice.h"
 #include "frmCProvider.h"
-#include "FrmQueryCProvider.h"
-#include "FrmQueryCScore.h"
 #include "frmCScore.h"
 
 namespace purchapp {
@@ -29,6 +32,12 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCProvider"), [] { return new frmCProvider; });
     registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
     registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
+    registry.add(QStringLiteral("frmCPrice"), [] { return new frmCPrice; });
+    registry.add(QStringLiteral("FrmQueryCPrice"), [] { return new FrmQueryCPrice; });
+    registry.add(QStringLiteral("frmCItemPrice"), [] { return new frmCItemPrice; });
+    registry.add(QStringLiteral("frmCProPrice"), [] { return new frmCProPrice; });
+    registry.add(QStringLiteral("FrmQueryCProPrice"), [] { return new FrmQueryCProPrice; });
+    registry.add(QStringLiteral("FrmQueryCItemPrice"), [] { return new FrmQueryCItemPrice; });
     registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });
 }
 

@@ -33,9 +33,24 @@ void seedPlans()
         qe::test::execute(QString::fromUtf8(sql));
 }
 
+// The two prints' catalogue rights, held by U1.
+void grantPrints()
+{
+    qe::test::clearTables({"T_SModule", "T_SRight"});
+    qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                      "('Prp001', '订单审核表打印', 'FrmQueryPorderchk'), "
+                      "('Prp003', '物料需求计划打印', 'FrmQueryPMrp')"_s);
+    qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                      "('U1', 'Prp001', 1), ('U1', 'Prp003', 1)"_s);
+}
+
 class PlanPrints : public qe::test::PrintWindowTest {
 protected:
-    static void SetUpTestSuite() { seedPlans(); }
+    static void SetUpTestSuite()
+    {
+        seedPlans();
+        grantPrints();
+    }
 };
 
 TEST_F(PlanPrints, TheReviewSheetMarksTheAnswersOfTheCustomersInRange)

@@ -1,3 +1,4 @@
+#include "app/planning/BatchLocators.h"
 #include "app/planning/frmPMrp.h"
 #include "controls/toolbar/BandBar1.h"
 #include "platform/widgets/Grid.h"
@@ -157,6 +158,26 @@ TEST_F(MaterialPlan, ALargeBillShowsProgressAndAStoppedRunIsNeverSaved)
     EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_PMrpi where F_ProdNo = 202603002")),
               "400");
+}
+
+TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmLocaltionPMrp"),
+                                          [] { return new planapp::frmLocaltionPMrp; });
+    open();
+    auto *locator = qobject_cast<planapp::frmLocaltionPMrp *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmLocaltionPMrp")));
+    ASSERT_NE(locator, nullptr);
+    locator->box(QStringLiteral("txtProdNoFr")).setText(QStringLiteral("202602001"));
+    locator->box(QStringLiteral("txtItemNoTo")).setText(QStringLiteral("FG1"));
+    locator->query();
+    auto &g = locator->grid();
+    ASSERT_EQ(g.maxRows(), 2) << "the FG9 plan is above the item range";
+    locator->grid().setActiveCell(2, 1);
+    const QString chosen = g.text(2, 1);
+    locator->choose();
+    waitForLines();
+    EXPECT_EQ(text("lblProdNo"), chosen);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+#include "platform/db/Statement.h"
+#include "platform/widgets/GridColumn.h"
+
+#include <QLineEdit>
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace planapp {
+
+// A window that shows the order batch another window picks in its tree.
+class BatchShowing {
+public:
+    // Selects the batch's node and shows it; false when the tree does not list it.
+    virtual bool showBatchNode(const QString &batch) = 0;
+
+protected:
+    ~BatchShowing() = default;
+};
+
+// What a batch locator declares: its names, its filter boxes (name, caption, row, column),
+// the result grid's columns and the window whose tree it selects the chosen batch in.
+struct LocatorDeclaration {
+    frame::WindowDeclaration window;
+    QString gridName;
+    QList<std::tuple<QString, QString, int, int>> boxes;
+    QList<qe::widgets::GridColumn> columns;
+    QString queryButton, queryCaption, okButton, okCaption, cancelButton, cancelCaption;
+    QString target;
+};
+
+// The small search window of a batch window: filter boxes, a query into a grid of rows whose
+// first column is the batch number, and a choice that shows that batch in the target window
+// and closes. Each locator gives its statement from the boxes.
+class BatchLocator : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    QLineEdit &box(const QString &name) const { return *findChild<QLineEdit *>(name); }
+    qe::widgets::Grid &grid() const { return *m_grid; }
+
+    void query();
+    void choose();
+
+protected:
+    BatchLocator(LocatorDeclaration declaration, QWidget *parent);
+    void Form_Load() override;
+    virtual qe::db::Statement statement() const = 0;
+
+private:
+    LocatorDeclaration m_locator;
+    qe::widgets::Grid *m_grid;
+};
+
+// "定位查询—物料需求计划": the material plans of a range of batches and products.
+class frmLocaltionPMrp : public BatchLocator {
+    Q_OBJECT
+public:
+    explicit frmLocaltionPMrp(QWidget *parent = nullptr);
+
+protected:
+    qe::db::Statement statement() const override;
+};
+
+// "公用-订单需求表-定位查询": the order requirements of an order, a date, a customer, a
+// product and a range of batches.
+class frmPOrderQuery : public BatchLocator {
+    Q_OBJECT
+public:
+    explicit frmPOrderQuery(QWidget *parent = nullptr);
+
+protected:
+    qe::db::Statement statement() const override;
+};
+
+} // namespace planapp

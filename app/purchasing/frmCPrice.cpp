@@ -1,0 +1,1108 @@
+#include "frmCPrice.h"
+
+#include "SupplierPick.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/purchasing/Quotations.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/PriceRoutingRules.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/system/clsBusSPackage.h"
+#include "rules/system/clsBusSSendMode.h"
+#include "rules/system/clsBusSSpecRight.h"
+#include "rules/system/clsBusSUser.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace purchapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::listField;
+using frame::textField;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+enum Col {
+    ItemCol = 1,
+    PickCol,
+    NameCol,
+    DescCol,
+    UnitCol,
+    SupplierItemCol,
+    LowCol,
+    HighCol,
+    SpareCol,
+    PriceCol,
+    CurrencyCol,
+    DiscountCol,
+    FcCol,
+    RateCol,
+    TaxSortCol,
+    TaxCol,
+    UnitTaxedCol,
+    LcCol,
+    StartCol,
+    EndCol,
+    RemarkCol
+};
+
+const QString Root = u"最近12个月所有供应商报价单号"_s;
+
+// A number in a cell or box as the window reads it: the number its trimmed text begins with.
+double value(const QString &text)
+{
+    return frame::numericValue(text.trimmed());
+}
+
+// Rounded to so many decimals, halves to the even digit.
+double rounded(double v, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(v * scale) / scale;
+}
+
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+// A typed quantity, discount or price reads as a number, a validity as a date; empty passes.
+Check typed(bool date)
+{
+    return Check::rule(
+               [date](int, const QString &text) {
+                   qe::OleDate d;
+                   return text.trimmed().isEmpty() ||
+                          (date ? qe::OleDate::fromText(text.trimmed(), &d)
+                                : frame::isNumeric(text));
+               },
+               u"输入数据类型不正确"_s)
+        .when(Check::OnChange);
+}
+
+frame::DocumentDeclaration quotation()
+{
+    return {
+        .window = {.formName = u"frmCPrice"_s,
+                   .caption = u"采购—供应商报价"_s,
+                   .logCode = u"Cap003"_s,
+                   .loadsGridLayouts = true},
+        .documentKind = u"供应商报价"_s,
+        .treeName = u"tvwCPrice"_s,
+        .gridName = u"gridCPrice"_s,
+        .toolbarName = u"tlbCPrice"_s,
+        .fields = {textField(u"lblPriceNo"_s, u"报价单号"_s, 0, 0, u"PriceNo"_s).fixed(),
+                   textField(u"lblPriceDate"_s, u"报价日期"_s, 0, 1, u"PriceDate"_s).fixed(),
+                   textField(u"txtProviderNo"_s, u"厂商代号"_s, 0, 2, u"ProviderNo"_s),
+                   textField(u"lblFullName"_s, u"厂商全称"_s, 1, 0, u"ProviderName"_s).fixed(),
+                   textField(u"txtcorderno"_s, u"供应商单号"_s, 1, 1, u"SOrderNo"_s),
+                   listField(u"CboOrderType"_s, u"订单类型"_s, 1, 2, u"OrderType"_s),
+                   textField(u"txtDueDate"_s, u"交货日期"_s, 2, 0, u"DueDate"_s),
+                   textField(u"txtTaxDate"_s, u"过帐日期"_s, 2, 1, u"TaxDate"_s),
+                   listField(u"cboCurrency"_s, u"币别"_s, 2, 2, u"F_Currency"_s),
+                   textField(u"txtAttn"_s, u"联系人"_s, 3, 0, u"Attn"_s),
+                   textField(u"txtCC"_s, u"知会"_s, 3, 1),
+                   listField(u"cboDelivery"_s, u"交货条件"_s, 3, 2, u"Delivery"_s),
+                   listField(u"cboPackage"_s, u"包装"_s, 4, 0, u"Package"_s),
+                   listField(u"cboCBuyerID"_s, u"采购员"_s, 4, 1, u"BuYerID"_s),
+                   listField(u"txtDeliverAddr"_s, u"送货地址"_s, 4, 2, u"DeliverAddr"_s),
+                   listField(u"cmdIncoMode"_s, u"付款方式"_s, 5, 0, u"PayMode"_s),
+                   listField(u"cboRemark"_s, u"月"_s, 5, 1, u"PayMonth"_s),
+                   textField(u"txtPayDay"_s, u"（天）"_s, 5, 2, u"PayDay"_s),
+                   textField(u"txtComments"_s, u"备注"_s, 6, 0, u"Comments"_s),
+                   textField(u"txtjrnlmemo"_s, u"日记账"_s, 6, 1, u"jrnlMemo"_s),
+                   textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 7, 0, u"TotalBefore"_s).fixed(),
+                   textField(u"txtDisCount"_s, u"折扣"_s, 7, 1, u"DisCount"_s),
+                   textField(u"txtgreight"_s, u"运费"_s, 7, 2, u"Greight"_s),
+                   textField(u"txtTax"_s, u"税收"_s, 8, 0, u"Tax"_s).fixed(),
+                   textField(u"txtTotal"_s, u"折扣后总计"_s, 8, 1, u"Total"_s).fixed(),
+                   textField(u"lblTabler"_s, u"制表人"_s, 9, 0).fixed(),
+                   textField(u"lblChecker"_s, u"审核人"_s, 9, 1).fixed(),
+                   textField(u"lblApprove"_s, u"核准人"_s, 9, 2).fixed()},
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
+                        .check(Check::unique(u"物料编号已经存在，不能重复！"_s)),
+                    frame::buttonColumn(2),
+                    // Enter in the last cell opens a new line only after a named item.
+                    column(u"ItemName"_s, u"品名"_s, 14)
+                        .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
+                                   .when(Check::OnEnterAtEnd)),
+                    column({}, u"规格"_s, 14), column({}, u"单位"_s, 6),
+                    column(u"SItemNo"_s, u"厂商料号"_s, 10),
+                    column(u"Account1"_s, u"最低数量"_s, 9).check(typed(false)),
+                    column(u"Account2"_s, u"最高数量"_s, 9).check(typed(false)),
+                    column(u"BkQty"_s, u"备品"_s, 7), column(u"Price"_s, u"未税单价"_s, 9),
+                    column(u"CurrencyID"_s, u"币别"_s, 6),
+                    column(u"DisCount"_s, u"折扣"_s, 6).check(typed(false)),
+                    column(u"FcTotal"_s, u"FC总计"_s, 10), column(u"Rate"_s, u"汇率"_s, 7),
+                    column(u"TaxSort"_s, u"税项"_s, 7), column(u"Tax"_s, u"税率"_s, 6),
+                    column({}, u"含税单价"_s, 9).check(typed(false)),
+                    column(u"LcTotal"_s, u"LC总计"_s, 10),
+                    column(u"StartDate"_s, u"启用日期"_s, 10).check(typed(true)),
+                    column(u"EndDate"_s, u"终止日期"_s, 10).check(typed(true)),
+                    column(u"Remark"_s, u"备注"_s, 16)},
+        .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
+                        {u"cmddelete"_s, u"删除明细(&K)"_s, frame::LineButton::Action::Remove}},
+        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .toolbarKind = frame::ToolbarKind::BandBar1,
+        .enterMovesFields = false,
+        .enterAddsLine = true,
+        .rightCode = u"Cap003"_s,
+        .printWindow = u"FrmQueryCPrice"_s,
+    };
+}
+
+} // namespace
+
+frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
+{
+    auto *row = new QWidget(this);
+    auto *buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const QList<std::pair<QString, QString>> named = {{u"cmdCProviderNo"_s, u"选择厂商"_s},
+                                                      {u"cmdQueryMo"_s, u"依生产单"_s},
+                                                      {u"cmdChecker"_s, u"审核人"_s},
+                                                      {u"cmdApprove"_s, u"核准人"_s},
+                                                      {u"cmdFlags"_s, u"转特殊价格（&O）"_s}};
+    for (const auto &[name, caption] : named) {
+        auto *b = new QPushButton(caption, row);
+        b->setObjectName(name);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    addBelowLines(row);
+    resize(1000, 640);
+
+    handle(&button(u"cmdChecker"_s), &QPushButton::clicked, [this](bool) { cmdChecker_Click(); });
+    handle(&button(u"cmdApprove"_s), &QPushButton::clicked, [this](bool) { cmdApprove_Click(); });
+    handle(&button(u"cmdFlags"_s), &QPushButton::clicked, [this](bool) { cmdFlags_Click(); });
+    handle(&button(u"cmdCProviderNo"_s), &QPushButton::clicked, [this](bool) {
+        if (windowMode() != WindowMode::Viewing)
+            pickSupplier(*this, *qobject_cast<QLineEdit *>(field(u"txtProviderNo"_s)));
+    });
+    auto *supplier = qobject_cast<QLineEdit *>(field(u"txtProviderNo"_s));
+    handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
+    handle(supplier, &QLineEdit::editingFinished, [this] { supplierLeft(); });
+    for (const char *total : {"txtDisCount", "txtgreight"})
+        handle(qobject_cast<QLineEdit *>(field(QString::fromLatin1(total))),
+               &QLineEdit::textChanged, [this](const QString &) { grandTotal(); });
+    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
+           [this](int) {
+               QList<core::clsSCurrency> currencies;
+               sysrules::clsBusSCurrency().QueryALL(currencies);
+               for (const core::clsSCurrency &c : currencies)
+                   if (c.CurrencyID.trimmed() == fieldText(u"cboCurrency"_s)) {
+                       m_currencyRate = c.CurrencyExchangeRate;
+                       break;
+                   }
+           });
+    handle(qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), &QComboBox::currentIndexChanged,
+           [this](int) {
+               const QString code = fieldText(u"cmdIncoMode"_s).trimmed();
+               if (code.isEmpty() || m_showing)
+                   return;
+               suite::clsOctg term;
+               term.GroupCode = code;
+               suiterules::clsBusOctg().QueryByID(term);
+               setFieldText(u"cboRemark"_s, QString::number(term.ExtraMonth));
+               setFieldText(u"txtPayDay"_s, QString::number(term.ExtraDays));
+           });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { gridCPrice_Change(col, row); });
+}
+
+QPushButton &frmCPrice::button(const QString &name) const
+{
+    return *findChild<QPushButton *>(name);
+}
+
+void frmCPrice::Form_Load()
+{
+    limitToTables(u"T_CPriceh"_s, core::clsCPriceh::staticType(), u"T_CPricei"_s,
+                  core::clsCPricei::staticType());
+    m_editMode.clear();
+    shell::ClearForm(*this);
+    fillLists();
+    ApplyRights();
+    LoadQuotationTree();
+    showFirstQuotation();
+}
+
+void frmCPrice::fillLists()
+{
+    const auto fill = [this](const char *name, const QStringList &entries) {
+        auto *list = qobject_cast<QComboBox *>(field(QString::fromLatin1(name)));
+        list->clear();
+        list->addItems(entries);
+        list->setCurrentIndex(-1);
+    };
+    QStringList currencies, terms, sendModes, packages, buyers, orderTypes, taxGroups;
+    QList<core::clsSCurrency> c;
+    sysrules::clsBusSCurrency().QueryALL(c);
+    for (const auto &r : c)
+        currencies << r.CurrencyID;
+    QList<suite::clsOctg> t;
+    suiterules::clsBusOctg().QueryAll(t);
+    for (const auto &r : t)
+        terms << r.GroupCode;
+    QList<core::clsSSendMode> s;
+    sysrules::clsBusSSendMode().QueryALL(s);
+    for (const auto &r : s)
+        sendModes << r.SendMode;
+    QList<core::clsSPackage> p;
+    sysrules::clsBusSPackage().QueryALL(p);
+    for (const auto &r : p)
+        packages << r.Package;
+    QList<core::clsCBuyer> b;
+    purchrules::clsBusCBuyer().QueryAll(b);
+    for (const auto &r : b)
+        buyers << r.BuYerID;
+    QList<core::clsBOrderType> o;
+    salesrules::clsBusBOrderType().QueryAll(o);
+    for (const auto &r : o)
+        orderTypes << r.OrderType;
+    QList<suite::clsOvtg> v;
+    suiterules::clsBusOvtg().QueryAll(v);
+    for (const auto &r : v)
+        if (r.Category == u"I"_s)
+            taxGroups << r.Code;
+    fill("cboCurrency", currencies);
+    fill("cmdIncoMode", terms);
+    fill("cboDelivery", sendModes);
+    fill("cboPackage", packages);
+    fill("cboCBuyerID", buyers);
+    fill("CboOrderType", orderTypes);
+    grid().setColumnList(CurrencyCol, currencies);
+    grid().setColumnList(TaxSortCol, taxGroups);
+}
+
+// Add, Modify, Delete and Print from the rights row; the three sign-off buttons from theirs.
+void frmCPrice::ApplyRights()
+{
+    readRights();
+    const core::clsSRight right = readRightsRow(u"Cap003"_s);
+    const auto flag = [](qint16 f) { return f == 1 ? u"1"_s : f == 0 ? u"0"_s : QString(); };
+    m_approveFlag = flag(right.ApprovedRight);
+    button(u"cmdChecker"_s).setEnabled(right.AuditRight == 1);
+    button(u"cmdApprove"_s).setEnabled(right.ApprovedRight == 1);
+    refreshCommands(!m_selPriceNo.isEmpty());
+    // Nothing to modify or delete while no quotation is shown.
+    if (m_selPriceNo.isEmpty())
+        for (Command c : {Command::Update, Command::Delete})
+            commands().set(c, frame::CommandState::Off);
+}
+
+void frmCPrice::LoadQuotationTree()
+{
+    if (!tree().isEnabled())
+        return;
+    auto &t = tree();
+    t.removeAll();
+    QTreeWidgetItem *root = t.addNode(nullptr, Root);
+    root->setExpanded(true);
+    purchrules::clsBusCPriceh headers;
+    const QString user = shell::Session::current().userId;
+    QList<core::clsCPriceh> months;
+    headers.QueryMonthDate(months, user);
+    for (const core::clsCPriceh &m : months) {
+        const QString month = m.PriceDate.toDateTime().toString(u"yyyy-MM"_s);
+        QTreeWidgetItem *node = t.addNode(root, month + u"月份报价单号"_s);
+        QList<core::clsCPriceh> quotations;
+        headers.QueryUpNo(quotations, month, user);
+        for (auto q = quotations.crbegin(); q != quotations.crend(); ++q)
+            if (q->PriceDate.toDateTime().toString(u"yyyy-MM"_s).startsWith(month))
+                t.addNode(node, digits(q->PriceNo));
+    }
+}
+
+// The first quotation of the newest month, or nothing with Modify and Delete off.
+void frmCPrice::showFirstQuotation()
+{
+    auto &t = tree();
+    grid().setMaxRows(0);
+    if (t.nodeCount() > 1 && t.node(3)) {
+        t.selectNode(t.node(3));
+        m_selPriceNo = t.node(3)->text(0);
+        ShowPrice();
+        refreshCommands(true);
+    } else {
+        t.selectNode(t.node(1));
+        m_selPriceNo.clear();
+        shell::ClearForm(*this);
+        refreshCommands(false);
+    }
+}
+
+void frmCPrice::treeClick()
+{
+    QTreeWidgetItem *node = tree().currentItem();
+    if (!node || node->text(0).endsWith(u"单号"_s))
+        return;
+    m_deleteScope = m_editMode == u"1"_s || m_editMode == u"2"_s ? u"0"_s : u"1"_s;
+    grid().setMaxRows(0);
+    m_selPriceNo = digits(node->text(0).toDouble());
+    ShowPrice();
+    refreshCommands(true);
+}
+
+QString frmCPrice::userName(const QString &userId) const
+{
+    if (userId.trimmed().isEmpty())
+        return {};
+    if (userId == shell::Session::current().userId)
+        return shell::Session::current().userName;
+    core::clsSUser user;
+    user.UserID = userId;
+    sysrules::clsBusSUser().QueryByUserID(user);
+    return user.UserName.isEmpty() ? userId : user.UserName;
+}
+
+void frmCPrice::ShowPrice()
+{
+    core::clsCPriceh h;
+    h.PriceNo = m_selPriceNo.toDouble();
+    if (purchrules::clsBusCPriceh().QueryRecord(h) != 1)
+        return;
+    // The supplier's own fields first (they empty the lines); the quotation's values win.
+    setFieldText(u"txtProviderNo"_s, h.ProviderNo);
+    m_showing = true;
+    header().show(h);
+    m_showing = false;
+    setFieldText(u"lblTabler"_s, userName(h.Tabler));
+    setFieldText(u"lblChecker"_s, userName(h.Checker));
+    setFieldText(u"lblApprove"_s, userName(h.Approve));
+    button(u"cmdFlags"_s).setEnabled(h.Flags != 1);
+    QList<core::clsCPricei> stored;
+    if (purchrules::clsBusCPricei().QueryPriceiRecord(stored, h.PriceNo) != 1) {
+        grid().setMaxRows(0);
+        return;
+    }
+    m_loadedLines = stored;
+    showLines(stored);
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        FillLineFromItem(row);
+        grid().setText(row, NameCol, stored[row - 1].ItemName);
+        grid().setText(row, SupplierItemCol, stored[row - 1].SItemNo);
+        const core::clsCPricei &l = stored[row - 1];
+        const double taxed = (1 - l.DisCount / 100) * l.Price * l.Rate * (1 + l.Tax / 100);
+        QString shown = QString::number(rounded(taxed, 2), 'f', 2);
+        while (shown.contains(u'.') && shown.endsWith(u'0'))
+            shown.chop(1);
+        grid().setText(row, UnitTaxedCol, shown);
+        grid().setText(row, TaxCol, l.Tax > 0 ? numberText(l.Tax) : u"0"_s);
+    }
+}
+
+// A supplier number as it is typed: the lines go, the supplier's terms come.
+void frmCPrice::supplierChanged()
+{
+    grid().setMaxRows(0);
+    const QString number = fieldText(u"txtProviderNo"_s).trimmed();
+    if (number.isEmpty()) {
+        setFieldText(u"lblFullName"_s, {});
+        return;
+    }
+    core::clsCProvider s;
+    s.ProviderNo = number;
+    if (purchrules::clsBusCProvider().QueryProviderNoRecord(s) != 1) {
+        for (const char *name :
+             {"lblFullName", "txtAttn", "cboRemark", "txtPayDay", "txtDeliverAddr", "cboCurrency",
+              "cboPackage", "cmdIncoMode", "cboCBuyerID"})
+            setFieldText(QString::fromLatin1(name), {});
+        m_currencyRate = 0;
+        m_vats.clear();
+        m_vatl = 0;
+        return;
+    }
+    setFieldText(u"lblFullName"_s, s.F_Name.trimmed());
+    setFieldText(u"cboCurrency"_s, s.CurrencyID);
+    setFieldText(u"txtAttn"_s, s.Linkman_1st);
+    setFieldText(u"cboPackage"_s, s.Packpage);
+    setFieldText(u"cmdIncoMode"_s, s.PayMode);
+    setFieldText(u"cboRemark"_s, QString::number(s.PayMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(s.PayDay));
+    setFieldText(u"cboCBuyerID"_s, s.BuYerID);
+    auto *address = qobject_cast<QComboBox *>(field(u"txtDeliverAddr"_s));
+    address->clear();
+    address->addItems({s.GoodsAddr1, s.GoodsAddr2});
+    address->setEditText(s.GoodsAddr1);
+    m_vats = s.VatGroupCode;
+    m_priceList = s.PriceList;
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    for (const core::clsSCurrency &c : currencies)
+        if (c.CurrencyID.trimmed() == fieldText(u"cboCurrency"_s)) {
+            m_currencyRate = c.CurrencyExchangeRate;
+            break;
+        }
+    suite::clsOvtg tax;
+    tax.Code = m_vats;
+    suiterules::clsBusOvtg().QueryByID(tax);
+    m_vatl = tax.Rate;
+}
+
+// Leaving the supplier number while editing refuses a number that names no supplier.
+void frmCPrice::supplierLeft()
+{
+    if (windowMode() == WindowMode::Viewing)
+        return;
+    if (!fieldText(u"txtProviderNo"_s).trimmed().isEmpty() &&
+        fieldText(u"lblFullName"_s).isEmpty()) {
+        setFieldText(u"txtProviderNo"_s, {});
+        say(u"你输入的厂商编号不正确或者为空，请检查"_s);
+    }
+}
+
+void frmCPrice::FillLineFromItem(int row)
+{
+    auto &g = grid();
+    core::clsEItem item;
+    item.ItemNo = g.text(row, ItemCol).trimmed();
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1) {
+        g.setText(row, ItemCol, {});
+        return;
+    }
+    if (windowMode() != WindowMode::Viewing && item.PurItem != 1) {
+        say(u"该物料已经取消，不能下单"_s);
+        for (int c : {ItemCol, NameCol, DescCol, UnitCol})
+            g.setText(row, c, {});
+        return;
+    }
+    g.setText(row, NameCol, item.ItemName);
+    g.setText(row, DescCol, item.ItemDesc);
+    g.setText(row, UnitCol, item.Unit);
+    if (windowMode() == WindowMode::Viewing)
+        return;
+    suite::clsOscn part;
+    part.CardCode = fieldText(u"txtProviderNo"_s).trimmed();
+    part.CardType = u"S"_s;
+    part.ItemCode = item.ItemNo;
+    suiterules::ClsBusOscn().QueryByID(part);
+    g.setText(row, SupplierItemCol, part.CardItem.isEmpty() ? item.CItemNo : part.CardItem);
+    g.setText(row, CurrencyCol, fieldText(u"cboCurrency"_s));
+    g.setText(row, RateCol, numberText(m_currencyRate));
+    g.setText(row, TaxSortCol, m_vats);
+    g.setText(row, TaxCol, numberText(m_vatl));
+}
+
+// The supplier's special price, else its price list's, with its currency's rate.
+void frmCPrice::SuggestLinePrice(int row)
+{
+    auto &g = grid();
+    core::clsCProvider s;
+    s.ProviderNo = fieldText(u"txtProviderNo"_s);
+    if (purchrules::clsBusCProvider().QueryProviderNoRecord(s) == 1)
+        m_priceList = s.PriceList;
+    const QString item = g.text(row, ItemCol).trimmed();
+    QList<suite::clsOspp> special;
+    QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
+    QString kind = u"S"_s;
+    if (suiterules::clsBusOspp().QueryPrice(special, item, supplier, kind) == 1 &&
+        !special.isEmpty()) {
+        g.setText(row, PriceCol, numberText(special[0].Price));
+        g.setText(row, CurrencyCol, special[0].Currencys);
+    }
+    if (value(g.text(row, PriceCol)) == 0) {
+        QList<suite::clsItm1> listed;
+        if (suiterules::clsBusItm1().QueryItm1price(listed, item, m_priceList) == 1 &&
+            !listed.isEmpty()) {
+            g.setText(row, PriceCol, numberText(listed[0].Price));
+            g.setText(row, CurrencyCol, listed[0].Currencys);
+        }
+    }
+    if (!g.text(row, CurrencyCol).isEmpty()) {
+        core::clsSCurrency currency;
+        currency.CurrencyID = g.text(row, CurrencyCol);
+        if (sysrules::clsBusSCurrency().QueryByID(currency) == 1)
+            g.setText(row, RateCol, numberText(currency.CurrencyExchangeRate));
+    }
+    if (!g.text(row, TaxSortCol).isEmpty()) {
+        suite::clsOvtg tax;
+        tax.Code = g.text(row, TaxSortCol);
+        tax.Category = u"I"_s;
+        if (suiterules::clsBusOvtg().QueryByID(tax) == 1)
+            g.setText(row, TaxCol, numberText(tax.Rate));
+    }
+}
+
+void frmCPrice::CalcLine(int row)
+{
+    auto &g = grid();
+    if (value(g.text(row, RateCol)) == 0)
+        g.setText(row, RateCol, u"1"_s);
+    const double q = value(g.text(row, LowCol));
+    const double p = value(g.text(row, PriceCol));
+    const double k = 1 - value(g.text(row, DiscountCol)) / 100;
+    const double r = value(g.text(row, RateCol));
+    const double t = 1 + value(g.text(row, TaxCol)) / 100;
+    g.setText(row, FcCol, numberText(p * q * k));
+    g.setText(row, UnitTaxedCol, numberText(rounded(p * k * r * t, 6)));
+    g.setText(row, LcCol, numberText(rounded(p * q * k * r * t, 2)));
+}
+
+// The first value typed into a column goes into every line of the quotation.
+void frmCPrice::fillData(int row, int col)
+{
+    auto &g = grid();
+    if (col == TaxCol || col == UnitTaxedCol)
+        CalcLine(row);
+    const QString v = g.text(row, col).trimmed();
+    int filled = 0;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (!g.text(r, col).trimmed().isEmpty() && ++filled >= 2)
+            return;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        g.setText(r, col, v);
+        if (col == TaxCol || col == UnitTaxedCol)
+            CalcLine(r);
+    }
+}
+
+void frmCPrice::gridCPrice_Change(int col, int row)
+{
+    auto &g = grid();
+    if (col == ItemCol) {
+        FillLineFromItem(row);
+        if (!g.text(row, ItemCol).isEmpty())
+            SuggestLinePrice(row);
+    } else if (col == SupplierItemCol) {
+        suite::clsOscn part;
+        part.CardCode = fieldText(u"txtProviderNo"_s).trimmed();
+        part.CardType = u"S"_s;
+        part.CardItem = g.text(row, SupplierItemCol);
+        suiterules::ClsBusOscn().QueryByCardItem(part);
+        if (!part.ItemCode.isEmpty()) {
+            g.setText(row, ItemCol, part.ItemCode);
+            FillLineFromItem(row);
+        }
+    }
+    switch (col) {
+    case LowCol:
+    case DiscountCol:
+    case TaxCol:
+        fillData(row, col);
+        CalcLine(row);
+        break;
+    case HighCol:
+    case UnitTaxedCol:
+        fillData(row, col);
+        break;
+    case PriceCol:
+    case RateCol:
+        CalcLine(row);
+        break;
+    case CurrencyCol: {
+        core::clsSCurrency currency;
+        currency.CurrencyID = g.text(row, CurrencyCol).trimmed();
+        if (sysrules::clsBusSCurrency().QueryByID(currency) == 1)
+            g.setText(row, RateCol, numberText(currency.CurrencyExchangeRate));
+        CalcLine(row);
+        fillData(row, col);
+        break;
+    }
+    case TaxSortCol: {
+        suite::clsOvtg tax;
+        tax.Code = g.text(row, TaxSortCol);
+        suiterules::clsBusOvtg().QueryByID(tax);
+        g.setText(row, TaxCol, numberText(tax.Rate));
+        CalcLine(row);
+        fillData(row, col);
+        break;
+    }
+    default:
+        break;
+    }
+    RecalcTotals();
+}
+
+// Every line's amounts again, then the quotation's totals.
+void frmCPrice::RecalcTotals()
+{
+    auto &g = grid();
+    double before = 0;
+    double tax = 0;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        CalcLine(row);
+        const double q = value(g.text(row, LowCol));
+        const double p = value(g.text(row, PriceCol));
+        const double f = 1 - value(g.text(row, DiscountCol)) / 100;
+        const double r = value(g.text(row, RateCol));
+        const double t = value(g.text(row, TaxCol)) / 100;
+        before += rounded(q * p * f * r, 2);
+        tax += rounded(q * p * f * r * t, 2);
+    }
+    setFieldText(u"txtTotalBefore"_s, numberText(before));
+    setFieldText(u"txtTax"_s, numberText(tax));
+    grandTotal();
+}
+
+void frmCPrice::grandTotal()
+{
+    const double total =
+        value(fieldText(u"txtTotalBefore"_s)) * (1 - value(fieldText(u"txtDisCount"_s)) / 100) +
+        value(fieldText(u"txtgreight"_s)) + value(fieldText(u"txtTax"_s));
+    setFieldText(u"txtTotal"_s, numberText(total));
+}
+
+void frmCPrice::addLine()
+{
+    if (fieldText(u"lblFullName"_s).trimmed().isEmpty() ||
+        fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
+        say(u"厂商必须输入"_s);
+        field(u"txtProviderNo"_s)->setFocus();
+        return;
+    }
+    auto &g = grid();
+    const int last = g.maxRows();
+    if (last > 0 && g.text(last, ItemCol).trimmed().isEmpty()) {
+        say(u"上一行物料编号不能为空，请输入完整"_s);
+        return;
+    }
+    if (last > 0 && g.text(last, PriceCol).trimmed().isEmpty()) {
+        say(u"上一行未税单价不能为空，请输入完整"_s);
+        return;
+    }
+    DocumentWindow::addLine();
+    const int row = g.maxRows();
+    g.setText(row, CurrencyCol, fieldText(u"cboCurrency"_s));
+    g.setText(row, RateCol, numberText(m_currencyRate));
+    g.setText(row, TaxSortCol, m_vats);
+    g.setText(row, TaxCol, numberText(m_vatl));
+}
+
+void frmCPrice::AddClick()
+{
+    m_editMode = u"1"_s;
+    setMode(WindowMode::Adding);
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    m_keptRows = 0;
+    purchrules::clsBusCPriceh headers;
+    core::clsSItemNo counter;
+    headers.QueryChkitemiNo(counter);
+    const qint16 today = headers.QueryTF();
+    if (today == 1)
+        setFieldText(u"lblPriceNo"_s,
+                     QString::number(qlonglong(counter.No)).rightJustified(11, u'0'));
+    else if (today > 1)
+        setFieldText(u"lblPriceNo"_s, digits(counter.No + 1));
+    setFieldText(u"lblPriceDate"_s, counter.FnDate.toText());
+    tree().setEnabled(false);
+    setFieldText(u"lblTabler"_s, shell::Session::current().loginName);
+    setFieldText(u"lblChecker"_s, {});
+    setFieldText(u"lblApprove"_s, {});
+    field(u"txtProviderNo"_s)->setFocus();
+}
+
+void frmCPrice::UpdateClick()
+{
+    if (!fieldText(u"lblChecker"_s).isEmpty()) {
+        say(u"已经审核，不能修改"_s);
+        return;
+    }
+    if (!fieldText(u"lblApprove"_s).isEmpty()) {
+        say(u"已经转入历史报价表，不能修改"_s);
+        return;
+    }
+    m_editMode = u"2"_s;
+    m_keptRows = grid().maxRows();
+    setMode(WindowMode::Modifying);
+    tree().setEnabled(false);
+}
+
+bool frmCPrice::CheckLines()
+{
+    auto &g = grid();
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        QString message;
+        if (g.text(row, ItemCol).trimmed().isEmpty())
+            message = u"物料编号不能为空"_s;
+        else if (g.text(row, CurrencyCol).trimmed().isEmpty())
+            message = u"币别不能为空"_s;
+        else if (g.text(row, TaxSortCol).trimmed().isEmpty())
+            message = u"单价类别不能为空"_s;
+        else if (g.text(row, UnitTaxedCol).trimmed().isEmpty() ||
+                 value(g.text(row, UnitTaxedCol)) <= 0)
+            message = u"单价不能为空 或 小与等于0"_s;
+        if (!message.isEmpty()) {
+            say(message);
+            return false;
+        }
+    }
+    return true;
+}
+
+core::clsCPricei frmCPrice::LineToRecord(int row) const
+{
+    const auto &g = grid();
+    core::clsCPricei l;
+    l.PriceNo = value(fieldText(u"lblPriceNo"_s));
+    l.ItemNo = g.text(row, ItemCol).trimmed();
+    l.ItemName = g.text(row, NameCol);
+    l.SItemNo = g.text(row, SupplierItemCol);
+    l.Account1 = value(g.text(row, LowCol));
+    l.Account2 = value(g.text(row, HighCol));
+    l.BkQty = value(g.text(row, SpareCol));
+    l.Price = value(g.text(row, PriceCol));
+    l.CurrencyID = g.text(row, CurrencyCol).trimmed();
+    l.DisCount = value(g.text(row, DiscountCol));
+    l.FcTotal = value(g.text(row, FcCol));
+    l.Rate = value(g.text(row, RateCol));
+    l.TaxSort = g.text(row, TaxSortCol);
+    l.Tax = value(g.text(row, TaxCol));
+    l.LcTotal = value(g.text(row, LcCol));
+    qe::OleDate::fromText(g.text(row, StartCol).trimmed(), &l.StartDate);
+    qe::OleDate::fromText(g.text(row, EndCol).trimmed(), &l.EndDate);
+    l.Remark = g.text(row, RemarkCol);
+    return l;
+}
+
+core::clsCPriceh frmCPrice::headerRecord()
+{
+    core::clsCPriceh h;
+    header().read(h);
+    h.PriceNo = value(fieldText(u"lblPriceNo"_s));
+    h.ProviderNo = fieldText(u"txtProviderNo"_s).trimmed();
+    h.PayMode = fieldText(u"cmdIncoMode"_s).trimmed();
+    h.PayMonth = qint16(std::nearbyint(value(fieldText(u"cboRemark"_s))));
+    h.PayDay = qint16(std::nearbyint(value(fieldText(u"txtPayDay"_s))));
+    for (auto [text, date] :
+         {std::pair{u"txtDueDate"_s, &h.DueDate}, {u"txtTaxDate"_s, &h.TaxDate}})
+        if (!qe::OleDate::fromText(fieldText(text).trimmed(), date))
+            *date = {};
+    h.Tabler = m_editMode == u"1"_s ? shell::Session::current().userId : h.Tabler;
+    h.TablerTime = qe::OleDate::fromDateTime(QDateTime::currentDateTime());
+    h.Checker.clear();
+    h.Approve.clear();
+    return h;
+}
+
+void frmCPrice::SaveClick()
+{
+    auto &g = grid();
+    if (g.maxRows() == 0) {
+        say(u"需要增加明细，否则不允许保存"_s);
+        return;
+    }
+    if (!fieldText(u"lblChecker"_s).isEmpty()) {
+        say(u"已经审核，不能修改"_s);
+        return;
+    }
+    if (!fieldText(u"lblApprove"_s).isEmpty()) {
+        say(u"已经转入历史报价表，不能修改"_s);
+        return;
+    }
+    RecalcTotals();
+    if (!CheckLines())
+        return;
+    if (m_editMode == u"1"_s) {
+        const double highest = shell::GetTodayMaxNo(u"t_cpriceh"_s, u"F_PriceNo"_s);
+        if (value(fieldText(u"lblPriceNo"_s)) <= highest) {
+            setFieldText(u"lblPriceNo"_s, digits(highest + 1));
+            qe::ui::msgBox(u"系统生成的报价单号已经存在，系统重新生成为"_s + digits(highest + 1),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+        }
+    }
+    if (fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
+        say(u"厂商代号不能为空，请重新输入"_s);
+        field(u"txtProviderNo"_s)->setFocus();
+        return;
+    }
+    if (fieldText(u"lblFullName"_s).trimmed().isEmpty()) {
+        say(u"没有您输入的厂商代号，请重新输入"_s);
+        setFieldText(u"txtProviderNo"_s, {});
+        field(u"txtProviderNo"_s)->setFocus();
+        return;
+    }
+    core::clsCPriceh h = headerRecord();
+    if (m_editMode == u"2"_s) {
+        core::clsCPriceh stored;
+        stored.PriceNo = h.PriceNo;
+        if (purchrules::clsBusCPriceh().QueryRecord(stored) == 1)
+            h.Tabler = stored.Tabler;
+    }
+    const int storedRows = std::min(int(m_loadedLines.size()), m_keptRows);
+    // The header and every line are written together: a refused line leaves the quotation as
+    // it was.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        purchrules::clsBusCPriceh headers;
+        purchrules::clsBusCPricei lineRules;
+        if (m_editMode == u"1"_s) {
+            if (headers.AddRecord(h) != 1)
+                return 0;
+        } else {
+            if (headers.UpdateRecord(h) != 1)
+                return 0;
+            for (int row = 1; row <= storedRows; ++row) {
+                core::clsCPricei l = LineToRecord(row);
+                if (lineRules.UpdateRecord(l, m_loadedLines[row - 1].ItemNo) != 1)
+                    return 0;
+            }
+        }
+        for (int row = (m_editMode == u"1"_s ? 1 : storedRows + 1); row <= g.maxRows(); ++row) {
+            core::clsCPricei l = LineToRecord(row);
+            if (lineRules.AddRecord(l) != 1)
+                return 0;
+        }
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    backToViewing();
+}
+
+void frmCPrice::backToViewing()
+{
+    tree().setEnabled(true);
+    tree().setFocus();
+    m_deleteScope = u"1"_s;
+    m_editMode = u"0"_s;
+    setMode(WindowMode::Viewing);
+    LoadQuotationTree();
+    showFirstQuotation();
+    ApplyRights();
+}
+
+void frmCPrice::NullClick()
+{
+    backToViewing();
+}
+
+void frmCPrice::DeleteClick()
+{
+    if (!fieldText(u"lblChecker"_s).isEmpty()) {
+        say(u"已经审核，不能删除"_s);
+        return;
+    }
+    if (!fieldText(u"lblApprove"_s).isEmpty()) {
+        say(u"已经转入历史报价表，不能删除"_s);
+        return;
+    }
+    const QString shown = fieldText(u"lblPriceNo"_s);
+    if (m_selPriceNo.endsWith(u"单号"_s) || shown.isEmpty()) {
+        say(u"请选择需要删除的记录"_s);
+        return;
+    }
+    auto &g = grid();
+    if (m_deleteScope == u"1"_s && shown == m_selPriceNo) {
+        if (qe::ui::msgBox(u"警告! 您确实需要删除报价单号为 "_s + m_selPriceNo.trimmed() +
+                               u" 的记录吗？本单号下的所有明细也将全部删除"_s,
+                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+            return;
+        core::clsCPriceh h;
+        h.PriceNo = value(shown);
+        // The header, its lines and the day's counter go together.
+        const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (purchrules::clsBusCPriceh().DeleteRecord(h) != 1)
+                return 0;
+            return purchrules::clsBusCPricei().DeleteAllRecorder(h.PriceNo) == 2 ? 0 : 1;
+        });
+        if (deleted != 1)
+            return;
+        LoadQuotationTree();
+        showFirstQuotation();
+        return;
+    }
+    const int row = g.activeRow();
+    if (m_deleteScope != u"2"_s || g.maxRows() == 0 || row < 1)
+        return;
+    const QString item = g.text(row, ItemCol).trimmed();
+    if (item.isEmpty())
+        return;
+    if (qe::ui::msgBox(u"您确实需要删除物料编号为 "_s + item + u"的记录吗？"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    core::clsCPricei l;
+    l.PriceNo = value(shown);
+    l.ItemNo = item;
+    if (purchrules::clsBusCPricei().DeleteCPricei(l) == 1)
+        g.deleteRow(row);
+}
+
+bool frmCPrice::IsSavedQuotation() const
+{
+    return tree().findText(fieldText(u"lblPriceNo"_s)) != nullptr;
+}
+
+void frmCPrice::cmdChecker_Click()
+{
+    if (fieldText(u"lblPriceNo"_s).isEmpty() || !IsSavedQuotation()) {
+        say(u"还不能审核"_s);
+        return;
+    }
+    if (grid().maxRows() == 0) {
+        say(u"没有明细不能审核"_s);
+        return;
+    }
+    if (!fieldText(u"lblApprove"_s).isEmpty()) {
+        say(u"已经核准，不能取消审核操作，如果想取消审核必须先取消核准！"_s);
+        return;
+    }
+    const double number = value(fieldText(u"lblPriceNo"_s));
+    const QString checker = fieldText(u"lblChecker"_s);
+    const auto &session = shell::Session::current();
+    if (!checker.isEmpty()) {
+        if (session.userName != checker) {
+            qe::ui::msgBox(u"只有 "_s + checker + u" 才能取消"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Critical);
+            return;
+        }
+        if (qe::ui::msgBox(u"您确实需要取消审核吗？"_s, qe::ui::Buttons::OkCancel) !=
+            qe::ui::Answer::Ok)
+            return;
+        setFieldText(u"lblChecker"_s, {});
+        purchrules::clsBusCPriceh().UpdateChecke(number, {});
+        return;
+    }
+    if (qe::ui::msgBox(u"您确实需要审核吗？"_s, qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    if (purchrules::clsBusCPriceh().UpdateChecke(number, session.userId) == 1)
+        setFieldText(u"lblChecker"_s, session.userName);
+}
+
+void frmCPrice::cmdApprove_Click()
+{
+    if (!button(u"cmdFlags"_s).isEnabled()) {
+        qe::ui::msgBox(u"已经转入特殊价格，不能操作了"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Critical);
+        return;
+    }
+    QString refusal;
+    if (fieldText(u"lblPriceNo"_s).isEmpty() || !IsSavedQuotation())
+        refusal = u"还不能操作核准"_s;
+    else if (fieldText(u"lblChecker"_s).isEmpty())
+        refusal = u"还没有审核，不能进行核准操作！"_s;
+    else if (grid().maxRows() == 0)
+        refusal = u"没有明细不能核准"_s;
+    else if (!fieldText(u"lblApprove"_s).isEmpty())
+        refusal = u"已经转入历史报价表中，不能再进行操作"_s;
+    if (!refusal.isEmpty()) {
+        say(refusal);
+        return;
+    }
+    if (qe::ui::msgBox(u"您确实需要核准吗？价格会写入历史报价表，不能修改"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    const double number = value(fieldText(u"lblPriceNo"_s));
+    const QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
+    const auto &session = shell::Session::current();
+    // The approval and the price history it writes stand or fall together.
+    const qint16 approved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        purchrules::clsBusCPriceh headers;
+        if (headers.UpdateApprove(number, session.userId) != 1)
+            return 0;
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsCPricei l = LineToRecord(row);
+            headers.AddCItemPrice(l, number, supplier);
+        }
+        return 1;
+    });
+    if (approved == 1)
+        setFieldText(u"lblApprove"_s, session.userName);
+}
+
+void frmCPrice::cmdFlags_Click()
+{
+    if (grid().maxRows() == 0) {
+        say(u"此采购报价没有明细，不能转入采购报价！"_s);
+        return;
+    }
+    if (fieldText(u"lblPriceNo"_s).isEmpty()) {
+        say(u"请选择需要转入特殊价格的采购报价！"_s);
+        return;
+    }
+    if (fieldText(u"lblChecker"_s).isEmpty() || fieldText(u"lblApprove"_s).isEmpty()) {
+        say(u"此订单还没有经过审核或核准，不可以转入特殊价格！"_s);
+        return;
+    }
+    if (m_approveFlag == u"0"_s) {
+        say(u"您没有将此采购报价转入特殊价格的权限！"_s);
+        return;
+    }
+    if (fieldText(u"lblTabler"_s).isEmpty())
+        return;
+    if (qe::ui::msgBox(u"您确实需要将本采购报价转入特殊价格吗？"_s, qe::ui::Buttons::OkCancel) !=
+        qe::ui::Answer::Ok)
+        return;
+    const double number = value(fieldText(u"lblPriceNo"_s));
+    QList<core::clsCPricei> stored;
+    if (purchrules::clsBusCPricei().QueryPriceiRecord(stored, number) != 1 || stored.isEmpty()) {
+        say(u"没有采购报价明细不可以转入特殊价格"_s);
+        return;
+    }
+    QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
+    // The group the supplier's special prices use, else the user's price-list right, else any
+    // supplier's group, else the first price list.
+    suiterules::clsBusOspp specials;
+    QList<suite::clsOspp> groups;
+    specials.QueryAllCardCode(groups);
+    QString group;
+    for (const suite::clsOspp &g : groups)
+        if (g.CardType == u"S"_s && g.CardCode == supplier && !g.GroupCode.isEmpty()) {
+            group = g.GroupCode;
+            break;
+        }
+    if (group.isEmpty()) {
+        QList<core::clsSSpecRight> rights;
+        QString user = shell::Session::current().userId;
+        sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
+        for (const core::clsSSpecRight &r : rights)
+            if (r.ModuleID == u"opln"_s && !r.RightID.isEmpty()) {
+                group = r.RightID;
+                break;
+            }
+    }
+    for (const suite::clsOspp &g : groups)
+        if (group.isEmpty() && g.CardType == u"S"_s && !g.GroupCode.isEmpty())
+            group = g.GroupCode;
+    if (group.isEmpty())
+        group = u"PriceList1"_s;
+    // Every line's special price and the quotation's mark go together.
+    const qint16 moved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        for (const core::clsCPricei &l : stored) {
+            suite::clsOspp price;
+            price.CardCode = supplier;
+            price.CardType = u"S"_s;
+            price.ItemCode = l.ItemNo;
+            price.GroupCode = group;
+            price.ListCode = m_priceList;
+            price.DisCount = l.DisCount;
+            price.Price = (1 - l.DisCount / 100) * l.Price;
+            price.Currencys = l.CurrencyID;
+            suite::clsOspp found;
+            found.CardCode = supplier;
+            found.CardType = u"S"_s;
+            found.ItemCode = l.ItemNo;
+            QString item = l.ItemNo;
+            QString kind = u"S"_s;
+            const qint16 written = specials.QueryByID(found) == 1
+                                       ? specials.UpdateRecord(price, item, supplier, kind)
+                                       : qint16(specials.AddRecord(price).toInt());
+            if (written != 1)
+                return 0;
+        }
+        return purchrules::clsBusCPriceh().UpdateFlags(number) == 1 ? 1 : 0;
+    });
+    if (moved == 1)
+        button(u"cmdFlags"_s).setEnabled(false);
+}
+
+} // namespace purchapp

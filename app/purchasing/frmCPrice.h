@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "records/core/PurchRecords.h"
+
+class QPushButton;
+
+namespace purchapp {
+
+// "采购—供应商报价": the quotations suppliers send, a header and one line per quoted item with
+// its quantity band, untaxed price, currency, discount, tax and validity. Each line's amounts
+// and the quotation's totals follow every entry. A saved quotation is checked, then approved
+// into the price history, and may then become the supplier's special prices.
+class frmCPrice : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit frmCPrice(QWidget *parent = nullptr);
+
+    QPushButton &button(const QString &name) const;
+    // The supplier's tax group and its rate, copied into new lines.
+    const QString &Vats() const { return m_vats; }
+    double Vatl() const { return m_vatl; }
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void cmdChecker_Click();
+    void cmdApprove_Click();
+    void cmdFlags_Click();
+    // A cell's accepted change: the item look-up, the fill-down and the amounts.
+    void gridCPrice_Change(int col, int row);
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void fillLists();
+    void ApplyRights();
+    void LoadQuotationTree();
+    void showFirstQuotation();
+    void ShowPrice();
+    void supplierChanged();
+    void supplierLeft();
+    void FillLineFromItem(int row);
+    void SuggestLinePrice(int row);
+    void CalcLine(int row);
+    void fillData(int row, int col);
+    void RecalcTotals();
+    void grandTotal();
+    bool CheckLines();
+    core::clsCPricei LineToRecord(int row) const;
+    core::clsCPriceh headerRecord();
+    bool IsSavedQuotation() const;
+    void backToViewing();
+    QString userName(const QString &userId) const;
+
+    QString m_editMode;
+    QString m_selPriceNo;
+    QString m_deleteScope = QStringLiteral("1");
+    int m_keptRows = 0;
+    QList<core::clsCPricei> m_loadedLines;
+    double m_currencyRate = 0;
+    QString m_priceList;
+    QString m_vats;
+    double m_vatl = 0;
+    QString m_approveFlag;
+    bool m_showing = false;
+};
+
+} // namespace purchapp

@@ -1,0 +1,182 @@
+#include "app/purchasing/frmCPrice.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using purchapp::frmCPrice;
+using toolbar::Command;
+
+namespace {
+
+std::string scalar(const QString &sql)
+{
+    return qe::test::scalar(sql).toString().toStdString();
+}
+
+std::string today()
+{
+    return scalar(QStringLiteral("select date_format(curdate(), '%Y%m%d')"));
+}
+
+// The quotation window for U1 (every right on Cap003) over supplier S1 (RMB, input tax I17
+// at 17 %) and two purchase items.
+class QuotationWindow : public qe::test::WindowTest<frmCPrice> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_CItemPrice", "T_Ospp", "T_SItemNo",
+                               "T_CProvider", "T_SCurrency", "T_Ovtg", "T_EItem", "T_Oscn",
+                               "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
+        for (const char *sql : {
+                 "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                 "('Cap003', '采购报价', 'frmCPrice')",
+                 "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                 "F_ModifyRight, F_DeleteRight, F_PrintRight, F_AuditRight, F_ApprovedRight) "
+                 "values ('U1', 'Cap003', 1, 1, 1, 1, 1, 1, 1)",
+                 "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'zs', '张三')",
+                 "insert into T_SCurrency (F_CurrencyID, F_CurrencyName, F_CurrencyExchangeRate) "
+                 "values ('RMB', '人民币', 1)",
+                 "insert into T_Ovtg (F_Code, F_Name, F_Rate, F_Category) values "
+                 "('I17', '进项17', 17, 'I')",
+                 "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort, "
+                 "F_CurrencyID, F_VatGroupCode) values ('S1', '甲', '甲公司', 1, 'RMB', 'I17')",
+                 "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_PurItem) values "
+                 "('M1', '电阻', 'PCS', 1), ('M2', '电容', 'PCS', 1), ('M9', '停用料', 'PCS', 0)",
+             })
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("张三"));
+    }
+    // Starts a quotation of supplier S1 with one line: 100 of M1 at 2.5, 10 % off.
+    void startQuotation()
+    {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        auto &g = window->grid();
+        qe::test::typeIntoCell(g, 1, 1, QStringLiteral("M1"));
+        qe::test::typeIntoCell(g, 1, 7, QStringLiteral("100"));
+        qe::test::typeIntoCell(g, 1, 10, QStringLiteral("2.5"));
+        qe::test::typeIntoCell(g, 1, 12, QStringLiteral("10"));
+    }
+};
+
+TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
+{
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("电阻"));
+    EXPECT_EQ(g.text(1, 16), QStringLiteral("17")) << "the supplier's tax group";
+    EXPECT_EQ(g.text(1, 13), QStringLiteral("225"));
+    EXPECT_EQ(g.text(1, 17), QStringLiteral("2.6325"));
+    EXPECT_EQ(g.text(1, 18), QStringLiteral("263.25"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTotalBefore")), QStringLiteral("225"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTax")), QStringLiteral("38.25"));
+    window->setFieldText(QStringLiteral("txtDisCount"), QStringLiteral("10"));
+    window->setFieldText(QStringLiteral("txtgreight"), QStringLiteral("50"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTotal")), QStringLiteral("290.75"));
+
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该物料已经取消，不能下单")});
+    EXPECT_EQ(g.text(2, 1), QString());
+}
+
+TEST_F(QuotationWindow, TheSaveRetakesATakenNumberAndWritesHeaderAndLinesTogether)
+{
+    open();
+    startQuotation();
+    // Another workstation saved today's number meanwhile.
+    qe::test::execute(QStringLiteral("insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo) "
+                                     "values (%1, curdate(), 'S1')")
+                          .arg(QString::fromStdString(today()) + QStringLiteral("001")));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("系统生成的报价单号已经存在，系统重新生成为") +
+                  QString::fromStdString(today()) + QStringLiteral("002"));
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(concat(F_PriceNo, ':', F_ItemNo, ':', "
+                                    "F_LcTotal)) from T_CPricei")),
+              today() + "002:M1:263.25");
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+
+    // A second line under an item the first has already: the store refuses it, and neither
+    // the header nor the first line stays.
+    qe::test::execute(QStringLiteral("delete from T_CPriceh where F_PriceNo like '%001'"));
+    startQuotation();
+    auto &g = window->grid();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    for (int col : {1, 3, 7, 10, 11, 15, 16})
+        g.setText(2, col, g.text(1, col));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "1");
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPricei")), "1");
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+TEST_F(QuotationWindow, ApprovalNeedsTheCheckAndWritesThePriceHistoryOnce)
+{
+    open();
+    startQuotation();
+    click(Command::Save);
+    messages.clear();
+    window->cmdApprove_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("还没有审核，不能进行核准操作！")});
+
+    messages.clear();
+    window->cmdChecker_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")});
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")), QStringLiteral("张三"));
+    click(Command::Update);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("已经审核，不能修改"));
+
+    window->cmdApprove_Click();
+    EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_ItemNo, F_ProviderNo, F_Price, "
+                                    "F_Account1) from T_CItemPrice")),
+              "M1|S1|2.5|100");
+    EXPECT_EQ(scalar(QStringLiteral("select F_Approve from T_CPriceh")), "U1");
+    messages.clear();
+    window->cmdApprove_Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("已经转入历史报价表中，不能再进行操作")});
+
+    messages.clear();
+    window->cmdFlags_Click();
+    EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_CardCode, F_ItemCode, F_Price, "
+                                    "F_GroupCode) from T_Ospp")),
+              "S1|M1|2.25|PriceList1");
+    EXPECT_FALSE(window->button(QStringLiteral("cmdFlags")).isEnabled());
+}
+
+TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne)
+{
+    open();
+    startQuotation();
+    click(Command::Save);
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->cmdChecker_Click();
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经审核，不能删除")});
+
+    qe::test::execute(QStringLiteral("update T_CPriceh set F_Checker = ''"));
+    window->TreeviewClick();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "0");
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPricei")), "0");
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "app/planning/frmGetNeedPurItem.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using planapp::frmGetNeedPurItem;
+
+namespace {
+
+// Three items short of their safety stock (one already on the requisition) and one covered;
+// the requisition's line grid the picker appends to.
+class NeedToBuy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_WStockQtyh", "T_WStockQtyi", "T_EItem"});
+        qe::test::execute(QStringLiteral(
+            "insert into T_WStockQtyh (F_ItemNo, F_SafeQty, F_NoPoStockQty, F_ReqQty) values "
+            "('M1', 100, 30, 20), ('M2', 50, 0, 0), ('M3', 10, 5, 0), ('M4', 10, 20, 0)"));
+        qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values "
+                                         "('M1', '电阻'), ('M2', '电容')"));
+        shell::Session::current().userId = QStringLiteral("U1");
+        lines.setMaxCols(9);
+        lines.setMaxRows(1);
+        lines.setText(1, 1, QStringLiteral("M2"));
+    }
+    void TearDown() override
+    {
+        if (picker)
+            picker->close();
+        delete picker;
+    }
+
+    qe::test::MessageRecorder messages;
+    QWidget caller;
+    qe::widgets::Grid lines{&caller};
+    QPointer<frmGetNeedPurItem> picker;
+};
+
+TEST_F(NeedToBuy, TickedItemsBecomeRequisitionLinesOnceEach)
+{
+    picker = new frmGetNeedPurItem;
+    ASSERT_TRUE(picker->open());
+    picker->setTarget(frame::LineGridTarget{&lines, {1}, {}});
+    picker->showModalFor(caller);
+    auto &list = picker->list();
+    ASSERT_EQ(list.maxRows(), 3) << "the covered item is not listed";
+    EXPECT_EQ(list.text(1, 9), QStringLiteral("50"));
+
+    picker->cmdConfirm_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择记录进行填充")});
+
+    picker->cmdSelectAll_Click();
+    EXPECT_EQ(picker->button(QStringLiteral("cmdSelectAll")).text(), QStringLiteral("取消全选"));
+    picker->cmdConfirm_Click();
+    ASSERT_EQ(lines.maxRows(), 3) << "M2 stood on the requisition already";
+    EXPECT_EQ(lines.text(2, 1), QStringLiteral("M1"));
+    EXPECT_EQ(lines.text(2, 3), QStringLiteral("电阻"));
+    EXPECT_EQ(lines.text(2, 6), QStringLiteral("50"));
+    EXPECT_EQ(lines.text(2, 7), QStringLiteral("0"));
+}
+
+TEST_F(NeedToBuy, SalesOrderItemsCarryTheirOrderIntoTheLines)
+{
+    auto *orders = new planapp::frmOrderNeedPurItem;
+    QPointer<planapp::frmOrderNeedPurItem> guard(orders);
+    ASSERT_TRUE(orders->open());
+    orders->setTarget(frame::LineGridTarget{&lines, {1}, {}});
+    // The requisition lists the orders' items into the picker before showing it.
+    auto &list = orders->list();
+    list.setMaxRows(1);
+    const QStringList row = {QStringLiteral("1"),  QStringLiteral("20260101001"),
+                             QStringLiteral("M7"), QStringLiteral("线材"),
+                             QStringLiteral(""),   QStringLiteral("M"),
+                             QStringLiteral("10"), QStringLiteral("1"),
+                             QStringLiteral("4"),  QStringLiteral("7")};
+    for (int col = 1; col <= row.size(); ++col)
+        list.setText(1, col, row[col - 1]);
+    orders->showModalFor(caller);
+    orders->cmdConfirm_Click();
+    ASSERT_EQ(lines.maxRows(), 2);
+    EXPECT_EQ(lines.text(2, 1), QStringLiteral("M7"));
+    EXPECT_EQ(lines.text(2, 6), QStringLiteral("7"));
+    EXPECT_EQ(lines.text(2, 9), QStringLiteral("20260101001"));
+    delete guard;
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "app/planning/frmPMrpSpice.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+using planapp::frmPMrpSpice;
+using toolbar::Command;
+
+namespace {
+
+std::string scalar(const QString &sql)
+{
+    return qe::test::scalar(sql).toString().toStdString();
+}
+
+// Two batches with handled rows: 202601001 with three lines (two closed, one cancelled) and
+// 202601002 whose header alone is cancelled.
+class SpecialMaterials : public qe::test::WindowTest<frmPMrpSpice> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_PMrph", "T_PMrpi", "T_POrderChk", "T_EItem", "T_SLog"});
+        for (const char *sql :
+             {"insert into T_PMrph (F_ProdNo, F_ItemNo, F_NeedQty, F_Status) values "
+              "(202601001, 'F1', 100, 1), (202601002, 'F1', 50, 3)",
+              "insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, F_Status) values "
+              "(202601001, 'C1', 10, 2), (202601001, 'C2', 20, 3), (202601001, 'C3', 30, 2), "
+              "(202601001, 'C4', 40, 1)",
+              "insert into T_POrderChk (F_ProdNo, F_OrderNo, F_CustNo) values "
+              "(202601001, 20260115001, 'CU')",
+              "insert into T_EItem (F_ItemNo, F_ItemName) values ('F1', '成品'), ('C1', '子件一')"})
+            qe::test::execute(QString::fromUtf8(sql));
+        logIn(QStringLiteral("U1"), QStringLiteral("张三"));
+    }
+};
+
+TEST_F(SpecialMaterials, ABatchShowsItsHandledLinesAndASaveSetsEveryStatus)
+{
+    open();
+    auto &t = window->tvwSpProdNo();
+    ASSERT_EQ(t.nodeCount(), 3);
+    EXPECT_EQ(t.node(2)->text(0), QStringLiteral("202601002")) << "the newest batch first";
+    t.selectNode(t.findText(QStringLiteral("202601001")));
+    window->TreeviewClick();
+    EXPECT_EQ(window->label(QStringLiteral("lblOrderDate")).text(), QStringLiteral("2026-01-15"));
+    EXPECT_EQ(window->label(QStringLiteral("lblitemname")).text(), QStringLiteral("成品"));
+    EXPECT_EQ(window->cboDealModle().currentText(), QStringLiteral("跟进"));
+    auto &g = window->gridSpProdNo();
+    ASSERT_EQ(g.maxRows(), 3) << "the line followed up is not listed";
+    EXPECT_EQ(g.text(2, 6), QStringLiteral("取消"));
+
+    g.setText(3, 6, QString());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("表格中状态不能为空，请选择")});
+
+    for (int row = 1; row <= 3; ++row)
+        g.setText(row, 6, QStringLiteral("跟进"));
+    click(Command::Save);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_Status order by F_ItemNo) from T_PMrpi "
+                                    "where F_ProdNo = 202601001")),
+              "1,1,1,1");
+    EXPECT_EQ(t.nodeCount(), 2) << "a batch followed up throughout leaves the tree";
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "app/planning/BatchLocators.h"
+#include "app/planning/frmPOrder.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using planapp::frmListByProdNo;
+using planapp::frmPOrder;
+
+namespace {
+
+// Two batches of this month, the newer with a customer gone from the master, the older with
+// its stock-in, a return after stock-in and one before it; U1 holds Query but not Print.
+class OrderRequirements : public qe::test::WindowTest<frmPOrder> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("frmListByProdNo")))
+            shell::WindowRegistry::instance().add(QStringLiteral("frmListByProdNo"),
+                                                  [] { return new frmListByProdNo; });
+        qe::test::clearTables({"T_POrder", "T_BCustom", "T_EItem", "T_WInStocki", "T_WInStockh",
+                               "t_witemchkouti", "T_WItemChkOuth", "T_SModule", "T_SRight",
+                               "T_SLog"});
+        const QString month =
+            qe::test::scalar(QStringLiteral("select date_format(curdate(), '%Y%m')")).toString();
+        m_older = month + QStringLiteral("0001");
+        m_newer = month + QStringLiteral("0002");
+        for (const QString &sql : {
+                 QStringLiteral(
+                     "insert into T_POrder (F_ProdNo, F_OrderMode, F_ItemNo, F_CustNo, "
+                     "F_OrdQty, F_InQty, F_Status) values (%1, '自制加工', 'F1', 'C1', 100, "
+                     "80, 1), (%2, '外发加工', 'F1', 'GONE', 5, 0, 0)")
+                     .arg(m_older, m_newer),
+                 QStringLiteral("insert into T_BCustom (F_CustNo, F_CustFullName) values "
+                                "('C1', '某某客户有限公司')"),
+                 QStringLiteral(
+                     "insert into T_EItem (F_ItemNo, F_ItemName) values ('F1', '控制板')"),
+                 QStringLiteral("insert into T_WInStockh (F_ItemINo, F_ItemIDate) values "
+                                "(20260101001, '2026-01-01')"),
+                 QStringLiteral(
+                     "insert into T_WInStocki (F_ItemINo, F_No, F_ProdNo, F_InQty) values "
+                     "(20260101001, '1', %1, 80)")
+                     .arg(m_older),
+                 QStringLiteral("insert into t_witemchkouti (F_ItemONo, F_No, F_ProdNo, F_OutQty, "
+                                "F_BackType) values (20260102001, '1', %1, 3, 2), "
+                                "(20260102001, '2', %1, 4, 1)")
+                     .arg(m_older),
+                 QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                                "('Pap002', '订单需求表', 'frmPOrder')"),
+                 QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                "F_QueryRight) values ('U1', 'Pap002', 1, 1)"),
+             })
+            qe::test::execute(sql);
+        logIn(QStringLiteral("U1"), QStringLiteral("张三"));
+    }
+    QString m_older, m_newer;
+};
+
+TEST_F(OrderRequirements, TheNewestBatchShowsAndItsFiguresListTheirDocuments)
+{
+    open();
+    auto &t = window->trePOrder();
+    ASSERT_EQ(t.nodeCount(), 4);
+    EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), m_newer);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblCustFullName"))->text(),
+              QStringLiteral("无此客户！"));
+    EXPECT_EQ(window->box(QStringLiteral("txtStatus")).text(), QStringLiteral("跟进"));
+    EXPECT_EQ(usable(), QStringLiteral("Q"));
+
+    t.selectNode(t.findText(m_older));
+    window->TreeviewClick();
+    EXPECT_EQ(window->box(QStringLiteral("txtItemName")).text(), QStringLiteral("控制板"));
+    EXPECT_EQ(window->box(QStringLiteral("txtStatus")).text(), QStringLiteral("结案"));
+    EXPECT_EQ(window->box(QStringLiteral("txtWoNo")).text(), QString()) << "no notice: empty";
+
+    window->showDetails(1);
+    frmListByProdNo *details = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<frmListByProdNo *>(w); d && d->isVisible())
+            details = d;
+    ASSERT_NE(details, nullptr);
+    auto &g = *details->findChild<qe::widgets::Grid *>(QStringLiteral("vasListPOrder"));
+    ASSERT_EQ(g.maxRows(), 2) << "the stock-in, then the return after stock-in";
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("80"));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("20260102001"));
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("-3"));
+    details->close();
+}
+
+TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsLiterallyAndShowsTheChosenBatch)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
+                                          [] { return new planapp::frmPOrderQuery; });
+    open();
+    auto *locator = qobject_cast<planapp::frmPOrderQuery *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmPOrderQuery")));
+    ASSERT_NE(locator, nullptr);
+    struct Case {
+        const char *customer;
+        int rows;
+    };
+    for (const Case &c : {Case{"", 2}, Case{"ON", 1}, Case{"%", 0}}) {
+        locator->box(QStringLiteral("txtCustNo")).setText(QString::fromLatin1(c.customer));
+        locator->query();
+        EXPECT_EQ(locator->grid().maxRows(), c.rows) << c.customer;
+    }
+    locator->box(QStringLiteral("txtCustNo")).setText(QStringLiteral("C1"));
+    locator->query();
+    locator->grid().setActiveCell(1, 1);
+    locator->choose();
+    EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), m_older);
+}
+
+} // namespace
