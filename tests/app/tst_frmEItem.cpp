@@ -53,8 +53,8 @@ protected:
         qe::test::execute(QStringLiteral("delete from %1.T_EPicture").arg(picDb()));
         qe::test::execute(QStringLiteral(
             "insert into T_SUnit (F_UnitID, F_UnitName) values ('1', '个'), ('2', '千克')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_EPartType (F_ID, F_PartType) values ('01', '电子料')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_EPartType (F_ID, F_PartType) values ('01', '电子料')"));
         logInAsAdministrator();
     }
     void seedItems(int n, const QString &type = QStringLiteral("材料"))
@@ -146,9 +146,9 @@ TEST_F(ItemMaster, AnAddStoresTheItemItsAttachmentAndPictureAndFilesItsNode)
     const QString target = files.filePath(QStringLiteral("server-drawing.pdf"));
     const QString drawing = picture(QStringLiteral("part.png"));
     window->setFileChooser([&](frmEItem::FileDialog kind, const QString &, const QString &) {
-        return kind == frmEItem::FileDialog::OpenFile      ? source
-               : kind == frmEItem::FileDialog::SaveFile    ? target
-                                                           : drawing;
+        return kind == frmEItem::FileDialog::OpenFile   ? source
+               : kind == frmEItem::FileDialog::SaveFile ? target
+                                                        : drawing;
     });
     fillNewItem(QStringLiteral("R-100"));
     EXPECT_EQ(usable(), QStringLiteral("SCQ"));
@@ -241,7 +241,8 @@ TEST_F(ItemMaster, TheSaveChecksTheFieldsInTurn)
             EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.field;
             ++saved;
         } else {
-            EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.field << " " << qPrintable(c.text);
+            EXPECT_EQ(messages.texts(), QStringList{c.message})
+                << c.field << " " << qPrintable(c.text);
             EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.field;
             click(Command::Null);
         }
