@@ -279,4 +279,26 @@ TEST_F(BillOfMaterials, TheProductFinderSelectsTheProductForTheNextActivation)
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
 }
 
+TEST_F(BillOfMaterials, CopiedLinesArePastedIntoAnotherProductsNewLines)
+{
+    seedLines();
+    qe::test::execute(QStringLiteral("update T_EBom set F_Waste = 0.05, F_Remark = '靠近' where "
+                                     "F_PartNo = 'M2'"));
+    open();
+    window->grid().selectRow(0);
+    window->grid().selectionModel()->select(window->grid().model()->index(1, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+    press("cmdCopy");
+    ASSERT_TRUE(window->selectProductNode(QStringLiteral("S1")));
+    window->TreeviewClick();
+    click(Command::Add);
+    press("cmdPaste");
+    EXPECT_EQ(window->grid().maxRows(), 2) << "the blank new line is filled first";
+    EXPECT_EQ(window->intAddCount, 2);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(lines("S1"), QStringLiteral("M1:2:0:0 M2:1:0.05:0"));
+}
+
 } // namespace

@@ -332,4 +332,29 @@ TEST_F(ItemMaster, AnEngineeringPictureLargerThan200KIsRefused)
     }
 }
 
+TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSave)
+{
+    seedItems(1);
+    qe::test::execute(QStringLiteral(
+        "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values ('eitem', 1, 1, "
+        "'a'), ('eitem', 1, 2, 'b'), ('eitem', 1, 3, 'c'), ('quote', 1, 2, 'other')"));
+    open();
+    showItem(QStringLiteral("M1"));
+    auto &grid = *window->findChild<qe::widgets::Grid *>(QStringLiteral("grdatc1"));
+    ASSERT_EQ(grid.maxRows(), 3);
+    click(Command::Update);
+    for (int removed = 0; removed < 2; ++removed) {
+        grid.setActiveCell(2, 1);
+        messages.answerNext(qe::ui::Answer::Ok);
+        press("cmddelete");
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_FileName order by F_Line) "
+                                              "from t_atc1 where F_DocType = 'eitem'"))
+                  .toString(),
+              QStringLiteral("a")) << "each removal deletes the line its row showed";
+    click(Command::Save);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from t_atc1 where F_DocType = 'quote'")), 1);
+    EXPECT_EQ(grid.maxRows(), 1);
+}
+
 } // namespace
