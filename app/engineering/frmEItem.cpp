@@ -797,6 +797,8 @@ void frmEItem::showAgain()
     if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()); child && child->mdiArea())
         child->mdiArea()->setActiveSubWindow(child);
     activateWindow();
+    // The child window may have stayed the active one while hidden, so no activation comes.
+    Form_Activate();
 }
 
 // Checks and deletion ----------------------------------------------------------------------

@@ -351,7 +351,8 @@ TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSav
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_FileName order by F_Line) "
                                               "from t_atc1 where F_DocType = 'eitem'"))
                   .toString(),
-              QStringLiteral("a")) << "each removal deletes the line its row showed";
+              QStringLiteral("a"))
+        << "each removal deletes the line its row showed";
     click(Command::Save);
     EXPECT_EQ(count(QStringLiteral("select count(*) from t_atc1 where F_DocType = 'quote'")), 1);
     EXPECT_EQ(grid.maxRows(), 1);

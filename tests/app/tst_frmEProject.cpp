@@ -233,8 +233,9 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     EXPECT_EQ(finder->list().text(1, 5), QStringLiteral("华星光电"));
     finder->list().setActiveCell(1, 1);
     finder->cmdok_Click();
-    EXPECT_TRUE(window->blnRet);
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
+    EXPECT_EQ(window->itemNoBox().text(), QStringLiteral("P2")) << "shown once the window is back";
+    EXPECT_FALSE(window->blnRet);
 }
 
 } // namespace
