@@ -594,6 +594,9 @@ void frmEItem::nodeSelected()
         }
     }
     setMode(WindowMode::Viewing);
+    // What a modify locked of its own (the type, the batch management) is free again.
+    list("cboType").setEnabled(true);
+    list("cboItemBtch").setEnabled(true);
     setPickers(false, false);
     blnAdd = false;
     lblItemNo->clear();

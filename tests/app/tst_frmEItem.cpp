@@ -196,6 +196,9 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
               QStringLiteral("M1-A|材料||料1|个|1.5|0|0|0|0|0|0|1|"))
         << "a modify has no range test of the waste rate";
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("M1-A"));
+    click(Command::Add);
+    EXPECT_TRUE(list("cboType").isEnabled()) << "the type is chosen again for a new item";
+    click(Command::Null);
 
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
