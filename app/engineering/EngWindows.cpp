@@ -1,22 +1,22 @@
 #include "EngWindows.h"
 
-#include "app/shell/WindowRegistry.h"
 #include "BomFinders.h"
 #include "FrmQueryEBom1.h"
 #include "FrmQueryEBom3.h"
 #include "FrmQueryEProject.h"
 #include "WhereUsed.h"
+#include "app/shell/WindowRegistry.h"
 #include "frmEBOM.h"
 #include "frmEBasicSet.h"
 #include "frmEItem.h"
 #include "frmEItemID.h"
 #include "frmEItemQuery.h"
+#include "frmEItemQueryID.h"
 #include "frmEProSort.h"
 #include "frmEProject.h"
 #include "frmEProjectQuery.h"
-#include "frmQueryEItem.h"
-#include "frmEItemQueryID.h"
 #include "frmQueryAllItemNo.h"
+#include "frmQueryEItem.h"
 
 namespace engapp {
 

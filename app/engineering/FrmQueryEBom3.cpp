@@ -125,8 +125,8 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
 void FrmQueryEBom3::Form_Load()
 {
     childtype->clear();
-    qe::db::Cursor types = qe::db::Connection::ofThread().exec(
-        {u"select distinct F_ChildType from T_EItem"_s});
+    qe::db::Cursor types =
+        qe::db::Connection::ofThread().exec({u"select distinct F_ChildType from T_EItem"_s});
     while (types.next())
         childtype->addItem(types.value(0).toString());
     childtype->setCurrentIndex(-1);

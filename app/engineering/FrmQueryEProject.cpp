@@ -45,10 +45,17 @@ const QStringList &labelFields()
 
 const QStringList &descriptionFields()
 {
-    static const QStringList names =
-        slotNames(u'D', u'F',
-                  {{2, "DBB"}, {5, "DEH"}, {15, "DOO"}, {31, "FET"}, {44, "FRT"}, {47, "FUT"},
-                   {48, "FVT"}, {49, "FWT"}, {50, "FXT"}, {51, "FYT"}});
+    static const QStringList names = slotNames(u'D', u'F',
+                                               {{2, "DBB"},
+                                                {5, "DEH"},
+                                                {15, "DOO"},
+                                                {31, "FET"},
+                                                {44, "FRT"},
+                                                {47, "FUT"},
+                                                {48, "FVT"},
+                                                {49, "FWT"},
+                                                {50, "FXT"},
+                                                {51, "FYT"}});
     return names;
 }
 

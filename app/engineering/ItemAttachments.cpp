@@ -74,7 +74,8 @@ ItemAttachments::ItemAttachments(QWidget &page, QLineEdit &attach, Chooser choos
 
     const auto trapped = [](auto handler) {
         return [handler] {
-            frame::FunctionWindow::trapped(handler, {.valueTooLong = u"你输入的内容过长，请检查"_s});
+            frame::FunctionWindow::trapped(handler,
+                                           {.valueTooLong = u"你输入的内容过长，请检查"_s});
         };
     };
     connect(cmdAdd, &QPushButton::clicked, this, trapped([this] { cmdAdd_Click(); }));
@@ -82,8 +83,7 @@ ItemAttachments::ItemAttachments(QWidget &page, QLineEdit &attach, Chooser choos
     connect(cmddelete, &QPushButton::clicked, this, trapped([this] { cmddelete_Click(); }));
     connect(cmdview, &QPushButton::clicked, this, [this] { cmdview_Click(); });
     connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
-        frame::FunctionWindow::trapped(
-            [&] { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
+        frame::FunctionWindow::trapped([&] { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     });
 }
 
@@ -134,12 +134,8 @@ void ItemAttachments::SaveAttachments()
             {u"select F_Line from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ? "
              "for update"_s,
              key});
-        const qe::db::Params line{k,
-                                  m_grid->text(k, FileName),
-                                  day,
-                                  m_grid->text(k, User),
-                                  source,
-                                  target};
+        const qe::db::Params line{
+            k, m_grid->text(k, FileName), day, m_grid->text(k, User), source, target};
         if (found.next())
             db.exec({u"update t_atc1 set F_Line = ?, F_FileName = ?, F_Date = ?, F_UsrID = ?, "
                      "F_SrcPath = ?, F_TrgtPath = ? where F_DocType = ? and F_AbsEntry = ? and "

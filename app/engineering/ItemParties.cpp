@@ -17,8 +17,7 @@ const QList<ItemParty> &itemParties()
         {u"T_WareEmp"_s, u"F_WEmpID"_s, u"F_WEmpName_1st"_s, u"仓管员ID"_s, u"仓管员名称"_s},
         {u"T_WSendOuter"_s, u"F_WSendOuterID"_s, u"F_WSendOuter_1st"_s, u"发料员ID"_s,
          u"发料员名称"_s},
-        {u"T_QCheck"_s, u"F_QCheckerID"_s, u"F_QCheckerName_1st"_s, u"验收员ID"_s,
-         u"验收员名称"_s},
+        {u"T_QCheck"_s, u"F_QCheckerID"_s, u"F_QCheckerName_1st"_s, u"验收员ID"_s, u"验收员名称"_s},
         {u"T_CBuyer"_s, u"F_BuyerID"_s, u"F_Buyer_1st"_s, u"采购员ID"_s, u"采购员名称"_s},
     };
     return parties;

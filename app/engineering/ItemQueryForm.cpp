@@ -20,12 +20,24 @@ QList<qe::widgets::GridColumn> itemColumns(const QString &numberCaption)
 {
     qe::widgets::GridColumn number = listColumn("", 14);
     number.header = numberCaption;
-    return {number, listColumn("物料类型", 8), listColumn("材料类型", 8),
-            listColumn("品名", 16),     listColumn("规格", 20),     listColumn("损耗率", 6),
-            listColumn("计量单位", 6),  listColumn("版次", 6),      listColumn("材质", 8),
-            listColumn("变位", 6),      listColumn("前置时间", 6),  listColumn("层数", 5),
-            listColumn("单重", 6),      listColumn("单重单位", 6),  listColumn("客户代号", 8),
-            listColumn("客户料号", 10), listColumn("客户规格", 10), listColumn("备注", 16)};
+    return {number,
+            listColumn("物料类型", 8),
+            listColumn("材料类型", 8),
+            listColumn("品名", 16),
+            listColumn("规格", 20),
+            listColumn("损耗率", 6),
+            listColumn("计量单位", 6),
+            listColumn("版次", 6),
+            listColumn("材质", 8),
+            listColumn("变位", 6),
+            listColumn("前置时间", 6),
+            listColumn("层数", 5),
+            listColumn("单重", 6),
+            listColumn("单重单位", 6),
+            listColumn("客户代号", 8),
+            listColumn("客户料号", 10),
+            listColumn("客户规格", 10),
+            listColumn("备注", 16)};
 }
 
 } // namespace
@@ -99,8 +111,8 @@ qint16 ItemQueryForm::QueryItems()
     list().setMaxRows(0);
     EItemFilter filter;
     if (cboType->currentIndex() > 0)
-        filter.texts.append({EItemFilter::Field::Type, EItemFilter::Match::Equals,
-                             cboType->currentText()});
+        filter.texts.append(
+            {EItemFilter::Field::Type, EItemFilter::Match::Equals, cboType->currentText()});
     for (const auto &[box, field] : {std::pair{txtItemNo, EItemFilter::Field::ItemNo},
                                      {txtItemName, EItemFilter::Field::ItemName},
                                      {txtItemdesc, EItemFilter::Field::ItemDesc}})
@@ -122,9 +134,9 @@ qint16 ItemQueryForm::QueryItems()
         [&](int row) {
             const core::clsEItem &i = items[row - 1];
             const QVariantList values = {
-                i.ItemNo,  i.F_Type, i.ChildType, i.ItemName,  i.ItemDesc,   i.Waste,
-                i.Unit,    i.VerNo,  i.Timber,    i.Deform,    i.LeadDay,    i.Layers,
-                i.UntWeight, i.UWUnit, i.CustNo,  i.CItemNo,   i.CItemDesc,  i.Remark};
+                i.ItemNo,    i.F_Type, i.ChildType, i.ItemName, i.ItemDesc,  i.Waste,
+                i.Unit,      i.VerNo,  i.Timber,    i.Deform,   i.LeadDay,   i.Layers,
+                i.UntWeight, i.UWUnit, i.CustNo,    i.CItemNo,  i.CItemDesc, i.Remark};
             for (int c = 0; c < values.size(); ++c)
                 list().setValue(row, c + 1, values[c]);
         },

@@ -93,7 +93,8 @@ void FrmGridEBom2::GridView(const QString &partNo)
             qe::db::Cursor rows = qe::db::Connection::ofThread().exec(filtered(
                 u"SELECT BM.F_GoodsNo, BM.F_PartNo, GI.F_ChildType, concat(GI.F_ItemName, '/ ', "
                 "GI.F_ItemDesc), GI.F_Unit, GI.F_VerNo, GI.F_Timber, GI.F_DeForm, GI.F_Layers, "
-                "GI.F_UntWeight, GI.F_Remark "_s + QString::fromUtf8(usedIn),
+                "GI.F_UntWeight, GI.F_Remark "_s +
+                    QString::fromUtf8(usedIn),
                 partNo, u"BM.F_GoodsNo"_s));
             const QColor evenRows(0xC0, 0xFF, 0xC0);
             while (rows.next()) {
@@ -173,8 +174,8 @@ FrmQueryEBom2::FrmQueryEBom2(QWidget *parent)
 
 void FrmQueryEBom2::cmdPrint_Click()
 {
-    auto *list = qobject_cast<FrmGridEBom2 *>(
-        shell::WindowRegistry::instance().window(u"FrmGridEBom2"_s));
+    auto *list =
+        qobject_cast<FrmGridEBom2 *>(shell::WindowRegistry::instance().window(u"FrmGridEBom2"_s));
     if (list)
         list->GridView(txtCustNo->text().trimmed().isEmpty() ? QString() : txtCustNo->text());
 }

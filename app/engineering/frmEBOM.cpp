@@ -10,8 +10,8 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
-#include "platform/db/DbError.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
 #include "platform/widgets/Grid.h"
@@ -50,12 +50,23 @@ const QString finished = u"成品"_s;
 const QString halfFinished = u"半成品"_s;
 
 enum Col {
-    PartNo = 1, Finder, Name, Desc, Unit, Dosage, Waste, LeadDay, StartDate, EndDate, Remark,
-    RowFree1, LastCol = RowFree1 + 4
+    PartNo = 1,
+    Finder,
+    Name,
+    Desc,
+    Unit,
+    Dosage,
+    Waste,
+    LeadDay,
+    StartDate,
+    EndDate,
+    Remark,
+    RowFree1,
+    LastCol = RowFree1 + 4
 };
 
-frame::FieldBinding box(const QString &name, const QString &property, const QString &label,
-                        int row, int column)
+frame::FieldBinding box(const QString &name, const QString &property, const QString &label, int row,
+                        int column)
 {
     return frame::field(name, property, label).at(row, column);
 }
@@ -84,18 +95,17 @@ QList<frame::FieldBinding> headerFields()
 QList<frame::ColumnBinding> lineColumns()
 {
     using frame::column;
-    QList<frame::ColumnBinding> columns = {
-        column(u"PartNo"_s, u"材料编号"_s, 14),
-        column({}, u" "_s, 3).type(GridCellType::Button),
-        column({}, u"品名"_s, 14).locked(),
-        column({}, u"规格"_s, 16).locked(),
-        column({}, u"单位"_s, 6).locked(),
-        column(u"Dosage"_s, u"单位用量"_s, 8),
-        column(u"Waste"_s, u"损耗率"_s, 7),
-        column(u"LeadDay"_s, u"前置时间（天）"_s, 10),
-        column(u"StartDate"_s, u"生效日期"_s, 10),
-        column(u"EndDate"_s, u"失效日期"_s, 10),
-        column(u"Remark"_s, u"备注"_s, 20).length(250)};
+    QList<frame::ColumnBinding> columns = {column(u"PartNo"_s, u"材料编号"_s, 14),
+                                           column({}, u" "_s, 3).type(GridCellType::Button),
+                                           column({}, u"品名"_s, 14).locked(),
+                                           column({}, u"规格"_s, 16).locked(),
+                                           column({}, u"单位"_s, 6).locked(),
+                                           column(u"Dosage"_s, u"单位用量"_s, 8),
+                                           column(u"Waste"_s, u"损耗率"_s, 7),
+                                           column(u"LeadDay"_s, u"前置时间（天）"_s, 10),
+                                           column(u"StartDate"_s, u"生效日期"_s, 10),
+                                           column(u"EndDate"_s, u"失效日期"_s, 10),
+                                           column(u"Remark"_s, u"备注"_s, 20).length(250)};
     for (int i = 1; i <= 5; ++i)
         columns.append(column(u"RowFree%1"_s.arg(i), u"自定义项%1"_s.arg(i), 10));
     return columns;
@@ -181,9 +191,8 @@ frmEBOM::frmEBOM(QWidget *parent)
         if (col == Finder)
             openItemFinder(row);
     });
-    handle(vaSpreadBOM, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
-        shell::frmAEditGrid::editHeader(*vaSpreadBOM, col, row);
-    });
+    handle(vaSpreadBOM, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*vaSpreadBOM, col, row); });
     handle(cmdChecker, &QPushButton::clicked, [this](bool) { cmdChecker_Click(); });
     handle(cmdApprove, &QPushButton::clicked, [this](bool) { cmdApprove_Click(); });
     handle(cmdCopy, &QPushButton::clicked, [this](bool) { cmdCopy_Click(); });
@@ -202,14 +211,19 @@ void frmEBOM::buildLayout()
     treBOM->setFocusColours(true);
     vaSpreadBOM->setObjectName(u"vaSpreadBOM"_s);
     lblCustName->setObjectName(u"lblCustName"_s);
-    for (auto [label, name] : {std::pair{lblTabeler, "lblTabeler"}, {lblChecker, "lblChecker"},
+    for (auto [label, name] : {std::pair{lblTabeler, "lblTabeler"},
+                               {lblChecker, "lblChecker"},
                                {lblApprove, "lblApprove"}}) {
         label->setObjectName(QString::fromLatin1(name));
         label->setMinimumWidth(90);
     }
-    for (auto [button, name] :
-         {std::pair{cmdTabler, "cmdTabler"}, {cmdChecker, "cmdChecker"}, {cmdApprove, "cmdApprove"},
-          {cmdCopy, "cmdCopy"}, {cmdPaste, "cmdPaste"}, {cmdResize, "cmdResize"}, {cmdTip, "cmdTip"}})
+    for (auto [button, name] : {std::pair{cmdTabler, "cmdTabler"},
+                                {cmdChecker, "cmdChecker"},
+                                {cmdApprove, "cmdApprove"},
+                                {cmdCopy, "cmdCopy"},
+                                {cmdPaste, "cmdPaste"},
+                                {cmdResize, "cmdResize"},
+                                {cmdTip, "cmdTip"}})
         button->setObjectName(QString::fromLatin1(name));
 
     const QList<frame::FieldBinding> fields = headerFields();
@@ -371,9 +385,8 @@ void frmEBOM::objToForm(const core::clsEItem &item)
     m_fields->show(item);
     core::clsBCustom customer;
     customer.CustNo = m_fields->widget(u"txtCustNo"_s).property("text").toString();
-    lblCustName->setText(salesrules::clsBusBCustom().queryBCuctom(customer) == 1
-                             ? customer.CustName
-                             : u"无此客户"_s);
+    lblCustName->setText(salesrules::clsBusBCustom().queryBCuctom(customer) == 1 ? customer.CustName
+                                                                                 : u"无此客户"_s);
 }
 
 void frmEBOM::showLines(const QList<core::clsEBom> &lines)
@@ -397,7 +410,8 @@ void frmEBOM::showSignOff()
     check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
     if (engrules::clsBusEBOMCheck().QueryByID(check) != 1)
         return;
-    for (auto [userId, label] : {std::pair{check.Tabler, lblTabeler}, {check.Checker, lblChecker},
+    for (auto [userId, label] : {std::pair{check.Tabler, lblTabeler},
+                                 {check.Checker, lblChecker},
                                  {check.Approve, lblApprove}}) {
         core::clsSUser user;
         user.UserID = userId;
@@ -519,8 +533,8 @@ void frmEBOM::gridKeyDown(int key)
 
 void frmEBOM::openItemFinder(int row)
 {
-    auto *finder = qobject_cast<frmQueryBOM *>(
-        shell::WindowRegistry::instance().window(u"frmQueryBOM"_s));
+    auto *finder =
+        qobject_cast<frmQueryBOM *>(shell::WindowRegistry::instance().window(u"frmQueryBOM"_s));
     if (!finder)
         return;
     vaSpreadBOM->setActiveCell(row, PartNo);

@@ -35,12 +35,10 @@ struct TabDesign {
     QString caption, gridName, idHeader, nameHeader, nameProperty;
 };
 
-template <class Rules, class R>
-std::unique_ptr<frame::RecordSource> typeTable(const QString &table)
+template <class Rules, class R> std::unique_ptr<frame::RecordSource> typeTable(const QString &table)
 {
-    return frame::recordSource<Rules, R>(table, u"ID"_s, [](QList<R> &rows) {
-        Rules().QueryAll(rows);
-    });
+    return frame::recordSource<Rules, R>(table, u"ID"_s,
+                                         [](QList<R> &rows) { Rules().QueryAll(rows); });
 }
 
 } // namespace
@@ -153,7 +151,8 @@ void frmEBasicSet::tabRule()
 void frmEBasicSet::setEditing(bool editing)
 {
     for (const auto &tab : m_tabs)
-        tab->binding->setEditing(editing && (m_mode == WindowMode::Modifying || tab.get() == &current()));
+        tab->binding->setEditing(editing &&
+                                 (m_mode == WindowMode::Modifying || tab.get() == &current()));
     stbType->tabBar()->setEnabled(!editing);
 }
 

@@ -6,8 +6,8 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
-#include "app/shell/SharedProcedures.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -19,7 +19,6 @@
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/PictureBox.h"
 #include "rules/engineering/BillOfMaterials.h"
-#include "rules/engineering/EngineeringSheets.h"
 #include "rules/engineering/ItemTypes.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/sales/Customers.h"
@@ -84,8 +83,8 @@ frame::FieldBinding tick(const QString &name, const QString &property, const QSt
 
 frame::FormDeclaration item()
 {
-    const QString general = u"常规"_s, purchase = u"采购"_s, sales = u"销售"_s,
-                  stock = u"仓库"_s, remark = u"备注"_s, asset = u"资产"_s, files = u"附件"_s;
+    const QString general = u"常规"_s, purchase = u"采购"_s, sales = u"销售"_s, stock = u"仓库"_s,
+                  remark = u"备注"_s, asset = u"资产"_s, files = u"附件"_s;
     using S = CommandState;
     return {
         .window = {.formName = u"frmEItem"_s,
@@ -306,12 +305,10 @@ void frmEItem::buildLayout()
     for (QComboBox *list : form().findChildren<QComboBox *>())
         list->setMinimumWidth(140);
     QWidget *filesPage = tabs->widget(tabs->count() - 1);
-    m_attachments = new ItemAttachments(*filesPage, box("Attach"),
-                                        [this](bool save, const QString &folder, const QString &name) {
-                                            return chooseFile(save ? FileDialog::SaveFile
-                                                                   : FileDialog::OpenFile,
-                                                              folder, name);
-                                        });
+    m_attachments = new ItemAttachments(
+        *filesPage, box("Attach"), [this](bool save, const QString &folder, const QString &name) {
+            return chooseFile(save ? FileDialog::SaveFile : FileDialog::OpenFile, folder, name);
+        });
 
     list("cboPrcrmntMtd").addItems({u"无"_s, u"生产计划"_s, u"采购计划"_s});
     list("cboItemBtch").addItems({u"无"_s, u"序列号"_s, u"批次号"_s});
@@ -351,14 +348,16 @@ void frmEItem::connectHandlers()
 {
     commands().on(Command::Query, [this] { QureyClick(); });
     handle(treEItem, &QTreeWidget::itemClicked, [this](QTreeWidgetItem *, int) { nodeSelected(); });
-    handle(treEItem, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { nodeSelected(); });
+    handle(treEItem, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { nodeSelected(); });
     connect(&box("txtItemNo"), &QLineEdit::textChanged, this, [this] {
         trapped([this] { itemNoChanged(); }, {qe::ui::Icon::Critical, caption});
     });
     connect(&box("txtItemName"), &QLineEdit::textChanged, this, [this] {
         trapped([this] { itemNameChanged(); }, {qe::ui::Icon::Critical, caption});
     });
-    handle(&box("txtCustNo"), &QLineEdit::textChanged, [this](const QString &) { custNoChanged(); });
+    handle(&box("txtCustNo"), &QLineEdit::textChanged,
+           [this](const QString &) { custNoChanged(); });
     handle(&list("cboType"), &QComboBox::activated, [this](int) { LoadChildTypes(); });
     for (QCheckBox *tick : std::as_const(m_ticks))
         handle(tick, &QCheckBox::clicked, [this, tick](bool) { tickClicked(tick); });
@@ -368,8 +367,8 @@ void frmEItem::connectHandlers()
     handle(cmdDel2, &QPushButton::clicked, [this](bool) { cmdDel2_Click(); });
     handle(cmdTemstrPic, &QPushButton::clicked, [this](bool) { cmdTemstrPic_Click(); });
     const QList<std::pair<const char *, int>> finders = {
-        {"txtBuyerID", 5}, {"txtCardCode", 0}, {"txtQCheckerID", 4},
-        {"txtWSendOuterID", 3}, {"txtWEmpID", 2}, {"txtPlaceID", 1}};
+        {"txtBuyerID", 5},      {"txtCardCode", 0}, {"txtQCheckerID", 4},
+        {"txtWSendOuterID", 3}, {"txtWEmpID", 2},   {"txtPlaceID", 1}};
     for (int i = 0; i < finders.size(); ++i) {
         QLineEdit *target = &box(finders[i].first);
         const int kind = finders[i].second;
@@ -595,6 +594,9 @@ void frmEItem::nodeSelected()
         }
     }
     setMode(WindowMode::Viewing);
+    // What a modify locked of its own (the type, the batch management) is free again.
+    list("cboType").setEnabled(true);
+    list("cboItemBtch").setEnabled(true);
     setPickers(false, false);
     blnAdd = false;
     lblItemNo->clear();
@@ -754,13 +756,15 @@ void frmEItem::formToObj(core::clsEItem &item)
     item.F_Type = list("cboType").currentText().trimmed();
     item.UserID = shell::Session::current().userId;
     item.ModifyTime = shell::GetServerTime();
-    item.ItemBtch = qint16(std::max<qsizetype>(0, QStringList{u"序列号"_s, u"批次号"_s}.indexOf(
-                                                      list("cboItemBtch").currentText()) + 1));
-    item.PrcrmntMtd = qint16(std::max<qsizetype>(0, QStringList{u"生产计划"_s, u"采购计划"_s}.indexOf(
-                                                        list("cboPrcrmntMtd").currentText()) + 1));
+    item.ItemBtch = qint16(std::max<qsizetype>(
+        0, QStringList{u"序列号"_s, u"批次号"_s}.indexOf(list("cboItemBtch").currentText()) + 1));
+    item.PrcrmntMtd = qint16(std::max<qsizetype>(
+        0, QStringList{u"生产计划"_s, u"采购计划"_s}.indexOf(list("cboPrcrmntMtd").currentText()) +
+               1));
     item.Picture = strPhotoPath.isEmpty() ? QString() : photoTarget();
     if (blnAdd || frame::numericValue(box("Attach").text()) == 0)
-        box("Attach").setText(QString::number(qlonglong(GetAttachNo(u"t_eitem"_s, u"F_Attach"_s)) + 1));
+        box("Attach").setText(
+            QString::number(qlonglong(GetAttachNo(u"t_eitem"_s, u"F_Attach"_s)) + 1));
     item.Attach = QString::number(qlonglong(frame::numericValue(box("Attach").text())));
 }
 
@@ -796,6 +800,8 @@ void frmEItem::showAgain()
     if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()); child && child->mdiArea())
         child->mdiArea()->setActiveSubWindow(child);
     activateWindow();
+    // The child window may have stayed the active one while hidden, so no activation comes.
+    Form_Activate();
 }
 
 // Checks and deletion ----------------------------------------------------------------------
@@ -818,16 +824,14 @@ int frmEItem::CheckInput()
          u"规格最长不能超过254个字符"_s},
         {"txtWaste", notNumber, u"损耗率必须是0-1之间的数字"_s},
         {"cboUnit", [](const QString &t) { return t.isEmpty(); }, u"计量单位不允许为空"_s},
-        {"txtVerNo", [](const QString &t) { return longer(t, 49); },
-         u"版次最长不能超过49个字符"_s},
+        {"txtVerNo", [](const QString &t) { return longer(t, 49); }, u"版次最长不能超过49个字符"_s},
         {"txtTimber", [](const QString &t) { return longer(t, 49); },
          u"材质最长不能超过49个字符"_s},
         {"txtDeForm", [](const QString &t) { return longer(t, 49); },
          u"变位最长不能超过49个字符"_s},
         {"txtLeadDay", notNumber, u"前置时间必须是数字"_s},
         {"txtLeadDay", [](const QString &t) { return whole(t) < 0; }, u"前置时间不允许为负"_s},
-        {"txtLeadDay", [](const QString &t) { return whole(t) > 32767; },
-         u"前置时间最大为32767"_s},
+        {"txtLeadDay", [](const QString &t) { return whole(t) > 32767; }, u"前置时间最大为32767"_s},
         {"txtLayers", notNumber, u"层数必须是数字"_s},
         {"txtLayers", [](const QString &t) { return whole(t) < 0; }, u"层数不允许为负"_s},
         {"txtLayers", [](const QString &t) { return whole(t) > 32767; }, u"层数最大为32767"_s},
@@ -887,7 +891,7 @@ void frmEItem::custNoChanged()
     core::clsBCustom customer;
     customer.CustNo = box("txtCustNo").text();
     lblCustName->setText(salesrules::clsBusBCustom().queryBCuctom(customer) == 1 ? customer.CustName
-                                                                                : noCustomer);
+                                                                                 : noCustomer);
 }
 
 bool frmEItem::correctTypedKey(QLineEdit &box)
@@ -995,7 +999,8 @@ QString frmEItem::chooseFile(FileDialog kind, const QString &folder, const QStri
     case FileDialog::OpenPicture:
         return QFileDialog::getOpenFileName(this, {}, folder, pictures);
     case FileDialog::SaveFile:
-        return QFileDialog::getSaveFileName(this, {}, folder.isEmpty() ? name : folder + u'/' + name);
+        return QFileDialog::getSaveFileName(this, {},
+                                            folder.isEmpty() ? name : folder + u'/' + name);
     }
     return {};
 }
@@ -1102,8 +1107,8 @@ bool frmEItem::eventFilter(QObject *watched, QEvent *event)
     } else if (auto *tipped = qobject_cast<QLineEdit *>(watched)) {
         // The full name or specification under the mouse, below the box and indented.
         if (event->type() == QEvent::Enter) {
-            const QPoint at = tipped->mapTo(this, QPoint(1200 / shell::TwipsPerPixel,
-                                                         tipped->height()));
+            const QPoint at =
+                tipped->mapTo(this, QPoint(1200 / shell::TwipsPerPixel, tipped->height()));
             txtTip->setText(tipped->text());
             txtTip->resize(std::max(tipped->width(), 200), tipped->height());
             txtTip->move(at);

@@ -51,10 +51,11 @@ frmEItemID::frmEItemID(QWidget *parent)
                       .designSize = {12000, 7000}},
                      parent),
       tlbEItem(new toolbar::BandBar3(this)), txtItemNo(new QLineEdit), txtItemNo2(new QLineEdit),
-      cboType(new QComboBox), txtDate(new qe::widgets::DateEdit), txtDate2(new qe::widgets::DateEdit),
-      optYes(new QRadioButton(u"已维护"_s)), optNo(new QRadioButton(u"未维护"_s)),
-      optAll(new QRadioButton(u"所有"_s)), cmdQuery(new QPushButton(u" 查找"_s)),
-      vasEItem(new qe::widgets::Grid), m_mode(WindowMode::Viewing)
+      cboType(new QComboBox), txtDate(new qe::widgets::DateEdit),
+      txtDate2(new qe::widgets::DateEdit), optYes(new QRadioButton(u"已维护"_s)),
+      optNo(new QRadioButton(u"未维护"_s)), optAll(new QRadioButton(u"所有"_s)),
+      cmdQuery(new QPushButton(u" 查找"_s)), vasEItem(new qe::widgets::Grid),
+      m_mode(WindowMode::Viewing)
 {
     tlbEItem->setObjectName(u"tlbEItem"_s);
     txtItemNo->setObjectName(u"txtItemNo"_s);
@@ -96,7 +97,7 @@ frmEItemID::frmEItemID(QWidget *parent)
     filters->addWidget(cmdQuery, 1, 8);
 
     vasEItem->setMaxCols(6);
-    const QStringList headers = {u"物料编号"_s, u"储位"_s, u"仓管员"_s,
+    const QStringList headers = {u"物料编号"_s, u"储位"_s,   u"仓管员"_s,
                                  u"发料员"_s,   u"验收员"_s, u"采购员"_s};
     for (int c = 1; c <= 6; ++c) {
         qe::widgets::GridColumn column;
@@ -151,8 +152,8 @@ void frmEItemID::setMode(WindowMode mode)
 
 void frmEItemID::pickItemNo(QLineEdit *box)
 {
-    auto *finder = qobject_cast<frmQueryEItem *>(
-        shell::WindowRegistry::instance().window(u"frmQueryEItem"_s));
+    auto *finder =
+        qobject_cast<frmQueryEItem *>(shell::WindowRegistry::instance().window(u"frmQueryEItem"_s));
     if (!finder)
         return;
     finder->setTextBox(*box);

@@ -12,7 +12,6 @@ namespace engapp {
 
 using namespace Qt::StringLiterals;
 
-
 frmEItemQueryID::frmEItemQueryID(QWidget *parent)
     : PickerWindow(u"frmEItemQueryID"_s, u"工程-物料-ID查询"_s, u"vasQuery"_s,
                    {frame::listColumn("ID", 14), frame::listColumn("名称", 28)}, parent),

@@ -66,9 +66,8 @@ frmEProSort::frmEProSort(QWidget *parent)
     handle(cmdSave, &QPushButton::clicked, [this](bool) { cmdsave_Click(); });
     handle(cmdDel, &QPushButton::clicked, [this](bool) { cmdDel_Click(); });
     handle(cmdCancel, &QPushButton::clicked, [this](bool) { close(); });
-    handle(vasEProSort, &Grid::cellDoubleClicked, [this](int col, int row) {
-        shell::frmAEditGrid::editHeader(*vasEProSort, col, row);
-    });
+    handle(vasEProSort, &Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasEProSort, col, row); });
     handle(vasEProSort, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return;
@@ -91,10 +90,9 @@ void frmEProSort::Form_Load()
         for (const auto &h : std::as_const(halves))
             cboType->addItem(h.HalfGtype);
     // The sheet window's product type is shown first, when the list has it.
-    auto *sheet = qobject_cast<frmEProject *>(
-        shell::WindowRegistry::instance().openWindow(u"frmEProject"_s));
-    const QString shown =
-        sheet ? sheet->findChild<QLineEdit *>(u"txtType"_s)->text() : QString();
+    auto *sheet =
+        qobject_cast<frmEProject *>(shell::WindowRegistry::instance().openWindow(u"frmEProject"_s));
+    const QString shown = sheet ? sheet->findChild<QLineEdit *>(u"txtType"_s)->text() : QString();
     cboType->setCurrentIndex(shown.isEmpty() ? -1 : cboType->findText(shown));
     cboType_Click();
 }

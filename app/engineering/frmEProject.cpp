@@ -93,7 +93,8 @@ frmEProject::frmEProject(QWidget *parent)
       lblCustName(new QLabel(u"客户简称"_s, this)), lblItemNoTip(new QLabel(this)),
       sstEProject(new QTabWidget(this)), vasEProjecti(new Grid), vasEProjects(new Grid),
       vasEProjectv(new Grid), pic1(new qe::widgets::PictureBox), pic2(new qe::widgets::PictureBox),
-      cmdDelItem(new QPushButton(u"删除明细"_s)), cmdEProSort(new QPushButton(u"规格表设置"_s, this)),
+      cmdDelItem(new QPushButton(u"删除明细"_s)),
+      cmdEProSort(new QPushButton(u"规格表设置"_s, this)),
       m_picture1(std::make_unique<StoredPicture>(*pic1, 1)),
       m_picture2(std::make_unique<StoredPicture>(*pic2, 2)), m_mode(WindowMode::Viewing)
 {
@@ -117,15 +118,13 @@ frmEProject::frmEProject(QWidget *parent)
             [this, critical] { trapped([this] { nodeSelected(); }, critical); });
     connect(treEProject, &qe::widgets::NodeTree::nodeClick, this,
             [this, critical] { trapped([this] { nodeSelected(); }, critical); });
-    connect(txtItemNo, &QLineEdit::editingFinished, this, [this, critical] {
-        trapped([this] { txtItemNo_LostFocus(); }, critical);
-    });
+    connect(txtItemNo, &QLineEdit::editingFinished, this,
+            [this, critical] { trapped([this] { txtItemNo_LostFocus(); }, critical); });
     connect(txtItemNo, &QLineEdit::returnPressed, txtRemark, qOverload<>(&QWidget::setFocus));
     handle(vasEProjecti, &Grid::changed, [this](int col, int row) { materialChanged(col, row); });
     for (Grid *grid : {vasEProjecti, vasEProjects, vasEProjectv})
-        handle(grid, &Grid::cellDoubleClicked, [grid](int col, int row) {
-            shell::frmAEditGrid::editHeader(*grid, col, row);
-        });
+        handle(grid, &Grid::cellDoubleClicked,
+               [grid](int col, int row) { shell::frmAEditGrid::editHeader(*grid, col, row); });
 }
 
 frmEProject::~frmEProject() = default;
@@ -145,10 +144,14 @@ void frmEProject::buildLayout()
 
     auto *header = new QGridLayout;
     const QList<std::tuple<QLineEdit *, const char *, QString, int, int>> boxes = {
-        {txtItemNo, "txtItemNo", u" 产品编号"_s, 0, 0},  {txtItemName, "txtItemName", u"品名"_s, 0, 1},
-        {txtItemDesc, "txtItemDesc", u"产品规格"_s, 1, 0}, {txtType, "txtType", u"产品类型"_s, 1, 1},
-        {txtVerNo, "txtVerNo", u"版次"_s, 2, 0},          {txtCustNo, "txtCustNo", u"客户代号"_s, 2, 1},
-        {txtCItemNo, "txtCItemNo", u"客户料号"_s, 3, 0},  {txtCItemDesc, "txtCItemDesc", u"客户规格"_s, 3, 1},
+        {txtItemNo, "txtItemNo", u" 产品编号"_s, 0, 0},
+        {txtItemName, "txtItemName", u"品名"_s, 0, 1},
+        {txtItemDesc, "txtItemDesc", u"产品规格"_s, 1, 0},
+        {txtType, "txtType", u"产品类型"_s, 1, 1},
+        {txtVerNo, "txtVerNo", u"版次"_s, 2, 0},
+        {txtCustNo, "txtCustNo", u"客户代号"_s, 2, 1},
+        {txtCItemNo, "txtCItemNo", u"客户料号"_s, 3, 0},
+        {txtCItemDesc, "txtCItemDesc", u"客户规格"_s, 3, 1},
         {txtRemark, "txtRemark", u"备注"_s, 4, 0}};
     for (const auto &[box, name, label, row, col] : boxes) {
         box->setObjectName(QString::fromLatin1(name));
@@ -213,13 +216,13 @@ void frmEProject::buildLayout()
     handle(cmdRefreshVass, &QPushButton::clicked, [this](bool) { cmdRefreshVass_Click(); });
     handle(cmdadditem, &QPushButton::clicked, [this](bool) { cmdadditem_Click(); });
     handle(cmdDelItem, &QPushButton::clicked, [this](bool) { cmdDelItem_Click(); });
-    for (const auto &[add, del, picture] : {std::tuple{cmdAdd1, cmdDel1, m_picture1.get()},
-                                            {cmdAdd2, cmdDel2, m_picture2.get()}}) {
+    for (const auto &[add, del, picture] :
+         {std::tuple{cmdAdd1, cmdDel1, m_picture1.get()}, {cmdAdd2, cmdDel2, m_picture2.get()}}) {
         handle(add, &QPushButton::clicked, [this, picture](bool) {
-            const QString path =
-                m_choosePicture ? m_choosePicture()
-                                : QFileDialog::getOpenFileName(
-                                      this, {}, {}, u"允许的图片格式(*.jpg *.bmp *.gif)"_s);
+            const QString path = m_choosePicture
+                                     ? m_choosePicture()
+                                     : QFileDialog::getOpenFileName(
+                                           this, {}, {}, u"允许的图片格式(*.jpg *.bmp *.gif)"_s);
             if (!path.isEmpty() && !picture->choose(path, caption))
                 picture->dropFile();
         });
@@ -269,6 +272,8 @@ void frmEProject::showAgain()
     if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()); child && child->mdiArea())
         child->mdiArea()->setActiveSubWindow(child);
     activateWindow();
+    // The child window may have stayed the active one while hidden, so no activation comes.
+    Form_Activate();
 }
 
 void frmEProject::clearSheet()
@@ -359,10 +364,11 @@ void frmEProject::setEditing(bool editing)
 {
     txtItemNo->setReadOnly(!editing);
     txtRemark->setReadOnly(!editing);
-    for (QLineEdit *box : {txtItemName, txtItemDesc, txtType, txtVerNo, txtCustNo, txtCItemNo,
-                           txtCItemDesc})
+    for (QLineEdit *box :
+         {txtItemName, txtItemDesc, txtType, txtVerNo, txtCustNo, txtCItemNo, txtCItemDesc})
         box->setReadOnly(true);
-    const auto mode = editing ? Grid::OperationMode::Normal : Grid::OperationMode::ExtendedSelection;
+    const auto mode =
+        editing ? Grid::OperationMode::Normal : Grid::OperationMode::ExtendedSelection;
     vasEProjects->setOperationMode(mode);
     vasEProjectv->setOperationMode(mode);
     for (QPushButton *b : std::as_const(m_lineButtons))
@@ -436,7 +442,8 @@ void frmEProject::FillMaterials(const core::clsEItem &item)
             vasEProjecti->setText(row, Unit, part.Unit);
         }
         const QStringList rest = {numberText(l.Dosage), numberText(l.Waste), l.Remark,
-                                  l.RowFree1, l.RowFree2, l.RowFree3, l.RowFree4, l.RowFree5};
+                                  l.RowFree1,           l.RowFree2,          l.RowFree3,
+                                  l.RowFree4,           l.RowFree5};
         for (int i = 0; i < rest.size(); ++i)
             vasEProjecti->setText(row, Dosage + i, rest[i]);
     }
@@ -504,7 +511,8 @@ void frmEProject::txtItemNo_LostFocus()
 {
     // Only a new sheet's number is typed; a number already taken is not checked again, so
     // leaving the box once more keeps what was typed into the sheet since.
-    if (m_mode != WindowMode::Adding || (!m_acceptedNo.isEmpty() && txtItemNo->text() == m_acceptedNo))
+    if (m_mode != WindowMode::Adding ||
+        (!m_acceptedNo.isEmpty() && txtItemNo->text() == m_acceptedNo))
         return;
     core::clsEProjecth sheet;
     sheet.ItemNo = txtItemNo->text();
@@ -760,8 +768,8 @@ void frmEProject::PrintClick()
 void frmEProject::cmdAdd_Click()
 {
     const int last = vasEProjecti->maxRows();
-    const QString name = last == 0 ? vasEProjecti->column(Name).header
-                                   : vasEProjecti->text(last, Name);
+    const QString name =
+        last == 0 ? vasEProjecti->column(Name).header : vasEProjecti->text(last, Name);
     if (name.isEmpty()) {
         sayIn(u"物料编号错误或者为空，请输入"_s);
         return;

@@ -42,7 +42,10 @@ public:
     QLineEdit &itemNoBox() const { return *txtItemNo; }
     frame::WindowMode windowMode() const { return m_mode; }
     // The picture file the next "添加/修改图片" takes, where no dialog is wanted.
-    void setPictureChooser(std::function<QString()> chooser) { m_choosePicture = std::move(chooser); }
+    void setPictureChooser(std::function<QString()> chooser)
+    {
+        m_choosePicture = std::move(chooser);
+    }
 
     // Set by the finder once it has selected the chosen product's node.
     bool blnRet = false;

@@ -29,8 +29,10 @@ frmEProjectQuery::frmEProjectQuery(QWidget *parent)
 {
     auto *form = new QGridLayout(this);
     const QList<std::tuple<QLineEdit *, const char *, QString>> boxes = {
-        {txtItemNo, "txtItemNo", u"产品编号"_s},     {txtChildType, "txtChildType", u"产品类型"_s},
-        {txtItemName, "txtItemName", u"品名"_s},     {txtItemdesc, "txtItemdesc", u"规格"_s},
+        {txtItemNo, "txtItemNo", u"产品编号"_s},
+        {txtChildType, "txtChildType", u"产品类型"_s},
+        {txtItemName, "txtItemName", u"品名"_s},
+        {txtItemdesc, "txtItemdesc", u"规格"_s},
         {txtCustName, "txtCustName", u"客户名称"_s}};
     for (int i = 0; i < boxes.size(); ++i) {
         const auto &[box, name, label] = boxes[i];

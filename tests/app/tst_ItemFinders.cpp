@@ -83,7 +83,8 @@ TEST_F(ItemFinder, ATypeAndTextsNarrowTheListAndOkWritesTheActiveItem)
     finder->typeList().setCurrentIndex(1);
     finder->nameBox().setText(QStringLiteral("电阻"));
     finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
-    EXPECT_EQ(column(finder->list(), 1), (QStringList{QStringLiteral("M-1"), QStringLiteral("M-2")}));
+    EXPECT_EQ(column(finder->list(), 1),
+              (QStringList{QStringLiteral("M-1"), QStringLiteral("M-2")}));
     EXPECT_EQ(finder->list().text(1, 7), QStringLiteral("个"));
     finder->list().setActiveCell(2, 1);
     finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
@@ -118,8 +119,8 @@ TEST_F(ItemFinder, TheIdentifierFinderListsAKindAndWritesTheIdentifier)
     ids->open();
     ids->setTxtAndIDType(target, 2);
     EXPECT_EQ(ids->list().text(0, 1), QStringLiteral("仓管员ID"));
-    EXPECT_EQ(column(ids->list(), 2),
-              (QStringList{QStringLiteral("张三"), QStringLiteral("李四"), QStringLiteral("李四")}));
+    EXPECT_EQ(column(ids->list(), 2), (QStringList{QStringLiteral("张三"), QStringLiteral("李四"),
+                                                   QStringLiteral("李四")}));
     ids->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("李"));
     ids->cmdQuery_Click();
     ASSERT_EQ(ids->list().maxRows(), 2);
@@ -181,8 +182,9 @@ TEST_F(IdentifierMaintenance, AChosenNameIsCopiedDownAndSavedAsIdentifiers)
     EXPECT_EQ(window->grid().text(1, 3), QStringLiteral("李四")) << "K2 shown by its name";
     window->UpdateClick();
     qe::test::typeIntoCell(window->grid(), 2, 3, QStringLiteral("李四"));
-    EXPECT_EQ(column(window->grid(), 3),
-              (QStringList{QStringLiteral("李四"), QStringLiteral("李四"), QStringLiteral("李四")}));
+    EXPECT_EQ(
+        column(window->grid(), 3),
+        (QStringList{QStringLiteral("李四"), QStringLiteral("李四"), QStringLiteral("李四")}));
     window->SaveClick();
     EXPECT_EQ(keepers(), QStringLiteral("G-1: H-1:K2 M-1:K2 M-2:K2"))
         << "H-1 keeps its own K2; the others take the first 李四";

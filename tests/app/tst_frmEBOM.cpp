@@ -189,16 +189,18 @@ TEST_F(BillOfMaterials, CheckedAndApprovedBillsTakeNoChangesUntilSignedOffAgain)
     messages.clear();
     click(Command::Add);
     click(Command::Delete);
-    EXPECT_EQ(messages.texts(),
-              (QStringList{
-                  QStringLiteral("该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"),
-                  QStringLiteral("该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！")}));
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{
+            QStringLiteral("该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"),
+            QStringLiteral(
+                "该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！")}));
 
     messages.clear();
     messages.answerNext(qe::ui::Answer::Yes);
     press("cmdChecker");
-    EXPECT_EQ(messages.texts(),
-              (QStringList{QStringLiteral("您想要取消审核吗？"), QStringLiteral("请先取消核准！")}));
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("您想要取消审核吗？"),
+                                             QStringLiteral("请先取消核准！")}));
     EXPECT_EQ(signOff(), QStringLiteral("admin|admin|admin"));
 }
 
@@ -243,13 +245,13 @@ TEST_F(BillOfMaterials, TheComponentFinderFillsTheLastLineAndLinesAfterIt)
         shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBOM")));
     ASSERT_NE(finder, nullptr);
     finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
-    EXPECT_EQ(listed(finder->list()), (QStringList{QStringLiteral("M1"), QStringLiteral("M2"),
-                                                   QStringLiteral("S1")}))
+    EXPECT_EQ(listed(finder->list()),
+              (QStringList{QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("S1")}))
         << "neither finished products nor fixed assets";
     finder->list().selectRow(0);
-    finder->list().selectionModel()->select(
-        finder->list().model()->index(2, 0),
-        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    finder->list().selectionModel()->select(finder->list().model()->index(2, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
     finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
     auto &g = window->grid();
     ASSERT_EQ(g.maxRows(), 2);
@@ -275,6 +277,28 @@ TEST_F(BillOfMaterials, TheProductFinderSelectsTheProductForTheNextActivation)
     finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
     EXPECT_TRUE(window->blnRet);
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
+}
+
+TEST_F(BillOfMaterials, CopiedLinesArePastedIntoAnotherProductsNewLines)
+{
+    seedLines();
+    qe::test::execute(QStringLiteral("update T_EBom set F_Waste = 0.05, F_Remark = '靠近' where "
+                                     "F_PartNo = 'M2'"));
+    open();
+    window->grid().selectRow(0);
+    window->grid().selectionModel()->select(window->grid().model()->index(1, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+    press("cmdCopy");
+    ASSERT_TRUE(window->selectProductNode(QStringLiteral("S1")));
+    window->TreeviewClick();
+    click(Command::Add);
+    press("cmdPaste");
+    EXPECT_EQ(window->grid().maxRows(), 2) << "the blank new line is filled first";
+    EXPECT_EQ(window->intAddCount, 2);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(lines("S1"), QStringLiteral("M1:2:0:0 M2:1:0.05:0"));
 }
 
 } // namespace

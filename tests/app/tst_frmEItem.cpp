@@ -53,8 +53,8 @@ protected:
         qe::test::execute(QStringLiteral("delete from %1.T_EPicture").arg(picDb()));
         qe::test::execute(QStringLiteral(
             "insert into T_SUnit (F_UnitID, F_UnitName) values ('1', '个'), ('2', '千克')"));
-        qe::test::execute(QStringLiteral(
-            "insert into T_EPartType (F_ID, F_PartType) values ('01', '电子料')"));
+        qe::test::execute(
+            QStringLiteral("insert into T_EPartType (F_ID, F_PartType) values ('01', '电子料')"));
         logInAsAdministrator();
     }
     void seedItems(int n, const QString &type = QStringLiteral("材料"))
@@ -146,9 +146,9 @@ TEST_F(ItemMaster, AnAddStoresTheItemItsAttachmentAndPictureAndFilesItsNode)
     const QString target = files.filePath(QStringLiteral("server-drawing.pdf"));
     const QString drawing = picture(QStringLiteral("part.png"));
     window->setFileChooser([&](frmEItem::FileDialog kind, const QString &, const QString &) {
-        return kind == frmEItem::FileDialog::OpenFile      ? source
-               : kind == frmEItem::FileDialog::SaveFile    ? target
-                                                           : drawing;
+        return kind == frmEItem::FileDialog::OpenFile   ? source
+               : kind == frmEItem::FileDialog::SaveFile ? target
+                                                        : drawing;
     });
     fillNewItem(QStringLiteral("R-100"));
     EXPECT_EQ(usable(), QStringLiteral("SCQ"));
@@ -196,6 +196,9 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
               QStringLiteral("M1-A|材料||料1|个|1.5|0|0|0|0|0|0|1|"))
         << "a modify has no range test of the waste rate";
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("M1-A"));
+    click(Command::Add);
+    EXPECT_TRUE(list("cboType").isEnabled()) << "the type is chosen again for a new item";
+    click(Command::Null);
 
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
@@ -241,7 +244,8 @@ TEST_F(ItemMaster, TheSaveChecksTheFieldsInTurn)
             EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.field;
             ++saved;
         } else {
-            EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.field << " " << qPrintable(c.text);
+            EXPECT_EQ(messages.texts(), QStringList{c.message})
+                << c.field << " " << qPrintable(c.text);
             EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.field;
             click(Command::Null);
         }
@@ -329,6 +333,32 @@ TEST_F(ItemMaster, AnEngineeringPictureLargerThan200KIsRefused)
         press("cmdAdd1");
         EXPECT_EQ(messages.texts(), said) << size;
     }
+}
+
+TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSave)
+{
+    seedItems(1);
+    qe::test::execute(QStringLiteral(
+        "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values ('eitem', 1, 1, "
+        "'a'), ('eitem', 1, 2, 'b'), ('eitem', 1, 3, 'c'), ('quote', 1, 2, 'other')"));
+    open();
+    showItem(QStringLiteral("M1"));
+    auto &grid = *window->findChild<qe::widgets::Grid *>(QStringLiteral("grdatc1"));
+    ASSERT_EQ(grid.maxRows(), 3);
+    click(Command::Update);
+    for (int removed = 0; removed < 2; ++removed) {
+        grid.setActiveCell(2, 1);
+        messages.answerNext(qe::ui::Answer::Ok);
+        press("cmddelete");
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_FileName order by F_Line) "
+                                              "from t_atc1 where F_DocType = 'eitem'"))
+                  .toString(),
+              QStringLiteral("a"))
+        << "each removal deletes the line its row showed";
+    click(Command::Save);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from t_atc1 where F_DocType = 'quote'")), 1);
+    EXPECT_EQ(grid.maxRows(), 1);
 }
 
 } // namespace

@@ -32,7 +32,8 @@ QString sheet(const char *product = "P1")
     const QString p = QLatin1String(product);
     return qe::test::scalar(
                QStringLiteral(
-                   "select concat_ws(' / ', (select F_Remark from T_EProjecth where F_ItemNo = '%1'), "
+                   "select concat_ws(' / ', (select F_Remark from T_EProjecth where F_ItemNo = "
+                   "'%1'), "
                    "(select group_concat(concat(F_PartNo, ':', F_Dosage) order by F_PartNo) from "
                    "T_EProjecti where F_GoodsNo = '%1'), (select group_concat(concat(F_No, ':', "
                    "F_ProjItem, '=', F_ProjDesc) order by F_No) from T_EProjects where F_ItemNo = "
@@ -49,8 +50,8 @@ protected:
         WindowTest::SetUp();
         qe::test::clearTables({"T_EItem", "T_EBom", "T_EBOMCheck", "T_EProjecth", "T_EProjecti",
                                "T_EProjects", "T_EProjectv", "T_EProSort", "T_BCustom"});
-        qe::test::execute(QStringLiteral("delete from %1_pic.T_EPicture")
-                              .arg(qe::test::databaseName()));
+        qe::test::execute(
+            QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
         qe::test::execute(QStringLiteral(
             "insert into T_EItem (F_ItemNo, F_Type, F_ChildType, F_ItemName, F_Unit) values "
             "('P1', '成品', '显示屏', '屏', '台'), ('P2', '成品', '显示屏', '屏二', '台'), "
@@ -128,7 +129,8 @@ TEST_F(EngineeringSheet, ASheetWhoseLinesCannotAllBeWrittenIsNotStored)
 
 TEST_F(EngineeringSheet, AModifyKeepsUnchangedMaterialsAndRefusesALongRevision)
 {
-    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
     qe::test::execute(QStringLiteral("insert into T_EProjecti (F_GoodsNo, F_PartNo, F_Dosage) "
                                      "values ('P1', 'M1', 2)"));
     qe::test::execute(QStringLiteral("insert into T_EProjectv (F_ItemNo, F_No, F_MoDesc) values "
@@ -166,9 +168,10 @@ TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(sheet(), QString());
-    EXPECT_EQ(count(QStringLiteral("select count(*) from %1_pic.T_EPicture")
-                        .arg(qe::test::databaseName())),
-              0);
+    EXPECT_EQ(
+        count(
+            QStringLiteral("select count(*) from %1_pic.T_EPicture").arg(qe::test::databaseName())),
+        0);
     EXPECT_EQ(window->tree().nodeCount(), 1);
 }
 
@@ -230,8 +233,9 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     EXPECT_EQ(finder->list().text(1, 5), QStringLiteral("华星光电"));
     finder->list().setActiveCell(1, 1);
     finder->cmdok_Click();
-    EXPECT_TRUE(window->blnRet);
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
+    EXPECT_EQ(window->itemNoBox().text(), QStringLiteral("P2")) << "shown once the window is back";
+    EXPECT_FALSE(window->blnRet);
 }
 
 } // namespace
