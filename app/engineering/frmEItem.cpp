@@ -1,6 +1,7 @@
 #include "frmEItem.h"
 
-#include "ItemAttachments.h"
+#include "app/frame/AttachmentList.h"
+#include "platform/ui/FileDialogs.h"
 #include "StoredPicture.h"
 #include "frmEItemQueryID.h"
 
@@ -31,7 +32,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -305,10 +305,13 @@ void frmEItem::buildLayout()
     for (QComboBox *list : form().findChildren<QComboBox *>())
         list->setMinimumWidth(140);
     QWidget *filesPage = tabs->widget(tabs->count() - 1);
-    m_attachments = new ItemAttachments(
-        *filesPage, box("Attach"), [this](bool save, const QString &folder, const QString &name) {
-            return chooseFile(save ? FileDialog::SaveFile : FileDialog::OpenFile, folder, name);
-        });
+    // The item's files are filed under its attachment number in Attach.
+    m_attachments = new frame::AttachmentList({.docType = u"eitem"_s,
+                                               .number = [this] { return box("Attach").text(); },
+                                               .storedName = [this] { return box("Attach").text(); }},
+                                              filesPage);
+    auto *filesLayout = static_cast<QGridLayout *>(filesPage->layout());
+    filesLayout->addWidget(m_attachments, filesLayout->rowCount(), 0, 1, 6);
 
     list("cboPrcrmntMtd").addItems({u"无"_s, u"生产计划"_s, u"采购计划"_s});
     list("cboItemBtch").addItems({u"无"_s, u"序列号"_s, u"批次号"_s});
@@ -627,7 +630,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
             throw std::runtime_error(photo.errorString().toStdString());
         showPicture(*pic4, photo.readAll());
     }
-    m_attachments->LoadAttachments();
+    m_attachments->load();
 }
 
 void frmEItem::showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes)
@@ -660,7 +663,7 @@ void frmEItem::AddClick()
     setMode(WindowMode::Adding);
     blnAdd = true;
     box("Attach").setText(QString::number(qlonglong(GetAttachNo(u"t_eitem"_s, u"F_Attach"_s)) + 1));
-    m_attachments->grid().setMaxRows(0);
+    m_attachments->clear();
     setMediaButtons(true);
     box("txtItemNo").setFocus();
     treEItem->setEnabled(false);
@@ -705,7 +708,7 @@ void frmEItem::SaveClick()
 {
     setMediaButtons(false);
     const int failed = CheckInput();
-    if (m_attachments->pending()) {
+    if (m_attachments->waitsForPlace()) {
         say(u"你没有保存附件,请保存"_s);
         return;
     }
@@ -744,7 +747,7 @@ bool frmEItem::writeItem(core::clsEItem &item)
         engrules::clsBusEItem items;
         const qint16 r = blnAdd ? items.AddRecord(item) : items.UpdateRecord(strOldItemNo, item);
         if (r == 1)
-            m_attachments->SaveAttachments();
+            m_attachments->save();
         return r;
     });
     return written == 1;
@@ -988,26 +991,24 @@ double frmEItem::GetAttachNo(const QString &table, const QString &column)
 
 // Pictures and photo -------------------------------------------------------------------
 
-QString frmEItem::chooseFile(FileDialog kind, const QString &folder, const QString &name)
+QString frmEItem::chooseFile(Asked asked, const QString &folder, const QString &name)
 {
-    if (m_chooseFile)
-        return m_chooseFile(kind, folder, name);
-    const QString pictures = u"允许的图片格式(*.jpg *.bmp *.gif)"_s;
-    switch (kind) {
-    case FileDialog::OpenFile:
-        return QFileDialog::getOpenFileName(this, {}, folder);
-    case FileDialog::OpenPicture:
-        return QFileDialog::getOpenFileName(this, {}, folder, pictures);
-    case FileDialog::SaveFile:
-        return QFileDialog::getSaveFileName(this, {},
-                                            folder.isEmpty() ? name : folder + u'/' + name);
+    using qe::ui::FileDialog;
+    switch (asked) {
+    case Asked::Picture:
+        return qe::ui::chooseFile(this, {.kind = FileDialog::Open,
+                                         .directory = folder,
+                                         .filter = u"允许的图片格式(*.jpg *.bmp *.gif)"_s});
+    case Asked::SaveAs:
+        return qe::ui::chooseFile(
+            this, {.kind = FileDialog::Save, .directory = folder, .fileName = name});
     }
     return {};
 }
 
 void frmEItem::cmdAdd1_Click()
 {
-    const QString path = chooseFile(FileDialog::OpenPicture, {}, {});
+    const QString path = chooseFile(Asked::Picture, {}, {});
     if (!path.isEmpty())
         m_picture->choose(path, caption);
 }
@@ -1019,7 +1020,7 @@ void frmEItem::cmdDel1_Click()
 
 void frmEItem::cmdAdd2_Click()
 {
-    const QString path = chooseFile(FileDialog::OpenPicture, {}, {});
+    const QString path = chooseFile(Asked::Picture, {}, {});
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
@@ -1040,7 +1041,7 @@ void frmEItem::cmdDel2_Click()
 
 void frmEItem::cmdTemstrPic_Click()
 {
-    const QString path = chooseFile(FileDialog::SaveFile, TemstrPic->text(), {});
+    const QString path = chooseFile(Asked::SaveAs, TemstrPic->text(), {});
     if (!path.isEmpty())
         TemstrPic->setText(folderOf(path));
 }

@@ -18,9 +18,12 @@ class NodeTree;
 class PictureBox;
 } // namespace qe::widgets
 
+namespace frame {
+class AttachmentList;
+}
+
 namespace engapp {
 
-class ItemAttachments;
 class StoredPicture;
 
 // "工程-物料": the item master. The tree of every item number under its type on the left; one
@@ -32,14 +35,6 @@ class frmEItem : public frame::FormWindow {
 public:
     explicit frmEItem(QWidget *parent = nullptr);
     ~frmEItem() override;
-
-    // What the file dialogs of the window ask: a file to open (a picture when pictures is
-    // set) or a name to save under, starting in a folder with a name preset. The program
-    // shows Qt's dialogs; an empty answer is a cancelled dialog.
-    enum class FileDialog { OpenFile, OpenPicture, SaveFile };
-    using FileChooser =
-        std::function<QString(FileDialog kind, const QString &folder, const QString &name)>;
-    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
     // The item query window's hand-back: it shows an item, selects its node and keeps its
     // search texts here; blnRet set, the next activation selects the node again.
@@ -128,7 +123,10 @@ private:
     void openIdFinder(QLineEdit *target, int kind);
     void openSupplierFinder();
     void showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes);
-    QString chooseFile(FileDialog kind, const QString &folder, const QString &name);
+    // What the window's file dialogs ask: a picture to open or a name to save under, starting
+    // in a folder with a name preset; empty when cancelled.
+    enum class Asked { Picture, SaveAs };
+    QString chooseFile(Asked asked, const QString &folder, const QString &name);
     QLineEdit &box(const char *name) const;
     QComboBox &list(const char *name) const;
 
@@ -151,9 +149,8 @@ private:
     QPushButton *cmdID;
     QList<QPushButton *> m_pickers;
     QList<QCheckBox *> m_ticks;
-    ItemAttachments *m_attachments = nullptr;
+    frame::AttachmentList *m_attachments = nullptr;
     std::unique_ptr<StoredPicture> m_picture; // the engineering picture, number 3
-    FileChooser m_chooseFile;
 
     bool blnAdd = false;
     QString strOldItemNo;

@@ -9,6 +9,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/db/Trap.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -19,7 +20,6 @@
 #include "rules/sales/Customers.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -219,10 +219,9 @@ void frmEProject::buildLayout()
     for (const auto &[add, del, picture] :
          {std::tuple{cmdAdd1, cmdDel1, m_picture1.get()}, {cmdAdd2, cmdDel2, m_picture2.get()}}) {
         handle(add, &QPushButton::clicked, [this, picture](bool) {
-            const QString path = m_choosePicture
-                                     ? m_choosePicture()
-                                     : QFileDialog::getOpenFileName(
-                                           this, {}, {}, u"允许的图片格式(*.jpg *.bmp *.gif)"_s);
+            const QString path = qe::ui::chooseFile(
+                this, {.kind = qe::ui::FileDialog::Open,
+                       .filter = u"允许的图片格式(*.jpg *.bmp *.gif)"_s});
             if (!path.isEmpty() && !picture->choose(path, caption))
                 picture->dropFile();
         });

@@ -41,11 +41,6 @@ public:
     qe::widgets::Grid &revisions() const { return *vasEProjectv; }
     QLineEdit &itemNoBox() const { return *txtItemNo; }
     frame::WindowMode windowMode() const { return m_mode; }
-    // The picture file the next "添加/修改图片" takes, where no dialog is wanted.
-    void setPictureChooser(std::function<QString()> chooser)
-    {
-        m_choosePicture = std::move(chooser);
-    }
 
     // Set by the finder once it has selected the chosen product's node.
     bool blnRet = false;
@@ -116,7 +111,6 @@ private:
     frame::CommandTable *m_commands;
     std::unique_ptr<StoredPicture> m_picture1;
     std::unique_ptr<StoredPicture> m_picture2;
-    std::function<QString()> m_choosePicture;
 
     frame::WindowMode m_mode;
     bool m_adding = false;

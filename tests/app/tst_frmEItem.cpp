@@ -2,6 +2,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -145,10 +146,10 @@ TEST_F(ItemMaster, AnAddStoresTheItemItsAttachmentAndPictureAndFilesItsNode)
     const QString source = file(QStringLiteral("drawing.pdf"), 10);
     const QString target = files.filePath(QStringLiteral("server-drawing.pdf"));
     const QString drawing = picture(QStringLiteral("part.png"));
-    window->setFileChooser([&](frmEItem::FileDialog kind, const QString &, const QString &) {
-        return kind == frmEItem::FileDialog::OpenFile   ? source
-               : kind == frmEItem::FileDialog::SaveFile ? target
-                                                        : drawing;
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &r) {
+        return r.kind == qe::ui::FileDialog::Save ? target
+               : r.filter.isEmpty()               ? source
+                                                  : drawing;
     });
     fillNewItem(QStringLiteral("R-100"));
     EXPECT_EQ(usable(), QStringLiteral("SCQ"));
@@ -263,9 +264,9 @@ TEST_F(ItemMaster, AnAddIsWholeOrAbsent)
 {
     open();
     const QString longName = file(QString(240, u'a') + QStringLiteral(".txt"));
-    window->setFileChooser([&](frmEItem::FileDialog kind, const QString &, const QString &) {
-        return kind == frmEItem::FileDialog::SaveFile ? files.filePath(QStringLiteral("t.txt"))
-                                                      : longName;
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &r) {
+        return r.kind == qe::ui::FileDialog::Save ? files.filePath(QStringLiteral("t.txt"))
+                                                  : longName;
     });
     fillNewItem(QStringLiteral("W1"));
     press("cmdAdd");
@@ -328,7 +329,7 @@ TEST_F(ItemMaster, AnEngineeringPictureLargerThan200KIsRefused)
          {std::pair{qint64(204800), QStringList()},
           {qint64(204801), QStringList{QStringLiteral("图片文件不允许超过200K，请重新选择！")}}}) {
         const QString path = file(QStringLiteral("pic%1.bin").arg(size), size);
-        window->setFileChooser([&](auto, const QString &, const QString &) { return path; });
+        qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return path; });
         messages.clear();
         press("cmdAdd1");
         EXPECT_EQ(messages.texts(), said) << size;

@@ -4,6 +4,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -157,7 +158,7 @@ TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
     image.fill(Qt::blue);
     image.save(picture, "PNG");
     open();
-    window->setPictureChooser([&] { return picture; });
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return picture; });
     startSheet(QStringLiteral("P1"));
     window->findChild<QPushButton *>(QStringLiteral("cmdAdd1"))->click();
     click(Command::Save);
