@@ -235,11 +235,9 @@ qint16 NumberedStore::datedAdd(const NumberedTable &t, const std::function<State
             QStringLiteral("select 1 from %1 where %2 = ?").arg(t.table, t.numberColumn),
             {bound(number)}};
         constexpr qint16 taken = -1;
-        const qint16 added =
-            exec(stored).next()
-                ? taken
-                : writeUnlessTaken(stored, taken,
-                                   [&] { addDated(t, insert(), number, day, dayRowFound); });
+        const qint16 added = exec(stored).next() ? taken : writeUnlessTaken(stored, taken, [&] {
+            addDated(t, insert(), number, day, dayRowFound);
+        });
         if (added != taken)
             return added;
         if (!existsCode)

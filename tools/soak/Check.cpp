@@ -381,8 +381,8 @@ int check(const Options &o)
                 "results [%s], edit results [%s] (0 line taken, 2 error, 3 no order line, 4 more "
                 "than owed); %d lines of unknown end\n",
                 j.processes, j.endedCleanly, j.notesAcknowledged, added, j.edits, j.reversals,
-                j.notesAcknowledged + added + j.edits + j.reversals,
-                qPrintable(results.join(u' ')), qPrintable(editResults.join(u' ')), ambiguous);
+                j.notesAcknowledged + added + j.edits + j.reversals, qPrintable(results.join(u' ')),
+                qPrintable(editResults.join(u' ')), ambiguous);
     std::printf("messages shown: %s\n",
                 shown.isEmpty() ? "none" : qPrintable(shown.join(QStringLiteral(", "))));
 
