@@ -32,9 +32,11 @@ DbError DbError::keyTaken(const DbError &duplicate)
     // The server names the clashing value as "Duplicate entry '<value>' for key '<name>'".
     static const QRegularExpression entry(QStringLiteral("'(.*)' for key"));
     const QRegularExpressionMatch m = entry.match(duplicate.text());
-    return DbError(KeyTaken, m.hasMatch() ? QStringLiteral("不能保存：%1 已被另一条记录使用，请检查。")
-                                                .arg(m.captured(1))
-                                          : QStringLiteral("不能保存：内容与另一条记录重复，请检查。"));
+    return DbError(
+        KeyTaken,
+        m.hasMatch()
+            ? QStringLiteral("不能保存：%1 已被另一条记录使用，请检查。").arg(m.captured(1))
+            : QStringLiteral("不能保存：内容与另一条记录重复，请检查。"));
 }
 
 DbError DbError::numberTaken(qint64 number)

@@ -234,14 +234,11 @@ qint16 NumberedStore::datedAdd(const NumberedTable &t, const std::function<State
         const Statement stored{
             QStringLiteral("select 1 from %1 where %2 = ?").arg(t.table, t.numberColumn),
             {bound(number)}};
-        constexpr qint16 taken = -1;
-        const qint16 added =
-            exec(stored).next()
-                ? taken
-                : writeUnlessTaken(stored, taken,
-                                   [&] { addDated(t, insert(), number, day, dayRowFound); });
-        if (added != taken)
-            return added;
+        if (!exec(stored).next()) {
+            const auto write = [&] { addDated(t, insert(), number, day, dayRowFound); };
+            if (writeUnlessTaken(stored, 0, write) == 1)
+                return qint16(1);
+        }
         if (!existsCode)
             throw DbError::numberTaken(exactNumber(number));
         return *existsCode;

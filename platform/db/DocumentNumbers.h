@@ -90,8 +90,8 @@ protected:
     // another workstation stored it meanwhile; else addDated and 1. Runs under the trap. An
     // add without an "exists" answer of its own passes no existsCode: a number stored is then
     // an error told as DbError::numberTaken. The insert is made once the number is found free.
-    qint16 datedAdd(const NumberedTable &t, const std::function<Statement()> &insert,
-                    double number, OleDate day, bool dayRowFound, qint16 errorCode = 2,
+    qint16 datedAdd(const NumberedTable &t, const std::function<Statement()> &insert, double number,
+                    OleDate day, bool dayRowFound, qint16 errorCode = 2,
                     const Trap &trap = Trap::error(), std::optional<qint16> existsCode = 0);
     qint16 datedAdd(const NumberedTable &t, const Statement &insert, double number, OleDate day,
                     bool dayRowFound, qint16 errorCode = 2, const Trap &trap = Trap::error(),

@@ -47,8 +47,7 @@ protected:
     // picture database); throws DbError.
     static Cursor exec(const QSqlDatabase &db, const Statement &statement);
     // Runs work under the trap (see qe::db::trapped).
-    static qint16 trapped(const Trap &trap, qint16 errorCode,
-                          const std::function<qint16()> &work)
+    static qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work)
     {
         return qe::db::trapped(trap, errorCode, work);
     }
@@ -108,8 +107,9 @@ protected:
     // Runs the write of a row whose key the look-up has just found free: when another
     // workstation stored that key in between, the key refuses the write and the result is
     // takenCode, as if the look-up had found it. A refusal by another unique key of the row,
-    // the look-up's key still free, throws DbError::keyTaken. 1 when written. For adds whose
-    // look-up does more than test the key (a merge); the others use guardedAdd.
+    // the look-up's key still free, throws DbError::keyTaken. 1 when written. For adds that
+    // decide more between the look-up and the insert (a merge, a refusal of their own, a step
+    // named in their message); the others use guardedAdd.
     qint16 writeUnlessTaken(const Statement &lookup, qint16 takenCode,
                             const std::function<void()> &write);
 

@@ -26,10 +26,13 @@ QString valueTooLongText()
     return QStringLiteral("你输入的内容超过了允许长度，请检查");
 }
 
-void report(const Trap &trap, const DbError &error)
+void report(const Trap &trap, const DbError &raised)
 {
     if (!trap.shown)
         return;
+    // A row a unique key refused is told in the clerk's words with the value that clashed,
+    // never in the server's.
+    const DbError error = raised.isDuplicateKey() ? DbError::keyTaken(raised) : raised;
     if (trap.tell) {
         trap.tell(error);
         return;

@@ -40,7 +40,8 @@ struct Trap {
 // The message shown for a value too long for its column.
 QString valueTooLongText();
 
-// Tells the user of the error as the trap says.
+// Tells the user of the error as the trap says; a row refused by a unique key (1062) as
+// DbError::keyTaken.
 void report(const Trap &trap, const DbError &error);
 
 // Runs an operation of this thread's company connection under a trap; every data-access and

@@ -91,12 +91,15 @@ qint16 clsDataBPriceh::AddRecord(clsBPriceh &Entity, const QString &strTableName
     };
     return trapped(Trap::telling(tell), 2, [&]() -> qint16 {
         step = fillStep;
-        if (exec({QStringLiteral("select 1 from T_BPriceh where F_QuotNo = ?"), {Entity.QuotNo}})
-                .next())
+        const qe::db::Statement stored{QStringLiteral("select 1 from T_BPriceh where F_QuotNo = ?"),
+                                       {qe::db::exactNumber(Entity.QuotNo)}};
+        if (exec(stored).next())
             return 0;
         step = writeStep;
-        exec(insertOf(headers, Entity, {QE_BPRICEH_VALUES, "Tabler", "TablerTime"}));
-        return 1;
+        // A number another workstation saved meanwhile is refused as one found.
+        return writeUnlessTaken(stored, 0, [&] {
+            exec(insertOf(headers, Entity, {QE_BPRICEH_VALUES, "Tabler", "TablerTime"}));
+        });
     });
 }
 

@@ -68,9 +68,8 @@ qint16 clsDataWOuth::AddRecord(clsWOuth &Entity, const QString &strTableName, qi
     return datedAdd(notesCounted(strTableName),
                     insertOf(headers, Entity,
                              {"OutNo", "OutDate", "TableTime", "Tabler", "CustNo", "CustName",
-                              "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate",
-                              "TaxDate", "SalerID", "Comments", "Greight", "jrnlMemo", "Attn",
-                              "F_Currency"}),
+                              "DeliverAddr", "SendMode", "Accno", "OrderType", "DueDate", "TaxDate",
+                              "SalerID", "Comments", "Greight", "jrnlMemo", "Attn", "F_Currency"}),
                     Entity.OutNo, Entity.OutDate, Istatus != 0, 2, Trap::error(), 2);
 }
 

@@ -378,12 +378,13 @@ void clsDataWOuti::lockOrderRows(const QList<clsWOuti> &lines, const QString &Cu
         customerOrders.insert(l.COrderNo);
     }
     for (const auto &[number, line] : salesLines)
-        exec(line.isNull()
-                 ? Statement{QStringLiteral("select 1 from T_BOrderi where F_ProdNo = ? for update"),
-                             {number}}
-                 : Statement{QStringLiteral("select 1 from T_BOrderi where F_OrderNo = ? and "
-                                            "F_No = ? for update"),
-                             {number, line}});
+        exec(
+            line.isNull()
+                ? Statement{QStringLiteral("select 1 from T_BOrderi where F_ProdNo = ? for update"),
+                            {number}}
+                : Statement{QStringLiteral("select 1 from T_BOrderi where F_OrderNo = ? and "
+                                           "F_No = ? for update"),
+                            {number, line}});
     for (const qint64 batch : batches)
         exec({QStringLiteral("select 1 from T_POrder where F_ProdNo = ? for update"), {batch}});
     for (const QString &order : customerOrders)
@@ -417,11 +418,11 @@ std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const 
                                  {prepaid, prepayment.CurrencyID, currency}}));
     // What the customer order's prepayment has settled so far, on all of the customer's
     // statements and whatever batch or order line it went to.
-    const double used =
-        numberIn(exec(where(QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
-                                           "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
-                                           "where h.F_CustNo = ? and i.F_COrderNo = ? and not (%1)"),
-                            exceptLine, {Custno, COrderNo})));
+    const double used = numberIn(
+        exec(where(QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
+                                  "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
+                                  "where h.F_CustNo = ? and i.F_COrderNo = ? and not (%1)"),
+                   exceptLine, {Custno, COrderNo})));
     return prepaid - used;
 }
 
@@ -598,8 +599,7 @@ qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, doubl
             if (reverse(sharing != 2, Custno, OutNo, stored) != 1)
                 return 2;
         }
-        const qint16 result =
-            postSteps(posted, Custno, QString::number(note.toLongLong()), step);
+        const qint16 result = postSteps(posted, Custno, QString::number(note.toLongLong()), step);
         if (result == 1)
             tx.commit();
         return toldRepost(result, QStringLiteral("第%1行出货数量大于应出货数量！").arg(Entity.No),

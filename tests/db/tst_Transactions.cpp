@@ -99,7 +99,7 @@ TEST_F(Transactions, AFailedStepInsideEndsTheWholeOperationWithOneMessageAfterwa
     EXPECT_EQ(messagesInside, -1);
     EXPECT_EQ(units(), 0);
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("Duplicate")));
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("不能保存：A ")));
 }
 
 TEST_F(Transactions, AMessageRaisedInsideIsShownOnlyAfterTheTransactionEnds)

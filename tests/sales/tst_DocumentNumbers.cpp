@@ -9,11 +9,13 @@
 #include "stores/sales/clsDataBPriceh.h"
 #include "stores/suite/capture/QcCapture.h"
 #include "stores/suite/invoices/clsDataInv1.h"
+#include "stores/suite/ledger/clsDataJdt1.h"
 #include "stores/suite/serials/clsDataOibt.h"
 #include "stores/system/clsDataSUser.h"
 #include "stores/warehouse/clsDataWOutBackh.h"
 #include "stores/warehouse/clsDataWOuth.h"
 #include "stores/warehouse/clsDataWOuti.h"
+#include "stores/warehouse/clsDataWScrapi.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/SalesArrangement.h"
@@ -383,8 +385,8 @@ protected:
     qe::test::MessageRecorder messages;
 };
 
-using SalesKinds = ::testing::Types<clsDataBOrderh, salesstore::clsDataBOrdChange,
-                                    qualitystore::clsDataQItemh>;
+using SalesKinds =
+    ::testing::Types<clsDataBOrderh, salesstore::clsDataBOrdChange, qualitystore::clsDataQItemh>;
 TYPED_TEST_SUITE(DayNumbers, SalesKinds);
 
 // A counter that a lost advance left behind (or one missing, or ahead): the proposal stays
@@ -544,7 +546,8 @@ TEST(DatedNumbers, AnAddCutBeforeItsDayRowLeavesTheDayRowAtTheHighest)
     qe::test::clearTables({"T_WOuth", "T_SItemNo"});
     qe::test::MessageRecorder messages;
     stockstore::clsDataWOuth notes;
-    const qe::OleDate today = qe::OleDate::fromDate(scalar(QStringLiteral("select curdate()")).toDate());
+    const qe::OleDate today =
+        qe::OleDate::fromDate(scalar(QStringLiteral("select curdate()")).toDate());
     const auto add = [&](int seq, qint16 dayRowFound) {
         core::clsWOuth h;
         h.OutNo = number(seq);
@@ -579,7 +582,8 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
         std::function<void()> arrange = [] {}; // the rows the add stands on
     };
     const std::vector<Case> cases = {
-        {"shipping note", {"T_WOuth", "T_SItemNo"},
+        {"shipping note",
+         {"T_WOuth", "T_SItemNo"},
          QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate) values (%1, curdate())").arg(no),
          [&] {
              core::clsWOuth h;
@@ -587,10 +591,12 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              h.OutDate = day;
              return stockstore::clsDataWOuth().AddRecord(h, QStringLiteral("T_WOuth"), 0);
          },
-         2, QStringLiteral("select concat((select count(*) from T_WOuth), '/', "
-                           "(select count(*) from T_SItemNo))"),
+         2,
+         QStringLiteral("select concat((select count(*) from T_WOuth), '/', "
+                        "(select count(*) from T_SItemNo))"),
          QStringLiteral("1/0")},
-        {"sales return note", {"T_WOutBackh", "T_SItemNo"},
+        {"sales return note",
+         {"T_WOutBackh", "T_SItemNo"},
          QStringLiteral("insert into T_WOutBackh (F_OutbkNo, F_OutBkDate) values (%1, curdate())")
              .arg(no),
          [&] {
@@ -599,22 +605,28 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              h.OutBkDate = day;
              return stockstore::clsDataWOutBackh().AddRecord(h, QStringLiteral("T_WOutBackh"), 0);
          },
-         0, QStringLiteral("select concat((select count(*) from T_WOutBackh), '/', "
-                           "(select count(*) from T_SItemNo))"),
+         0,
+         QStringLiteral("select concat((select count(*) from T_WOutBackh), '/', "
+                        "(select count(*) from T_SItemNo))"),
          QStringLiteral("1/0")},
-        {"requisition", {"t_mreqbuyh", "T_SItemNo"},
-         QStringLiteral("insert into t_mreqbuyh (F_ReqNo, F_ReqDate) values (%1, curdate())").arg(no),
+        {"requisition",
+         {"t_mreqbuyh", "T_SItemNo"},
+         QStringLiteral("insert into t_mreqbuyh (F_ReqNo, F_ReqDate) values (%1, curdate())")
+             .arg(no),
          [&] {
              core::clsMReqBuyh h;
              h.ReqNo = double(no);
              h.ReqDate = day;
              return prodstore::clsDataMReqBuyh().AddRecord(h, QStringLiteral("t_mreqbuyh"), 0);
          },
-         0, QStringLiteral("select concat((select count(*) from t_mreqbuyh), '/', "
-                           "(select count(*) from T_SItemNo))"),
+         0,
+         QStringLiteral("select concat((select count(*) from t_mreqbuyh), '/', "
+                        "(select count(*) from T_SItemNo))"),
          QStringLiteral("1/0")},
-        {"outsourcing order", {"T_BOutMakeh", "T_SItemNo"},
-         QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate) values (%1, curdate())")
+        {"outsourcing order",
+         {"T_BOutMakeh", "T_SItemNo"},
+         QStringLiteral(
+             "insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate) values (%1, curdate())")
              .arg(no),
          [&] {
              core::clsBOutMakeh h;
@@ -622,10 +634,12 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              h.OrderOutDate = day;
              return salesstore::clsDataBOutMakeh().AddRecord(h, QStringLiteral("T_BOutMakeh"), 0);
          },
-         0, QStringLiteral("select concat((select count(*) from T_BOutMakeh), '/', "
-                           "(select count(*) from T_SItemNo))"),
+         0,
+         QStringLiteral("select concat((select count(*) from T_BOutMakeh), '/', "
+                        "(select count(*) from T_SItemNo))"),
          QStringLiteral("1/0")},
-        {"requisition line", {"T_MReqBuyi", "T_WStockQtyh"},
+        {"requisition line",
+         {"T_MReqBuyi", "T_WStockQtyh"},
          QStringLiteral("insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty) values (%1, 'A1', 5)")
              .arg(no),
          [&] {
@@ -635,10 +649,12 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              l.ReqQty = 3;
              return prodstore::clsDataMReqBuyi().AddRecord(l);
          },
-         1, QStringLiteral("select concat((select sum(F_ReqQty) from T_MReqBuyi), '/', "
-                           "(select count(*) from T_WStockQtyh))"),
+         1,
+         QStringLiteral("select concat((select sum(F_ReqQty) from T_MReqBuyi), '/', "
+                        "(select count(*) from T_WStockQtyh))"),
          QStringLiteral("5/0")},
-        {"payable line joins the line stored", {"T_FShouldPayi"},
+        {"payable line joins the line stored",
+         {"T_FShouldPayi"},
          QStringLiteral("insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, F_Qty, "
                         "F_Price, F_Value) values (7, 1, 9, 'A1', 2, 10, 20)"),
          [&] {
@@ -651,24 +667,82 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              l.Price = 10;
              return finstore::clsDataFShouldPayi().AddRecord(l);
          },
-         2, QStringLiteral("select concat(count(*), '/', sum(F_Qty), '/', sum(F_Value)) "
-                           "from T_FShouldPayi"),
+         2,
+         QStringLiteral("select concat(count(*), '/', sum(F_Qty), '/', sum(F_Value)) "
+                        "from T_FShouldPayi"),
          QStringLiteral("1/5/50")},
-        {"shipping line", {"t_wouti", "T_WOuth", "T_POrder", "T_BOrderh", "T_BOrderi",
-                           "T_WStockQtyi", "t_woutbacki", "T_FShouldReceiveh", "T_FShouldReceivei",
-                           "T_FShouldReceivev", "T_FCustSet", "T_FCustPreMoney", "T_SCurrency"},
-         QStringLiteral("insert into t_wouti (F_OutNo, F_No, F_ItemNo) values (20240305001, 1, 'X')"),
+        {"shipping line",
+         {"t_wouti", "T_WOuth", "T_POrder", "T_BOrderh", "T_BOrderi", "T_WStockQtyi", "t_woutbacki",
+          "T_FShouldReceiveh", "T_FShouldReceivei", "T_FShouldReceivev", "T_FCustSet",
+          "T_FCustPreMoney", "T_SCurrency"},
+         QStringLiteral(
+             "insert into t_wouti (F_OutNo, F_No, F_ItemNo) values (20240305001, 1, 'X')"),
          [&] {
              core::clsWOuti l = qe::test::shippingLine(1, 100, 4);
              return stockstore::clsDataWOuti().AddRecord(l, QStringLiteral("C01"),
                                                          QStringLiteral("20240305001"));
          },
-         0, QStringLiteral("select concat((select group_concat(F_ItemNo) from t_wouti), '/', "
-                           "(select sum(F_StockQty) from T_WStockQtyi), '/', "
-                           "(select count(*) from T_FShouldReceivei))"),
-         QStringLiteral("X/100/0"), qe::test::arrangeShipping},
-        {"invoice line", {"t_inv1"},
-         QStringLiteral("insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (%1, '1', 'X')").arg(no),
+         0,
+         QStringLiteral("select concat((select group_concat(F_ItemNo) from t_wouti), '/', "
+                        "(select sum(F_StockQty) from T_WStockQtyi), '/', "
+                        "(select count(*) from T_FShouldReceivei))"),
+         QStringLiteral("X/100/0"),
+         qe::test::arrangeShipping},
+        {"sales quotation",
+         {"T_BPriceh"},
+         QStringLiteral("insert into T_BPriceh (F_QuotNo, F_CustNo) values (%1, 'C1')").arg(no),
+         [&] {
+             core::clsBPriceh h;
+             h.QuotNo = double(no);
+             h.CustNo = QStringLiteral("C9");
+             return salesstore::clsDataBPriceh().AddRecord(h, QStringLiteral("t_bpriceh"), 0);
+         },
+         0,
+         QStringLiteral("select group_concat(F_CustNo) from T_BPriceh"),
+         QStringLiteral("C1")},
+        {"scrap note line",
+         {"t_wscrapi", "T_WStockQtyi", "T_WStockQtyh"},
+         QStringLiteral("insert into t_wscrapi (F_ScrapNo, F_ItemNo, F_ScrapQty, F_PlaceID) "
+                        "values (%1, 'A1', 5, 'P1')")
+             .arg(no),
+         [&] {
+             core::clsWScrapi l;
+             l.ScrapNo = double(no);
+             l.ItemNo = QStringLiteral("A1");
+             l.ScrapQty = 3;
+             l.PlaceID = QStringLiteral("P1");
+             return stockstore::clsDataWScrapi().AddRecord(l);
+         },
+         1,
+         QStringLiteral("select concat((select sum(F_ScrapQty) from t_wscrapi), '/', "
+                        "(select F_StockQty from T_WStockQtyi), '/', "
+                        "(select count(*) from T_WStockQtyh))"),
+         QStringLiteral("5/100/0"),
+         [] {
+             execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                                    "values ('A1', 'P1', 100)"));
+         }},
+        {"journal line",
+         {"t_Jdt1", "t_oact"},
+         QStringLiteral("insert into t_Jdt1 (F_TransId, F_No, F_Account, F_Debit) "
+                        "values (1, '1', '1001', 5)"),
+         [&] {
+             suite::clsJdt1 l;
+             l.TransId = 1;
+             l.No = QStringLiteral("1");
+             l.Account = QStringLiteral("1001");
+             l.Debit = 3;
+             return suitestore::clsDataJdt1().AddRecord(l);
+         },
+         1,
+         QStringLiteral("select concat((select sum(F_Debit) from t_Jdt1), '/', "
+                        "(select F_CurrTotal from t_oact))"),
+         QStringLiteral("5/0"),
+         [] { execute(QStringLiteral("insert into t_oact (F_AcctCode) values ('1001')")); }},
+        {"invoice line",
+         {"t_inv1"},
+         QStringLiteral("insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (%1, '1', 'X')")
+             .arg(no),
          [&] {
              suite::clsInv1 l;
              l.OinvNo = double(no);
@@ -676,8 +750,11 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              l.ItemNo = QStringLiteral("A1");
              return suitestore::clsDataInv1().AddRecord(l);
          },
-         1, QStringLiteral("select group_concat(F_ItemNo) from t_inv1"), QStringLiteral("X")},
-        {"QC defect line", {"t_BcQc2"},
+         1,
+         QStringLiteral("select group_concat(F_ItemNo) from t_inv1"),
+         QStringLiteral("X")},
+        {"QC defect line",
+         {"t_BcQc2"},
          QStringLiteral("insert into t_BcQc2 (F_Bco, F_No, F_Csxh, F_Bldm) values (%1, 1, 1, 'X')")
              .arg(no),
          [&] {
@@ -688,8 +765,11 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              l.Bldm = QStringLiteral("B1");
              return suitestore::clsDataBcQc2().AddRecord(l);
          },
-         1, QStringLiteral("select group_concat(F_Bldm) from t_BcQc2"), QStringLiteral("X")},
-        {"serial stock", {"t_oibt"},
+         1,
+         QStringLiteral("select group_concat(F_Bldm) from t_BcQc2"),
+         QStringLiteral("X")},
+        {"serial stock",
+         {"t_oibt"},
          QStringLiteral("insert into t_oibt (F_SysSerial, F_ItemCode, F_WhsCode, F_Quantity) "
                         "values (5, 'A1', 'W1', 1)"),
          [&] {
@@ -700,7 +780,9 @@ TEST(KeyedAdds, AKeyTakenBetweenLookUpAndInsertGetsTheStoresExistsAnswer)
              r.Quantity = 2;
              return suitestore::clsDataOibt().AddRecord(r);
          },
-         0, QStringLiteral("select group_concat(F_Quantity) from t_oibt"), QStringLiteral("1")},
+         0,
+         QStringLiteral("select group_concat(F_Quantity) from t_oibt"),
+         QStringLiteral("1")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,13 +84,17 @@ TEST_F(Quotations, AddFailureNamesItsStep)
         {1, false, u"8"_s},
     };
     execute(u"insert into T_BPriceh (F_QuotNo) values (20240305002)"_s);
+    // The server refuses the write of a quotation for customer C-refused.
+    execute(u"create trigger t_bpriceh_refuse before insert on T_BPriceh for each row "
+            "begin if new.F_CustNo = 'C-refused' then "
+            "signal sqlstate '45000' set message_text = 'refused'; end if; end"_s);
     for (const Case &c : cases) {
         messages.clear();
         clsBPriceh q = quotation(20240305003);
         if (c.lengthError)
             q.CustName = QString(100, u'x');
-        else // a number the look-up misses and the key refuses, as when another takes it between
-            q.QuotNo = 20240305002.4;
+        else
+            q.CustNo = u"C-refused"_s;
         EXPECT_EQ(store.AddRecord(q, u"t_bpriceh"_s, c.istatus), 2);
         ASSERT_EQ(messages.messages().size(), 1);
         const QString text = messages.messages().first().text;
@@ -99,6 +103,7 @@ TEST_F(Quotations, AddFailureNamesItsStep)
         else
             EXPECT_TRUE(text.startsWith(c.prefix) && !text.contains(tooLong)) << qPrintable(text);
     }
+    execute(u"drop trigger t_bpriceh_refuse"_s);
     EXPECT_EQ(scalar(u"select count(*) from T_BPriceh"_s).toInt(), 1);
 }
 

@@ -237,7 +237,7 @@ TEST_F(WarehouseScrap, LinePostsToPlaceStockAndFreeStock)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(WarehouseScrap, ItemTheNoteHoldsIsRefusedWithoutPosting)
+TEST_F(WarehouseScrap, ItemTheNoteHoldsIsNeitherStoredNorPosted)
 {
     execute(
         u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('M1', 'A1', 10)"_s);
@@ -249,13 +249,11 @@ TEST_F(WarehouseScrap, ItemTheNoteHoldsIsRefusedWithoutPosting)
     l.PlaceID = u"A1"_s;
     ASSERT_EQ(lines.AddRecord(l), 1);
     l.ScrapQty = 3;
-    EXPECT_EQ(lines.AddRecord(l), 2);
+    EXPECT_EQ(lines.AddRecord(l), 1);
     EXPECT_EQ(scalar(u"select F_StockQty from T_WStockQtyi"_s).toDouble(), 6);
     EXPECT_EQ(scalar(u"select F_NoPoStockQty from T_WStockQtyh"_s).toDouble(), 6);
     EXPECT_EQ(scalar(u"select F_ScrapQty from t_wscrapi"_s).toDouble(), 4);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
-    EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
 
     // A place too long for its column is the length message, and nothing stays.
     messages.clear();

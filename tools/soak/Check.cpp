@@ -27,7 +27,8 @@ struct JournalLine {
     // The fields of the add, then of each acknowledged edit: batch, order, order line, item,
     // place, qty, spare.
     QStringList posted;
-    // An edit begun and never answered: the line holds either its fields or posted.
+    // An edit begun and never answered, or answered with an error: the line holds either its
+    // fields or posted.
     QStringList editOpen;
     bool addAcknowledged = false;
     int addResult = 0; // a result other than 1, 0 when none was written
@@ -110,9 +111,12 @@ Journals readJournals(const RunFolder &folder)
                         l.addResult = f[4].toInt();
                         ++j.lineResults[l.addResult];
                     } else if (edit) {
-                        // A refused or failed edit leaves the line as it was.
-                        l.editOpen.clear();
-                        ++j.editResults[f[4].toInt()];
+                        // A refused edit leaves the line as it was; one that ended in an error
+                        // (the server lost in its commit, say) may have been stored or not.
+                        const int code = f[4].toInt();
+                        if (code != 2)
+                            l.editOpen.clear();
+                        ++j.editResults[code];
                     }
                 }
             }
@@ -381,8 +385,8 @@ int check(const Options &o)
                 "results [%s], edit results [%s] (0 line taken, 2 error, 3 no order line, 4 more "
                 "than owed); %d lines of unknown end\n",
                 j.processes, j.endedCleanly, j.notesAcknowledged, added, j.edits, j.reversals,
-                j.notesAcknowledged + added + j.edits + j.reversals,
-                qPrintable(results.join(u' ')), qPrintable(editResults.join(u' ')), ambiguous);
+                j.notesAcknowledged + added + j.edits + j.reversals, qPrintable(results.join(u' ')),
+                qPrintable(editResults.join(u' ')), ambiguous);
     std::printf("messages shown: %s\n",
                 shown.isEmpty() ? "none" : qPrintable(shown.join(QStringLiteral(", "))));
 

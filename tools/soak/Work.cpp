@@ -207,8 +207,13 @@ private:
     // The journalled fields of a line, as the check reads the stored line.
     static QStringList fieldsOf(const clsWOuti &e)
     {
-        return {num(e.ProdNo), num(e.BaseCode), e.BaseLine,           e.ItemNo,
-                e.PlaceID,     QString::number(e.OutQty), QString::number(e.Outbkqty)};
+        return {num(e.ProdNo),
+                num(e.BaseCode),
+                e.BaseLine,
+                e.ItemNo,
+                e.PlaceID,
+                QString::number(e.OutQty),
+                QString::number(e.Outbkqty)};
     }
 
     // Takes one posted line back; its statement line goes with it when no other line of the
@@ -285,8 +290,7 @@ int work(const Options &o)
     std::printf("workstation %d: %d notes (%d numbers taken first by others), %d lines posted, "
                 "%d edited, %d reversed, refused [%s], %d errors, messages [%s]\n",
                 o.seed, figures.notes, figures.numbersTaken, figures.added, figures.edited,
-                figures.reversed,
-                qPrintable(refused.join(QLatin1Char(' '))), figures.errors,
+                figures.reversed, qPrintable(refused.join(QLatin1Char(' '))), figures.errors,
                 qPrintable(shown.join(QStringLiteral(", "))));
     return 0;
 }

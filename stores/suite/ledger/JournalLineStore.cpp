@@ -54,9 +54,9 @@ template <class R> qint16 JournalLineStore<R>::AddRecord(R &Entity)
     bool refused = false;
     const qint16 r = qe::db::atomically(Trap::error(), 2, [&]() -> qint16 {
         refused = false;
-        if (exec(
-                lineKey(QStringLiteral("select 1 from %1").arg(table()), Entity.TransId, Entity.No))
-                .next())
+        const Statement stored =
+            lineKey(QStringLiteral("select 1 from %1").arg(table()), Entity.TransId, Entity.No);
+        if (exec(stored).next())
             return 1;
         if (m_table.movesBalances &&
             !accountExists(exec(
@@ -64,8 +64,10 @@ template <class R> qint16 JournalLineStore<R>::AddRecord(R &Entity)
             refused = true;
             return 0;
         }
-        exec(insertOf(table(), Entity));
-        if (m_table.movesBalances)
+        // A line another workstation stored meanwhile is left as it is, as one found.
+        const bool added =
+            writeUnlessTaken(stored, 0, [&] { exec(insertOf(table(), Entity)); }) == 1;
+        if (added && m_table.movesBalances)
             exec({QStringLiteral("update t_oact set F_CurrTotal = F_CurrTotal + ? - ? "
                                  "where F_AcctCode = ?"),
                   {Entity.Debit, Entity.Credit, Entity.Account}});

@@ -46,9 +46,9 @@ Statement KeyedTableBase::selectWhere(const Conditions &filter) const
 qint16 KeyedTableBase::addRow(const Record &entity, const Trap &trap)
 {
     const Statement key = keyCondition(entity, m_table.key.size());
-    return guardedAdd({QStringLiteral("select 1 from %1 where %2").arg(m_table.name, key.sql),
-                       key.params},
-                      insertOf(m_table.name, entity), 2, trap, m_table.existsCode);
+    return guardedAdd(
+        {QStringLiteral("select 1 from %1 where %2").arg(m_table.name, key.sql), key.params},
+        insertOf(m_table.name, entity), 2, trap, m_table.existsCode);
 }
 
 qint16 KeyedTableBase::updateRow(const Record &entity, const Trap &trap)

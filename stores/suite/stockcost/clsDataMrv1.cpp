@@ -41,8 +41,10 @@ const QString currencyRefused = QStringLiteral("币别不一致错误，成本�
 qint16 clsDataMrv1::AddRecord(clsMrv1 &Entity)
 {
     return qe::db::atomically(Trap::error(), 2, [&]() -> qint16 {
-        if (!exec(lineOf(Entity, "select 1 from t_mrv1")).next())
-            exec(insertOf(QStringLiteral("t_mrv1"), Entity));
+        // A line stored before, or meanwhile by another workstation, is left as it is.
+        const Statement stored = lineOf(Entity, "select 1 from t_mrv1");
+        if (!exec(stored).next())
+            writeUnlessTaken(stored, 1, [&] { exec(insertOf(QStringLiteral("t_mrv1"), Entity)); });
         // A new stock row starts with no quantity; an existing one keeps its quantity.
         exec({QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
                              "F_LastDay, F_StockPrice, F_CurrencyID) "
