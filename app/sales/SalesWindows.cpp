@@ -18,6 +18,7 @@
 #include "frmBOrdChange.h"
 #include "frmBOrderType.h"
 #include "frmBPrice.h"
+#include "frmBSample.h"
 #include "frmBSaler.h"
 #include "frmQueryBCust.h"
 #include "frmaquerysales11.h"
@@ -33,6 +34,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
     registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
     registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
+    registry.add(QStringLiteral("frmBSample"), [] { return new frmBSample; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
