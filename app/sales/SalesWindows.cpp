@@ -21,6 +21,7 @@
 #include "frmBSample.h"
 #include "frmBSaler.h"
 #include "frmQueryBCust.h"
+#include "frmQueryCustNo.h"
 #include "frmaquerysales11.h"
 
 namespace salesapp {
@@ -28,6 +29,7 @@ namespace salesapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmQueryBCust"), [] { return new frmQueryBCust; });
+    registry.add(QStringLiteral("frmQueryCustNo"), [] { return new frmQueryCustNo; });
     registry.add(QStringLiteral("frmBCustom"), [] { return new frmBCustom; });
     registry.add(QStringLiteral("frmBOrder"), [] { return new frmBOrder; });
     registry.add(QStringLiteral("frmBSaler"), [] { return new frmBSaler; });
