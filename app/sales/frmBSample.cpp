@@ -103,6 +103,20 @@ frame::FormDeclaration sampleWindow()
     };
 }
 
+CustomerNoteDeclaration sampleNotes()
+{
+    return {.rootText = u"所有客户样品"_s,
+            .emptyRootText = u"无样品单记录存在！"_s,
+            .customerSuffix = u"号客户样品"_s,
+            .counterTable = u"t_bsample"_s,
+            .numberColumn = u"F_NumNo"_s,
+            .numberField = NumberField,
+            .dateField = u"txtTableTime"_s,
+            .renumbered = u"生成的样品编号已存在，系统自动处理样品编号为"_s,
+            .deleteQuestion = u"注意！你正在执行样品编号为%1的删除操作，是否真的执行该命令？"_s,
+            .deleteTitle = u"样品管理表"_s};
+}
+
 // The whole number a quantity text gives: its leading number, a half to the even neighbour.
 qint32 wholeNumber(const QString &text)
 {
@@ -118,8 +132,8 @@ bool isDate(const QString &text)
 } // namespace
 
 frmBSample::frmBSample(QWidget *parent)
-    : FormWindow(sampleWindow(), nullptr, parent), optmodoption1(new QRadioButton(u"有"_s)),
-      optmodoption2(new QRadioButton(u"无"_s))
+    : CustomerNoteWindow(sampleWindow(), sampleNotes(), parent),
+      optmodoption1(new QRadioButton(u"有"_s)), optmodoption2(new QRadioButton(u"无"_s))
 {
     optmodoption1->setObjectName(u"optmodoption1"_s);
     optmodoption2->setObjectName(u"optmodoption2"_s);
@@ -155,20 +169,6 @@ frmBSample::frmBSample(QWidget *parent)
         customer.clear();
         customer.setFocus();
     });
-    handle(recordTree(), &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *node) {
-        if (node && frame::isNumeric(node->text(0)))
-            TreeviewClick();
-    });
-}
-
-QString frmBSample::text(const QString &name) const
-{
-    return frame::fieldText(field(name));
-}
-
-void frmBSample::setText(const QString &name, const QString &text)
-{
-    frame::setFieldText(field(name), text);
 }
 
 void frmBSample::Form_Load()
@@ -184,41 +184,36 @@ void frmBSample::Form_Load()
         field<QComboBox>(u"cboPlaceID"_s).addItem(p.PlaceID);
     field<QComboBox>(u"cboUseful"_s)
         .addItems({u"开发新样品"_s, u"客户承认用"_s, u"样品改良用"_s, u"其它"_s});
-    shell::ClearForm(form());
-    setMode(WindowMode::Viewing);
-    FillSampleTree();
-    showNewest();
-    selectShownNode();
-    refreshCommands();
+    CustomerNoteWindow::Form_Load();
 }
 
-bool frmBSample::showsRecord() const
+QStringList frmBSample::customersWithNotes()
 {
-    return recordTree()->nodeCount() > 1;
-}
-
-void frmBSample::FillSampleTree()
-{
-    qe::widgets::NodeTree &tree = *recordTree();
-    tree.removeAll();
-    QTreeWidgetItem *root = tree.addNode(nullptr, u"所有客户样品"_s);
-    root->setExpanded(true);
-    salesrules::clsBusBSample samples;
     QList<core::clsBSample> customers;
-    samples.QueryAllCustmo(customers);
-    for (const core::clsBSample &c : std::as_const(customers)) {
-        QTreeWidgetItem *node = tree.addNode(root, c.CustNo + u"号客户样品"_s);
-        QList<core::clsBSample> ofCustomer;
-        samples.QueryAlldetaile(ofCustomer, c.CustNo);
-        for (auto s = ofCustomer.crbegin(); s != ofCustomer.crend(); ++s)
-            tree.addNode(node, QString::number(s->NumNo, 'f', 0).rightJustified(4, u'0'));
-    }
-    if (tree.nodeCount() == 1)
-        root->setText(0, u"无样品单记录存在！"_s);
+    salesrules::clsBusBSample().QueryAllCustmo(customers);
+    QStringList numbers;
+    for (const core::clsBSample &c : std::as_const(customers))
+        numbers.append(c.CustNo);
+    return numbers;
 }
 
-void frmBSample::showSample(const core::clsBSample &sample)
+QList<double> frmBSample::notesOf(const QString &customer)
 {
+    QList<core::clsBSample> samples;
+    salesrules::clsBusBSample().QueryAlldetaile(samples, customer);
+    QList<double> numbers;
+    for (const core::clsBSample &s : std::as_const(samples))
+        numbers.append(s.NumNo);
+    return numbers;
+}
+
+bool frmBSample::showNote(double number)
+{
+    core::clsBSample sample;
+    sample.NumNo = number;
+    salesrules::clsBusBSample samples;
+    if ((number == 0 ? samples.QueryMaxItem(sample) : samples.GetSampleRecord(sample)) != 1)
+        return false;
     fields().show(sample);
     setText(NumberField, QString::number(sample.NumNo, 'f', 0));
     setText(u"txtDeForm"_s, QString::number(sample.Deform));
@@ -228,61 +223,70 @@ void frmBSample::showSample(const core::clsBSample &sample)
         optmodoption1->setChecked(true);
     else if (sample.Modoption == 0)
         optmodoption2->setChecked(true);
+    return true;
 }
 
-// The notice with the highest number of all.
-void frmBSample::showNewest()
+std::optional<double> frmBSample::counterOf(const qe::OleDate &date)
+{
+    core::clsSItemNo counter;
+    if (salesrules::clsBusBSample().QueryCondition(date, u"t_bsample"_s, counter) != 1)
+        return std::nullopt;
+    return counter.No;
+}
+
+double frmBSample::highestOf(const qe::OleDate &date)
 {
     core::clsBSample newest;
-    if (salesrules::clsBusBSample().QueryMaxItem(newest) == 1)
-        showSample(newest);
+    salesrules::clsBusBSample().QueryMaxItemDelete(newest, date);
+    return newest.NumNo;
 }
 
-void frmBSample::selectShownNode()
+core::clsBSample frmBSample::shownSample() const
 {
-    if (QTreeWidgetItem *node = recordTree()->findText(text(NumberField)))
-        recordTree()->selectNode(node);
+    core::clsBSample sample;
+    fields().read(sample);
+    sample.NumNo = shownNumber();
+    sample.Deform = wholeNumber(text(u"txtDeForm"_s));
+    sample.Qty = wholeNumber(text(u"txtQty"_s));
+    sample.SendQty = wholeNumber(text(u"txtSendQty"_s));
+    if (optmodoption1->isChecked())
+        sample.Modoption = 1;
+    else if (optmodoption2->isChecked())
+        sample.Modoption = 0;
+    return sample;
 }
 
-void frmBSample::TreeviewClick()
+qint16 frmBSample::addNote(bool counterFound, const qe::OleDate &date)
 {
-    trapped(
-        [this] {
-            const QTreeWidgetItem *node = recordTree()->currentItem();
-            if (!node || !frame::isNumeric(node->text(0)))
-                return;
-            core::clsBSample sample;
-            sample.NumNo = node->text(0).toDouble();
-            if (salesrules::clsBusBSample().GetSampleRecord(sample) == 1)
-                showSample(sample);
-        },
-        {.icon = qe::ui::Icon::Critical, .title = Caption});
+    core::clsBSample sample = shownSample();
+    return salesrules::clsBusBSample().AddRecord(sample, u"t_bsample"_s, counterFound, date);
 }
 
-void frmBSample::AddClick()
+qint16 frmBSample::updateNote()
+{
+    core::clsBSample sample = shownSample();
+    return salesrules::clsBusBSample().UpdateRecord(sample, QString::number(sample.NumNo, 'f', 0));
+}
+
+qint16 frmBSample::deleteNote(bool lastOfDay)
+{
+    core::clsBSample sample = shownSample();
+    return salesrules::clsBusBSample().DeleteRecord(sample, lastOfDay ? 1 : 0, u"t_bsample"_s);
+}
+
+void frmBSample::presetNew()
 {
     optmodoption1->setChecked(true);
-    setMode(WindowMode::Adding);
-    shell::ClearForm(form());
-    recordTree()->setEnabled(false);
-    m_entryDate = shell::GetServerDate();
-    setText(u"txtTableTime"_s, m_entryDate.toText());
-    core::clsSItemNo counter;
-    m_counterFound =
-        salesrules::clsBusBSample().QueryCondition(m_entryDate, u"t_bsample"_s, counter) == 1;
-    setText(NumberField, m_counterFound ? QString::number(counter.No + 1, 'f', 0)
-                                        : m_entryDate.toText().remove(u'-') + u"001"_s);
-    for (const QString &name : {NumberField, u"txtTableTime"_s})
-        field<QLineEdit>(name).setReadOnly(true);
     setText(u"txtTabler"_s, shell::Session::current().loginName);
     field(u"txtCustNo"_s).setFocus();
 }
 
-void frmBSample::UpdateClick()
+bool frmBSample::refusesDelete()
 {
-    setMode(WindowMode::Modifying);
-    for (const QString &name : {NumberField, u"txtTableTime"_s})
-        field<QLineEdit>(name).setReadOnly(true);
+    if (frame::numericValue(text(u"txtSendQty"_s)) <= 0)
+        return false;
+    say(u"该样品已被送出，不允许删除！！"_s);
+    return true;
 }
 
 bool frmBSample::checkFields()
@@ -327,86 +331,6 @@ bool frmBSample::checkFields()
         return false;
     }
     return true;
-}
-
-void frmBSample::SaveClick()
-{
-    if (!checkFields())
-        return;
-    const bool adding = windowMode() == WindowMode::Adding;
-    if (adding) {
-        const double highest = shell::GetTodayMaxNo(u"t_bsample"_s, u"F_NumNo"_s);
-        if (frame::numericValue(text(NumberField)) <= highest) {
-            const QString next = QString::number(highest + 1, 'f', 0);
-            say(u"生成的样品编号已存在，系统自动处理样品编号为"_s + next);
-            setText(NumberField, next);
-        }
-    }
-    core::clsBSample sample;
-    fields().read(sample);
-    sample.NumNo = frame::numericValue(text(NumberField));
-    sample.Deform = wholeNumber(text(u"txtDeForm"_s));
-    sample.Qty = wholeNumber(text(u"txtQty"_s));
-    sample.SendQty = wholeNumber(text(u"txtSendQty"_s));
-    if (optmodoption1->isChecked())
-        sample.Modoption = 1;
-    else if (optmodoption2->isChecked())
-        sample.Modoption = 0;
-    salesrules::clsBusBSample samples;
-    const qint16 saved =
-        adding ? samples.AddRecord(sample, u"t_bsample"_s, m_counterFound, m_entryDate)
-               : samples.UpdateRecord(sample, QString::number(sample.NumNo, 'f', 0));
-    // A notice that was not stored stays in its entry for the clerk to correct.
-    if (saved != 1)
-        return;
-    recordTree()->setEnabled(true);
-    setMode(WindowMode::Viewing);
-    FillSampleTree();
-    recordTree()->setFocus();
-    selectShownNode();
-    refreshCommands();
-}
-
-void frmBSample::NullClick()
-{
-    shell::ClearForm(form());
-    recordTree()->setEnabled(true);
-    setMode(WindowMode::Viewing);
-    showNewest();
-}
-
-void frmBSample::DeleteClick()
-{
-    const QString number = text(NumberField);
-    if (number.isEmpty())
-        return say(u"已无记录可删除！！！"_s);
-    if (frame::numericValue(text(u"txtSendQty"_s)) > 0)
-        return say(u"该样品已被送出，不允许删除！！"_s);
-    if (qe::ui::msgBox(u"注意！你正在执行样品编号为"_s + number +
-                           u"的删除操作，是否真的执行该命令？"_s,
-                       qe::ui::Buttons::YesNo, qe::ui::Answer::No, qe::ui::Icon::Exclamation,
-                       u"样品管理表"_s) != qe::ui::Answer::Yes)
-        return;
-    core::clsBSample newest;
-    qe::OleDate entered;
-    qe::OleDate::fromText(text(u"txtTableTime"_s).trimmed(), &entered);
-    salesrules::clsBusBSample samples;
-    samples.QueryMaxItemDelete(newest, entered);
-    const double own = frame::numericValue(number);
-    if (own > newest.NumNo)
-        return;
-    core::clsBSample sample;
-    fields().read(sample);
-    sample.NumNo = own;
-    const qint16 deleted =
-        samples.DeleteRecord(sample, own == newest.NumNo ? 1 : 0, u"t_bsample"_s);
-    if (deleted != 1 && deleted != 2)
-        return;
-    shell::ClearForm(form());
-    FillSampleTree();
-    showNewest();
-    selectShownNode();
-    refreshCommands();
 }
 
 } // namespace salesapp
