@@ -11,6 +11,7 @@
 #include "frmAQuerySales7.h"
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
+#include "frmBCStudy.h"
 #include "frmBCustom.h"
 #include "FrmQueryBCustom1.h"
 #include "FrmQueryBOrder1.h"
@@ -37,6 +38,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
     registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
     registry.add(QStringLiteral("frmBSample"), [] { return new frmBSample; });
+    registry.add(QStringLiteral("frmBCStudy"), [] { return new frmBCStudy; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
