@@ -3,6 +3,10 @@
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/widgets/EnterMovesFocus.h"
+#include "platform/widgets/NodeTree.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
 
 #include <QVBoxLayout>
 
@@ -32,6 +36,14 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
             return row.command == Command::Query && row.viewing != CommandState::Off;
         });
     m_commands = new CommandTable(*m_bar, declaration.commands, [this] { rightsStep(); });
+    if (!declaration.treeName.isEmpty()) {
+        m_tree = new qe::widgets::NodeTree(this);
+        m_tree->setObjectName(declaration.treeName);
+        m_tree->setHeaderHidden(true);
+        m_tree->setFocusColours(true);
+        m_tree->setFixedWidth(170);
+        m_treeHeading = declaration.treeHeading;
+    }
     m_commands->onEditing(*this);
 }
 
@@ -46,6 +58,22 @@ void FormWindow::rightsStep()
 void FormWindow::addBody(QWidget *widget)
 {
     m_layout->addWidget(widget, 1);
+}
+
+void FormWindow::addTreeBody(QWidget *right)
+{
+    auto *heading = new QPushButton(m_treeHeading);
+    heading->setObjectName(QStringLiteral("Command1"));
+    heading->setFixedWidth(m_tree->width());
+    auto *left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(m_tree, 1);
+    auto *body = new QWidget(this);
+    auto *columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(left);
+    columns->addWidget(right, 1);
+    addBody(body);
 }
 
 void FormWindow::Form_Load()

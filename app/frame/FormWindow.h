@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FieldBindings.h"
 #include "CommandTable.h"
+#include "FieldBindings.h"
 #include "FunctionWindow.h"
 #include "RecordSource.h"
 
@@ -11,6 +11,9 @@ class QVBoxLayout;
 
 namespace toolbar {
 class BandBar;
+}
+namespace qe::widgets {
+class NodeTree;
 }
 
 namespace frame {
@@ -25,6 +28,10 @@ struct FormDeclaration {
     QList<CommandRow> commands = masterDataCommands();
     // Enter in a field moves to the next one, as Tab does.
     bool enterMovesFocus = false;
+    // The records listed in a tree on the left, under a heading button ("客户资料   X" as
+    // the designs write it, without an action); empty: no tree.
+    QString treeName;
+    QString treeHeading;
 };
 
 // The form window: one record at a time in declared fields under its declared toolbar. The
@@ -37,6 +44,8 @@ class FormWindow : public FunctionWindow {
 public:
     toolbar::BandBar &bar() const { return *m_bar; }
     WindowMode windowMode() const { return m_mode; }
+    // The declared tree; nullptr for a window that declares none.
+    qe::widgets::NodeTree *recordTree() const { return m_tree; }
     template <class Field = QWidget> Field &field(const QString &name) const
     {
         return static_cast<Field &>(m_fields->widget(name));
@@ -61,6 +70,8 @@ protected:
     QWidget &form() const { return *m_form; }
     // Adds a widget under the toolbar, taking the space that is left.
     void addBody(QWidget *widget);
+    // The declared tree on the left of the body, with the widget on its right.
+    void addTreeBody(QWidget *right);
 
     // The fields limited to the table's columns, the record read and shown, viewing.
     void Form_Load() override;
@@ -89,6 +100,8 @@ private:
     QWidget *m_form;
     FieldBindings *m_fields;
     CommandTable *m_commands;
+    qe::widgets::NodeTree *m_tree = nullptr;
+    QString m_treeHeading;
     bool m_rightsWithQuery = false;
     WindowMode m_mode = WindowMode::Viewing;
 };

@@ -11,6 +11,7 @@
 #include "frmAQuerySales7.h"
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
+#include "frmBCStudy.h"
 #include "frmBCustom.h"
 #include "FrmQueryBCustom1.h"
 #include "FrmQueryBOrder1.h"
@@ -18,8 +19,10 @@
 #include "frmBOrdChange.h"
 #include "frmBOrderType.h"
 #include "frmBPrice.h"
+#include "frmBSample.h"
 #include "frmBSaler.h"
 #include "frmQueryBCust.h"
+#include "frmQueryCustNo.h"
 #include "frmaquerysales11.h"
 
 namespace salesapp {
@@ -27,12 +30,15 @@ namespace salesapp {
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmQueryBCust"), [] { return new frmQueryBCust; });
+    registry.add(QStringLiteral("frmQueryCustNo"), [] { return new frmQueryCustNo; });
     registry.add(QStringLiteral("frmBCustom"), [] { return new frmBCustom; });
     registry.add(QStringLiteral("frmBOrder"), [] { return new frmBOrder; });
     registry.add(QStringLiteral("frmBSaler"), [] { return new frmBSaler; });
     registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
     registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
     registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
+    registry.add(QStringLiteral("frmBSample"), [] { return new frmBSample; });
+    registry.add(QStringLiteral("frmBCStudy"), [] { return new frmBCStudy; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });

@@ -154,6 +154,8 @@ frame::FormDeclaration customerWindow()
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
+        .treeName = u"tvwBCustom"_s,
+        .treeHeading = u"客户资料                  X"_s,
     };
 }
 
@@ -181,18 +183,9 @@ qe::OleDate labelDate(const QString &text)
 } // namespace
 
 frmBCustom::frmBCustom(QWidget *parent)
-    : FormWindow(customerWindow(), nullptr, parent), tvwBCustom(new qe::widgets::NodeTree(this)),
+    : FormWindow(customerWindow(), nullptr, parent), tvwBCustom(recordTree()),
       Picture1(new QWidget(this)), dtpCreateDate(new QLabel(this)), dtpEditDate(new QLabel(this))
 {
-    tvwBCustom->setObjectName(u"tvwBCustom"_s);
-    tvwBCustom->setHeaderHidden(true);
-    tvwBCustom->setFocusColours(true);
-    tvwBCustom->setFixedWidth(160);
-    auto *heading = new QPushButton(u"客户资料                  X"_s);
-    heading->setObjectName(u"Command1"_s);
-    auto *left = new QVBoxLayout;
-    left->addWidget(heading);
-    left->addWidget(tvwBCustom, 1);
 
     // The creation and change dates and the status on the first page, beside its fields.
     auto *page = form().findChild<QTabWidget *>(u"SSTab1"_s)->widget(0);
@@ -232,15 +225,12 @@ frmBCustom::frmBCustom(QWidget *parent)
     panel->addWidget(locateButton);
     Picture1->hide();
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(Picture1);
-    right->addWidget(&form(), 1);
-    auto *body = new QWidget(this);
-    auto *columns = new QHBoxLayout(body);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->addLayout(left);
-    columns->addLayout(right, 1);
-    addBody(body);
+    auto *right = new QWidget(this);
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->addWidget(Picture1);
+    rightColumn->addWidget(&form(), 1);
+    addTreeBody(right);
 
     for (const QString &name : StatisticsFields)
         field(name).setEnabled(false);

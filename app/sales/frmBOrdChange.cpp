@@ -106,6 +106,8 @@ frame::FormDeclaration noticeWindow()
                      {Command::Query, S::Off, S::Off, S::Off},
                      {Command::Print, S::Off, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
+        .treeName = u"tvwBOrdChange"_s,
+        .treeHeading = u"销售变更通知单                X"_s,
     };
 }
 
@@ -134,28 +136,14 @@ std::optional<QDate> dateOf(const QString &text)
 } // namespace
 
 frmBOrdChange::frmBOrdChange(QWidget *parent)
-    : FormWindow(noticeWindow(), nullptr, parent), tvwBOrdChange(new qe::widgets::NodeTree(this)),
+    : FormWindow(noticeWindow(), nullptr, parent), tvwBOrdChange(recordTree()),
       cmdBOrdChange(new QPushButton(u"生效变更（&O）"_s, this))
 {
-    tvwBOrdChange->setObjectName(u"tvwBOrdChange"_s);
-    tvwBOrdChange->setHeaderHidden(true);
-    tvwBOrdChange->setFocusColours(true);
-    tvwBOrdChange->setFixedWidth(190);
     cmdBOrdChange->setObjectName(u"cmdBOrdChange"_s);
     static_cast<QGridLayout *>(form().layout())->addWidget(cmdBOrdChange, 0, 5);
     for (QPlainTextEdit *text : form().findChildren<QPlainTextEdit *>())
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
-    auto *heading = new QPushButton(u"销售变更通知单                X"_s);
-    heading->setObjectName(u"Command1"_s);
-    auto *left = new QVBoxLayout;
-    left->addWidget(heading);
-    left->addWidget(tvwBOrdChange, 1);
-    auto *body = new QWidget(this);
-    auto *columns = new QHBoxLayout(body);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->addLayout(left);
-    columns->addWidget(&form(), 1);
-    addBody(body);
+    addTreeBody(&form());
 
     handle(tvwBOrdChange, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { ShowNotice(); });
@@ -298,8 +286,7 @@ void frmBOrdChange::batchChanged()
         return clear();
     setText(u"lblItemNo"_s, review.ItemNo);
     setText(u"lblOldQty"_s, quantityText(review.OrderCount));
-    setText(u"lblOldDate"_s,
-                 review.DeliverDate.isZero() ? QString() : review.DeliverDate.toText());
+    setText(u"lblOldDate"_s, review.DeliverDate.isZero() ? QString() : review.DeliverDate.toText());
     core::clsBOrderi line;
     line.ProdNo = batch;
     salesrules::clsBusBOrderi().QueryBkQty(line);
@@ -414,9 +401,7 @@ void frmBOrdChange::NullClick()
 
 bool frmBOrdChange::CheckNoticeEntry()
 {
-    const auto empty = [this](const QString &name) {
-        return text(name).trimmed().isEmpty();
-    };
+    const auto empty = [this](const QString &name) { return text(name).trimmed().isEmpty(); };
     const std::pair<bool, const char16_t *> refusals[] = {
         {empty(u"lblUpNo"_s), u"变更单号不能为空！"},
         {empty(u"txtProdNo"_s), u"订单批号不能为空！"},
@@ -530,8 +515,7 @@ void frmBOrdChange::apply()
     notice.NewQty =
         number0(u"txtNewQty"_s) != 0 ? number0(u"txtNewQty"_s) : number0(u"lblOldQty"_s);
     const QString newDate = text(u"txtNewDate"_s);
-    const std::optional<QDate> date =
-        dateOf(newDate.isEmpty() ? text(u"lblOldDate"_s) : newDate);
+    const std::optional<QDate> date = dateOf(newDate.isEmpty() ? text(u"lblOldDate"_s) : newDate);
     if (!date)
         throw std::runtime_error(QStringLiteral("类型不匹配").toStdString());
     notice.NewDate = qe::OleDate::fromDate(*date);

@@ -1,6 +1,7 @@
 #include "frmBOrder.h"
 
 #include "SalesLists.h"
+#include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -320,6 +321,12 @@ frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
                [this](const QString &) { recalcHeaderTotal(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(col, row); });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (windowMode() == WindowMode::Viewing)
+            m_selSource = u"2"_s;
+        else if (col == ItemButton && row > 0)
+            pickItems(row);
+    });
     handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int) {
         if (windowMode() == WindowMode::Viewing)
             m_selSource = u"2"_s;
@@ -799,6 +806,45 @@ void frmBOrder::fillDown(int keyCol, int secondCol)
         if (secondCol)
             g.setText(row, secondCol, second);
     }
+}
+
+// The item finder writes its picks from the row down; every line with a known item then takes
+// the item and the order's defaults, its price and the quantity 1.
+void frmBOrder::pickItems(int row)
+{
+    frame::ItemPicker::pick(
+        *this, {&grid(), row, Item, true}, frame::ItemPicker::Offer::SalesItems, [this] {
+            qe::widgets::Grid &g = grid();
+            for (int r = 1; r <= g.maxRows(); ++r) {
+                core::clsEItem item;
+                item.ItemNo = g.text(r, Item).trimmed();
+                if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+                    continue;
+                g.setText(r, Name, item.ItemName);
+                g.setText(r, Desc, item.ItemDesc);
+                g.setText(r, Unit, item.Unit);
+                suite::clsOscn partner;
+                partner.CardCode = fieldText(CustNoField).trimmed();
+                partner.CardType = u"C"_s;
+                partner.ItemCode = item.ItemNo;
+                suiterules::ClsBusOscn().QueryByID(partner);
+                g.setText(r, CustItem,
+                          partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
+                g.setText(r, Currency, m_custCurrency);
+                g.setText(r, Rate, plain(m_custRate));
+                g.setText(r, TaxSort, m_custTaxCode);
+                g.setText(r, Tax, plain(m_custTaxRate));
+                g.setText(r, Deliver, fieldText(u"txtDueDate"_s));
+                g.setText(r, SendMode, fieldText(u"cboDelivery"_s));
+                g.setText(r, Package, fieldText(u"cboPackage"_s));
+                g.setText(r, Project, m_custPrjCode);
+                g.setText(r, CustOrder, fieldText(u"txtcorderno"_s));
+                g.setText(r, Status, Statuses[0]);
+                FillLinePrice(r);
+                g.setText(r, Qty, u"1"_s);
+            }
+            RecalcOrderTotals();
+        });
 }
 
 void frmBOrder::addLine()

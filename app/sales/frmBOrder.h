@@ -58,6 +58,7 @@ private:
     bool CheckItemDateUnique(int row);
     void fillDown(int keyCol, int secondCol = 0);
     void addLine() override;
+    void pickItems(int row);
     void removeLine() override;
 
     // The save.

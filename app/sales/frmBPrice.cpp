@@ -1,6 +1,7 @@
 #include "frmBPrice.h"
 
 #include "SalesLists.h"
+#include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -228,6 +229,10 @@ frmBPrice::frmBPrice(QWidget *parent) : DocumentWindow(quotationWindow(), parent
                [this](const QString &) { recalcHeaderTotal(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(col, row); });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (col == ItemButton && row > 0 && windowMode() != WindowMode::Viewing)
+            pickItems(row);
+    });
     handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
         if (windowMode() == WindowMode::Viewing && row > 0)
             m_lineChosen = true;
@@ -590,6 +595,26 @@ void frmBPrice::fillDown(int keyCol, int valueCol)
         g.setText(row, keyCol, key);
         g.setText(row, valueCol, value);
     }
+}
+
+// The item finder writes its picks from the row down; each of those lines with a known item
+// takes the item, the customer's tax group, the due date, the quantity 1 and its price.
+void frmBPrice::pickItems(int row)
+{
+    frame::ItemPicker::pick(
+        *this, {&grid(), row, Item}, frame::ItemPicker::Offer::SalesItems, [this, row] {
+            qe::widgets::Grid &g = grid();
+            const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s));
+            for (int r = row; r <= g.maxRows(); ++r) {
+                g.setText(r, Qty, u"1"_s);
+                g.setText(r, TaxSort, m_taxGroup);
+                g.setText(r, Tax, plain(m_taxRate));
+                g.setText(r, Deliver, due ? due->toString(u"yyyy-MM-dd"_s) : QString());
+                itemRule(r);
+            }
+            RecalcQuotationTotals();
+            frame::returnToCell(g, row, Price);
+        });
 }
 
 void frmBPrice::addLine()

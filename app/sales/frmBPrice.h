@@ -44,6 +44,7 @@ private:
     void RecalcQuotationTotals();
     void fillDown(int keyCol, int valueCol);
     void addLine() override;
+    void pickItems(int row);
 
     bool CheckRequiredFields();
     bool CheckHeaderForSave();

@@ -1,0 +1,175 @@
+#include "CustomerNoteWindow.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/widgets/NodeTree.h"
+
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+
+namespace salesapp {
+
+CustomerNoteWindow::CustomerNoteWindow(frame::FormDeclaration form, CustomerNoteDeclaration note,
+                                       QWidget *parent)
+    : FormWindow(std::move(form), nullptr, parent), m_note(std::move(note))
+{
+    handle(recordTree(), &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *node) {
+        if (node && frame::isNumeric(node->text(0)))
+            TreeviewClick();
+    });
+}
+
+QString CustomerNoteWindow::text(const QString &name) const
+{
+    return frame::fieldText(field(name));
+}
+
+void CustomerNoteWindow::setText(const QString &name, const QString &text)
+{
+    frame::setFieldText(field(name), text);
+}
+
+double CustomerNoteWindow::shownNumber() const
+{
+    return frame::numericValue(text(m_note.numberField));
+}
+
+void CustomerNoteWindow::Form_Load()
+{
+    shell::ClearForm(form());
+    setMode(frame::WindowMode::Viewing);
+    setEditing(false);
+    FillTree();
+    showNote(0);
+    selectShownNode();
+    refreshCommands();
+}
+
+bool CustomerNoteWindow::showsRecord() const
+{
+    return recordTree()->nodeCount() > 1;
+}
+
+void CustomerNoteWindow::FillTree()
+{
+    qe::widgets::NodeTree &tree = *recordTree();
+    tree.removeAll();
+    QTreeWidgetItem *root = tree.addNode(nullptr, m_note.rootText);
+    root->setExpanded(true);
+    for (const QString &customer : customersWithNotes()) {
+        QTreeWidgetItem *node = tree.addNode(root, customer + m_note.customerSuffix);
+        const QList<double> numbers = notesOf(customer);
+        for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
+            tree.addNode(node, QString::number(*n, 'f', 0));
+    }
+    if (tree.nodeCount() == 1)
+        root->setText(0, m_note.emptyRootText);
+}
+
+void CustomerNoteWindow::selectShownNode()
+{
+    if (QTreeWidgetItem *node = recordTree()->findText(text(m_note.numberField)))
+        recordTree()->selectNode(node);
+}
+
+void CustomerNoteWindow::TreeviewClick()
+{
+    trapped(
+        [this] {
+            const QTreeWidgetItem *node = recordTree()->currentItem();
+            if (node && frame::isNumeric(node->text(0)))
+                showNote(node->text(0).toDouble());
+        },
+        {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+}
+
+void CustomerNoteWindow::lockNumber()
+{
+    for (const QString &name : {m_note.numberField, m_note.dateField})
+        field<QLineEdit>(name).setReadOnly(true);
+}
+
+void CustomerNoteWindow::AddClick()
+{
+    setMode(frame::WindowMode::Adding);
+    shell::ClearForm(form());
+    setEditing(true);
+    recordTree()->setEnabled(false);
+    m_entryDate = shell::GetServerDate();
+    setText(m_note.dateField, m_entryDate.toText());
+    const std::optional<double> counter = counterOf(m_entryDate);
+    m_counterFound = counter.has_value();
+    setText(m_note.numberField, counter ? QString::number(*counter + 1, 'f', 0)
+                                        : m_entryDate.toText().remove(u'-') + QStringLiteral("001"));
+    lockNumber();
+    presetNew();
+}
+
+void CustomerNoteWindow::UpdateClick()
+{
+    setMode(frame::WindowMode::Modifying);
+    setEditing(true);
+    lockNumber();
+}
+
+void CustomerNoteWindow::SaveClick()
+{
+    if (!checkFields())
+        return;
+    const bool adding = windowMode() == frame::WindowMode::Adding;
+    if (adding) {
+        const double highest = shell::GetTodayMaxNo(m_note.counterTable, m_note.numberColumn);
+        if (shownNumber() <= highest) {
+            const QString next = QString::number(highest + 1, 'f', 0);
+            say(m_note.renumbered + next);
+            setText(m_note.numberField, next);
+        }
+    }
+    // A note that was not stored stays in its entry for the clerk to correct.
+    if ((adding ? addNote(m_counterFound, m_entryDate) : updateNote()) != 1)
+        return;
+    recordTree()->setEnabled(true);
+    setMode(frame::WindowMode::Viewing);
+    setEditing(false);
+    FillTree();
+    recordTree()->setFocus();
+    selectShownNode();
+    refreshCommands();
+}
+
+void CustomerNoteWindow::NullClick()
+{
+    shell::ClearForm(form());
+    recordTree()->setEnabled(true);
+    setMode(frame::WindowMode::Viewing);
+    setEditing(false);
+    showNote(0);
+}
+
+void CustomerNoteWindow::DeleteClick()
+{
+    const QString number = text(m_note.numberField);
+    if (number.isEmpty() || text(m_note.dateField).trimmed().isEmpty())
+        return say(QStringLiteral("已无记录可删除！！！"));
+    if (refusesDelete())
+        return;
+    if (qe::ui::msgBox(m_note.deleteQuestion.arg(number), qe::ui::Buttons::YesNo,
+                       qe::ui::Answer::No, qe::ui::Icon::Exclamation,
+                       m_note.deleteTitle) != qe::ui::Answer::Yes)
+        return;
+    qe::OleDate entered;
+    qe::OleDate::fromText(text(m_note.dateField).trimmed(), &entered);
+    const double highest = highestOf(entered);
+    if (shownNumber() > highest)
+        return;
+    const qint16 deleted = deleteNote(shownNumber() == highest);
+    if (deleted != 1 && deleted != 2)
+        return;
+    shell::ClearForm(form());
+    FillTree();
+    showNote(0);
+    selectShownNode();
+    refreshCommands();
+}
+
+} // namespace salesapp

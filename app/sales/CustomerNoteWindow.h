@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/frame/FormWindow.h"
+
+namespace salesapp {
+
+// What a customer note window declares beyond its form: the texts of its tree, the counter
+// table of its numbers, its number and date fields and the message of a renumbering.
+struct CustomerNoteDeclaration {
+    QString rootText;       // "所有客户样品"
+    QString emptyRootText;  // the root's text while no note exists
+    QString customerSuffix; // a customer node is its number and this text ("号客户样品")
+    QString counterTable;   // "t_bsample": the counter of the day's numbers, and the table
+    QString numberColumn;   // "F_NumNo"
+    QString numberField;    // "txtNumNo"
+    QString dateField;      // the note's entry date, the server's date at Add
+    QString renumbered;     // the save's message when another workstation took the number
+    QString deleteQuestion; // %1 the number
+    QString deleteTitle;
+};
+
+// The notes of a customer kept one at a time (samples, satisfaction surveys): listed by
+// customer in the tree on the left, numbered by their entry date (yyyymmdd and the date's
+// sequence from the day's counter, renumbered at the save when another workstation took the
+// number), the newest shown after a cancel or a delete. A window gives its store's steps and
+// its own checks; the base runs the tree, Add, Modify, Save, Cancel and Delete.
+class CustomerNoteWindow : public frame::FormWindow {
+    Q_OBJECT
+public:
+    // Shows the note of the tree's selected node.
+    void TreeviewClick();
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+
+protected:
+    CustomerNoteWindow(frame::FormDeclaration form, CustomerNoteDeclaration note,
+                       QWidget *parent = nullptr);
+
+    void Form_Load() override;
+    bool showsRecord() const override;
+
+    // The store's steps.
+    virtual QStringList customersWithNotes() = 0;
+    virtual QList<double> notesOf(const QString &customer) = 0;
+    // Shows a note, or the newest of all (number 0); false when there is none.
+    virtual bool showNote(double number) = 0;
+    // The day's counter: the last number used on the date; none when the date has no row.
+    virtual std::optional<double> counterOf(const qe::OleDate &date) = 0;
+    virtual double highestOf(const qe::OleDate &date) = 0;
+    // The shown note stored: added with the counter found at Add or not, or rewritten; 1 done.
+    virtual qint16 addNote(bool counterFound, const qe::OleDate &date) = 0;
+    virtual qint16 updateNote() = 0;
+    // Deletes the shown note; lastOfDay: it holds its date's highest number. 1 or 2 done.
+    virtual qint16 deleteNote(bool lastOfDay) = 0;
+    // The window's checks before a save; false after the message.
+    virtual bool checkFields() = 0;
+    // What Add presets beyond the number and date (defaults of a new note).
+    virtual void presetNew() {}
+    // What editing enables beyond the fields (option groups, buttons).
+    virtual void setEditing(bool editing) { Q_UNUSED(editing) }
+    // A refusal of the delete of the shown note; true after its message.
+    virtual bool refusesDelete() { return false; }
+
+    QString text(const QString &name) const;
+    void setText(const QString &name, const QString &text);
+    double shownNumber() const;
+
+private:
+    void FillTree();
+    void selectShownNode();
+    void lockNumber();
+
+    CustomerNoteDeclaration m_note;
+    qe::OleDate m_entryDate;
+    bool m_counterFound = false;
+};
+
+} // namespace salesapp

@@ -1,0 +1,102 @@
+#include "app/sales/frmBCStudy.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using salesapp::frmBCStudy;
+using toolbar::Command;
+
+namespace {
+
+class SurveyWindow : public qe::test::DocumentWindowTest<frmBCStudy> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BCStudy", "T_SItemNo", "T_BCustom"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Bap009"), QStringLiteral("满意度调查"),
+                              QStringLiteral("frmBCStudy"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight")});
+        execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_Linkman_1st) "
+                               "values ('C1', '东方', '陈先生')"));
+    }
+    QRadioButton &option(const QString &name) const
+    {
+        return *window->findChild<QRadioButton *>(name);
+    }
+    QString said()
+    {
+        const QStringList texts = messages.texts();
+        messages.clear();
+        return texts.join(QLatin1Char('/'));
+    }
+};
+
+TEST_F(SurveyWindow, TheRatingsProposeTheResultAndASurveyIsStored)
+{
+    open();
+    click(Command::Add);
+    EXPECT_TRUE(option(QStringLiteral("optResult1")).isChecked());
+    // Each case: the options clicked, the result proposed.
+    const std::pair<QStringList, const char *> cases[] = {
+        {{QStringLiteral("optSendQc2")}, "optResult2"}, // 40 + 25 + 25 = 90
+        {{QStringLiteral("optSendQc3"), QStringLiteral("optService2")}, "optResult3"},  // 75
+        {{QStringLiteral("optSendQc1"), QStringLiteral("optService1")}, "optResult1"}}; // 100
+    for (const auto &[clicked, result] : cases) {
+        for (const QString &name : clicked)
+            option(name).click();
+        EXPECT_TRUE(option(QString::fromLatin1(result)).isChecked())
+            << clicked.join(u',').toStdString();
+    }
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("客户代号不能为空，请填写完整才可以保存"));
+    window->field<QLineEdit>(QStringLiteral("txtCustNo")).setText(QStringLiteral("C1"));
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtDirector")).text(),
+              QStringLiteral("陈先生"));
+    option(QStringLiteral("optSendDate2")).click();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_InvestNo, F_CustNo, F_Director, "
+                                        "F_SendQc, F_SendDate, F_Service, F_Result) from "
+                                        "T_BCStudy")),
+              QStringLiteral("%1|C1|陈先生|1|2|1|2").arg(firstOfToday()));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->recordTree()->nodeCount(), 3);
+}
+
+TEST_F(SurveyWindow, DeletingTheDaysLatestSurveyStepsItsCounterBack)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                           "F_Director) values (%1, curdate(), 'C1', 'a'), (%2, curdate(), "
+                           "'C1', 'b')")
+                .arg(first)
+                .arg(first + 1));
+    execute(
+        QStringLiteral("insert into T_SItemNo values ('t_bcstudy', %1, curdate())").arg(first + 1));
+    open();
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtInvestNo")).text(),
+              QString::number(first + 1));
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行编号为%1的客户满意度调查单的删除操作，是否真的"
+                             "执行该命令？")
+                  .arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_InvestNo) from T_BCStudy")),
+              QString::number(first));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo")), QString::number(first));
+}
+
+} // namespace
