@@ -4,8 +4,10 @@
 #include "RoutingFinder.h"
 #include "RoutingMasterWindow.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmAMCapacity.h"
 #include "frmAMCirculation.h"
 #include "frmAMGoodsStep.h"
+#include "frmAMscheduling.h"
 
 namespace suiteapp {
 
@@ -18,6 +20,8 @@ void registerWindows(shell::WindowRegistry &registry)
                  [] { return RoutingMasterWindow::frmAEquipment(); });
     registry.add(QStringLiteral("frmAMGoodsStep"), [] { return new frmAMGoodsStep; });
     registry.add(QStringLiteral("frmAMCirculation"), [] { return new frmAMCirculation; });
+    registry.add(QStringLiteral("frmAMCapacity"), [] { return new frmAMCapacity; });
+    registry.add(QStringLiteral("frmAMscheduling"), [] { return new frmAMscheduling; });
     registry.add(QStringLiteral("frmQueryStepCode"),
                  [] { return RoutingFinder::frmQueryStepCode(); });
     registry.add(QStringLiteral("frmQueryAotoCode"),
