@@ -2,6 +2,7 @@
 
 #include "frmABCCreate.h"
 #include "frmABCList.h"
+#include "frmABCUpdate.h"
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
@@ -272,12 +273,7 @@ frmABarCode::frmABarCode(QWidget *parent)
     handle(query, &QPushButton::clicked, [this](bool) { cmdqueryClick(); });
     handle(run, &QPushButton::clicked, [this](bool) { cmdchaxunClick(); });
     handle(close, &QPushButton::clicked, [this](bool) { m_panel->hide(); });
-    handle(change, &QPushButton::clicked, [this](bool) {
-        // The bulk update window, where the program has one, writes a range of rows, which
-        // are then stored one by one.
-        if (auto *update = shell::WindowRegistry::instance().window(u"frmABCUpdate"_s))
-            update->show();
-    });
+    handle(change, &QPushButton::clicked, [this](bool) { cmdChangeClick(); });
 }
 
 QLineEdit &frmABarCode::box(const QString &name) const
@@ -885,6 +881,21 @@ void frmABarCode::storeSerialRow(int row)
                             qe::getProperty(stored, frame::serialProperty(col)));
     serial.Status = m_serials->text(row, StatusCol).trimmed() == u"open" ? 1 : 2;
     suiterules::clsBusBcprint().UpdateRecord(serial, QString::number(serial.SysSerial, 'f', 0));
+}
+
+void frmABarCode::cmdChangeClick()
+{
+    auto *update =
+        qobject_cast<frmABCUpdate *>(shell::WindowRegistry::instance().window(u"frmABCUpdate"_s));
+    if (!update)
+        return;
+    update->setSpdBarCode(*m_serials);
+    // The rows written there are stored here, one by one, as an edit of each would be.
+    handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            trapped([&] { storeSerialRow(row); });
+    });
+    update->showModalFor(*this);
 }
 
 void frmABarCode::cmdCreateClick()
