@@ -1,10 +1,13 @@
 #pragma once
 
 #include "CaptureLookups.h"
+#include "SerialRows.h"
 #include "app/frame/Bindings.h"
 #include "app/frame/CaptureWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
+#include "app/shell/frmAEditGrid.h"
+#include "frmABCUpdate.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -16,6 +19,7 @@
 #include "rules/suite/SerialRules.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace captureapp {
@@ -55,8 +59,30 @@ protected:
     {
         qc::addScanOrderButton(*this);
         this->lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
-        this->handle(&this->lowerGrid(), &qe::widgets::Grid::changed,
+        this->upperGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+        using qe::widgets::Grid;
+        this->handle(&this->lowerGrid(), &Grid::changed,
                      [this](int col, int row) { defectChanged(col, row); });
+        this->handle(&this->upperGrid(), &Grid::changed,
+                     [this](int col, int row) { serialLineChanged(col, row); });
+        this->handle(&this->upperGrid(), &Grid::cellClicked, [this](int, int row) {
+            if (row < 1)
+                return;
+            this->m_currentRow = row;
+            loadLowerLines(row);
+        });
+        // A click on the last stored defect opens an empty row below it.
+        this->handle(&this->lowerGrid(), &Grid::cellClicked, [this](int, int row) {
+            auto &g = this->lowerGrid();
+            if (row >= 1 && row == g.maxRows() && !g.text(row, qc::CsxhCol).isEmpty())
+                g.setMaxRows(row + 1);
+        });
+        for (Grid *grid : {&this->upperGrid(), &this->lowerGrid()})
+            this->handle(grid, &Grid::cellDoubleClicked, [grid](int col, int row) {
+                shell::frmAEditGrid::editHeader(*grid, col, row);
+            });
+        this->handle(this->template findChild<QPushButton *>(QStringLiteral("cmdChange")),
+                     &QPushButton::clicked, [this](bool) { globalUpdate(); });
     }
 
     // The window's serial line of a scanned product.
@@ -131,23 +157,78 @@ protected:
         this->upperGrid().setActiveCell(row, Base::SysSerialCol);
     }
 
-    // The serial row's direction into its serial line, its product record and the serial
-    // master.
+    // A serial row marked failed and stored whole.
     void storeDirection(int row, qint16 direction)
     {
         this->upperGrid().setText(row, Base::DirectionCol, QString::number(direction));
-        this->markFailed(this->upperGrid(), row, direction == 1);
+        serialLineChanged(Base::DirectionCol, row);
+    }
+    // A changed serial row: its codes looked up (a code on no file brings the serial master's
+    // row back), then the row stored into its serial line, its product line and the serial
+    // master together.
+    void serialLineChanged(int col, int row)
+    {
+        auto &g = this->upperGrid();
+        this->m_currentRow = row;
+        if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row))
+            return; // a serial the master lacks: nothing stored is emptied
+        const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
         Line line;
         line.Bco = this->documentNo();
-        line.No = this->lineNo(row);
+        line.No = qint16(row);
         LineRules lines;
-        if (lines.QueryByNo(line) == 1) {
-            line.Direction = direction;
-            lines.UpdateRecord(line, this->documentNumber().text());
-        }
-        releaseSerial(frame::numericValue(this->upperGrid().text(row, Base::SysSerialCol)),
-                      direction);
+        lines.QueryByNo(line);
+        line.SysSerial = serial;
+        qe::db::Conditions ofSerial;
+        ofSerial.add(QStringLiteral("F_SysSerial = ?"), {serial});
+        QList<suite::clsBcOitm> products;
+        suiterules::clsBusBcOitm heads;
+        heads.QueryForSql(products, ofSerial);
+        suite::clsBcOitm product = products.isEmpty() ? suite::clsBcOitm() : products.front();
+        product.SysSerial = serial;
+        suite::clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint serials;
+        serials.QueryByID(master);
+        readSerialRow(g, row, line, true);
+        readSerialRow(g, row, product, true);
+        readSerialRow(g, row, master, true);
+        master.LineNum = 0;
+        this->markFailed(g, row, line.Direction == 1);
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            lines.UpdateRecord(line, this->serialText(serial));
+            if (product.SysSerial != 0)
+                heads.UpdateRecord(product, this->serialText(serial));
+            serials.UpdateRecord(master, this->serialText(serial));
+            return 1;
+        });
     }
+    // A serial row shown again from the serial master; false when the master lacks the serial.
+    bool ReloadSerialRow(int row)
+    {
+        suite::clsbcprint master;
+        master.SysSerial = frame::numericValue(this->upperGrid().text(row, Base::SysSerialCol));
+        const bool found = suiterules::clsBusBcprint().QueryByID(master) == 1;
+        Line line;
+        this->copySerial(master, line);
+        this->writeLineRow(this->upperGrid(), row, line);
+        return found;
+    }
+    // "全局更新": a range of serial rows written in the update window, then each stored.
+    void globalUpdate()
+    {
+        auto *update = qobject_cast<frmABCUpdate *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("frmABCUpdate")));
+        if (!update)
+            return;
+        update->setSpdBarCode(this->upperGrid());
+        this->handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
+            for (int row = first; row <= last; ++row)
+                this->trapped([&] { serialLineChanged(1, row); });
+        });
+        update->showModalFor(*this);
+    }
+
     // A serial's direction in its product records and the serial master.
     void releaseSerial(double serial, qint16 direction)
     {
