@@ -1,13 +1,12 @@
 #pragma once
 
 #include "CaptureLookups.h"
-#include "SerialRows.h"
+#include "SerialCaptureWindow.h"
 #include "app/frame/Bindings.h"
 #include "app/frame/CaptureWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/frmAEditGrid.h"
-#include "frmABCUpdate.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -44,8 +43,8 @@ constexpr int QuantityCol = 12;
 template <class HeaderRules, class Header, class LineRules, class Line, class DefectRules,
           class Defect>
 class QcCaptureWindow
-    : public frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, DefectRules, Defect> {
-    using Base = frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
+    : public SerialCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect> {
+    using Base = SerialCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
 
 protected:
     // treeRight: the rights row that widens the tree; the tables of the headers and defects.
@@ -59,30 +58,27 @@ protected:
     {
         qc::addScanOrderButton(*this);
         this->lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
-        this->upperGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
         using qe::widgets::Grid;
         this->handle(&this->lowerGrid(), &Grid::changed,
                      [this](int col, int row) { defectChanged(col, row); });
-        this->handle(&this->upperGrid(), &Grid::changed,
-                     [this](int col, int row) { serialLineChanged(col, row); });
-        this->handle(&this->upperGrid(), &Grid::cellClicked, [this](int, int row) {
-            if (row < 1)
-                return;
-            this->m_currentRow = row;
-            loadLowerLines(row);
-        });
         // A click on the last stored defect opens an empty row below it.
         this->handle(&this->lowerGrid(), &Grid::cellClicked, [this](int, int row) {
             auto &g = this->lowerGrid();
             if (row >= 1 && row == g.maxRows() && !g.text(row, qc::CsxhCol).isEmpty())
                 g.setMaxRows(row + 1);
         });
-        for (Grid *grid : {&this->upperGrid(), &this->lowerGrid()})
-            this->handle(grid, &Grid::cellDoubleClicked, [grid](int col, int row) {
-                shell::frmAEditGrid::editHeader(*grid, col, row);
-            });
-        this->handle(this->template findChild<QPushButton *>(QStringLiteral("cmdChange")),
-                     &QPushButton::clicked, [this](bool) { globalUpdate(); });
+    }
+
+    // A serial line's product: the first genealogy head of its serial.
+    suite::clsBcOitm genealogyHead(int, double serial) override
+    {
+        qe::db::Conditions ofSerial;
+        ofSerial.add(QStringLiteral("F_SysSerial = ?"), {serial});
+        QList<suite::clsBcOitm> products;
+        suiterules::clsBusBcOitm().QueryForSql(products, ofSerial);
+        suite::clsBcOitm product = products.isEmpty() ? suite::clsBcOitm() : products.front();
+        product.SysSerial = serial;
+        return product;
     }
 
     // The window's serial line of a scanned product.
@@ -157,78 +153,6 @@ protected:
         this->upperGrid().setActiveCell(row, Base::SysSerialCol);
     }
 
-    // A serial row marked failed and stored whole.
-    void storeDirection(int row, qint16 direction)
-    {
-        this->upperGrid().setText(row, Base::DirectionCol, QString::number(direction));
-        serialLineChanged(Base::DirectionCol, row);
-    }
-    // A changed serial row: its codes looked up (a code on no file brings the serial master's
-    // row back), then the row stored into its serial line, its product line and the serial
-    // master together.
-    void serialLineChanged(int col, int row)
-    {
-        auto &g = this->upperGrid();
-        this->m_currentRow = row;
-        if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row))
-            return; // a serial the master lacks: nothing stored is emptied
-        const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
-        Line line;
-        line.Bco = this->documentNo();
-        line.No = qint16(row);
-        LineRules lines;
-        lines.QueryByNo(line);
-        line.SysSerial = serial;
-        qe::db::Conditions ofSerial;
-        ofSerial.add(QStringLiteral("F_SysSerial = ?"), {serial});
-        QList<suite::clsBcOitm> products;
-        suiterules::clsBusBcOitm heads;
-        heads.QueryForSql(products, ofSerial);
-        suite::clsBcOitm product = products.isEmpty() ? suite::clsBcOitm() : products.front();
-        product.SysSerial = serial;
-        suite::clsbcprint master;
-        master.SysSerial = serial;
-        suiterules::clsBusBcprint serials;
-        serials.QueryByID(master);
-        readSerialRow(g, row, line, true);
-        readSerialRow(g, row, product, true);
-        readSerialRow(g, row, master, true);
-        master.LineNum = 0;
-        this->markFailed(g, row, line.Direction == 1);
-        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            lines.UpdateRecord(line, this->serialText(serial));
-            if (product.SysSerial != 0)
-                heads.UpdateRecord(product, this->serialText(serial));
-            serials.UpdateRecord(master, this->serialText(serial));
-            return 1;
-        });
-    }
-    // A serial row shown again from the serial master; false when the master lacks the serial.
-    bool ReloadSerialRow(int row)
-    {
-        suite::clsbcprint master;
-        master.SysSerial = frame::numericValue(this->upperGrid().text(row, Base::SysSerialCol));
-        const bool found = suiterules::clsBusBcprint().QueryByID(master) == 1;
-        Line line;
-        this->copySerial(master, line);
-        this->writeLineRow(this->upperGrid(), row, line);
-        return found;
-    }
-    // "全局更新": a range of serial rows written in the update window, then each stored.
-    void globalUpdate()
-    {
-        auto *update = qobject_cast<frmABCUpdate *>(
-            shell::WindowRegistry::instance().window(QStringLiteral("frmABCUpdate")));
-        if (!update)
-            return;
-        update->setSpdBarCode(this->upperGrid());
-        this->handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
-            for (int row = first; row <= last; ++row)
-                this->trapped([&] { serialLineChanged(1, row); });
-        });
-        update->showModalFor(*this);
-    }
-
     // A serial's direction in its product records and the serial master.
     void releaseSerial(double serial, qint16 direction)
     {
@@ -274,7 +198,7 @@ private:
             line.Csxh = qint16(last.next() ? last.value(0).toInt() + 1 : 1);
             if (DefectRules().AddRecord(line) != 1)
                 return 2;
-            storeDirection(serialRow, 1);
+            this->storeDirection(serialRow, 1);
             return 1;
         });
         loadLowerLines(serialRow);
@@ -323,7 +247,7 @@ private:
             frame::putText(line, columns[c - 1].property, g.text(row, c).trimmed());
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
             DefectRules().UpdateRecord(line, this->documentNumber().text());
-            storeDirection(serialRow, 1);
+            this->storeDirection(serialRow, 1);
             return 1;
         });
     }

@@ -97,15 +97,15 @@ bool stored(const qe::db::Conditions &conditions)
 } // namespace
 
 frmABCMOimport::frmABCMOimport(QWidget *parent)
-    : CaptureWindowOf({u"frmABCMOimport"_s,
-                       u"生产数据采集"_s,
-                       {},
-                       frame::Clock::Server,
-                       frame::Clock::Server,
-                       true},
-                      {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
-                       captureLookups()},
-                      parent),
+    : SerialCaptureWindow({u"frmABCMOimport"_s,
+                           u"生产数据采集"_s,
+                           {},
+                           frame::Clock::Server,
+                           frame::Clock::Server,
+                           true},
+                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
+                           captureLookups()},
+                          parent),
       m_chk3(new QCheckBox(u"子件自动添加"_s, this))
 {
     m_chk3->setObjectName(u"chk3"_s);
@@ -117,7 +117,7 @@ bool frmABCMOimport::addHeader(qe::Record &header)
 {
     bool added = false;
     qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        added = CaptureWindowOf::addHeader(header);
+        added = SerialCaptureWindow::addHeader(header);
         if (!added)
             return 1;
         suite::clsBcMoBK twin;
@@ -130,7 +130,7 @@ bool frmABCMOimport::addHeader(qe::Record &header)
 void frmABCMOimport::updateHeader(qe::Record &header)
 {
     qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        CaptureWindowOf::updateHeader(header);
+        SerialCaptureWindow::updateHeader(header);
         suite::clsBcMoBK twin;
         copyShared(header, twin);
         suiterules::clsBusBcMoBK().UpdateRecord(twin, documentNumber().text());
@@ -247,36 +247,18 @@ void frmABCMOimport::bindComponent(clsbcprint &serial, int row)
 
 void frmABCMOimport::flagProduct(int productRow, int componentCount)
 {
-    const qint16 direction = componentCount == m_referenceComponentCount ? 0 : 1;
-    upperGrid().setText(productRow, DirectionCol, QString::number(direction));
-    markFailed(upperGrid(), productRow, direction == 1);
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        suite::clsBcMo1 line;
-        line.Bco = documentNo();
-        line.No = lineNo(productRow);
-        suiterules::clsBusBcMo1 lines;
-        if (lines.QueryByNo(line) == 1) {
-            line.Direction = direction;
-            lines.UpdateRecord(line, documentNumber().text());
-        }
-        suite::clsBcOitm head;
-        head.Bco = line.Bco;
-        head.No = line.No;
-        suiterules::clsBusBcOitm heads;
-        if (heads.QueryByNo(head) == 1) {
-            head.Direction = direction;
-            heads.UpdateRecord(head, documentNumber().text());
-        }
-        clsbcprint master;
-        master.SysSerial = frame::numericValue(upperGrid().text(productRow, SysSerialCol));
-        suiterules::clsBusBcprint serials;
-        if (serials.QueryByID(master) == 1) {
-            master.Direction = direction;
-            serials.UpdateRecord(master, serialText(master.SysSerial));
-        }
-        return 1;
-    });
+    storeDirection(productRow, componentCount == m_referenceComponentCount ? 0 : 1);
     m_currentRow = productRow;
+}
+
+suite::clsBcOitm frmABCMOimport::genealogyHead(int row, double serial)
+{
+    suite::clsBcOitm head;
+    head.Bco = documentNo();
+    head.No = qint16(row);
+    suiterules::clsBusBcOitm().QueryByNo(head);
+    head.SysSerial = serial;
+    return head;
 }
 
 void frmABCMOimport::AutoCreateSerial(const QString &code)

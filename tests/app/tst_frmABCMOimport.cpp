@@ -1,6 +1,7 @@
 #include "app/capture/frmABCMOimport.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -113,6 +114,23 @@ TEST_F(ProductionCapture, AnUnknownComponentIsCreatedOnTheModelOfTheFirstProduct
 
     // A serial the master holds already is not created twice.
     EXPECT_EQ(scan(QStringLiteral("C-001")), QStringLiteral("重复引用"));
+}
+
+TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click(); // scanning ends, the grid takes typing again
+    auto &g = window->upperGrid();
+    qe::test::typeIntoCell(g, 1, 7, QStringLiteral("NOITEM"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 7), QStringLiteral("FG1")) << "the serial master's row came back";
+    qe::test::typeIntoCell(g, 1, 5, QStringLiteral(" L9 "));
+    for (const char *table : {"t_BcMo1", "t_BcOitm", "t_bcprint"})
+        EXPECT_EQ(rows(qPrintable(QStringLiteral("select F_BatchId from %1 where F_SysSerial = 501")
+                                      .arg(QLatin1StringView(table))))
+                      .trimmed(),
+                  QStringLiteral("L9"))
+            << table;
 }
 
 } // namespace
