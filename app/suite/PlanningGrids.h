@@ -19,7 +19,8 @@ namespace suiteapp {
 QString cellText(const QVariant &value);
 
 // Appends the rows a cursor reads to a grid, column j of the result into column j + 1, each
-// row handed to decorate (the grid row and the cursor) once written; the number of rows.
+// row handed to decorate (the grid row and the cursor) once written, and widens the columns to
+// their texts; the number of rows.
 int appendResult(qe::widgets::Grid &grid, qe::db::Cursor &rows,
                  const std::function<void(int row, const qe::db::Cursor &)> &decorate = {});
 
