@@ -12,6 +12,7 @@
 #include "rules/suite/SerialRules.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace captureapp {
@@ -109,6 +110,9 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
       m_chk3(new QCheckBox(u"子件自动添加"_s, this))
 {
     m_chk3->setObjectName(u"chk3"_s);
+    // A double-click on a component row's header corrects that row.
+    handle(lowerGrid().verticalHeader(), &QHeaderView::sectionDoubleClicked,
+           [this](int section) { updateComponentRow(section + 1); });
     m_chk3->setGeometry(10440 / 15, 720 / 15, 1455 / 15, 255 / 15);
     resize(13110 / 15, 6270 / 15);
 }
@@ -259,6 +263,61 @@ suite::clsBcOitm frmABCMOimport::genealogyHead(int row, double serial)
     suiterules::clsBusBcOitm().QueryByNo(head);
     head.SysSerial = serial;
     return head;
+}
+
+void frmABCMOimport::updateComponentRow(int row)
+{
+    if (row < 1 || lowerGrid().text(row, SysSerialCol).trimmed().isEmpty())
+        return;
+    auto *update =
+        qobject_cast<frmABCUpdate *>(shell::WindowRegistry::instance().window(u"frmABCUpdate1"_s));
+    if (!update)
+        return;
+    update->setSpdBarCode(lowerGrid());
+    update->setRow(row);
+    // Stored when the window closes, whichever way.
+    update->showModalFor(*this, [this, row] { storeComponentPosition(row); });
+}
+
+void frmABCMOimport::storeComponentPosition(int row)
+{
+    const auto keepIdentity = [](const qe::Record &from, qe::Record &to) {
+        for (const char *p : {"SysSerial", "IntrSerial", "SuppSerial"})
+            qe::putProperty(to, QString::fromLatin1(p),
+                            qe::getProperty(from, QString::fromLatin1(p)));
+    };
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        suiterules::clsBusBcMo2 lines;
+        suiterules::clsBusBcitm1 genealogy;
+        suiterules::clsBusBcprint serials;
+        for (int product = 1; product <= upperGrid().maxRows(); ++product) {
+            suite::clsBcMo2 line;
+            line.Bco = documentNo();
+            line.No = qint16(product);
+            line.LineNum = qint16(row);
+            if (lines.QueryByLineNum(line) != 1)
+                continue;
+            const suite::clsBcMo2 stored = line;
+            readSerialRow(lowerGrid(), row, line, false);
+            keepIdentity(stored, line);
+            line.LineNum = qint16(row);
+            lines.UpdateRecord(line, documentNumber().text());
+            suite::clsBcitm1 component;
+            copyShared(line, component);
+            genealogy.UpdateRecord(component, documentNumber().text());
+            clsbcprint master;
+            master.SysSerial = stored.SysSerial;
+            if (serials.QueryByID(master) == 1) {
+                const clsbcprint before = master;
+                readSerialRow(lowerGrid(), row, master, false);
+                keepIdentity(before, master);
+                master.LineNum = 0;
+                serials.UpdateRecord(master, serialText(master.SysSerial));
+            }
+        }
+        return 1;
+    });
+    loadLowerLines(m_currentRow);
 }
 
 void frmABCMOimport::AutoCreateSerial(const QString &code)

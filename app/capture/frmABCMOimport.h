@@ -22,6 +22,10 @@ public:
 
     QCheckBox &autoCreate() const { return *m_chk3; }
     qint16 referenceComponentCount() const { return m_referenceComponentCount; }
+    // A component row corrected in the single-row update window (a double-click on its row
+    // header): that component position of every product of the document takes the row's
+    // attributes, each line keeping its own serial.
+    void updateComponentRow(int row);
 
 protected:
     void ProcessScanKey(const QString &code) override;
@@ -39,6 +43,7 @@ private:
     void ScanProduct(const suite::clsbcprint &serial);
     void ScanComponent(suite::clsbcprint serial);
     void AutoCreateSerial(const QString &code);
+    void storeComponentPosition(int row);
     // A new component line of the current product: its row, filled from the serial; the
     // lines stored with the serial consumed; the product's flag brought up to date.
     void bindComponent(suite::clsbcprint &serial, int row);

@@ -18,11 +18,22 @@ using frame::FieldKind;
 
 namespace {
 
-frame::WindowDeclaration updateWindow()
+frame::WindowDeclaration updateWindow(bool oneRow)
 {
-    frame::WindowDeclaration window{u"frmABCUpdate"_s, u"序列号(批次)更新"_s, {}};
+    frame::WindowDeclaration window{
+        oneRow ? u"frmABCUpdate1"_s : u"frmABCUpdate"_s, u"序列号(批次)更新"_s, {}};
     window.centred = true;
     return window;
+}
+
+QList<frame::FieldBinding> updateFields(bool oneRow)
+{
+    QList<frame::FieldBinding> fields = {
+        field(u"cbostatus"_s, {}, u"状态"_s).as(FieldKind::List).at(19, 2)};
+    if (!oneRow)
+        fields << field(u"txtLineFrom"_s, {}, u"更新行从"_s).at(19, 0)
+               << field(u"txtLineTo"_s, {}, u"到"_s).at(19, 1);
+    return fields;
 }
 
 } // namespace
@@ -40,15 +51,21 @@ std::optional<QString> countedOn(const QString &text, qint64 step)
     return s.left(s.size() - digits) + QString::number(value).rightJustified(digits, u'0');
 }
 
-frmABCUpdate::frmABCUpdate(QWidget *parent)
-    : SerialPanelWindow(updateWindow(), u"更新"_s,
-                        {field(u"txtLineFrom"_s, {}, u"更新行从"_s).at(19, 0),
-                         field(u"txtLineTo"_s, {}, u"到"_s).at(19, 1),
-                         field(u"cbostatus"_s, {}, u"状态"_s).as(FieldKind::List).at(19, 2)},
-                        parent)
+frmABCUpdate::frmABCUpdate(QWidget *parent) : frmABCUpdate(false, parent) {}
+
+frmABCUpdate *frmABCUpdate::frmABCUpdate1()
+{
+    return new frmABCUpdate(true, nullptr);
+}
+
+frmABCUpdate::frmABCUpdate(bool oneRow, QWidget *parent)
+    : SerialPanelWindow(updateWindow(oneRow), u"更新"_s, updateFields(oneRow), parent),
+      m_oneRow(oneRow)
 {
     statusList().addItems({u"open"_s, u"close"_s});
     statusList().setCurrentIndex(-1);
+    if (oneRow)
+        return;
     handle(&box(u"txtLineFrom"_s), &QLineEdit::textChanged,
            [this](const QString &) { lineChanged(box(u"txtLineFrom"_s), u"只能输入数字 "_s); });
     handle(&box(u"txtLineTo"_s), &QLineEdit::textChanged, [this](const QString &) {
@@ -64,6 +81,8 @@ QComboBox &frmABCUpdate::statusList() const
 
 void frmABCUpdate::gridHandedOver()
 {
+    if (m_oneRow)
+        return;
     // The free attributes are labelled as the caller's grid heads them: each box's label
     // stands left of it in the panel.
     auto *panel = static_cast<QGridLayout *>(layout());
@@ -95,10 +114,11 @@ void frmABCUpdate::lineChanged(QLineEdit &line, const QString &message)
 
 void frmABCUpdate::actionClicked()
 {
-    const int from = int(frame::numericValue(box(u"txtLineFrom"_s).text()));
-    const int to = int(frame::numericValue(box(u"txtLineTo"_s).text()));
+    const int from = m_oneRow ? m_row : int(frame::numericValue(box(u"txtLineFrom"_s).text()));
+    const int to = m_oneRow ? m_row : int(frame::numericValue(box(u"txtLineTo"_s).text()));
     const int rows = m_grid ? m_grid->maxRows() : 0;
-    const QString fault = from < 1      ? u"你没有输入行编号从"_s
+    const QString fault = m_oneRow      ? codeFault()
+                          : from < 1    ? u"你没有输入行编号从"_s
                           : to < 1      ? u"你没有输入行编号到"_s
                           : to < from   ? u"行编号从   必须小于等于   行编号到"_s
                           : from > rows ? u"行编号从   大于   最大行数"_s

@@ -13,7 +13,13 @@ namespace captureapp {
 class frmABCUpdate : public SerialPanelWindow {
     Q_OBJECT
 public:
+    // The bulk update over a range of rows typed in the window.
     explicit frmABCUpdate(QWidget *parent = nullptr);
+    // frmABCUpdate1: the same panel for the one row the caller names (setRow), without the
+    // range boxes.
+    static frmABCUpdate *frmABCUpdate1();
+
+    void setRow(int row) { m_row = row; }
 
     QComboBox &statusList() const;
     // "更新": the checks, then the rows written and handed back.
@@ -27,7 +33,11 @@ protected:
     void gridHandedOver() override;
 
 private:
+    frmABCUpdate(bool oneRow, QWidget *parent);
     void lineChanged(QLineEdit &box, const QString &message);
+
+    bool m_oneRow = false;
+    int m_row = 0;
 };
 
 // A text that ends in digits counted on by step: the whole run of trailing digits, padded to

@@ -1,10 +1,13 @@
+#include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCMOimport.h"
+#include "app/capture/frmABCUpdate.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -131,6 +134,27 @@ TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
                       .trimmed(),
                   QStringLiteral("L9"))
             << table;
+}
+
+TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduct)
+{
+    captureapp::registerWindows(shell::WindowRegistry::instance());
+    for (const char *code : {"P-001", "C-001", "P-002", "C-002"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    window->updateComponentRow(1);
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
+    ASSERT_NE(update, nullptr);
+    update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z1"));
+    update->actionClicked();
+    QApplication::processEvents();
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_BatchId) order by "
+                   "F_No) from t_BcMo2"),
+              QStringLiteral("1|601|Z1,2|602|Z1"));
+    EXPECT_EQ(rows("select group_concat(F_BatchId order by F_SysSerial) from t_bcprint "
+                   "where F_SysSerial in (601, 602)"),
+              QStringLiteral("Z1,Z1"));
 }
 
 } // namespace
