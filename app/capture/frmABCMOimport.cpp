@@ -110,6 +110,9 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
       m_chk3(new QCheckBox(u"子件自动添加"_s, this))
 {
     m_chk3->setObjectName(u"chk3"_s);
+    lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    handle(&lowerGrid(), &qe::widgets::Grid::changed,
+           [this](int col, int row) { componentChanged(col, row); });
     // A double-click on a component row's header corrects that row.
     handle(lowerGrid().verticalHeader(), &QHeaderView::sectionDoubleClicked,
            [this](int section) { updateComponentRow(section + 1); });
@@ -318,6 +321,43 @@ void frmABCMOimport::storeComponentPosition(int row)
         return 1;
     });
     loadLowerLines(m_currentRow);
+}
+
+void frmABCMOimport::componentChanged(int col, int row)
+{
+    auto &g = lowerGrid();
+    const double serial = frame::numericValue(g.text(row, SysSerialCol));
+    if (!lookUpSerialCode(g, row, col)) {
+        clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint().QueryByID(master);
+        suite::clsBcMo2 shown;
+        copyShared(master, shown);
+        shown.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
+        writeLineRow(g, row, shown);
+    }
+    suite::clsBcMo2 line;
+    line.Bco = documentNo();
+    line.No = qint16(m_currentRow);
+    line.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
+    suiterules::clsBusBcMo2 lines;
+    lines.QueryByLineNum(line);
+    line.SysSerial = serial;
+    readSerialRow(g, row, line, true);
+    suite::clsBcitm1 component;
+    copyShared(line, component);
+    clsbcprint master;
+    master.SysSerial = serial;
+    suiterules::clsBusBcprint serials;
+    serials.QueryByID(master);
+    readSerialRow(g, row, master, true);
+    master.LineNum = 0;
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        lines.UpdateRecord(line, documentNumber().text());
+        suiterules::clsBusBcitm1().UpdateRecord(component, documentNumber().text());
+        serials.UpdateRecord(master, serialText(serial));
+        return 1;
+    });
 }
 
 void frmABCMOimport::AutoCreateSerial(const QString &code)

@@ -44,6 +44,10 @@ private:
     void ScanComponent(suite::clsbcprint serial);
     void AutoCreateSerial(const QString &code);
     void storeComponentPosition(int row);
+    // A component row overtyped: its codes looked up (a code on no file brings the serial
+    // master's row back), then the row stored into its component line, its genealogy line and
+    // the component's serial master row together.
+    void componentChanged(int col, int row);
     // A new component line of the current product: its row, filled from the serial; the
     // lines stored with the serial consumed; the product's flag brought up to date.
     void bindComponent(suite::clsbcprint &serial, int row);

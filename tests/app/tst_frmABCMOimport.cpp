@@ -157,4 +157,21 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
               QStringLiteral("Z1,Z1"));
 }
 
+TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
+{
+    for (const char *code : {"P-001", "C-001"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    auto &g = window->lowerGrid();
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    qe::test::typeIntoCell(g, 1, 16, QStringLiteral("换过"));
+    for (const char *table : {"t_BcMo2", "t_Bcitm1", "t_bcprint"})
+        EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', F_WhsCode, F_Remark) "
+                                                 "from %1 where F_SysSerial = 601")
+                                      .arg(QLatin1StringView(table)))),
+                  QStringLiteral("W1|换过"))
+            << table;
+}
+
 } // namespace
