@@ -70,7 +70,7 @@ protected:
     }
 
     // A serial line's product: the first genealogy head of its serial.
-    suite::clsBcOitm genealogyHead(int, double serial) override
+    std::optional<suite::clsBcOitm> genealogyHead(int, double serial) override
     {
         qe::db::Conditions ofSerial;
         ofSerial.add(QStringLiteral("F_SysSerial = ?"), {serial});

@@ -52,8 +52,9 @@ protected:
                      &QPushButton::clicked, [this](bool) { globalUpdate(); });
     }
 
-    // The genealogy head a serial row of the document stands for.
-    virtual suite::clsBcOitm genealogyHead(int row, double serial) = 0;
+    // The genealogy head a serial row of the document stands for; none where the row's line
+    // is itself the head (the component lists).
+    virtual std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) = 0;
 
     // A serial row's direction set (failed red) and the row stored whole.
     void storeDirection(int row, qint16 direction)
@@ -77,21 +78,22 @@ protected:
         LineRules lines;
         lines.QueryByNo(line);
         line.SysSerial = serial;
-        suite::clsBcOitm product = genealogyHead(row, serial);
+        std::optional<suite::clsBcOitm> product = genealogyHead(row, serial);
         suiterules::clsBusBcOitm heads;
         suite::clsbcprint master;
         master.SysSerial = serial;
         suiterules::clsBusBcprint serials;
         serials.QueryByID(master);
         readSerialRow(g, row, line, true);
-        readSerialRow(g, row, product, true);
+        if (product)
+            readSerialRow(g, row, *product, true);
         readSerialRow(g, row, master, true);
         master.LineNum = 0;
         this->markFailed(g, row, line.Direction == 1);
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
             lines.UpdateRecord(line, this->serialText(serial));
-            if (product.SysSerial != 0)
-                heads.UpdateRecord(product, this->serialText(serial));
+            if (product && product->SysSerial != 0)
+                heads.UpdateRecord(*product, this->serialText(serial));
             serials.UpdateRecord(master, this->serialText(serial));
             return 1;
         });

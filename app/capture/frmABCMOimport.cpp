@@ -258,7 +258,7 @@ void frmABCMOimport::flagProduct(int productRow, int componentCount)
     m_currentRow = productRow;
 }
 
-suite::clsBcOitm frmABCMOimport::genealogyHead(int row, double serial)
+std::optional<suite::clsBcOitm> frmABCMOimport::genealogyHead(int row, double serial)
 {
     suite::clsBcOitm head;
     head.Bco = documentNo();

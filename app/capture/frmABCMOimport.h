@@ -37,7 +37,7 @@ protected:
     bool addHeader(qe::Record &header) override;
     void updateHeader(qe::Record &header) override;
     // A product line's genealogy head has the line's own key.
-    suite::clsBcOitm genealogyHead(int row, double serial) override;
+    std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) override;
 
 private:
     void ScanProduct(const suite::clsbcprint &serial);
