@@ -6,6 +6,7 @@
 #include "frmABCMOimport.h"
 #include "frmABCQcUpdate.h"
 #include "frmABCQcimport.h"
+#include "frmABCUpdate.h"
 #include "frmABarCode.h"
 #include "frmABcOitm.h"
 #include "frmAMESMOQuery.h"
@@ -18,6 +19,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABarCode"), [] { return new frmABarCode; });
     registry.add(QStringLiteral("frmABCCreate"), [] { return new frmABCCreate; });
     registry.add(QStringLiteral("frmABCList"), [] { return new frmABCList; });
+    registry.add(QStringLiteral("frmABCUpdate"), [] { return new frmABCUpdate; });
+    registry.add(QStringLiteral("frmABCUpdate1"), [] { return frmABCUpdate::frmABCUpdate1(); });
     registry.add(QStringLiteral("frmABCMOimport"), [] { return new frmABCMOimport; });
     registry.add(QStringLiteral("frmABCQcimport"), [] { return new frmABCQcimport; });
     registry.add(QStringLiteral("frmABCQcUpdate"), [] { return new frmABCQcUpdate; });

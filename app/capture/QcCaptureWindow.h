@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CaptureLookups.h"
+#include "SerialCaptureWindow.h"
 #include "app/frame/Bindings.h"
 #include "app/frame/CaptureWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
+#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -16,6 +18,7 @@
 #include "rules/suite/SerialRules.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace captureapp {
@@ -40,8 +43,8 @@ constexpr int QuantityCol = 12;
 template <class HeaderRules, class Header, class LineRules, class Line, class DefectRules,
           class Defect>
 class QcCaptureWindow
-    : public frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, DefectRules, Defect> {
-    using Base = frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
+    : public SerialCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect> {
+    using Base = SerialCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
 
 protected:
     // treeRight: the rights row that widens the tree; the tables of the headers and defects.
@@ -55,8 +58,27 @@ protected:
     {
         qc::addScanOrderButton(*this);
         this->lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
-        this->handle(&this->lowerGrid(), &qe::widgets::Grid::changed,
+        using qe::widgets::Grid;
+        this->handle(&this->lowerGrid(), &Grid::changed,
                      [this](int col, int row) { defectChanged(col, row); });
+        // A click on the last stored defect opens an empty row below it.
+        this->handle(&this->lowerGrid(), &Grid::cellClicked, [this](int, int row) {
+            auto &g = this->lowerGrid();
+            if (row >= 1 && row == g.maxRows() && !g.text(row, qc::CsxhCol).isEmpty())
+                g.setMaxRows(row + 1);
+        });
+    }
+
+    // A serial line's product: the first genealogy head of its serial.
+    std::optional<suite::clsBcOitm> genealogyHead(int, double serial) override
+    {
+        qe::db::Conditions ofSerial;
+        ofSerial.add(QStringLiteral("F_SysSerial = ?"), {serial});
+        QList<suite::clsBcOitm> products;
+        suiterules::clsBusBcOitm().QueryForSql(products, ofSerial);
+        suite::clsBcOitm product = products.isEmpty() ? suite::clsBcOitm() : products.front();
+        product.SysSerial = serial;
+        return product;
     }
 
     // The window's serial line of a scanned product.
@@ -131,23 +153,6 @@ protected:
         this->upperGrid().setActiveCell(row, Base::SysSerialCol);
     }
 
-    // The serial row's direction into its serial line, its product record and the serial
-    // master.
-    void storeDirection(int row, qint16 direction)
-    {
-        this->upperGrid().setText(row, Base::DirectionCol, QString::number(direction));
-        this->markFailed(this->upperGrid(), row, direction == 1);
-        Line line;
-        line.Bco = this->documentNo();
-        line.No = this->lineNo(row);
-        LineRules lines;
-        if (lines.QueryByNo(line) == 1) {
-            line.Direction = direction;
-            lines.UpdateRecord(line, this->documentNumber().text());
-        }
-        releaseSerial(frame::numericValue(this->upperGrid().text(row, Base::SysSerialCol)),
-                      direction);
-    }
     // A serial's direction in its product records and the serial master.
     void releaseSerial(double serial, qint16 direction)
     {
@@ -193,7 +198,7 @@ private:
             line.Csxh = qint16(last.next() ? last.value(0).toInt() + 1 : 1);
             if (DefectRules().AddRecord(line) != 1)
                 return 2;
-            storeDirection(serialRow, 1);
+            this->storeDirection(serialRow, 1);
             return 1;
         });
         loadLowerLines(serialRow);
@@ -242,7 +247,7 @@ private:
             frame::putText(line, columns[c - 1].property, g.text(row, c).trimmed());
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
             DefectRules().UpdateRecord(line, this->documentNumber().text());
-            storeDirection(serialRow, 1);
+            this->storeDirection(serialRow, 1);
             return 1;
         });
     }

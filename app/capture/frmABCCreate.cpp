@@ -32,39 +32,6 @@ namespace {
 const QString Caption = u"序列号(批次)创建"_s;
 constexpr int ClashesBeforeAsking = 10;
 
-// The panel's fields: codes and numbers on the left, dates and attributes on the right, the
-// location and remark across the foot.
-QList<frame::FieldBinding> panelFields()
-{
-    QList<frame::FieldBinding> fields = {
-        field(u"txtitemcode"_s, {}, u"物料号"_s).at(0, 0),
-        field(u"txtQuantity"_s, {}, u"数量"_s).at(2, 0),
-        field(u"txtBatchnum"_s, {}, u"批次编号"_s).at(3, 0),
-        field(u"txtIntrSerial"_s, {}, u"序列号"_s).at(4, 0),
-        field(u"txtISBZ"_s, {}).at(4, 1),
-        field(u"txtBatchId"_s, {}, u"批号"_s).at(5, 0),
-        field(u"txtSuppSerial"_s, {}, u"制造商序列号"_s).at(6, 0),
-        field(u"txtSSBZ"_s, {}).at(6, 1),
-        field(u"txtWhscode"_s, {}, u"仓库代码"_s).at(7, 0),
-        field(u"txtCardCode"_s, {}, u"伙伴代码"_s).at(9, 0),
-        field(u"txtLocated"_s, {}, u"地点"_s).as(FieldKind::Lines).at(17, 0, 3),
-        field(u"txtRemark"_s, {}, u"备注"_s).as(FieldKind::Lines).at(18, 0, 3),
-    };
-    const QStringList dates = {u"txtGrntStart"_s, u"txtGrntExp"_s, u"txtCreateDate"_s,
-                               u"txtPrdDate"_s,   u"txtInDate"_s,  u"txtExpDate"_s,
-                               u"txtDocDate"_s};
-    const QStringList dateLabels = {
-        u"制造商保修开始日期"_s, u"制造商保修结束日期"_s, u"创建日期"_s, u"制造日期"_s,
-        u"准入日期"_s,           u"过期日期"_s,           u"过帐日期"_s};
-    for (int i = 0; i < dates.size(); ++i)
-        fields << field(dates[i], {}, dateLabels[i]).as(FieldKind::Date).at(i, 2);
-    const QStringList attributes = {u"生产线别"_s, u"等级"_s,  u"类型"_s,  u"规格"_s,  u"型号"_s,
-                                    u"属性6"_s,    u"属性7"_s, u"属性8"_s, u"属性9"_s, u"属性10"_s};
-    for (int i = 0; i < attributes.size(); ++i)
-        fields << field(u"txtRowFree%1"_s.arg(i + 1), {}, attributes[i]).at(7 + i, 2);
-    return fields;
-}
-
 frame::WindowDeclaration createWindow()
 {
     frame::WindowDeclaration window{u"frmABCCreate"_s, Caption, {}};
@@ -109,55 +76,9 @@ QStringList countedSerials(const QString &first, const QString &suffix, int coun
     return serials;
 }
 
-frmABCCreate::frmABCCreate(QWidget *parent) : FunctionWindow(createWindow(), parent)
+frmABCCreate::frmABCCreate(QWidget *parent)
+    : SerialPanelWindow(createWindow(), u"创建"_s, {}, parent)
 {
-    setWindowTitle(Caption);
-    setWindowFlag(Qt::Dialog);
-    const QList<frame::FieldBinding> fields = panelFields();
-    frame::buildFields(*this, fields);
-    auto *grid = static_cast<QGridLayout *>(layout());
-    for (const auto &[name, row] :
-         {std::pair{"lblitemname", 1}, std::pair{"lblWhsname", 8}, std::pair{"lblcardname", 10}}) {
-        auto *label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        grid->addWidget(label, row, 1, 1, 3);
-    }
-    auto *finder = new QPushButton(u"..."_s, this);
-    finder->setObjectName(u"cmdDragItem"_s);
-    grid->addWidget(finder, 0, 2);
-    auto *create = new QPushButton(u"创建"_s, this);
-    create->setObjectName(u"cmdCreate"_s);
-    auto *exit = new QPushButton(u"取消"_s, this);
-    exit->setObjectName(u"cmdexit"_s);
-    grid->addWidget(create, 19, 4);
-    grid->addWidget(exit, 19, 5);
-
-    for (auto *lines : findChildren<QPlainTextEdit *>())
-        lines->setMaximumHeight(lines->fontMetrics().height() * 3 + 10);
-    resize(760, 560);
-
-    handle(&box(u"txtitemcode"_s), &QLineEdit::textChanged,
-           [this](const QString &) { lookUpItem(); });
-    handle(&box(u"txtWhscode"_s), &QLineEdit::textChanged,
-           [this](const QString &) { lookUpPlace(); });
-    handle(&box(u"txtCardCode"_s), &QLineEdit::textChanged,
-           [this](const QString &) { lookUpPartner(); });
-    handle(finder, &QPushButton::clicked, [this](bool) {
-        frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box(u"txtitemcode"_s)},
-                                frame::ItemPicker::Offer::AllItems, {});
-    });
-    handle(create, &QPushButton::clicked, [this](bool) { cmdCreateClick(); });
-    handle(exit, &QPushButton::clicked, [this](bool) { close(); });
-}
-
-QLineEdit &frmABCCreate::box(const QString &name) const
-{
-    return *findChild<QLineEdit *>(name);
-}
-
-QLabel &frmABCCreate::nameLabel(const QString &name) const
-{
-    return *findChild<QLabel *>(name);
 }
 
 void frmABCCreate::setSerial(const QString &serial, const QString &suffix)
@@ -166,77 +87,20 @@ void frmABCCreate::setSerial(const QString &serial, const QString &suffix)
     box(u"txtISBZ"_s).setText(suffix);
 }
 
-void frmABCCreate::showModalFor(QWidget &caller)
-{
-    setParent(caller.window(), Qt::Dialog);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    show();
-    raise();
-}
-
 void frmABCCreate::Form_Load()
 {
-    shell::ClearForm(*this);
-    for (auto *date : findChildren<qe::widgets::DateEdit *>())
-        date->clearValue();
+    SerialPanelWindow::Form_Load();
     findChild<qe::widgets::DateEdit *>(u"txtCreateDate"_s)->setValue(shell::GetServerDate());
-}
-
-void frmABCCreate::lookUpItem()
-{
-    core::clsEItem item;
-    item.ItemNo = box(u"txtitemcode"_s).text().trimmed();
-    engrules::clsBusEItem().QueryByItemNo(item);
-    nameLabel(u"lblitemname"_s)
-        .setText(item.ItemName.trimmed().isEmpty() ? QString() : item.ItemName);
-}
-
-void frmABCCreate::lookUpPlace()
-{
-    core::clsWPlace place;
-    place.PlaceID = box(u"txtWhscode"_s).text().trimmed();
-    stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
-    nameLabel(u"lblWhsname"_s)
-        .setText(place.PlaceName.trimmed().isEmpty() ? QString() : place.PlaceName);
-}
-
-void frmABCCreate::lookUpPartner()
-{
-    const QString code = box(u"txtCardCode"_s).text().trimmed();
-    qe::db::Cursor partner = qe::db::Connection::ofThread().exec(
-        {u"select 'C', F_CustName, F_GoodsAddr1 from T_BCustom where F_CustNo = ? "
-         "union all select 'S', F_Name, F_GoodsAddr1 from T_CProvider where F_ProviderNo = ?"_s,
-         {code, code}});
-    auto *located = findChild<QPlainTextEdit *>(u"txtLocated"_s);
-    if (!partner.next()) {
-        nameLabel(u"lblcardname"_s).clear();
-        located->clear();
-        return;
-    }
-    nameLabel(u"lblcardname"_s)
-        .setText(partner.value(0).toString() + u"_"_s + partner.value(1).toString());
-    located->setPlainText(partner.value(2).toString());
 }
 
 // The first check of the panel that fails, told as its message; empty when all pass.
 QString frmABCCreate::check() const
 {
-    const auto text = [this](const char *name) {
-        return box(QString::fromLatin1(name)).text().trimmed();
-    };
-    const auto label = [this](const char *name) {
-        return nameLabel(QString::fromLatin1(name)).text().trimmed();
-    };
     const double quantity = frame::numericValue(box(u"txtQuantity"_s).text());
     const auto endsInDigit = [](const QString &s) { return !s.isEmpty() && s.back().isDigit(); };
-    if (label("lblitemname").isEmpty() && !text("txtitemcode").isEmpty())
-        return u"物料编号输入错误"_s;
-    if (label("lblWhsname").isEmpty() && !text("txtWhscode").isEmpty())
-        return u"仓库代码输入错误"_s;
-    if (label("lblcardname").isEmpty() && !text("txtCardCode").isEmpty())
-        return u"伙伴代码输入错误"_s;
-    if (label("lblitemname").isEmpty())
+    if (const QString fault = codeFault(); !fault.isEmpty())
+        return fault;
+    if (nameLabel(u"lblitemname"_s).text().trimmed().isEmpty())
         return u"物料编号不能为空"_s;
     if (text("txtBatchnum").isEmpty() && text("txtIntrSerial").isEmpty())
         return u"批次编号和序列号不能同时为空"_s;
@@ -251,7 +115,7 @@ QString frmABCCreate::check() const
     return {};
 }
 
-void frmABCCreate::cmdCreateClick()
+void frmABCCreate::actionClicked()
 {
     if (const QString fault = check(); !fault.isEmpty()) {
         say(fault);
@@ -269,9 +133,6 @@ void frmABCCreate::cmdCreateClick()
     core::clsEItem item;
     item.ItemNo = text(u"txtitemcode"_s);
     engrules::clsBusEItem().QueryByItemNo(item);
-    const auto date = [this](const QString &name) {
-        return findChild<qe::widgets::DateEdit *>(name)->value();
-    };
     auto &g = *m_grid;
     suiterules::clsBusBcprint serialMaster;
     for (int i = 0; i < count; ++i) {
@@ -288,8 +149,8 @@ void frmABCCreate::cmdCreateClick()
         serial.Quantity = 1;
         serial.CardCode = text(u"txtCardCode"_s);
         serial.CardName = nameLabel(u"lblcardname"_s).text().trimmed();
-        serial.Located = findChild<QPlainTextEdit *>(u"txtLocated"_s)->toPlainText().trimmed();
-        serial.Remark = findChild<QPlainTextEdit *>(u"txtRemark"_s)->toPlainText().trimmed();
+        serial.Located = located();
+        serial.Remark = remark();
         serial.GrntStart = date(u"txtGrntStart"_s);
         serial.GrntExp = date(u"txtGrntExp"_s);
         serial.CreateDate = date(u"txtCreateDate"_s);

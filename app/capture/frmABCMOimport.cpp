@@ -12,6 +12,7 @@
 #include "rules/suite/SerialRules.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace captureapp {
@@ -97,18 +98,24 @@ bool stored(const qe::db::Conditions &conditions)
 } // namespace
 
 frmABCMOimport::frmABCMOimport(QWidget *parent)
-    : CaptureWindowOf({u"frmABCMOimport"_s,
-                       u"生产数据采集"_s,
-                       {},
-                       frame::Clock::Server,
-                       frame::Clock::Server,
-                       true},
-                      {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
-                       captureLookups()},
-                      parent),
+    : SerialCaptureWindow({u"frmABCMOimport"_s,
+                           u"生产数据采集"_s,
+                           {},
+                           frame::Clock::Server,
+                           frame::Clock::Server,
+                           true},
+                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
+                           captureLookups()},
+                          parent),
       m_chk3(new QCheckBox(u"子件自动添加"_s, this))
 {
     m_chk3->setObjectName(u"chk3"_s);
+    lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    handle(&lowerGrid(), &qe::widgets::Grid::changed,
+           [this](int col, int row) { componentChanged(col, row); });
+    // A double-click on a component row's header corrects that row.
+    handle(lowerGrid().verticalHeader(), &QHeaderView::sectionDoubleClicked,
+           [this](int section) { updateComponentRow(section + 1); });
     m_chk3->setGeometry(10440 / 15, 720 / 15, 1455 / 15, 255 / 15);
     resize(13110 / 15, 6270 / 15);
 }
@@ -117,7 +124,7 @@ bool frmABCMOimport::addHeader(qe::Record &header)
 {
     bool added = false;
     qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        added = CaptureWindowOf::addHeader(header);
+        added = SerialCaptureWindow::addHeader(header);
         if (!added)
             return 1;
         suite::clsBcMoBK twin;
@@ -130,7 +137,7 @@ bool frmABCMOimport::addHeader(qe::Record &header)
 void frmABCMOimport::updateHeader(qe::Record &header)
 {
     qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        CaptureWindowOf::updateHeader(header);
+        SerialCaptureWindow::updateHeader(header);
         suite::clsBcMoBK twin;
         copyShared(header, twin);
         suiterules::clsBusBcMoBK().UpdateRecord(twin, documentNumber().text());
@@ -247,36 +254,110 @@ void frmABCMOimport::bindComponent(clsbcprint &serial, int row)
 
 void frmABCMOimport::flagProduct(int productRow, int componentCount)
 {
-    const qint16 direction = componentCount == m_referenceComponentCount ? 0 : 1;
-    upperGrid().setText(productRow, DirectionCol, QString::number(direction));
-    markFailed(upperGrid(), productRow, direction == 1);
+    storeDirection(productRow, componentCount == m_referenceComponentCount ? 0 : 1);
+    m_currentRow = productRow;
+}
+
+std::optional<suite::clsBcOitm> frmABCMOimport::genealogyHead(int row, double serial)
+{
+    suite::clsBcOitm head;
+    head.Bco = documentNo();
+    head.No = qint16(row);
+    suiterules::clsBusBcOitm().QueryByNo(head);
+    head.SysSerial = serial;
+    return head;
+}
+
+void frmABCMOimport::updateComponentRow(int row)
+{
+    if (row < 1 || lowerGrid().text(row, SysSerialCol).trimmed().isEmpty())
+        return;
+    auto *update =
+        qobject_cast<frmABCUpdate *>(shell::WindowRegistry::instance().window(u"frmABCUpdate1"_s));
+    if (!update)
+        return;
+    update->setSpdBarCode(lowerGrid());
+    update->setRow(row);
+    // Stored when the window closes, whichever way.
+    update->showModalFor(*this, [this, row] { storeComponentPosition(row); });
+}
+
+void frmABCMOimport::storeComponentPosition(int row)
+{
+    const auto keepIdentity = [](const qe::Record &from, qe::Record &to) {
+        for (const char *p : {"SysSerial", "IntrSerial", "SuppSerial"})
+            qe::putProperty(to, QString::fromLatin1(p),
+                            qe::getProperty(from, QString::fromLatin1(p)));
+    };
     qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        suite::clsBcMo1 line;
-        line.Bco = documentNo();
-        line.No = lineNo(productRow);
-        suiterules::clsBusBcMo1 lines;
-        if (lines.QueryByNo(line) == 1) {
-            line.Direction = direction;
-            lines.UpdateRecord(line, documentNumber().text());
-        }
-        suite::clsBcOitm head;
-        head.Bco = line.Bco;
-        head.No = line.No;
-        suiterules::clsBusBcOitm heads;
-        if (heads.QueryByNo(head) == 1) {
-            head.Direction = direction;
-            heads.UpdateRecord(head, documentNumber().text());
-        }
-        clsbcprint master;
-        master.SysSerial = frame::numericValue(upperGrid().text(productRow, SysSerialCol));
+        suiterules::clsBusBcMo2 lines;
+        suiterules::clsBusBcitm1 genealogy;
         suiterules::clsBusBcprint serials;
-        if (serials.QueryByID(master) == 1) {
-            master.Direction = direction;
-            serials.UpdateRecord(master, serialText(master.SysSerial));
+        for (int product = 1; product <= upperGrid().maxRows(); ++product) {
+            suite::clsBcMo2 line;
+            line.Bco = documentNo();
+            line.No = qint16(product);
+            line.LineNum = qint16(row);
+            if (lines.QueryByLineNum(line) != 1)
+                continue;
+            const suite::clsBcMo2 stored = line;
+            readSerialRow(lowerGrid(), row, line, false);
+            keepIdentity(stored, line);
+            line.LineNum = qint16(row);
+            lines.UpdateRecord(line, documentNumber().text());
+            suite::clsBcitm1 component;
+            copyShared(line, component);
+            genealogy.UpdateRecord(component, documentNumber().text());
+            clsbcprint master;
+            master.SysSerial = stored.SysSerial;
+            if (serials.QueryByID(master) == 1) {
+                const clsbcprint before = master;
+                readSerialRow(lowerGrid(), row, master, false);
+                keepIdentity(before, master);
+                master.LineNum = 0;
+                serials.UpdateRecord(master, serialText(master.SysSerial));
+            }
         }
         return 1;
     });
-    m_currentRow = productRow;
+    loadLowerLines(m_currentRow);
+}
+
+void frmABCMOimport::componentChanged(int col, int row)
+{
+    auto &g = lowerGrid();
+    const double serial = frame::numericValue(g.text(row, SysSerialCol));
+    if (!lookUpSerialCode(g, row, col)) {
+        clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint().QueryByID(master);
+        suite::clsBcMo2 shown;
+        copyShared(master, shown);
+        shown.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
+        writeLineRow(g, row, shown);
+    }
+    suite::clsBcMo2 line;
+    line.Bco = documentNo();
+    line.No = qint16(m_currentRow);
+    line.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
+    suiterules::clsBusBcMo2 lines;
+    lines.QueryByLineNum(line);
+    line.SysSerial = serial;
+    readSerialRow(g, row, line, true);
+    suite::clsBcitm1 component;
+    copyShared(line, component);
+    clsbcprint master;
+    master.SysSerial = serial;
+    suiterules::clsBusBcprint serials;
+    serials.QueryByID(master);
+    readSerialRow(g, row, master, true);
+    master.LineNum = 0;
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        lines.UpdateRecord(line, documentNumber().text());
+        suiterules::clsBusBcitm1().UpdateRecord(component, documentNumber().text());
+        serials.UpdateRecord(master, serialText(serial));
+        return 1;
+    });
 }
 
 void frmABCMOimport::AutoCreateSerial(const QString &code)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/frame/CaptureWindow.h"
-#include "records/suite/SuiteRecords.h"
-#include "rules/suite/CaptureRules.h"
+#include "SerialCaptureWindow.h"
 
 class QCheckBox;
 
@@ -12,17 +10,22 @@ namespace captureapp {
 // (its header in t_BcMo and its twin t_BcMoBK); a serial of the current product's item
 // starts a further product line, a serial of another item is bound to the current product as
 // a component and consumed. Product line 1's component count is the reference: a later
-// product line with another count is flagged red. With "子件自动添加" ticked a serial the
-// serial master lacks is created as a component on the model of product line 1.
+// product line with another count is flagged red. Product lines are corrected in place. With
+// "子件自动添加" ticked a serial the serial master lacks is created as a component on the model of
+// product line 1.
 class frmABCMOimport
-    : public frame::CaptureWindowOf<suiterules::clsBusBcMo, suite::clsBcMo, suiterules::clsBusBcMo1,
-                                    suite::clsBcMo1, suiterules::clsBusBcMo2, suite::clsBcMo2> {
+    : public SerialCaptureWindow<suiterules::clsBusBcMo, suite::clsBcMo, suiterules::clsBusBcMo1,
+                                 suite::clsBcMo1, suiterules::clsBusBcMo2, suite::clsBcMo2> {
     Q_OBJECT
 public:
     explicit frmABCMOimport(QWidget *parent = nullptr);
 
     QCheckBox &autoCreate() const { return *m_chk3; }
     qint16 referenceComponentCount() const { return m_referenceComponentCount; }
+    // A component row corrected in the single-row update window (a double-click on its row
+    // header): that component position of every product of the document takes the row's
+    // attributes, each line keeping its own serial.
+    void updateComponentRow(int row);
 
 protected:
     void ProcessScanKey(const QString &code) override;
@@ -33,16 +36,23 @@ protected:
     // The header goes to t_BcMo and its twin t_BcMoBK together.
     bool addHeader(qe::Record &header) override;
     void updateHeader(qe::Record &header) override;
+    // A product line's genealogy head has the line's own key.
+    std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) override;
 
 private:
     void ScanProduct(const suite::clsbcprint &serial);
     void ScanComponent(suite::clsbcprint serial);
     void AutoCreateSerial(const QString &code);
+    void storeComponentPosition(int row);
+    // A component row overtyped: its codes looked up (a code on no file brings the serial
+    // master's row back), then the row stored into its component line, its genealogy line and
+    // the component's serial master row together.
+    void componentChanged(int col, int row);
     // A new component line of the current product: its row, filled from the serial; the
     // lines stored with the serial consumed; the product's flag brought up to date.
     void bindComponent(suite::clsbcprint &serial, int row);
     // The product row's flag: 0 when it has as many components as product line 1, else 1 (red),
-    // into the row, its product lines and its serial-master row.
+    // stored with the row.
     void flagProduct(int productRow, int componentCount);
 
     QCheckBox *m_chk3;

@@ -1,7 +1,9 @@
 #include "frmABarCode.h"
 
+#include "SerialRows.h"
 #include "frmABCCreate.h"
 #include "frmABCList.h"
+#include "frmABCUpdate.h"
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
@@ -61,17 +63,9 @@ enum SegmentColumn {
     ListCol = 7
 };
 
-// The serial grid's columns this window reads or fills by their codes.
+// The serial grid's columns this window reads or fills itself.
 enum SerialColumn {
     SysSerialCol = 1,
-    ItemCodeCol = 7,
-    ItemNameCol = 8,
-    ItemTypeCol = 9,
-    WhsCodeCol = 10,
-    WhsNameCol = 11,
-    CardCodeCol = 13,
-    CardNameCol = 14,
-    LocatedCol = 15,
     StatusCol = 19,
 };
 
@@ -272,12 +266,7 @@ frmABarCode::frmABarCode(QWidget *parent)
     handle(query, &QPushButton::clicked, [this](bool) { cmdqueryClick(); });
     handle(run, &QPushButton::clicked, [this](bool) { cmdchaxunClick(); });
     handle(close, &QPushButton::clicked, [this](bool) { m_panel->hide(); });
-    handle(change, &QPushButton::clicked, [this](bool) {
-        // The bulk update window, where the program has one, writes a range of rows, which
-        // are then stored one by one.
-        if (auto *update = shell::WindowRegistry::instance().window(u"frmABCUpdate"_s))
-            update->show();
-    });
+    handle(change, &QPushButton::clicked, [this](bool) { cmdChangeClick(); });
 }
 
 QLineEdit &frmABarCode::box(const QString &name) const
@@ -825,44 +814,9 @@ void frmABarCode::refreshSerialRow(int row)
 
 void frmABarCode::serialChanged(int col, int row)
 {
-    const QString code = m_serials->text(row, col).trimmed();
-    if (col == ItemCodeCol) {
-        core::clsEItem item;
-        item.ItemNo = code;
-        engrules::clsBusEItem().QueryByItemNo(item);
-        if (!item.ItemName.trimmed().isEmpty()) {
-            m_serials->setText(row, ItemNameCol, item.ItemName);
-            m_serials->setText(row, ItemTypeCol, item.ChildType);
-        } else {
-            say(u"物料编码错误，请重新输入"_s);
-            refreshSerialRow(row);
-        }
-    } else if (col == WhsCodeCol) {
-        core::clsWPlace place;
-        place.PlaceID = code;
-        stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
-        if (!place.PlaceName.trimmed().isEmpty()) {
-            m_serials->setText(row, WhsNameCol, place.PlaceName);
-        } else {
-            say(u"仓库编码错误，请重新输入"_s);
-            refreshSerialRow(row);
-        }
-    } else if (col == CardCodeCol) {
-        // A customer's number wins over a supplier's of the same code.
-        qe::db::Cursor partner =
-            run(u"select F_CustNo, 'C', F_CustName, F_GoodsAddr1 from T_BCustom where F_CustNo = ? "
-                "union all select F_ProviderNo, 'S', F_Name, F_GoodsAddr1 from T_CProvider "
-                "where F_ProviderNo = ?"_s,
-                {code, code});
-        if (partner.next()) {
-            m_serials->setText(row, CardNameCol,
-                               partner.value(1).toString() + u"_"_s + partner.value(2).toString());
-            m_serials->setText(row, LocatedCol, partner.value(3).toString());
-        } else {
-            say(u"伙伴编码错误，请重新输入"_s);
-            refreshSerialRow(row);
-        }
-    }
+    // A code on no file brings the stored row back, which is then stored as it was.
+    if (!lookUpSerialCode(*m_serials, row, col))
+        refreshSerialRow(row);
     storeSerialRow(row);
 }
 
@@ -871,20 +825,23 @@ void frmABarCode::storeSerialRow(int row)
     clsbcprint serial;
     serial.SysSerial = frame::numericValue(m_serials->text(row, SysSerialCol));
     suiterules::clsBusBcprint().QueryByID(serial);
-    const clsbcprint stored = serial;
-    m_serialColumns->readRow(row, serial);
-    // What the row does not carry keeps its stored value: the direction, the base document's
-    // number and line, and every date whose cell is empty.
-    serial.Direction = stored.Direction;
-    serial.BaseNum = stored.BaseNum;
-    serial.BaseLinNum = stored.BaseLinNum;
-    serial.LineNum = stored.LineNum;
-    for (int col : {17, 18, 21, 22, 23, 24, 25})
-        if (m_serials->text(row, col).isEmpty())
-            qe::putProperty(serial, frame::serialProperty(col),
-                            qe::getProperty(stored, frame::serialProperty(col)));
-    serial.Status = m_serials->text(row, StatusCol).trimmed() == u"open" ? 1 : 2;
+    readSerialRow(*m_serials, row, serial, false);
     suiterules::clsBusBcprint().UpdateRecord(serial, QString::number(serial.SysSerial, 'f', 0));
+}
+
+void frmABarCode::cmdChangeClick()
+{
+    auto *update =
+        qobject_cast<frmABCUpdate *>(shell::WindowRegistry::instance().window(u"frmABCUpdate"_s));
+    if (!update)
+        return;
+    update->setSpdBarCode(*m_serials);
+    // The rows written there are stored here, one by one, as an edit of each would be.
+    handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            trapped([&] { storeSerialRow(row); });
+    });
+    update->showModalFor(*this);
 }
 
 void frmABarCode::cmdCreateClick()

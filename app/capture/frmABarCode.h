@@ -57,6 +57,8 @@ public:
     void cmdchaxunClick();
     // "开始创建": a run of serials from the sample, appended to the serial grid.
     void cmdCreateClick();
+    // "全局更新": a range of the serial grid written in the update window, then stored.
+    void cmdChangeClick();
 
 protected:
     void Form_Load() override;

@@ -4,6 +4,7 @@
 #include "app/frame/NumericText.h"
 #include "platform/db/Conditions.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/SerialRules.h"
 
@@ -48,17 +49,55 @@ const QString BaseEntry = QStringLiteral("frmABcOitm");
 } // namespace
 
 frmABcOitm::frmABcOitm(QWidget *parent)
-    : CaptureWindowOf({QStringLiteral("frmABcOitm"),
-                       QStringLiteral("产品组件清单"),
-                       {},
-                       frame::Clock::Server,
-                       frame::Clock::Server,
-                       true},
-                      {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
-                       QStringLiteral("t_BcMoBK"), placements(), captureLookups()},
-                      parent)
+    : SerialCaptureWindow({QStringLiteral("frmABcOitm"),
+                           QStringLiteral("产品组件清单"),
+                           {},
+                           frame::Clock::Server,
+                           frame::Clock::Server,
+                           true},
+                          {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
+                           QStringLiteral("t_BcMoBK"), placements(), captureLookups()},
+                          parent)
 {
     resize(13125 / 15, 6285 / 15);
+    lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    handle(&lowerGrid(), &qe::widgets::Grid::changed,
+           [this](int col, int row) { componentChanged(col, row); });
+}
+
+void frmABcOitm::componentChanged(int col, int row)
+{
+    auto &g = lowerGrid();
+    const double serial = frame::numericValue(g.text(row, SysSerialCol));
+    if (!lookUpSerialCode(g, row, col)) {
+        // The row as the serial master keeps it.
+        suite::clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint().QueryByID(master);
+        suite::clsBcitm1 shown;
+        copySerial(master, shown);
+        shown.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
+        writeLineRow(g, row, shown);
+    }
+    suite::clsBcitm1 line;
+    line.Bco = documentNo();
+    line.No = qint16(m_currentRow);
+    line.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
+    suiterules::clsBusBcitm1 lines;
+    lines.QueryByLineNum(line);
+    line.SysSerial = serial;
+    readSerialRow(g, row, line, true);
+    suite::clsbcprint master;
+    master.SysSerial = serial;
+    suiterules::clsBusBcprint serials;
+    serials.QueryByID(master);
+    readSerialRow(g, row, master, true);
+    master.LineNum = 0;
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        lines.UpdateRecord(line, documentNumber().text());
+        serials.UpdateRecord(master, serialText(serial));
+        return 1;
+    });
 }
 
 void frmABcOitm::documentShown()

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "app/frame/CaptureWindow.h"
-#include "records/suite/SuiteRecords.h"
-#include "rules/suite/CaptureRules.h"
+#include "SerialCaptureWindow.h"
 
 namespace captureapp {
 
 // "产品组件清单": a production-capture document's genealogy, its product serials above and
-// the component serials built into the current product below, corrected by scanning.
-class frmABcOitm : public frame::CaptureWindowOf<suiterules::clsBusBcMoBK, suite::clsBcMoBK,
-                                                 suiterules::clsBusBcOitm, suite::clsBcOitm,
-                                                 suiterules::clsBusBcitm1, suite::clsBcitm1> {
+// the component serials built into the current product below, corrected by scanning and by
+// overtyping either grid (each row stored into its line and the serial master at once).
+class frmABcOitm : public SerialCaptureWindow<suiterules::clsBusBcMoBK, suite::clsBcMoBK,
+                                              suiterules::clsBusBcOitm, suite::clsBcOitm,
+                                              suiterules::clsBusBcitm1, suite::clsBcitm1> {
     Q_OBJECT
 public:
     explicit frmABcOitm(QWidget *parent = nullptr);
@@ -23,6 +22,8 @@ protected:
     // every click of the scanning switch.
     void documentShown() override;
     void scanSwitched() override { documentShown(); }
+    // A product line is its own genealogy head.
+    std::optional<suite::clsBcOitm> genealogyHead(int, double) override { return std::nullopt; }
 
 private:
     void AddProductLine(const suite::clsbcprint &serial);
@@ -30,6 +31,10 @@ private:
     // Whether product row P has as many components as product line 1, into its flag, its
     // product line and its serial-master row; P becomes the current product.
     void flagProduct(int productRow, int componentCount);
+
+    // An overtyped component row: its codes looked up, then stored in its component line and
+    // the serial master.
+    void componentChanged(int col, int row);
 
     qint16 m_referenceComponentCount = 0;
 };

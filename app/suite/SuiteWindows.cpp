@@ -10,8 +10,10 @@
 #include "ReportListWindow.h"
 #include "RoutingMasterWindow.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmAMCapacity.h"
 #include "frmAMCirculation.h"
 #include "frmAMGoodsStep.h"
+#include "frmAMscheduling.h"
 
 namespace suiteapp {
 
@@ -35,6 +37,8 @@ void registerWindows(shell::WindowRegistry &registry)
                  [] { return RoutingMasterWindow::frmAEquipment(); });
     registry.add(QStringLiteral("frmAMGoodsStep"), [] { return new frmAMGoodsStep; });
     registry.add(QStringLiteral("frmAMCirculation"), [] { return new frmAMCirculation; });
+    registry.add(QStringLiteral("frmAMCapacity"), [] { return new frmAMCapacity; });
+    registry.add(QStringLiteral("frmAMscheduling"), [] { return new frmAMscheduling; });
 }
 
 } // namespace suiteapp

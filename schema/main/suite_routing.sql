@@ -69,3 +69,11 @@ CREATE TABLE T_Mcircul (
     F_Remark        VARCHAR(255) NOT NULL DEFAULT '',
     PRIMARY KEY (F_Wono, F_No, F_StepCode)
 ) ENGINE=InnoDB;
+
+-- Named capacity queries: each row is one more tab of the planned-capacity window, its query
+-- kept here by whoever maintains the database (nothing in the program writes it).
+CREATE TABLE t_mcapacity (
+    F_code   VARCHAR(100) NOT NULL,
+    f_txtsql TEXT         NOT NULL DEFAULT '',
+    PRIMARY KEY (F_code)
+) ENGINE=InnoDB;

@@ -1,9 +1,13 @@
+#include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCMOimport.h"
+#include "app/capture/frmABCUpdate.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -113,6 +117,61 @@ TEST_F(ProductionCapture, AnUnknownComponentIsCreatedOnTheModelOfTheFirstProduct
 
     // A serial the master holds already is not created twice.
     EXPECT_EQ(scan(QStringLiteral("C-001")), QStringLiteral("重复引用"));
+}
+
+TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click(); // scanning ends, the grid takes typing again
+    auto &g = window->upperGrid();
+    qe::test::typeIntoCell(g, 1, 7, QStringLiteral("NOITEM"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 7), QStringLiteral("FG1")) << "the serial master's row came back";
+    qe::test::typeIntoCell(g, 1, 5, QStringLiteral(" L9 "));
+    for (const char *table : {"t_BcMo1", "t_BcOitm", "t_bcprint"})
+        EXPECT_EQ(rows(qPrintable(QStringLiteral("select F_BatchId from %1 where F_SysSerial = 501")
+                                      .arg(QLatin1StringView(table))))
+                      .trimmed(),
+                  QStringLiteral("L9"))
+            << table;
+}
+
+TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduct)
+{
+    captureapp::registerWindows(shell::WindowRegistry::instance());
+    for (const char *code : {"P-001", "C-001", "P-002", "C-002"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    window->updateComponentRow(1);
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
+    ASSERT_NE(update, nullptr);
+    update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z1"));
+    update->actionClicked();
+    QApplication::processEvents();
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_BatchId) order by "
+                   "F_No) from t_BcMo2"),
+              QStringLiteral("1|601|Z1,2|602|Z1"));
+    EXPECT_EQ(rows("select group_concat(F_BatchId order by F_SysSerial) from t_bcprint "
+                   "where F_SysSerial in (601, 602)"),
+              QStringLiteral("Z1,Z1"));
+}
+
+TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
+{
+    for (const char *code : {"P-001", "C-001"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    auto &g = window->lowerGrid();
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    qe::test::typeIntoCell(g, 1, 16, QStringLiteral("换过"));
+    for (const char *table : {"t_BcMo2", "t_Bcitm1", "t_bcprint"})
+        EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', F_WhsCode, F_Remark) "
+                                                 "from %1 where F_SysSerial = 601")
+                                      .arg(QLatin1StringView(table)))),
+                  QStringLiteral("W1|换过"))
+            << table;
 }
 
 } // namespace

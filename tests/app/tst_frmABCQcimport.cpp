@@ -1,4 +1,6 @@
+#include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCQcimport.h"
+#include "app/capture/frmABCUpdate.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
@@ -9,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -25,6 +28,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        captureapp::registerWindows(shell::WindowRegistry::instance());
         qe::test::clearTables(
             {"t_BcQc", "t_BcQc1", "t_BcQc2", "t_BcOitm", "t_bcprint", "T_QBadCode", "T_SRight"});
         for (const char *sql :
@@ -104,6 +108,42 @@ TEST_F(QcCapture, ADefectTypedIntoTheEmptyRowIsAddedAndAStoredOneCorrected)
     EXPECT_EQ(rows("select concat_ws('|', F_Bldm, F_Blyy, F_Pjpd) from t_BcQc2"),
               QStringLiteral("B02|来料不良|NG"));
     EXPECT_EQ(rows("select F_Direction from t_BcQc1"), QStringLiteral("1"));
+}
+
+TEST_F(QcCapture, AnEditedSerialRowIsStoredInItsLineProductAndMasterAndAGlobalUpdateToo)
+{
+    qe::test::execute(QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values "
+                                     "('W1', '成品仓')"));
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("P-002"));
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 10), QString()) << "the serial master's row came back";
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W1"));
+    EXPECT_EQ(g.text(1, 11), QStringLiteral("成品仓"));
+    const auto stored = [](const char *table) {
+        return qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_WhsCode, "
+                                               "F_WhsName, F_BatchId) order by F_SysSerial) "
+                                               "from %1")
+                                    .arg(QLatin1StringView(table)))
+            .toString();
+    };
+    for (const char *table : {"t_BcQc1", "t_BcOitm", "t_bcprint"})
+        EXPECT_EQ(stored(table), QStringLiteral("W1|成品仓|,||")) << table;
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdChange")),
+                      Qt::LeftButton);
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
+    ASSERT_NE(update, nullptr);
+    update->box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("1"));
+    update->box(QStringLiteral("txtLineTo")).setText(QStringLiteral("2"));
+    update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("L7"));
+    update->actionClicked();
+    for (const char *table : {"t_BcQc1", "t_BcOitm", "t_bcprint"})
+        EXPECT_EQ(stored(table), QStringLiteral("W1|成品仓|L7,||L7")) << table;
 }
 
 } // namespace

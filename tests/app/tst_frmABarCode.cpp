@@ -1,6 +1,7 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCCreate.h"
 #include "app/capture/frmABCList.h"
+#include "app/capture/frmABCUpdate.h"
 #include "app/capture/frmABarCode.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/report/FrmReports.h"
@@ -119,7 +120,7 @@ protected:
         create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("P1"));
         create->box(QStringLiteral("txtWhscode")).setText(QStringLiteral("W1"));
         create->box(QStringLiteral("txtQuantity")).setText(QString::number(quantity));
-        create->cmdCreateClick();
+        create->actionClicked();
     }
 };
 
@@ -186,11 +187,47 @@ TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
         create->box(QStringLiteral("txtQuantity")).setText(QString::fromUtf8(c.quantity));
         create->box(QStringLiteral("txtBatchnum")).setText(QString::fromUtf8(c.batch));
         create->box(QStringLiteral("txtIntrSerial")).setText(QString::fromUtf8(c.serial));
-        create->cmdCreateClick();
+        create->actionClicked();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
     }
     EXPECT_EQ(serials(), QString());
     create->close();
+}
+
+TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
+{
+    open();
+    chooseCodes();
+    createRun(3);
+    window->cmdChangeClick();
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
+    ASSERT_NE(update, nullptr);
+    struct Case {
+        const char *from, *to, *message;
+    };
+    for (const Case &c :
+         {Case{"", "2", "你没有输入行编号从"}, Case{"3", "2", "行编号从   必须小于等于   行编号到"},
+          Case{"2", "9", "行编号到   大于   最大行数"}}) {
+        messages.clear();
+        update->box(QStringLiteral("txtLineFrom")).setText(QString::fromUtf8(c.from));
+        update->box(QStringLiteral("txtLineTo")).setText(QString::fromUtf8(c.to));
+        update->actionClicked();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+    }
+    messages.clear();
+    update->box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("2"));
+    update->box(QStringLiteral("txtLineTo")).setText(QStringLiteral("3"));
+    update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral(" B7 "));
+    update->box(QStringLiteral("txtSuppSerial")).setText(QStringLiteral("M0099"));
+    update->statusList().setCurrentText(QStringLiteral("close"));
+    update->actionClicked();
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_IntrSerial, "
+                                              "F_BatchId, F_SuppSerial, F_Status) order by "
+                                              "F_SysSerial separator ' ') from t_bcprint"))
+                  .toString(),
+              QStringLiteral("XY0001K|||1 XY0002K|B7|M0100|2 XY0003K|B7|M0101|2"));
 }
 
 TEST_F(BarCodeWindow, PrintedLabelsScanBackToTheirSerials)

@@ -1,8 +1,9 @@
 #include "app/capture/frmABcOitm.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,11 +28,11 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        qe::test::clearTables({"t_BcMoBK", "t_BcOitm", "t_Bcitm1", "t_bcprint", "T_SRight",
-                               "T_SDepartment"});
-        qe::test::execute(QStringLiteral(
-            "insert into t_BcMoBK (F_Bco, F_Bm, F_Mo, F_UserId, F_PiLiang) values "
-            "(20240315001, 'D1', '88', 'U2', 120), (20240301002, '', '', 'U1', 0)"));
+        qe::test::clearTables(
+            {"t_BcMoBK", "t_BcOitm", "t_Bcitm1", "t_bcprint", "T_SRight", "T_SDepartment"});
+        qe::test::execute(
+            QStringLiteral("insert into t_BcMoBK (F_Bco, F_Bm, F_Mo, F_UserId, F_PiLiang) values "
+                           "(20240315001, 'D1', '88', 'U2', 120), (20240301002, '', '', 'U1', 0)"));
         qe::test::execute(QStringLiteral("insert into T_SDepartment values ('D1', '装配'), "
                                          "('D2', '包装')"));
         qe::test::execute(QStringLiteral(
@@ -72,9 +73,9 @@ TEST_F(ComponentListWindow, LoadsTheMonthTreeAndOpensADocumentFromIt)
     QStringList texts;
     for (QTreeWidgetItemIterator it(&window->tree()); *it; ++it)
         texts << (*it)->text(0);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("最近12个月扫描单据"),
-                                  QStringLiteral("2024-03月扫描单"), QStringLiteral("20240315001"),
-                                  QStringLiteral("20240301002")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("最近12个月扫描单据"), QStringLiteral("2024-03月扫描单"),
+                           QStringLiteral("20240315001"), QStringLiteral("20240301002")}));
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("20240315001"));
     EXPECT_TRUE(window->documentNumber().text().isEmpty()) << "loading opens no document";
 
@@ -140,11 +141,13 @@ TEST_F(ComponentListWindow, EnterOrTabEndsAScan)
     }
     ASSERT_EQ(window->upperGrid().maxRows(), 2);
     EXPECT_EQ(window->upperGrid().text(2, 1), QStringLiteral("502"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select group_concat(F_No, ':', F_SysSerial, ':', F_Direction, ':', F_BaseType "
-                  "order by F_No separator ' ') from t_BcOitm"))
-                  .toString(),
-              QStringLiteral("1:501:0:产品组件清单 2:502:1:产品组件清单"));
+    EXPECT_EQ(
+        qe::test::scalar(
+            QStringLiteral(
+                "select group_concat(F_No, ':', F_SysSerial, ':', F_Direction, ':', F_BaseType "
+                "order by F_No separator ' ') from t_BcOitm"))
+            .toString(),
+        QStringLiteral("1:501:0:产品组件清单 2:502:1:产品组件清单"));
 }
 
 TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
@@ -152,7 +155,8 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
     qe::test::execute(QStringLiteral(
         "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status, "
         "F_Direction) values (601, 0, 'C-001', 'PART', 1, 0), (602, 0, 'C-002', 'PART', 2, 0)"));
-    qe::test::execute(QStringLiteral("update t_bcprint set F_Direction = 1 where F_SysSerial = 502"));
+    qe::test::execute(
+        QStringLiteral("update t_bcprint set F_Direction = 1 where F_SysSerial = 502"));
     qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
                                      "F_ItemCode, F_Status, F_Direction) values "
                                      "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
@@ -165,7 +169,8 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
     EXPECT_EQ(window->lowerGrid().maxRows(), 1) << "product 1's component";
 
     // A product serial already listed becomes the current product; no second line.
-    EXPECT_EQ(scan(QStringLiteral("P-002"), Qt::Key_Return), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(scan(QStringLiteral("P-002"), Qt::Key_Return),
+              QStringLiteral("记录重复\r\n自动放弃"));
     EXPECT_EQ(window->currentRow(), 2);
     EXPECT_EQ(window->lowerGrid().maxRows(), 0);
 
@@ -174,14 +179,16 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
     ASSERT_EQ(window->lowerGrid().maxRows(), 1);
     EXPECT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("602"));
     EXPECT_EQ(window->upperGrid().text(2, 20), QStringLiteral("0"));
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select concat((select group_concat(F_No, ':', F_SysSerial, ':', F_Status order "
-                  "by F_No, F_LineNum separator ' ') from t_Bcitm1), ' | ', "
-                  "(select F_Direction from t_BcOitm where F_No = 2), ' | ', "
-                  "(select group_concat(F_SysSerial, ':', F_Status, ':', F_Direction order by "
-                  "F_SysSerial separator ' ') from t_bcprint))"))
-                  .toString(),
-              QStringLiteral("1:601:2 2:602:2 | 0 | 501:1:0 502:1:0 601:1:0 602:2:0"));
+    EXPECT_EQ(
+        qe::test::scalar(
+            QStringLiteral(
+                "select concat((select group_concat(F_No, ':', F_SysSerial, ':', F_Status order "
+                "by F_No, F_LineNum separator ' ') from t_Bcitm1), ' | ', "
+                "(select F_Direction from t_BcOitm where F_No = 2), ' | ', "
+                "(select group_concat(F_SysSerial, ':', F_Status, ':', F_Direction order by "
+                "F_SysSerial separator ' ') from t_bcprint))"))
+            .toString(),
+        QStringLiteral("1:601:2 2:602:2 | 0 | 501:1:0 502:1:0 601:1:0 602:2:0"));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -206,8 +213,8 @@ TEST_F(ComponentListWindow, AHeaderChoiceRewritesTheOpenDocumentOnly)
 
     // A code waiting in the scan box of a window without a document numbers a new one: the
     // server's day followed by 001, then the day's largest plus one.
-    const QString today = qe::test::scalar(QStringLiteral("select date_format(curdate(), '%Y%m%d')"))
-                              .toString();
+    const QString today =
+        qe::test::scalar(QStringLiteral("select date_format(curdate(), '%Y%m%d')")).toString();
     for (const char *sequence : {"001", "002"}) {
         window->documentNumber().clear();
         window->scanBox().setText(QStringLiteral("P-001"));
@@ -269,6 +276,35 @@ TEST_F(ComponentListWindow, MessagePanelBreaksTextIntoLinesOfFourAndGoesByItself
     EXPECT_TRUE(window->scanBox().isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->messagePanel().isVisible(); }, 3000));
     EXPECT_EQ(window->messageText().text(), QStringLiteral("1234\r\n5678\r\n9"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComponentListWindow, OvertypedProductAndComponentRowsAreStoredInTheirLinesAndSerials)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, F_Status) values "
+        "(20240315001, 1, 501, 1, 'FG1', 1)"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial) values (601, 0, 'C-1')"));
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial) values (20240315001, 1, 601, 1, 'C-1')"));
+    openDocument(Document);
+    qe::test::typeIntoCell(window->upperGrid(), 1, 5, QStringLiteral("L5"));
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 16, QStringLiteral(" 换过 "));
+    const auto value = [](const char *sql) {
+        return qe::test::scalar(QString::fromUtf8(sql)).toString();
+    };
+    EXPECT_EQ(value("select F_BatchId from t_BcOitm where F_No = 1"), QStringLiteral("L5"));
+    EXPECT_EQ(value("select F_BatchId from t_bcprint where F_SysSerial = 501"),
+              QStringLiteral("L5"));
+    EXPECT_EQ(value("select F_Remark from t_Bcitm1 where F_SysSerial = 601"),
+              QStringLiteral("换过"));
+    EXPECT_EQ(value("select F_Remark from t_bcprint where F_SysSerial = 601"),
+              QStringLiteral("换过"));
 }
 
 } // namespace

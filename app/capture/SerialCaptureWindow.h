@@ -1,0 +1,128 @@
+#pragma once
+
+#include "SerialRows.h"
+#include "frmABCUpdate.h"
+
+#include "app/frame/CaptureWindow.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/frmAEditGrid.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "records/suite/SuiteRecords.h"
+#include "rules/suite/CaptureRules.h"
+#include "rules/suite/SerialRules.h"
+
+#include <QPushButton>
+
+namespace captureapp {
+
+// The capture windows whose upper grid holds serial lines that the user corrects in place:
+// a changed row has its codes looked up (a code on no file brings the serial master's row
+// back) and is stored into its serial line, the genealogy head of its product and the serial
+// master together; a click on a row makes it the current line with its lower lines below; a
+// double-click on an empty grid's header opens the header editor; "全局更新" writes a range of
+// rows in the update window and stores each. A window says which genealogy head a row has.
+template <class HeaderRules, class Header, class LineRules, class Line, class LowerRules,
+          class Lower>
+class SerialCaptureWindow
+    : public frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, LowerRules, Lower> {
+protected:
+    using Base = frame::CaptureWindowOf<HeaderRules, Header, LineRules, Line, LowerRules, Lower>;
+
+    SerialCaptureWindow(frame::WindowDeclaration window, frame::CaptureDeclaration capture,
+                        QWidget *parent)
+        : Base(std::move(window), std::move(capture), parent)
+    {
+        using qe::widgets::Grid;
+        this->upperGrid().setOperationMode(Grid::OperationMode::Normal);
+        this->handle(&this->upperGrid(), &Grid::changed,
+                     [this](int col, int row) { serialLineChanged(col, row); });
+        this->handle(&this->upperGrid(), &Grid::cellClicked, [this](int, int row) {
+            if (row < 1)
+                return;
+            this->m_currentRow = row;
+            this->loadLowerLines(row);
+        });
+        for (Grid *grid : {&this->upperGrid(), &this->lowerGrid()})
+            this->handle(grid, &Grid::cellDoubleClicked, [grid](int col, int row) {
+                shell::frmAEditGrid::editHeader(*grid, col, row);
+            });
+        this->handle(this->template findChild<QPushButton *>(QStringLiteral("cmdChange")),
+                     &QPushButton::clicked, [this](bool) { globalUpdate(); });
+    }
+
+    // The genealogy head a serial row of the document stands for; none where the row's line
+    // is itself the head (the component lists).
+    virtual std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) = 0;
+
+    // A serial row's direction set (failed red) and the row stored whole.
+    void storeDirection(int row, qint16 direction)
+    {
+        this->upperGrid().setText(row, Base::DirectionCol, QString::number(direction));
+        serialLineChanged(Base::DirectionCol, row);
+    }
+    // A changed serial row: its codes looked up (a code on no file brings the serial master's
+    // row back), then the row stored into its serial line, its product line and the serial
+    // master together.
+    void serialLineChanged(int col, int row)
+    {
+        auto &g = this->upperGrid();
+        this->m_currentRow = row;
+        if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row))
+            return; // a serial the master lacks: nothing stored is emptied
+        const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
+        Line line;
+        line.Bco = this->documentNo();
+        line.No = qint16(row);
+        LineRules lines;
+        lines.QueryByNo(line);
+        line.SysSerial = serial;
+        std::optional<suite::clsBcOitm> product = genealogyHead(row, serial);
+        suiterules::clsBusBcOitm heads;
+        suite::clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint serials;
+        serials.QueryByID(master);
+        readSerialRow(g, row, line, true);
+        if (product)
+            readSerialRow(g, row, *product, true);
+        readSerialRow(g, row, master, true);
+        master.LineNum = 0;
+        this->markFailed(g, row, line.Direction == 1);
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            lines.UpdateRecord(line, this->serialText(serial));
+            if (product && product->SysSerial != 0)
+                heads.UpdateRecord(*product, this->serialText(serial));
+            serials.UpdateRecord(master, this->serialText(serial));
+            return 1;
+        });
+    }
+    // A serial row shown again from the serial master; false when the master lacks the serial.
+    bool ReloadSerialRow(int row)
+    {
+        suite::clsbcprint master;
+        master.SysSerial = frame::numericValue(this->upperGrid().text(row, Base::SysSerialCol));
+        const bool found = suiterules::clsBusBcprint().QueryByID(master) == 1;
+        Line line;
+        this->copySerial(master, line);
+        this->writeLineRow(this->upperGrid(), row, line);
+        return found;
+    }
+    // "全局更新": a range of serial rows written in the update window, then each stored.
+    void globalUpdate()
+    {
+        auto *update = qobject_cast<frmABCUpdate *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("frmABCUpdate")));
+        if (!update)
+            return;
+        update->setSpdBarCode(this->upperGrid());
+        this->handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
+            for (int row = first; row <= last; ++row)
+                this->trapped([&] { serialLineChanged(1, row); });
+        });
+        update->showModalFor(*this);
+    }
+};
+
+} // namespace captureapp

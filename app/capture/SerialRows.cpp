@@ -1,0 +1,104 @@
+#include "SerialRows.h"
+
+#include "app/frame/Bindings.h"
+#include "app/frame/FunctionWindow.h"
+#include "app/frame/SerialGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/runtime/Record.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+
+namespace captureapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Column {
+    ItemCodeCol = 7,
+    ItemNameCol = 8,
+    ItemTypeCol = 9,
+    WhsCodeCol = 10,
+    WhsNameCol = 11,
+    CardCodeCol = 13,
+    CardNameCol = 14,
+    LocatedCol = 15,
+    StatusCol = 19,
+    DirectionCol = 20,
+};
+
+void tell(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+} // namespace
+
+bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col)
+{
+    const QString code = grid.text(row, col).trimmed();
+    if (col == ItemCodeCol) {
+        core::clsEItem item;
+        item.ItemNo = code;
+        engrules::clsBusEItem().QueryByItemNo(item);
+        if (item.ItemName.trimmed().isEmpty()) {
+            tell(u"物料编码错误，请重新输入"_s);
+            return false;
+        }
+        grid.setText(row, ItemNameCol, item.ItemName);
+        grid.setText(row, ItemTypeCol, item.ChildType);
+    } else if (col == WhsCodeCol) {
+        core::clsWPlace place;
+        place.PlaceID = code;
+        stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
+        if (place.PlaceName.trimmed().isEmpty()) {
+            tell(u"仓库编码错误，请重新输入"_s);
+            return false;
+        }
+        grid.setText(row, WhsNameCol, place.PlaceName);
+    } else if (col == CardCodeCol) {
+        qe::db::Cursor partner = qe::db::Connection::ofThread().exec(
+            {u"select 'C', F_CustName, F_GoodsAddr1 from T_BCustom where F_CustNo = ? "
+             "union all select 'S', F_Name, F_GoodsAddr1 from T_CProvider "
+             "where F_ProviderNo = ?"_s,
+             {code, code}});
+        if (!partner.next()) {
+            tell(u"伙伴编码错误，请重新输入"_s);
+            return false;
+        }
+        grid.setText(row, CardNameCol,
+                     partner.value(0).toString() + u"_"_s + partner.value(1).toString());
+        grid.setText(row, LocatedCol, partner.value(2).toString());
+    }
+    return true;
+}
+
+void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction)
+{
+    for (int col = 2; col <= frame::SerialColumns; ++col) {
+        if (col == 28 || col == 29 || (col == DirectionCol && !direction))
+            continue;
+        const QString property = frame::serialProperty(col);
+        const QString text = grid.text(row, col).trimmed();
+        if (col == StatusCol) {
+            qe::putProperty(record, property, text == u"open" ? 1 : 2);
+            continue;
+        }
+        const qe::Property *p = record.recordType().property(property);
+        if (p && p->kind == qe::Kind::Date && text.isEmpty())
+            continue;
+        if (p && p->kind == qe::Kind::Date) {
+            qe::OleDate date;
+            if (!qe::OleDate::fromText(text, &date))
+                throw std::runtime_error(QStringLiteral("日期 %1 不正确").arg(text).toStdString());
+            qe::putProperty(record, property, QVariant::fromValue(date));
+            continue;
+        }
+        frame::putText(record, property, text);
+    }
+}
+
+} // namespace captureapp

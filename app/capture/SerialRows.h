@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace qe {
+class Record;
+}
+namespace qe::widgets {
+class Grid;
+}
+
+namespace captureapp {
+
+// The codes of a row of a serial grid that name something on a file: the item (column 7: its
+// name and type into 8 and 9), the place (10: its name into 11) and the partner (13: "C_" or
+// "S_" and its name into 14, its address into 15; a customer before a supplier of the same
+// code). False, after the column's message, for a code on no file; true for other columns.
+bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col);
+
+// A row of a serial grid into a record over its stored values: texts trimmed, numbers by the
+// number they begin with, a date only where its cell holds one, the state "open" as 1 and
+// anything else as 2; never the system number or the base document's number and line, and
+// the direction only when asked.
+void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction);
+
+} // namespace captureapp

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "SerialPanelWindow.h"
+
+class QComboBox;
+
+namespace captureapp {
+
+// "序列号(批次)更新": writes one set of serial attributes into a range of rows of the caller's
+// serial grid (a blank box leaves its cells as they are; the manufacturer's serial counts up
+// from row 1's value) and hands the range back; the caller stores the rows. It writes nothing
+// to the database itself.
+class frmABCUpdate : public SerialPanelWindow {
+    Q_OBJECT
+public:
+    // The bulk update over a range of rows typed in the window.
+    explicit frmABCUpdate(QWidget *parent = nullptr);
+    // frmABCUpdate1: the same panel for the one row the caller names (setRow), without the
+    // range boxes.
+    static frmABCUpdate *frmABCUpdate1();
+
+    void setRow(int row) { m_row = row; }
+
+    QComboBox &statusList() const;
+    // "更新": the checks, then the rows written and handed back.
+    void actionClicked() override;
+
+Q_SIGNALS:
+    // The rows written, first to last, for the caller to store.
+    void rowsUpdated(int first, int last);
+
+protected:
+    void gridHandedOver() override;
+
+private:
+    frmABCUpdate(bool oneRow, QWidget *parent);
+    void lineChanged(QLineEdit &box, const QString &message);
+
+    bool m_oneRow = false;
+    int m_row = 0;
+};
+
+// A text that ends in digits counted on by step: the whole run of trailing digits, padded to
+// its width; nullopt for a text that does not end in a digit.
+std::optional<QString> countedOn(const QString &text, qint64 step);
+
+} // namespace captureapp
