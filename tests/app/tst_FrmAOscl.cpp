@@ -5,6 +5,8 @@
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOscl.h"
 #include "app/suite/crm/LineList.h"
+#include "app/suite/FrmAOslt.h"
+#include "app/suite/SuiteWindows.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
@@ -253,6 +255,33 @@ TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
                   activity->box("cardcode").text(),
               QStringLiteral("服务呼叫1K1"));
     EXPECT_FALSE(window->box("respondate").text().isEmpty());
+}
+
+TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
+{
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_oslt"});
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values "
+                                     "(7, '换电源'), (8, '重装')"));
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into t_scl1 (f_callid, f_line, f_sltcode, f_subject) "
+                                     "values (5, 1, 7, '换电源'), (5, 2, 8, '重装')"));
+    open();
+    find(QStringLiteral("5"));
+    auto &g = window->solutions().grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    click(Command::Update);
+    g.setActiveCell(1, 1);
+    window->solutions().deleteButton().click();
+    EXPECT_TRUE(messages.messages().isEmpty()) << "removed unasked";
+    click(Command::Save);
+    EXPECT_EQ(stored("t_scl1", "f_callid, f_line, f_sltcode, f_subject"),
+              QStringLiteral("5|1|8|重装"));
+
+    Q_EMIT g.cellDoubleClicked(2, 1);
+    auto *solution = qobject_cast<suiteapp::FrmAOslt *>(subWindows().last()->widget());
+    ASSERT_NE(solution, nullptr);
+    EXPECT_EQ(solution->sltcode().text(), QStringLiteral("8"));
 }
 
 } // namespace

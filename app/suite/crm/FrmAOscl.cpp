@@ -9,7 +9,9 @@
 #include "Partners.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
+#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -19,6 +21,8 @@
 #include <QDateTime>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -183,6 +187,29 @@ LineListDeclaration equipmentLines()
     };
 }
 
+// Solutions come from the knowledge base and are only listed here.
+LineListDeclaration solutionLines()
+{
+    LineListDeclaration lines{
+        .gridName = u"grdoslt"_s,
+        .deleteName = u"Command8"_s,
+        .table = u"t_scl1"_s,
+        .keyColumn = u"f_callid"_s,
+        .lineColumn = u"f_line"_s,
+        .columns = {lineColumn("编号", 6, "f_sltcode", LC::Number),
+                    lineColumn("解决方案", 14, "f_subject"),
+                    lineColumn("问题", 14, "f_symptom", LC::Text, 2000),
+                    lineColumn("原因", 14, "f_cause", LC::Text, 2000),
+                    lineColumn("注释", 14, "f_description", LC::Text, 2000),
+                    lineColumn("日期", 10.5, "f_dateupdate", LC::Date),
+                    lineColumn("用户", 8, "f_owner"), lineColumn("状态", 6, "f_statusnum")},
+        .replacedOnSave = true,
+    };
+    for (LC &c : lines.columns)
+        c.design.locked = true;
+    return lines;
+}
+
 CallLogDeclaration processRecordLog()
 {
     return {.gridName = u"spdCLGC"_s,
@@ -225,6 +252,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     : CardWindow(calls(), parent),
       m_activities(new ActivityList(
           ServiceCall, [this] { return callid().text(); }, u"Command3"_s, u"新增活动"_s, this)),
+      m_solutions(new LineList(solutionLines(), [this] { return callid().text(); }, this)),
+      m_suggest(new QPushButton(u"建议"_s, this)), m_newSolution(new QPushButton(u"新增"_s, this)),
       m_equipment(new LineList(equipmentLines(), [this] { return callid().text(); }, this)),
       m_process(new CallLog(
           processRecordLog(), [this] { return callid().text(); }, [this] { return closed(); },
@@ -252,6 +281,14 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     handle(&m_activities->addButton(), &QPushButton::clicked, [this](bool) { addActivity(); });
     handle(&m_equipment->grid(), &qe::widgets::Grid::changed,
            [this](int col, int row) { equipmentChanged(col, row); });
+    handle(m_suggest, &QPushButton::clicked, [this](bool) { suggestSolutions(); });
+    handle(m_newSolution, &QPushButton::clicked, [this](bool) { newSolution(); });
+    handle(&m_solutions->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
+        if (row == 0 && m_solutions->grid().maxRows() == 0)
+            shell::frmAEditGrid::editHeader(m_solutions->grid(), col, row);
+        else if (row >= 1)
+            openSolution(m_solutions->grid().text(row, 1));
+    });
     handle(&m_equipment->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         documentLineDoubleClick(*this, m_equipment->grid(), col, row, 1,
                                 windowMode() != WindowMode::Viewing,
@@ -272,15 +309,27 @@ void FrmAOscl::buildPages()
     auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
     const int others = tabs.indexOf(tabs.widget(1));
     tabs.insertTab(others, m_activities, u"作业活动"_s);
+    auto *solutions = new QWidget(&tabs);
+    auto *solutionsLayout = new QVBoxLayout(solutions);
+    solutionsLayout->setContentsMargins(0, 0, 0, 0);
+    solutionsLayout->addWidget(m_solutions, 1);
+    auto *solutionButtons = new QHBoxLayout;
+    m_suggest->setObjectName(u"Command4"_s);
+    m_newSolution->setObjectName(u"Command5"_s);
+    solutionButtons->addWidget(m_newSolution);
+    solutionButtons->addWidget(m_suggest);
+    solutionButtons->addStretch();
+    solutionsLayout->addLayout(solutionButtons);
+    tabs.insertTab(others + 1, solutions, u"解决方案"_s);
     auto *documents = new QWidget(&tabs);
     auto *documentsLayout = new QVBoxLayout(documents);
     documentsLayout->setContentsMargins(0, 0, 0, 0);
     documentsLayout->addWidget(m_equipment, 1);
     m_partnerDocuments->setObjectName(u"docchkbox"_s);
     documentsLayout->addWidget(m_partnerDocuments);
-    tabs.insertTab(others + 1, documents, u"单据与费用"_s);
-    tabs.insertTab(others + 2, m_process, u"处理流程"_s);
-    tabs.insertTab(others + 3, m_visits, u"回访管理"_s);
+    tabs.insertTab(others + 2, documents, u"单据与费用"_s);
+    tabs.insertTab(others + 3, m_process, u"处理流程"_s);
+    tabs.insertTab(others + 4, m_visits, u"回访管理"_s);
     tabs.addTab(m_attachments, u"附件"_s);
 }
 
@@ -339,6 +388,9 @@ void FrmAOscl::refreshCommands()
     CardWindow::refreshCommands();
     const bool editing = windowMode() != WindowMode::Viewing;
     m_equipment->setEditing(editing);
+    m_solutions->setEditing(editing);
+    m_suggest->setEnabled(editing);
+    m_newSolution->setEnabled(editing);
     m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
     for (QPushButton *b : {&m_activities->addButton(), &m_process->addButton(),
@@ -440,6 +492,53 @@ void FrmAOscl::addActivity()
     activity->box("parentid").setText(QString::number(callid().text().trimmed().toLongLong()));
 }
 
+// A further solution window beside this one.
+frame::CardWindow *FrmAOscl::solutionWindow()
+{
+    auto *window = qobject_cast<frame::CardWindow *>(
+        shell::WindowRegistry::instance().newWindow(u"FrmAOslt"_s));
+    shell::MDIMain *main = shell::MDIMain::current();
+    if (!window || !main)
+        return nullptr;
+    QMdiSubWindow *sub = main->adopt(window);
+    sub->showNormal();
+    const QWidget *frame = parentWidget() ? parentWidget() : this;
+    sub->move(frame->x(), sub->y());
+    return window;
+}
+
+void FrmAOscl::newSolution()
+{
+    frame::CardWindow *solution = solutionWindow();
+    if (!solution)
+        return;
+    solution->AddClick();
+    solution->field<QLineEdit>(u"itemcode"_s).setText(box("itemcode").text());
+    solution->field<QLineEdit>(u"itemname"_s).setText(box("itemname").text());
+}
+
+void FrmAOscl::openSolution(const QString &code)
+{
+    if (frame::CardWindow *solution = solutionWindow()) {
+        solution->findBox().setText(code);
+        solution->Command1Click();
+    }
+}
+
+void FrmAOscl::suggestSolutions()
+{
+    box("resolondate").setText(now());
+    // The knowledge-base finder appends the solutions it is given to the list.
+    auto *finder = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s));
+    if (!finder) {
+        say(shell::notAvailableText(u"FrmAFindoslt"_s));
+        return;
+    }
+    finder->setTarget(frame::LineGridTarget{&m_solutions->grid(), {}, {}});
+    finder->showModalFor(*this);
+}
+
 void FrmAOscl::UpdateClick()
 {
     if (callid().text().isEmpty())
@@ -497,6 +596,7 @@ bool FrmAOscl::findRecord(const QString &key)
     if (!CardWindow::findRecord(key))
         return false;
     m_activities->load();
+    m_solutions->load();
     m_equipment->load();
     m_process->load();
     m_visits->load();
@@ -507,6 +607,7 @@ bool FrmAOscl::findRecord(const QString &key)
 void FrmAOscl::saveLines()
 {
     m_attachments->save();
+    m_solutions->save();
     m_equipment->save();
     // Every call keeps at least one process record, the one that says it was made.
     if (m_process->grid().maxRows() == 0 && !closed())

@@ -30,6 +30,7 @@ public:
     }
     QLineEdit &callid() const { return box("callid"); }
     ActivityList &activities() const { return *m_activities; }
+    LineList &solutions() const { return *m_solutions; }
     LineList &equipment() const { return *m_equipment; }
     CallLog &processRecords() const { return *m_process; }
     CallLog &returnVisits() const { return *m_visits; }
@@ -60,8 +61,15 @@ private:
     void chooseCustomer();
     void equipmentChanged(int col, int row);
     void saveLines();
+    frame::CardWindow *solutionWindow();
+    void newSolution();
+    void openSolution(const QString &code);
+    void suggestSolutions();
 
     ActivityList *m_activities;
+    LineList *m_solutions;
+    QPushButton *m_suggest;
+    QPushButton *m_newSolution;
     LineList *m_equipment;
     CallLog *m_process;
     CallLog *m_visits;

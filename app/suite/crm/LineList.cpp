@@ -49,6 +49,8 @@ LineList::LineList(LineListDeclaration declaration, Key key, QWidget *parent)
 {
     m_grid->setObjectName(m_list.gridName);
     m_add->setObjectName(m_list.addName);
+    // A list whose lines come from elsewhere has no add button of its own.
+    m_add->setVisible(!m_list.addName.isEmpty());
     m_delete->setObjectName(m_list.deleteName);
     m_grid->setMaxCols(int(m_list.columns.size()));
     for (int col = 1; col <= m_list.columns.size(); ++col)
