@@ -5,6 +5,7 @@
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOscl.h"
 #include "app/suite/crm/LineList.h"
+#include "app/suite/crm/SparePartList.h"
 #include "app/suite/FrmAOslt.h"
 #include "app/suite/SuiteWindows.h"
 #include "controls/toolbar/BandBar3.h"
@@ -282,6 +283,31 @@ TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
     auto *solution = qobject_cast<suiteapp::FrmAOslt *>(subWindows().last()->widget());
     ASSERT_NE(solution, nullptr);
     EXPECT_EQ(solution->sltcode().text(), QStringLiteral("8"));
+}
+
+// Receipts and issues name the call in their reference; the call lists their lines and is
+// then no longer deleted.
+TEST_F(ServiceCallWindow, SparePartsMadeForTheCallAreListedAndKeepIt)
+{
+    qe::test::clearTables({"t_oign", "t_ign1", "t_oige", "t_ige1", "T_WPlace"});
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values "
+                                     "('P1', '备件库')"));
+    qe::test::execute(QStringLiteral("insert into t_oign (F_DocNo, F_PartNo) values "
+                                     "(20261218001, 'FWHJ5'), (20261218002, 'FWHJ55')"));
+    qe::test::execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo, F_Qty, "
+                                     "F_PlaceId) values (20261218001, 1, 'M1', 2, 'P1'), "
+                                     "(20261218002, 1, 'M1', 9, 'P1')"));
+    open();
+    find(QStringLiteral("5"));
+    auto &g = window->receipts().grid();
+    ASSERT_EQ(g.maxRows(), 1) << "FWHJ55 belongs to call 55";
+    EXPECT_EQ(g.text(1, 1) + u'|' + g.text(1, 3) + u'|' + g.text(1, 6) + u'|' + g.text(1, 7),
+              QStringLiteral("M1|显示器|2|备件库"));
+    EXPECT_EQ(window->issues().grid().maxRows(), 0);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除")});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "FrmAOclg.h"
 #include "LineList.h"
 #include "Partners.h"
+#include "SparePartList.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/MDIMain.h"
@@ -255,6 +256,16 @@ FrmAOscl::FrmAOscl(QWidget *parent)
       m_solutions(new LineList(solutionLines(), [this] { return callid().text(); }, this)),
       m_suggest(new QPushButton(u"建议"_s, this)), m_newSolution(new QPushButton(u"新增"_s, this)),
       m_equipment(new LineList(equipmentLines(), [this] { return callid().text(); }, this)),
+      m_receipts(new SparePartList({u"grdInput"_s, u"cmdInAdd"_s, u"cmdInDel"_s, u"t_oign"_s,
+                                     u"t_ign1"_s, u"frmAOIGN"_s},
+                                    [this] { return callid().text(); },
+                                    [this] { return box("cstmrcode").text(); },
+                                    [this] { return closed(); }, this)),
+      m_issues(new SparePartList({u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s,
+                                  u"t_ige1"_s, u"frmAOIGE"_s},
+                                 [this] { return callid().text(); },
+                                 [this] { return box("cstmrcode").text(); },
+                                 [this] { return closed(); }, this)),
       m_process(new CallLog(
           processRecordLog(), [this] { return callid().text(); }, [this] { return closed(); },
           this)),
@@ -329,7 +340,9 @@ void FrmAOscl::buildPages()
     documentsLayout->addWidget(m_partnerDocuments);
     tabs.insertTab(others + 2, documents, u"单据与费用"_s);
     tabs.insertTab(others + 3, m_process, u"处理流程"_s);
-    tabs.insertTab(others + 4, m_visits, u"回访管理"_s);
+    tabs.insertTab(others + 4, m_receipts, u"入库管理"_s);
+    tabs.insertTab(others + 5, m_issues, u"出库管理"_s);
+    tabs.insertTab(others + 6, m_visits, u"回访管理"_s);
     tabs.addTab(m_attachments, u"附件"_s);
 }
 
@@ -394,16 +407,23 @@ void FrmAOscl::refreshCommands()
     m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
     for (QPushButton *b : {&m_activities->addButton(), &m_process->addButton(),
-                           &m_visits->addButton()})
+                           &m_visits->addButton(), &m_receipts->addButton(),
+                           &m_receipts->deleteButton(), &m_issues->addButton(),
+                           &m_issues->deleteButton()})
         b->setEnabled(editing);
 }
 
 void FrmAOscl::Form_Activate()
 {
     CardWindow::Form_Activate();
-    // Activities are made in windows of their own; they show once this one is active again.
+    // Activities, receipts and issues are made in windows of their own; they show once this
+    // one is active again.
+    if (callid().text().trimmed().isEmpty())
+        return;
     try {
         m_activities->load();
+        m_receipts->load();
+        m_issues->load();
     } catch (...) {
     }
 }
@@ -580,7 +600,8 @@ void FrmAOscl::DeleteClick()
             return;
         }
         // Rows filed under the call by other workstations count too.
-        if (m_activities->grid().maxRows() > 0 ||
+        if (m_activities->grid().maxRows() > 0 || m_receipts->grid().maxRows() > 0 ||
+            m_issues->grid().maxRows() > 0 ||
             run(u"select 1 from t_oclg where f_parenttype = ? and f_parentid = ? limit 1"_s,
                 {ServiceCall, callid().text().trimmed()})
                 .next()) {
@@ -599,6 +620,8 @@ bool FrmAOscl::findRecord(const QString &key)
     m_solutions->load();
     m_equipment->load();
     m_process->load();
+    m_receipts->load();
+    m_issues->load();
     m_visits->load();
     m_attachments->load();
     return true;

@@ -14,6 +14,7 @@ class ActivityList;
 class AttachmentList;
 class CallLog;
 class LineList;
+class SparePartList;
 
 // "服务呼叫": one service call at a time, found by its number, with its activities, its
 // linked-document and equipment lines, its process records and return visits and its
@@ -33,6 +34,8 @@ public:
     LineList &solutions() const { return *m_solutions; }
     LineList &equipment() const { return *m_equipment; }
     CallLog &processRecords() const { return *m_process; }
+    SparePartList &receipts() const { return *m_receipts; }
+    SparePartList &issues() const { return *m_issues; }
     CallLog &returnVisits() const { return *m_visits; }
     AttachmentList &attachments() const { return *m_attachments; }
 
@@ -71,6 +74,8 @@ private:
     QPushButton *m_suggest;
     QPushButton *m_newSolution;
     LineList *m_equipment;
+    SparePartList *m_receipts;
+    SparePartList *m_issues;
     CallLog *m_process;
     CallLog *m_visits;
     AttachmentList *m_attachments;
