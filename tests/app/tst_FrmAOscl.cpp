@@ -2,6 +2,7 @@
 #include "app/suite/crm/ActivityList.h"
 #include "app/suite/crm/CallLog.h"
 #include "app/suite/crm/CrmWindows.h"
+#include "app/suite/crm/ExpenseClaim.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOscl.h"
 #include "app/suite/crm/LineList.h"
@@ -308,6 +309,52 @@ TEST_F(ServiceCallWindow, SparePartsMadeForTheCallAreListedAndKeepIt)
     click(Command::Delete);
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除")});
+}
+
+// The expenses of a call are its expense claim: numbered by the day at the first save, each
+// line's local amount the exact product of its amount and rate.
+TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                                     "('RMB', 1, 1), ('USD', 7.125, 0)"));
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    claim.addButton().click();
+    EXPECT_EQ(g.text(1, 6) + u'|' + g.text(1, 7) + u'|' + g.text(1, 12),
+              u"RMB|1|"_qs + QDate::currentDate().toString(u"yyyy-MM-dd"));
+    claim.addButton().click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("费用类别不能为空，请输入完整的记录后才可以新增！")});
+    messages.clear();
+    g.setText(1, 1, QStringLiteral("差旅"));
+    g.setText(1, 5, QStringLiteral("出差"));
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("十"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须是数值型")});
+    EXPECT_EQ(g.text(1, 2), QString());
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("100"));
+    g.setText(1, 6, QStringLiteral("USD"));
+    Q_EMIT g.changed(6, 1);
+    EXPECT_EQ(g.text(1, 7) + u'|' + g.text(1, 8), QStringLiteral("7.125|712.5"));
+    EXPECT_EQ(claim.total(), QStringLiteral("712.5"));
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    const QString day = QDate::currentDate().toString(u"yyyyMMdd");
+    EXPECT_EQ(stored("t_ojwo", "F_TransId, F_Number, F_TransType, F_BaseRef, F_Tabler"),
+              u"1|"_qs + day + u"001|oscl|5|admin"_qs);
+    EXPECT_EQ(stored("t_jwo1", "F_TransId, F_No, F_ContraAct, F_FCDebit, F_Currency, F_Debit"),
+              QStringLiteral("1|1|差旅|100|USD|712.5"));
+
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "AttachmentList.h"
 #include "CallLog.h"
 #include "DocumentTypes.h"
+#include "ExpenseClaim.h"
 #include "FrmAOclg.h"
 #include "LineList.h"
 #include "Partners.h"
@@ -266,6 +267,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
                                  [this] { return callid().text(); },
                                  [this] { return box("cstmrcode").text(); },
                                  [this] { return closed(); }, this)),
+      m_expenses(new ExpenseClaim([this] { return callid().text(); }, [this] { return closed(); },
+                                  this)),
       m_process(new CallLog(
           processRecordLog(), [this] { return callid().text(); }, [this] { return closed(); },
           this)),
@@ -342,7 +345,8 @@ void FrmAOscl::buildPages()
     tabs.insertTab(others + 3, m_process, u"处理流程"_s);
     tabs.insertTab(others + 4, m_receipts, u"入库管理"_s);
     tabs.insertTab(others + 5, m_issues, u"出库管理"_s);
-    tabs.insertTab(others + 6, m_visits, u"回访管理"_s);
+    tabs.insertTab(others + 6, m_expenses, u"费用管理"_s);
+    tabs.insertTab(others + 7, m_visits, u"回访管理"_s);
     tabs.addTab(m_attachments, u"附件"_s);
 }
 
@@ -377,6 +381,7 @@ void FrmAOscl::loadOwnSteps()
     documents.listEditable = true;
     documents.items = documentTypes();
     m_equipment->grid().setColumnFormat(1, documents);
+    m_expenses->fillLists();
     clearListSelections();
     const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
     box<qe::widgets::DateEdit>("createdate").setValue(today);
@@ -385,6 +390,7 @@ void FrmAOscl::loadOwnSteps()
 
 void FrmAOscl::setAddDefaults()
 {
+    m_expenses->load();
     const QString user = shell::Session::current().userId;
     for (const char *list : {"createdby", "owner", "assignee"})
         box<QComboBox>(list).setCurrentIndex(box<QComboBox>(list).findText(user));
@@ -401,6 +407,7 @@ void FrmAOscl::refreshCommands()
     CardWindow::refreshCommands();
     const bool editing = windowMode() != WindowMode::Viewing;
     m_equipment->setEditing(editing);
+    m_expenses->setEditing(editing);
     m_solutions->setEditing(editing);
     m_suggest->setEnabled(editing);
     m_newSolution->setEnabled(editing);
@@ -588,6 +595,8 @@ void FrmAOscl::SaveClick()
             return;
         }
     }
+    if (!m_expenses->linesComplete())
+        return;
     CardWindow::SaveClick();
 }
 
@@ -601,7 +610,7 @@ void FrmAOscl::DeleteClick()
         }
         // Rows filed under the call by other workstations count too.
         if (m_activities->grid().maxRows() > 0 || m_receipts->grid().maxRows() > 0 ||
-            m_issues->grid().maxRows() > 0 ||
+            m_issues->grid().maxRows() > 0 || m_expenses->grid().maxRows() > 0 ||
             run(u"select 1 from t_oclg where f_parenttype = ? and f_parentid = ? limit 1"_s,
                 {ServiceCall, callid().text().trimmed()})
                 .next()) {
@@ -622,6 +631,7 @@ bool FrmAOscl::findRecord(const QString &key)
     m_process->load();
     m_receipts->load();
     m_issues->load();
+    m_expenses->load();
     m_visits->load();
     m_attachments->load();
     return true;
@@ -635,6 +645,7 @@ void FrmAOscl::saveLines()
     // Every call keeps at least one process record, the one that says it was made.
     if (m_process->grid().maxRows() == 0 && !closed())
         m_process->addClick();
+    m_expenses->save();
 }
 
 void FrmAOscl::insertRecord()

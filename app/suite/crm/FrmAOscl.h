@@ -13,6 +13,7 @@ namespace crmapp {
 class ActivityList;
 class AttachmentList;
 class CallLog;
+class ExpenseClaim;
 class LineList;
 class SparePartList;
 
@@ -36,6 +37,7 @@ public:
     CallLog &processRecords() const { return *m_process; }
     SparePartList &receipts() const { return *m_receipts; }
     SparePartList &issues() const { return *m_issues; }
+    ExpenseClaim &expenses() const { return *m_expenses; }
     CallLog &returnVisits() const { return *m_visits; }
     AttachmentList &attachments() const { return *m_attachments; }
 
@@ -76,6 +78,7 @@ private:
     LineList *m_equipment;
     SparePartList *m_receipts;
     SparePartList *m_issues;
+    ExpenseClaim *m_expenses;
     CallLog *m_process;
     CallLog *m_visits;
     AttachmentList *m_attachments;
