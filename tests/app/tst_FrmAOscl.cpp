@@ -1,4 +1,6 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/FrmAOslt.h"
+#include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/ActivityList.h"
 #include "app/suite/crm/CallLog.h"
 #include "app/suite/crm/CrmWindows.h"
@@ -7,8 +9,6 @@
 #include "app/suite/crm/FrmAOscl.h"
 #include "app/suite/crm/LineList.h"
 #include "app/suite/crm/SparePartList.h"
-#include "app/suite/FrmAOslt.h"
-#include "app/suite/SuiteWindows.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
@@ -115,7 +115,8 @@ TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
                                "f_priority, f_createdby, ifnull(f_closedate, '-'), "
                                "ifnull(f_respbydate, '-')"),
               QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|-"));
-    EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_objtype, f_qty"), QStringLiteral("1|1|销售订单|2"));
+    EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_objtype, f_qty"),
+              QStringLiteral("1|1|销售订单|2"));
     EXPECT_EQ(stored("t_scllc", "f_callid, f_line, f_userid, f_servertype"),
               QStringLiteral("1|1|admin|新增"));
 
@@ -308,7 +309,8 @@ TEST_F(ServiceCallWindow, SparePartsMadeForTheCallAreListedAndKeepIt)
     EXPECT_EQ(window->issues().grid().maxRows(), 0);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除")});
+              QStringList{
+                  QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除")});
 }
 
 // The expenses of a call are its expense claim: numbered by the day at the first save, each

@@ -23,7 +23,8 @@ ActivityList::ActivityList(QString parentType, Key key, const QString &buttonNam
     m_grid->setObjectName(u"grdoclg"_s);
     m_add->setObjectName(buttonName);
     m_grid->setMaxCols(9);
-    const char *headers[] = {"调用编号", "日期", "主题", "注释", "内容", "活动", "类型", "用户", "状态"};
+    const char *headers[] = {"调用编号", "日期", "主题", "注释", "内容",
+                             "活动",     "类型", "用户", "状态"};
     for (int col = 1; col <= 9; ++col) {
         qe::widgets::GridColumn c;
         c.header = QString::fromUtf8(headers[col - 1]);

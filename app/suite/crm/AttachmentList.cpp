@@ -200,7 +200,7 @@ void AttachmentList::save()
         if (run(u"update t_atc1 set F_FileName = ?, F_Date = ?, F_UsrID = ?, F_SrcPath = ?, "
                 "F_TrgtPath = ?, F_Line = ? where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
                 values)
-                .numRowsAffected() == 0 &&
+                    .numRowsAffected() == 0 &&
             !run(u"select 1 from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
                  {m_docType, key, row})
                  .next()) {

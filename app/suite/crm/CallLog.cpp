@@ -51,9 +51,8 @@ CallLog::CallLog(CallLogDeclaration declaration, Key key, Closed closed, QWidget
     layout->addWidget(m_add, 0, Qt::AlignLeft);
     connect(m_add, &QPushButton::clicked, this,
             [this] { frame::FunctionWindow::trapped([this] { addClick(); }); });
-    connect(m_grid, &qe::widgets::Grid::changed, this, [this](int, int row) {
-        frame::FunctionWindow::trapped([&] { writeBack(row); });
-    });
+    connect(m_grid, &qe::widgets::Grid::changed, this,
+            [this](int, int row) { frame::FunctionWindow::trapped([&] { writeBack(row); }); });
 }
 
 void CallLog::load()
@@ -134,7 +133,7 @@ void CallLog::writeBack(int row)
     }
     values.append({m_key().trimmed(), row});
     run(u"update %1 set %2 where f_callid = ? and f_line = ?"_s.arg(m_log.table,
-                                                                     sets.join(u", "_s)),
+                                                                    sets.join(u", "_s)),
         values);
 }
 

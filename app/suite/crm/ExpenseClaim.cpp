@@ -28,8 +28,21 @@ using qe::widgets::GridCellType;
 namespace {
 
 enum Column {
-    TypeCol = 1, AmountCol, PaidCol, PlannedCol, PurposeCol, CurrencyCol, RateCol, LocalCol,
-    RemarkCol, Ref1Col, Ref2Col, WrittenCol, PaidOnCol, PostedCol, ProjectCol
+    TypeCol = 1,
+    AmountCol,
+    PaidCol,
+    PlannedCol,
+    PurposeCol,
+    CurrencyCol,
+    RateCol,
+    LocalCol,
+    RemarkCol,
+    Ref1Col,
+    Ref2Col,
+    WrittenCol,
+    PaidOnCol,
+    PostedCol,
+    ProjectCol
 };
 constexpr int ColumnCount = ProjectCol;
 
@@ -92,9 +105,9 @@ ExpenseClaim::ExpenseClaim(Text callNumber, Closed closed, QWidget *parent)
     m_add->setObjectName(u"cmdcwAdd"_s);
     m_delete->setObjectName(u"cmdcwDel"_s);
     m_total->setObjectName(u"lbltotal"_s);
-    const char *headers[] = {"费用类型", "金额",   "已报销金额", "本月费用计划", "用途",
-                             "货币",     "汇率",   "本币金额",   "注释",         "参考1",
-                             "参考2",    "填写日期", "报销日期", "记帐日期",     "项目"};
+    const char *headers[] = {"费用类型", "金额",     "已报销金额", "本月费用计划", "用途",
+                             "货币",     "汇率",     "本币金额",   "注释",         "参考1",
+                             "参考2",    "填写日期", "报销日期",   "记帐日期",     "项目"};
     m_grid->setMaxCols(ColumnCount);
     for (int col = 1; col <= ColumnCount; ++col) {
         qe::widgets::GridColumn c;
@@ -183,11 +196,21 @@ void ExpenseClaim::load()
     m_grid->setMaxRows(int(lines.size()));
     for (int row = 1; row <= lines.size(); ++row) {
         const suite::clsJwo1 &line = lines[row - 1];
-        const QStringList cells = {line.ContraAct, amount(line.FCDebit), amount(line.FCCredit),
-                                   amount(line.Credit), line.ShortName, line.F_Currency,
-                                   numberText(line.Rate), amount(line.Debit), line.LineMemo,
-                                   line.Ref1, line.Ref2, dateText(line.RefDate),
-                                   dateText(line.DueDate), dateText(line.TaxDate), line.ProJect};
+        const QStringList cells = {line.ContraAct,
+                                   amount(line.FCDebit),
+                                   amount(line.FCCredit),
+                                   amount(line.Credit),
+                                   line.ShortName,
+                                   line.F_Currency,
+                                   numberText(line.Rate),
+                                   amount(line.Debit),
+                                   line.LineMemo,
+                                   line.Ref1,
+                                   line.Ref2,
+                                   dateText(line.RefDate),
+                                   dateText(line.DueDate),
+                                   dateText(line.TaxDate),
+                                   line.ProJect};
         for (int col = 1; col <= ColumnCount; ++col)
             m_grid->setText(row, col, cells[col - 1]);
     }
@@ -221,8 +244,11 @@ void ExpenseClaim::addClick()
     const struct {
         int col;
         const char *what;
-    } needed[] = {{TypeCol, "费用类别"}, {AmountCol, "金额"}, {PurposeCol, "用途"},
-                  {CurrencyCol, "币别"},  {RateCol, "汇率"}};
+    } needed[] = {{TypeCol, "费用类别"},
+                  {AmountCol, "金额"},
+                  {PurposeCol, "用途"},
+                  {CurrencyCol, "币别"},
+                  {RateCol, "汇率"}};
     for (const auto &n : needed)
         if (last > 0 && m_grid->text(last, n.col).isEmpty()) {
             refuse(last, n.col,

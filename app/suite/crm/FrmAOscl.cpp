@@ -20,8 +20,8 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
-#include <QDateTime>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
@@ -78,86 +78,83 @@ frame::CardDeclaration calls()
             .at(row, col);
     };
     return {
-        .form = {.window = {.formName = u"FrmAOscl"_s,
-                            .caption = u"服务呼叫"_s,
-                            .logCode = u"Aap045"_s,
-                            .loadsGridLayouts = true},
-                 .toolbarName = u"tlbAoscl"_s,
-                 .fields =
-                     {field(u"callid"_s, u"f_callid"_s, u"服务编码"_s).at(0, 0),
-                      field(u"internalsn"_s, u"f_internalsn"_s, u"序列号"_s)
-                          .read(ReadAs::Trimmed)
-                          .at(3, 0),
-                      field(u"manufsn"_s, u"f_manufsn"_s, u"制造商序列号"_s).at(3, 1),
-                      field(u"itemcode"_s, u"f_itemcode"_s, u"物料编码"_s).at(4, 0),
-                      field(u"itemname"_s, u"f_itemname"_s, u"物料描述"_s).at(4, 1),
-                      field(u"itemgroup"_s, u"f_itemgroup"_s, u"物料组"_s)
-                          .as(FieldKind::EditableList)
-                          .at(4, 2),
-                      field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s).optional().at(3, 2),
-                      field(u"cstmrcode"_s, u"f_cstmrcode"_s, u"客户代码"_s).at(1, 0),
-                      field(u"cstmrname"_s, u"f_cstmrname"_s, u"客户名称"_s).at(1, 1),
-                      field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s).at(2, 0),
-                      field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(2, 1),
-                      field(u"status"_s, u"f_status"_s, u"状态"_s)
-                          .as(FieldKind::EditableList)
-                          .at(0, 1),
-                      field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
-                          .as(FieldKind::List)
-                          .at(0, 2),
-                      field(u"createdate"_s, u"f_createdate"_s, u"创建日期"_s)
-                          .as(FieldKind::Date)
-                          .at(1, 2),
-                      field(u"subject"_s, u"f_subject"_s, u"主题"_s).as(FieldKind::Lines).at(5, 0, 3),
-                      field(u"origin"_s, u"f_origin"_s, u"信息来源"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(0, 0),
-                      field(u"problemtype"_s, u"f_problemtype"_s, u"问题类型"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(1, 0),
-                      field(u"calltype"_s, u"f_calltype"_s, u"呼叫类型"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(2, 0),
-                      field(u"technician"_s, u"f_technician"_s, u"技术员"_s).on(general).at(3, 0),
-                      field(u"createdby"_s, u"f_createdby"_s, u"创建人"_s)
-                          .as(FieldKind::List)
-                          .on(general)
-                          .at(4, 0),
-                      stamped("respbydate", "f_respbydate", "最晚响应", general, 2, 1),
-                      stamped("respondate", "f_respondate", "实际响应", general, 4, 1),
-                      stamped("contractid", "f_contractid", "合同编号", general, 0, 1),
-                      stamped("cntrctdate", "f_cntrctdate", "合同有效期", general, 1, 1),
-                      field(u"assignee"_s, u"f_assignee"_s, u"处理人"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(6, 0),
-                      field(u"queue"_s, u"f_queue"_s, u"队列"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(7, 0),
-                      field(u"owner"_s, u"f_owner"_s, u"所有人"_s)
-                          .as(FieldKind::List)
-                          .on(general)
-                          .at(5, 0),
-                      stamped("resoldate", "f_resoldate", "最晚解决", general, 3, 1),
-                      stamped("resolondate", "f_resolondate", "实际解决", general, 5, 1),
-                      field(u"txtGZSM"_s, u"f_gzsm"_s, u"故障说明"_s).on(other).at(0, 0, 2),
-                      field(u"txtGZFX"_s, u"f_gzfx"_s, u"故障分析"_s).on(other).at(1, 0, 2),
-                      field(u"txtGZCL"_s, u"f_gzcl"_s, u"故障处理"_s).on(other).at(2, 0, 2),
-                      field(u"txtKHYJ"_s, u"f_khyj"_s, u"客户意见"_s).on(other).at(3, 0, 2),
-                      field(u"descrption"_s, u"f_descrption"_s, u"备注"_s)
-                          .as(FieldKind::Lines)
-                          .on(other)
-                          .at(4, 0, 2),
-                      field(u"resolution"_s, u"f_resolution"_s, u"补充方案"_s)
-                          .as(FieldKind::Lines)
-                          .on(other)
-                          .at(5, 0, 2),
-                      field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(2, 2)},
-                 .commands = frame::cardCommands()},
+        .form =
+            {.window = {.formName = u"FrmAOscl"_s,
+                        .caption = u"服务呼叫"_s,
+                        .logCode = u"Aap045"_s,
+                        .loadsGridLayouts = true},
+             .toolbarName = u"tlbAoscl"_s,
+             .fields =
+                 {field(u"callid"_s, u"f_callid"_s, u"服务编码"_s).at(0, 0),
+                  field(u"internalsn"_s, u"f_internalsn"_s, u"序列号"_s)
+                      .read(ReadAs::Trimmed)
+                      .at(3, 0),
+                  field(u"manufsn"_s, u"f_manufsn"_s, u"制造商序列号"_s).at(3, 1),
+                  field(u"itemcode"_s, u"f_itemcode"_s, u"物料编码"_s).at(4, 0),
+                  field(u"itemname"_s, u"f_itemname"_s, u"物料描述"_s).at(4, 1),
+                  field(u"itemgroup"_s, u"f_itemgroup"_s, u"物料组"_s)
+                      .as(FieldKind::EditableList)
+                      .at(4, 2),
+                  field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s).optional().at(3, 2),
+                  field(u"cstmrcode"_s, u"f_cstmrcode"_s, u"客户代码"_s).at(1, 0),
+                  field(u"cstmrname"_s, u"f_cstmrname"_s, u"客户名称"_s).at(1, 1),
+                  field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s).at(2, 0),
+                  field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(2, 1),
+                  field(u"status"_s, u"f_status"_s, u"状态"_s).as(FieldKind::EditableList).at(0, 1),
+                  field(u"priority"_s, u"f_priority"_s, u"优先级"_s).as(FieldKind::List).at(0, 2),
+                  field(u"createdate"_s, u"f_createdate"_s, u"创建日期"_s)
+                      .as(FieldKind::Date)
+                      .at(1, 2),
+                  field(u"subject"_s, u"f_subject"_s, u"主题"_s).as(FieldKind::Lines).at(5, 0, 3),
+                  field(u"origin"_s, u"f_origin"_s, u"信息来源"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(0, 0),
+                  field(u"problemtype"_s, u"f_problemtype"_s, u"问题类型"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(1, 0),
+                  field(u"calltype"_s, u"f_calltype"_s, u"呼叫类型"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(2, 0),
+                  field(u"technician"_s, u"f_technician"_s, u"技术员"_s).on(general).at(3, 0),
+                  field(u"createdby"_s, u"f_createdby"_s, u"创建人"_s)
+                      .as(FieldKind::List)
+                      .on(general)
+                      .at(4, 0),
+                  stamped("respbydate", "f_respbydate", "最晚响应", general, 2, 1),
+                  stamped("respondate", "f_respondate", "实际响应", general, 4, 1),
+                  stamped("contractid", "f_contractid", "合同编号", general, 0, 1),
+                  stamped("cntrctdate", "f_cntrctdate", "合同有效期", general, 1, 1),
+                  field(u"assignee"_s, u"f_assignee"_s, u"处理人"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(6, 0),
+                  field(u"queue"_s, u"f_queue"_s, u"队列"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(7, 0),
+                  field(u"owner"_s, u"f_owner"_s, u"所有人"_s)
+                      .as(FieldKind::List)
+                      .on(general)
+                      .at(5, 0),
+                  stamped("resoldate", "f_resoldate", "最晚解决", general, 3, 1),
+                  stamped("resolondate", "f_resolondate", "实际解决", general, 5, 1),
+                  field(u"txtGZSM"_s, u"f_gzsm"_s, u"故障说明"_s).on(other).at(0, 0, 2),
+                  field(u"txtGZFX"_s, u"f_gzfx"_s, u"故障分析"_s).on(other).at(1, 0, 2),
+                  field(u"txtGZCL"_s, u"f_gzcl"_s, u"故障处理"_s).on(other).at(2, 0, 2),
+                  field(u"txtKHYJ"_s, u"f_khyj"_s, u"客户意见"_s).on(other).at(3, 0, 2),
+                  field(u"descrption"_s, u"f_descrption"_s, u"备注"_s)
+                      .as(FieldKind::Lines)
+                      .on(other)
+                      .at(4, 0, 2),
+                  field(u"resolution"_s, u"f_resolution"_s, u"补充方案"_s)
+                      .as(FieldKind::Lines)
+                      .on(other)
+                      .at(5, 0, 2),
+                  field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(2, 2)},
+             .commands = frame::cardCommands()},
         .findCaption = u"服务编码"_s,
         .keyField = u"callid"_s,
         .table = u"t_oscl"_s,
@@ -254,27 +251,28 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     : CardWindow(calls(), parent),
       m_activities(new ActivityList(
           ServiceCall, [this] { return callid().text(); }, u"Command3"_s, u"新增活动"_s, this)),
-      m_solutions(new LineList(solutionLines(), [this] { return callid().text(); }, this)),
+      m_solutions(new LineList(
+          solutionLines(), [this] { return callid().text(); }, this)),
       m_suggest(new QPushButton(u"建议"_s, this)), m_newSolution(new QPushButton(u"新增"_s, this)),
-      m_equipment(new LineList(equipmentLines(), [this] { return callid().text(); }, this)),
-      m_receipts(new SparePartList({u"grdInput"_s, u"cmdInAdd"_s, u"cmdInDel"_s, u"t_oign"_s,
-                                     u"t_ign1"_s, u"frmAOIGN"_s},
-                                    [this] { return callid().text(); },
-                                    [this] { return box("cstmrcode").text(); },
-                                    [this] { return closed(); }, this)),
-      m_issues(new SparePartList({u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s,
-                                  u"t_ige1"_s, u"frmAOIGE"_s},
-                                 [this] { return callid().text(); },
-                                 [this] { return box("cstmrcode").text(); },
-                                 [this] { return closed(); }, this)),
-      m_expenses(new ExpenseClaim([this] { return callid().text(); }, [this] { return closed(); },
-                                  this)),
+      m_equipment(new LineList(
+          equipmentLines(), [this] { return callid().text(); }, this)),
+      m_receipts(new SparePartList(
+          {u"grdInput"_s, u"cmdInAdd"_s, u"cmdInDel"_s, u"t_oign"_s, u"t_ign1"_s, u"frmAOIGN"_s},
+          [this] { return callid().text(); }, [this] { return box("cstmrcode").text(); },
+          [this] { return closed(); }, this)),
+      m_issues(new SparePartList(
+          {u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s, u"t_ige1"_s, u"frmAOIGE"_s},
+          [this] { return callid().text(); }, [this] { return box("cstmrcode").text(); },
+          [this] { return closed(); }, this)),
+      m_expenses(
+          new ExpenseClaim([this] { return callid().text(); }, [this] { return closed(); }, this)),
       m_process(new CallLog(
           processRecordLog(), [this] { return callid().text(); }, [this] { return closed(); },
           this)),
       m_visits(new CallLog(
           returnVisitLog(), [this] { return callid().text(); }, [this] { return closed(); }, this)),
-      m_attachments(new AttachmentList(u"oscl"_s, [this] { return callid().text(); }, this)),
+      m_attachments(new AttachmentList(
+          u"oscl"_s, [this] { return callid().text(); }, this)),
       m_finder(new QPushButton(u"..."_s, this)),
       m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this))
 {
@@ -361,13 +359,13 @@ void FrmAOscl::loadOwnSteps()
     for (const char *list : {"createdby", "owner", "assignee"})
         box<QComboBox>(list).addItems(users);
     box<QComboBox>("status").addItems(FixedStatuses);
-    box<QComboBox>("status").addItems(firstColumn(
-        u"select distinct F_status from t_oscl where f_status not in (?, ?, ?)"_s,
-        {FixedStatuses[0], FixedStatuses[1], FixedStatuses[2]}));
+    box<QComboBox>("status").addItems(
+        firstColumn(u"select distinct F_status from t_oscl where f_status not in (?, ?, ?)"_s,
+                    {FixedStatuses[0], FixedStatuses[1], FixedStatuses[2]}));
     box<QComboBox>("origin").addItems(FixedOrigins);
-    box<QComboBox>("origin").addItems(firstColumn(
-        u"select distinct F_origin from t_oscl where F_origin not in (?, ?, ?)"_s,
-        {FixedOrigins[0], FixedOrigins[1], FixedOrigins[2]}));
+    box<QComboBox>("origin").addItems(
+        firstColumn(u"select distinct F_origin from t_oscl where F_origin not in (?, ?, ?)"_s,
+                    {FixedOrigins[0], FixedOrigins[1], FixedOrigins[2]}));
     for (const char *list : {"problemtype", "calltype", "queue"})
         box<QComboBox>(list).addItems(
             firstColumn(u"select distinct f_%1 from t_oscl"_s.arg(QLatin1StringView(list))));
@@ -413,10 +411,10 @@ void FrmAOscl::refreshCommands()
     m_newSolution->setEnabled(editing);
     m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
-    for (QPushButton *b : {&m_activities->addButton(), &m_process->addButton(),
-                           &m_visits->addButton(), &m_receipts->addButton(),
-                           &m_receipts->deleteButton(), &m_issues->addButton(),
-                           &m_issues->deleteButton()})
+    for (QPushButton *b :
+         {&m_activities->addButton(), &m_process->addButton(), &m_visits->addButton(),
+          &m_receipts->addButton(), &m_receipts->deleteButton(), &m_issues->addButton(),
+          &m_issues->deleteButton()})
         b->setEnabled(editing);
 }
 
@@ -439,8 +437,7 @@ void FrmAOscl::lookUpCustomer()
 {
     if (windowMode() == WindowMode::Viewing || box("cstmrcode").text().isEmpty())
         return;
-    const Partner customer =
-        findPartner(u"C"_s, box("cstmrcode").text()).value_or(Partner{});
+    const Partner customer = findPartner(u"C"_s, box("cstmrcode").text()).value_or(Partner{});
     box("cstmrcode").setText(customer.code);
     box("cstmrname").setText(customer.name);
     box("cntctcode").setText(customer.contact);

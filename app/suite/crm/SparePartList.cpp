@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char *const headers[] = {"物料编号", "",     "品名", "规格",     "单位",     "数量",
-                               "储位",     "价格", "折扣", "币别",     "汇率",     "税率",
+const char *const headers[] = {"物料编号", "",     "品名",     "规格",     "单位",     "数量",
+                               "储位",     "价格", "折扣",     "币别",     "汇率",     "税率",
                                "项目",     "科目", "客户料号", "厂商料号", "参考资料", "备注"};
 constexpr int ColumnCount = 18;
 
@@ -83,8 +83,8 @@ void SparePartList::load()
         m_grid->setMaxRows(row);
         for (int col = 1; col <= ColumnCount; ++col) {
             const QVariant value = rows.value(col - 1);
-            m_grid->setText(row, col,
-                            numbers.contains(col) ? numberText(value.toDouble()) : value.toString());
+            m_grid->setText(
+                row, col, numbers.contains(col) ? numberText(value.toDouble()) : value.toString());
         }
     }
 }
