@@ -1,5 +1,6 @@
 #include "AttachmentList.h"
 
+#include "app/frame/FunctionWindow.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -73,6 +74,7 @@ AttachmentList::AttachmentList(QString docType, Key key, QWidget *parent)
     line.hidden = true;
     m_grid->setColumn(LineCol, line);
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);

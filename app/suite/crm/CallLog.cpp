@@ -46,6 +46,7 @@ CallLog::CallLog(CallLogDeclaration declaration, Key key, Closed closed, QWidget
         m_grid->setColumn(col, design);
     }
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_add, 0, Qt::AlignLeft);

@@ -7,7 +7,6 @@
 #include "platform/db/Cursor.h"
 
 #include "FrmAQueryNo.h"
-#include "app/shell/frmAEditGrid.h"
 #include "platform/widgets/Grid.h"
 
 #include <QEvent>
@@ -236,8 +235,7 @@ void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, 
                              int kindColumn, bool editing, const PartnerFilter &partner)
 {
     if (row == 0) {
-        if (grid.maxRows() == 0)
-            shell::frmAEditGrid::editHeader(grid, col, row);
+        return;
     } else if (col == kindColumn && editing) {
         pickDocument(caller, grid.text(row, kindColumn), partner,
                      frame::GridCellTarget{&grid, row, kindColumn + 1, true});

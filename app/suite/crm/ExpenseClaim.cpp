@@ -121,6 +121,7 @@ ExpenseClaim::ExpenseClaim(Text callNumber, Closed closed, QWidget *parent)
         m_grid->setColumn(col, c);
     }
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     auto *buttons = new QHBoxLayout;

@@ -265,6 +265,7 @@ void FrmAOclg::buildPages()
         m_notified->setColumn(col, c);
     }
     m_notified->setMaxRows(0);
+    editsHeaderOnDoubleClick(*m_notified);
     m_notifyAdd->setObjectName(u"Command3"_s);
     m_notifyDelete->setObjectName(u"Command4"_s);
     auto *notifiedPage = new QWidget(&tabs);

@@ -13,7 +13,6 @@
 #include "app/frame/PickerWindow.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
-#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -295,10 +294,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
            [this](int col, int row) { equipmentChanged(col, row); });
     handle(m_suggest, &QPushButton::clicked, [this](bool) { suggestSolutions(); });
     handle(m_newSolution, &QPushButton::clicked, [this](bool) { newSolution(); });
-    handle(&m_solutions->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
-        if (row == 0 && m_solutions->grid().maxRows() == 0)
-            shell::frmAEditGrid::editHeader(m_solutions->grid(), col, row);
-        else if (row >= 1)
+    handle(&m_solutions->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int, int row) {
+        if (row >= 1)
             openSolution(m_solutions->grid().text(row, 1));
     });
     handle(&m_equipment->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {

@@ -56,6 +56,7 @@ LineList::LineList(LineListDeclaration declaration, Key key, QWidget *parent)
     for (int col = 1; col <= m_list.columns.size(); ++col)
         m_grid->setColumn(col, m_list.columns[col - 1].design);
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     auto *buttons = new QHBoxLayout;

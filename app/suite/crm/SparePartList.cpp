@@ -52,6 +52,7 @@ SparePartList::SparePartList(SparePartDeclaration declaration, Text callNumber, 
         m_grid->setColumn(col, c);
     }
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     auto *buttons = new QHBoxLayout;
