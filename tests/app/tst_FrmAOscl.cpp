@@ -63,6 +63,13 @@ protected:
                                          "'123')"));
         qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) "
                                          "values ('M1', '显示器', '屏')"));
+        // The customer's contract for everything he has covers his calls.
+        qe::test::clearTables({"t_octr", "t_ctr1"});
+        qe::test::execute(QStringLiteral("insert into t_octr (f_contractid, F_cstmrcode, "
+                                         "f_cntrctype, f_startdate, f_enddate, f_responseu, "
+                                         "f_responsev, f_responsunt, f_responsval) values "
+                                         "('HT1', 'K1', '客户', curdate() - interval 1 year, "
+                                         "curdate() + interval 1 year, '天', 1, '天', 3)"));
     }
     // A new call of the customer, as the service desk types it.
     void fillNew()
@@ -113,8 +120,8 @@ TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(stored("t_oscl", "f_callid, f_cstmrcode, f_cstmrname, f_itemname, f_status, "
                                "f_priority, f_createdby, ifnull(f_closedate, '-'), "
-                               "ifnull(f_respbydate, '-')"),
-              QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|-"));
+                               "f_contractid, date(f_respbydate) = curdate() + interval 1 day"),
+              QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|HT1|1"));
     EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_objtype, f_qty"),
               QStringLiteral("1|1|销售订单|2"));
     EXPECT_EQ(stored("t_scllc", "f_callid, f_line, f_userid, f_servertype"),
@@ -357,6 +364,57 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0),
               QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"));
+}
+
+// The contract that covers a call: a serial's line before an item group's before the
+// customer's contract for everything, each only within its period; the due times from now.
+TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_octr (f_contractid, F_cstmrcode, f_cntrctype, f_responseu, f_responsev, "
+        "f_responsunt, f_responsval) values ('HT2', 'K1', '序列号', '小时', 4, '天', 2), "
+        "('HT3', 'K1', '物料组', '小时 ', 8, '小时', 24), ('HT4', 'K2', '序列号', '小时', 1, "
+        "'小时', 1)"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_ctr1 (f_contractid, f_line, f_internalsn, f_itemgroup, f_startdate, "
+        "f_enddate) values ('HT2', 1, 'SN1', '', curdate(), curdate()), "
+        "('HT2', 2, 'SN0', '', curdate() - interval 9 day, curdate() - interval 1 day), "
+        "('HT3', 1, '', '屏', curdate(), curdate() + interval 5 day), "
+        "('HT4', 1, 'SN2', '', curdate(), curdate())"));
+    open();
+    struct Case {
+        const char *serial;
+        const char *group;
+        const char *contract;
+        qint64 respondHours;
+        qint64 resolveHours;
+    };
+    for (const Case &c : {Case{"SN1", "屏", "HT2", 4, 48}, Case{"SN0", "屏", "HT3", 8 * 24, 24},
+                          Case{"SN2", "", "HT1", 24, 72}}) {
+        click(Command::Add);
+        window->box("internalsn").setText(QString::fromUtf8(c.serial));
+        window->box<QComboBox>("itemgroup").setEditText(QString::fromUtf8(c.group));
+        const QDateTime before = QDateTime::currentDateTime();
+        window->box("cstmrcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cstmrcode").editingFinished();
+        EXPECT_EQ(window->box("contractid").text(), QString::fromUtf8(c.contract)) << c.serial;
+        const auto hoursAfter = [&](const char *field) {
+            return (QDateTime::fromString(window->box(field).text(), u"yyyy-MM-dd hh:mm:ss") -
+                    before.addMSecs(-before.time().msec()))
+                       .count() /
+                   3600000;
+        };
+        EXPECT_EQ(hoursAfter("respbydate"), c.respondHours) << c.serial;
+        EXPECT_EQ(hoursAfter("resoldate"), c.resolveHours) << c.serial;
+        EXPECT_TRUE(messages.messages().isEmpty()) << c.serial;
+        click(Command::Null);
+    }
+    qe::test::execute(QStringLiteral("delete from t_octr where f_contractid = 'HT1'"));
+    click(Command::Add);
+    window->box("cstmrcode").setText(QStringLiteral("K1"));
+    Q_EMIT window->box("cstmrcode").editingFinished();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("警告！没有服务合同担保")});
+    EXPECT_EQ(window->box("contractid").text(), QString());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ActivityList.h"
 #include "AttachmentList.h"
 #include "CallLog.h"
+#include "ContractCoverage.h"
 #include "DocumentTypes.h"
 #include "ExpenseClaim.h"
 #include "FrmAOclg.h"
@@ -15,6 +16,7 @@
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -283,6 +285,10 @@ FrmAOscl::FrmAOscl(QWidget *parent)
 
     handle(&box("cstmrcode"), &QLineEdit::editingFinished, [this] { lookUpCustomer(); });
     handle(&box("itemcode"), &QLineEdit::editingFinished, [this] { lookUpItem(); });
+    auto &group = box<QComboBox>("itemgroup");
+    handle(group.lineEdit(), &QLineEdit::textEdited,
+           [this](const QString &) { itemGroupChanged(); });
+    handle(&group, &QComboBox::activated, [this](int) { itemGroupChanged(); });
     handle(m_finder, &QPushButton::clicked, [this](bool) { chooseCustomer(); });
     // Closing a call dates it.
     handle(&box<QComboBox>("status"), &QComboBox::activated, [this](int) {
@@ -439,6 +445,45 @@ void FrmAOscl::lookUpCustomer()
     box("cstmrname").setText(customer.name);
     box("cntctcode").setText(customer.contact);
     box("tel").setText(customer.tel);
+    if (!customer.code.isEmpty())
+        checkCoverage();
+}
+
+void FrmAOscl::itemGroupChanged()
+{
+    auto &group = box<QComboBox>("itemgroup");
+    if (group.currentText().isEmpty())
+        return;
+    if (windowMode() != WindowMode::Viewing && box("cstmrcode").text().isEmpty()) {
+        say(u"请先输入客户编码"_s);
+        group.setEditText(QString());
+        return;
+    }
+    checkCoverage();
+}
+
+void FrmAOscl::checkCoverage()
+{
+    for (const char *name : {"contractid", "cntrctdate", "respbydate", "resoldate"})
+        box(name).clear();
+    std::optional<Coverage> coverage;
+    // A lookup that fails finds nothing.
+    try {
+        coverage = findCoverage({box("cstmrcode").text(), box("internalsn").text(),
+                                 box("manufsn").text(), box<QComboBox>("itemgroup").currentText()},
+                                QDateTime::currentDateTime());
+    } catch (const qe::db::DbError &) {
+    }
+    if (!coverage) {
+        if (windowMode() != WindowMode::Viewing)
+            say(u"警告！没有服务合同担保"_s);
+        return;
+    }
+    const QString stamp = u"yyyy-MM-dd hh:mm:ss"_s;
+    box("contractid").setText(coverage->contract);
+    box("cntrctdate").setText(coverage->end.toString(u"yyyy-MM-dd"_s));
+    box("respbydate").setText(coverage->respondBy.toString(stamp));
+    box("resoldate").setText(coverage->resolveBy.toString(stamp));
 }
 
 void FrmAOscl::lookUpItem()
@@ -456,6 +501,7 @@ void FrmAOscl::lookUpItem()
     box("itemcode").setText(found ? item.value(0).toString() : QString());
     box("itemname").setText(found ? item.value(1).toString() : QString());
     box<QComboBox>("itemgroup").setEditText(found ? item.value(2).toString() : QString());
+    itemGroupChanged();
 }
 
 void FrmAOscl::chooseCustomer()

@@ -63,6 +63,10 @@ private:
     bool closed() const;
     void lookUpCustomer();
     void lookUpItem();
+    void itemGroupChanged();
+    // The contract that covers the call, its end and the due times, or the warning that none
+    // does.
+    void checkCoverage();
     void chooseCustomer();
     void equipmentChanged(int col, int row);
     void saveLines();
