@@ -10,6 +10,7 @@
 #include "app/suite/crm/LineList.h"
 #include "app/suite/crm/SparePartList.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -392,6 +394,8 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
     for (const Case &c : {Case{"SN1", "屏", "HT2", 4, 48}, Case{"SN0", "屏", "HT3", 8 * 24, 24},
                           Case{"SN2", "", "HT1", 24, 72}}) {
         click(Command::Add);
+        // The unit stands as given; only the customer is typed.
+        const QSignalBlocker serialAsGiven(window->box("internalsn"));
         window->box("internalsn").setText(QString::fromUtf8(c.serial));
         window->box<QComboBox>("itemgroup").setEditText(QString::fromUtf8(c.group));
         const QDateTime before = QDateTime::currentDateTime();
@@ -415,6 +419,59 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
     Q_EMIT window->box("cstmrcode").editingFinished();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("警告！没有服务合同担保")});
     EXPECT_EQ(window->box("contractid").text(), QString());
+}
+
+// A serial fills the call's unit from the customer's equipment card, else from the serial
+// master, with the warnings of another customer's unit and of an expired product.
+TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
+{
+    qe::test::clearTables({"t_oins", "t_bcprint"});
+    qe::test::execute(QStringLiteral(
+        "insert into t_oins (f_insid, f_internalsn, f_manufsn, f_itemcode, F_itemName, "
+        "F_cstmrcode) values (1, 'SN-A', 'MA', 'M1', '卡上显示器', 'K1'), "
+        "(2, 'SN-B', 'MB', 'M1', '别人的', 'K2')"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_SuppSerial, F_ItemCode, "
+        "F_ItemName, F_ItemType, "
+        "F_CardCode, F_GrntExp, F_ExpDate) values (1, 1, 'SN-C', 'MC', 'M2', '主机', '机', 'K1', "
+        "'2020-01-01', '2021-06-30'), (2, 1, 'SN-D', 'MD', 'M3', '键盘', '件', '', '2099-01-01', "
+        "'2098-01-01')"));
+    open();
+    struct Case {
+        const char *field;
+        const char *serial;
+        const char *unit;
+        QStringList messages;
+    };
+    const std::vector<Case> cases = {
+        {"internalsn", "SN-A", "SN-A|MA|M1|卡上显示器|屏", {}},
+        {"internalsn", "SN-B", "SN-B|MB|M1|别人的|屏", {QStringLiteral("客户代码不一致，请注意")}},
+        {"internalsn", "SN-C", "SN-C|MC|M2|主机|机", {QStringLiteral("产品已经过期，请检查")}},
+        {"manufsn", "MD", "SN-D|MD|M3|键盘|件", {}},
+        {"internalsn",
+         "SN-X",
+         "||||",
+         {QStringLiteral("序列号没有在服务跟踪卡或者条码打印中存在")}},
+    };
+    for (const Case &c : cases) {
+        click(Command::Add);
+        window->box("cstmrcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cstmrcode").editingFinished();
+        messages.clear();
+        window->box(c.field).setText(QString::fromUtf8(c.serial));
+        Q_EMIT window->box(c.field).editingFinished();
+        QStringList unit;
+        for (const char *name : {"internalsn", "manufsn", "itemcode", "itemname"})
+            unit.append(window->box(name).text());
+        unit.append(window->box<QComboBox>("itemgroup").currentText());
+        EXPECT_EQ(unit.join(u'|'), QString::fromUtf8(c.unit)) << c.serial;
+        EXPECT_EQ(messages.texts(), c.messages) << c.serial;
+        if (qstrcmp(c.serial, "SN-C") == 0)
+            EXPECT_EQ(window->box<qe::widgets::DateEdit>("ExpDate").value().toDate(),
+                      QDate(2021, 6, 30))
+                << "the later of warranty end and expiry";
+        click(Command::Null);
+    }
 }
 
 } // namespace

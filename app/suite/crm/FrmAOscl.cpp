@@ -285,6 +285,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
 
     handle(&box("cstmrcode"), &QLineEdit::editingFinished, [this] { lookUpCustomer(); });
     handle(&box("itemcode"), &QLineEdit::editingFinished, [this] { lookUpItem(); });
+    handle(&box("internalsn"), &QLineEdit::editingFinished, [this] { lookUpSerial(false); });
+    handle(&box("manufsn"), &QLineEdit::editingFinished, [this] { lookUpSerial(true); });
     auto &group = box<QComboBox>("itemgroup");
     handle(group.lineEdit(), &QLineEdit::textEdited,
            [this](const QString &) { itemGroupChanged(); });
@@ -447,6 +449,55 @@ void FrmAOscl::lookUpCustomer()
     box("tel").setText(customer.tel);
     if (!customer.code.isEmpty())
         checkCoverage();
+}
+
+void FrmAOscl::lookUpSerial(bool maker)
+{
+    QLineEdit &serial = box(maker ? "manufsn" : "internalsn");
+    if (windowMode() == WindowMode::Viewing || serial.text().isEmpty())
+        return;
+    const QString customer = box("cstmrcode").text();
+    if (customer.isEmpty()) {
+        say(u"请先输入客户编码"_s);
+        serial.clear();
+        return;
+    }
+    // The customer's equipment card first, else the serial as it was printed.
+    qe::db::Cursor card = run(u"select o.f_manufsn, o.f_internalsn, o.f_itemcode, o.F_itemName, "
+                              "ifnull(i.F_ChildType, ''), o.F_cstmrcode from t_oins o "
+                              "left join T_EItem i on i.F_ItemNo = o.f_itemcode "
+                              "where o.%1 = ? limit 1"_s.arg(maker ? u"f_manufsn"_s
+                                                                   : u"f_internalsn"_s),
+                              {serial.text()});
+    qe::db::Cursor printed =
+        run(u"select F_SuppSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_ItemType, F_CardCode, "
+            "greatest(F_GrntExp, F_ExpDate), greatest(F_GrntExp, F_ExpDate) < now() "
+            "from t_bcprint where %1 = ? limit 1"_s.arg(maker ? u"F_SuppSerial"_s
+                                                              : u"F_IntrSerial"_s),
+            {serial.text()});
+    const bool onCard = card.next();
+    qe::db::Cursor &found = onCard ? card : printed;
+    if (!onCard && !found.next()) {
+        for (const char *name : {"manufsn", "internalsn", "itemcode", "itemname"})
+            box(name).clear();
+        box<QComboBox>("itemgroup").setEditText(QString());
+        say(u"序列号没有在服务跟踪卡或者条码打印中存在"_s);
+        return;
+    }
+    if (!found.value(5).toString().isEmpty() && found.value(5).toString() != customer)
+        say(u"客户代码不一致，请注意"_s);
+    box("manufsn").setText(found.value(0).toString());
+    box("internalsn").setText(found.value(1).toString());
+    box("itemcode").setText(found.value(2).toString());
+    box("itemname").setText(found.value(3).toString());
+    box<QComboBox>("itemgroup").setEditText(found.value(4).toString());
+    if (!onCard) {
+        box<qe::widgets::DateEdit>("ExpDate").setValue(
+            qe::OleDate::fromDateTime(found.value(6).toDateTime()));
+        if (found.value(7).toInt() == 1)
+            say(u"产品已经过期，请检查"_s);
+    }
+    checkCoverage();
 }
 
 void FrmAOscl::itemGroupChanged()

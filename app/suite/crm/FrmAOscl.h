@@ -63,6 +63,9 @@ private:
     bool closed() const;
     void lookUpCustomer();
     void lookUpItem();
+    // A serial typed (the internal one, or the maker's): the unit from its equipment card or
+    // the serial master, with warnings for another customer's unit and an expired product.
+    void lookUpSerial(bool maker);
     void itemGroupChanged();
     // The contract that covers the call, its end and the due times, or the warning that none
     // does.

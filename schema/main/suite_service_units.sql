@@ -1,6 +1,21 @@
--- Service contracts and their lines, with the columns a service call reads to find the
--- contract that covers it: the customer, the kind of coverage ("序列号", "物料组", "客户"), the
--- periods and the response and resolution times.
+-- The units customers own (equipment cards) and the service contracts that cover them, with
+-- the columns a service call reads: a card's serials, item and customer; a contract's
+-- customer, kind of coverage ("序列号", "物料组", "客户"), periods and response and resolution
+-- times.
+
+CREATE TABLE t_oins (
+    f_insid      BIGINT       NOT NULL,
+    f_internalsn VARCHAR(100) NOT NULL DEFAULT '',
+    f_manufsn    VARCHAR(100) NOT NULL DEFAULT '',
+    f_itemcode   VARCHAR(100) NOT NULL DEFAULT '',
+    F_itemName   VARCHAR(200) NOT NULL DEFAULT '',
+    F_cstmrcode  VARCHAR(100) NOT NULL DEFAULT '',
+    F_cstmrname  VARCHAR(200) NOT NULL DEFAULT '',
+    F_remark     VARCHAR(200) NOT NULL DEFAULT '',
+    PRIMARY KEY (f_insid),
+    KEY ix_oins_internalsn (f_internalsn),
+    KEY ix_oins_manufsn (f_manufsn)
+) ENGINE=InnoDB;
 
 CREATE TABLE t_octr (
     f_contractid VARCHAR(100) NOT NULL,
