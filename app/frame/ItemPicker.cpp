@@ -9,11 +9,23 @@ const QString ItemPicker::windowName = QStringLiteral("frmQueryAllItemNo");
 bool ItemPicker::pick(QWidget &caller, const GridCellTarget &cell, Offer offer,
                       std::function<void()> closed)
 {
+    return pickInto(caller, cell, offer, std::move(closed));
+}
+
+bool ItemPicker::pick(QWidget &caller, const TextBoxTarget &box, Offer offer,
+                      std::function<void()> closed)
+{
+    return pickInto(caller, box, offer, std::move(closed));
+}
+
+bool ItemPicker::pickInto(QWidget &caller, PickTarget target, Offer offer,
+                          std::function<void()> closed)
+{
     auto *finder = qobject_cast<ItemPicker *>(shell::WindowRegistry::instance().window(windowName));
     if (!finder)
         return false;
     finder->offerItems(offer);
-    finder->setTarget(cell);
+    finder->setTarget(std::move(target));
     finder->showModalFor(caller, std::move(closed));
     return true;
 }

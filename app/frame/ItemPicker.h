@@ -17,15 +17,19 @@ public:
     // The items the finder offers besides what the user's own filters say.
     enum class Offer { AllItems, SalesItems, PurchaseItems, StockItems };
 
-    // Opens the item finder modal to the caller's window with the cell as the target of the
-    // first item number (a ticked pick fills down from it); closed runs once it has closed.
-    // False, with nothing opened, when the program has no item finder or the user may not run
-    // it.
+    // Opens the item finder modal to the caller's window with a cell (a ticked pick fills
+    // down from it) or a text box as the target of the item number; closed runs once it has
+    // closed. False, with nothing opened, when the program has no item finder or the user may
+    // not run it.
     static bool pick(QWidget &caller, const GridCellTarget &cell, Offer offer,
+                     std::function<void()> closed);
+    static bool pick(QWidget &caller, const TextBoxTarget &box, Offer offer,
                      std::function<void()> closed);
 
 protected:
     using PickerWindow::PickerWindow;
+    static bool pickInto(QWidget &caller, PickTarget target, Offer offer,
+                         std::function<void()> closed);
 
     // Narrows every search of the finder to the offered items.
     virtual void offerItems(Offer offer) = 0;

@@ -1,3 +1,4 @@
+#include "app/engineering/EngWindows.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/FrmAOslt.h"
 #include "app/suite/SuiteWindows.h"
@@ -472,6 +473,26 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
                 << "the later of warranty end and expiry";
         click(Command::Null);
     }
+}
+
+TEST_F(ServiceCallWindow, TheItemFinderAsksForTheCustomerFirst)
+{
+    engapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    click(Command::Add);
+    auto *finder = window->findChild<QPushButton *>(QStringLiteral("cmdDragItem"));
+    ASSERT_NE(finder, nullptr);
+    finder->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先输入客户编码")});
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo")),
+              nullptr);
+    window->box("cstmrcode").setText(QStringLiteral("K1"));
+    finder->click();
+    QWidget *items =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->isVisible());
+    items->close();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "LineList.h"
 #include "Partners.h"
 #include "SparePartList.h"
+#include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/MDIMain.h"
@@ -275,7 +276,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
       m_attachments(new AttachmentList(
           u"oscl"_s, [this] { return callid().text(); }, this)),
       m_finder(new QPushButton(u"..."_s, this)),
-      m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this))
+      m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this)),
+      m_itemFinder(new QPushButton(u"..."_s, this))
 {
     buildPages();
     box<QComboBox>("priority").addItems({u"低"_s, u"中"_s, u"高"_s});
@@ -292,6 +294,14 @@ FrmAOscl::FrmAOscl(QWidget *parent)
            [this](const QString &) { itemGroupChanged(); });
     handle(&group, &QComboBox::activated, [this](int) { itemGroupChanged(); });
     handle(m_finder, &QPushButton::clicked, [this](bool) { chooseCustomer(); });
+    handle(m_itemFinder, &QPushButton::clicked, [this](bool) {
+        if (box("cstmrcode").text().isEmpty()) {
+            say(u"请先输入客户编码"_s);
+            return;
+        }
+        frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box("itemcode")},
+                                frame::ItemPicker::Offer::AllItems, [this] { lookUpItem(); });
+    });
     // Closing a call dates it.
     handle(&box<QComboBox>("status"), &QComboBox::activated, [this](int) {
         if (box<QComboBox>("status").currentText() == Closed)
@@ -322,6 +332,8 @@ void FrmAOscl::buildPages()
 {
     m_finder->setObjectName(u"cmdQueryBCust"_s);
     static_cast<QGridLayout *>(form().layout())->addWidget(m_finder, 1, 6);
+    m_itemFinder->setObjectName(u"cmdDragItem"_s);
+    static_cast<QGridLayout *>(form().layout())->addWidget(m_itemFinder, 4, 6);
     box<QPlainTextEdit>("subject").setMaximumHeight(3 * fontMetrics().height());
     auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
     const int others = tabs.indexOf(tabs.widget(1));
@@ -416,6 +428,7 @@ void FrmAOscl::refreshCommands()
     m_newSolution->setEnabled(editing);
     m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
+    m_itemFinder->setEnabled(editing);
     for (QPushButton *b :
          {&m_activities->addButton(), &m_process->addButton(), &m_visits->addButton(),
           &m_receipts->addButton(), &m_receipts->deleteButton(), &m_issues->addButton(),
@@ -463,18 +476,17 @@ void FrmAOscl::lookUpSerial(bool maker)
         return;
     }
     // The customer's equipment card first, else the serial as it was printed.
-    qe::db::Cursor card = run(u"select o.f_manufsn, o.f_internalsn, o.f_itemcode, o.F_itemName, "
-                              "ifnull(i.F_ChildType, ''), o.F_cstmrcode from t_oins o "
-                              "left join T_EItem i on i.F_ItemNo = o.f_itemcode "
-                              "where o.%1 = ? limit 1"_s.arg(maker ? u"f_manufsn"_s
-                                                                   : u"f_internalsn"_s),
-                              {serial.text()});
-    qe::db::Cursor printed =
-        run(u"select F_SuppSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_ItemType, F_CardCode, "
-            "greatest(F_GrntExp, F_ExpDate), greatest(F_GrntExp, F_ExpDate) < now() "
-            "from t_bcprint where %1 = ? limit 1"_s.arg(maker ? u"F_SuppSerial"_s
-                                                              : u"F_IntrSerial"_s),
+    qe::db::Cursor card =
+        run(u"select o.f_manufsn, o.f_internalsn, o.f_itemcode, o.F_itemName, "
+            "ifnull(i.F_ChildType, ''), o.F_cstmrcode from t_oins o "
+            "left join T_EItem i on i.F_ItemNo = o.f_itemcode "
+            "where o.%1 = ? limit 1"_s.arg(maker ? u"f_manufsn"_s : u"f_internalsn"_s),
             {serial.text()});
+    qe::db::Cursor printed = run(
+        u"select F_SuppSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_ItemType, F_CardCode, "
+        "greatest(F_GrntExp, F_ExpDate), greatest(F_GrntExp, F_ExpDate) < now() "
+        "from t_bcprint where %1 = ? limit 1"_s.arg(maker ? u"F_SuppSerial"_s : u"F_IntrSerial"_s),
+        {serial.text()});
     const bool onCard = card.next();
     qe::db::Cursor &found = onCard ? card : printed;
     if (!onCard && !found.next()) {

@@ -91,6 +91,7 @@ private:
     AttachmentList *m_attachments;
     QPushButton *m_finder;
     QCheckBox *m_partnerDocuments;
+    QPushButton *m_itemFinder;
 };
 
 } // namespace crmapp
