@@ -1,5 +1,7 @@
 #include "FunctionWindow.h"
 
+#include "app/shell/frmAEditGrid.h"
+
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
@@ -221,6 +223,13 @@ void FunctionWindow::trapped(const std::function<void()> &handler, const ErrorBo
 void FunctionWindow::say(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+void FunctionWindow::editsHeaderOnDoubleClick(qe::widgets::Grid &grid)
+{
+    connect(&grid, &qe::widgets::Grid::cellDoubleClicked, &grid, [&grid](int col, int row) {
+        trapped([&] { shell::frmAEditGrid::editHeader(grid, col, row); });
+    });
 }
 
 bool FunctionWindow::event(QEvent *event)

@@ -89,6 +89,9 @@ public:
     };
     // The same trap with the error box a handler's rules give.
     static void trapped(const std::function<void()> &handler, const ErrorBox &box);
+    // A double-click on the header of the grid while it has no rows opens the header editor
+    // (for a user with its right).
+    static void editsHeaderOnDoubleClick(qe::widgets::Grid &grid);
 
 protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);

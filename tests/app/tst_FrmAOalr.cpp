@@ -27,8 +27,9 @@ namespace {
 
 QString alerts()
 {
-    return qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_Name, F_Type, "
-                                           "F_SqlText) order by F_Name separator ' ') from t_alert"))
+    return qe::test::scalar(
+               QStringLiteral("select group_concat(concat_ws('|', F_Name, F_Type, "
+                              "F_SqlText) order by F_Name separator ' ') from t_alert"))
         .toString();
 }
 
@@ -62,10 +63,10 @@ TEST_F(AlertWindow, AddingChecksTheBoxesAndTheNamesInTheList)
         const char *detail;
         const char *message;
     };
-    for (const Case &c : {Case{"", "t", "d", "名称不能为空，请输入"},
-                          Case{"新", " ", "d", "标题不能为空，请输入"},
-                          Case{"新", "t", "", "明细不能为空，请输入"},
-                          Case{" 逾期 ", "t", "d", "此名称 已经存在，不能重复！"}}) {
+    for (const Case &c :
+         {Case{"", "t", "d", "名称不能为空，请输入"}, Case{"新", " ", "d", "标题不能为空，请输入"},
+          Case{"新", "t", "", "明细不能为空，请输入"},
+          Case{" 逾期 ", "t", "d", "此名称 已经存在，不能重复！"}}) {
         click(Command::Add);
         messages.clear();
         type(QString::fromUtf8(c.name), QString::fromUtf8(c.title), QString::fromUtf8(c.detail));

@@ -130,8 +130,7 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
         const char *message;
     };
     const std::vector<Case> cases = {
-        {"no content",
-         [&] { window->box<QPlainTextEdit>("notes").setPlainText(QString()); },
+        {"no content", [&] { window->box<QPlainTextEdit>("notes").setPlainText(QString()); },
          "内容不能为空，请输入"},
         {"an attachment waiting for its copy's place",
          [&] {
@@ -218,9 +217,10 @@ TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
     EXPECT_EQ(next->box<QPlainTextEdit>("notes").toPlainText(),
               u"\n"_qs + QString(36, u'-') + u"\n拜访"_qs);
     qe::test::clickCommand(next->bar(), Command::Save);
-    EXPECT_EQ(activities().section(u' ', 1), QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|1|"
-                                                            "\n------------------------------------"
-                                                            "\n拜访|1"));
+    EXPECT_EQ(activities().section(u' ', 1),
+              QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|1|"
+                             "\n------------------------------------"
+                             "\n拜访|1"));
 }
 
 TEST_F(ActivityWindow, AttachmentsAreCopiedAndStoredWithTheActivity)

@@ -51,8 +51,8 @@ protected:
         WindowTest::SetUp();
         crmapp::registerWindows(shell::WindowRegistry::instance());
         logInAsAdministrator();
-        qe::test::clearTables({"t_oopr", "t_opr1", "t_opr2", "t_opr3", "t_oclg", "t_atc1",
-                               "T_Oost", "T_Oprt", "T_Oorl", "T_Ocmt", "T_BCustom", "T_BSaler"});
+        qe::test::clearTables({"t_oopr", "t_opr1", "t_opr2", "t_opr3", "t_oclg", "t_atc1", "T_Oost",
+                               "T_Oprt", "T_Oorl", "T_Ocmt", "T_BCustom", "T_BSaler"});
         qe::test::execute(QStringLiteral("insert into T_Oost values ('1', '初步接触', 20, ''), "
                                          "('2', '报价', 50, ''), ('3', '旧阶段', 5, '1')"));
         qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID) values ('S01')"));
@@ -99,7 +99,8 @@ TEST_F(OpportunityWindow, ANewOpportunityIsSavedWithItsLinesAndShownAgain)
     auto &partners = window->partners();
     partners.addButton().click();
     qe::test::typeIntoCell(partners.grid(), 1, 1, QStringLiteral("伙伴一"));
-    EXPECT_EQ(partners.grid().text(1, 2) + partners.grid().text(1, 4), QStringLiteral("代理老朋友"));
+    EXPECT_EQ(partners.grid().text(1, 2) + partners.grid().text(1, 4),
+              QStringLiteral("代理老朋友"));
     auto &competitors = window->competitors();
     competitors.addButton().click();
     qe::test::typeIntoCell(competitors.grid(), 1, 1, QStringLiteral("对手一"));
@@ -143,8 +144,8 @@ TEST_F(OpportunityWindow, SaveRefusesAnIncompleteCard)
          "机会名称不能为空"},
         {"no partner", [&] { window->box("cardcode").clear(); }, "客户代码不能为空"},
         {"no amount", [&] { window->box("maxsumsys").clear(); }, "潜在金额不能为空"},
-        {"no stage on the last line",
-         [&] { window->stages().grid().setText(1, 4, QString()); }, "阶段不能为空"},
+        {"no stage on the last line", [&] { window->stages().grid().setText(1, 4, QString()); },
+         "阶段不能为空"},
     };
     for (const Case &c : cases) {
         fillNew();

@@ -1,11 +1,17 @@
+#include "app/engineering/EngWindows.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/FrmAOslt.h"
+#include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/ActivityList.h"
 #include "app/suite/crm/CallLog.h"
 #include "app/suite/crm/CrmWindows.h"
+#include "app/suite/crm/ExpenseClaim.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOscl.h"
 #include "app/suite/crm/LineList.h"
+#include "app/suite/crm/SparePartList.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
@@ -14,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,13 @@ protected:
                                          "'123')"));
         qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) "
                                          "values ('M1', '显示器', '屏')"));
+        // The customer's contract for everything he has covers his calls.
+        qe::test::clearTables({"t_octr", "t_ctr1"});
+        qe::test::execute(QStringLiteral("insert into t_octr (f_contractid, F_cstmrcode, "
+                                         "f_cntrctype, f_startdate, f_enddate, f_responseu, "
+                                         "f_responsev, f_responsunt, f_responsval) values "
+                                         "('HT1', 'K1', '客户', curdate() - interval 1 year, "
+                                         "curdate() + interval 1 year, '天', 1, '天', 3)"));
     }
     // A new call of the customer, as the service desk types it.
     void fillNew()
@@ -109,9 +123,10 @@ TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(stored("t_oscl", "f_callid, f_cstmrcode, f_cstmrname, f_itemname, f_status, "
                                "f_priority, f_createdby, ifnull(f_closedate, '-'), "
-                               "ifnull(f_respbydate, '-')"),
-              QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|-"));
-    EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_objtype, f_qty"), QStringLiteral("1|1|销售订单|2"));
+                               "f_contractid, date(f_respbydate) = curdate() + interval 1 day"),
+              QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|HT1|1"));
+    EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_objtype, f_qty"),
+              QStringLiteral("1|1|销售订单|2"));
     EXPECT_EQ(stored("t_scllc", "f_callid, f_line, f_userid, f_servertype"),
               QStringLiteral("1|1|admin|新增"));
 
@@ -253,6 +268,231 @@ TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
                   activity->box("cardcode").text(),
               QStringLiteral("服务呼叫1K1"));
     EXPECT_FALSE(window->box("respondate").text().isEmpty());
+}
+
+TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
+{
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_oslt"});
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values "
+                                     "(7, '换电源'), (8, '重装')"));
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into t_scl1 (f_callid, f_line, f_sltcode, f_subject) "
+                                     "values (5, 1, 7, '换电源'), (5, 2, 8, '重装')"));
+    open();
+    find(QStringLiteral("5"));
+    auto &g = window->solutions().grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    click(Command::Update);
+    g.setActiveCell(1, 1);
+    window->solutions().deleteButton().click();
+    EXPECT_TRUE(messages.messages().isEmpty()) << "removed unasked";
+    click(Command::Save);
+    EXPECT_EQ(stored("t_scl1", "f_callid, f_line, f_sltcode, f_subject"),
+              QStringLiteral("5|1|8|重装"));
+
+    Q_EMIT g.cellDoubleClicked(2, 1);
+    auto *solution = qobject_cast<suiteapp::FrmAOslt *>(subWindows().last()->widget());
+    ASSERT_NE(solution, nullptr);
+    EXPECT_EQ(solution->sltcode().text(), QStringLiteral("8"));
+}
+
+// Receipts and issues name the call in their reference; the call lists their lines and is
+// then no longer deleted.
+TEST_F(ServiceCallWindow, SparePartsMadeForTheCallAreListedAndKeepIt)
+{
+    qe::test::clearTables({"t_oign", "t_ign1", "t_oige", "t_ige1", "T_WPlace"});
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values "
+                                     "('P1', '备件库')"));
+    qe::test::execute(QStringLiteral("insert into t_oign (F_DocNo, F_PartNo) values "
+                                     "(20261218001, 'FWHJ5'), (20261218002, 'FWHJ55')"));
+    qe::test::execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo, F_Qty, "
+                                     "F_PlaceId) values (20261218001, 1, 'M1', 2, 'P1'), "
+                                     "(20261218002, 1, 'M1', 9, 'P1')"));
+    open();
+    find(QStringLiteral("5"));
+    auto &g = window->receipts().grid();
+    ASSERT_EQ(g.maxRows(), 1) << "FWHJ55 belongs to call 55";
+    EXPECT_EQ(g.text(1, 1) + u'|' + g.text(1, 3) + u'|' + g.text(1, 6) + u'|' + g.text(1, 7),
+              QStringLiteral("M1|显示器|2|备件库"));
+    EXPECT_EQ(window->issues().grid().maxRows(), 0);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              QStringList{
+                  QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除")});
+}
+
+// The expenses of a call are its expense claim: numbered by the day at the first save, each
+// line's local amount the exact product of its amount and rate.
+TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                                     "('RMB', 1, 1), ('USD', 7.125, 0)"));
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    claim.addButton().click();
+    EXPECT_EQ(g.text(1, 6) + u'|' + g.text(1, 7) + u'|' + g.text(1, 12),
+              u"RMB|1|"_qs + QDate::currentDate().toString(u"yyyy-MM-dd"));
+    claim.addButton().click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("费用类别不能为空，请输入完整的记录后才可以新增！")});
+    messages.clear();
+    g.setText(1, 1, QStringLiteral("差旅"));
+    g.setText(1, 5, QStringLiteral("出差"));
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("十"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须是数值型")});
+    EXPECT_EQ(g.text(1, 2), QString());
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("100"));
+    g.setText(1, 6, QStringLiteral("USD"));
+    Q_EMIT g.changed(6, 1);
+    EXPECT_EQ(g.text(1, 7) + u'|' + g.text(1, 8), QStringLiteral("7.125|712.5"));
+    EXPECT_EQ(claim.total(), QStringLiteral("712.5"));
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    const QString day = QDate::currentDate().toString(u"yyyyMMdd");
+    EXPECT_EQ(stored("t_ojwo", "F_TransId, F_Number, F_TransType, F_BaseRef, F_Tabler"),
+              u"1|"_qs + day + u"001|oscl|5|admin"_qs);
+    EXPECT_EQ(stored("t_jwo1", "F_TransId, F_No, F_ContraAct, F_FCDebit, F_Currency, F_Debit"),
+              QStringLiteral("1|1|差旅|100|USD|712.5"));
+
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"));
+}
+
+// The contract that covers a call: a serial's line before an item group's before the
+// customer's contract for everything, each only within its period; the due times from now.
+TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_octr (f_contractid, F_cstmrcode, f_cntrctype, f_responseu, f_responsev, "
+        "f_responsunt, f_responsval) values ('HT2', 'K1', '序列号', '小时', 4, '天', 2), "
+        "('HT3', 'K1', '物料组', '小时 ', 8, '小时', 24), ('HT4', 'K2', '序列号', '小时', 1, "
+        "'小时', 1)"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_ctr1 (f_contractid, f_line, f_internalsn, f_itemgroup, f_startdate, "
+        "f_enddate) values ('HT2', 1, 'SN1', '', curdate(), curdate()), "
+        "('HT2', 2, 'SN0', '', curdate() - interval 9 day, curdate() - interval 1 day), "
+        "('HT3', 1, '', '屏', curdate(), curdate() + interval 5 day), "
+        "('HT4', 1, 'SN2', '', curdate(), curdate())"));
+    open();
+    struct Case {
+        const char *serial;
+        const char *group;
+        const char *contract;
+        qint64 respondHours;
+        qint64 resolveHours;
+    };
+    for (const Case &c : {Case{"SN1", "屏", "HT2", 4, 48}, Case{"SN0", "屏", "HT3", 8 * 24, 24},
+                          Case{"SN2", "", "HT1", 24, 72}}) {
+        click(Command::Add);
+        // The unit stands as given; only the customer is typed.
+        const QSignalBlocker serialAsGiven(window->box("internalsn"));
+        window->box("internalsn").setText(QString::fromUtf8(c.serial));
+        window->box<QComboBox>("itemgroup").setEditText(QString::fromUtf8(c.group));
+        const QDateTime before = QDateTime::currentDateTime();
+        window->box("cstmrcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cstmrcode").editingFinished();
+        EXPECT_EQ(window->box("contractid").text(), QString::fromUtf8(c.contract)) << c.serial;
+        const auto hoursAfter = [&](const char *field) {
+            return (QDateTime::fromString(window->box(field).text(), u"yyyy-MM-dd hh:mm:ss") -
+                    before.addMSecs(-before.time().msec()))
+                       .count() /
+                   3600000;
+        };
+        EXPECT_EQ(hoursAfter("respbydate"), c.respondHours) << c.serial;
+        EXPECT_EQ(hoursAfter("resoldate"), c.resolveHours) << c.serial;
+        EXPECT_TRUE(messages.messages().isEmpty()) << c.serial;
+        click(Command::Null);
+    }
+    qe::test::execute(QStringLiteral("delete from t_octr where f_contractid = 'HT1'"));
+    click(Command::Add);
+    window->box("cstmrcode").setText(QStringLiteral("K1"));
+    Q_EMIT window->box("cstmrcode").editingFinished();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("警告！没有服务合同担保")});
+    EXPECT_EQ(window->box("contractid").text(), QString());
+}
+
+// A serial fills the call's unit from the customer's equipment card, else from the serial
+// master, with the warnings of another customer's unit and of an expired product.
+TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
+{
+    qe::test::clearTables({"t_oins", "t_bcprint"});
+    qe::test::execute(QStringLiteral(
+        "insert into t_oins (f_insid, f_internalsn, f_manufsn, f_itemcode, F_itemName, "
+        "F_cstmrcode) values (1, 'SN-A', 'MA', 'M1', '卡上显示器', 'K1'), "
+        "(2, 'SN-B', 'MB', 'M1', '别人的', 'K2')"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_SuppSerial, F_ItemCode, "
+        "F_ItemName, F_ItemType, "
+        "F_CardCode, F_GrntExp, F_ExpDate) values (1, 1, 'SN-C', 'MC', 'M2', '主机', '机', 'K1', "
+        "'2020-01-01', '2021-06-30'), (2, 1, 'SN-D', 'MD', 'M3', '键盘', '件', '', '2099-01-01', "
+        "'2098-01-01')"));
+    open();
+    struct Case {
+        const char *field;
+        const char *serial;
+        const char *unit;
+        QStringList messages;
+    };
+    const std::vector<Case> cases = {
+        {"internalsn", "SN-A", "SN-A|MA|M1|卡上显示器|屏", {}},
+        {"internalsn", "SN-B", "SN-B|MB|M1|别人的|屏", {QStringLiteral("客户代码不一致，请注意")}},
+        {"internalsn", "SN-C", "SN-C|MC|M2|主机|机", {QStringLiteral("产品已经过期，请检查")}},
+        {"manufsn", "MD", "SN-D|MD|M3|键盘|件", {}},
+        {"internalsn",
+         "SN-X",
+         "||||",
+         {QStringLiteral("序列号没有在服务跟踪卡或者条码打印中存在")}},
+    };
+    for (const Case &c : cases) {
+        click(Command::Add);
+        window->box("cstmrcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cstmrcode").editingFinished();
+        messages.clear();
+        window->box(c.field).setText(QString::fromUtf8(c.serial));
+        Q_EMIT window->box(c.field).editingFinished();
+        QStringList unit;
+        for (const char *name : {"internalsn", "manufsn", "itemcode", "itemname"})
+            unit.append(window->box(name).text());
+        unit.append(window->box<QComboBox>("itemgroup").currentText());
+        EXPECT_EQ(unit.join(u'|'), QString::fromUtf8(c.unit)) << c.serial;
+        EXPECT_EQ(messages.texts(), c.messages) << c.serial;
+        if (qstrcmp(c.serial, "SN-C") == 0)
+            EXPECT_EQ(window->box<qe::widgets::DateEdit>("ExpDate").value().toDate(),
+                      QDate(2021, 6, 30))
+                << "the later of warranty end and expiry";
+        click(Command::Null);
+    }
+}
+
+TEST_F(ServiceCallWindow, TheItemFinderAsksForTheCustomerFirst)
+{
+    engapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    click(Command::Add);
+    auto *finder = window->findChild<QPushButton *>(QStringLiteral("cmdDragItem"));
+    ASSERT_NE(finder, nullptr);
+    finder->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先输入客户编码")});
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo")),
+              nullptr);
+    window->box("cstmrcode").setText(QStringLiteral("K1"));
+    finder->click();
+    QWidget *items =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->isVisible());
+    items->close();
 }
 
 } // namespace

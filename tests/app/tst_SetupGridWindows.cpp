@@ -91,9 +91,9 @@ protected:
     void arrange()
     {
         messages.clear();
-        qe::test::clearTables({"T_Oprj", "T_Oorl", "T_Obpp", "T_Ocrg", "T_Odsc", "T_Ocmt",
-                               "T_Oprt", "T_Oost", "T_Ovtg", "T_Oexd", "T_Octg", "t_opr1",
-                               "T_SCountry", "T_SProvince", "T_SCity", "t_oact"});
+        qe::test::clearTables({"T_Oprj", "T_Oorl", "T_Obpp", "T_Ocrg", "T_Odsc", "T_Ocmt", "T_Oprt",
+                               "T_Oost", "T_Ovtg", "T_Oexd", "T_Octg", "t_opr1", "T_SCountry",
+                               "T_SProvince", "T_SCity", "t_oact"});
     }
     void open(const char *name) { WindowTest::open(QString::fromLatin1(name)); }
     // Adds a row and types its cells, the cursor left on its last cell.
@@ -140,7 +140,9 @@ TEST_F(SetupWindows, ANewRowIsStoredAsTheTableKeepsIt)
         {"frmAOost", true, {"S1", "初步接触", "20", "1"}, "S1|初步接触|20|1"},
         {"frmAOvtg", true, {"V1", "进项", "进项税", "13", ""}, "V1|进项|I|13|"},
         {"frmAOvtg", false, {"V2", "销项", "销项税", "17", ""}, "V2|销项|O|17|"},
-        {"frmAOexd", true, {"F1", "运费", "1.5", "", "A1", "", "", "", "1", "数量"},
+        {"frmAOexd",
+         true,
+         {"F1", "运费", "1.5", "", "A1", "", "", "", "1", "数量"},
          "F1|运费|1.5|0|A1||||1|Q"},
         {"frmAOexd", false, {"F2", "杂费"}, "F2|杂费|0|0|||||0|"},
         {"frmAOctg", true, {"T1", "月结", "过帐日期", "月末", "1", "30"}, "T1|月结|P|E|1|30"},
@@ -181,7 +183,9 @@ TEST_F(SetupWindows, EnterOnAnIncompleteRowNamesWhatIsMissingAndWritesNothing)
         {"frmAOprt", {"P1", "伙伴", "C1", ""}, "关系不能为空，请填写完整才可以输入下一行记录"},
         {"frmAOost", {"S1", "阶段", ""}, "权重不能为空，请填写完整才可以输入下一行记录"},
         {"frmAOvtg", {"V1", "税", "", "13"}, "类型不能为空，请填写完整才可以输入下一行记录"},
-        {"frmAOctg", {"T1", "月结", "单据日期", ""}, "开始不能为空，请填写完整才可以输入下一行记录"},
+        {"frmAOctg",
+         {"T1", "月结", "单据日期", ""},
+         "开始不能为空，请填写完整才可以输入下一行记录"},
     };
     for (const Case &c : cases) {
         arrange();
@@ -224,13 +228,14 @@ TEST_F(SetupWindows, StoredCodesShowAsTheirWords)
         {"frmAOctg", "('T1', '条件', 'x', '', 0, 0)", "T1|条件|单据日期|无|0|0"},
         {"frmAOctg", "('T2', '条件', 'S', 'H', 2, 15)", "T2|条件|系统日期|月中|2|15"},
         {"frmAOexd", "('F1', '运费', '', '', '', '', 0, 0, 'q', 0)", "F1|运费|0.00|0.00|||||0|"},
-        {"frmAOexd", "('F2', '运费', '', '', '', '', 0, 0, 'T', 1)", "F2|运费|0.00|0.00|||||1|行总计"},
+        {"frmAOexd", "('F2', '运费', '', '', '', '', 0, 0, 'T', 1)",
+         "F2|运费|0.00|0.00|||||1|行总计"},
     };
     for (const Case &c : cases) {
         arrange();
-        qe::test::execute(QStringLiteral("insert into %1 values %2")
-                              .arg(QLatin1StringView(tableOf(c.window).table),
-                                   QString::fromUtf8(c.insert)));
+        qe::test::execute(
+            QStringLiteral("insert into %1 values %2")
+                .arg(QLatin1StringView(tableOf(c.window).table), QString::fromUtf8(c.insert)));
         open(c.window);
         EXPECT_EQ(shownRow(1), QString::fromUtf8(c.shown)) << c.window;
         close();
@@ -240,7 +245,8 @@ TEST_F(SetupWindows, StoredCodesShowAsTheirWords)
 TEST_F(SetupWindows, ModifyRewritesEveryRowUpToTheFirstIncompleteOne)
 {
     for (int i = 1; i <= 4; ++i)
-        qe::test::execute(QStringLiteral("insert into T_Ocmt values ('C%1', '对手%1', %1, '')").arg(i));
+        qe::test::execute(
+            QStringLiteral("insert into T_Ocmt values ('C%1', '对手%1', %1, '')").arg(i));
     open("frmAOcmt");
     click(Command::Update);
     auto &g = window->grid();
@@ -335,13 +341,14 @@ TEST_F(SetupWindows, ATaxAccountMustBeAPostableAccount)
         const char *kept;
         bool refused;
     };
-    for (const Case &c : {Case{"a100", "A100", false}, Case{"A200", "", true},
-                          Case{"A300", "", true}}) {
+    for (const Case &c :
+         {Case{"a100", "A100", false}, Case{"A200", "", true}, Case{"A300", "", true}}) {
         messages.clear();
         qe::test::typeIntoCell(g, 1, 5, QString::fromUtf8(c.typed));
         EXPECT_EQ(g.text(1, 5), QString::fromUtf8(c.kept)) << c.typed;
-        EXPECT_EQ(messages.texts(), c.refused ? QStringList{QStringLiteral("科目代码不存在，请填写!")}
-                                              : QStringList{})
+        EXPECT_EQ(messages.texts(), c.refused
+                                        ? QStringList{QStringLiteral("科目代码不存在，请填写!")}
+                                        : QStringList{})
             << c.typed;
     }
 }

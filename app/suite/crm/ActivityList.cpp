@@ -2,7 +2,6 @@
 
 #include "FrmAOclg.h"
 #include "app/frame/FunctionWindow.h"
-#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
@@ -23,7 +22,8 @@ ActivityList::ActivityList(QString parentType, Key key, const QString &buttonNam
     m_grid->setObjectName(u"grdoclg"_s);
     m_add->setObjectName(buttonName);
     m_grid->setMaxCols(9);
-    const char *headers[] = {"调用编号", "日期", "主题", "注释", "内容", "活动", "类型", "用户", "状态"};
+    const char *headers[] = {"调用编号", "日期", "主题", "注释", "内容",
+                             "活动",     "类型", "用户", "状态"};
     for (int col = 1; col <= 9; ++col) {
         qe::widgets::GridColumn c;
         c.header = QString::fromUtf8(headers[col - 1]);
@@ -34,11 +34,10 @@ ActivityList::ActivityList(QString parentType, Key key, const QString &buttonNam
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_add, 0, Qt::AlignLeft);
-    connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
+    connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int, int row) {
         frame::FunctionWindow::trapped([&] {
-            if (row == 0 && m_grid->maxRows() == 0)
-                shell::frmAEditGrid::editHeader(*m_grid, col, row);
-            else if (row >= 1)
+            if (row >= 1)
                 FrmAOclg::openActivity(*window(), m_grid->text(row, 1));
         });
     });

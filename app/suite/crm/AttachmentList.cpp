@@ -1,5 +1,6 @@
 #include "AttachmentList.h"
 
+#include "app/frame/FunctionWindow.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -73,6 +74,7 @@ AttachmentList::AttachmentList(QString docType, Key key, QWidget *parent)
     line.hidden = true;
     m_grid->setColumn(LineCol, line);
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
@@ -200,7 +202,7 @@ void AttachmentList::save()
         if (run(u"update t_atc1 set F_FileName = ?, F_Date = ?, F_UsrID = ?, F_SrcPath = ?, "
                 "F_TrgtPath = ?, F_Line = ? where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
                 values)
-                .numRowsAffected() == 0 &&
+                    .numRowsAffected() == 0 &&
             !run(u"select 1 from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
                  {m_docType, key, row})
                  .next()) {

@@ -46,14 +46,14 @@ CallLog::CallLog(CallLogDeclaration declaration, Key key, Closed closed, QWidget
         m_grid->setColumn(col, design);
     }
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_add, 0, Qt::AlignLeft);
     connect(m_add, &QPushButton::clicked, this,
             [this] { frame::FunctionWindow::trapped([this] { addClick(); }); });
-    connect(m_grid, &qe::widgets::Grid::changed, this, [this](int, int row) {
-        frame::FunctionWindow::trapped([&] { writeBack(row); });
-    });
+    connect(m_grid, &qe::widgets::Grid::changed, this,
+            [this](int, int row) { frame::FunctionWindow::trapped([&] { writeBack(row); }); });
 }
 
 void CallLog::load()
@@ -134,7 +134,7 @@ void CallLog::writeBack(int row)
     }
     values.append({m_key().trimmed(), row});
     run(u"update %1 set %2 where f_callid = ? and f_line = ?"_s.arg(m_log.table,
-                                                                     sets.join(u", "_s)),
+                                                                    sets.join(u", "_s)),
         values);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/db/Cursor.h"
 
 #include "FrmAQueryNo.h"
-#include "app/shell/frmAEditGrid.h"
 #include "platform/widgets/Grid.h"
 
 #include <QEvent>
@@ -21,16 +20,20 @@ using namespace Qt::StringLiterals;
 QStringList documentTypes()
 {
     const QString separator = u"-------------"_s;
-    return {u"销售报价"_s,   u"销售订单"_s,       u"销售交货"_s,       u"销售退货"_s,
-            u"应收发票"_s,   u"样品管理"_s,       u"产品估价单"_s,     u"订单变更通知单"_s,
-            separator,       u"采购报价"_s,       u"非批号请购单"_s,   u"采购订单"_s,
-            u"采购收货/成品入库"_s, u"采购退货"_s, u"应付发票"_s,      u"采购变更通知单"_s,
-            separator,       u"客户主数据"_s,     u"供应商主数据"_s,   u"客户满意度调查"_s,
-            u"供应商评估表"_s, u"物料主数据"_s,   separator,           u"费用报销"_s,
-            u"日记账凭证"_s, u"日记账分录"_s,     separator,           u"其他入库"_s,
-            u"其他出库"_s,   u"库存转储"_s,       u"仓库报废单"_s,     u"外发加工单"_s,
-            separator,       u"客诉记录单"_s,     u"来料问题联络单"_s, u"服务跟踪卡"_s,
-            u"服务合同"_s,   u"知识库解决方案"_s, separator,           u"员工主数据"_s};
+    return {u"销售报价"_s,          u"销售订单"_s,       u"销售交货"_s,
+            u"销售退货"_s,          u"应收发票"_s,       u"样品管理"_s,
+            u"产品估价单"_s,        u"订单变更通知单"_s, separator,
+            u"采购报价"_s,          u"非批号请购单"_s,   u"采购订单"_s,
+            u"采购收货/成品入库"_s, u"采购退货"_s,       u"应付发票"_s,
+            u"采购变更通知单"_s,    separator,           u"客户主数据"_s,
+            u"供应商主数据"_s,      u"客户满意度调查"_s, u"供应商评估表"_s,
+            u"物料主数据"_s,        separator,           u"费用报销"_s,
+            u"日记账凭证"_s,        u"日记账分录"_s,     separator,
+            u"其他入库"_s,          u"其他出库"_s,       u"库存转储"_s,
+            u"仓库报废单"_s,        u"外发加工单"_s,     separator,
+            u"客诉记录单"_s,        u"来料问题联络单"_s, u"服务跟踪卡"_s,
+            u"服务合同"_s,          u"知识库解决方案"_s, separator,
+            u"员工主数据"_s};
 }
 
 namespace {
@@ -69,37 +72,36 @@ const DocumentKind kinds[] = {
     {"产品估价单", "t_bcosth join t_bcustom on t_bcosth.F_CustNo = t_bcustom.F_CustNo", "F_EstNo",
      "F_EstDate", "t_bcustom.F_CustName", "F_Remark", Side::Customer, "t_bcosth.f_custno",
      "F_EstNo desc"},
-    {"订单变更通知单",
-     "t_bordchange join t_bcustom on t_bordchange.F_CustNo = t_bcustom.F_CustNo", "F_UpNo",
-     "F_UpDate", "t_bcustom.f_custname", "F_Other", Side::Customer, "t_bordchange.f_custno",
-     "F_UpNo desc"},
+    {"订单变更通知单", "t_bordchange join t_bcustom on t_bordchange.F_CustNo = t_bcustom.F_CustNo",
+     "F_UpNo", "F_UpDate", "t_bcustom.f_custname", "F_Other", Side::Customer,
+     "t_bordchange.f_custno", "F_UpNo desc"},
     {"采购报价", "t_cpriceh", "F_PriceNo", "F_PriceDate", "F_ProviderName", "F_Comments",
      Side::Supplier, "F_ProviderNo", "F_PriceNo desc"},
     {"非批号请购单", "t_mreqbuyh", "F_ReqNo", "F_ReqDate", "F_UserID", "F_ReqNote", Side::None,
      nullptr, "F_ReqNo desc"},
-    {"采购订单", "t_cpurh", "F_PurNo", "F_PurDate", "F_ProviderName", "F_Comments",
-     Side::Supplier, "F_ProviderNo", "F_PurNo desc"},
-    {"采购收货/成品入库", "t_winstockh", "F_ItemiNO", "F_ItemiDate", "F_ProviderName",
-     "F_Comments", Side::Supplier, "F_DepartNo", "F_ItemiNO desc"},
+    {"采购订单", "t_cpurh", "F_PurNo", "F_PurDate", "F_ProviderName", "F_Comments", Side::Supplier,
+     "F_ProviderNo", "F_PurNo desc"},
+    {"采购收货/成品入库", "t_winstockh", "F_ItemiNO", "F_ItemiDate", "F_ProviderName", "F_Comments",
+     Side::Supplier, "F_DepartNo", "F_ItemiNO desc"},
     {"采购退货", "t_wpurouth", "F_BackNo", "F_BackDate", "F_ProviderName", "F_Comments",
      Side::Supplier, "F_ProviderNo", "F_BackNo desc"},
-    {"应付发票", "t_opch", "F_PchNo", "F_PchDate", "F_ProviderName", "F_Comments",
-     Side::Supplier, "F_ProviderNo", "F_PchNo desc"},
+    {"应付发票", "t_opch", "F_PchNo", "F_PchDate", "F_ProviderName", "F_Comments", Side::Supplier,
+     "F_ProviderNo", "F_PchNo desc"},
     {"采购变更通知单",
-     "t_cchangeh join t_cprovider on t_cchangeh.F_ProviderNo = t_cprovider.F_ProviderNo",
-     "F_UpNo", "F_Update", "t_cprovider.F_Name", "F_Approve", Side::Supplier,
-     "t_cchangeh.F_ProviderNo", "F_UpNo desc"},
-    {"客户主数据", "t_bcustom", "F_CustNo", "F_CreateDate", "F_CustName", "F_Descr",
-     Side::Customer, "F_CustNo", "F_CustNo asc"},
+     "t_cchangeh join t_cprovider on t_cchangeh.F_ProviderNo = t_cprovider.F_ProviderNo", "F_UpNo",
+     "F_Update", "t_cprovider.F_Name", "F_Approve", Side::Supplier, "t_cchangeh.F_ProviderNo",
+     "F_UpNo desc"},
+    {"客户主数据", "t_bcustom", "F_CustNo", "F_CreateDate", "F_CustName", "F_Descr", Side::Customer,
+     "F_CustNo", "F_CustNo asc"},
     {"供应商主数据", "t_cprovider", "F_ProviderNo", "F_CreateDate", "F_Name", "F_Remark",
      Side::Supplier, "F_ProviderNo", "F_ProviderNo asc"},
     {"客户满意度调查", "t_bcstudy join t_bcustom on t_bcstudy.F_CustNo = t_bcustom.F_CustNo",
      "F_InvestNo", "F_InvestDate", "F_CustName", "F_SendDateDesc", Side::Customer,
      "t_bcstudy.F_CustNo", "F_InvestNo desc"},
     {"供应商评估表",
-     "t_cscore join t_cprovider on t_cscore.F_ProviderNo = t_cprovider.F_ProviderNo",
-     "F_ScoreNo", "F_ScoreDate", "t_cprovider.F_Name", "''", Side::Supplier,
-     "t_cscore.F_ProviderNo", "F_ScoreNo desc"},
+     "t_cscore join t_cprovider on t_cscore.F_ProviderNo = t_cprovider.F_ProviderNo", "F_ScoreNo",
+     "F_ScoreDate", "t_cprovider.F_Name", "''", Side::Supplier, "t_cscore.F_ProviderNo",
+     "F_ScoreNo desc"},
     {"物料主数据", "t_eitem", "F_ItemNO", "F_ModifyTime", "F_ItemName", "F_Remark", Side::None,
      nullptr, nullptr},
     {"费用报销", "t_ojwo", "F_Number", "F_RefDate", "F_Tabler", "F_Memo", Side::None, nullptr,
@@ -116,25 +118,24 @@ const DocumentKind kinds[] = {
      "F_User", "F_DocNo desc"},
     {"仓库报废单", "t_wscraph", "F_ScrapNo", "F_ScrapDate", "F_DepartNo", "F_Remark", Side::None,
      nullptr, "F_ScrapNo desc"},
-    {"外发加工单", "t_boutmakeh", "F_OrderoutNo", "F_OrderoutDate", "F_ProviderName",
-     "F_Comments", Side::Supplier, "F_ProviderNo", "F_OrderoutNo desc"},
-    {"客诉记录单",
-     "t_qcustadvice join t_bcustom on t_qcustadvice.F_CustNo = t_bcustom.F_CustNo", "F_CompNo",
-     "F_CompTime", "t_bcustom.f_custname", "F_Remark", Side::Customer, "t_qcustadvice.F_CustNo",
-     "F_CompNo desc"},
+    {"外发加工单", "t_boutmakeh", "F_OrderoutNo", "F_OrderoutDate", "F_ProviderName", "F_Comments",
+     Side::Supplier, "F_ProviderNo", "F_OrderoutNo desc"},
+    {"客诉记录单", "t_qcustadvice join t_bcustom on t_qcustadvice.F_CustNo = t_bcustom.F_CustNo",
+     "F_CompNo", "F_CompTime", "t_bcustom.f_custname", "F_Remark", Side::Customer,
+     "t_qcustadvice.F_CustNo", "F_CompNo desc"},
     {"来料问题联络单",
      "t_qprovideradvice join t_cprovider on "
      "t_qprovideradvice.F_ProviderNo = t_cprovider.F_ProviderNo",
-     "F_CompNo", "F_CompTime", "t_cprovider.F_Name", "t_qprovideradvice.F_Remark",
-     Side::Supplier, "t_qprovideradvice.F_ProviderNo", "F_CompNo desc"},
+     "F_CompNo", "F_CompTime", "t_cprovider.F_Name", "t_qprovideradvice.F_Remark", Side::Supplier,
+     "t_qprovideradvice.F_ProviderNo", "F_CompNo desc"},
     {"服务跟踪卡", "t_oins", "F_internalsn", "''", "F_cstmrname", "F_remark", Side::Customer,
      "F_cstmrcode", "F_insid desc"},
     {"服务合同", "t_octr", "F_Contractid", "F_startdate", "F_cstmrname", "F_remarks1",
      Side::Customer, "F_cstmrcode", "F_Contractid desc"},
-    {"知识库解决方案", "t_oslt", "F_SltCode", "F_DateUpdate", "F_itemName", "F_SubJect",
-     Side::None, nullptr, "F_SltCode desc"},
-    {"员工主数据", "t_ohem", "F_code", "F_Inputdate", "F_empname", "F_remark1", Side::None,
-     nullptr, "F_code desc"},
+    {"知识库解决方案", "t_oslt", "F_SltCode", "F_DateUpdate", "F_itemName", "F_SubJect", Side::None,
+     nullptr, "F_SltCode desc"},
+    {"员工主数据", "t_ohem", "F_code", "F_Inputdate", "F_empname", "F_remark1", Side::None, nullptr,
+     "F_code desc"},
 };
 
 } // namespace
@@ -234,8 +235,7 @@ void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, 
                              int kindColumn, bool editing, const PartnerFilter &partner)
 {
     if (row == 0) {
-        if (grid.maxRows() == 0)
-            shell::frmAEditGrid::editHeader(grid, col, row);
+        return;
     } else if (col == kindColumn && editing) {
         pickDocument(caller, grid.text(row, kindColumn), partner,
                      frame::GridCellTarget{&grid, row, kindColumn + 1, true});

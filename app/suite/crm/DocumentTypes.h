@@ -46,8 +46,7 @@ void openOnDoubleClick(QLineEdit &number, std::function<QString()> kind);
 
 // The double-click on a line grid whose lines name a document by its kind (kindColumn) and
 // number (the column after it): on the kind while the card is edited the number is picked
-// from the kind's list, on the number the document opens, and on the header of an empty grid
-// the header editor opens.
+// from the kind's list, and on the number the document opens.
 void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, int row,
                              int kindColumn, bool editing, const PartnerFilter &partner);
 

@@ -51,92 +51,86 @@ frame::CardDeclaration activities()
 {
     const Words priorities{{{u"1"_s, u"低"_s}, {u"2"_s, u"中"_s}, {u"3"_s, u"高"_s}}, {}, u"2"_s};
     // No status stored reads as not begun.
-    const Words statuses{{{u"1"_s, u"没开始"_s}, {u"2"_s, u"进行中"_s}, {u"3"_s, u"已完成"_s}},
-                         u"没开始"_s,
-                         u"1"_s};
+    const Words statuses{
+        {{u"1"_s, u"没开始"_s}, {u"2"_s, u"进行中"_s}, {u"3"_s, u"已完成"_s}}, u"没开始"_s, u"1"_s};
     const QString general = u"常规"_s, content = u"内容"_s, links = u"连接凭证"_s;
     return {
-        .form = {.window = {.formName = u"FrmAOclg"_s,
-                            .caption = u"活动"_s,
-                            .logCode = u"Aap040"_s,
-                            .loadsGridLayouts = true},
-                 .toolbarName = u"tlbAOclg"_s,
-                 .fields =
-                     {field(u"action"_s, u"f_action"_s, u"活动"_s)
-                          .as(FieldKind::EditableList)
-                          .read(ReadAs::Trimmed)
-                          .at(0, 0),
-                      field(u"clgcode"_s, u"f_clgcode"_s, u"编号"_s).at(0, 1, 2),
-                      field(u"cntctType"_s, u"f_cntcttype"_s, u"类型"_s)
-                          .as(FieldKind::EditableList)
-                          .at(1, 0),
-                      field(u"CardType"_s, u"f_cardtype"_s, u"伙伴代码"_s)
-                          .as(FieldKind::List)
-                          .at(1, 1),
-                      field(u"cardcode"_s, u"f_cardcode"_s).read(ReadAs::Trimmed).at(1, 2),
-                      field(u"Cntctsbjct"_s, u"f_cntctsbjct"_s, u"主题"_s)
-                          .as(FieldKind::EditableList)
-                          .at(2, 0),
-                      field(u"cardname"_s, u"f_cardname"_s, u"伙伴名称"_s)
-                          .read(ReadAs::Trimmed)
-                          .at(2, 1, 2),
-                      field(u"attenduser"_s, u"f_attenduser"_s, u"负责人"_s)
-                          .as(FieldKind::EditableList)
-                          .at(3, 0),
-                      field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s)
-                          .as(FieldKind::EditableList)
-                          .at(3, 1, 2),
-                      field(u"ownercode"_s, u"f_ownercode"_s, u"所有人"_s)
-                          .as(FieldKind::List)
-                          .at(4, 0),
-                      field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(4, 1, 2),
-                      field(u"details"_s, u"f_details"_s, u"注释"_s).on(general).at(0, 0, 3),
-                      field(u"recontact"_s, u"f_recontact"_s, u"起始时间"_s)
-                          .as(FieldKind::Date)
-                          .on(general)
-                          .at(1, 0),
-                      field(u"begintime"_s, u"f_begintime"_s).on(general).at(1, 1),
-                      field(u"enddate"_s, u"f_enddate"_s, u"结束时间"_s)
-                          .as(FieldKind::Date)
-                          .on(general)
-                          .at(2, 0),
-                      field(u"endtime"_s, u"f_endtime"_s).on(general).at(2, 1),
-                      field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
-                          .shownAs(priorities)
-                          .on(general)
-                          .at(3, 0),
-                      field(u"status"_s, u"f_status"_s, u"状态"_s)
-                          .shownAs(statuses)
-                          .on(general)
-                          .at(3, 1),
-                      field(u"location"_s, u"f_location"_s, u"会议地点"_s)
-                          .as(FieldKind::Lines)
-                          .on(general)
-                          .at(4, 0, 3),
-                      // Blanks are content too.
-                      field(u"notes"_s, u"f_notes"_s)
-                          .as(FieldKind::Lines)
-                          .check(Check::required(u"内容不能为空，请输入"_s))
-                          .on(content),
-                      field(u"doctype"_s, u"f_doctype"_s, u"单据类型"_s)
-                          .as(FieldKind::List)
-                          .on(links)
-                          .at(0, 0),
-                      field(u"docnum"_s, u"f_docnum"_s, u"单据编号"_s)
-                          .read(ReadAs::Trimmed)
-                          .on(links)
-                          .at(1, 0),
-                      // Only the partner's documents are listed while it is ticked.
-                      field(u"Check2"_s, {}, u"业务伙伴相关凭证"_s)
-                          .as(FieldKind::Tick)
-                          .on(links)
-                          .at(2, 0),
-                      field(u"parenttype"_s, u"f_parenttype"_s, u"对象类型"_s).on(links).at(3, 0),
-                      field(u"parentid"_s, u"f_parentid"_s, u"对象编号"_s).on(links).at(4, 0),
-                      field(u"prevactvty"_s, u"f_prevactvty"_s, u"前一个活动"_s)
-                          .on(links)
-                          .at(5, 0)},
-                 .commands = frame::cardCommands()},
+        .form =
+            {.window = {.formName = u"FrmAOclg"_s,
+                        .caption = u"活动"_s,
+                        .logCode = u"Aap040"_s,
+                        .loadsGridLayouts = true},
+             .toolbarName = u"tlbAOclg"_s,
+             .fields =
+                 {field(u"action"_s, u"f_action"_s, u"活动"_s)
+                      .as(FieldKind::EditableList)
+                      .read(ReadAs::Trimmed)
+                      .at(0, 0),
+                  field(u"clgcode"_s, u"f_clgcode"_s, u"编号"_s).at(0, 1, 2),
+                  field(u"cntctType"_s, u"f_cntcttype"_s, u"类型"_s)
+                      .as(FieldKind::EditableList)
+                      .at(1, 0),
+                  field(u"CardType"_s, u"f_cardtype"_s, u"伙伴代码"_s).as(FieldKind::List).at(1, 1),
+                  field(u"cardcode"_s, u"f_cardcode"_s).read(ReadAs::Trimmed).at(1, 2),
+                  field(u"Cntctsbjct"_s, u"f_cntctsbjct"_s, u"主题"_s)
+                      .as(FieldKind::EditableList)
+                      .at(2, 0),
+                  field(u"cardname"_s, u"f_cardname"_s, u"伙伴名称"_s)
+                      .read(ReadAs::Trimmed)
+                      .at(2, 1, 2),
+                  field(u"attenduser"_s, u"f_attenduser"_s, u"负责人"_s)
+                      .as(FieldKind::EditableList)
+                      .at(3, 0),
+                  field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s)
+                      .as(FieldKind::EditableList)
+                      .at(3, 1, 2),
+                  field(u"ownercode"_s, u"f_ownercode"_s, u"所有人"_s).as(FieldKind::List).at(4, 0),
+                  field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(4, 1, 2),
+                  field(u"details"_s, u"f_details"_s, u"注释"_s).on(general).at(0, 0, 3),
+                  field(u"recontact"_s, u"f_recontact"_s, u"起始时间"_s)
+                      .as(FieldKind::Date)
+                      .on(general)
+                      .at(1, 0),
+                  field(u"begintime"_s, u"f_begintime"_s).on(general).at(1, 1),
+                  field(u"enddate"_s, u"f_enddate"_s, u"结束时间"_s)
+                      .as(FieldKind::Date)
+                      .on(general)
+                      .at(2, 0),
+                  field(u"endtime"_s, u"f_endtime"_s).on(general).at(2, 1),
+                  field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
+                      .shownAs(priorities)
+                      .on(general)
+                      .at(3, 0),
+                  field(u"status"_s, u"f_status"_s, u"状态"_s)
+                      .shownAs(statuses)
+                      .on(general)
+                      .at(3, 1),
+                  field(u"location"_s, u"f_location"_s, u"会议地点"_s)
+                      .as(FieldKind::Lines)
+                      .on(general)
+                      .at(4, 0, 3),
+                  // Blanks are content too.
+                  field(u"notes"_s, u"f_notes"_s)
+                      .as(FieldKind::Lines)
+                      .check(Check::required(u"内容不能为空，请输入"_s))
+                      .on(content),
+                  field(u"doctype"_s, u"f_doctype"_s, u"单据类型"_s)
+                      .as(FieldKind::List)
+                      .on(links)
+                      .at(0, 0),
+                  field(u"docnum"_s, u"f_docnum"_s, u"单据编号"_s)
+                      .read(ReadAs::Trimmed)
+                      .on(links)
+                      .at(1, 0),
+                  // Only the partner's documents are listed while it is ticked.
+                  field(u"Check2"_s, {}, u"业务伙伴相关凭证"_s)
+                      .as(FieldKind::Tick)
+                      .on(links)
+                      .at(2, 0),
+                  field(u"parenttype"_s, u"f_parenttype"_s, u"对象类型"_s).on(links).at(3, 0),
+                  field(u"parentid"_s, u"f_parentid"_s, u"对象编号"_s).on(links).at(4, 0),
+                  field(u"prevactvty"_s, u"f_prevactvty"_s, u"前一个活动"_s).on(links).at(5, 0)},
+             .commands = frame::cardCommands()},
         .findCaption = u"编号"_s,
         .keyField = u"clgcode"_s,
         .table = u"t_oclg"_s,
@@ -148,7 +142,8 @@ frame::CardDeclaration activities()
 // A further activity window of its own beside the caller.
 FrmAOclg *anotherWindow(QWidget &caller)
 {
-    auto *made = qobject_cast<FrmAOclg *>(shell::WindowRegistry::instance().newWindow(u"FrmAOclg"_s));
+    auto *made =
+        qobject_cast<FrmAOclg *>(shell::WindowRegistry::instance().newWindow(u"FrmAOclg"_s));
     if (!made)
         return nullptr;
     if (shell::MDIMain *main = shell::MDIMain::current()) {
@@ -168,11 +163,10 @@ FrmAOclg *anotherWindow(QWidget &caller)
 
 FrmAOclg::FrmAOclg(QWidget *parent)
     : CardWindow(activities(), parent), m_notified(new qe::widgets::Grid(this)),
-      m_attachments(new AttachmentList(u"oclg"_s, [this] { return clgcode().text(); }, this)),
-      m_next(new QPushButton(u"后续活动"_s, this)),
-      m_pickDocument(new QPushButton(u"..."_s, this)),
-      m_finder(new QPushButton(u"..."_s, this)),
-      m_notifyAdd(new QPushButton(u"添加"_s, this)),
+      m_attachments(new AttachmentList(
+          u"oclg"_s, [this] { return clgcode().text(); }, this)),
+      m_next(new QPushButton(u"后续活动"_s, this)), m_pickDocument(new QPushButton(u"..."_s, this)),
+      m_finder(new QPushButton(u"..."_s, this)), m_notifyAdd(new QPushButton(u"添加"_s, this)),
       m_notifyDelete(new QPushButton(u"删除"_s, this))
 {
     buildPages();
@@ -187,7 +181,7 @@ FrmAOclg::FrmAOclg(QWidget *parent)
     handle(m_finder, &QPushButton::clicked, [this](bool) {
         // The customer finder writes its choice into the code box; the partner is read then.
         const QString type = cardType().currentText();
-        const QString finder = type == u"C"_s ? u"frmQueryBCust"_s
+        const QString finder = type == u"C"_s   ? u"frmQueryBCust"_s
                                : type == u"S"_s ? u"frmGetCProviderNo"_s
                                                 : QString();
         auto *picker = finder.isEmpty() ? nullptr
@@ -229,8 +223,8 @@ FrmAOclg::FrmAOclg(QWidget *parent)
     handle(m_notified, &qe::widgets::Grid::changed, [this](int col, int row) {
         if (col != UserCol)
             return;
-        qe::db::Cursor user =
-            run(u"select F_UserName from T_SUser where F_UserID = ?"_s, {m_notified->text(row, col)});
+        qe::db::Cursor user = run(u"select F_UserName from T_SUser where F_UserID = ?"_s,
+                                  {m_notified->text(row, col)});
         if (user.next())
             m_notified->setText(row, NameCol, user.value(0).toString());
     });
@@ -255,7 +249,9 @@ void FrmAOclg::buildPages()
         const char *header;
         double width;
         int most;
-    } columns[] = {{"用户代码", 8.75, 60}, {"用户名称", 8.87, 60}, {"知会事项", 14.12, 200},
+    } columns[] = {{"用户代码", 8.75, 60},
+                   {"用户名称", 8.87, 60},
+                   {"知会事项", 14.12, 200},
                    {"备注", 23.5, 200}};
     for (int col = UserCol; col <= RemarkCol; ++col) {
         qe::widgets::GridColumn c;
@@ -269,6 +265,7 @@ void FrmAOclg::buildPages()
         m_notified->setColumn(col, c);
     }
     m_notified->setMaxRows(0);
+    editsHeaderOnDoubleClick(*m_notified);
     m_notifyAdd->setObjectName(u"Command3"_s);
     m_notifyDelete->setObjectName(u"Command4"_s);
     auto *notifiedPage = new QWidget(&tabs);
@@ -533,8 +530,8 @@ void FrmAOclg::followUp()
         next->box(name).setText(box(name).text());
     next->box<QComboBox>("cntctcode").setEditText(box<QComboBox>("cntctcode").currentText());
     next->box("details").setText(u"继续："_s + box("details").text());
-    next->box<QPlainTextEdit>("notes").setPlainText(
-        u"\n"_s + QString(36, u'-') + u"\n"_s + box<QPlainTextEdit>("notes").toPlainText());
+    next->box<QPlainTextEdit>("notes").setPlainText(u"\n"_s + QString(36, u'-') + u"\n"_s +
+                                                    box<QPlainTextEdit>("notes").toPlainText());
     next->box<QComboBox>("doctype").setCurrentIndex(box<QComboBox>("doctype").currentIndex());
     next->box("prevactvty").setText(clgcode().text());
 }

@@ -35,8 +35,22 @@ using LC = LineColumn;
 namespace {
 
 enum StageColumn {
-    OpenCol = 1, CloseCol, SalesmanCol, StageCol, PercentCol, AmountCol, WeightedCol, NoteCol,
-    KindCol, NumberCol, ActionCol, TypeCol, CodeCol, NameCol, ContactCol, OwnerCol
+    OpenCol = 1,
+    CloseCol,
+    SalesmanCol,
+    StageCol,
+    PercentCol,
+    AmountCol,
+    WeightedCol,
+    NoteCol,
+    KindCol,
+    NumberCol,
+    ActionCol,
+    TypeCol,
+    CodeCol,
+    NameCol,
+    ContactCol,
+    OwnerCol
 };
 
 const QString Opportunity = u"销售机会"_s;
@@ -52,107 +66,100 @@ frame::CardDeclaration opportunities()
     const Words units{{{u"1"_s, u"月"_s}, {u"2"_s, u"周"_s}, {u"3"_s, u"天"_s}}, {}, u"3"_s};
     const QString potential = u"潜力"_s, general = u"常规"_s, summary = u"摘要"_s;
     return {
-        .form = {.window = {.formName = u"FrmAOopr"_s,
-                            .caption = u"销售机会"_s,
-                            .logCode = u"Aap041"_s,
-                            .loadsGridLayouts = true},
-                 .toolbarName = u"tlbAOOpr"_s,
-                 .fields =
-                     {field(u"opprid"_s, u"f_opprid"_s, u"机会编号"_s).at(0, 3),
-                      field(u"cboname"_s, u"F_Name"_s, u"机会名称"_s)
-                          .as(FieldKind::EditableList)
-                          .read(ReadAs::Trimmed)
-                          .at(0, 0),
-                      field(u"CardType"_s, u"f_cardtype"_s, u"客户代码"_s)
-                          .as(FieldKind::List)
-                          .at(1, 0),
-                      field(u"cardcode"_s, u"f_cardcode"_s).read(ReadAs::Trimmed).at(1, 1),
-                      field(u"cardname"_s, u"f_cardname"_s, u"客户名称"_s)
-                          .read(ReadAs::Trimmed)
-                          .at(2, 0),
-                      field(u"cprcode"_s, u"f_cprcode"_s, u"联系人"_s)
-                          .as(FieldKind::EditableList)
-                          .at(3, 0),
-                      field(u"status"_s, u"F_status"_s, u"状态"_s)
-                          .shownAs(statuses)
-                          .on(potential)
-                          .at(4, 0),
-                      field(u"opendate"_s, u"f_opendate"_s, u"开始日期"_s)
-                          .as(FieldKind::Date)
-                          .at(1, 3),
-                      field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s)
-                          .as(FieldKind::Date)
-                          .at(2, 3),
-                      field(u"territory"_s, u"f_territory"_s, u"伙伴地区"_s).at(4, 0),
-                      field(u"slpcode"_s, u"f_slpcode"_s, u"销售员"_s)
-                          .as(FieldKind::List)
-                          .read(ReadAs::Trimmed)
-                          .at(3, 3),
-                      field(u"ownercode"_s, u"F_OwnerCode"_s, u"所有人"_s)
-                          .as(FieldKind::List)
-                          .at(4, 3),
-                      field(u"per"_s, u"f_per"_s, u"预测结算时间"_s).asNumber().on(potential).at(0, 0),
-                      field(u"diftype"_s, u"f_diftype"_s).shownAs(units).on(potential).at(0, 1),
-                      field(u"preddate"_s, u"f_preddate"_s, u"预测结算日期"_s)
-                          .as(FieldKind::Date)
-                          .on(potential)
-                          .at(1, 0),
-                      field(u"maxsumsys"_s, u"f_maxsumsys"_s, u"潜在金额"_s)
-                          .asNumber()
-                          .on(potential)
-                          .at(2, 0),
-                      field(u"wtsumsys"_s, u"f_wtsumsys"_s, u"加权金额"_s)
-                          .asNumber()
-                          .on(potential)
-                          .at(2, 1),
-                      field(u"prcnprof"_s, u"f_prcnprof"_s, u"毛利％"_s)
-                          .asNumber()
-                          .on(potential)
-                          .at(3, 0),
-                      field(u"sumprofs"_s, u"f_sumprofs"_s, u"毛利总计"_s)
-                          .asNumber()
-                          .on(potential)
-                          .at(3, 1),
-                      field(u"reason"_s, u"f_reason"_s, u"原因"_s)
-                          .as(FieldKind::Lines)
-                          .on(potential)
-                          .at(5, 0, 3),
-                      field(u"chncrdtype"_s, u"f_chncrdtype"_s, u"伙伴代码"_s)
-                          .as(FieldKind::List)
-                          .on(general)
-                          .at(0, 0),
-                      field(u"chncrdcode"_s, u"f_chncrdcode"_s).on(general).at(0, 1),
-                      field(u"chncrdname"_s, u"f_chncrdname"_s, u"伙伴名称"_s).on(general).at(1, 0),
-                      field(u"chncrdcon"_s, u"f_chncrdcon"_s, u"伙伴联系人"_s)
-                          .on(general)
-                          .at(2, 0),
-                      field(u"prjcode"_s, u"f_prjcode"_s, u"项目"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(3, 0),
-                      field(u"source"_s, u"F_source"_s, u"信息源"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(4, 0),
-                      field(u"industry"_s, u"f_industry"_s, u"行业"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(5, 0),
-                      field(u"memo"_s, u"f_memo"_s, u"注释"_s).on(general).at(6, 0, 3),
-                      field(u"doctype"_s, u"f_doctype"_s, u"最终单据类型"_s)
-                          .as(FieldKind::List)
-                          .on(summary)
-                          .at(0, 0),
-                      field(u"docnum"_s, u"f_docnum"_s, u"最终单据编号"_s)
-                          .read(ReadAs::Trimmed)
-                          .on(summary)
-                          .at(1, 0),
-                      field(u"docchkbox"_s, u"f_docchkbox"_s, u"业务伙伴相关凭证"_s)
-                          .as(FieldKind::Tick)
-                          .on(summary)
-                          .at(2, 0),
-                      field(u"remark"_s, u"f_remark"_s, u"备注"_s).on(summary).at(3, 0, 3)},
-                 .commands = frame::cardCommands()},
+        .form =
+            {.window = {.formName = u"FrmAOopr"_s,
+                        .caption = u"销售机会"_s,
+                        .logCode = u"Aap041"_s,
+                        .loadsGridLayouts = true},
+             .toolbarName = u"tlbAOOpr"_s,
+             .fields =
+                 {field(u"opprid"_s, u"f_opprid"_s, u"机会编号"_s).at(0, 3),
+                  field(u"cboname"_s, u"F_Name"_s, u"机会名称"_s)
+                      .as(FieldKind::EditableList)
+                      .read(ReadAs::Trimmed)
+                      .at(0, 0),
+                  field(u"CardType"_s, u"f_cardtype"_s, u"客户代码"_s).as(FieldKind::List).at(1, 0),
+                  field(u"cardcode"_s, u"f_cardcode"_s).read(ReadAs::Trimmed).at(1, 1),
+                  field(u"cardname"_s, u"f_cardname"_s, u"客户名称"_s)
+                      .read(ReadAs::Trimmed)
+                      .at(2, 0),
+                  field(u"cprcode"_s, u"f_cprcode"_s, u"联系人"_s)
+                      .as(FieldKind::EditableList)
+                      .at(3, 0),
+                  field(u"status"_s, u"F_status"_s, u"状态"_s)
+                      .shownAs(statuses)
+                      .on(potential)
+                      .at(4, 0),
+                  field(u"opendate"_s, u"f_opendate"_s, u"开始日期"_s).as(FieldKind::Date).at(1, 3),
+                  field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s)
+                      .as(FieldKind::Date)
+                      .at(2, 3),
+                  field(u"territory"_s, u"f_territory"_s, u"伙伴地区"_s).at(4, 0),
+                  field(u"slpcode"_s, u"f_slpcode"_s, u"销售员"_s)
+                      .as(FieldKind::List)
+                      .read(ReadAs::Trimmed)
+                      .at(3, 3),
+                  field(u"ownercode"_s, u"F_OwnerCode"_s, u"所有人"_s).as(FieldKind::List).at(4, 3),
+                  field(u"per"_s, u"f_per"_s, u"预测结算时间"_s).asNumber().on(potential).at(0, 0),
+                  field(u"diftype"_s, u"f_diftype"_s).shownAs(units).on(potential).at(0, 1),
+                  field(u"preddate"_s, u"f_preddate"_s, u"预测结算日期"_s)
+                      .as(FieldKind::Date)
+                      .on(potential)
+                      .at(1, 0),
+                  field(u"maxsumsys"_s, u"f_maxsumsys"_s, u"潜在金额"_s)
+                      .asNumber()
+                      .on(potential)
+                      .at(2, 0),
+                  field(u"wtsumsys"_s, u"f_wtsumsys"_s, u"加权金额"_s)
+                      .asNumber()
+                      .on(potential)
+                      .at(2, 1),
+                  field(u"prcnprof"_s, u"f_prcnprof"_s, u"毛利％"_s)
+                      .asNumber()
+                      .on(potential)
+                      .at(3, 0),
+                  field(u"sumprofs"_s, u"f_sumprofs"_s, u"毛利总计"_s)
+                      .asNumber()
+                      .on(potential)
+                      .at(3, 1),
+                  field(u"reason"_s, u"f_reason"_s, u"原因"_s)
+                      .as(FieldKind::Lines)
+                      .on(potential)
+                      .at(5, 0, 3),
+                  field(u"chncrdtype"_s, u"f_chncrdtype"_s, u"伙伴代码"_s)
+                      .as(FieldKind::List)
+                      .on(general)
+                      .at(0, 0),
+                  field(u"chncrdcode"_s, u"f_chncrdcode"_s).on(general).at(0, 1),
+                  field(u"chncrdname"_s, u"f_chncrdname"_s, u"伙伴名称"_s).on(general).at(1, 0),
+                  field(u"chncrdcon"_s, u"f_chncrdcon"_s, u"伙伴联系人"_s).on(general).at(2, 0),
+                  field(u"prjcode"_s, u"f_prjcode"_s, u"项目"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(3, 0),
+                  field(u"source"_s, u"F_source"_s, u"信息源"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(4, 0),
+                  field(u"industry"_s, u"f_industry"_s, u"行业"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(5, 0),
+                  field(u"memo"_s, u"f_memo"_s, u"注释"_s).on(general).at(6, 0, 3),
+                  field(u"doctype"_s, u"f_doctype"_s, u"最终单据类型"_s)
+                      .as(FieldKind::List)
+                      .on(summary)
+                      .at(0, 0),
+                  field(u"docnum"_s, u"f_docnum"_s, u"最终单据编号"_s)
+                      .read(ReadAs::Trimmed)
+                      .on(summary)
+                      .at(1, 0),
+                  field(u"docchkbox"_s, u"f_docchkbox"_s, u"业务伙伴相关凭证"_s)
+                      .as(FieldKind::Tick)
+                      .on(summary)
+                      .at(2, 0),
+                  field(u"remark"_s, u"f_remark"_s, u"备注"_s).on(summary).at(3, 0, 3)},
+             .commands = frame::cardCommands()},
         .findCaption = u"编号"_s,
         .keyField = u"opprid"_s,
         .table = u"t_oopr"_s,
@@ -251,10 +258,14 @@ void setList(qe::widgets::Grid &grid, int col, const QStringList &items, bool ed
 
 FrmAOopr::FrmAOopr(QWidget *parent)
     : CardWindow(opportunities(), parent),
-      m_stages(new LineList(stageLines(), [this] { return opprid().text(); }, this)),
-      m_partners(new LineList(partnerLines(), [this] { return opprid().text(); }, this)),
-      m_competitors(new LineList(competitorLines(), [this] { return opprid().text(); }, this)),
-      m_attachments(new AttachmentList(u"Oopr"_s, [this] { return opprid().text(); }, this)),
+      m_stages(new LineList(
+          stageLines(), [this] { return opprid().text(); }, this)),
+      m_partners(new LineList(
+          partnerLines(), [this] { return opprid().text(); }, this)),
+      m_competitors(new LineList(
+          competitorLines(), [this] { return opprid().text(); }, this)),
+      m_attachments(new AttachmentList(
+          u"Oopr"_s, [this] { return opprid().text(); }, this)),
       m_activities(new ActivityList(
           Opportunity, [this] { return opprid().text(); }, u"cmdnext"_s, u"添加活动"_s, this)),
       m_finder(new QPushButton(u"..."_s, this)), m_channelFinder(new QPushButton(u"..."_s, this)),
@@ -348,8 +359,8 @@ void FrmAOopr::loadOwnSteps()
     box<QComboBox>("cboname").addItems(firstColumn(u"select distinct F_name from t_oopr"_s));
     box<QComboBox>("source").addItems(
         firstColumn(u"select distinct F_source from t_oopr order by f_source"_s));
-    box<QComboBox>("industry").addItems(
-        firstColumn(u"select distinct F_industry from t_oopr order by f_industry"_s));
+    box<QComboBox>("industry")
+        .addItems(firstColumn(u"select distinct F_industry from t_oopr order by f_industry"_s));
     const QStringList salesmen = firstColumn(u"select f_salerid as lxr from t_bsaler union "
                                              "select f_buyerid from t_cbuyer"_s);
     box<QComboBox>("slpcode").clear();
@@ -468,7 +479,8 @@ void FrmAOopr::choosePartner(bool channel)
         say(u"请选择客户代码类型"_s);
         return;
     }
-    auto *picker = qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(finder));
+    auto *picker =
+        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(finder));
     if (!picker)
         return;
     picker->setTarget(frame::TextBoxTarget{&box(channel ? "chncrdcode" : "cardcode")});
@@ -546,8 +558,8 @@ void FrmAOopr::competitorLineChanged(int col, int row)
     if (col != 1)
         return;
     auto &g = m_competitors->grid();
-    qe::db::Cursor rows = run(u"select f_threatleval, F_Memo from t_ocmt where F_competName = ?"_s,
-                              {g.text(row, 1)});
+    qe::db::Cursor rows =
+        run(u"select f_threatleval, F_Memo from t_ocmt where F_competName = ?"_s, {g.text(row, 1)});
     while (rows.next()) {
         const int level = rows.value(0).toInt();
         g.setText(row, 2, level == 1 ? u"低"_s : level == 2 ? u"中"_s : u"高"_s);
@@ -582,8 +594,9 @@ void FrmAOopr::profitChanged()
         percent.clear();
         return;
     }
-    box("sumprofs").setText(numberText(frame::numericValue(box("maxsumsys").text()) *
-                                       frame::numericValue(percent.text()) / 100));
+    box("sumprofs")
+        .setText(numberText(frame::numericValue(box("maxsumsys").text()) *
+                            frame::numericValue(percent.text()) / 100));
 }
 
 void FrmAOopr::predictClose()

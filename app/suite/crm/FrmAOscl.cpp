@@ -3,22 +3,30 @@
 #include "ActivityList.h"
 #include "AttachmentList.h"
 #include "CallLog.h"
+#include "ContractCoverage.h"
 #include "DocumentTypes.h"
+#include "ExpenseClaim.h"
 #include "FrmAOclg.h"
 #include "LineList.h"
 #include "Partners.h"
+#include "SparePartList.h"
+#include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
-#include <QDateTime>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -72,86 +80,83 @@ frame::CardDeclaration calls()
             .at(row, col);
     };
     return {
-        .form = {.window = {.formName = u"FrmAOscl"_s,
-                            .caption = u"服务呼叫"_s,
-                            .logCode = u"Aap045"_s,
-                            .loadsGridLayouts = true},
-                 .toolbarName = u"tlbAoscl"_s,
-                 .fields =
-                     {field(u"callid"_s, u"f_callid"_s, u"服务编码"_s).at(0, 0),
-                      field(u"internalsn"_s, u"f_internalsn"_s, u"序列号"_s)
-                          .read(ReadAs::Trimmed)
-                          .at(3, 0),
-                      field(u"manufsn"_s, u"f_manufsn"_s, u"制造商序列号"_s).at(3, 1),
-                      field(u"itemcode"_s, u"f_itemcode"_s, u"物料编码"_s).at(4, 0),
-                      field(u"itemname"_s, u"f_itemname"_s, u"物料描述"_s).at(4, 1),
-                      field(u"itemgroup"_s, u"f_itemgroup"_s, u"物料组"_s)
-                          .as(FieldKind::EditableList)
-                          .at(4, 2),
-                      field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s).optional().at(3, 2),
-                      field(u"cstmrcode"_s, u"f_cstmrcode"_s, u"客户代码"_s).at(1, 0),
-                      field(u"cstmrname"_s, u"f_cstmrname"_s, u"客户名称"_s).at(1, 1),
-                      field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s).at(2, 0),
-                      field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(2, 1),
-                      field(u"status"_s, u"f_status"_s, u"状态"_s)
-                          .as(FieldKind::EditableList)
-                          .at(0, 1),
-                      field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
-                          .as(FieldKind::List)
-                          .at(0, 2),
-                      field(u"createdate"_s, u"f_createdate"_s, u"创建日期"_s)
-                          .as(FieldKind::Date)
-                          .at(1, 2),
-                      field(u"subject"_s, u"f_subject"_s, u"主题"_s).as(FieldKind::Lines).at(5, 0, 3),
-                      field(u"origin"_s, u"f_origin"_s, u"信息来源"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(0, 0),
-                      field(u"problemtype"_s, u"f_problemtype"_s, u"问题类型"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(1, 0),
-                      field(u"calltype"_s, u"f_calltype"_s, u"呼叫类型"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(2, 0),
-                      field(u"technician"_s, u"f_technician"_s, u"技术员"_s).on(general).at(3, 0),
-                      field(u"createdby"_s, u"f_createdby"_s, u"创建人"_s)
-                          .as(FieldKind::List)
-                          .on(general)
-                          .at(4, 0),
-                      stamped("respbydate", "f_respbydate", "最晚响应", general, 2, 1),
-                      stamped("respondate", "f_respondate", "实际响应", general, 4, 1),
-                      stamped("contractid", "f_contractid", "合同编号", general, 0, 1),
-                      stamped("cntrctdate", "f_cntrctdate", "合同有效期", general, 1, 1),
-                      field(u"assignee"_s, u"f_assignee"_s, u"处理人"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(6, 0),
-                      field(u"queue"_s, u"f_queue"_s, u"队列"_s)
-                          .as(FieldKind::EditableList)
-                          .on(general)
-                          .at(7, 0),
-                      field(u"owner"_s, u"f_owner"_s, u"所有人"_s)
-                          .as(FieldKind::List)
-                          .on(general)
-                          .at(5, 0),
-                      stamped("resoldate", "f_resoldate", "最晚解决", general, 3, 1),
-                      stamped("resolondate", "f_resolondate", "实际解决", general, 5, 1),
-                      field(u"txtGZSM"_s, u"f_gzsm"_s, u"故障说明"_s).on(other).at(0, 0, 2),
-                      field(u"txtGZFX"_s, u"f_gzfx"_s, u"故障分析"_s).on(other).at(1, 0, 2),
-                      field(u"txtGZCL"_s, u"f_gzcl"_s, u"故障处理"_s).on(other).at(2, 0, 2),
-                      field(u"txtKHYJ"_s, u"f_khyj"_s, u"客户意见"_s).on(other).at(3, 0, 2),
-                      field(u"descrption"_s, u"f_descrption"_s, u"备注"_s)
-                          .as(FieldKind::Lines)
-                          .on(other)
-                          .at(4, 0, 2),
-                      field(u"resolution"_s, u"f_resolution"_s, u"补充方案"_s)
-                          .as(FieldKind::Lines)
-                          .on(other)
-                          .at(5, 0, 2),
-                      field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(2, 2)},
-                 .commands = frame::cardCommands()},
+        .form =
+            {.window = {.formName = u"FrmAOscl"_s,
+                        .caption = u"服务呼叫"_s,
+                        .logCode = u"Aap045"_s,
+                        .loadsGridLayouts = true},
+             .toolbarName = u"tlbAoscl"_s,
+             .fields =
+                 {field(u"callid"_s, u"f_callid"_s, u"服务编码"_s).at(0, 0),
+                  field(u"internalsn"_s, u"f_internalsn"_s, u"序列号"_s)
+                      .read(ReadAs::Trimmed)
+                      .at(3, 0),
+                  field(u"manufsn"_s, u"f_manufsn"_s, u"制造商序列号"_s).at(3, 1),
+                  field(u"itemcode"_s, u"f_itemcode"_s, u"物料编码"_s).at(4, 0),
+                  field(u"itemname"_s, u"f_itemname"_s, u"物料描述"_s).at(4, 1),
+                  field(u"itemgroup"_s, u"f_itemgroup"_s, u"物料组"_s)
+                      .as(FieldKind::EditableList)
+                      .at(4, 2),
+                  field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s).optional().at(3, 2),
+                  field(u"cstmrcode"_s, u"f_cstmrcode"_s, u"客户代码"_s).at(1, 0),
+                  field(u"cstmrname"_s, u"f_cstmrname"_s, u"客户名称"_s).at(1, 1),
+                  field(u"cntctcode"_s, u"f_cntctcode"_s, u"联系人"_s).at(2, 0),
+                  field(u"tel"_s, u"f_tel"_s, u"电话号码"_s).read(ReadAs::Trimmed).at(2, 1),
+                  field(u"status"_s, u"f_status"_s, u"状态"_s).as(FieldKind::EditableList).at(0, 1),
+                  field(u"priority"_s, u"f_priority"_s, u"优先级"_s).as(FieldKind::List).at(0, 2),
+                  field(u"createdate"_s, u"f_createdate"_s, u"创建日期"_s)
+                      .as(FieldKind::Date)
+                      .at(1, 2),
+                  field(u"subject"_s, u"f_subject"_s, u"主题"_s).as(FieldKind::Lines).at(5, 0, 3),
+                  field(u"origin"_s, u"f_origin"_s, u"信息来源"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(0, 0),
+                  field(u"problemtype"_s, u"f_problemtype"_s, u"问题类型"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(1, 0),
+                  field(u"calltype"_s, u"f_calltype"_s, u"呼叫类型"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(2, 0),
+                  field(u"technician"_s, u"f_technician"_s, u"技术员"_s).on(general).at(3, 0),
+                  field(u"createdby"_s, u"f_createdby"_s, u"创建人"_s)
+                      .as(FieldKind::List)
+                      .on(general)
+                      .at(4, 0),
+                  stamped("respbydate", "f_respbydate", "最晚响应", general, 2, 1),
+                  stamped("respondate", "f_respondate", "实际响应", general, 4, 1),
+                  stamped("contractid", "f_contractid", "合同编号", general, 0, 1),
+                  stamped("cntrctdate", "f_cntrctdate", "合同有效期", general, 1, 1),
+                  field(u"assignee"_s, u"f_assignee"_s, u"处理人"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(6, 0),
+                  field(u"queue"_s, u"f_queue"_s, u"队列"_s)
+                      .as(FieldKind::EditableList)
+                      .on(general)
+                      .at(7, 0),
+                  field(u"owner"_s, u"f_owner"_s, u"所有人"_s)
+                      .as(FieldKind::List)
+                      .on(general)
+                      .at(5, 0),
+                  stamped("resoldate", "f_resoldate", "最晚解决", general, 3, 1),
+                  stamped("resolondate", "f_resolondate", "实际解决", general, 5, 1),
+                  field(u"txtGZSM"_s, u"f_gzsm"_s, u"故障说明"_s).on(other).at(0, 0, 2),
+                  field(u"txtGZFX"_s, u"f_gzfx"_s, u"故障分析"_s).on(other).at(1, 0, 2),
+                  field(u"txtGZCL"_s, u"f_gzcl"_s, u"故障处理"_s).on(other).at(2, 0, 2),
+                  field(u"txtKHYJ"_s, u"f_khyj"_s, u"客户意见"_s).on(other).at(3, 0, 2),
+                  field(u"descrption"_s, u"f_descrption"_s, u"备注"_s)
+                      .as(FieldKind::Lines)
+                      .on(other)
+                      .at(4, 0, 2),
+                  field(u"resolution"_s, u"f_resolution"_s, u"补充方案"_s)
+                      .as(FieldKind::Lines)
+                      .on(other)
+                      .at(5, 0, 2),
+                  field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(2, 2)},
+             .commands = frame::cardCommands()},
         .findCaption = u"服务编码"_s,
         .keyField = u"callid"_s,
         .table = u"t_oscl"_s,
@@ -181,6 +186,29 @@ LineListDeclaration equipmentLines()
         .addChecks = {{1, u"类型不能为空"_s}},
         .replacedOnSave = true,
     };
+}
+
+// Solutions come from the knowledge base and are only listed here.
+LineListDeclaration solutionLines()
+{
+    LineListDeclaration lines{
+        .gridName = u"grdoslt"_s,
+        .deleteName = u"Command8"_s,
+        .table = u"t_scl1"_s,
+        .keyColumn = u"f_callid"_s,
+        .lineColumn = u"f_line"_s,
+        .columns = {lineColumn("编号", 6, "f_sltcode", LC::Number),
+                    lineColumn("解决方案", 14, "f_subject"),
+                    lineColumn("问题", 14, "f_symptom", LC::Text, 2000),
+                    lineColumn("原因", 14, "f_cause", LC::Text, 2000),
+                    lineColumn("注释", 14, "f_description", LC::Text, 2000),
+                    lineColumn("日期", 10.5, "f_dateupdate", LC::Date),
+                    lineColumn("用户", 8, "f_owner"), lineColumn("状态", 6, "f_statusnum")},
+        .replacedOnSave = true,
+    };
+    for (LC &c : lines.columns)
+        c.design.locked = true;
+    return lines;
 }
 
 CallLogDeclaration processRecordLog()
@@ -225,15 +253,31 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     : CardWindow(calls(), parent),
       m_activities(new ActivityList(
           ServiceCall, [this] { return callid().text(); }, u"Command3"_s, u"新增活动"_s, this)),
-      m_equipment(new LineList(equipmentLines(), [this] { return callid().text(); }, this)),
+      m_solutions(new LineList(
+          solutionLines(), [this] { return callid().text(); }, this)),
+      m_suggest(new QPushButton(u"建议"_s, this)), m_newSolution(new QPushButton(u"新增"_s, this)),
+      m_equipment(new LineList(
+          equipmentLines(), [this] { return callid().text(); }, this)),
+      m_receipts(new SparePartList(
+          {u"grdInput"_s, u"cmdInAdd"_s, u"cmdInDel"_s, u"t_oign"_s, u"t_ign1"_s, u"frmAOIGN"_s},
+          [this] { return callid().text(); }, [this] { return box("cstmrcode").text(); },
+          [this] { return closed(); }, this)),
+      m_issues(new SparePartList(
+          {u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s, u"t_ige1"_s, u"frmAOIGE"_s},
+          [this] { return callid().text(); }, [this] { return box("cstmrcode").text(); },
+          [this] { return closed(); }, this)),
+      m_expenses(
+          new ExpenseClaim([this] { return callid().text(); }, [this] { return closed(); }, this)),
       m_process(new CallLog(
           processRecordLog(), [this] { return callid().text(); }, [this] { return closed(); },
           this)),
       m_visits(new CallLog(
           returnVisitLog(), [this] { return callid().text(); }, [this] { return closed(); }, this)),
-      m_attachments(new AttachmentList(u"oscl"_s, [this] { return callid().text(); }, this)),
+      m_attachments(new AttachmentList(
+          u"oscl"_s, [this] { return callid().text(); }, this)),
       m_finder(new QPushButton(u"..."_s, this)),
-      m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this))
+      m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this)),
+      m_itemFinder(new QPushButton(u"..."_s, this))
 {
     buildPages();
     box<QComboBox>("priority").addItems({u"低"_s, u"中"_s, u"高"_s});
@@ -243,7 +287,21 @@ FrmAOscl::FrmAOscl(QWidget *parent)
 
     handle(&box("cstmrcode"), &QLineEdit::editingFinished, [this] { lookUpCustomer(); });
     handle(&box("itemcode"), &QLineEdit::editingFinished, [this] { lookUpItem(); });
+    handle(&box("internalsn"), &QLineEdit::editingFinished, [this] { lookUpSerial(false); });
+    handle(&box("manufsn"), &QLineEdit::editingFinished, [this] { lookUpSerial(true); });
+    auto &group = box<QComboBox>("itemgroup");
+    handle(group.lineEdit(), &QLineEdit::textEdited,
+           [this](const QString &) { itemGroupChanged(); });
+    handle(&group, &QComboBox::activated, [this](int) { itemGroupChanged(); });
     handle(m_finder, &QPushButton::clicked, [this](bool) { chooseCustomer(); });
+    handle(m_itemFinder, &QPushButton::clicked, [this](bool) {
+        if (box("cstmrcode").text().isEmpty()) {
+            say(u"请先输入客户编码"_s);
+            return;
+        }
+        frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box("itemcode")},
+                                frame::ItemPicker::Offer::AllItems, [this] { lookUpItem(); });
+    });
     // Closing a call dates it.
     handle(&box<QComboBox>("status"), &QComboBox::activated, [this](int) {
         if (box<QComboBox>("status").currentText() == Closed)
@@ -252,6 +310,12 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     handle(&m_activities->addButton(), &QPushButton::clicked, [this](bool) { addActivity(); });
     handle(&m_equipment->grid(), &qe::widgets::Grid::changed,
            [this](int col, int row) { equipmentChanged(col, row); });
+    handle(m_suggest, &QPushButton::clicked, [this](bool) { suggestSolutions(); });
+    handle(m_newSolution, &QPushButton::clicked, [this](bool) { newSolution(); });
+    handle(&m_solutions->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int, int row) {
+        if (row >= 1)
+            openSolution(m_solutions->grid().text(row, 1));
+    });
     handle(&m_equipment->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         documentLineDoubleClick(*this, m_equipment->grid(), col, row, 1,
                                 windowMode() != WindowMode::Viewing,
@@ -268,19 +332,36 @@ void FrmAOscl::buildPages()
 {
     m_finder->setObjectName(u"cmdQueryBCust"_s);
     static_cast<QGridLayout *>(form().layout())->addWidget(m_finder, 1, 6);
+    m_itemFinder->setObjectName(u"cmdDragItem"_s);
+    static_cast<QGridLayout *>(form().layout())->addWidget(m_itemFinder, 4, 6);
     box<QPlainTextEdit>("subject").setMaximumHeight(3 * fontMetrics().height());
     auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
     const int others = tabs.indexOf(tabs.widget(1));
     tabs.insertTab(others, m_activities, u"作业活动"_s);
+    auto *solutions = new QWidget(&tabs);
+    auto *solutionsLayout = new QVBoxLayout(solutions);
+    solutionsLayout->setContentsMargins(0, 0, 0, 0);
+    solutionsLayout->addWidget(m_solutions, 1);
+    auto *solutionButtons = new QHBoxLayout;
+    m_suggest->setObjectName(u"Command4"_s);
+    m_newSolution->setObjectName(u"Command5"_s);
+    solutionButtons->addWidget(m_newSolution);
+    solutionButtons->addWidget(m_suggest);
+    solutionButtons->addStretch();
+    solutionsLayout->addLayout(solutionButtons);
+    tabs.insertTab(others + 1, solutions, u"解决方案"_s);
     auto *documents = new QWidget(&tabs);
     auto *documentsLayout = new QVBoxLayout(documents);
     documentsLayout->setContentsMargins(0, 0, 0, 0);
     documentsLayout->addWidget(m_equipment, 1);
     m_partnerDocuments->setObjectName(u"docchkbox"_s);
     documentsLayout->addWidget(m_partnerDocuments);
-    tabs.insertTab(others + 1, documents, u"单据与费用"_s);
-    tabs.insertTab(others + 2, m_process, u"处理流程"_s);
-    tabs.insertTab(others + 3, m_visits, u"回访管理"_s);
+    tabs.insertTab(others + 2, documents, u"单据与费用"_s);
+    tabs.insertTab(others + 3, m_process, u"处理流程"_s);
+    tabs.insertTab(others + 4, m_receipts, u"入库管理"_s);
+    tabs.insertTab(others + 5, m_issues, u"出库管理"_s);
+    tabs.insertTab(others + 6, m_expenses, u"费用管理"_s);
+    tabs.insertTab(others + 7, m_visits, u"回访管理"_s);
     tabs.addTab(m_attachments, u"附件"_s);
 }
 
@@ -295,13 +376,13 @@ void FrmAOscl::loadOwnSteps()
     for (const char *list : {"createdby", "owner", "assignee"})
         box<QComboBox>(list).addItems(users);
     box<QComboBox>("status").addItems(FixedStatuses);
-    box<QComboBox>("status").addItems(firstColumn(
-        u"select distinct F_status from t_oscl where f_status not in (?, ?, ?)"_s,
-        {FixedStatuses[0], FixedStatuses[1], FixedStatuses[2]}));
+    box<QComboBox>("status").addItems(
+        firstColumn(u"select distinct F_status from t_oscl where f_status not in (?, ?, ?)"_s,
+                    {FixedStatuses[0], FixedStatuses[1], FixedStatuses[2]}));
     box<QComboBox>("origin").addItems(FixedOrigins);
-    box<QComboBox>("origin").addItems(firstColumn(
-        u"select distinct F_origin from t_oscl where F_origin not in (?, ?, ?)"_s,
-        {FixedOrigins[0], FixedOrigins[1], FixedOrigins[2]}));
+    box<QComboBox>("origin").addItems(
+        firstColumn(u"select distinct F_origin from t_oscl where F_origin not in (?, ?, ?)"_s,
+                    {FixedOrigins[0], FixedOrigins[1], FixedOrigins[2]}));
     for (const char *list : {"problemtype", "calltype", "queue"})
         box<QComboBox>(list).addItems(
             firstColumn(u"select distinct f_%1 from t_oscl"_s.arg(QLatin1StringView(list))));
@@ -315,6 +396,7 @@ void FrmAOscl::loadOwnSteps()
     documents.listEditable = true;
     documents.items = documentTypes();
     m_equipment->grid().setColumnFormat(1, documents);
+    m_expenses->fillLists();
     clearListSelections();
     const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
     box<qe::widgets::DateEdit>("createdate").setValue(today);
@@ -323,6 +405,7 @@ void FrmAOscl::loadOwnSteps()
 
 void FrmAOscl::setAddDefaults()
 {
+    m_expenses->load();
     const QString user = shell::Session::current().userId;
     for (const char *list : {"createdby", "owner", "assignee"})
         box<QComboBox>(list).setCurrentIndex(box<QComboBox>(list).findText(user));
@@ -339,19 +422,31 @@ void FrmAOscl::refreshCommands()
     CardWindow::refreshCommands();
     const bool editing = windowMode() != WindowMode::Viewing;
     m_equipment->setEditing(editing);
+    m_expenses->setEditing(editing);
+    m_solutions->setEditing(editing);
+    m_suggest->setEnabled(editing);
+    m_newSolution->setEnabled(editing);
     m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
-    for (QPushButton *b : {&m_activities->addButton(), &m_process->addButton(),
-                           &m_visits->addButton()})
+    m_itemFinder->setEnabled(editing);
+    for (QPushButton *b :
+         {&m_activities->addButton(), &m_process->addButton(), &m_visits->addButton(),
+          &m_receipts->addButton(), &m_receipts->deleteButton(), &m_issues->addButton(),
+          &m_issues->deleteButton()})
         b->setEnabled(editing);
 }
 
 void FrmAOscl::Form_Activate()
 {
     CardWindow::Form_Activate();
-    // Activities are made in windows of their own; they show once this one is active again.
+    // Activities, receipts and issues are made in windows of their own; they show once this
+    // one is active again.
+    if (callid().text().trimmed().isEmpty())
+        return;
     try {
         m_activities->load();
+        m_receipts->load();
+        m_issues->load();
     } catch (...) {
     }
 }
@@ -360,12 +455,98 @@ void FrmAOscl::lookUpCustomer()
 {
     if (windowMode() == WindowMode::Viewing || box("cstmrcode").text().isEmpty())
         return;
-    const Partner customer =
-        findPartner(u"C"_s, box("cstmrcode").text()).value_or(Partner{});
+    const Partner customer = findPartner(u"C"_s, box("cstmrcode").text()).value_or(Partner{});
     box("cstmrcode").setText(customer.code);
     box("cstmrname").setText(customer.name);
     box("cntctcode").setText(customer.contact);
     box("tel").setText(customer.tel);
+    if (!customer.code.isEmpty())
+        checkCoverage();
+}
+
+void FrmAOscl::lookUpSerial(bool maker)
+{
+    QLineEdit &serial = box(maker ? "manufsn" : "internalsn");
+    if (windowMode() == WindowMode::Viewing || serial.text().isEmpty())
+        return;
+    const QString customer = box("cstmrcode").text();
+    if (customer.isEmpty()) {
+        say(u"请先输入客户编码"_s);
+        serial.clear();
+        return;
+    }
+    // The customer's equipment card first, else the serial as it was printed.
+    qe::db::Cursor card =
+        run(u"select o.f_manufsn, o.f_internalsn, o.f_itemcode, o.F_itemName, "
+            "ifnull(i.F_ChildType, ''), o.F_cstmrcode from t_oins o "
+            "left join T_EItem i on i.F_ItemNo = o.f_itemcode "
+            "where o.%1 = ? limit 1"_s.arg(maker ? u"f_manufsn"_s : u"f_internalsn"_s),
+            {serial.text()});
+    qe::db::Cursor printed = run(
+        u"select F_SuppSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_ItemType, F_CardCode, "
+        "greatest(F_GrntExp, F_ExpDate), greatest(F_GrntExp, F_ExpDate) < now() "
+        "from t_bcprint where %1 = ? limit 1"_s.arg(maker ? u"F_SuppSerial"_s : u"F_IntrSerial"_s),
+        {serial.text()});
+    const bool onCard = card.next();
+    qe::db::Cursor &found = onCard ? card : printed;
+    if (!onCard && !found.next()) {
+        for (const char *name : {"manufsn", "internalsn", "itemcode", "itemname"})
+            box(name).clear();
+        box<QComboBox>("itemgroup").setEditText(QString());
+        say(u"序列号没有在服务跟踪卡或者条码打印中存在"_s);
+        return;
+    }
+    if (!found.value(5).toString().isEmpty() && found.value(5).toString() != customer)
+        say(u"客户代码不一致，请注意"_s);
+    box("manufsn").setText(found.value(0).toString());
+    box("internalsn").setText(found.value(1).toString());
+    box("itemcode").setText(found.value(2).toString());
+    box("itemname").setText(found.value(3).toString());
+    box<QComboBox>("itemgroup").setEditText(found.value(4).toString());
+    if (!onCard) {
+        box<qe::widgets::DateEdit>("ExpDate").setValue(
+            qe::OleDate::fromDateTime(found.value(6).toDateTime()));
+        if (found.value(7).toInt() == 1)
+            say(u"产品已经过期，请检查"_s);
+    }
+    checkCoverage();
+}
+
+void FrmAOscl::itemGroupChanged()
+{
+    auto &group = box<QComboBox>("itemgroup");
+    if (group.currentText().isEmpty())
+        return;
+    if (windowMode() != WindowMode::Viewing && box("cstmrcode").text().isEmpty()) {
+        say(u"请先输入客户编码"_s);
+        group.setEditText(QString());
+        return;
+    }
+    checkCoverage();
+}
+
+void FrmAOscl::checkCoverage()
+{
+    for (const char *name : {"contractid", "cntrctdate", "respbydate", "resoldate"})
+        box(name).clear();
+    std::optional<Coverage> coverage;
+    // A lookup that fails finds nothing.
+    try {
+        coverage = findCoverage({box("cstmrcode").text(), box("internalsn").text(),
+                                 box("manufsn").text(), box<QComboBox>("itemgroup").currentText()},
+                                QDateTime::currentDateTime());
+    } catch (const qe::db::DbError &) {
+    }
+    if (!coverage) {
+        if (windowMode() != WindowMode::Viewing)
+            say(u"警告！没有服务合同担保"_s);
+        return;
+    }
+    const QString stamp = u"yyyy-MM-dd hh:mm:ss"_s;
+    box("contractid").setText(coverage->contract);
+    box("cntrctdate").setText(coverage->end.toString(u"yyyy-MM-dd"_s));
+    box("respbydate").setText(coverage->respondBy.toString(stamp));
+    box("resoldate").setText(coverage->resolveBy.toString(stamp));
 }
 
 void FrmAOscl::lookUpItem()
@@ -383,6 +564,7 @@ void FrmAOscl::lookUpItem()
     box("itemcode").setText(found ? item.value(0).toString() : QString());
     box("itemname").setText(found ? item.value(1).toString() : QString());
     box<QComboBox>("itemgroup").setEditText(found ? item.value(2).toString() : QString());
+    itemGroupChanged();
 }
 
 void FrmAOscl::chooseCustomer()
@@ -440,6 +622,53 @@ void FrmAOscl::addActivity()
     activity->box("parentid").setText(QString::number(callid().text().trimmed().toLongLong()));
 }
 
+// A further solution window beside this one.
+frame::CardWindow *FrmAOscl::solutionWindow()
+{
+    auto *window = qobject_cast<frame::CardWindow *>(
+        shell::WindowRegistry::instance().newWindow(u"FrmAOslt"_s));
+    shell::MDIMain *main = shell::MDIMain::current();
+    if (!window || !main)
+        return nullptr;
+    QMdiSubWindow *sub = main->adopt(window);
+    sub->showNormal();
+    const QWidget *frame = parentWidget() ? parentWidget() : this;
+    sub->move(frame->x(), sub->y());
+    return window;
+}
+
+void FrmAOscl::newSolution()
+{
+    frame::CardWindow *solution = solutionWindow();
+    if (!solution)
+        return;
+    solution->AddClick();
+    solution->field<QLineEdit>(u"itemcode"_s).setText(box("itemcode").text());
+    solution->field<QLineEdit>(u"itemname"_s).setText(box("itemname").text());
+}
+
+void FrmAOscl::openSolution(const QString &code)
+{
+    if (frame::CardWindow *solution = solutionWindow()) {
+        solution->findBox().setText(code);
+        solution->Command1Click();
+    }
+}
+
+void FrmAOscl::suggestSolutions()
+{
+    box("resolondate").setText(now());
+    // The knowledge-base finder appends the solutions it is given to the list.
+    auto *finder = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s));
+    if (!finder) {
+        say(shell::notAvailableText(u"FrmAFindoslt"_s));
+        return;
+    }
+    finder->setTarget(frame::LineGridTarget{&m_solutions->grid(), {}, {}});
+    finder->showModalFor(*this);
+}
+
 void FrmAOscl::UpdateClick()
 {
     if (callid().text().isEmpty())
@@ -469,6 +698,8 @@ void FrmAOscl::SaveClick()
             return;
         }
     }
+    if (!m_expenses->linesComplete())
+        return;
     CardWindow::SaveClick();
 }
 
@@ -481,7 +712,8 @@ void FrmAOscl::DeleteClick()
             return;
         }
         // Rows filed under the call by other workstations count too.
-        if (m_activities->grid().maxRows() > 0 ||
+        if (m_activities->grid().maxRows() > 0 || m_receipts->grid().maxRows() > 0 ||
+            m_issues->grid().maxRows() > 0 || m_expenses->grid().maxRows() > 0 ||
             run(u"select 1 from t_oclg where f_parenttype = ? and f_parentid = ? limit 1"_s,
                 {ServiceCall, callid().text().trimmed()})
                 .next()) {
@@ -497,8 +729,12 @@ bool FrmAOscl::findRecord(const QString &key)
     if (!CardWindow::findRecord(key))
         return false;
     m_activities->load();
+    m_solutions->load();
     m_equipment->load();
     m_process->load();
+    m_receipts->load();
+    m_issues->load();
+    m_expenses->load();
     m_visits->load();
     m_attachments->load();
     return true;
@@ -507,10 +743,12 @@ bool FrmAOscl::findRecord(const QString &key)
 void FrmAOscl::saveLines()
 {
     m_attachments->save();
+    m_solutions->save();
     m_equipment->save();
     // Every call keeps at least one process record, the one that says it was made.
     if (m_process->grid().maxRows() == 0 && !closed())
         m_process->addClick();
+    m_expenses->save();
 }
 
 bool FrmAOscl::insertRecord()

@@ -13,7 +13,9 @@ namespace crmapp {
 class ActivityList;
 class AttachmentList;
 class CallLog;
+class ExpenseClaim;
 class LineList;
+class SparePartList;
 
 // "服务呼叫": one service call at a time, found by its number, with its activities, its
 // linked-document and equipment lines, its process records and return visits and its
@@ -30,8 +32,12 @@ public:
     }
     QLineEdit &callid() const { return box("callid"); }
     ActivityList &activities() const { return *m_activities; }
+    LineList &solutions() const { return *m_solutions; }
     LineList &equipment() const { return *m_equipment; }
     CallLog &processRecords() const { return *m_process; }
+    SparePartList &receipts() const { return *m_receipts; }
+    SparePartList &issues() const { return *m_issues; }
+    ExpenseClaim &expenses() const { return *m_expenses; }
     CallLog &returnVisits() const { return *m_visits; }
     AttachmentList &attachments() const { return *m_attachments; }
 
@@ -57,17 +63,35 @@ private:
     bool closed() const;
     void lookUpCustomer();
     void lookUpItem();
+    // A serial typed (the internal one, or the maker's): the unit from its equipment card or
+    // the serial master, with warnings for another customer's unit and an expired product.
+    void lookUpSerial(bool maker);
+    void itemGroupChanged();
+    // The contract that covers the call, its end and the due times, or the warning that none
+    // does.
+    void checkCoverage();
     void chooseCustomer();
     void equipmentChanged(int col, int row);
     void saveLines();
+    frame::CardWindow *solutionWindow();
+    void newSolution();
+    void openSolution(const QString &code);
+    void suggestSolutions();
 
     ActivityList *m_activities;
+    LineList *m_solutions;
+    QPushButton *m_suggest;
+    QPushButton *m_newSolution;
     LineList *m_equipment;
+    SparePartList *m_receipts;
+    SparePartList *m_issues;
+    ExpenseClaim *m_expenses;
     CallLog *m_process;
     CallLog *m_visits;
     AttachmentList *m_attachments;
     QPushButton *m_finder;
     QCheckBox *m_partnerDocuments;
+    QPushButton *m_itemFinder;
 };
 
 } // namespace crmapp

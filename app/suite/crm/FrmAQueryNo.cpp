@@ -84,10 +84,13 @@ void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &qu
             row.append(cursor.isNull(col) ? QString() : shown(cursor.value(col)));
         rows.append(row);
     }
-    fillList(int(rows.size()), [&](int row) {
-        for (int col = 1; col <= 4; ++col)
-            list().setText(row, col, rows[row - 1][col - 1]);
-    }, 1, false);
+    fillList(
+        int(rows.size()),
+        [&](int row) {
+            for (int col = 1; col <= 4; ++col)
+                list().setText(row, col, rows[row - 1][col - 1]);
+        },
+        1, false);
 }
 
 void FrmAQueryNo::search()
@@ -96,7 +99,8 @@ void FrmAQueryNo::search()
     const int col = std::max(1, list().activeCol());
     for (int row = 1; row <= list().maxRows(); ++row) {
         if (list().text(row, col).contains(sought)) {
-            list().scrollTo(list().model()->index(row - 1, col - 1), QAbstractItemView::PositionAtTop);
+            list().scrollTo(list().model()->index(row - 1, col - 1),
+                            QAbstractItemView::PositionAtTop);
             return;
         }
     }
@@ -126,8 +130,8 @@ void pickDocument(QWidget &caller, const QString &kind, const PartnerFilter &par
     const QString window = trimmed.isEmpty() ? QString() : documentWindow(trimmed);
     if (!query || window.isEmpty())
         return;
-    auto *picker = qobject_cast<FrmAQueryNo *>(
-        shell::WindowRegistry::instance().window(u"FrmAQueryNo"_s));
+    auto *picker =
+        qobject_cast<FrmAQueryNo *>(shell::WindowRegistry::instance().window(u"FrmAQueryNo"_s));
     if (!picker)
         return;
     picker->showDocuments(trimmed, *query, window);

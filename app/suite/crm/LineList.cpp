@@ -49,11 +49,14 @@ LineList::LineList(LineListDeclaration declaration, Key key, QWidget *parent)
 {
     m_grid->setObjectName(m_list.gridName);
     m_add->setObjectName(m_list.addName);
+    // A list whose lines come from elsewhere has no add button of its own.
+    m_add->setVisible(!m_list.addName.isEmpty());
     m_delete->setObjectName(m_list.deleteName);
     m_grid->setMaxCols(int(m_list.columns.size()));
     for (int col = 1; col <= m_list.columns.size(); ++col)
         m_grid->setColumn(col, m_list.columns[col - 1].design);
     m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     auto *buttons = new QHBoxLayout;
@@ -98,12 +101,13 @@ void LineList::deleteClick()
         return;
     const QString key = m_key().trimmed();
     if (!key.isEmpty() && !m_list.replacedOnSave) {
-        if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, m_list.namedColumn)),
-                           qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
+        if (qe::ui::msgBox(
+                u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, m_list.namedColumn)),
+                qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
             return;
         // The later lines move up with the list, so their numbers stay their positions.
         run(u"delete from %1 where %2 = ? and %3 = ?"_s.arg(m_list.table, m_list.keyColumn,
-                                                             m_list.lineColumn),
+                                                            m_list.lineColumn),
             {key, row});
         run(u"update %1 set %3 = %3 - 1 where %2 = ? and %3 > ? order by %3"_s.arg(
                 m_list.table, m_list.keyColumn, m_list.lineColumn),
@@ -118,10 +122,10 @@ void LineList::load()
     QStringList columns;
     for (const LineColumn &c : std::as_const(m_list.columns))
         columns.append(c.column);
-    qe::db::Cursor rows = run(u"select %1 from %2 where %3 = ? order by %4"_s.arg(
-                                  columns.join(u", "_s), m_list.table, m_list.keyColumn,
-                                  m_list.lineColumn),
-                              {m_key().trimmed()});
+    qe::db::Cursor rows =
+        run(u"select %1 from %2 where %3 = ? order by %4"_s.arg(
+                columns.join(u", "_s), m_list.table, m_list.keyColumn, m_list.lineColumn),
+            {m_key().trimmed()});
     while (rows.next()) {
         const int row = m_grid->maxRows() + 1;
         m_grid->setMaxRows(row);
@@ -129,10 +133,10 @@ void LineList::load()
             const QVariant value = rows.value(col - 1);
             const LineColumn::Stored stored = m_list.columns[col - 1].stored;
             m_grid->setText(row, col,
-                            value.isNull()                   ? QString()
-                            : stored == LineColumn::Date     ? value.toDate().toString(u"yyyy-MM-dd"_s)
-                            : stored == LineColumn::Number   ? numberText(value.toDouble())
-                                                             : value.toString());
+                            value.isNull()               ? QString()
+                            : stored == LineColumn::Date ? value.toDate().toString(u"yyyy-MM-dd"_s)
+                            : stored == LineColumn::Number ? numberText(value.toDouble())
+                                                           : value.toString());
         }
     }
 }
@@ -145,14 +149,13 @@ void LineList::save()
     for (const LineColumn &c : std::as_const(m_list.columns)) {
         columns.append(c.column);
         // A date cell that is no date keeps the date the line had.
-        updates.append((c.stored == LineColumn::Date ? u"%1 = ifnull(values(%1), %1)"_s
-                                                     : u"%1 = values(%1)"_s)
-                           .arg(c.column));
+        updates.append(
+            (c.stored == LineColumn::Date ? u"%1 = ifnull(values(%1), %1)"_s : u"%1 = values(%1)"_s)
+                .arg(c.column));
     }
-    const QString upsert =
-        u"insert into %1 (%2) values (%3) on duplicate key update %4"_s.arg(
-            m_list.table, columns.join(u", "_s),
-            QStringList(columns.size(), u"?"_s).join(u", "_s), updates.join(u", "_s));
+    const QString upsert = u"insert into %1 (%2) values (%3) on duplicate key update %4"_s.arg(
+        m_list.table, columns.join(u", "_s), QStringList(columns.size(), u"?"_s).join(u", "_s),
+        updates.join(u", "_s));
     if (m_list.replacedOnSave)
         run(u"delete from %1 where %2 = ?"_s.arg(m_list.table, m_list.keyColumn), {key});
     for (int row = 1; row <= m_grid->maxRows(); ++row) {

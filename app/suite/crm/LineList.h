@@ -36,7 +36,8 @@ struct LineCheck {
 // column the delete question names.
 struct LineListDeclaration {
     QString gridName;
-    QString addName;
+    QString addName; // empty: lines come from elsewhere
+
     QString deleteName;
     QString table;
     QString keyColumn;

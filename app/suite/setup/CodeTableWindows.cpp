@@ -64,8 +64,7 @@ QList<EnterCheck> codeAndName()
 }
 
 // The codes of a table's rows for a list cell, in the order the table gives them.
-template <class Rules, class R, class Pick>
-QStringList codesOf(Pick pick)
+template <class Rules, class R, class Pick> QStringList codesOf(Pick pick)
 {
     QList<R> rows;
     Rules().QueryAll(rows);
@@ -79,11 +78,10 @@ QStringList codesOf(Pick pick)
 QWidget *projects()
 {
     return new SetupGridWindow(
-        {.master = setupGrid(u"frmAOprj"_s, u"项目设置"_s, u"Aap004"_s, u"SpdOprj"_s,
-                             u"tlbOprj"_s,
-                             {key(u"PrjCode"_s, u"项目编号"_s, 20.25,
-                                  u"此项目编号 已经存在，不能重复！"_s),
-                              required(u"prjName"_s, u"项目名称"_s, 30.5)}),
+        {.master = setupGrid(
+             u"frmAOprj"_s, u"项目设置"_s, u"Aap004"_s, u"SpdOprj"_s, u"tlbOprj"_s,
+             {key(u"PrjCode"_s, u"项目编号"_s, 20.25, u"此项目编号 已经存在，不能重复！"_s),
+              required(u"prjName"_s, u"项目名称"_s, 30.5)}),
          .enterChecks = codeAndName()},
         codeTable<suiterules::clsBusOprj, suite::clsOprj>(u"T_Oprj"_s, u"PrjCode"_s));
 }
@@ -91,10 +89,10 @@ QWidget *projects()
 QWidget *relationships()
 {
     return new SetupGridWindow(
-        {.master = setupGrid(u"frmAOorl"_s, u"关系"_s, u"Aap006"_s, u"SpdOorl"_s, u"tlbOorl"_s,
-                             {key(u"OrlCode"_s, u"关系编号"_s, 20.25,
-                                  u"此项目编号 已经存在，不能重复！"_s),
-                              required(u"OrlName"_s, u"关系名称"_s, 30.5)}),
+        {.master = setupGrid(
+             u"frmAOorl"_s, u"关系"_s, u"Aap006"_s, u"SpdOorl"_s, u"tlbOorl"_s,
+             {key(u"OrlCode"_s, u"关系编号"_s, 20.25, u"此项目编号 已经存在，不能重复！"_s),
+              required(u"OrlName"_s, u"关系名称"_s, 30.5)}),
          .enterChecks = codeAndName()},
         codeTable<suiterules::clsBusOorl, suite::clsOorl>(u"T_Oorl"_s, u"OrlCode"_s));
 }
@@ -102,11 +100,11 @@ QWidget *relationships()
 QWidget *priorities()
 {
     return new SetupGridWindow(
-        {.master = setupGrid(u"frmAObpp"_s, u"业务伙伴优先级"_s, u"Aap011"_s, u"SpdObpp"_s,
-                             u"tlbObpp"_s,
-                             {key(u"PrioCode"_s, u"优先级"_s, 20.25,
-                                  u"此业务伙伴优先级编号 已经存在，不能重复！"_s),
-                              required(u"PrioName"_s, u"描述"_s, 30.5)}),
+        {.master =
+             setupGrid(u"frmAObpp"_s, u"业务伙伴优先级"_s, u"Aap011"_s, u"SpdObpp"_s, u"tlbObpp"_s,
+                       {key(u"PrioCode"_s, u"优先级"_s, 20.25,
+                            u"此业务伙伴优先级编号 已经存在，不能重复！"_s),
+                        required(u"PrioName"_s, u"描述"_s, 30.5)}),
          .enterChecks = {{1, u"优先级不能为空，请填写完整才可以输入下一行记录"_s},
                          {2, u"描述不能为空，请填写完整才可以输入下一行记录"_s}}},
         codeTable<suiterules::clsBusObpp, suite::clsObpp>(u"T_Obpp"_s, u"PrioCode"_s));
@@ -123,10 +121,10 @@ QWidget *groups(const QString &name, const QString &caption, const QString &logC
     };
     auto complete = [type](suite::clsOcrg &group) { group.GroupType = type; };
     return new SetupGridWindow(
-        {.master = setupGrid(name, caption, logCode, u"SpdOcrg"_s, u"tlbOcrg"_s,
-                             {key(u"GroupCode"_s, u"编号"_s, 20.25,
-                                  u"此项目编号 已经存在，不能重复！"_s),
-                              required(u"GroupName"_s, u"名称"_s, 30.5)}),
+        {.master =
+             setupGrid(name, caption, logCode, u"SpdOcrg"_s, u"tlbOcrg"_s,
+                       {key(u"GroupCode"_s, u"编号"_s, 20.25, u"此项目编号 已经存在，不能重复！"_s),
+                        required(u"GroupName"_s, u"名称"_s, 30.5)}),
          .enterChecks = codeAndName(),
          .inUse = InUse{u"select 1 from %1 where F_GroupCode = ? limit 1"_s.arg(partners), 1,
                         InUseText}},
@@ -137,16 +135,15 @@ QWidget *groups(const QString &name, const QString &caption, const QString &logC
 QWidget *banks()
 {
     return new SetupGridWindow(
-        {.master = setupGrid(u"frmAOdsc"_s, u"银行设置"_s, u"Aap013"_s, u"SpdOdsc"_s,
-                             u"tlbOdsc"_s,
-                             {key(u"BankCode"_s, u"银行编号"_s, 10.5,
-                                  u"此银行编号 已经存在，不能重复！"_s)
-                                  .lettersAndDigits(),
-                              required(u"BankName"_s, u"银行名称"_s, 12.25),
-                              required(u"BankBranch"_s, u"描述"_s, 20.12),
-                              required(u"BankAccount"_s, u"银行帐号"_s, 19.87).lettersAndDigits(),
-                              column(u"GLAccount"_s, u"会计科目"_s, 12).lettersAndDigits(),
-                              column(u"Street"_s, u"银行地址"_s, 17.62)}),
+        {.master = setupGrid(
+             u"frmAOdsc"_s, u"银行设置"_s, u"Aap013"_s, u"SpdOdsc"_s, u"tlbOdsc"_s,
+             {key(u"BankCode"_s, u"银行编号"_s, 10.5, u"此银行编号 已经存在，不能重复！"_s)
+                  .lettersAndDigits(),
+              required(u"BankName"_s, u"银行名称"_s, 12.25),
+              required(u"BankBranch"_s, u"描述"_s, 20.12),
+              required(u"BankAccount"_s, u"银行帐号"_s, 19.87).lettersAndDigits(),
+              column(u"GLAccount"_s, u"会计科目"_s, 12).lettersAndDigits(),
+              column(u"Street"_s, u"银行地址"_s, 17.62)}),
          .enterChecks = {{1, CodeEmpty},
                          {2, u"名称不能保存空记录，请填写完整"_s, true},
                          {3, u"描述不能保存空记录，请填写完整"_s, true},
@@ -158,14 +155,13 @@ QWidget *competitors()
 {
     const Words levels{{{u"1"_s, u"低"_s}, {u"2"_s, u"中"_s}, {u"3"_s, u"高"_s}}, u"低"_s, u"1"_s};
     return new SetupGridWindow(
-        {.master = setupGrid(u"frmAOcmt"_s, u"竞争对手"_s, u"Aap008"_s, u"SpdOcmt"_s,
-                             u"tlbOcmt"_s,
-                             {key(u"CompetId"_s, u"对手编号"_s, 8.37,
-                                  u"此竞争对手编号 已经存在，不能重复！"_s)
-                                  .lettersAndDigits(),
-                              required(u"CompetName"_s, u"对手名称"_s, 21.87),
-                              column(u"ThreatLeval"_s, u"等级"_s, 7.75).shownAs(levels),
-                              column(u"Memo"_s, u"备注"_s, 13.87)}),
+        {.master = setupGrid(
+             u"frmAOcmt"_s, u"竞争对手"_s, u"Aap008"_s, u"SpdOcmt"_s, u"tlbOcmt"_s,
+             {key(u"CompetId"_s, u"对手编号"_s, 8.37, u"此竞争对手编号 已经存在，不能重复！"_s)
+                  .lettersAndDigits(),
+              required(u"CompetName"_s, u"对手名称"_s, 21.87),
+              column(u"ThreatLeval"_s, u"等级"_s, 7.75).shownAs(levels),
+              column(u"Memo"_s, u"备注"_s, 13.87)}),
          .enterChecks = {{1, CodeEmpty},
                          {2, NameEmpty},
                          {3, u"等级不能为空，请填写完整才可以输入下一行记录"_s}}},
@@ -237,16 +233,16 @@ QWidget *taxGroups()
 {
     const Words categories{{{u"O"_s, u"销项税"_s}, {u"I"_s, u"进项税"_s}}, u"销项税"_s, u"O"_s};
     return new SetupGridWindow(
-        {.master = setupGrid(
-             u"frmAOvtg"_s, u"税收"_s, u"Aap002"_s, u"SpdOvtg"_s, u"tlbOvtg"_s,
-             {key(u"Code"_s, u"税收编号"_s, 10.5, u"此税收编号 已经存在，不能重复！"_s)
-                  .lettersAndDigits(),
-              required(u"Name"_s, u"税收名称"_s, 12.25),
-              required(u"Category"_s, u"类型"_s, 9.12).shownAs(categories),
-              required(u"Rate"_s, u"税率"_s, 8.37).whole(0, 100),
-              column(u"Account"_s, u"税收科目"_s, 17.62)
-                  .lettersAndDigits()
-                  .check(Check::lookUp(postableAccount, u"科目代码不存在，请填写!"_s))}),
+        {.master =
+             setupGrid(u"frmAOvtg"_s, u"税收"_s, u"Aap002"_s, u"SpdOvtg"_s, u"tlbOvtg"_s,
+                       {key(u"Code"_s, u"税收编号"_s, 10.5, u"此税收编号 已经存在，不能重复！"_s)
+                            .lettersAndDigits(),
+                        required(u"Name"_s, u"税收名称"_s, 12.25),
+                        required(u"Category"_s, u"类型"_s, 9.12).shownAs(categories),
+                        required(u"Rate"_s, u"税率"_s, 8.37).whole(0, 100),
+                        column(u"Account"_s, u"税收科目"_s, 17.62)
+                            .lettersAndDigits()
+                            .check(Check::lookUp(postableAccount, u"科目代码不存在，请填写!"_s))}),
          .enterChecks = {{1, CodeEmpty},
                          {2, NameEmpty},
                          {3, u"类型不能为空，请填写完整才可以输入下一行记录"_s},
@@ -298,9 +294,10 @@ QWidget *freightTypes()
 
 QWidget *paymentTerms()
 {
-    const Words baselines{{{u"T"_s, u"单据日期"_s}, {u"P"_s, u"过帐日期"_s}, {u"S"_s, u"系统日期"_s}},
-                          u"单据日期"_s,
-                          u"T"_s};
+    const Words baselines{
+        {{u"T"_s, u"单据日期"_s}, {u"P"_s, u"过帐日期"_s}, {u"S"_s, u"系统日期"_s}},
+        u"单据日期"_s,
+        u"T"_s};
     const Words dueMonths{
         {{u"N"_s, u"无"_s}, {u"Y"_s, u"月初"_s}, {u"H"_s, u"月中"_s}, {u"E"_s, u"月末"_s}},
         u"无"_s,

@@ -1,7 +1,6 @@
 #include "FrmAOalr.h"
 
 #include "app/shell/MDIMain.h"
-#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
@@ -80,10 +79,7 @@ FrmAOalr::FrmAOalr(QWidget *parent)
     addBody(&form());
     addBody(m_run);
     handle(m_list, &qe::widgets::Grid::cellClicked, [this](int, int row) { showAlert(row); });
-    handle(m_list, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
-        if (row == 0 && m_list->maxRows() == 0)
-            shell::frmAEditGrid::editHeader(*m_list, col, row);
-    });
+    editsHeaderOnDoubleClick(*m_list);
     handle(m_run, &QPushButton::clicked, [this](bool) { runReport(); });
 }
 

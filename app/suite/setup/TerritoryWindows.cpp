@@ -63,8 +63,7 @@ QString mustBeFilled(const QString &what)
 
 FrmATerritory::FrmATerritory(QWidget *parent)
     : SetupGridWindow(
-          {.master = territoryGrid(u"FrmATerritory"_s, u"国家"_s, u"SpdCountry"_s,
-                                   u"tlbCountry"_s,
+          {.master = territoryGrid(u"FrmATerritory"_s, u"国家"_s, u"SpdCountry"_s, u"tlbCountry"_s,
                                    {column(u"CountryID"_s, u"国家编号"_s, 20.25)
                                         .asKey()
                                         .check(Check::unique(u"此国家编号 已经存在，不能重复！"_s))
@@ -116,8 +115,8 @@ TerritoryWindow *TerritoryWindow::FrmATprovince()
          .enterChecks = {{1, mustBeFilled(u"国家编号"_s)},
                          {2, mustBeFilled(u"省编号"_s)},
                          {3, mustBeFilled(u"省名称"_s)}}},
-        std::make_unique<SetupSource<Rules, suite::clssprovince>>(u"T_SProvince"_s,
-                                                                  u"ProvinceID"_s, update, list),
+        std::make_unique<SetupSource<Rules, suite::clssprovince>>(u"T_SProvince"_s, u"ProvinceID"_s,
+                                                                  update, list),
         parents, 1);
 }
 
@@ -137,16 +136,16 @@ TerritoryWindow *TerritoryWindow::FrmATcity()
     };
     // A city has no number: it is its country, province and name together.
     return new TerritoryWindow(
-        {.master = territoryGrid(u"FrmATcity"_s, u"城市"_s, u"SpdCity"_s, u"tlbCity"_s,
-                                 {countryColumn(), provinceColumn(),
-                                  nameColumn(u"CityName"_s, u"城市名称"_s)
-                                      .check(Check::unique(u"此城市编号 已经存在，不能重复！"_s)
-                                                 .with({1, 2}))}),
+        {.master = territoryGrid(
+             u"FrmATcity"_s, u"城市"_s, u"SpdCity"_s, u"tlbCity"_s,
+             {countryColumn(), provinceColumn(),
+              nameColumn(u"CityName"_s, u"城市名称"_s)
+                  .check(Check::unique(u"此城市编号 已经存在，不能重复！"_s).with({1, 2}))}),
          .enterChecks = {{1, mustBeFilled(u"国家编号"_s)},
                          {2, mustBeFilled(u"省编号"_s)},
                          {3, mustBeFilled(u"城市名称"_s)}}},
-        std::make_unique<SetupSource<Rules, suite::clsSCity>>(u"T_SCity"_s, u"CityName"_s,
-                                                              update, list),
+        std::make_unique<SetupSource<Rules, suite::clsSCity>>(u"T_SCity"_s, u"CityName"_s, update,
+                                                              list),
         parents, 2);
 }
 
@@ -208,11 +207,10 @@ void showTerritory(QWidget &from, const QString &name, const QString &country,
         return;
     const QWidget *frameOf = from.parentWidget() ? from.parentWidget() : &from;
     const QPoint at = frameOf->pos() + QPoint(500, 500) / shell::TwipsPerPixel;
-    QWidget *window = main->openBesideNavigator(
-        name, {.afterLeft = [&](QWidget &w) {
-            if (QWidget *sub = w.parentWidget())
-                sub->move(at);
-        }});
+    QWidget *window = main->openBesideNavigator(name, {.afterLeft = [&](QWidget &w) {
+                                                    if (QWidget *sub = w.parentWidget())
+                                                        sub->move(at);
+                                                }});
     if (auto *territory = qobject_cast<TerritoryWindow *>(window))
         territory->view(country, province);
 }

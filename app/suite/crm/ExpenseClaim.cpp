@@ -1,0 +1,410 @@
+#include "ExpenseClaim.h"
+
+#include "LineList.h"
+#include "app/frame/FunctionWindow.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/suite/InvoiceRules.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace crmapp {
+
+using namespace Qt::StringLiterals;
+using qe::widgets::GridCellType;
+
+namespace {
+
+enum Column {
+    TypeCol = 1,
+    AmountCol,
+    PaidCol,
+    PlannedCol,
+    PurposeCol,
+    CurrencyCol,
+    RateCol,
+    LocalCol,
+    RemarkCol,
+    Ref1Col,
+    Ref2Col,
+    WrittenCol,
+    PaidOnCol,
+    PostedCol,
+    ProjectCol
+};
+constexpr int ColumnCount = ProjectCol;
+
+qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, params});
+}
+
+QString today()
+{
+    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+}
+
+// A local amount as the claim shows it: at most two decimals, no nought before the point and
+// the point always written ("12.", ".5").
+QString localAmount(double value)
+{
+    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.startsWith(u"0."_s))
+        text.remove(0, 1);
+    else if (text.startsWith(u"-0."_s))
+        text.remove(1, 1);
+    return text;
+}
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// The amounts of a stored line show blank for nought.
+QString amount(double value)
+{
+    return value == 0 ? QString() : numberText(value);
+}
+
+QString dateText(const qe::OleDate &date)
+{
+    return date.isZero() ? QString() : date.toText();
+}
+
+qe::OleDate dateOf(const QString &text)
+{
+    qe::OleDate date;
+    return qe::OleDate::fromText(text.trimmed(), &date) ? date : qe::OleDate();
+}
+
+} // namespace
+
+ExpenseClaim::ExpenseClaim(Text callNumber, Closed closed, QWidget *parent)
+    : QWidget(parent), m_callNumber(std::move(callNumber)), m_closed(std::move(closed)),
+      m_grid(new qe::widgets::Grid(this)), m_add(new QPushButton(u"添加明细&(A)"_s, this)),
+      m_delete(new QPushButton(u"删除明细"_s, this)), m_total(new QLabel(this))
+{
+    m_grid->setObjectName(u"grdJwo1"_s);
+    m_add->setObjectName(u"cmdcwAdd"_s);
+    m_delete->setObjectName(u"cmdcwDel"_s);
+    m_total->setObjectName(u"lbltotal"_s);
+    const char *headers[] = {"费用类型", "金额",     "已报销金额", "本月费用计划", "用途",
+                             "货币",     "汇率",     "本币金额",   "注释",         "参考1",
+                             "参考2",    "填写日期", "报销日期",   "记帐日期",     "项目"};
+    m_grid->setMaxCols(ColumnCount);
+    for (int col = 1; col <= ColumnCount; ++col) {
+        qe::widgets::GridColumn c;
+        c.header = QString::fromUtf8(headers[col - 1]);
+        c.width = col == PurposeCol || col == RemarkCol ? 14 : 9;
+        if (col == TypeCol || col == CurrencyCol || col == ProjectCol) {
+            c.format.type = GridCellType::ComboBox;
+            c.format.listEditable = col == TypeCol;
+        }
+        c.locked = col == LocalCol;
+        m_grid->setColumn(col, c);
+    }
+    m_grid->setMaxRows(0);
+    frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_delete);
+    buttons->addStretch();
+    buttons->addWidget(new QLabel(u" 总计:"_s, this));
+    buttons->addWidget(m_total);
+    layout->addLayout(buttons);
+    const auto trappedClick = [this](QPushButton *button, void (ExpenseClaim::*step)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, step] { frame::FunctionWindow::trapped([&] { (this->*step)(); }); });
+    };
+    trappedClick(m_add, &ExpenseClaim::addClick);
+    trappedClick(m_delete, &ExpenseClaim::deleteClick);
+    connect(m_grid, &qe::widgets::Grid::changed, this, [this](int col, int row) {
+        frame::FunctionWindow::trapped([&] { cellChanged(col, row); });
+    });
+}
+
+QString ExpenseClaim::total() const
+{
+    return m_total->text();
+}
+
+void ExpenseClaim::fillLists()
+{
+    const auto setItems = [this](int col, const QStringList &items) {
+        qe::widgets::GridCellFormat format = m_grid->column(col).format;
+        format.items = items;
+        m_grid->setColumnFormat(col, format);
+    };
+    QStringList currencies;
+    qe::db::Cursor rows = run(u"select F_CurrencyID, F_CurrencyWhetherNational from T_SCurrency"_s);
+    while (rows.next()) {
+        currencies.append(rows.value(0).toString());
+        if (rows.value(1).toInt() == 1)
+            m_nationalCurrency = rows.value(0).toString();
+    }
+    setItems(CurrencyCol, currencies);
+    QList<suite::clsOprj> projects;
+    suiterules::clsBusOprj().QueryAll(projects);
+    QStringList codes;
+    for (const suite::clsOprj &project : std::as_const(projects))
+        codes.append(project.PrjCode);
+    setItems(ProjectCol, codes);
+    QStringList types;
+    qe::db::Cursor used = run(u"select distinct F_ContraAct from t_jwo1"_s);
+    while (used.next())
+        types.append(used.value(0).toString());
+    setItems(TypeCol, types);
+}
+
+double ExpenseClaim::claimId() const
+{
+    qe::db::Cursor claim = run(u"select F_TransId from t_ojwo where F_TransType = 'oscl' and "
+                               "F_BaseRef = ? order by F_TransId limit 1"_s,
+                               {m_callNumber().trimmed()});
+    return claim.next() ? claim.value(0).toDouble() : 0;
+}
+
+void ExpenseClaim::load()
+{
+    m_grid->setMaxRows(0);
+    m_total->clear();
+    if (m_callNumber().trimmed().isEmpty())
+        return;
+    const double id = claimId();
+    if (id == 0)
+        return;
+    QList<suite::clsJwo1> lines;
+    suiterules::clsBusJwo1().Queryjwo1(id, lines);
+    m_grid->setMaxRows(int(lines.size()));
+    for (int row = 1; row <= lines.size(); ++row) {
+        const suite::clsJwo1 &line = lines[row - 1];
+        const QStringList cells = {line.ContraAct,
+                                   amount(line.FCDebit),
+                                   amount(line.FCCredit),
+                                   amount(line.Credit),
+                                   line.ShortName,
+                                   line.F_Currency,
+                                   numberText(line.Rate),
+                                   amount(line.Debit),
+                                   line.LineMemo,
+                                   line.Ref1,
+                                   line.Ref2,
+                                   dateText(line.RefDate),
+                                   dateText(line.DueDate),
+                                   dateText(line.TaxDate),
+                                   line.ProJect};
+        for (int col = 1; col <= ColumnCount; ++col)
+            m_grid->setText(row, col, cells[col - 1]);
+    }
+    showTotal();
+}
+
+void ExpenseClaim::setEditing(bool editing)
+{
+    using Mode = qe::widgets::Grid::OperationMode;
+    m_grid->setOperationMode(editing ? Mode::Normal : Mode::ExtendedSelection);
+    m_add->setEnabled(editing);
+    m_delete->setEnabled(editing);
+}
+
+void ExpenseClaim::refuse(int row, int col, const QString &message)
+{
+    qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    m_grid->setText(row, col, QString());
+    m_grid->setActiveCell(row, col);
+    m_grid->setFocus();
+}
+
+void ExpenseClaim::addClick()
+{
+    if (m_callNumber().trimmed().isEmpty() || m_closed()) {
+        qe::ui::msgBox(u"服务编码为空或者单据已经结案"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+        return;
+    }
+    const int last = m_grid->maxRows();
+    const struct {
+        int col;
+        const char *what;
+    } needed[] = {{TypeCol, "费用类别"},
+                  {AmountCol, "金额"},
+                  {PurposeCol, "用途"},
+                  {CurrencyCol, "币别"},
+                  {RateCol, "汇率"}};
+    for (const auto &n : needed)
+        if (last > 0 && m_grid->text(last, n.col).isEmpty()) {
+            refuse(last, n.col,
+                   QString::fromUtf8(n.what) + u"不能为空，请输入完整的记录后才可以新增！"_s);
+            return;
+        }
+    const int row = last + 1;
+    m_grid->setMaxRows(row);
+    m_grid->setText(row, CurrencyCol, m_nationalCurrency);
+    m_grid->setText(row, RateCol, u"1"_s);
+    for (int col : {WrittenCol, PaidOnCol, PostedCol})
+        m_grid->setText(row, col, today());
+    m_grid->setActiveCell(row, TypeCol);
+    m_grid->setFocus();
+}
+
+void ExpenseClaim::deleteClick()
+{
+    const int row = m_grid->activeRow();
+    const double id = claimId();
+    // Only a call with a stored claim deletes its lines, and then at once.
+    if (id == 0 || row < 1 || row > m_grid->maxRows())
+        return;
+    suite::clsJwo1 line;
+    line.TransId = id;
+    line.No = QString::number(row);
+    suiterules::clsBusJwo1().DeleteRecord(line, id);
+    m_grid->deleteRow(row);
+    showTotal();
+}
+
+void ExpenseClaim::cellChanged(int col, int row)
+{
+    if (col == AmountCol || col == PaidCol || col == PlannedCol || col == RateCol) {
+        const QString text = m_grid->text(row, col);
+        if (!text.isEmpty() && !isNumber(text)) {
+            refuse(row, col, u"必须是数值型"_s);
+            return;
+        }
+        if (col == RateCol && frame::numericValue(text) <= 0) {
+            refuse(row, col, u"汇率不能小于等于零"_s);
+            return;
+        }
+        m_grid->setText(row, LocalCol,
+                        localAmount(frame::numericValue(m_grid->text(row, AmountCol)) *
+                                    frame::numericValue(m_grid->text(row, RateCol))));
+    } else if (col == CurrencyCol) {
+        qe::db::Cursor currency = run(u"select F_CurrencyExchangeRate from T_SCurrency "
+                                      "where F_CurrencyID = ?"_s,
+                                      {m_grid->text(row, CurrencyCol).trimmed()});
+        if (currency.next()) {
+            m_grid->setText(row, RateCol, numberText(currency.value(0).toDouble()));
+            cellChanged(RateCol, row);
+        }
+        copyToAllLines(row, Ref1Col);
+        copyToAllLines(row, Ref2Col);
+    }
+    showTotal();
+}
+
+void ExpenseClaim::copyToAllLines(int row, int col)
+{
+    // A reference only one line holds is everybody's.
+    int holding = 0;
+    for (int r = 1; r <= m_grid->maxRows(); ++r)
+        if (!m_grid->text(r, col).isEmpty() && ++holding > 1)
+            return;
+    const QString text = m_grid->text(row, col);
+    for (int r = 1; r <= m_grid->maxRows(); ++r)
+        m_grid->setText(r, col, text);
+}
+
+void ExpenseClaim::showTotal()
+{
+    double sum = 0;
+    for (int row = 1; row <= m_grid->maxRows(); ++row)
+        sum += frame::numericValue(m_grid->text(row, LocalCol));
+    m_total->setText(m_grid->maxRows() > 0 ? numberText(sum) : QString());
+}
+
+bool ExpenseClaim::linesComplete()
+{
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        if (m_grid->text(row, CurrencyCol).isEmpty()) {
+            refuse(row, CurrencyCol, u"币别不能为空，请填写！"_s);
+            return false;
+        }
+        if (frame::numericValue(m_grid->text(row, RateCol)) <= 0) {
+            refuse(row, RateCol, u"汇率不能为空，请填写！"_s);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ExpenseClaim::save()
+{
+    if (m_grid->maxRows() == 0)
+        return;
+    // A business class that refuses has said why; the call's save ends with it.
+    const auto refused = [] {
+        qe::db::DbError error = qe::db::DbError::rolledBack();
+        error.setReported();
+        throw error;
+    };
+    suiterules::clsBusOjwo headers;
+    suite::clsOjwo header;
+    header.TransId = claimId();
+    if (header.TransId == 0) {
+        const QDate day = QDate::currentDate();
+        qe::OleDate date = qe::OleDate::fromDate(day);
+        headers.GetMaxNo(header, date);
+        const qint16 numbering = header.Number != 0 ? 1 : 0;
+        header.Number = header.Number != 0 ? header.Number + 1
+                                           : (day.toString(u"yyyyMMdd"_s) + u"001"_s).toDouble();
+        headers.GetMaxid(header);
+        header.TransId += 1;
+        header.RefDate = header.DueDate = header.TaxDate = date;
+        header.Tabler = shell::Session::current().userId;
+        header.TransType = u"oscl"_s;
+        header.BaseRef = m_callNumber().trimmed().toDouble();
+        if (headers.AddRecord(header, u"t_Ojwo"_s, numbering) != 1)
+            refused();
+    } else {
+        headers.GetItemByTransId(header);
+        header.TransType = u"oscl"_s;
+        header.BaseRef = m_callNumber().trimmed().toDouble();
+        if (headers.UpdateRecord(header) != 1)
+            refused();
+    }
+    // The claim's lines are the list's, numbered in its order.
+    run(u"delete from t_jwo1 where F_TransId = ?"_s, {header.TransId});
+    suiterules::clsBusJwo1 lines;
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        suite::clsJwo1 line;
+        line.TransId = header.TransId;
+        line.No = QString::number(row);
+        line.ContraAct = m_grid->text(row, TypeCol);
+        line.FCDebit = frame::numericValue(m_grid->text(row, AmountCol));
+        line.FCCredit = frame::numericValue(m_grid->text(row, PaidCol));
+        line.Credit = frame::numericValue(m_grid->text(row, PlannedCol));
+        line.ShortName = m_grid->text(row, PurposeCol);
+        line.F_Currency = m_grid->text(row, CurrencyCol);
+        line.Rate = frame::numericValue(m_grid->text(row, RateCol));
+        line.Debit = line.Rate * line.FCDebit;
+        line.LineMemo = m_grid->text(row, RemarkCol);
+        line.Ref1 = m_grid->text(row, Ref1Col);
+        line.Ref2 = m_grid->text(row, Ref2Col);
+        line.RefDate = dateOf(m_grid->text(row, WrittenCol));
+        line.DueDate = dateOf(m_grid->text(row, PaidOnCol));
+        line.TaxDate = dateOf(m_grid->text(row, PostedCol));
+        line.ProJect = m_grid->text(row, ProjectCol);
+        if (lines.AddRecord(line) != 1)
+            refused();
+    }
+}
+
+} // namespace crmapp

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace crmapp {
+
+// The expenses of a service call ("费用管理"), kept as the call's expense claim: a t_ojwo
+// header of type 'oscl' whose base reference is the call's number, one t_jwo1 line per
+// expense. Amounts are entered in any currency with its rate; the local amount and the total
+// follow. The call's save writes the claim (its header at the first save with expenses,
+// numbered by the day); a line deleted here goes from the stored claim at once.
+class ExpenseClaim : public QWidget {
+    Q_OBJECT
+public:
+    using Text = std::function<QString()>;
+    using Closed = std::function<bool()>;
+    ExpenseClaim(Text callNumber, Closed closed, QWidget *parent = nullptr);
+
+    qe::widgets::Grid &grid() const { return *m_grid; }
+    QPushButton &addButton() const { return *m_add; }
+    QPushButton &deleteButton() const { return *m_delete; }
+    QString total() const;
+
+    // The currency, project and expense-type lists, once per window.
+    void fillLists();
+    void load();
+    void setEditing(bool editing);
+    // Whether every line can be written: a currency and a rate above nought (else it says
+    // which and puts the cursor there).
+    bool linesComplete();
+    // Writes the claim of the call; part of the call's save, in its transaction.
+    void save();
+
+    void addClick();
+    void deleteClick();
+
+private:
+    void cellChanged(int col, int row);
+    void refuse(int row, int col, const QString &message);
+    void copyToAllLines(int row, int col);
+    void showTotal();
+    // The stored claim's identifier, 0 when the call has none.
+    double claimId() const;
+
+    Text m_callNumber;
+    Closed m_closed;
+    qe::widgets::Grid *m_grid;
+    QPushButton *m_add;
+    QPushButton *m_delete;
+    QLabel *m_total;
+    QString m_nationalCurrency;
+};
+
+} // namespace crmapp
