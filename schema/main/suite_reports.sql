@@ -16,16 +16,6 @@ CREATE TABLE T_PrintReport (
     KEY ix_printreport_type (f_type)
 ) ENGINE=InnoDB;
 
--- The alerts the alert window evaluates: a subject, the detail query whose first three
--- columns list the records, and the title query naming the module and the window that
--- handles them. Written by the alert setup window.
-CREATE TABLE IF NOT EXISTS t_alert (
-    F_Name    VARCHAR(99) NOT NULL,
-    F_SqlText TEXT        NULL,
-    F_Type    TEXT        NULL,
-    PRIMARY KEY (F_Name)
-) ENGINE=InnoDB;
-
 -- Short internal notices, each filed under a message group by the group's name.
 CREATE TABLE t_message (
     f_code      BIGINT       NOT NULL,
