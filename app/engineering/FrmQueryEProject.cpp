@@ -79,32 +79,40 @@ const char *const materialRows = R"(SELECT DISTINCT GI.F_ItemNo AS F_ItemNo1, EH
 
 } // namespace
 
-FrmQueryEProject::FrmQueryEProject(QWidget *parent)
-    : FunctionWindow({.formName = u"FrmQueryEProject"_s, .caption = u"BOM工单"_s, .centred = true},
-                     parent),
-      m_product(new QLineEdit)
+NumberPrintButtons layOutNumberPrintForm(QWidget &window, QLineEdit &number, const QString &label,
+                                         const QString &page)
 {
-    m_product->setObjectName(u"txtProdStat"_s);
-    auto *tabs = new QTabWidget(this);
+    auto *tabs = new QTabWidget(&window);
     tabs->setObjectName(u"SSTab1"_s);
-    auto *page = new QWidget;
-    auto *form = new QGridLayout(page);
-    form->addWidget(new QLabel(u"产品编号"_s), 0, 0);
-    form->addWidget(m_product, 0, 1);
+    auto *sheet = new QWidget;
+    auto *form = new QGridLayout(sheet);
+    form->addWidget(new QLabel(label), 0, 0);
+    form->addWidget(&number, 0, 1);
     form->setRowStretch(1, 1);
-    tabs->addTab(page, u"BOM工单"_s);
-    auto *cmdPrint = new QPushButton(u"预览报表"_s, this);
-    auto *cmdQuit = new QPushButton(u"关闭(&C)"_s, this);
+    tabs->addTab(sheet, page);
+    auto *cmdPrint = new QPushButton(u"预览报表"_s, &window);
+    auto *cmdQuit = new QPushButton(u"关闭(&C)"_s, &window);
     cmdPrint->setObjectName(u"cmdPrint"_s);
     cmdQuit->setObjectName(u"cmdQuit"_s);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(&window);
     layout->addWidget(tabs, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdQuit);
     layout->addLayout(buttons);
-    resize(420, 200);
+    window.resize(420, 200);
+    return {cmdPrint, cmdQuit};
+}
+
+FrmQueryEProject::FrmQueryEProject(QWidget *parent)
+    : FunctionWindow({.formName = u"FrmQueryEProject"_s, .caption = u"BOM工单"_s, .centred = true},
+                     parent),
+      m_product(new QLineEdit)
+{
+    m_product->setObjectName(u"txtProdStat"_s);
+    const auto [cmdPrint, cmdQuit] =
+        layOutNumberPrintForm(*this, *m_product, u"产品编号"_s, u"BOM工单"_s);
     handle(cmdPrint, &QPushButton::clicked, [this](bool) { cmdPrint_Click(); });
     handle(cmdQuit, &QPushButton::clicked, [this](bool) { close(); });
 }

@@ -3,8 +3,18 @@
 #include "app/frame/FunctionWindow.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace engapp {
+
+// The layout of the module's print forms that ask for one number: a page holding the number's
+// label and box, then "预览报表" and "关闭(&C)" below it. The window connects the two buttons.
+struct NumberPrintButtons {
+    QPushButton *print;
+    QPushButton *quit;
+};
+NumberPrintButtons layOutNumberPrintForm(QWidget &window, QLineEdit &number, const QString &label,
+                                         const QString &page);
 
 // "BOM工单": previews the engineering sheet of one product. The sheet's specification items and
 // revision lines go into the template's named fields, its two pictures into the two files the

@@ -1,5 +1,6 @@
 #include "WhereUsed.h"
 
+#include "FrmQueryEProject.h"
 #include "frmEBOM.h"
 
 #include "app/shell/Session.h"
@@ -148,26 +149,8 @@ FrmQueryEBom2::FrmQueryEBom2(QWidget *parent)
       txtCustNo(new QLineEdit)
 {
     txtCustNo->setObjectName(u"txtCustNo"_s);
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(u"SSTab1"_s);
-    auto *page = new QWidget;
-    auto *form = new QGridLayout(page);
-    form->addWidget(new QLabel(u"物料编号"_s), 0, 0);
-    form->addWidget(txtCustNo, 0, 1);
-    form->setRowStretch(1, 1);
-    tabs->addTab(page, u"反查BOM表"_s);
-    auto *cmdPrint = new QPushButton(u"预览报表"_s, this);
-    auto *cmdQuit = new QPushButton(u"关闭(&C)"_s, this);
-    cmdPrint->setObjectName(u"cmdPrint"_s);
-    cmdQuit->setObjectName(u"cmdQuit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdQuit);
-    layout->addLayout(buttons);
-    resize(420, 200);
+    const auto [cmdPrint, cmdQuit] =
+        layOutNumberPrintForm(*this, *txtCustNo, u"物料编号"_s, u"反查BOM表"_s);
     handle(cmdPrint, &QPushButton::clicked, [this](bool) { cmdPrint_Click(); });
     handle(cmdQuit, &QPushButton::clicked, [this](bool) { close(); });
 }
