@@ -1,9 +1,10 @@
 #include "frmEItem.h"
 
-#include "app/frame/AttachmentList.h"
-#include "platform/ui/FileDialogs.h"
+#include "HiddenSheet.h"
 #include "StoredPicture.h"
+#include "app/frame/AttachmentList.h"
 #include "frmEItemQueryID.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -36,8 +37,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -306,10 +305,11 @@ void frmEItem::buildLayout()
         list->setMinimumWidth(140);
     QWidget *filesPage = tabs->widget(tabs->count() - 1);
     // The item's files are filed under its attachment number in Attach.
-    m_attachments = new frame::AttachmentList({.docType = u"eitem"_s,
-                                               .number = [this] { return box("Attach").text(); },
-                                               .storedName = [this] { return box("Attach").text(); }},
-                                              filesPage);
+    m_attachments =
+        new frame::AttachmentList({.docType = u"eitem"_s,
+                                   .number = [this] { return box("Attach").text(); },
+                                   .storedName = [this] { return box("Attach").text(); }},
+                                  filesPage);
     auto *filesLayout = static_cast<QGridLayout *>(filesPage->layout());
     filesLayout->addWidget(m_attachments, filesLayout->rowCount(), 0, 1, 6);
 
@@ -792,18 +792,12 @@ void frmEItem::QureyClick()
 
 QWidget &frmEItem::frameWidget()
 {
-    auto *child = qobject_cast<QMdiSubWindow *>(parentWidget());
-    return child ? static_cast<QWidget &>(*child) : *this;
+    return sheetFrame(*this);
 }
 
 void frmEItem::showAgain()
 {
-    frameWidget().show();
-    frameWidget().raise();
-    if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()); child && child->mdiArea())
-        child->mdiArea()->setActiveSubWindow(child);
-    activateWindow();
-    // The child window may have stayed the active one while hidden, so no activation comes.
+    bringSheetBack(*this);
     Form_Activate();
 }
 

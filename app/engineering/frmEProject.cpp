@@ -1,5 +1,6 @@
 #include "frmEProject.h"
 
+#include "HiddenSheet.h"
 #include "StoredPicture.h"
 
 #include "app/frame/CommandTable.h"
@@ -9,8 +10,8 @@
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/PictureBox.h"
@@ -24,8 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -219,9 +218,9 @@ void frmEProject::buildLayout()
     for (const auto &[add, del, picture] :
          {std::tuple{cmdAdd1, cmdDel1, m_picture1.get()}, {cmdAdd2, cmdDel2, m_picture2.get()}}) {
         handle(add, &QPushButton::clicked, [this, picture](bool) {
-            const QString path = qe::ui::chooseFile(
-                this, {.kind = qe::ui::FileDialog::Open,
-                       .filter = u"允许的图片格式(*.jpg *.bmp *.gif)"_s});
+            const QString path =
+                qe::ui::chooseFile(this, {.kind = qe::ui::FileDialog::Open,
+                                          .filter = u"允许的图片格式(*.jpg *.bmp *.gif)"_s});
             if (!path.isEmpty() && !picture->choose(path, caption))
                 picture->dropFile();
         });
@@ -260,18 +259,12 @@ void frmEProject::rightsStep()
 
 QWidget &frmEProject::frameWidget()
 {
-    auto *child = qobject_cast<QMdiSubWindow *>(parentWidget());
-    return child ? static_cast<QWidget &>(*child) : *this;
+    return sheetFrame(*this);
 }
 
 void frmEProject::showAgain()
 {
-    frameWidget().show();
-    frameWidget().raise();
-    if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()); child && child->mdiArea())
-        child->mdiArea()->setActiveSubWindow(child);
-    activateWindow();
-    // The child window may have stayed the active one while hidden, so no activation comes.
+    bringSheetBack(*this);
     Form_Activate();
 }
 
