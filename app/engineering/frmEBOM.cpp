@@ -128,6 +128,17 @@ std::optional<qe::OleDate> cellDate(const QString &text)
     return std::nullopt;
 }
 
+// The grid's rows within its selected blocks, each once, in the order the blocks name them.
+QList<int> selectedRows(const qe::widgets::Grid &grid)
+{
+    QList<int> rows;
+    for (const auto &[first, last] : grid.selectedBlocks())
+        for (int row = first; row <= last; ++row)
+            if (row >= 1 && row <= grid.maxRows() && !rows.contains(row))
+                rows.append(row);
+    return rows;
+}
+
 void sayIn(const QString &text, const QString &title = qe::ui::appTitle())
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
@@ -715,11 +726,7 @@ void frmEBOM::DeleteClick()
 {
     if (signedOff(u"该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！"_s))
         return;
-    QList<int> rows;
-    for (const auto &[first, last] : vaSpreadBOM->selectedBlocks())
-        for (int row = first; row <= last; ++row)
-            if (row >= 1 && row <= vaSpreadBOM->maxRows() && !rows.contains(row))
-                rows.append(row);
+    const QList<int> rows = selectedRows(*vaSpreadBOM);
     if (rows.isEmpty()) {
         sayIn(u"请选择需要删除的行记录"_s);
         return;
@@ -755,103 +762,97 @@ void frmEBOM::DeleteClick()
 
 // Sign-off --------------------------------------------------------------------------------
 
-void frmEBOM::cmdChecker_Click()
+// Both sign-offs go alike: one with its right signs the saved sheet, and only the one who signed
+// takes the signature back.
+struct frmEBOM::SignOff {
+    qint16 core::clsSRight::*right;
+    QString noRight;
+    QLabel *signer;
+    QString cancelQuestion;
+    QString laterFirst; // said when a later signature stands that must go first; empty for none
+    bool ready;         // whether the sheet may be signed now
+    QString notReady;
+    QString signQuestion;
+    QString core::clsEBOMCheck::*who;
+    qe::OleDate core::clsEBOMCheck::*when;
+};
+
+void frmEBOM::signOff(const SignOff &step)
 {
     const auto reload = [this] {
         treBOM->setFocus();
         QueryEBom();
     };
     const core::clsSRight right = readRightsRow(rightCode);
-    if (right.UserID.isEmpty() || right.AuditRight != 1) {
-        sayIn(u"对不起，您没有审核的权限，请联系系统管理员！"_s, caption);
+    if (right.UserID.isEmpty() || right.*step.right != 1) {
+        sayIn(step.noRight, caption);
         return reload();
     }
     engrules::clsBusEBOMCheck checks;
     core::clsEBOMCheck check;
     check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
-    const QString me = shell::Session::current().userName;
     const auto ask = [](const QString &question) {
         return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Question, caption) ==
                qe::ui::Answer::Yes;
     };
-    if (!lblChecker->text().isEmpty()) {
-        if (lblChecker->text() != me) {
-            qe::ui::msgBox(u"只有 "_s + lblChecker->text() + u" 才能取消"_s, qe::ui::Buttons::Ok,
+    if (!step.signer->text().isEmpty()) {
+        if (step.signer->text() != shell::Session::current().userName) {
+            qe::ui::msgBox(u"只有 "_s + step.signer->text() + u" 才能取消"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Critical);
             return;
         }
-        if (!ask(u"您想要取消审核吗？"_s))
+        if (!ask(step.cancelQuestion))
             return reload();
-        if (!lblApprove->text().isEmpty()) {
-            sayIn(u"请先取消核准！"_s, caption);
+        if (!step.laterFirst.isEmpty()) {
+            sayIn(step.laterFirst, caption);
             return;
         }
         if (checks.QueryByID(check) == 1) {
-            check.Checker.clear();
-            check.CheckerTime = qe::OleDate();
+            check.*step.who = QString();
+            check.*step.when = qe::OleDate();
             checks.UpdateRecord(check);
         }
         return reload();
     }
-    if (m_mode != WindowMode::Viewing || lblTabeler->text().isEmpty()) {
-        sayIn(u"请先保存！"_s, caption);
+    if (!step.ready) {
+        sayIn(step.notReady, caption);
         return;
     }
     if (checks.QueryByID(check) != 1)
         return reload();
-    if (!ask(u"您确定要审核吗？"_s))
+    if (!ask(step.signQuestion))
         return;
-    check.Checker = shell::Session::current().userId;
-    check.CheckerTime = shell::GetServerTime();
+    check.*step.who = shell::Session::current().userId;
+    check.*step.when = shell::GetServerTime();
     checks.UpdateRecord(check);
     reload();
 }
 
+void frmEBOM::cmdChecker_Click()
+{
+    signOff({.right = &core::clsSRight::AuditRight,
+             .noRight = u"对不起，您没有审核的权限，请联系系统管理员！"_s,
+             .signer = lblChecker,
+             .cancelQuestion = u"您想要取消审核吗？"_s,
+             .laterFirst = lblApprove->text().isEmpty() ? QString() : u"请先取消核准！"_s,
+             .ready = m_mode == WindowMode::Viewing && !lblTabeler->text().isEmpty(),
+             .notReady = u"请先保存！"_s,
+             .signQuestion = u"您确定要审核吗？"_s,
+             .who = &core::clsEBOMCheck::Checker,
+             .when = &core::clsEBOMCheck::CheckerTime});
+}
+
 void frmEBOM::cmdApprove_Click()
 {
-    const auto reload = [this] {
-        treBOM->setFocus();
-        QueryEBom();
-    };
-    const core::clsSRight right = readRightsRow(rightCode);
-    if (right.UserID.isEmpty() || right.ApprovedRight != 1) {
-        sayIn(u"对不起，您没有核准的权限，请联系系统管理员！"_s, caption);
-        return reload();
-    }
-    engrules::clsBusEBOMCheck checks;
-    core::clsEBOMCheck check;
-    check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
-    const auto ask = [](const QString &question) {
-        return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Question, caption) ==
-               qe::ui::Answer::Yes;
-    };
-    if (!lblApprove->text().isEmpty()) {
-        if (lblApprove->text() != shell::Session::current().userName) {
-            qe::ui::msgBox(u"只有 "_s + lblApprove->text() + u" 才能取消"_s, qe::ui::Buttons::Ok,
-                           qe::ui::Icon::Critical);
-            return;
-        }
-        if (!ask(u"您想要取消核准吗？"_s))
-            return reload();
-        if (checks.QueryByID(check) == 1) {
-            check.Approve.clear();
-            check.ApproveTime = qe::OleDate();
-            checks.UpdateRecord(check);
-        }
-        return reload();
-    }
-    if (lblChecker->text().isEmpty()) {
-        sayIn(u"请先审核！"_s, caption);
-        return;
-    }
-    if (checks.QueryByID(check) != 1)
-        return reload();
-    if (!ask(u"您确定要核准吗？"_s))
-        return;
-    check.Approve = shell::Session::current().userId;
-    check.ApproveTime = shell::GetServerTime();
-    checks.UpdateRecord(check);
-    reload();
+    signOff({.right = &core::clsSRight::ApprovedRight,
+             .noRight = u"对不起，您没有核准的权限，请联系系统管理员！"_s,
+             .signer = lblApprove,
+             .cancelQuestion = u"您想要取消核准吗？"_s,
+             .ready = !lblChecker->text().isEmpty(),
+             .notReady = u"请先审核！"_s,
+             .signQuestion = u"您确定要核准吗？"_s,
+             .who = &core::clsEBOMCheck::Approve,
+             .when = &core::clsEBOMCheck::ApproveTime});
 }
 
 // Copy and paste ----------------------------------------------------------------------------
@@ -861,11 +862,7 @@ void frmEBOM::cmdCopy_Click()
     m_copied.clear();
     if (m_mode != WindowMode::Viewing)
         return;
-    QList<int> rows;
-    for (const auto &[first, last] : vaSpreadBOM->selectedBlocks())
-        for (int row = first; row <= last; ++row)
-            if (row >= 1 && row <= vaSpreadBOM->maxRows() && !rows.contains(row))
-                rows.append(row);
+    QList<int> rows = selectedRows(*vaSpreadBOM);
     std::sort(rows.begin(), rows.end());
     for (int row : std::as_const(rows)) {
         core::clsEBom line;

@@ -75,6 +75,8 @@ private:
     void showLines(const QList<core::clsEBom> &lines);
     void showSignOff();
     bool signedOff(const QString &refusal);
+    struct SignOff;
+    void signOff(const SignOff &step);
     void setMode(frame::WindowMode mode, bool hasLines);
     void partNoChanged(int row);
     void gridKeyDown(int key);
