@@ -1,6 +1,7 @@
 #include "frmEBOM.h"
 
 #include "BomFinders.h"
+#include "EngSheets.h"
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/FieldBindings.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -137,11 +137,6 @@ QList<int> selectedRows(const qe::widgets::Grid &grid)
             if (row >= 1 && row <= grid.maxRows() && !rows.contains(row))
                 rows.append(row);
     return rows;
-}
-
-void sayIn(const QString &text, const QString &title = qe::ui::appTitle())
-{
-    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
 }
 
 } // namespace
@@ -278,24 +273,10 @@ void frmEBOM::buildLayout()
     prints->addStretch();
     Picture1->hide();
 
-    auto *right = new QWidget(this);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(m_header);
-    rightLayout->addWidget(Picture1);
-    rightLayout->addWidget(frame1, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(treBOM);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({200, 800});
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *top = new QHBoxLayout;
-    top->addWidget(tlbBOM, 1);
-    top->addWidget(cmdResize);
-    layout->addLayout(top);
-    layout->addWidget(split, 1);
+    QVBoxLayout &right = layOutTreeSheet(*this, *tlbBOM, *treBOM, cmdResize);
+    right.addWidget(m_header);
+    right.addWidget(Picture1);
+    right.addWidget(frame1, 1);
 }
 
 void frmEBOM::rightsStep()

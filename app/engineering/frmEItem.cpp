@@ -1,6 +1,6 @@
 #include "frmEItem.h"
 
-#include "HiddenSheet.h"
+#include "EngSheets.h"
 #include "StoredPicture.h"
 #include "app/frame/AttachmentList.h"
 #include "frmEItemQueryID.h"

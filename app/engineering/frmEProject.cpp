@@ -1,6 +1,6 @@
 #include "frmEProject.h"
 
-#include "HiddenSheet.h"
+#include "EngSheets.h"
 #include "StoredPicture.h"
 
 #include "app/frame/CommandTable.h"
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -60,11 +59,6 @@ void design(Grid &grid, const QStringList &headers, const QList<double> &widths,
         grid.setColumn(c, column);
     }
     grid.setMaxRows(0);
-}
-
-void sayIn(const QString &text, const QString &title = qe::ui::appTitle())
-{
-    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
 }
 
 QString numberText(double value)
@@ -234,20 +228,9 @@ void frmEProject::buildLayout()
         }
     });
 
-    auto *right = new QWidget(this);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addLayout(header);
-    rightLayout->addWidget(sstEProject, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(treEProject);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({200, 800});
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tlbEProject);
-    layout->addWidget(split, 1);
+    QVBoxLayout &right = layOutTreeSheet(*this, *tlbEProject, *treEProject);
+    right.addLayout(header);
+    right.addWidget(sstEProject, 1);
 }
 
 void frmEProject::rightsStep()

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/ui/MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace engapp {
+
+// The engineering sheets hide while a window they opened (a query, a settings list) is in front
+// and come back once it closes. What hides is the sheet's child window in the main window's work
+// area, or the sheet itself where it stands alone.
+inline QWidget &sheetFrame(QWidget &sheet)
+{
+    auto *child = qobject_cast<QMdiSubWindow *>(sheet.parentWidget());
+    return child ? static_cast<QWidget &>(*child) : sheet;
+}
+
+// Shows a hidden sheet again and makes it the active window of the work area. The caller runs
+// its activation itself: the child window may have stayed the active one while hidden, so no
+// activation comes.
+inline void bringSheetBack(QWidget &sheet)
+{
+    sheetFrame(sheet).show();
+    sheetFrame(sheet).raise();
+    if (auto *child = qobject_cast<QMdiSubWindow *>(sheet.parentWidget());
+        child && child->mdiArea())
+        child->mdiArea()->setActiveSubWindow(child);
+    sheet.activateWindow();
+}
+
+// The layout of the windows kept around a product tree: the toolbar (with a button beside it,
+// where one is given) above the tree and the window's own column to its right. Returns that
+// column's layout for the window to fill.
+inline QVBoxLayout &layOutTreeSheet(QWidget &sheet, QWidget &toolbar, QWidget &tree,
+                                    QWidget *besideToolbar = nullptr)
+{
+    auto *right = new QWidget(&sheet);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto *split = new QSplitter(&sheet);
+    split->addWidget(&tree);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({200, 800});
+    auto *layout = new QVBoxLayout(&sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (besideToolbar) {
+        auto *top = new QHBoxLayout;
+        top->addWidget(&toolbar, 1);
+        top->addWidget(besideToolbar);
+        layout->addLayout(top);
+    } else {
+        layout->addWidget(&toolbar);
+    }
+    layout->addWidget(split, 1);
+    return *rightLayout;
+}
+
+// A notice with the information icon and one OK button.
+inline void sayIn(const QString &text, const QString &title = qe::ui::appTitle())
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
+}
+
+} // namespace engapp
