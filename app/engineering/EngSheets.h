@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/WindowRegistry.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QHBoxLayout>
@@ -18,6 +19,19 @@ inline QWidget &sheetFrame(QWidget &sheet)
 {
     auto *child = qobject_cast<QMdiSubWindow *>(sheet.parentWidget());
     return child ? static_cast<QWidget &>(*child) : sheet;
+}
+
+// Opens the named window in front and hides the sheet behind it; the window, or null where it
+// does not open (the sheet then stays).
+inline QWidget *hideBehind(QWidget &sheet, const QString &window)
+{
+    QWidget *front = shell::WindowRegistry::instance().window(window);
+    if (!front)
+        return nullptr;
+    sheetFrame(sheet).hide();
+    front->show();
+    front->raise();
+    return front;
 }
 
 // Shows a hidden sheet again and makes it the active window of the work area. The caller runs

@@ -781,18 +781,8 @@ void frmEItem::NullClick()
 
 void frmEItem::QureyClick()
 {
-    QWidget *query = shell::WindowRegistry::instance().window(u"frmEItemQuery"_s);
-    if (!query)
-        return;
-    frameWidget().hide();
-    query->show();
-    query->raise();
-    query->activateWindow();
-}
-
-QWidget &frmEItem::frameWidget()
-{
-    return sheetFrame(*this);
+    if (QWidget *query = hideBehind(*this, u"frmEItemQuery"_s))
+        query->activateWindow();
 }
 
 void frmEItem::showAgain()

@@ -82,9 +82,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // What the item master hides while its query window is shown: its child window in the
-    // main window's work area, or itself.
-    QWidget &frameWidget();
     void buildLayout();
     QPushButton *addPicker(const QString &fieldName, const QString &buttonName);
     void connectHandlers();

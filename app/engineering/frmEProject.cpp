@@ -220,13 +220,8 @@ void frmEProject::buildLayout()
         });
         handle(del, &QPushButton::clicked, [picture](bool) { picture->clear(); });
     }
-    handle(cmdEProSort, &QPushButton::clicked, [this](bool) {
-        if (QWidget *templates = shell::WindowRegistry::instance().window(u"frmEProSort"_s)) {
-            frameWidget().hide();
-            templates->show();
-            templates->raise();
-        }
-    });
+    handle(cmdEProSort, &QPushButton::clicked,
+           [this](bool) { hideBehind(*this, u"frmEProSort"_s); });
 
     QVBoxLayout &right = layOutTreeSheet(*this, *tlbEProject, *treEProject);
     right.addLayout(header);
@@ -238,11 +233,6 @@ void frmEProject::rightsStep()
     ApplyToolbarRightsWithQuery(*tlbEProject);
     const core::clsSRight right = readRightsRow(rightCode);
     tlbEProject->setRight(Command::Print, right.PrintRight == 1 ? u"1"_s : u"0"_s);
-}
-
-QWidget &frmEProject::frameWidget()
-{
-    return sheetFrame(*this);
 }
 
 void frmEProject::showAgain()
@@ -719,11 +709,7 @@ void frmEProject::DeleteClick()
 
 void frmEProject::QureyClick()
 {
-    if (QWidget *finder = shell::WindowRegistry::instance().window(u"frmEProjectQuery"_s)) {
-        frameWidget().hide();
-        finder->show();
-        finder->raise();
-    }
+    hideBehind(*this, u"frmEProjectQuery"_s);
 }
 
 void frmEProject::PrintClick()

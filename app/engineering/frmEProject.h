@@ -81,7 +81,6 @@ private:
     void setEditing(bool editing);
     void rightsStep();
     bool approved(const QString &itemNo) const;
-    QWidget &frameWidget();
     QString productNo() const;
     // The header boxes, the tip, the customer's name and the three grids emptied.
     void clearSheet();
