@@ -1,5 +1,7 @@
 #include "FinWindows.h"
 
+#include "SettlementSets.h"
+
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryBank1.h"
 #include "frmAQuerybank2.h"
@@ -11,6 +13,8 @@ namespace finapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
+    registry.add(QStringLiteral("frmFCustSet"), makeCustomerSettlementWindow);
+    registry.add(QStringLiteral("frmFSuppSet"), makeSupplierSettlementWindow);
     registry.add(QStringLiteral("frmAQueryBank1"), [] { return new frmAQueryBank1; });
     registry.add(QStringLiteral("frmAQuerybank2"), [] { return new frmAQuerybank2; });
     registry.add(QStringLiteral("frmAQuerybank3"), [] { return new frmAQuerybank3; });

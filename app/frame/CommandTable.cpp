@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "FunctionWindow.h"
+#include "controls/toolbar/BandBar1.h"
 #include "controls/toolbar/BandBar2.h"
 #include "controls/toolbar/BandBar3.h"
 
@@ -13,6 +14,8 @@ toolbar::BandBar *makeToolbar(ToolbarKind kind, QWidget *parent)
 {
     if (kind == ToolbarKind::BandBar3)
         return new toolbar::BandBar3(parent);
+    if (kind == ToolbarKind::BandBar1)
+        return new toolbar::BandBar1(parent);
     return new toolbar::BandBar2(parent);
 }
 

@@ -15,7 +15,7 @@ namespace frame {
 enum class WindowMode;
 
 // The toolbar a window carries: twelve buttons with the sign-off steps, or nine.
-enum class ToolbarKind { BandBar2, BandBar3 };
+enum class ToolbarKind { BandBar1, BandBar2, BandBar3 };
 // A toolbar of the kind, not yet placed.
 toolbar::BandBar *makeToolbar(ToolbarKind kind, QWidget *parent);
 
