@@ -1,6 +1,7 @@
 #include "FinWindows.h"
 
 #include "SettlementSets.h"
+#include "frmFCostYMSet.h"
 
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryBank1.h"
@@ -13,6 +14,7 @@ namespace finapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
+    registry.add(QStringLiteral("frmFCostYMSet"), [] { return new frmFCostYMSet; });
     registry.add(QStringLiteral("frmFCustSet"), makeCustomerSettlementWindow);
     registry.add(QStringLiteral("frmFSuppSet"), makeSupplierSettlementWindow);
     registry.add(QStringLiteral("frmAQueryBank1"), [] { return new frmAQueryBank1; });
