@@ -102,9 +102,14 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     m_name->setParent(&form());
     grid->addWidget(new QLabel(m_set.nameLabel, &form()), 0, 2);
     grid->addWidget(m_name, 0, 3);
-    // The partner's master data is shown on a grey ground: it is never stored here.
-    for (const QString &name : DetailFields)
+    // The partner's master data is shown on a grey ground and takes no typing or focus: it is
+    // never stored here, so Tab goes from the number straight to the days.
+    for (const QString &name : DetailFields) {
         box(name).setStyleSheet(u"background: palette(button)"_s);
+        box(name).setFocusPolicy(Qt::NoFocus);
+    }
+    finder->setFixedWidth(28);
+    m_name->setMinimumWidth(160);
     for (auto *lines : form().findChildren<QPlainTextEdit *>())
         lines->setFixedHeight(52);
     for (const QString &day : {u"txtSettleAccDay"_s, u"txtPayDay"_s}) {
