@@ -1,5 +1,7 @@
 #include "FinancePrints.h"
 
+#include "StatementPrintWindow.h"
+
 #include "app/frame/PrintParameterWindow.h"
 #include "app/shell/WindowRegistry.h"
 
@@ -121,6 +123,76 @@ frame::PrintDeclaration payablesStatus()
             .datePickers = {u"RecDatestat"_s, u"RecDateEnd"_s}};
 }
 
+// A statement's charge and deduction lines, an empty value as one blank.
+QString chargeLines(const QString &table, const QString &order)
+{
+    return uR"(SELECT coalesce(V.F_No, ' '), coalesce(V.F_Name, ' '), coalesce(V.F_Value, ' '),
+    coalesce(Y.F_CurrencyName, ' '),
+    CASE WHEN V.F_Sort IS NULL THEN ' ' WHEN V.F_Sort = 1 THEN '加收' ELSE '冲减' END,
+    coalesce(V.F_Remark, ' ')
+  FROM %1 V JOIN T_SCurrency Y ON Y.F_CurrencyID = V.F_CurrencyID
+  WHERE V.F_AccNo = ? ORDER BY %2)"_s.arg(table, order);
+}
+
+StatementPrintDeclaration customerStatement()
+{
+    return {.formName = u"FrmQueryFShouldReceive1"_s,
+            .caption = u"客户对帐单"_s,
+            .runRight = u"Frp003"_s,
+            .templatePath = uR"(\Finance\FShouldReceive\RptFShouldReceive1.dnr)"_s,
+            // The lines are listed by their number as text, so line 10 comes before line 2.
+            .chargeLines = chargeLines(u"T_FShouldReceivev"_s, u"cast(V.F_No AS CHAR)"_s),
+            .statementRows = uR"(SELECT H.F_AccNo, H.F_AccDate, H.F_RecDate,
+    coalesce(concat(H.F_CustNo, '    ', C.F_CustFullName), '') AS F_CustNoName,
+    coalesce(Y.F_CurrencyName, '') AS F_CurrencyName, H.F_SumPrice, H.F_MustPay, H.F_Remark,
+    T.F_sum, L.F_CT, L.F_Name, L.F_NO, L.F_OutNo, L.F_ProdNo, L.F_COrderNo, L.F_CItemNo,
+    L.F_ItemNo, L.F_Qty, LY.F_CurrencyName AS F_CurrencyNamei, L.F_Price, L.F_Value,
+    L.F_Remark AS F_Remarki, L.F_PaySumPrice, S.F_CompanyName AS CA,
+    S.F_CompanyEnglishName AS CB
+  FROM T_FShouldReceiveh H
+  LEFT JOIN T_BCustom C ON C.F_CustNo = H.F_CustNo
+  LEFT JOIN T_SCurrency Y ON Y.F_CurrencyID = H.F_CurrencyID
+  JOIN (SELECT '出货' AS F_CT, '出货单号' AS F_Name, '1' AS F_NO, F_AccNo, F_OutNo, F_ProdNo,
+          F_COrderNo, F_CItemNo, F_ItemNo, F_Qty, F_CurrencyID, F_Price, F_Value, F_Remark,
+          cast(F_PaySumPrice AS CHAR) AS F_PaySumPrice FROM T_FShouldReceivei
+        UNION ALL
+        SELECT '退货', '退货单号', '2', F_AccNo, F_OutbkNo, F_ProdNo, F_COrderNo, F_CItemNo,
+          F_ItemNo, F_Qty, F_CurrencyID, F_Price, F_Value, F_Remark, ' '
+          FROM T_FShouldReceives) L ON L.F_AccNo = H.F_AccNo
+  JOIN T_SCurrency LY ON LY.F_CurrencyID = L.F_CurrencyID
+  CROSS JOIN (SELECT sum(F_MustPay) AS F_sum FROM T_FShouldReceiveh WHERE F_AccNo = ?) T
+  CROSS JOIN T_SCompany S
+  WHERE H.F_AccNo = ?)"_s};
+}
+
+StatementPrintDeclaration supplierStatement()
+{
+    return {.formName = u"FrmQueryFShouldPay1"_s,
+            .caption = u"厂商对帐单"_s,
+            .templatePath = uR"(\Finance\FShouldPay\RptFShouldPay1.dnr)"_s,
+            .chargeLines = chargeLines(u"T_FShouldPayv"_s, u"V.F_No"_s),
+            .statementRows = uR"(SELECT H.F_AccNo, H.F_AccDate, H.F_PayDate AS F_payDate,
+    coalesce(concat(H.F_ProviderNo, '    ', P.F_FullName), '') AS F_ProviderNoName,
+    coalesce(Y.F_CurrencyName, '') AS F_CurrencyName, H.F_SumPrice, H.F_MustPay, H.F_Remark,
+    T.F_sum, L.F_CT, L.F_Name, L.F_NO, L.F_ItemINo, L.F_PurNo, L.F_ItemNo, L.F_Qty,
+    LY.F_CurrencyName AS F_CurrencyNamei, L.F_Price, L.F_Value, L.F_Remark AS F_Remarki,
+    L.F_PaySumPrice, S.F_CompanyName AS CA, S.F_CompanyEnglishName AS CB
+  FROM T_FShouldPayh H
+  LEFT JOIN T_CProvider P ON P.F_ProviderNo = H.F_ProviderNo
+  LEFT JOIN T_SCurrency Y ON Y.F_CurrencyID = H.F_CurrencyID
+  JOIN (SELECT '入库' AS F_CT, '入库单号' AS F_Name, '1' AS F_NO, F_AccNo, F_ItemINo, F_PurNo,
+          F_ItemNo, F_Qty, F_CurrencyID, F_Price, F_Value, F_Remark,
+          cast(F_PaySumPrice AS CHAR) AS F_PaySumPrice FROM T_FShouldPayi
+        UNION ALL
+        SELECT '退料', '采购退料单号/成品退货单号', '2', F_AccNo, F_BackNo, F_PurNo, F_ItemNo,
+          F_BackQty, F_CurrencyID, F_Price, F_Value, F_Remark, ' '
+          FROM T_FShouldPays) L ON L.F_AccNo = H.F_AccNo
+  JOIN T_SCurrency LY ON LY.F_CurrencyID = L.F_CurrencyID
+  CROSS JOIN (SELECT sum(F_MustPay) AS F_sum FROM T_FShouldPayh WHERE F_AccNo = ?) T
+  CROSS JOIN T_SCompany S
+  WHERE H.F_AccNo = ?)"_s};
+}
+
 } // namespace
 
 void registerPrints(shell::WindowRegistry &registry)
@@ -129,6 +201,9 @@ void registerPrints(shell::WindowRegistry &registry)
          {customerPrepayments, receivablesStatus, supplierPrepayments, payablesStatus})
         registry.add(declaration().formName,
                      [declaration] { return new FinancePrint(declaration()); });
+    for (auto declaration : {customerStatement, supplierStatement})
+        registry.add(declaration().formName,
+                     [declaration] { return new StatementPrintWindow(declaration()); });
 }
 
 } // namespace finapp

@@ -634,6 +634,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryPMrp")});
     rows.append({QStringLiteral("Frp001"), QStringLiteral("客户预收款"),
                  QStringLiteral("FrmQueryFCustPreMoney")});
+    rows.append({QStringLiteral("Frp003"), QStringLiteral("客户对帐单"),
+                 QStringLiteral("FrmQueryFShouldReceive1")});
     rows.append({QStringLiteral("Frp004"), QStringLiteral("应收审核状况表"),
                  QStringLiteral("FrmQueryFShouldReceive2")});
     return rows;
