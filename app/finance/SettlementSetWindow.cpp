@@ -156,6 +156,14 @@ void SettlementSetWindow::Form_Load()
     showListed();
 }
 
+void SettlementSetWindow::Form_Activate()
+{
+    if (!m_set.refreshesOnActivate || windowMode() != WindowMode::Viewing)
+        return;
+    loadTree();
+    showListed(m_current);
+}
+
 void SettlementSetWindow::loadTree()
 {
     m_tree->removeAll();

@@ -70,6 +70,9 @@ struct SettlementSetDeclaration {
     // Cancel and Delete leave the boxes empty (the customers' window) rather than showing the
     // last listed partner.
     bool emptiesAfterCancel = false;
+    // Each activation while viewing lists the partners afresh and shows the chosen one again
+    // (the customers' window), so settings stored meanwhile elsewhere appear.
+    bool refreshesOnActivate = false;
 };
 
 // The settlement-day window of customers and of suppliers: the partners that have a setting
@@ -93,6 +96,7 @@ public:
     void DeleteClick() override;
     // What a click on the tree does.
     void TreeviewClick();
+    void Form_Activate() override;
 
 private:
     void Form_Load() override;

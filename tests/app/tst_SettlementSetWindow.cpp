@@ -185,6 +185,20 @@ TEST_F(SettlementWindows, AModifyMovesTheSettingOrIsRefusedOnATakenNumber)
     EXPECT_EQ(window->tree().currentItem()->text(0), u"C02 (丁)"_s);
 }
 
+TEST_F(SettlementWindows, TheCustomersWindowListsSettingsStoredMeanwhileWhenItIsActivatedAgain)
+{
+    seedSettings();
+    open(u"frmFCustSet"_s);
+    window->tree().selectNode(window->tree().findText(u"C01 (丙)"_s));
+    window->TreeviewClick();
+    qe::test::execute(u"insert into T_FCustSet values ('C02', 3, 4, '', '', '')"_s);
+    ASSERT_EQ(window->tree().nodeCount(), 2);
+    window->Form_Activate();
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(window->tree().currentItem()->text(0), u"C01 (丙)"_s) << "the chosen customer stays";
+    EXPECT_EQ(box(u"txtSettleAccDay"_s).text(), u"25"_s);
+}
+
 TEST_F(SettlementWindows, DeleteAsksThenRemovesAndTheCustomersBoxesAreEmptiedEitherWay)
 {
     seedSettings();
