@@ -136,7 +136,7 @@ void PrintParameterWindow::Form_Load()
 bool PrintParameterWindow::runRightGranted()
 {
     if (m_printDeclaration.checkedByOpener)
-        return true;
+        return FunctionWindow::runRightGranted();
     if (!m_printDeclaration.runRight.isEmpty())
         return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
