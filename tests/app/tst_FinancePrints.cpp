@@ -179,8 +179,8 @@ TEST_F(FinancePrints, SupplierTotalsCountWhatTheListLeavesOut)
 TEST_F(FinancePrints, TheCustomerReportsAreRefusedWithoutTheirReportRight)
 {
     execute(u"update T_SRight set F_RunRight = 0"_s);
-    for (const QString &name : {u"FrmQueryFCustPreMoney"_s, u"FrmQueryFShouldReceive2"_s,
-                                u"FrmQueryFShouldReceive1"_s}) {
+    for (const QString &name :
+         {u"FrmQueryFCustPreMoney"_s, u"FrmQueryFShouldReceive2"_s, u"FrmQueryFShouldReceive1"_s}) {
         messages.clear();
         std::unique_ptr<QWidget> refused(shell::WindowRegistry::instance().unopened(name));
         EXPECT_FALSE(qobject_cast<frame::FunctionWindow *>(refused.get())->open());
