@@ -1,5 +1,9 @@
 #include "FinWindows.h"
 
+#include "FinancePrints.h"
+#include "SettlementSets.h"
+#include "frmFCostYMSet.h"
+
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryBank1.h"
 #include "frmAQuerybank2.h"
@@ -11,6 +15,10 @@ namespace finapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
+    registry.add(QStringLiteral("frmFCostYMSet"), [] { return new frmFCostYMSet; });
+    registry.add(QStringLiteral("frmFCustSet"), makeCustomerSettlementWindow);
+    registry.add(QStringLiteral("frmFSuppSet"), makeSupplierSettlementWindow);
+    registerPrints(registry);
     registry.add(QStringLiteral("frmAQueryBank1"), [] { return new frmAQueryBank1; });
     registry.add(QStringLiteral("frmAQuerybank2"), [] { return new frmAQuerybank2; });
     registry.add(QStringLiteral("frmAQuerybank3"), [] { return new frmAQuerybank3; });

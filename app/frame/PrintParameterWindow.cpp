@@ -7,7 +7,9 @@
 #include "platform/report/FrmReports.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/widgets/DateEdit.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +24,8 @@
 namespace frame {
 
 namespace {
+
+const QString WherePlace = QStringLiteral("{where}");
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent)
 {
@@ -84,7 +88,18 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     fields->addWidget(m_first, 0, 1);
     fields->addWidget(label(QStringLiteral("Label5"), m_printDeclaration.toLabel, page), 0, 2);
     fields->addWidget(m_last, 0, 3);
-    fields->setRowStretch(1, 1);
+    if (!m_printDeclaration.dateLabel.isEmpty()) {
+        fields->addWidget(label(QStringLiteral("Label3"), m_printDeclaration.dateLabel, page), 1,
+                          0);
+        fields->addWidget(label(QStringLiteral("Label4"), m_printDeclaration.toLabel, page), 1, 2);
+        for (int i = 0; i < 2; ++i) {
+            auto *picker = new qe::widgets::DateEdit(page);
+            picker->setObjectName(m_printDeclaration.datePickers.value(i));
+            fields->addWidget(picker, 1, 1 + 2 * i);
+            m_dates.append(picker);
+        }
+    }
+    fields->setRowStretch(2, 1);
 
     m_print = button(QStringLiteral("cmdPrint"), QStringLiteral("预览报表"), this);
     m_quit = button(QStringLiteral("cmdQuit"), QStringLiteral("关闭(&C)"), this);
@@ -104,6 +119,11 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
 
 void PrintParameterWindow::Form_Load()
 {
+    if (!m_dates.isEmpty()) {
+        const QDate today = QDate::currentDate();
+        m_dates[0]->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
+        m_dates[1]->setValue(qe::OleDate::fromDate(today));
+    }
     if (!m_printDeclaration.shownDocumentWindow.isEmpty()) {
         const auto *shown = dynamic_cast<const ShownDocument *>(
             shell::WindowRegistry::instance().openWindow(m_printDeclaration.shownDocumentWindow));
@@ -115,6 +135,8 @@ void PrintParameterWindow::Form_Load()
 
 bool PrintParameterWindow::runRightGranted()
 {
+    if (m_printDeclaration.checkedByOpener)
+        return FunctionWindow::runRightGranted();
     if (!m_printDeclaration.runRight.isEmpty())
         return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
@@ -154,10 +176,27 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
         return rangeValue(field, m_printDeclaration.textRange);
     };
     qe::db::Statement statement{m_printDeclaration.query, {}};
+    qe::db::Statement where;
     bool whereWritten = false;
-    addRangeCondition(statement, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
+    addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
                       whereWritten);
-    statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
+    if (!m_dates.isEmpty()) {
+        const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QVariant> {
+            if (picker->isEmpty())
+                return std::nullopt;
+            return QVariant(picker->value().toDateTime().date());
+        };
+        addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]),
+                          date(m_dates[1]), whereWritten);
+    }
+    statement.params += where.params;
+    // A statement that totals the chosen rows narrows them where it says so.
+    if (statement.sql.contains(WherePlace))
+        statement.sql.replace(WherePlace, where.sql);
+    else
+        statement.sql += where.sql;
+    if (!m_printDeclaration.order.isEmpty())
+        statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
     return statement;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace qe::widgets {
+class DateEdit;
+}
+
 #include "FunctionWindow.h"
 
 #include "platform/db/Statement.h"
@@ -20,17 +24,28 @@ struct PrintDeclaration {
     // The right code the window checks when it opens, with the report wording of a refusal;
     // empty: the window's own name through T_SModule, with the window wording.
     QString runRight;
-    QString rangeLabel;   // the label before the first number ("退料单号")
+    QString rangeLabel;                     // the label before the first number ("退料单号")
     QString toLabel = QStringLiteral("至"); // the label between the two numbers
     QString templatePath; // below the reports folder ("\Warehouse\WPurOut\RptWPurOut.dnr")
-    QString query;        // the report's statement up to its conditions
+    // The report's statement up to its conditions, or with "{where}" where they go (a
+    // statement that totals the rows the ranges choose).
+    QString query;
     QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")
-    QString order;        // the order of the rows, so each note's lines print together
-    // The range holds item or customer numbers, compared as typed (a field of blanks still counts as
-    // empty), instead of note numbers.
+    QString order;        // the order of the rows, so each note's lines print together; empty: none
+    // The range holds item or customer numbers, compared as typed (a field of blanks still counts
+    // as empty), instead of note numbers.
     bool textRange = false;
+    // Whoever opens the window has checked a right; the window checks its own only where the
+    // function catalogue names it, as every catalogued window does.
+    bool checkedByOpener = false;
     // How the preview shows the pages: 1 fitted to the width, 2 a whole page at a time.
     int previewMode = 1;
+    // A second range, of dates (pickers, preset from the first of the workstation's month to
+    // its today), filtering dateColumn; empty dateLabel: none. The pickers' names, the lower
+    // first.
+    QString dateLabel;
+    QString dateColumn;
+    QStringList datePickers;
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;
@@ -66,6 +81,8 @@ public:
     QLineEdit &txtProdEnd() const { return *m_last; }
     QPushButton &cmdPrint() const { return *m_print; }
     QPushButton &cmdQuit() const { return *m_quit; }
+    // The pickers of the declared date range, the lower first.
+    qe::widgets::DateEdit &datePicker(int i) const { return *m_dates[i]; }
 
     // The report statement with the range condition of the two fields: both filled, the
     // numbers between them (both included); one filled, that number; none, every note. A
@@ -93,6 +110,7 @@ private:
     QLineEdit *m_last = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_quit = nullptr;
+    QList<qe::widgets::DateEdit *> m_dates;
 };
 
 } // namespace frame

@@ -638,6 +638,12 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryPorderchk")});
     rows.append({QStringLiteral("Prp003"), QStringLiteral("物料需求计划打印"),
                  QStringLiteral("FrmQueryPMrp")});
+    rows.append({QStringLiteral("Frp001"), QStringLiteral("客户预收款"),
+                 QStringLiteral("FrmQueryFCustPreMoney")});
+    rows.append({QStringLiteral("Frp003"), QStringLiteral("客户对帐单"),
+                 QStringLiteral("FrmQueryFShouldReceive1")});
+    rows.append({QStringLiteral("Frp004"), QStringLiteral("应收审核状况表"),
+                 QStringLiteral("FrmQueryFShouldReceive2")});
     return rows;
 }
 

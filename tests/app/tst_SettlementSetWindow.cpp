@@ -1,0 +1,224 @@
+#include "app/finance/FinWindows.h"
+#include "app/finance/SettlementSetWindow.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using finapp::SettlementSetWindow;
+using frame::WindowMode;
+using toolbar::Command;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Both windows under one user with every right of their codes, and two partners of each kind:
+// one with a setting, one without.
+class SettlementWindows : public qe::test::WindowTest<SettlementSetWindow> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        finapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"T_FCustSet", "T_FSuppSet", "T_BCustom", "T_CProvider", "T_SModule",
+                               "T_SRight", "T_SLog"});
+        qe::test::execute(
+            u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+            "('Fap002', '客户', 'frmFCustSet'), ('Fap003', '供应商', 'frmFSuppSet')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                          "F_ModifyRight, F_DeleteRight) values ('U1', 'Fap002', 1, 1, 1, 1), "
+                          "('U1', 'Fap003', 1, 1, 1, 1)"_s);
+        qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_CustFullName) values "
+                          "('C01', '丙', '丙公司'), ('C02', '丁', '丁公司')"_s);
+        qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                          "values ('S01', '甲', '甲公司', 1), ('S02', '乙', '乙公司', 2)"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    void seedSettings()
+    {
+        qe::test::execute(
+            u"insert into T_FCustSet values ('C01', 25, 10, '王', '021', ' 月底 ')"_s);
+        qe::test::execute(u"insert into T_FSuppSet values ('S01', 20, 5, '李', '', '')"_s);
+    }
+    QLineEdit &box(const QString &name) const { return window->box(name); }
+    QString stored(const QString &table)
+    {
+        return qe::test::scalar(
+                   u"select group_concat(concat_ws('|', %1, F_SettleAccDay, "
+                   "F_PayDay, F_FContacter, F_Remark) order by 1 separator ' / ') "
+                   "from %2"_s.arg(table == u"T_FCustSet"_s ? u"F_CustNo"_s : u"F_ProviderNo"_s,
+                                   table))
+            .toString();
+    }
+};
+
+TEST_F(SettlementWindows, WithNoSettingOnlyTheFixedNodesStandAndModifyAndDeleteAreOff)
+{
+    for (const auto &[name, nodes] : {std::pair{u"frmFCustSet"_s, 1}, {u"frmFSuppSet"_s, 3}}) {
+        open(name);
+        EXPECT_EQ(window->tree().nodeCount(), nodes) << name.toStdString();
+        EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
+        EXPECT_EQ(usable(), u"A"_s) << name.toStdString();
+        close();
+    }
+}
+
+TEST_F(SettlementWindows, DayBoxesRefuseTextAndNoughtWhileTyping)
+{
+    open(u"frmFCustSet"_s);
+    click(Command::Add);
+    struct Case {
+        QString box, typed, message;
+    } cases[] = {
+        {u"txtSettleAccDay"_s, u"a"_s, u"结帐日为数字型，请重新输入！"_s},
+        {u"txtSettleAccDay"_s, u"-"_s, u"结帐日为数字型，请重新输入！"_s},
+        {u"txtSettleAccDay"_s, u"0"_s, u"结帐日不能小于等于零，请重新输入！"_s},
+        {u"txtPayDay"_s, u"x"_s, u"付款日为数字型，请重新输入！"_s},
+        {u"txtPayDay"_s, u"0"_s, u"付款日不能小于等于零，请重新输入！"_s},
+        {u"txtPayDay"_s, u"32"_s, {}},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        box(c.box).clear();
+        QTest::keyClicks(&box(c.box), c.typed);
+        EXPECT_EQ(messages.texts().join(u'|'), c.message) << c.typed.toStdString();
+        EXPECT_EQ(box(c.box).text(), c.message.isEmpty() ? c.typed : QString());
+    }
+}
+
+TEST_F(SettlementWindows, SaveChecksInOrderAndKeepsTheMode)
+{
+    struct Case {
+        QString window, number, settle, pay, message, emptied;
+    } cases[] = {
+        {u"frmFCustSet"_s, u""_s, u"1"_s, u"1"_s, u"客户代号不能为空，请重新填写"_s, {}},
+        {u"frmFCustSet"_s, u"C01"_s, u""_s, u"1"_s, u"结帐日不能为空，请重新填写"_s, {}},
+        {u"frmFCustSet"_s, u"C01"_s, u"32"_s, u"1"_s, u"结帐日不能大于 31 号，请重新填写"_s,
+         u"txtSettleAccDay"_s},
+        {u"frmFCustSet"_s, u"C01"_s, u"3"_s, u""_s, u"付款日不能为空，请重新填写"_s, {}},
+        {u"frmFCustSet"_s, u"C01"_s, u"3"_s, u"32"_s, u"付款日不能大于 31 号，请重新填写"_s,
+         u"txtPayDay"_s},
+        {u"frmFCustSet"_s, u"C77"_s, u"3"_s, u"3"_s, u"没有您输入的客户代号，请重新输入！"_s,
+         u"txtCustNo"_s},
+        {u"frmFSuppSet"_s, u"S01"_s, u"3"_s, u"32"_s, u"付款日不能大于 31 号，请重新填写"_s, {}},
+        {u"frmFSuppSet"_s, u"S77"_s, u"3"_s, u"3"_s, u"没有您输入的供应商代号，请重新输入！"_s,
+         u"txtProviderNo"_s},
+    };
+    for (const Case &c : cases) {
+        open(c.window);
+        const QString numberBox =
+            c.window == u"frmFCustSet"_s ? u"txtCustNo"_s : u"txtProviderNo"_s;
+        click(Command::Add);
+        box(numberBox).setText(c.number);
+        box(u"txtSettleAccDay"_s).setText(c.settle);
+        box(u"txtPayDay"_s).setText(c.pay);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        if (!c.emptied.isEmpty())
+            EXPECT_TRUE(box(c.emptied).text().isEmpty()) << c.message.toStdString();
+        else if (!c.pay.isEmpty())
+            EXPECT_EQ(box(u"txtPayDay"_s).text(), c.pay) << c.message.toStdString();
+        close();
+    }
+    EXPECT_EQ(stored(u"T_FCustSet"_s) + stored(u"T_FSuppSet"_s), QString());
+}
+
+TEST_F(SettlementWindows, AnAddIsStoredListedAndShownWithTheMasterData)
+{
+    open(u"frmFSuppSet"_s);
+    click(Command::Add);
+    box(u"txtProviderNo"_s).setText(u" S02 "_s);
+    EXPECT_EQ(window->shownName(), u"乙"_s);
+    EXPECT_EQ(box(u"txtFullName"_s).text(), u"乙公司"_s);
+    box(u"txtSettleAccDay"_s).setText(u"31"_s);
+    box(u"txtPayDay"_s).setText(u"2.5"_s);
+    window->field<QPlainTextEdit>(u"txtRemark"_s).setPlainText(u" 备 "_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"成功增加！"_s});
+    EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S02|31|2|| 备 "_s) << "2.5 rounds to the even 2";
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    ASSERT_EQ(window->tree().nodeCount(), 4);
+    EXPECT_EQ(window->tree().node(4)->text(0), u"S02 (乙)"_s);
+    EXPECT_EQ(window->tree().node(4)->parent()->text(0), u"外发厂商"_s);
+    EXPECT_EQ(usable(), u"AMD"_s);
+
+    messages.clear();
+    click(Command::Add);
+    box(u"txtProviderNo"_s).setText(u"S02"_s);
+    box(u"txtSettleAccDay"_s).setText(u"1"_s);
+    box(u"txtPayDay"_s).setText(u"1"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"增加失败，已经存在相同的ID"_s});
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S02|31|2|| 备 "_s);
+}
+
+TEST_F(SettlementWindows, AModifyMovesTheSettingOrIsRefusedOnATakenNumber)
+{
+    seedSettings();
+    qe::test::execute(u"insert into T_FCustSet values ('C02', 1, 1, '', '', '')"_s);
+    open(u"frmFCustSet"_s);
+    window->tree().selectNode(window->tree().findText(u"C01 (丙)"_s));
+    window->TreeviewClick();
+    EXPECT_EQ(box(u"txtSettleAccDay"_s).text(), u"25"_s);
+    EXPECT_EQ(box(u"txtFullName"_s).text(), u"丙公司"_s);
+
+    click(Command::Update);
+    box(u"txtCustNo"_s).setText(u"C02"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"更新失败"_s});
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+
+    qe::test::execute(u"delete from T_FCustSet where F_CustNo = 'C02'"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"成功更新！"_s});
+    EXPECT_EQ(stored(u"T_FCustSet"_s), u"C02|25|10|王|月底"_s)
+        << "a remark is shown trimmed, so it is saved so";
+    EXPECT_EQ(window->tree().currentItem()->text(0), u"C02 (丁)"_s);
+}
+
+TEST_F(SettlementWindows, TheCustomersWindowListsSettingsStoredMeanwhileWhenItIsActivatedAgain)
+{
+    seedSettings();
+    open(u"frmFCustSet"_s);
+    window->tree().selectNode(window->tree().findText(u"C01 (丙)"_s));
+    window->TreeviewClick();
+    qe::test::execute(u"insert into T_FCustSet values ('C02', 3, 4, '', '', '')"_s);
+    ASSERT_EQ(window->tree().nodeCount(), 2);
+    window->Form_Activate();
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(window->tree().currentItem()->text(0), u"C01 (丙)"_s) << "the chosen customer stays";
+    EXPECT_EQ(box(u"txtSettleAccDay"_s).text(), u"25"_s);
+}
+
+TEST_F(SettlementWindows, DeleteAsksThenRemovesAndTheCustomersBoxesAreEmptiedEitherWay)
+{
+    seedSettings();
+    open(u"frmFCustSet"_s);
+    EXPECT_EQ(box(u"txtCustNo"_s).text(), u"C01"_s);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除客户代号C01 的记录吗？"_s});
+    EXPECT_TRUE(box(u"txtCustNo"_s).text().isEmpty());
+    EXPECT_FALSE(stored(u"T_FCustSet"_s).isEmpty());
+    close();
+
+    open(u"frmFSuppSet"_s);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"您确实需要删除供应商代号S01 的记录吗？"_s, u"成功删除记录"_s}));
+    EXPECT_EQ(stored(u"T_FSuppSet"_s), QString());
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(usable(), u"A"_s);
+}
+
+} // namespace
