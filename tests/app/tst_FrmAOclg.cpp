@@ -1,10 +1,11 @@
 #include "app/shell/WindowRegistry.h"
-#include "app/suite/crm/AttachmentList.h"
+#include "app/frame/AttachmentList.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAQueryNo.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -129,16 +130,14 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
         std::function<void()> arrange;
         const char *message;
     };
+    qe::test::FileAnswers files([](const qe::ui::FileRequest &) {
+        return QStringLiteral("/tmp/报价.pdf");
+    });
     const std::vector<Case> cases = {
         {"no content", [&] { window->box<QPlainTextEdit>("notes").setPlainText(QString()); },
          "内容不能为空，请输入"},
         {"an attachment waiting for its copy's place",
-         [&] {
-             window->attachments().openFile = [](const QString &, const QString &) {
-                 return QStringLiteral("/tmp/报价.pdf");
-             };
-             window->attachments().addButton().click();
-         },
+         [&] { window->attachments().addButton().click(); },
          "附件没有保存"},
         {"a partner without its type",
          [&] {
@@ -236,12 +235,13 @@ TEST_F(ActivityWindow, AttachmentsAreCopiedAndStoredWithTheActivity)
     open();
     fillNew();
     auto &list = window->attachments();
-    list.openFile = [&](const QString &, const QString &) { return local; };
-    list.saveFileAs = [&](const QString &, const QString &) { return copy; };
+    qe::test::FileAnswers files([&](const qe::ui::FileRequest &request) {
+        return request.kind == qe::ui::FileDialog::Open ? local : copy;
+    });
     list.addButton().click();
-    EXPECT_TRUE(list.saveButton().isEnabled());
+    EXPECT_TRUE(list.placeButton().isEnabled());
     EXPECT_FALSE(list.addButton().isEnabled());
-    list.saveButton().click();
+    list.placeButton().click();
     click(Command::Save);
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_TRUE(QFile::exists(copy));
