@@ -139,12 +139,6 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
         {"an attachment waiting for its copy's place",
          [&] { window->attachments().addButton().click(); },
          "附件没有保存"},
-        {"a partner without its type",
-         [&] {
-             window->cardType().setCurrentIndex(-1);
-             Q_EMIT window->box("cardcode").editingFinished();
-         },
-         "你没有选择伙伴类型，请选择"},
     };
     for (const Case &c : cases) {
         fillNew();
@@ -156,6 +150,24 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
         EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.what;
         EXPECT_EQ(activities(), QString()) << c.what;
         click(Command::Null);
+    }
+}
+
+// Leaving the partner code with no partner type asks for the type, while viewing too; the
+// code stays as typed.
+TEST_F(ActivityWindow, LeavingAPartnerCodeWithoutItsTypeAsksForTheType)
+{
+    open();
+    for (bool adding : {false, true}) {
+        if (adding)
+            fillNew();
+        messages.clear();
+        window->cardType().setCurrentIndex(-1);
+        window->box("cardcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cardcode").editingFinished();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择伙伴类型，请选择")})
+            << adding;
+        EXPECT_EQ(window->box("cardcode").text(), QStringLiteral("K1")) << adding;
     }
 }
 
