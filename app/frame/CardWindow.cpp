@@ -395,7 +395,8 @@ void CardWindow::showRow(qe::db::Cursor &row, const QStringList &onlyColumns)
             continue;
         const int at = row.indexOf(f.property);
         const QString text =
-            at < 0 ? QString() : shownText(m_card.stored.value(f.name, Stored::Text), row.value(at));
+            at < 0 ? QString()
+                   : shownText(m_card.stored.value(f.name, Stored::Text), row.value(at));
         // A list of words shows the word of the code stored.
         setFieldText(field(f.name), f.words ? f.words->wordOf(text) : text);
     }

@@ -1,5 +1,5 @@
-#include "app/shell/WindowRegistry.h"
 #include "app/frame/AttachmentList.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAQueryNo.h"
@@ -130,15 +130,13 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
         std::function<void()> arrange;
         const char *message;
     };
-    qe::test::FileAnswers files([](const qe::ui::FileRequest &) {
-        return QStringLiteral("/tmp/报价.pdf");
-    });
+    qe::test::FileAnswers files(
+        [](const qe::ui::FileRequest &) { return QStringLiteral("/tmp/报价.pdf"); });
     const std::vector<Case> cases = {
         {"no content", [&] { window->box<QPlainTextEdit>("notes").setPlainText(QString()); },
          "内容不能为空，请输入"},
         {"an attachment waiting for its copy's place",
-         [&] { window->attachments().addButton().click(); },
-         "附件没有保存"},
+         [&] { window->attachments().addButton().click(); }, "附件没有保存"},
     };
     for (const Case &c : cases) {
         fillNew();

@@ -322,9 +322,9 @@ FrmAOopr::FrmAOopr(QWidget *parent)
                                 windowMode() != WindowMode::Viewing, partnerFilter());
     });
     // While a picked file waits for the place of its copy, the lines wait too.
-    connect(&attachments(), &frame::AttachmentList::waitingChanged, this, [this](bool pending) {
+    connect(&attachments(), &frame::AttachmentList::waitingChanged, this, [this](bool waiting) {
         for (LineList *lines : {m_stages, m_partners, m_competitors}) {
-            lines->addButton().setEnabled(!pending);
+            lines->addButton().setEnabled(!waiting);
             lines->deleteButton().setEnabled(false);
         }
     });

@@ -346,7 +346,7 @@ void FrmAOscl::buildPages()
     m_partnerDocuments->setObjectName(u"docchkbox"_s);
     documentsLayout->addWidget(m_partnerDocuments);
     const std::pair<QWidget *, QString> lists[] = {
-        {m_activities, u"作业活动"_s}, {m_process, u"处理流程"_s}, {m_receipts, u"入库管理"_s},
+        {m_activities, u"作业活动"_s}, {m_process, u"处理流程"_s},  {m_receipts, u"入库管理"_s},
         {m_issues, u"出库管理"_s},     {m_expenses, u"费用管理"_s}, {m_visits, u"回访管理"_s}};
     for (const auto &[list, name] : lists) {
         auto *layout = new QVBoxLayout(&page(name));
