@@ -378,7 +378,9 @@ QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
                 values.append({f.property, *date});
             break;
         case Stored::Text:
-            if (f.kind != FieldKind::Date || !text.isEmpty())
+            // An empty date, or an empty field stored only when it holds something, is not
+            // written.
+            if ((f.kind != FieldKind::Date && !f.nullWhenEmpty) || !text.isEmpty())
                 values.append({f.property, text});
             break;
         }
@@ -392,9 +394,11 @@ void CardWindow::showRow(qe::db::Cursor &row, const QStringList &onlyColumns)
         if (f.property.isEmpty() || (!onlyColumns.isEmpty() && !onlyColumns.contains(f.property)))
             continue;
         const int at = row.indexOf(f.property);
-        setFieldText(field(f.name),
-                     at < 0 ? QString()
-                            : shownText(m_card.stored.value(f.name, Stored::Text), row.value(at)));
+        const QString text =
+            at < 0 ? QString()
+                   : shownText(m_card.stored.value(f.name, Stored::Text), row.value(at));
+        // A list of words shows the word of the code stored.
+        setFieldText(field(f.name), f.words ? f.words->wordOf(text) : text);
     }
 }
 

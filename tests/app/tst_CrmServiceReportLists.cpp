@@ -15,43 +15,10 @@ using suiteapp::ReportListWindow;
 
 namespace {
 
-// The CRM and service tables these lists read, as far as the lists read them, for a database
-// that does not hold them yet.
-const char *const Tables[] = {
-    "create table if not exists t_oopr (F_Opprid bigint, F_Name varchar(100), F_CardType "
-    "varchar(20), F_CardCode varchar(100), F_CardName varchar(100), F_cprCode varchar(100), "
-    "F_Status smallint null, F_SlpCode varchar(100), F_Opendate datetime, F_CloseDate datetime, "
-    "F_territory varchar(100), F_OwnerCode varchar(100), F_preddate datetime, F_maxsumsys double, "
-    "F_wtsumsys double, F_prcnprof double, F_sumprofs double, F_reason varchar(100), F_prjcode "
-    "varchar(100), F_source varchar(100), F_industry varchar(100), F_memo varchar(100), "
-    "F_remark varchar(100))",
-    "create table if not exists t_opr1 (F_Opprid bigint, F_Line smallint, f_step_id varchar(100), "
-    "F_owner varchar(100), F_SlpCode varchar(100), F_Opendate datetime, F_CloseDate datetime, "
-    "F_memo varchar(100))",
-    "create table if not exists t_oclg (F_ClgCode bigint, F_Action varchar(100), F_CntctType "
-    "varchar(100), F_CardType varchar(100), F_CardCode varchar(100), F_CardName varchar(100), "
-    "F_cntctCode varchar(100), F_tel varchar(100), F_CntctSbjct varchar(100), F_AttendUser "
-    "varchar(100), F_OwnerCode varchar(100), F_details varchar(100), F_Recontact datetime, "
-    "F_BeginTime datetime, F_EndDate datetime, F_EndTime datetime, F_priority varchar(100), "
-    "F_Location varchar(100), F_status smallint null, F_Notes varchar(100), F_Parenttype "
-    "varchar(100))",
-    "create table if not exists t_clg1 (f_clgcode bigint, f_userid varchar(100), f_username "
-    "varchar(100), f_comment varchar(100), f_remark varchar(100))",
-    "create table if not exists t_oscl (F_callid bigint, F_internalsn varchar(100), F_itemcode "
-    "varchar(100), F_itemgroup varchar(100), F_cstmrcode varchar(100), F_cstmrname varchar(100), "
-    "F_createdate datetime, f_expdate datetime, F_status varchar(20) null, F_priority "
-    "varchar(20), F_closedate datetime, F_subject varchar(100), F_origin varchar(100), "
-    "F_problemtype varchar(100), F_calltype varchar(100), F_technician varchar(100), F_createdby "
-    "varchar(100), F_respbydate datetime null, F_assignee varchar(100), F_queue varchar(100), "
-    "F_owner varchar(100), F_resoldate datetime null)",
-};
-
 class CrmServiceLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *table : Tables)
-            qe::test::execute(QString::fromUtf8(table));
         qe::test::clearTables({"t_oopr", "t_opr1", "t_oclg", "t_clg1", "t_oscl", "T_SRight"});
         for (const char *code :
              {"Aap040", "Aap041", "Aap045", "Aap050", "Aap051", "Aap052", "Aap053", "Aap056"})
@@ -149,7 +116,7 @@ TEST_F(CrmServiceLists, ServiceCallsOfTheUserOpenAndOverdue)
         "(1, 'U1', '未清', 'C1', '2000-01-01', '2000-01-01'), "
         "(2, 'U1', '已清', 'C1', '2000-01-01', '2000-01-01'), "
         "(3, 'U1', '未决', 'C2', '2000-01-01', '2999-01-01'), "
-        "(4, 'U1', '', 'C1', null, null), (5, 'U1', null, 'C1', null, null), "
+        "(4, 'U1', '', 'C1', null, null), "
         "(6, 'U2', '未清', 'C1', '2000-01-01', '2000-01-01')"));
     EXPECT_EQ(keys(QStringLiteral("FrmAOsclReport"),
                    [](ReportListWindow &w) {
@@ -161,7 +128,7 @@ TEST_F(CrmServiceLists, ServiceCallsOfTheUserOpenAndOverdue)
               QStringLiteral("1,6"));
     EXPECT_EQ(window->grid().maxCols(), 22);
     EXPECT_EQ(keys(QStringLiteral("FrmAOsclReport1"), [](ReportListWindow &) {}),
-              QStringLiteral("1,2,3,4,5"));
+              QStringLiteral("1,2,3,4"));
     EXPECT_EQ(window->grid().maxCols(), 21);
     EXPECT_EQ(keys(QStringLiteral("FrmAOsclReport2")), QStringLiteral("1,3,4"));
     EXPECT_EQ(keys(QStringLiteral("FrmAOsclReport3")), QStringLiteral("1,4"));

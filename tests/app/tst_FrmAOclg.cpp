@@ -1,10 +1,11 @@
+#include "app/frame/AttachmentList.h"
 #include "app/shell/WindowRegistry.h"
-#include "app/suite/crm/AttachmentList.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAQueryNo.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -129,23 +130,13 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
         std::function<void()> arrange;
         const char *message;
     };
+    qe::test::FileAnswers files(
+        [](const qe::ui::FileRequest &) { return QStringLiteral("/tmp/报价.pdf"); });
     const std::vector<Case> cases = {
         {"no content", [&] { window->box<QPlainTextEdit>("notes").setPlainText(QString()); },
          "内容不能为空，请输入"},
         {"an attachment waiting for its copy's place",
-         [&] {
-             window->attachments().openFile = [](const QString &, const QString &) {
-                 return QStringLiteral("/tmp/报价.pdf");
-             };
-             window->attachments().addButton().click();
-         },
-         "附件没有保存"},
-        {"a partner without its type",
-         [&] {
-             window->cardType().setCurrentIndex(-1);
-             Q_EMIT window->box("cardcode").editingFinished();
-         },
-         "你没有选择伙伴类型，请选择"},
+         [&] { window->attachments().addButton().click(); }, "附件没有保存"},
     };
     for (const Case &c : cases) {
         fillNew();
@@ -157,6 +148,24 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
         EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.what;
         EXPECT_EQ(activities(), QString()) << c.what;
         click(Command::Null);
+    }
+}
+
+// Leaving the partner code with no partner type asks for the type, while viewing too; the
+// code stays as typed.
+TEST_F(ActivityWindow, LeavingAPartnerCodeWithoutItsTypeAsksForTheType)
+{
+    open();
+    for (bool adding : {false, true}) {
+        if (adding)
+            fillNew();
+        messages.clear();
+        window->cardType().setCurrentIndex(-1);
+        window->box("cardcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cardcode").editingFinished();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择伙伴类型，请选择")})
+            << adding;
+        EXPECT_EQ(window->box("cardcode").text(), QStringLiteral("K1")) << adding;
     }
 }
 
@@ -236,12 +245,13 @@ TEST_F(ActivityWindow, AttachmentsAreCopiedAndStoredWithTheActivity)
     open();
     fillNew();
     auto &list = window->attachments();
-    list.openFile = [&](const QString &, const QString &) { return local; };
-    list.saveFileAs = [&](const QString &, const QString &) { return copy; };
+    qe::test::FileAnswers files([&](const qe::ui::FileRequest &request) {
+        return request.kind == qe::ui::FileDialog::Open ? local : copy;
+    });
     list.addButton().click();
-    EXPECT_TRUE(list.saveButton().isEnabled());
+    EXPECT_TRUE(list.placeButton().isEnabled());
     EXPECT_FALSE(list.addButton().isEnabled());
-    list.saveButton().click();
+    list.placeButton().click();
     click(Command::Save);
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_TRUE(QFile::exists(copy));

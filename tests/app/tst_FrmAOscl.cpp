@@ -71,7 +71,7 @@ protected:
         qe::test::execute(QStringLiteral("insert into t_octr (f_contractid, F_cstmrcode, "
                                          "f_cntrctype, f_startdate, f_enddate, f_responseu, "
                                          "f_responsev, f_responsunt, f_responsval) values "
-                                         "('HT1', 'K1', '客户', curdate() - interval 1 year, "
+                                         "(1, 'K1', '客户', curdate() - interval 1 year, "
                                          "curdate() + interval 1 year, '天', 1, '天', 3)"));
     }
     // A new call of the customer, as the service desk types it.
@@ -124,7 +124,7 @@ TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
     EXPECT_EQ(stored("t_oscl", "f_callid, f_cstmrcode, f_cstmrname, f_itemname, f_status, "
                                "f_priority, f_createdby, ifnull(f_closedate, '-'), "
                                "f_contractid, date(f_respbydate) = curdate() + interval 1 day"),
-              QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|HT1|1"));
+              QStringLiteral("1|K1|客户一|显示器|未清|低|admin|-|1|1"));
     EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_objtype, f_qty"),
               QStringLiteral("1|1|销售订单|2"));
     EXPECT_EQ(stored("t_scllc", "f_callid, f_line, f_userid, f_servertype"),
@@ -375,15 +375,15 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
 {
     qe::test::execute(QStringLiteral(
         "insert into t_octr (f_contractid, F_cstmrcode, f_cntrctype, f_responseu, f_responsev, "
-        "f_responsunt, f_responsval) values ('HT2', 'K1', '序列号', '小时', 4, '天', 2), "
-        "('HT3', 'K1', '物料组', '小时 ', 8, '小时', 24), ('HT4', 'K2', '序列号', '小时', 1, "
+        "f_responsunt, f_responsval) values (2, 'K1', '序列号', '小时', 4, '天', 2), "
+        "(3, 'K1', '物料组', '小时 ', 8, '小时', 24), (4, 'K2', '序列号', '小时', 1, "
         "'小时', 1)"));
     qe::test::execute(QStringLiteral(
         "insert into t_ctr1 (f_contractid, f_line, f_internalsn, f_itemgroup, f_startdate, "
-        "f_enddate) values ('HT2', 1, 'SN1', '', curdate(), curdate()), "
-        "('HT2', 2, 'SN0', '', curdate() - interval 9 day, curdate() - interval 1 day), "
-        "('HT3', 1, '', '屏', curdate(), curdate() + interval 5 day), "
-        "('HT4', 1, 'SN2', '', curdate(), curdate())"));
+        "f_enddate) values (2, 1, 'SN1', '', curdate(), curdate()), "
+        "(2, 2, 'SN0', '', curdate() - interval 9 day, curdate() - interval 1 day), "
+        "(3, 1, '', '屏', curdate(), curdate() + interval 5 day), "
+        "(4, 1, 'SN2', '', curdate(), curdate())"));
     open();
     struct Case {
         const char *serial;
@@ -392,8 +392,8 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
         qint64 respondHours;
         qint64 resolveHours;
     };
-    for (const Case &c : {Case{"SN1", "屏", "HT2", 4, 48}, Case{"SN0", "屏", "HT3", 8 * 24, 24},
-                          Case{"SN2", "", "HT1", 24, 72}}) {
+    for (const Case &c : {Case{"SN1", "屏", "2", 4, 48}, Case{"SN0", "屏", "3", 8 * 24, 24},
+                          Case{"SN2", "", "1", 24, 72}}) {
         click(Command::Add);
         // The unit stands as given; only the customer is typed.
         const QSignalBlocker serialAsGiven(window->box("internalsn"));
@@ -414,7 +414,7 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
         EXPECT_TRUE(messages.messages().isEmpty()) << c.serial;
         click(Command::Null);
     }
-    qe::test::execute(QStringLiteral("delete from t_octr where f_contractid = 'HT1'"));
+    qe::test::execute(QStringLiteral("delete from t_octr where f_contractid = 1"));
     click(Command::Add);
     window->box("cstmrcode").setText(QStringLiteral("K1"));
     Q_EMIT window->box("cstmrcode").editingFinished();

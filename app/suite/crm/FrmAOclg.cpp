@@ -1,6 +1,5 @@
 #include "FrmAOclg.h"
 
-#include "AttachmentList.h"
 #include "DocumentTypes.h"
 #include "FrmAQueryNo.h"
 #include "Partners.h"
@@ -17,7 +16,6 @@
 #include <QGridLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -136,6 +134,7 @@ frame::CardDeclaration activities()
         .table = u"t_oclg"_s,
         .keyColumn = u"f_clgcode"_s,
         .attachmentType = u"oclg"_s,
+        .pages = {general, content, links, u"知会"_s, u"附件"_s},
     };
 }
 
@@ -163,8 +162,6 @@ FrmAOclg *anotherWindow(QWidget &caller)
 
 FrmAOclg::FrmAOclg(QWidget *parent)
     : CardWindow(activities(), parent), m_notified(new qe::widgets::Grid(this)),
-      m_attachments(new AttachmentList(
-          u"oclg"_s, [this] { return clgcode().text(); }, this)),
       m_next(new QPushButton(u"后续活动"_s, this)), m_pickDocument(new QPushButton(u"..."_s, this)),
       m_finder(new QPushButton(u"..."_s, this)), m_notifyAdd(new QPushButton(u"添加"_s, this)),
       m_notifyDelete(new QPushButton(u"删除"_s, this))
@@ -212,14 +209,6 @@ FrmAOclg::FrmAOclg(QWidget *parent)
     openOnDoubleClick(box("docnum"), [this] { return box<QComboBox>("doctype").currentText(); });
     handle(m_notifyAdd, &QPushButton::clicked, [this](bool) { addNotifiedUser(); });
     handle(m_notifyDelete, &QPushButton::clicked, [this](bool) { deleteNotifiedUser(); });
-    handle(&m_attachments->addButton(), &QPushButton::clicked,
-           [this](bool) { m_attachments->addClick(); });
-    handle(&m_attachments->saveButton(), &QPushButton::clicked,
-           [this](bool) { m_attachments->saveClick(); });
-    handle(&m_attachments->viewButton(), &QPushButton::clicked,
-           [this](bool) { m_attachments->viewClick(); });
-    handle(&m_attachments->deleteButton(), &QPushButton::clicked,
-           [this](bool) { m_attachments->deleteClick(); });
     handle(m_notified, &qe::widgets::Grid::changed, [this](int col, int row) {
         if (col != UserCol)
             return;
@@ -232,12 +221,11 @@ FrmAOclg::FrmAOclg(QWidget *parent)
 
 void FrmAOclg::buildPages()
 {
-    auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
-    auto *general = static_cast<QGridLayout *>(tabs.widget(0)->layout());
+    auto *general = static_cast<QGridLayout *>(page(u"常规"_s).layout());
     m_next->setObjectName(u"cmdnext"_s);
     general->addWidget(m_next, 5, 0);
     m_pickDocument->setObjectName(u"cmdQueryNo"_s);
-    static_cast<QGridLayout *>(tabs.widget(2)->layout())->addWidget(m_pickDocument, 1, 2);
+    static_cast<QGridLayout *>(page(u"连接凭证"_s).layout())->addWidget(m_pickDocument, 1, 2);
 
     auto *header = static_cast<QGridLayout *>(form().layout());
     m_finder->setObjectName(u"cmdQueryBCust"_s);
@@ -268,16 +256,13 @@ void FrmAOclg::buildPages()
     editsHeaderOnDoubleClick(*m_notified);
     m_notifyAdd->setObjectName(u"Command3"_s);
     m_notifyDelete->setObjectName(u"Command4"_s);
-    auto *notifiedPage = new QWidget(&tabs);
-    auto *notifiedLayout = new QVBoxLayout(notifiedPage);
+    auto *notifiedLayout = new QVBoxLayout(&page(u"知会"_s));
     notifiedLayout->addWidget(m_notified, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_notifyAdd);
     buttons->addWidget(m_notifyDelete);
     buttons->addStretch();
     notifiedLayout->addLayout(buttons);
-    tabs.addTab(notifiedPage, u"知会"_s);
-    tabs.addTab(m_attachments, u"附件"_s);
 }
 
 FrmAOclg *FrmAOclg::openActivity(QWidget &caller, const QString &number)
@@ -356,7 +341,6 @@ void FrmAOclg::refreshCommands()
         box<qe::widgets::DateEdit>(date).setEnabled(editing);
     for (QPushButton *b : {m_finder, m_notifyAdd, m_notifyDelete, m_pickDocument})
         b->setEnabled(editing);
-    m_attachments->setEditing(editing);
 }
 
 void FrmAOclg::rightsStep()
@@ -403,48 +387,18 @@ void FrmAOclg::stampEmptyTimes()
             box(name).setText(timeText(QTime::currentTime()));
 }
 
-void FrmAOclg::SaveClick()
-{
-    if (m_attachments->pending()) {
-        say(u"附件没有保存"_s);
-        return;
-    }
-    CardWindow::SaveClick();
-}
-
-bool FrmAOclg::findRecord(const QString &key)
-{
-    if (!CardWindow::findRecord(key))
-        return false;
-    m_attachments->load();
-    loadNotifiedUsers();
-    return true;
-}
-
 bool FrmAOclg::insertRecord()
 {
-    // The activity, its attachments and its notified users are stored whole or not at all.
-    qe::db::Transaction transaction;
     stampEmptyTimes();
-    if (!CardWindow::insertRecord())
-        return false;
-    m_attachments->save();
-    saveNotifiedUsers();
-    transaction.commit();
-    return true;
+    return CardWindow::insertRecord();
 }
 
 bool FrmAOclg::updateRecord()
 {
-    qe::db::Transaction transaction;
+    // The notified users are kept under the shown number even when another workstation
+    // deleted the activity meanwhile.
     stampEmptyTimes();
-    // The lists are kept under the shown number even when another workstation deleted the
-    // activity meanwhile.
-    const bool found = CardWindow::updateRecord();
-    m_attachments->save();
-    saveNotifiedUsers();
-    transaction.commit();
-    return found;
+    return CardWindow::updateRecord();
 }
 
 void FrmAOclg::deleteRecord(const QString &key)
@@ -455,7 +409,7 @@ void FrmAOclg::deleteRecord(const QString &key)
     transaction.commit();
 }
 
-void FrmAOclg::loadNotifiedUsers()
+void FrmAOclg::loadOwnLists()
 {
     m_notified->setMaxRows(0);
     qe::db::Cursor rows = run(u"select f_userid, f_username, f_comment, f_remark from t_clg1 "
@@ -469,7 +423,7 @@ void FrmAOclg::loadNotifiedUsers()
     }
 }
 
-void FrmAOclg::saveNotifiedUsers()
+void FrmAOclg::saveOwnLines()
 {
     // One row per user of the activity: a user listed twice keeps the later row's texts.
     for (int row = 1; row <= m_notified->maxRows(); ++row) {

@@ -15,8 +15,6 @@ class DateEdit;
 
 namespace crmapp {
 
-class AttachmentList;
-
 // "活动": one CRM activity at a time (a call, meeting, task or note with a business partner),
 // found by its number, with the users to be told of it and its attached files. Other windows
 // open activities through openActivity and newActivity, each in a window of its own.
@@ -38,12 +36,10 @@ public:
     QComboBox &cardType() const { return box<QComboBox>("CardType"); }
     QLineEdit &clgcode() const { return box("clgcode"); }
     qe::widgets::Grid &notified() const { return *m_notified; }
-    AttachmentList &attachments() const { return *m_attachments; }
     QPushButton &followUpButton() const { return *m_next; }
     QPushButton &notifyAddButton() const { return *m_notifyAdd; }
     QPushButton &notifyDeleteButton() const { return *m_notifyDelete; }
 
-    void SaveClick() override;
     // 后续活动: a new activity that continues this one, in a window of its own.
     void followUp();
     void addNotifiedUser();
@@ -52,9 +48,10 @@ public:
 protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
-    bool findRecord(const QString &key) override;
+    void loadOwnLists() override;
     bool insertRecord() override;
     bool updateRecord() override;
+    void saveOwnLines() override;
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;
     void rightsStep() override;
@@ -66,11 +63,8 @@ private:
     void timeLeft(QLineEdit &box);
     // The times left empty are the time of saving.
     void stampEmptyTimes();
-    void saveNotifiedUsers();
-    void loadNotifiedUsers();
 
     qe::widgets::Grid *m_notified;
-    AttachmentList *m_attachments;
     QPushButton *m_next;
     QPushButton *m_pickDocument;
     QPushButton *m_finder;

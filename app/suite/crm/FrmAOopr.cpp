@@ -1,12 +1,12 @@
 #include "FrmAOopr.h"
 
 #include "ActivityList.h"
-#include "AttachmentList.h"
 #include "DocumentTypes.h"
 #include "FrmAOclg.h"
 #include "FrmAQueryNo.h"
 #include "LineList.h"
 #include "Partners.h"
+#include "app/frame/AttachmentList.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
@@ -20,7 +20,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace crmapp {
 
@@ -165,6 +167,8 @@ frame::CardDeclaration opportunities()
         .table = u"t_oopr"_s,
         .keyColumn = u"f_opprid"_s,
         .attachmentType = u"Oopr"_s,
+        .pages = {potential, general, summary, u"阶段"_s, u"合作伙伴"_s, u"竞争对手"_s, u"作业"_s,
+                  u"附件"_s},
     };
 }
 
@@ -264,8 +268,6 @@ FrmAOopr::FrmAOopr(QWidget *parent)
           partnerLines(), [this] { return opprid().text(); }, this)),
       m_competitors(new LineList(
           competitorLines(), [this] { return opprid().text(); }, this)),
-      m_attachments(new AttachmentList(
-          u"Oopr"_s, [this] { return opprid().text(); }, this)),
       m_activities(new ActivityList(
           Opportunity, [this] { return opprid().text(); }, u"cmdnext"_s, u"添加活动"_s, this)),
       m_finder(new QPushButton(u"..."_s, this)), m_channelFinder(new QPushButton(u"..."_s, this)),
@@ -319,16 +321,10 @@ FrmAOopr::FrmAOopr(QWidget *parent)
         documentLineDoubleClick(*this, m_stages->grid(), col, row, KindCol,
                                 windowMode() != WindowMode::Viewing, partnerFilter());
     });
-    for (AttachmentList *list : {m_attachments}) {
-        handle(&list->addButton(), &QPushButton::clicked, [list](bool) { list->addClick(); });
-        handle(&list->saveButton(), &QPushButton::clicked, [list](bool) { list->saveClick(); });
-        handle(&list->viewButton(), &QPushButton::clicked, [list](bool) { list->viewClick(); });
-        handle(&list->deleteButton(), &QPushButton::clicked, [list](bool) { list->deleteClick(); });
-    }
     // While a picked file waits for the place of its copy, the lines wait too.
-    connect(m_attachments, &AttachmentList::pendingChanged, this, [this](bool pending) {
+    connect(&attachments(), &frame::AttachmentList::waitingChanged, this, [this](bool waiting) {
         for (LineList *lines : {m_stages, m_partners, m_competitors}) {
-            lines->addButton().setEnabled(!pending);
+            lines->addButton().setEnabled(!waiting);
             lines->deleteButton().setEnabled(false);
         }
     });
@@ -339,17 +335,20 @@ void FrmAOopr::buildPages()
     auto *header = static_cast<QGridLayout *>(form().layout());
     m_finder->setObjectName(u"cmdQueryBCust"_s);
     header->addWidget(m_finder, 1, 4);
-    auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
     m_channelFinder->setObjectName(u"cmdQcardCode"_s);
-    static_cast<QGridLayout *>(tabs.widget(1)->layout())->addWidget(m_channelFinder, 0, 4);
+    static_cast<QGridLayout *>(page(u"常规"_s).layout())->addWidget(m_channelFinder, 0, 4);
     m_pickDocument->setObjectName(u"cmdQueryNo"_s);
-    static_cast<QGridLayout *>(tabs.widget(2)->layout())->addWidget(m_pickDocument, 1, 2);
+    static_cast<QGridLayout *>(page(u"摘要"_s).layout())->addWidget(m_pickDocument, 1, 2);
 
-    tabs.addTab(m_stages, u"阶段"_s);
-    tabs.addTab(m_partners, u"合作伙伴"_s);
-    tabs.addTab(m_competitors, u"竞争对手"_s);
-    tabs.addTab(m_activities, u"作业"_s);
-    tabs.addTab(m_attachments, u"附件"_s);
+    const std::pair<QWidget *, QString> lists[] = {{m_stages, u"阶段"_s},
+                                                   {m_partners, u"合作伙伴"_s},
+                                                   {m_competitors, u"竞争对手"_s},
+                                                   {m_activities, u"作业"_s}};
+    for (const auto &[list, name] : lists) {
+        auto *layout = new QVBoxLayout(&page(name));
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(list);
+    }
 }
 
 void FrmAOopr::loadOwnSteps()
@@ -415,7 +414,6 @@ void FrmAOopr::refreshCommands()
     const bool editing = windowMode() != WindowMode::Viewing;
     for (LineList *lines : {m_stages, m_partners, m_competitors})
         lines->setEditing(editing);
-    m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
     m_channelFinder->setEnabled(editing);
     m_pickDocument->setEnabled(editing);
@@ -648,14 +646,13 @@ void FrmAOopr::addActivity()
     activity->box("docnum").setText(box("docnum").text());
 }
 
-void FrmAOopr::SaveClick()
+bool FrmAOopr::checkOwnFields()
 {
     const struct {
         bool missing;
         const char *message;
         QWidget *focus;
     } checks[] = {
-        {m_attachments->pending(), "附件没有保存", nullptr},
         {box<QComboBox>("cboname").currentText().isEmpty(), "机会名称不能为空",
          &box<QComboBox>("cboname")},
         {box("cardcode").text().isEmpty(), "客户代码不能为空", &box("cardcode")},
@@ -669,50 +666,31 @@ void FrmAOopr::SaveClick()
             say(QString::fromUtf8(check.message));
             if (check.focus)
                 check.focus->setFocus();
-            return;
+            return false;
         }
     }
-    CardWindow::SaveClick();
+    return true;
 }
 
-bool FrmAOopr::findRecord(const QString &key)
+void FrmAOopr::loadOwnLists()
 {
-    if (!CardWindow::findRecord(key))
-        return false;
-    m_attachments->load();
     for (LineList *lines : {m_stages, m_partners, m_competitors})
         lines->load();
     m_activities->load();
-    return true;
-}
-
-void FrmAOopr::saveLines()
-{
-    m_attachments->save();
-    for (LineList *lines : {m_stages, m_partners, m_competitors})
-        lines->save();
-}
-
-bool FrmAOopr::insertRecord()
-{
-    // The opportunity with its lines and attachments is stored whole or not at all.
-    qe::db::Transaction transaction;
-    if (!CardWindow::insertRecord())
-        return false;
-    saveLines();
-    transaction.commit();
-    return true;
 }
 
 bool FrmAOopr::updateRecord()
 {
-    qe::db::Transaction transaction;
-    // An opportunity deleted meanwhile gets nothing of the card.
-    const bool found = CardWindow::updateRecord();
-    if (found)
-        saveLines();
-    transaction.commit();
-    return found;
+    m_rowFound = CardWindow::updateRecord();
+    return m_rowFound;
+}
+
+void FrmAOopr::saveOwnLines()
+{
+    // An opportunity deleted meanwhile gets none of the card's lines.
+    if (std::exchange(m_rowFound, true))
+        for (LineList *lines : {m_stages, m_partners, m_competitors})
+            lines->save();
 }
 
 void FrmAOopr::deleteRecord(const QString &key)

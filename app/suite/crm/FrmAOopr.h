@@ -15,7 +15,6 @@ class Grid;
 namespace crmapp {
 
 class ActivityList;
-class AttachmentList;
 class LineList;
 
 // "销售机会": one sales opportunity at a time, found by its number, with its stage, partner and
@@ -34,10 +33,8 @@ public:
     LineList &stages() const { return *m_stages; }
     LineList &partners() const { return *m_partners; }
     LineList &competitors() const { return *m_competitors; }
-    AttachmentList &attachments() const { return *m_attachments; }
     ActivityList &activities() const { return *m_activities; }
 
-    void SaveClick() override;
     // 添加活动: a new activity of this opportunity in an activity window of its own.
     void addActivity();
     // The potential amount left: spread onto every stage line.
@@ -46,9 +43,10 @@ public:
 protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
-    bool findRecord(const QString &key) override;
-    bool insertRecord() override;
+    bool checkOwnFields() override;
+    void loadOwnLists() override;
     bool updateRecord() override;
+    void saveOwnLines() override;
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;
 
@@ -62,17 +60,17 @@ private:
     void competitorLineChanged(int col, int row);
     void predictClose();
     void profitChanged();
-    void saveLines();
     PartnerFilter partnerFilter() const;
 
     LineList *m_stages;
     LineList *m_partners;
     LineList *m_competitors;
-    AttachmentList *m_attachments;
     ActivityList *m_activities;
     QPushButton *m_finder;
     QPushButton *m_channelFinder;
     QPushButton *m_pickDocument;
+    // The shown opportunity's row was there for the save (another workstation may delete it).
+    bool m_rowFound = true;
     QString m_firstStage;
     double m_firstStagePercent = 0;
 };

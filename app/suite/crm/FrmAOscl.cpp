@@ -1,7 +1,6 @@
 #include "FrmAOscl.h"
 
 #include "ActivityList.h"
-#include "AttachmentList.h"
 #include "CallLog.h"
 #include "ContractCoverage.h"
 #include "DocumentTypes.h"
@@ -29,8 +28,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace crmapp {
 
@@ -162,6 +162,8 @@ frame::CardDeclaration calls()
         .table = u"t_oscl"_s,
         .keyColumn = u"f_callid"_s,
         .attachmentType = u"oscl"_s,
+        .pages = {general, u"作业活动"_s, u"解决方案"_s, u"单据与费用"_s, u"处理流程"_s,
+                  u"入库管理"_s, u"出库管理"_s, u"费用管理"_s, u"回访管理"_s, other, u"附件"_s},
     };
 }
 
@@ -273,8 +275,6 @@ FrmAOscl::FrmAOscl(QWidget *parent)
           this)),
       m_visits(new CallLog(
           returnVisitLog(), [this] { return callid().text(); }, [this] { return closed(); }, this)),
-      m_attachments(new AttachmentList(
-          u"oscl"_s, [this] { return callid().text(); }, this)),
       m_finder(new QPushButton(u"..."_s, this)),
       m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this)),
       m_itemFinder(new QPushButton(u"..."_s, this))
@@ -321,11 +321,6 @@ FrmAOscl::FrmAOscl(QWidget *parent)
                                 windowMode() != WindowMode::Viewing,
                                 {m_partnerDocuments->isChecked(), u"C"_s, box("cstmrcode").text()});
     });
-    AttachmentList *list = m_attachments;
-    handle(&list->addButton(), &QPushButton::clicked, [list](bool) { list->addClick(); });
-    handle(&list->saveButton(), &QPushButton::clicked, [list](bool) { list->saveClick(); });
-    handle(&list->viewButton(), &QPushButton::clicked, [list](bool) { list->viewClick(); });
-    handle(&list->deleteButton(), &QPushButton::clicked, [list](bool) { list->deleteClick(); });
 }
 
 void FrmAOscl::buildPages()
@@ -335,11 +330,7 @@ void FrmAOscl::buildPages()
     m_itemFinder->setObjectName(u"cmdDragItem"_s);
     static_cast<QGridLayout *>(form().layout())->addWidget(m_itemFinder, 4, 6);
     box<QPlainTextEdit>("subject").setMaximumHeight(3 * fontMetrics().height());
-    auto &tabs = *form().findChild<QTabWidget *>(u"SSTab1"_s);
-    const int others = tabs.indexOf(tabs.widget(1));
-    tabs.insertTab(others, m_activities, u"作业活动"_s);
-    auto *solutions = new QWidget(&tabs);
-    auto *solutionsLayout = new QVBoxLayout(solutions);
+    auto *solutionsLayout = new QVBoxLayout(&page(u"解决方案"_s));
     solutionsLayout->setContentsMargins(0, 0, 0, 0);
     solutionsLayout->addWidget(m_solutions, 1);
     auto *solutionButtons = new QHBoxLayout;
@@ -349,20 +340,19 @@ void FrmAOscl::buildPages()
     solutionButtons->addWidget(m_suggest);
     solutionButtons->addStretch();
     solutionsLayout->addLayout(solutionButtons);
-    tabs.insertTab(others + 1, solutions, u"解决方案"_s);
-    auto *documents = new QWidget(&tabs);
-    auto *documentsLayout = new QVBoxLayout(documents);
+    auto *documentsLayout = new QVBoxLayout(&page(u"单据与费用"_s));
     documentsLayout->setContentsMargins(0, 0, 0, 0);
     documentsLayout->addWidget(m_equipment, 1);
     m_partnerDocuments->setObjectName(u"docchkbox"_s);
     documentsLayout->addWidget(m_partnerDocuments);
-    tabs.insertTab(others + 2, documents, u"单据与费用"_s);
-    tabs.insertTab(others + 3, m_process, u"处理流程"_s);
-    tabs.insertTab(others + 4, m_receipts, u"入库管理"_s);
-    tabs.insertTab(others + 5, m_issues, u"出库管理"_s);
-    tabs.insertTab(others + 6, m_expenses, u"费用管理"_s);
-    tabs.insertTab(others + 7, m_visits, u"回访管理"_s);
-    tabs.addTab(m_attachments, u"附件"_s);
+    const std::pair<QWidget *, QString> lists[] = {
+        {m_activities, u"作业活动"_s}, {m_process, u"处理流程"_s},  {m_receipts, u"入库管理"_s},
+        {m_issues, u"出库管理"_s},     {m_expenses, u"费用管理"_s}, {m_visits, u"回访管理"_s}};
+    for (const auto &[list, name] : lists) {
+        auto *layout = new QVBoxLayout(&page(name));
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(list);
+    }
 }
 
 bool FrmAOscl::closed() const
@@ -426,7 +416,6 @@ void FrmAOscl::refreshCommands()
     m_solutions->setEditing(editing);
     m_suggest->setEnabled(editing);
     m_newSolution->setEnabled(editing);
-    m_attachments->setEditing(editing);
     m_finder->setEnabled(editing);
     m_itemFinder->setEnabled(editing);
     for (QPushButton *b :
@@ -680,12 +669,8 @@ void FrmAOscl::UpdateClick()
     CardWindow::UpdateClick();
 }
 
-void FrmAOscl::SaveClick()
+bool FrmAOscl::checkOwnFields()
 {
-    if (m_attachments->pending()) {
-        say(u"附件没有保存"_s);
-        return;
-    }
     const struct {
         const char *field;
         const char *message;
@@ -695,12 +680,10 @@ void FrmAOscl::SaveClick()
         if (frame::fieldText(w).trimmed().isEmpty()) {
             say(QString::fromUtf8(r.message));
             w.setFocus();
-            return;
+            return false;
         }
     }
-    if (!m_expenses->linesComplete())
-        return;
-    CardWindow::SaveClick();
+    return m_expenses->linesComplete();
 }
 
 void FrmAOscl::DeleteClick()
@@ -724,10 +707,8 @@ void FrmAOscl::DeleteClick()
     CardWindow::DeleteClick();
 }
 
-bool FrmAOscl::findRecord(const QString &key)
+void FrmAOscl::loadOwnLists()
 {
-    if (!CardWindow::findRecord(key))
-        return false;
     m_activities->load();
     m_solutions->load();
     m_equipment->load();
@@ -736,42 +717,25 @@ bool FrmAOscl::findRecord(const QString &key)
     m_issues->load();
     m_expenses->load();
     m_visits->load();
-    m_attachments->load();
-    return true;
 }
 
-void FrmAOscl::saveLines()
+bool FrmAOscl::updateRecord()
 {
-    m_attachments->save();
+    m_rowFound = CardWindow::updateRecord();
+    return m_rowFound;
+}
+
+void FrmAOscl::saveOwnLines()
+{
+    // A call deleted meanwhile gets none of the card's lines.
+    if (!std::exchange(m_rowFound, true))
+        return;
     m_solutions->save();
     m_equipment->save();
     // Every call keeps at least one process record, the one that says it was made.
     if (m_process->grid().maxRows() == 0 && !closed())
         m_process->addClick();
     m_expenses->save();
-}
-
-bool FrmAOscl::insertRecord()
-{
-    // The call with its lines, its first process record and its attachments is stored whole
-    // or not at all.
-    qe::db::Transaction transaction;
-    if (!CardWindow::insertRecord())
-        return false;
-    saveLines();
-    transaction.commit();
-    return true;
-}
-
-bool FrmAOscl::updateRecord()
-{
-    qe::db::Transaction transaction;
-    // A call deleted meanwhile gets nothing of the card.
-    const bool found = CardWindow::updateRecord();
-    if (found)
-        saveLines();
-    transaction.commit();
-    return found;
 }
 
 void FrmAOscl::deleteRecord(const QString &key)

@@ -11,7 +11,6 @@ class QPushButton;
 namespace crmapp {
 
 class ActivityList;
-class AttachmentList;
 class CallLog;
 class ExpenseClaim;
 class LineList;
@@ -39,10 +38,8 @@ public:
     SparePartList &issues() const { return *m_issues; }
     ExpenseClaim &expenses() const { return *m_expenses; }
     CallLog &returnVisits() const { return *m_visits; }
-    AttachmentList &attachments() const { return *m_attachments; }
 
     void UpdateClick() override;
-    void SaveClick() override;
     void DeleteClick() override;
     // 新增活动: an activity of this call in an activity window of its own; the call's actual
     // response time is now.
@@ -51,9 +48,10 @@ public:
 protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
-    bool findRecord(const QString &key) override;
-    bool insertRecord() override;
+    bool checkOwnFields() override;
+    void loadOwnLists() override;
     bool updateRecord() override;
+    void saveOwnLines() override;
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;
     void Form_Activate() override;
@@ -72,7 +70,6 @@ private:
     void checkCoverage();
     void chooseCustomer();
     void equipmentChanged(int col, int row);
-    void saveLines();
     frame::CardWindow *solutionWindow();
     void newSolution();
     void openSolution(const QString &code);
@@ -88,9 +85,10 @@ private:
     ExpenseClaim *m_expenses;
     CallLog *m_process;
     CallLog *m_visits;
-    AttachmentList *m_attachments;
     QPushButton *m_finder;
     QCheckBox *m_partnerDocuments;
+    // The shown call's row was there for the save (another workstation may delete it).
+    bool m_rowFound = true;
     QPushButton *m_itemFinder;
 };
 
