@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace salesapp {
@@ -148,17 +147,9 @@ frmBCStudy::frmBCStudy(QWidget *parent)
     addTreeBody(&form());
 
     auto &customer = field<QLineEdit>(u"txtCustNo"_s);
-    QAction *finder = customer.addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                         QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryBCust"_s);
-    handle(finder, &QAction::triggered, [this, &customer](bool) {
-        if (windowMode() == WindowMode::Viewing)
-            return;
-        if (auto *customers = qobject_cast<frmQueryBCust *>(
-                shell::WindowRegistry::instance().window(u"frmQueryBCust"_s))) {
-            customers->FillCustNo(customer);
-            customers->showModalFor(*this);
-        }
+    handle(frmQueryBCust::addButton(customer), &QAction::triggered, [this, &customer](bool) {
+        if (windowMode() != WindowMode::Viewing)
+            frmQueryBCust::pickInto(customer, *this);
     });
     handle(&customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(&customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });

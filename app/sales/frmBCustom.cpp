@@ -635,13 +635,8 @@ void frmBCustom::openReport(const QString &window)
 void frmBCustom::locate()
 {
     Picture1->hide();
-    auto *finder =
-        qobject_cast<frmQueryBCust *>(shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-    if (!finder)
-        return;
     auto &number = field<QLineEdit>(u"txtCustNo"_s);
-    finder->FillCustNo(number);
-    finder->showModalFor(*this, [this, &number] {
+    frmQueryBCust::pickInto(number, *this, [this, &number] {
         const QString wanted = number.text().trimmed();
         if (wanted.isEmpty())
             return;

@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include <cmath>
 
@@ -256,26 +255,12 @@ frame::DocumentDeclaration orderWindow()
     };
 }
 
-QString plain(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
 // Rounds to two decimals, a half to the even digit, as the line amounts show.
 double money(double value)
 {
     const double scaled = value * 100;
     const double nearest = std::nearbyint(scaled);
     return nearest / 100;
-}
-
-// A date typed in the header: yyyy-MM-dd or the forms the date field takes.
-std::optional<QDate> typedDate(const QString &text)
-{
-    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
-        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
-            return d;
-    return std::nullopt;
 }
 
 } // namespace
@@ -286,7 +271,7 @@ struct OrderToSave {
     QList<core::clsBOrderi> lines;
 };
 
-frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
+frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), parent)
 {
     // As designed, and without the two commands it never offers, so the window fits beside
     // the navigator.
@@ -295,13 +280,11 @@ frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
     bar().setCommandShown(Command::Query, false);
     // The customer finder's button stands at the end of the customer box.
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
-    QAction *finder = number->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryBCust"_s);
+    QAction *finder = frmQueryBCust::addButton(*number);
     finder->setToolTip(u"查询—客户代号"_s);
-    handle(finder, &QAction::triggered, [this](bool) {
+    handle(finder, &QAction::triggered, [this, number](bool) {
         if (windowMode() == WindowMode::Adding)
-            queryCustomer();
+            frmQueryBCust::pickInto(*number, *this);
     });
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
@@ -585,24 +568,6 @@ void frmBOrder::termsChosen()
     setFieldText(u"txtPayDay"_s, QString::number(term.ExtraDays));
 }
 
-void frmBOrder::recalcHeaderTotal()
-{
-    const auto value = [this](const QString &name) { return frame::numericValue(fieldText(name)); };
-    setFieldText(u"txtTotal"_s,
-                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
-                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
-}
-
-void frmBOrder::queryCustomer()
-{
-    auto *finder =
-        qobject_cast<frmQueryBCust *>(shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-    if (!finder)
-        return;
-    finder->FillCustNo(*qobject_cast<QLineEdit *>(field(CustNoField)));
-    finder->showModalFor(*this);
-}
-
 // ---- the lines
 
 void frmBOrder::gridChange(int col, int row)
@@ -670,14 +635,8 @@ void frmBOrder::itemRule(int row)
         g.setText(row, Name, item.ItemName);
     g.setText(row, Desc, item.ItemDesc);
     g.setText(row, Unit, item.Unit);
-    if (entry) {
-        suite::clsOscn partner;
-        partner.CardCode = fieldText(CustNoField).trimmed();
-        partner.CardType = u"C"_s;
-        partner.ItemCode = item.ItemNo;
-        suiterules::ClsBusOscn().QueryByID(partner);
-        g.setText(row, CustItem, partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
-    }
+    if (entry)
+        g.setText(row, CustItem, customerItemCode(item));
     if (frame::numericValue(g.text(row, Qty)) == 0)
         g.setText(row, Qty, u"1"_s);
     if (entry)
@@ -686,14 +645,10 @@ void frmBOrder::itemRule(int row)
 
 void frmBOrder::customerItemRule(int row)
 {
-    suite::clsOscn partner;
-    partner.CardCode = fieldText(CustNoField).trimmed();
-    partner.CardType = u"C"_s;
-    partner.CardItem = grid().text(row, CustItem);
-    suiterules::ClsBusOscn().QueryByCardItem(partner);
-    if (partner.ItemCode.isEmpty())
+    const QString itemNo = itemOfCustomerCode(grid().text(row, CustItem));
+    if (itemNo.isEmpty())
         return;
-    grid().setText(row, Item, partner.ItemCode);
+    grid().setText(row, Item, itemNo);
     gridChange(Item, row);
 }
 
@@ -823,13 +778,7 @@ void frmBOrder::pickItems(int row)
                 g.setText(r, Name, item.ItemName);
                 g.setText(r, Desc, item.ItemDesc);
                 g.setText(r, Unit, item.Unit);
-                suite::clsOscn partner;
-                partner.CardCode = fieldText(CustNoField).trimmed();
-                partner.CardType = u"C"_s;
-                partner.ItemCode = item.ItemNo;
-                suiterules::ClsBusOscn().QueryByID(partner);
-                g.setText(r, CustItem,
-                          partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
+                g.setText(r, CustItem, customerItemCode(item));
                 g.setText(r, Currency, m_custCurrency);
                 g.setText(r, Rate, plain(m_custRate));
                 g.setText(r, TaxSort, m_custTaxCode);
@@ -940,26 +889,7 @@ void frmBOrder::NullClick()
 
 bool frmBOrder::CheckOrderHeader()
 {
-    const auto refuse = [this](const QString &name, const QString &message) {
-        say(message);
-        field(name)->setFocus();
-        return false;
-    };
-    if (fieldText(CustNoField).trimmed().isEmpty())
-        return refuse(CustNoField, u"客户代号不能为空，请填写完整！"_s);
-    if (fieldText(u"cboSalerID"_s).trimmed().isEmpty())
-        return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
-    if (fieldText(u"cmdIncoMode"_s).trimmed().isEmpty())
-        return refuse(u"cmdIncoMode"_s, u"收款方式不能为空，请填写完整！"_s);
-    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s}) {
-        const std::optional<QDate> day = typedDate(fieldText(name));
-        setFieldText(name, (day ? *day : QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
-    }
-    if (tablerName().trimmed().isEmpty()) {
-        say(u"制表人不能为空，请填写完整！"_s);
-        return false;
-    }
-    return true;
+    return checkCustomerHeader(u"cmdIncoMode"_s, u"收款方式不能为空，请填写完整！"_s);
 }
 
 bool frmBOrder::CheckOrderLines()

@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
 
 #include <cmath>
 
@@ -174,40 +173,18 @@ frame::DocumentDeclaration quotationWindow()
     };
 }
 
-QString plain(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-std::optional<QDate> typedDate(const QString &text)
-{
-    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
-        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
-            return d;
-    return std::nullopt;
-}
-
 } // namespace
 
-frmBPrice::frmBPrice(QWidget *parent) : DocumentWindow(quotationWindow(), parent)
+frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), parent)
 {
     tree().setMinimumWidth(174);
     bar().setCommandShown(Command::Refresh, false);
     bar().setCommandShown(Command::Query, false);
     bar().setCommandShown(Command::Print, false);
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
-    QAction *finder = number->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryBCust"_s);
-    handle(finder, &QAction::triggered, [this](bool) {
-        if (windowMode() == WindowMode::Viewing)
-            return;
-        auto *customers = qobject_cast<frmQueryBCust *>(
-            shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-        if (!customers)
-            return;
-        customers->FillCustNo(*qobject_cast<QLineEdit *>(field(CustNoField)));
-        customers->showModalFor(*this);
+    handle(frmQueryBCust::addButton(*number), &QAction::triggered, [this, number](bool) {
+        if (windowMode() != WindowMode::Viewing)
+            frmQueryBCust::pickInto(*number, *this);
     });
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
@@ -446,14 +423,6 @@ void frmBPrice::leaveCustomer()
     field(CustNoField)->setFocus();
 }
 
-void frmBPrice::recalcHeaderTotal()
-{
-    const auto value = [this](const QString &name) { return frame::numericValue(fieldText(name)); };
-    setFieldText(u"txtTotal"_s,
-                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
-                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
-}
-
 // ---- the lines
 
 void frmBPrice::gridChange(int col, int row)
@@ -462,13 +431,8 @@ void frmBPrice::gridChange(int col, int row)
     if (col == Item)
         itemRule(row);
     if (col == CustItem) {
-        suite::clsOscn partner;
-        partner.CardCode = fieldText(CustNoField).trimmed();
-        partner.CardType = u"C"_s;
-        partner.CardItem = g.text(row, CustItem);
-        suiterules::ClsBusOscn().QueryByCardItem(partner);
-        if (!partner.ItemCode.isEmpty()) {
-            g.setText(row, Item, partner.ItemCode);
+        if (const QString itemNo = itemOfCustomerCode(g.text(row, CustItem)); !itemNo.isEmpty()) {
+            g.setText(row, Item, itemNo);
             itemRule(row);
         }
     }
@@ -519,12 +483,7 @@ void frmBPrice::itemRule(int row)
         g.setText(row, Name, item.ItemName);
     g.setText(row, Desc, item.ItemDesc);
     g.setText(row, Unit, item.Unit);
-    suite::clsOscn partner;
-    partner.CardCode = fieldText(CustNoField).trimmed();
-    partner.CardType = u"C"_s;
-    partner.ItemCode = item.ItemNo;
-    suiterules::ClsBusOscn().QueryByID(partner);
-    g.setText(row, CustItem, partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
+    g.setText(row, CustItem, customerItemCode(item));
     CheckDuplicateItem(row);
     if (frame::numericValue(g.text(row, Price)) != 0)
         return;
@@ -679,26 +638,7 @@ void frmBPrice::NullClick()
 
 bool frmBPrice::CheckRequiredFields()
 {
-    const auto refuse = [this](const QString &name, const QString &message) {
-        say(message);
-        field(name)->setFocus();
-        return false;
-    };
-    if (fieldText(CustNoField).trimmed().isEmpty())
-        return refuse(CustNoField, u"客户代号不能为空，请填写完整！"_s);
-    if (fieldText(u"cboSalerID"_s).trimmed().isEmpty())
-        return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
-    if (fieldText(u"cboPayMode"_s).trimmed().isEmpty())
-        return refuse(u"cboPayMode"_s, u"付款方式不能为空，请填写完整！"_s);
-    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s})
-        setFieldText(
-            name,
-            typedDate(fieldText(name)).value_or(QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
-    if (tablerName().trimmed().isEmpty()) {
-        say(u"制表人不能为空，请填写完整！"_s);
-        return false;
-    }
-    return true;
+    return checkCustomerHeader(u"cboPayMode"_s, u"付款方式不能为空，请填写完整！"_s);
 }
 
 bool frmBPrice::CheckHeaderForSave()
