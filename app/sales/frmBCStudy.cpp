@@ -1,5 +1,6 @@
 #include "frmBCStudy.h"
 
+#include "SalesFields.h"
 #include "app/frame/NumericText.h"
 #include "frmQueryBCust.h"
 #include "rules/sales/clsBusBCStudy.h"
@@ -25,12 +26,6 @@ namespace {
 
 const QString NumberField = u"txtInvestNo"_s;
 const QString Table = u"t_bcstudy"_s;
-
-frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
-                        int column)
-{
-    return frame::field(name, property, label).read(frame::ReadAs::Trimmed).at(row, column);
-}
 
 frame::FieldBinding remark(const QString &name, const QString &property, int row)
 {

@@ -1,5 +1,6 @@
 #include "frmBSample.h"
 
+#include "SalesFields.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -33,12 +34,6 @@ namespace {
 
 const QString Caption = u"销售-样品管理"_s;
 const QString NumberField = u"txtNumNo"_s;
-
-frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
-                        int column)
-{
-    return frame::field(name, property, label).read(frame::ReadAs::Trimmed).at(row, column);
-}
 
 frame::FieldBinding wide(const QString &name, const QString &label, const QString &property,
                          int row)
