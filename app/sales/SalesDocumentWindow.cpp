@@ -1,7 +1,10 @@
 #include "SalesDocumentWindow.h"
 
 #include "app/frame/NumericText.h"
+#include "platform/widgets/CodeNameCombo.h"
 #include "rules/suite/PriceRoutingRules.h"
+
+#include <QComboBox>
 
 namespace salesapp {
 
@@ -26,6 +29,12 @@ namespace {
 const QString CustNoField = u"txtCustNo"_s;
 
 } // namespace
+
+void SalesDocumentWindow::chooseCode(const QString &listField, const QString &code)
+{
+    auto *list = qobject_cast<QComboBox *>(field(listField));
+    list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, code));
+}
 
 void SalesDocumentWindow::recalcHeaderTotal()
 {

@@ -24,6 +24,9 @@ class SalesDocumentWindow : public frame::DocumentWindow {
 protected:
     using DocumentWindow::DocumentWindow;
 
+    // Chooses the entry of a code list whose code is exactly the given one; none without one.
+    void chooseCode(const QString &listField, const QString &code);
+
     // The total: before tax less the discount percentage, plus freight and tax.
     void recalcHeaderTotal();
 

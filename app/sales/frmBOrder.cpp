@@ -488,10 +488,7 @@ void frmBOrder::FillCustomerFields()
     select(u"cboDelivery"_s, customer.SendMode);
     select(u"cboPackage"_s, customer.Packpage);
     m_custTaxCode = customer.VatGroupCode;
-    suite::clsOvtg tax;
-    tax.Code = m_custTaxCode;
-    suiterules::clsBusOvtg().QueryByID(tax);
-    m_custTaxRate = tax.Rate;
+    m_custTaxRate = taxGroupRate(m_custTaxCode);
     auto *addresses = qobject_cast<QComboBox *>(field(u"txtDeliverAddr"_s));
     addresses->clear();
     addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
@@ -507,29 +504,22 @@ void frmBOrder::ApplyCustomerDefaults()
     salesrules::clsBusBCustom().queryBCuctom(customer);
     if (customer.PayMode.isEmpty())
         return;
-    const auto select = [this](const QString &name, const QString &text) {
-        auto *list = qobject_cast<QComboBox *>(field(name));
-        list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, text));
-    };
-    select(u"cmdIncoMode"_s, customer.PayMode);
+    chooseCode(u"cmdIncoMode"_s, customer.PayMode);
     setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
     setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
-    select(u"cboPackage"_s, customer.Packpage);
+    chooseCode(u"cboPackage"_s, customer.Packpage);
     setFieldText(u"cboSalerID"_s, customer.SalerID);
     m_custPrjCode = customer.ProjectCode;
     setFieldText(u"txtAttn"_s, customer.Linkman_1st);
-    select(u"cboDelivery"_s, customer.SendMode);
+    chooseCode(u"cboDelivery"_s, customer.SendMode);
     m_custCurrency = customer.CurrencyID;
     core::clsSCurrency currency;
     currency.CurrencyID = m_custCurrency;
     sysrules::clsBusSCurrency().QueryByID(currency);
-    select(u"cboCurrency"_s, currency.CurrencyID);
+    chooseCode(u"cboCurrency"_s, currency.CurrencyID);
     m_custRate = currency.CurrencyExchangeRate;
     m_custTaxCode = customer.VatGroupCode;
-    suite::clsOvtg tax;
-    tax.Code = m_custTaxCode;
-    suiterules::clsBusOvtg().QueryByID(tax);
-    m_custTaxRate = tax.Rate;
+    m_custTaxRate = taxGroupRate(m_custTaxCode);
 }
 
 void frmBOrder::leaveCustomer()
@@ -596,10 +586,7 @@ void frmBOrder::gridChange(int col, int row)
             }
     }
     if (col == TaxSort) {
-        suite::clsOvtg tax;
-        tax.Code = g.text(row, TaxSort);
-        suiterules::clsBusOvtg().QueryByID(tax);
-        g.setText(row, Tax, plain(tax.Rate));
+        g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
         fillDown(TaxSort, Tax);
     }
     if (col == Currency)

@@ -8,7 +8,6 @@
 #include "frmQueryBCust.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
-#include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -388,20 +387,16 @@ void frmBPrice::ApplyCustomerDefaults()
     core::clsBCustom customer;
     customer.CustNo = fieldText(CustNoField).trimmed();
     salesrules::clsBusBCustom().queryBCuctom(customer);
-    const auto select = [this](const QString &name, const QString &text) {
-        auto *list = qobject_cast<QComboBox *>(field(name));
-        list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, text));
-    };
     if (!customer.PayMode.isEmpty()) {
-        select(u"cboPayMode"_s, customer.PayMode);
+        chooseCode(u"cboPayMode"_s, customer.PayMode);
         setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
         setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
     }
     setFieldText(u"txtAttn"_s, customer.Linkman_1st);
-    select(u"cboPackage"_s, customer.Packpage);
+    chooseCode(u"cboPackage"_s, customer.Packpage);
     setFieldText(u"cboSalerID"_s, customer.SalerID);
     m_currency = customer.CurrencyID;
-    select(u"cboCurrency"_s, customer.CurrencyID);
+    chooseCode(u"cboCurrency"_s, customer.CurrencyID);
     m_rate = exchangeRate(customer.CurrencyID).value_or(m_rate);
     m_taxGroup = customer.VatGroupCode;
     m_taxRate = taxGroupRate(m_taxGroup);
