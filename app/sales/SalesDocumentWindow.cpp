@@ -2,6 +2,7 @@
 
 #include "app/frame/NumericText.h"
 #include "platform/widgets/CodeNameCombo.h"
+#include "rules/sales/Customers.h"
 #include "rules/suite/PriceRoutingRules.h"
 
 #include <QComboBox>
@@ -30,6 +31,15 @@ const QString CustNoField = u"txtCustNo"_s;
 
 } // namespace
 
+std::optional<core::clsBCustom> SalesDocumentWindow::typedCustomer() const
+{
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1)
+        return std::nullopt;
+    return customer;
+}
+
 void SalesDocumentWindow::chooseCode(const QString &listField, const QString &code)
 {
     auto *list = qobject_cast<QComboBox *>(field(listField));
@@ -42,6 +52,13 @@ void SalesDocumentWindow::recalcHeaderTotal()
     setFieldText(u"txtTotal"_s,
                  plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
                        value(u"txtgreight"_s) + value(u"txtTax"_s)));
+}
+
+void SalesDocumentWindow::showTotals(double beforeTax, double tax)
+{
+    setFieldText(u"txtTotalBefore"_s, plain(beforeTax));
+    setFieldText(u"txtTax"_s, plain(tax));
+    recalcHeaderTotal();
 }
 
 QString SalesDocumentWindow::customerItemCode(const core::clsEItem &item) const

@@ -2,6 +2,7 @@
 
 #include "app/frame/DocumentWindow.h"
 #include "records/core/EngRecords.h"
+#include "records/core/SalesRecords.h"
 
 #include <QDate>
 #include <QString>
@@ -24,11 +25,16 @@ class SalesDocumentWindow : public frame::DocumentWindow {
 protected:
     using DocumentWindow::DocumentWindow;
 
+    // The customer whose number the customer box holds; none for a number the table lacks.
+    std::optional<core::clsBCustom> typedCustomer() const;
+
     // Chooses the entry of a code list whose code is exactly the given one; none without one.
     void chooseCode(const QString &listField, const QString &code);
 
     // The total: before tax less the discount percentage, plus freight and tax.
     void recalcHeaderTotal();
+    // Shows the lines' amount before tax and their tax (home currency), then the total.
+    void showTotals(double beforeTax, double tax);
 
     // The customer's own code of the item, else the item's general customer code.
     QString customerItemCode(const core::clsEItem &item) const;

@@ -451,9 +451,8 @@ void frmBOrder::customerChanged()
 
 void frmBOrder::FillCustomerFields()
 {
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+    const std::optional<core::clsBCustom> found = typedCustomer();
+    if (!found) {
         grid().setMaxRows(0);
         for (const QString &name : {u"lblCustName"_s, u"txtPayMonth"_s, u"txtPayDay"_s,
                                     u"txtAttn"_s, u"txtDeliverAddr"_s})
@@ -467,6 +466,7 @@ void frmBOrder::FillCustomerFields()
         m_custTaxRate = 0;
         return;
     }
+    const core::clsBCustom &customer = *found;
     if (windowMode() == WindowMode::Adding && customer.Status != 1) {
         say(u"该客户不在交易状态，请检查"_s);
         setFieldText(CustNoField, {});
@@ -499,11 +499,10 @@ void frmBOrder::ApplyCustomerDefaults()
 {
     if (fieldText(CustNoField).trimmed().isEmpty())
         return;
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    salesrules::clsBusBCustom().queryBCuctom(customer);
-    if (customer.PayMode.isEmpty())
+    const std::optional<core::clsBCustom> found = typedCustomer();
+    if (!found || found->PayMode.isEmpty())
         return;
+    const core::clsBCustom &customer = *found;
     chooseCode(u"cmdIncoMode"_s, customer.PayMode);
     setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
     setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
@@ -707,9 +706,7 @@ void frmBOrder::RecalcOrderTotals()
         before += amount * rate;
         tax += amount * rate * taxRate;
     }
-    setFieldText(u"txtTotalBefore"_s, plain(before));
-    setFieldText(u"txtTax"_s, plain(tax));
-    recalcHeaderTotal();
+    showTotals(before, tax);
 }
 
 bool frmBOrder::CheckItemDateUnique(int row)

@@ -350,12 +350,11 @@ void frmBPrice::customerChanged()
 
 void frmBPrice::LoadCustomerInfo()
 {
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
     const auto list = [this](const QString &name) {
         return qobject_cast<QComboBox *>(field(name));
     };
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+    const std::optional<core::clsBCustom> found = typedCustomer();
+    if (!found) {
         setFieldText(u"lblCustName"_s, {});
         for (const QString &name : {u"cboPackage"_s, u"cboSalerID"_s, u"cboPayMode"_s,
                                     u"cboCurrency"_s, u"CboOrderType"_s, u"cboDelivery"_s})
@@ -368,6 +367,7 @@ void frmBPrice::LoadCustomerInfo()
         m_taxRate = 0;
         return;
     }
+    const core::clsBCustom &customer = *found;
     if (customer.PayMode.trimmed().isEmpty())
         list(u"cboPayMode"_s)->setCurrentIndex(-1);
     setFieldText(u"lblCustName"_s, customer.CustName);
@@ -384,9 +384,8 @@ void frmBPrice::ApplyCustomerDefaults()
 {
     if (fieldText(CustNoField).trimmed().isEmpty())
         return;
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    salesrules::clsBusBCustom().queryBCuctom(customer);
+    // For a number the table lacks the fields take an empty customer's values.
+    const core::clsBCustom customer = typedCustomer().value_or(core::clsBCustom{});
     if (!customer.PayMode.isEmpty()) {
         chooseCode(u"cboPayMode"_s, customer.PayMode);
         setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
@@ -406,10 +405,8 @@ void frmBPrice::leaveCustomer()
 {
     if (windowMode() == WindowMode::Viewing || fieldText(CustNoField).isEmpty())
         return;
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1) {
-        setFieldText(u"lblCustName"_s, customer.CustName);
+    if (const std::optional<core::clsBCustom> customer = typedCustomer()) {
+        setFieldText(u"lblCustName"_s, customer->CustName);
         return;
     }
     say(u"输入客户代号不正确"_s);
@@ -530,9 +527,7 @@ void frmBPrice::RecalcQuotationTotals()
         before += amount * rate;
         tax += amount * rate * taxRate;
     }
-    setFieldText(u"txtTotalBefore"_s, plain(before));
-    setFieldText(u"txtTax"_s, plain(tax));
-    recalcHeaderTotal();
+    showTotals(before, tax);
 }
 
 void frmBPrice::fillDown(int keyCol, int valueCol)
