@@ -2,10 +2,8 @@
 
 #include "SalesFields.h"
 #include "app/frame/NumericText.h"
-#include "frmQueryBCust.h"
 #include "rules/sales/clsBusBCStudy.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -141,11 +139,7 @@ frmBCStudy::frmBCStudy(QWidget *parent)
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
     addTreeBody(&form());
 
-    auto &customer = field<QLineEdit>(u"txtCustNo"_s);
-    handle(frmQueryBCust::addButton(customer), &QAction::triggered, [this, &customer](bool) {
-        if (windowMode() != WindowMode::Viewing)
-            frmQueryBCust::pickInto(customer, *this);
-    });
+    QLineEdit &customer = customerBoxWithFinder();
     handle(&customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(&customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
 }

@@ -5,13 +5,11 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
-#include "frmQueryBCust.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBSample.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -139,11 +137,7 @@ frmBSample::frmBSample(QWidget *parent)
     form().findChild<QPlainTextEdit *>(u"txtRemark"_s)->setFixedHeight(60);
     addTreeBody(&form());
 
-    auto &customer = field<QLineEdit>(u"txtCustNo"_s);
-    handle(frmQueryBCust::addButton(customer), &QAction::triggered, [this, &customer](bool) {
-        if (windowMode() != WindowMode::Viewing)
-            frmQueryBCust::pickInto(customer, *this);
-    });
+    QLineEdit &customer = customerBoxWithFinder();
     handle(&customer, &QLineEdit::editingFinished, [this, &customer] {
         if (windowMode() == WindowMode::Viewing || customer.text().isEmpty())
             return;
