@@ -2,8 +2,10 @@
 
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
+#include "frmQueryBCust.h"
 #include "platform/widgets/NodeTree.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
@@ -27,6 +29,16 @@ QString CustomerNoteWindow::text(const QString &name) const
 void CustomerNoteWindow::setText(const QString &name, const QString &text)
 {
     frame::setFieldText(field(name), text);
+}
+
+QLineEdit &CustomerNoteWindow::customerBoxWithFinder()
+{
+    auto &customer = field<QLineEdit>(QStringLiteral("txtCustNo"));
+    handle(frmQueryBCust::addButton(customer), &QAction::triggered, [this, &customer](bool) {
+        if (windowMode() != frame::WindowMode::Viewing)
+            frmQueryBCust::pickInto(customer, *this);
+    });
+    return customer;
 }
 
 double CustomerNoteWindow::shownNumber() const

@@ -2,6 +2,8 @@
 
 #include "app/frame/FormWindow.h"
 
+class QLineEdit;
+
 namespace salesapp {
 
 // What a customer note window declares beyond its form: the texts of its tree, the counter
@@ -68,6 +70,9 @@ protected:
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);
     double shownNumber() const;
+    // The customer box, given the customer finder's button, which opens the finder while a
+    // note is edited.
+    QLineEdit &customerBoxWithFinder();
 
 private:
     void FillTree();

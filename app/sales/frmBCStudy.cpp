@@ -1,10 +1,9 @@
 #include "frmBCStudy.h"
 
+#include "SalesFields.h"
 #include "app/frame/NumericText.h"
-#include "frmQueryBCust.h"
 #include "rules/sales/clsBusBCStudy.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace salesapp {
@@ -26,12 +24,6 @@ namespace {
 
 const QString NumberField = u"txtInvestNo"_s;
 const QString Table = u"t_bcstudy"_s;
-
-frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
-                        int column)
-{
-    return frame::field(name, property, label).read(frame::ReadAs::Trimmed).at(row, column);
-}
 
 frame::FieldBinding remark(const QString &name, const QString &property, int row)
 {
@@ -147,19 +139,7 @@ frmBCStudy::frmBCStudy(QWidget *parent)
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
     addTreeBody(&form());
 
-    auto &customer = field<QLineEdit>(u"txtCustNo"_s);
-    QAction *finder = customer.addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                         QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryBCust"_s);
-    handle(finder, &QAction::triggered, [this, &customer](bool) {
-        if (windowMode() == WindowMode::Viewing)
-            return;
-        if (auto *customers = qobject_cast<frmQueryBCust *>(
-                shell::WindowRegistry::instance().window(u"frmQueryBCust"_s))) {
-            customers->FillCustNo(customer);
-            customers->showModalFor(*this);
-        }
-    });
+    QLineEdit &customer = customerBoxWithFinder();
     handle(&customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(&customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
 }

@@ -1,5 +1,6 @@
 #include "frmBCustom.h"
 
+#include "SalesFields.h"
 #include "SalesLists.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -42,16 +43,6 @@ const QString Other = u"其他资料"_s;
 const QString Accounts = u"会计"_s;
 const QString Caption = u"销售—客户资料"_s;
 const QString NoRecordChosen = u"请选择需要删除的记录"_s;
-
-// A field read back trimmed, at its place on the form or on a page.
-frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
-                        int column, const QString &page = {})
-{
-    return frame::field(name, property, label)
-        .read(frame::ReadAs::Trimmed)
-        .at(row, column)
-        .on(page);
-}
 
 frame::FieldBinding codeList(const QString &name, const QString &label, const QString &property,
                              int row, int column, const QString &page = {})
@@ -635,13 +626,8 @@ void frmBCustom::openReport(const QString &window)
 void frmBCustom::locate()
 {
     Picture1->hide();
-    auto *finder =
-        qobject_cast<frmQueryBCust *>(shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-    if (!finder)
-        return;
     auto &number = field<QLineEdit>(u"txtCustNo"_s);
-    finder->FillCustNo(number);
-    finder->showModalFor(*this, [this, &number] {
+    frmQueryBCust::pickInto(number, *this, [this, &number] {
         const QString wanted = number.text().trimmed();
         if (wanted.isEmpty())
             return;

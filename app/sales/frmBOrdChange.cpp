@@ -1,5 +1,6 @@
 #include "frmBOrdChange.h"
 
+#include "SalesFields.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -43,15 +44,6 @@ const std::pair<const char16_t *, const char16_t *> NewValues[] = {{u"chkQtyUp",
                                                                    {u"ChkBackQty", u"txtBackQty"},
                                                                    {u"chkDateUp", u"txtNewDate"},
                                                                    {u"chkOther", u"txtOther"}};
-
-frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
-                        int column, const QString &page = {})
-{
-    return frame::field(name, property, label)
-        .read(frame::ReadAs::Trimmed)
-        .at(row, column)
-        .on(page);
-}
 
 frame::FieldBinding tick(const QString &name, const QString &caption, const QString &property,
                          int row, int column, const QString &page = {})

@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include <cmath>
 
@@ -256,26 +255,12 @@ frame::DocumentDeclaration orderWindow()
     };
 }
 
-QString plain(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
 // Rounds to two decimals, a half to the even digit, as the line amounts show.
 double money(double value)
 {
     const double scaled = value * 100;
     const double nearest = std::nearbyint(scaled);
     return nearest / 100;
-}
-
-// A date typed in the header: yyyy-MM-dd or the forms the date field takes.
-std::optional<QDate> typedDate(const QString &text)
-{
-    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
-        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
-            return d;
-    return std::nullopt;
 }
 
 } // namespace
@@ -286,7 +271,7 @@ struct OrderToSave {
     QList<core::clsBOrderi> lines;
 };
 
-frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
+frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), parent)
 {
     // As designed, and without the two commands it never offers, so the window fits beside
     // the navigator.
@@ -295,13 +280,11 @@ frmBOrder::frmBOrder(QWidget *parent) : DocumentWindow(orderWindow(), parent)
     bar().setCommandShown(Command::Query, false);
     // The customer finder's button stands at the end of the customer box.
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
-    QAction *finder = number->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryBCust"_s);
+    QAction *finder = frmQueryBCust::addButton(*number);
     finder->setToolTip(u"查询—客户代号"_s);
-    handle(finder, &QAction::triggered, [this](bool) {
+    handle(finder, &QAction::triggered, [this, number](bool) {
         if (windowMode() == WindowMode::Adding)
-            queryCustomer();
+            frmQueryBCust::pickInto(*number, *this);
     });
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
@@ -468,9 +451,8 @@ void frmBOrder::customerChanged()
 
 void frmBOrder::FillCustomerFields()
 {
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+    const std::optional<core::clsBCustom> found = typedCustomer();
+    if (!found) {
         grid().setMaxRows(0);
         for (const QString &name : {u"lblCustName"_s, u"txtPayMonth"_s, u"txtPayDay"_s,
                                     u"txtAttn"_s, u"txtDeliverAddr"_s})
@@ -484,6 +466,7 @@ void frmBOrder::FillCustomerFields()
         m_custTaxRate = 0;
         return;
     }
+    const core::clsBCustom &customer = *found;
     if (windowMode() == WindowMode::Adding && customer.Status != 1) {
         say(u"该客户不在交易状态，请检查"_s);
         setFieldText(CustNoField, {});
@@ -505,10 +488,7 @@ void frmBOrder::FillCustomerFields()
     select(u"cboDelivery"_s, customer.SendMode);
     select(u"cboPackage"_s, customer.Packpage);
     m_custTaxCode = customer.VatGroupCode;
-    suite::clsOvtg tax;
-    tax.Code = m_custTaxCode;
-    suiterules::clsBusOvtg().QueryByID(tax);
-    m_custTaxRate = tax.Rate;
+    m_custTaxRate = taxGroupRate(m_custTaxCode);
     auto *addresses = qobject_cast<QComboBox *>(field(u"txtDeliverAddr"_s));
     addresses->clear();
     addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
@@ -519,34 +499,26 @@ void frmBOrder::ApplyCustomerDefaults()
 {
     if (fieldText(CustNoField).trimmed().isEmpty())
         return;
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    salesrules::clsBusBCustom().queryBCuctom(customer);
-    if (customer.PayMode.isEmpty())
+    const std::optional<core::clsBCustom> found = typedCustomer();
+    if (!found || found->PayMode.isEmpty())
         return;
-    const auto select = [this](const QString &name, const QString &text) {
-        auto *list = qobject_cast<QComboBox *>(field(name));
-        list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, text));
-    };
-    select(u"cmdIncoMode"_s, customer.PayMode);
+    const core::clsBCustom &customer = *found;
+    chooseCode(u"cmdIncoMode"_s, customer.PayMode);
     setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
     setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
-    select(u"cboPackage"_s, customer.Packpage);
+    chooseCode(u"cboPackage"_s, customer.Packpage);
     setFieldText(u"cboSalerID"_s, customer.SalerID);
     m_custPrjCode = customer.ProjectCode;
     setFieldText(u"txtAttn"_s, customer.Linkman_1st);
-    select(u"cboDelivery"_s, customer.SendMode);
+    chooseCode(u"cboDelivery"_s, customer.SendMode);
     m_custCurrency = customer.CurrencyID;
     core::clsSCurrency currency;
     currency.CurrencyID = m_custCurrency;
     sysrules::clsBusSCurrency().QueryByID(currency);
-    select(u"cboCurrency"_s, currency.CurrencyID);
+    chooseCode(u"cboCurrency"_s, currency.CurrencyID);
     m_custRate = currency.CurrencyExchangeRate;
     m_custTaxCode = customer.VatGroupCode;
-    suite::clsOvtg tax;
-    tax.Code = m_custTaxCode;
-    suiterules::clsBusOvtg().QueryByID(tax);
-    m_custTaxRate = tax.Rate;
+    m_custTaxRate = taxGroupRate(m_custTaxCode);
 }
 
 void frmBOrder::leaveCustomer()
@@ -585,24 +557,6 @@ void frmBOrder::termsChosen()
     setFieldText(u"txtPayDay"_s, QString::number(term.ExtraDays));
 }
 
-void frmBOrder::recalcHeaderTotal()
-{
-    const auto value = [this](const QString &name) { return frame::numericValue(fieldText(name)); };
-    setFieldText(u"txtTotal"_s,
-                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
-                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
-}
-
-void frmBOrder::queryCustomer()
-{
-    auto *finder =
-        qobject_cast<frmQueryBCust *>(shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-    if (!finder)
-        return;
-    finder->FillCustNo(*qobject_cast<QLineEdit *>(field(CustNoField)));
-    finder->showModalFor(*this);
-}
-
 // ---- the lines
 
 void frmBOrder::gridChange(int col, int row)
@@ -631,10 +585,7 @@ void frmBOrder::gridChange(int col, int row)
             }
     }
     if (col == TaxSort) {
-        suite::clsOvtg tax;
-        tax.Code = g.text(row, TaxSort);
-        suiterules::clsBusOvtg().QueryByID(tax);
-        g.setText(row, Tax, plain(tax.Rate));
+        g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
         fillDown(TaxSort, Tax);
     }
     if (col == Currency)
@@ -670,14 +621,8 @@ void frmBOrder::itemRule(int row)
         g.setText(row, Name, item.ItemName);
     g.setText(row, Desc, item.ItemDesc);
     g.setText(row, Unit, item.Unit);
-    if (entry) {
-        suite::clsOscn partner;
-        partner.CardCode = fieldText(CustNoField).trimmed();
-        partner.CardType = u"C"_s;
-        partner.ItemCode = item.ItemNo;
-        suiterules::ClsBusOscn().QueryByID(partner);
-        g.setText(row, CustItem, partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
-    }
+    if (entry)
+        g.setText(row, CustItem, customerItemCode(item));
     if (frame::numericValue(g.text(row, Qty)) == 0)
         g.setText(row, Qty, u"1"_s);
     if (entry)
@@ -686,14 +631,10 @@ void frmBOrder::itemRule(int row)
 
 void frmBOrder::customerItemRule(int row)
 {
-    suite::clsOscn partner;
-    partner.CardCode = fieldText(CustNoField).trimmed();
-    partner.CardType = u"C"_s;
-    partner.CardItem = grid().text(row, CustItem);
-    suiterules::ClsBusOscn().QueryByCardItem(partner);
-    if (partner.ItemCode.isEmpty())
+    const QString itemNo = itemOfCustomerCode(grid().text(row, CustItem));
+    if (itemNo.isEmpty())
         return;
-    grid().setText(row, Item, partner.ItemCode);
+    grid().setText(row, Item, itemNo);
     gridChange(Item, row);
 }
 
@@ -765,9 +706,7 @@ void frmBOrder::RecalcOrderTotals()
         before += amount * rate;
         tax += amount * rate * taxRate;
     }
-    setFieldText(u"txtTotalBefore"_s, plain(before));
-    setFieldText(u"txtTax"_s, plain(tax));
-    recalcHeaderTotal();
+    showTotals(before, tax);
 }
 
 bool frmBOrder::CheckItemDateUnique(int row)
@@ -823,13 +762,7 @@ void frmBOrder::pickItems(int row)
                 g.setText(r, Name, item.ItemName);
                 g.setText(r, Desc, item.ItemDesc);
                 g.setText(r, Unit, item.Unit);
-                suite::clsOscn partner;
-                partner.CardCode = fieldText(CustNoField).trimmed();
-                partner.CardType = u"C"_s;
-                partner.ItemCode = item.ItemNo;
-                suiterules::ClsBusOscn().QueryByID(partner);
-                g.setText(r, CustItem,
-                          partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
+                g.setText(r, CustItem, customerItemCode(item));
                 g.setText(r, Currency, m_custCurrency);
                 g.setText(r, Rate, plain(m_custRate));
                 g.setText(r, TaxSort, m_custTaxCode);
@@ -940,26 +873,7 @@ void frmBOrder::NullClick()
 
 bool frmBOrder::CheckOrderHeader()
 {
-    const auto refuse = [this](const QString &name, const QString &message) {
-        say(message);
-        field(name)->setFocus();
-        return false;
-    };
-    if (fieldText(CustNoField).trimmed().isEmpty())
-        return refuse(CustNoField, u"客户代号不能为空，请填写完整！"_s);
-    if (fieldText(u"cboSalerID"_s).trimmed().isEmpty())
-        return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
-    if (fieldText(u"cmdIncoMode"_s).trimmed().isEmpty())
-        return refuse(u"cmdIncoMode"_s, u"收款方式不能为空，请填写完整！"_s);
-    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s}) {
-        const std::optional<QDate> day = typedDate(fieldText(name));
-        setFieldText(name, (day ? *day : QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
-    }
-    if (tablerName().trimmed().isEmpty()) {
-        say(u"制表人不能为空，请填写完整！"_s);
-        return false;
-    }
-    return true;
+    return checkCustomerHeader(u"cmdIncoMode"_s, u"收款方式不能为空，请填写完整！"_s);
 }
 
 bool frmBOrder::CheckOrderLines()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/DocumentWindow.h"
+#include "SalesDocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 
 namespace salesapp {
@@ -12,7 +12,7 @@ namespace salesapp {
 // save numbers the order by the day and writes header and lines in one transaction, then
 // takes each line's stock cost. The order is then checked, approved and passed to the order
 // review sheet, where each line becomes an order batch.
-class frmBOrder : public frame::DocumentWindow, public frame::ShownDocument {
+class frmBOrder : public SalesDocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmBOrder(QWidget *parent = nullptr);
@@ -45,8 +45,6 @@ private:
     void leaveCustomer();
     void currencyChosen();
     void termsChosen();
-    void recalcHeaderTotal();
-    void queryCustomer();
 
     // The lines.
     void gridChange(int col, int row);

@@ -8,7 +8,6 @@
 #include "frmQueryBCust.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
-#include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -21,7 +20,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
 
 #include <cmath>
 
@@ -174,40 +172,18 @@ frame::DocumentDeclaration quotationWindow()
     };
 }
 
-QString plain(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-std::optional<QDate> typedDate(const QString &text)
-{
-    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
-        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
-            return d;
-    return std::nullopt;
-}
-
 } // namespace
 
-frmBPrice::frmBPrice(QWidget *parent) : DocumentWindow(quotationWindow(), parent)
+frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), parent)
 {
     tree().setMinimumWidth(174);
     bar().setCommandShown(Command::Refresh, false);
     bar().setCommandShown(Command::Query, false);
     bar().setCommandShown(Command::Print, false);
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
-    QAction *finder = number->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryBCust"_s);
-    handle(finder, &QAction::triggered, [this](bool) {
-        if (windowMode() == WindowMode::Viewing)
-            return;
-        auto *customers = qobject_cast<frmQueryBCust *>(
-            shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-        if (!customers)
-            return;
-        customers->FillCustNo(*qobject_cast<QLineEdit *>(field(CustNoField)));
-        customers->showModalFor(*this);
+    handle(frmQueryBCust::addButton(*number), &QAction::triggered, [this, number](bool) {
+        if (windowMode() != WindowMode::Viewing)
+            frmQueryBCust::pickInto(*number, *this);
     });
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
@@ -374,12 +350,11 @@ void frmBPrice::customerChanged()
 
 void frmBPrice::LoadCustomerInfo()
 {
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
     const auto list = [this](const QString &name) {
         return qobject_cast<QComboBox *>(field(name));
     };
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+    const std::optional<core::clsBCustom> found = typedCustomer();
+    if (!found) {
         setFieldText(u"lblCustName"_s, {});
         for (const QString &name : {u"cboPackage"_s, u"cboSalerID"_s, u"cboPayMode"_s,
                                     u"cboCurrency"_s, u"CboOrderType"_s, u"cboDelivery"_s})
@@ -392,6 +367,7 @@ void frmBPrice::LoadCustomerInfo()
         m_taxRate = 0;
         return;
     }
+    const core::clsBCustom &customer = *found;
     if (customer.PayMode.trimmed().isEmpty())
         list(u"cboPayMode"_s)->setCurrentIndex(-1);
     setFieldText(u"lblCustName"_s, customer.CustName);
@@ -408,23 +384,18 @@ void frmBPrice::ApplyCustomerDefaults()
 {
     if (fieldText(CustNoField).trimmed().isEmpty())
         return;
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    salesrules::clsBusBCustom().queryBCuctom(customer);
-    const auto select = [this](const QString &name, const QString &text) {
-        auto *list = qobject_cast<QComboBox *>(field(name));
-        list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, text));
-    };
+    // For a number the table lacks the fields take an empty customer's values.
+    const core::clsBCustom customer = typedCustomer().value_or(core::clsBCustom{});
     if (!customer.PayMode.isEmpty()) {
-        select(u"cboPayMode"_s, customer.PayMode);
+        chooseCode(u"cboPayMode"_s, customer.PayMode);
         setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
         setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
     }
     setFieldText(u"txtAttn"_s, customer.Linkman_1st);
-    select(u"cboPackage"_s, customer.Packpage);
+    chooseCode(u"cboPackage"_s, customer.Packpage);
     setFieldText(u"cboSalerID"_s, customer.SalerID);
     m_currency = customer.CurrencyID;
-    select(u"cboCurrency"_s, customer.CurrencyID);
+    chooseCode(u"cboCurrency"_s, customer.CurrencyID);
     m_rate = exchangeRate(customer.CurrencyID).value_or(m_rate);
     m_taxGroup = customer.VatGroupCode;
     m_taxRate = taxGroupRate(m_taxGroup);
@@ -434,24 +405,14 @@ void frmBPrice::leaveCustomer()
 {
     if (windowMode() == WindowMode::Viewing || fieldText(CustNoField).isEmpty())
         return;
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1) {
-        setFieldText(u"lblCustName"_s, customer.CustName);
+    if (const std::optional<core::clsBCustom> customer = typedCustomer()) {
+        setFieldText(u"lblCustName"_s, customer->CustName);
         return;
     }
     say(u"输入客户代号不正确"_s);
     setFieldText(u"lblCustName"_s, {});
     setFieldText(CustNoField, {});
     field(CustNoField)->setFocus();
-}
-
-void frmBPrice::recalcHeaderTotal()
-{
-    const auto value = [this](const QString &name) { return frame::numericValue(fieldText(name)); };
-    setFieldText(u"txtTotal"_s,
-                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
-                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
 }
 
 // ---- the lines
@@ -462,13 +423,8 @@ void frmBPrice::gridChange(int col, int row)
     if (col == Item)
         itemRule(row);
     if (col == CustItem) {
-        suite::clsOscn partner;
-        partner.CardCode = fieldText(CustNoField).trimmed();
-        partner.CardType = u"C"_s;
-        partner.CardItem = g.text(row, CustItem);
-        suiterules::ClsBusOscn().QueryByCardItem(partner);
-        if (!partner.ItemCode.isEmpty()) {
-            g.setText(row, Item, partner.ItemCode);
+        if (const QString itemNo = itemOfCustomerCode(g.text(row, CustItem)); !itemNo.isEmpty()) {
+            g.setText(row, Item, itemNo);
             itemRule(row);
         }
     }
@@ -519,12 +475,7 @@ void frmBPrice::itemRule(int row)
         g.setText(row, Name, item.ItemName);
     g.setText(row, Desc, item.ItemDesc);
     g.setText(row, Unit, item.Unit);
-    suite::clsOscn partner;
-    partner.CardCode = fieldText(CustNoField).trimmed();
-    partner.CardType = u"C"_s;
-    partner.ItemCode = item.ItemNo;
-    suiterules::ClsBusOscn().QueryByID(partner);
-    g.setText(row, CustItem, partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem);
+    g.setText(row, CustItem, customerItemCode(item));
     CheckDuplicateItem(row);
     if (frame::numericValue(g.text(row, Price)) != 0)
         return;
@@ -576,9 +527,7 @@ void frmBPrice::RecalcQuotationTotals()
         before += amount * rate;
         tax += amount * rate * taxRate;
     }
-    setFieldText(u"txtTotalBefore"_s, plain(before));
-    setFieldText(u"txtTax"_s, plain(tax));
-    recalcHeaderTotal();
+    showTotals(before, tax);
 }
 
 void frmBPrice::fillDown(int keyCol, int valueCol)
@@ -679,26 +628,7 @@ void frmBPrice::NullClick()
 
 bool frmBPrice::CheckRequiredFields()
 {
-    const auto refuse = [this](const QString &name, const QString &message) {
-        say(message);
-        field(name)->setFocus();
-        return false;
-    };
-    if (fieldText(CustNoField).trimmed().isEmpty())
-        return refuse(CustNoField, u"客户代号不能为空，请填写完整！"_s);
-    if (fieldText(u"cboSalerID"_s).trimmed().isEmpty())
-        return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
-    if (fieldText(u"cboPayMode"_s).trimmed().isEmpty())
-        return refuse(u"cboPayMode"_s, u"付款方式不能为空，请填写完整！"_s);
-    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s})
-        setFieldText(
-            name,
-            typedDate(fieldText(name)).value_or(QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
-    if (tablerName().trimmed().isEmpty()) {
-        say(u"制表人不能为空，请填写完整！"_s);
-        return false;
-    }
-    return true;
+    return checkCustomerHeader(u"cboPayMode"_s, u"付款方式不能为空，请填写完整！"_s);
 }
 
 bool frmBPrice::CheckHeaderForSave()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/DocumentWindow.h"
+#include "SalesDocumentWindow.h"
 #include "records/core/SalesRecords.h"
 
 namespace salesapp {
@@ -10,7 +10,7 @@ namespace salesapp {
 // cell and totalled after every change; a save writes the header and its lines in one
 // transaction and takes each line's stock cost. A quotation is then checked and approved, and
 // its prices passed to the customer's special prices.
-class frmBPrice : public frame::DocumentWindow {
+class frmBPrice : public SalesDocumentWindow {
     Q_OBJECT
 public:
     explicit frmBPrice(QWidget *parent = nullptr);
@@ -36,7 +36,6 @@ private:
     void LoadCustomerInfo();
     void ApplyCustomerDefaults();
     void leaveCustomer();
-    void recalcHeaderTotal();
 
     void gridChange(int col, int row);
     void itemRule(int row);

@@ -1,16 +1,15 @@
 #include "frmBSample.h"
 
+#include "SalesFields.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
-#include "frmQueryBCust.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBSample.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTreeWidgetItem>
 
 #include <cmath>
@@ -34,12 +32,6 @@ namespace {
 
 const QString Caption = u"销售-样品管理"_s;
 const QString NumberField = u"txtNumNo"_s;
-
-frame::FieldBinding box(const QString &name, const QString &label, const QString &property, int row,
-                        int column)
-{
-    return frame::field(name, property, label).read(frame::ReadAs::Trimmed).at(row, column);
-}
 
 frame::FieldBinding wide(const QString &name, const QString &label, const QString &property,
                          int row)
@@ -145,19 +137,7 @@ frmBSample::frmBSample(QWidget *parent)
     form().findChild<QPlainTextEdit *>(u"txtRemark"_s)->setFixedHeight(60);
     addTreeBody(&form());
 
-    auto &customer = field<QLineEdit>(u"txtCustNo"_s);
-    QAction *finder = customer.addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                         QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryBCust"_s);
-    handle(finder, &QAction::triggered, [this, &customer](bool) {
-        if (windowMode() == WindowMode::Viewing)
-            return;
-        if (auto *customers = qobject_cast<frmQueryBCust *>(
-                shell::WindowRegistry::instance().window(u"frmQueryBCust"_s))) {
-            customers->FillCustNo(customer);
-            customers->showModalFor(*this);
-        }
-    });
+    QLineEdit &customer = customerBoxWithFinder();
     handle(&customer, &QLineEdit::editingFinished, [this, &customer] {
         if (windowMode() == WindowMode::Viewing || customer.text().isEmpty())
             return;

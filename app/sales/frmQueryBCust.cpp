@@ -1,14 +1,18 @@
 #include "frmQueryBCust.h"
 
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "rules/sales/Customers.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace salesapp {
 
@@ -22,6 +26,24 @@ using frame::listColumn;
 enum Column { CustNoCol = 1, CustNameCol = 2, CustFullNameCol = 3 };
 
 } // namespace
+
+QAction *frmQueryBCust::addButton(QLineEdit &box)
+{
+    QAction *finder = box.addAction(box.style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                    QLineEdit::TrailingPosition);
+    finder->setObjectName(QStringLiteral("cmdQueryBCust"));
+    return finder;
+}
+
+void frmQueryBCust::pickInto(QLineEdit &box, QWidget &caller, std::function<void()> closed)
+{
+    auto *finder = qobject_cast<frmQueryBCust *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmQueryBCust")));
+    if (!finder)
+        return;
+    finder->FillCustNo(box);
+    finder->showModalFor(caller, std::move(closed));
+}
 
 frmQueryBCust::frmQueryBCust(QWidget *parent)
     : PickerWindow(QStringLiteral("frmQueryBCust"), QStringLiteral("查询—客户代号"),

@@ -2,6 +2,7 @@
 
 #include "app/frame/PickerWindow.h"
 
+class QAction;
 class QPushButton;
 
 namespace salesapp {
@@ -17,6 +18,12 @@ public:
 
     // The caller's text box that takes the chosen customer number.
     void FillCustNo(QLineEdit &box) { setTarget(frame::TextBoxTarget{&box}); }
+
+    // The finder button at the end of a window's customer box (its trigger is the window's).
+    static QAction *addButton(QLineEdit &box);
+    // Shows the lookup modal for the caller, filling its customer box; closed runs after it
+    // closes. Nothing in a program without the lookup.
+    static void pickInto(QLineEdit &box, QWidget &caller, std::function<void()> closed = {});
 
     void QueryCust();
 

@@ -1,7 +1,7 @@
 #include "app/sales/frmBCStudy.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/SalesWindowTesting.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,11 +17,11 @@ using toolbar::Command;
 
 namespace {
 
-class SurveyWindow : public qe::test::DocumentWindowTest<frmBCStudy> {
+class SurveyWindow : public qe::test::SalesWindowTest<frmBCStudy> {
 protected:
     void SetUp() override
     {
-        DocumentWindowTest::SetUp();
+        SalesWindowTest::SetUp();
         qe::test::clearTables(
             {"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BCStudy", "T_SItemNo", "T_BCustom"});
         qe::test::signInAsZhang();
@@ -35,12 +35,6 @@ protected:
     QRadioButton &option(const QString &name) const
     {
         return *window->findChild<QRadioButton *>(name);
-    }
-    QString said()
-    {
-        const QStringList texts = messages.texts();
-        messages.clear();
-        return texts.join(QLatin1Char('/'));
     }
 };
 

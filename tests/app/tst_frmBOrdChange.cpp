@@ -2,7 +2,7 @@
 #include "app/shell/Session.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/SalesWindowTesting.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,11 +19,11 @@ using toolbar::Command;
 
 namespace {
 
-class ChangeNoticeWindow : public qe::test::DocumentWindowTest<frmBOrdChange> {
+class ChangeNoticeWindow : public qe::test::SalesWindowTest<frmBOrdChange> {
 protected:
     void SetUp() override
     {
-        DocumentWindowTest::SetUp();
+        SalesWindowTest::SetUp();
         qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BOrdChange",
                                "T_SItemNo", "T_POrderChk", "T_POrder", "T_BOrderh", "T_BOrderi"});
         qe::test::signInAsZhang();
@@ -51,12 +51,6 @@ protected:
     QCheckBox &kind(const char *name) const
     {
         return window->field<QCheckBox>(QString::fromLatin1(name));
-    }
-    QString said()
-    {
-        const QStringList texts = messages.texts();
-        messages.clear();
-        return texts.join(QLatin1Char('/'));
     }
 };
 

@@ -2,7 +2,7 @@
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/SalesWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
@@ -26,11 +26,11 @@ const QString Lines = QStringLiteral(
     "select group_concat(concat_ws('|', F_No, F_ItemNo, F_OrdQty, F_Price, F_LcTotal, "
     "F_StockPrice, F_StockCurrency) order by F_No separator ' / ') from T_BOrderi");
 
-class OrderWindow : public qe::test::DocumentWindowTest<frmBOrder> {
+class OrderWindow : public qe::test::SalesWindowTest<frmBOrder> {
 protected:
     void SetUp() override
     {
-        DocumentWindowTest::SetUp();
+        SalesWindowTest::SetUp();
         qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BOrderh",
                                "T_BOrderi", "T_SItemNo", "T_BCustom", "T_EItem", "T_SCurrency",
                                "T_BSaler", "T_Octg", "T_Ovtg", "T_Opln", "T_Itm1", "T_WStockQtyi",
@@ -87,12 +87,6 @@ protected:
     }
     void audit() { QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton); }
     void approve() { QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton); }
-    QString said()
-    {
-        const QStringList texts = messages.texts();
-        messages.clear();
-        return texts.join(QLatin1Char('/'));
-    }
 };
 
 TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)

@@ -2,7 +2,7 @@
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/SalesWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
@@ -19,11 +19,11 @@ using toolbar::Command;
 
 namespace {
 
-class QuotationWindow : public qe::test::DocumentWindowTest<frmBPrice> {
+class QuotationWindow : public qe::test::SalesWindowTest<frmBPrice> {
 protected:
     void SetUp() override
     {
-        DocumentWindowTest::SetUp();
+        SalesWindowTest::SetUp();
         qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BPriceh",
                                "T_BPricei", "T_BCustom", "T_EItem", "T_SCurrency", "T_BSaler",
                                "T_Octg", "T_Ovtg", "T_Itm1", "T_Ospp", "T_WStockQtyi",
@@ -66,12 +66,6 @@ protected:
             QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
             qe::test::typeIntoCell(window->grid(), row, 1, QStringLiteral("P%1").arg(row));
         }
-    }
-    QString said()
-    {
-        const QStringList texts = messages.texts();
-        messages.clear();
-        return texts.join(QLatin1Char('/'));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "app/sales/frmBSample.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/SalesWindowTesting.h"
 
 #include <QLineEdit>
 
@@ -16,11 +16,11 @@ using toolbar::Command;
 
 namespace {
 
-class SampleWindow : public qe::test::DocumentWindowTest<frmBSample> {
+class SampleWindow : public qe::test::SalesWindowTest<frmBSample> {
 protected:
     void SetUp() override
     {
-        DocumentWindowTest::SetUp();
+        SalesWindowTest::SetUp();
         qe::test::clearTables(
             {"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BSample", "T_SItemNo", "T_BCustom"});
         qe::test::signInAsZhang();
@@ -34,12 +34,6 @@ protected:
     QLineEdit &box(const char *name) const
     {
         return window->field<QLineEdit>(QString::fromLatin1(name));
-    }
-    QString said()
-    {
-        const QStringList texts = messages.texts();
-        messages.clear();
-        return texts.join(QLatin1Char('/'));
     }
 };
 

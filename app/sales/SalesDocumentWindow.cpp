@@ -1,0 +1,109 @@
+#include "SalesDocumentWindow.h"
+
+#include "app/frame/NumericText.h"
+#include "platform/widgets/CodeNameCombo.h"
+#include "rules/sales/Customers.h"
+#include "rules/suite/PriceRoutingRules.h"
+
+#include <QComboBox>
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+std::optional<QDate> typedDate(const QString &text)
+{
+    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
+        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
+            return d;
+    return std::nullopt;
+}
+
+namespace {
+
+// The customer box of both documents.
+const QString CustNoField = u"txtCustNo"_s;
+
+} // namespace
+
+std::optional<core::clsBCustom> SalesDocumentWindow::typedCustomer() const
+{
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1)
+        return std::nullopt;
+    return customer;
+}
+
+void SalesDocumentWindow::chooseCode(const QString &listField, const QString &code)
+{
+    auto *list = qobject_cast<QComboBox *>(field(listField));
+    list->setCurrentIndex(qe::widgets::CodeNameCombo::findExact(*list, code));
+}
+
+void SalesDocumentWindow::recalcHeaderTotal()
+{
+    const auto value = [this](const QString &name) { return frame::numericValue(fieldText(name)); };
+    setFieldText(u"txtTotal"_s,
+                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
+                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
+}
+
+void SalesDocumentWindow::showTotals(double beforeTax, double tax)
+{
+    setFieldText(u"txtTotalBefore"_s, plain(beforeTax));
+    setFieldText(u"txtTax"_s, plain(tax));
+    recalcHeaderTotal();
+}
+
+QString SalesDocumentWindow::customerItemCode(const core::clsEItem &item) const
+{
+    suite::clsOscn partner;
+    partner.CardCode = fieldText(CustNoField).trimmed();
+    partner.CardType = u"C"_s;
+    partner.ItemCode = item.ItemNo;
+    suiterules::ClsBusOscn().QueryByID(partner);
+    return partner.CardItem.isEmpty() ? item.CItemNo : partner.CardItem;
+}
+
+QString SalesDocumentWindow::itemOfCustomerCode(const QString &custItem) const
+{
+    suite::clsOscn partner;
+    partner.CardCode = fieldText(CustNoField).trimmed();
+    partner.CardType = u"C"_s;
+    partner.CardItem = custItem;
+    suiterules::ClsBusOscn().QueryByCardItem(partner);
+    return partner.ItemCode;
+}
+
+bool SalesDocumentWindow::checkCustomerHeader(const QString &termsField,
+                                              const QString &termsMessage)
+{
+    const auto refuse = [this](const QString &name, const QString &message) {
+        say(message);
+        field(name)->setFocus();
+        return false;
+    };
+    if (fieldText(CustNoField).trimmed().isEmpty())
+        return refuse(CustNoField, u"客户代号不能为空，请填写完整！"_s);
+    if (fieldText(u"cboSalerID"_s).trimmed().isEmpty())
+        return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
+    if (fieldText(termsField).trimmed().isEmpty())
+        return refuse(termsField, termsMessage);
+    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s})
+        setFieldText(
+            name,
+            typedDate(fieldText(name)).value_or(QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
+    if (tablerName().trimmed().isEmpty()) {
+        say(u"制表人不能为空，请填写完整！"_s);
+        return false;
+    }
+    return true;
+}
+
+} // namespace salesapp

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "records/core/EngRecords.h"
+#include "records/core/SalesRecords.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace salesapp {
+
+// A number as the sales documents write it into a field or cell: up to 15 significant digits,
+// no trailing zeros.
+QString plain(double value);
+
+// A date typed in a header field or a cell: yyyy-M-d, yyyy/M/d, yyyy.M.d or yyyyMMdd.
+std::optional<QDate> typedDate(const QString &text);
+
+// What the customer's documents (the order and the quotation) share: the header total, the
+// customer's own code of an item and the header's required fields.
+class SalesDocumentWindow : public frame::DocumentWindow {
+    Q_OBJECT
+protected:
+    using DocumentWindow::DocumentWindow;
+
+    // The customer whose number the customer box holds; none for a number the table lacks.
+    std::optional<core::clsBCustom> typedCustomer() const;
+
+    // Chooses the entry of a code list whose code is exactly the given one; none without one.
+    void chooseCode(const QString &listField, const QString &code);
+
+    // The total: before tax less the discount percentage, plus freight and tax.
+    void recalcHeaderTotal();
+    // Shows the lines' amount before tax and their tax (home currency), then the total.
+    void showTotals(double beforeTax, double tax);
+
+    // The customer's own code of the item, else the item's general customer code.
+    QString customerItemCode(const core::clsEItem &item) const;
+    // The item the customer knows by its own code; empty for a code the customer has not.
+    QString itemOfCustomerCode(const QString &custItem) const;
+
+    // The header a save needs: customer, salesman and terms (each says its message and takes
+    // the focus), the due and tax dates (today for one not typed as a date) and the tabler.
+    bool checkCustomerHeader(const QString &termsField, const QString &termsMessage);
+};
+
+} // namespace salesapp
