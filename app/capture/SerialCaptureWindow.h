@@ -56,6 +56,16 @@ protected:
     // is itself the head (the component lists).
     virtual std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) = 0;
 
+    // How many lower lines product line `no` of the shown document has.
+    qint16 lowerLineCount(int no) const
+    {
+        Lower key;
+        key.Bco = this->documentNo();
+        key.No = qint16(no);
+        QList<Lower> lowers;
+        LowerRules().QueryByNo(lowers, key);
+        return qint16(lowers.size());
+    }
     // A serial row's direction set (failed red) and the row stored whole.
     void storeDirection(int row, qint16 direction)
     {

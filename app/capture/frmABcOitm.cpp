@@ -102,12 +102,7 @@ void frmABcOitm::componentChanged(int col, int row)
 
 void frmABcOitm::documentShown()
 {
-    suite::clsBcitm1 key;
-    key.Bco = documentNo();
-    key.No = 1;
-    QList<suite::clsBcitm1> components;
-    suiterules::clsBusBcitm1().QueryByNo(components, key);
-    m_referenceComponentCount = qint16(components.size());
+    m_referenceComponentCount = lowerLineCount(1);
 }
 
 void frmABcOitm::ProcessScanKey(const QString &code)
