@@ -108,6 +108,44 @@ protected:
             return 1;
         });
     }
+    // An overtyped lower row: its codes looked up (a code on no file brings the serial master's
+    // row back, copied into a lower line by `shown`), then the row stored into its lower line,
+    // the serial master and whatever `alongside` stores from the line, together.
+    template <class Shown, class Alongside>
+    void lowerLineChanged(int col, int row, Shown shown, Alongside alongside)
+    {
+        auto &g = this->lowerGrid();
+        const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
+        if (!lookUpSerialCode(g, row, col)) {
+            suite::clsbcprint master;
+            master.SysSerial = serial;
+            suiterules::clsBusBcprint().QueryByID(master);
+            Lower reloaded;
+            shown(master, reloaded);
+            reloaded.LineNum = qint16(frame::numericValue(g.text(row, Base::LineNumCol)));
+            this->writeLineRow(g, row, reloaded);
+        }
+        Lower line;
+        line.Bco = this->documentNo();
+        line.No = qint16(this->m_currentRow);
+        line.LineNum = qint16(frame::numericValue(g.text(row, Base::LineNumCol)));
+        LowerRules lines;
+        lines.QueryByLineNum(line);
+        line.SysSerial = serial;
+        readSerialRow(g, row, line, true);
+        suite::clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint serials;
+        serials.QueryByID(master);
+        readSerialRow(g, row, master, true);
+        master.LineNum = 0;
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            lines.UpdateRecord(line, this->documentNumber().text());
+            alongside(line);
+            serials.UpdateRecord(master, this->serialText(serial));
+            return 1;
+        });
+    }
     // A serial row shown again from the serial master; false when the master lacks the serial.
     bool ReloadSerialRow(int row)
     {

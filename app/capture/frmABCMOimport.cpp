@@ -304,38 +304,10 @@ void frmABCMOimport::storeComponentPosition(int row)
 
 void frmABCMOimport::componentChanged(int col, int row)
 {
-    auto &g = lowerGrid();
-    const double serial = frame::numericValue(g.text(row, SysSerialCol));
-    if (!lookUpSerialCode(g, row, col)) {
-        clsbcprint master;
-        master.SysSerial = serial;
-        suiterules::clsBusBcprint().QueryByID(master);
-        suite::clsBcMo2 shown;
-        copyShared(master, shown);
-        shown.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
-        writeLineRow(g, row, shown);
-    }
-    suite::clsBcMo2 line;
-    line.Bco = documentNo();
-    line.No = qint16(m_currentRow);
-    line.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
-    suiterules::clsBusBcMo2 lines;
-    lines.QueryByLineNum(line);
-    line.SysSerial = serial;
-    readSerialRow(g, row, line, true);
-    suite::clsBcitm1 component;
-    copyShared(line, component);
-    clsbcprint master;
-    master.SysSerial = serial;
-    suiterules::clsBusBcprint serials;
-    serials.QueryByID(master);
-    readSerialRow(g, row, master, true);
-    master.LineNum = 0;
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        lines.UpdateRecord(line, documentNumber().text());
+    lowerLineChanged(col, row, copyShared, [this](const suite::clsBcMo2 &line) {
+        suite::clsBcitm1 component;
+        copyShared(line, component);
         suiterules::clsBusBcitm1().UpdateRecord(component, documentNumber().text());
-        serials.UpdateRecord(master, serialText(serial));
-        return 1;
     });
 }
 
