@@ -56,6 +56,16 @@ protected:
     // is itself the head (the component lists).
     virtual std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) = 0;
 
+    // How many lower lines product line `no` of the shown document has.
+    qint16 lowerLineCount(int no) const
+    {
+        Lower key;
+        key.Bco = this->documentNo();
+        key.No = qint16(no);
+        QList<Lower> lowers;
+        LowerRules().QueryByNo(lowers, key);
+        return qint16(lowers.size());
+    }
     // A serial row's direction set (failed red) and the row stored whole.
     void storeDirection(int row, qint16 direction)
     {
@@ -94,6 +104,44 @@ protected:
             lines.UpdateRecord(line, this->serialText(serial));
             if (product && product->SysSerial != 0)
                 heads.UpdateRecord(*product, this->serialText(serial));
+            serials.UpdateRecord(master, this->serialText(serial));
+            return 1;
+        });
+    }
+    // An overtyped lower row: its codes looked up (a code on no file brings the serial master's
+    // row back, copied into a lower line by `shown`), then the row stored into its lower line,
+    // the serial master and whatever `alongside` stores from the line, together.
+    template <class Shown, class Alongside>
+    void lowerLineChanged(int col, int row, Shown shown, Alongside alongside)
+    {
+        auto &g = this->lowerGrid();
+        const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
+        if (!lookUpSerialCode(g, row, col)) {
+            suite::clsbcprint master;
+            master.SysSerial = serial;
+            suiterules::clsBusBcprint().QueryByID(master);
+            Lower reloaded;
+            shown(master, reloaded);
+            reloaded.LineNum = qint16(frame::numericValue(g.text(row, Base::LineNumCol)));
+            this->writeLineRow(g, row, reloaded);
+        }
+        Lower line;
+        line.Bco = this->documentNo();
+        line.No = qint16(this->m_currentRow);
+        line.LineNum = qint16(frame::numericValue(g.text(row, Base::LineNumCol)));
+        LowerRules lines;
+        lines.QueryByLineNum(line);
+        line.SysSerial = serial;
+        readSerialRow(g, row, line, true);
+        suite::clsbcprint master;
+        master.SysSerial = serial;
+        suiterules::clsBusBcprint serials;
+        serials.QueryByID(master);
+        readSerialRow(g, row, master, true);
+        master.LineNum = 0;
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            lines.UpdateRecord(line, this->documentNumber().text());
+            alongside(line);
             serials.UpdateRecord(master, this->serialText(serial));
             return 1;
         });

@@ -3,12 +3,14 @@
 #include "app/frame/Bindings.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/SerialGrid.h"
+#include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
+#include "rules/suite/SerialRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
 namespace captureapp {
@@ -30,9 +32,19 @@ enum Column {
     DirectionCol = 20,
 };
 
+constexpr int ClashesBeforeAsking = 10;
+
 void tell(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+// The serial master's largest system number plus one.
+double nextSystemNumber()
+{
+    qe::db::Cursor max = qe::db::Connection::ofThread().exec(
+        {u"select coalesce(max(F_SysSerial), 0) from t_bcprint"_s, {}});
+    return max.next() ? max.value(0).toDouble() + 1 : 1;
 }
 
 } // namespace
@@ -99,6 +111,27 @@ void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, b
         }
         frame::putText(record, property, text);
     }
+}
+
+bool serialStored(const qe::db::Conditions &conditions)
+{
+    QList<suite::clsbcprint> found;
+    return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
+}
+
+bool addNumberedSerial(suite::clsbcprint &serial)
+{
+    suiterules::clsBusBcprint serials;
+    serial.SysSerial = nextSystemNumber();
+    int clashes = 0;
+    while (serials.AddRecord(serial) == 3) {
+        if (++clashes >= ClashesBeforeAsking &&
+            qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
+                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+            return false;
+        serial.SysSerial = nextSystemNumber();
+    }
+    return true;
 }
 
 } // namespace captureapp

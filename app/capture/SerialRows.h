@@ -1,9 +1,14 @@
 #pragma once
 
+#include "records/suite/SuiteSerialRecords.h"
+
 #include <QString>
 
 namespace qe {
 class Record;
+}
+namespace qe::db {
+class Conditions;
 }
 namespace qe::widgets {
 class Grid;
@@ -22,5 +27,13 @@ bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col);
 // anything else as 2; never the system number or the base document's number and line, and
 // the direction only when asked.
 void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction);
+
+// Whether the serial master holds a serial that meets the conditions.
+bool serialStored(const qe::db::Conditions &conditions);
+
+// Adds a serial to the serial master under the next free system number. A number another
+// workstation took meanwhile is taken afresh; after ten clashes in a row the user is asked
+// whether to go on. False when the user gives up (the serial is then not stored).
+bool addNumberedSerial(suite::clsbcprint &serial);
 
 } // namespace captureapp

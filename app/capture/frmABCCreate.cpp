@@ -1,13 +1,12 @@
 #include "frmABCCreate.h"
 
+#include "SerialRows.h"
 #include "app/frame/FieldBindings.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Cursor.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -30,28 +29,12 @@ using suite::clsbcprint;
 namespace {
 
 const QString Caption = u"序列号(批次)创建"_s;
-constexpr int ClashesBeforeAsking = 10;
 
 frame::WindowDeclaration createWindow()
 {
     frame::WindowDeclaration window{u"frmABCCreate"_s, Caption, {}};
     window.centred = true;
     return window;
-}
-
-// The serial master's largest system number plus one.
-double nextSystemNumber()
-{
-    qe::db::Cursor max = qe::db::Connection::ofThread().exec(
-        {u"select coalesce(max(F_SysSerial), 0) from t_bcprint"_s, {}});
-    return max.next() ? max.value(0).toDouble() + 1 : 1;
-}
-
-// Whether a serial of the serial master matches the conditions.
-bool stored(const qe::db::Conditions &conditions)
-{
-    QList<clsbcprint> found;
-    return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
 }
 
 } // namespace
@@ -134,7 +117,6 @@ void frmABCCreate::actionClicked()
     item.ItemNo = text(u"txtitemcode"_s);
     engrules::clsBusEItem().QueryByItemNo(item);
     auto &g = *m_grid;
-    suiterules::clsBusBcprint serialMaster;
     for (int i = 0; i < count; ++i) {
         clsbcprint serial;
         serial.Batchnum = text(u"txtBatchnum"_s);
@@ -175,33 +157,18 @@ void frmABCCreate::actionClicked()
         };
         qe::db::Conditions sameSerial;
         sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
-        if (!serial.IntrSerial.isEmpty() && stored(sameSerial)) {
+        if (!serial.IntrSerial.isEmpty() && serialStored(sameSerial)) {
             giveUp(u"序列号有重复，已经自动放弃"_s);
             continue;
         }
         qe::db::Conditions sameBatch;
         sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
         sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
-        if (!serial.Batchnum.isEmpty() && stored(sameBatch)) {
+        if (!serial.Batchnum.isEmpty() && serialStored(sameBatch)) {
             giveUp(u"批次编码有重复，已经自动放弃"_s);
             continue;
         }
-        // A system number another workstation took meanwhile is taken afresh.
-        serial.SysSerial = nextSystemNumber();
-        int clashes = 0;
-        qint16 added = serialMaster.AddRecord(serial);
-        bool keep = true;
-        while (added == 3) {
-            if (++clashes >= ClashesBeforeAsking &&
-                qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
-                               qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok) {
-                keep = false;
-                break;
-            }
-            serial.SysSerial = nextSystemNumber();
-            added = serialMaster.AddRecord(serial);
-        }
-        if (!keep) {
+        if (!addNumberedSerial(serial)) {
             giveUp({});
             continue;
         }

@@ -1,11 +1,10 @@
 #include "frmABCMOimport.h"
 
 #include "CaptureLookups.h"
+#include "SerialRows.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -24,7 +23,6 @@ namespace {
 
 const QString BaseType = u"生产数据采集"_s;
 const QString BaseEntry = u"frmABCMOimport"_s;
-constexpr int ClashesBeforeAsking = 10;
 
 QHash<QString, QRect> placements()
 {
@@ -81,20 +79,6 @@ template <class Line> Line lineOf(const clsbcprint &serial, double document, int
     return line;
 }
 
-// The serial master's largest system number plus one.
-double nextSystemNumber()
-{
-    qe::db::Cursor max = qe::db::Connection::ofThread().exec(
-        {u"select coalesce(max(F_SysSerial), 0) from t_bcprint"_s, {}});
-    return max.next() ? max.value(0).toDouble() + 1 : 1;
-}
-
-bool stored(const qe::db::Conditions &conditions)
-{
-    QList<clsbcprint> found;
-    return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
-}
-
 } // namespace
 
 frmABCMOimport::frmABCMOimport(QWidget *parent)
@@ -147,12 +131,7 @@ void frmABCMOimport::updateHeader(qe::Record &header)
 
 void frmABCMOimport::documentShown()
 {
-    suite::clsBcMo2 key;
-    key.Bco = documentNo();
-    key.No = 1;
-    QList<suite::clsBcMo2> components;
-    suiterules::clsBusBcMo2().QueryByNo(components, key);
-    m_referenceComponentCount = qint16(components.size());
+    m_referenceComponentCount = lowerLineCount(1);
 }
 
 void frmABCMOimport::ProcessScanKey(const QString &code)
@@ -325,38 +304,10 @@ void frmABCMOimport::storeComponentPosition(int row)
 
 void frmABCMOimport::componentChanged(int col, int row)
 {
-    auto &g = lowerGrid();
-    const double serial = frame::numericValue(g.text(row, SysSerialCol));
-    if (!lookUpSerialCode(g, row, col)) {
-        clsbcprint master;
-        master.SysSerial = serial;
-        suiterules::clsBusBcprint().QueryByID(master);
-        suite::clsBcMo2 shown;
-        copyShared(master, shown);
-        shown.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
-        writeLineRow(g, row, shown);
-    }
-    suite::clsBcMo2 line;
-    line.Bco = documentNo();
-    line.No = qint16(m_currentRow);
-    line.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
-    suiterules::clsBusBcMo2 lines;
-    lines.QueryByLineNum(line);
-    line.SysSerial = serial;
-    readSerialRow(g, row, line, true);
-    suite::clsBcitm1 component;
-    copyShared(line, component);
-    clsbcprint master;
-    master.SysSerial = serial;
-    suiterules::clsBusBcprint serials;
-    serials.QueryByID(master);
-    readSerialRow(g, row, master, true);
-    master.LineNum = 0;
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        lines.UpdateRecord(line, documentNumber().text());
+    lowerLineChanged(col, row, copyShared, [this](const suite::clsBcMo2 &line) {
+        suite::clsBcitm1 component;
+        copyShared(line, component);
         suiterules::clsBusBcitm1().UpdateRecord(component, documentNumber().text());
-        serials.UpdateRecord(master, serialText(serial));
-        return 1;
     });
 }
 
@@ -393,28 +344,19 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
     qe::db::Conditions sameBatch;
     sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum.trimmed()});
     sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode.trimmed()});
-    if (stored(sameSerial)) {
+    if (serialStored(sameSerial)) {
         qe::ui::msgBox(u"序列号有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
         loadLowerLines(upperGrid().maxRows());
         return;
     }
-    if (!serial.Batchnum.trimmed().isEmpty() && stored(sameBatch)) {
+    if (!serial.Batchnum.trimmed().isEmpty() && serialStored(sameBatch)) {
         qe::ui::msgBox(u"批次编码有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
         loadLowerLines(upperGrid().maxRows());
         return;
     }
-    // A system number another workstation took meanwhile is taken afresh.
-    serial.SysSerial = nextSystemNumber();
-    int clashes = 0;
-    suiterules::clsBusBcprint serials;
-    while (serials.AddRecord(serial) == 3) {
-        if (++clashes >= ClashesBeforeAsking &&
-            qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
-                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok) {
-            loadLowerLines(upperGrid().maxRows());
-            return;
-        }
-        serial.SysSerial = nextSystemNumber();
+    if (!addNumberedSerial(serial)) {
+        loadLowerLines(upperGrid().maxRows());
+        return;
     }
     bindComponent(serial, row);
 }

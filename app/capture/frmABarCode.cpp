@@ -45,7 +45,6 @@ using frame::WindowMode;
 using qe::widgets::GridCellType;
 using suite::clsBcpModule;
 using suite::clsbcprint;
-using toolbar::Command;
 
 namespace {
 
@@ -72,24 +71,6 @@ enum SerialColumn {
 qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
 {
     return qe::db::Connection::ofThread().exec({sql, params});
-}
-
-// Add, Modify and Delete by the rights (Modify and Delete only while a category is shown),
-// Save and Cancel only while editing.
-const QList<frame::CommandRow> &categoryCommands()
-{
-    using S = frame::CommandState;
-    static const QList<frame::CommandRow> rows = {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Delete, S::RightIfAny, S::Off, S::Off},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Off, S::Off, S::Off},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-        {Command::Print, S::Off, S::Off, S::Off},
-    };
-    return rows;
 }
 
 frame::WindowDeclaration barCodeWindow()
@@ -129,7 +110,7 @@ std::optional<QDate> typedDate(const QString &text)
 
 frmABarCode::frmABarCode(QWidget *parent)
     : FunctionWindow(barCodeWindow(), parent), m_bar(new toolbar::BandBar3(this)),
-      m_commands(new frame::CommandTable(*m_bar, categoryCommands(),
+      m_commands(new frame::CommandTable(*m_bar, frame::masterDataCommands(),
                                          [this] { ApplyToolbarRights(*m_bar); })),
       m_tree(new qe::widgets::NodeTree(this)), m_segments(new qe::widgets::Grid(this)),
       m_serials(new qe::widgets::Grid(this)),

@@ -3,8 +3,8 @@
 #include "CaptureLookups.h"
 #include "app/frame/NumericText.h"
 #include "platform/db/Conditions.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/SerialRules.h"
 
@@ -67,47 +67,13 @@ frmABcOitm::frmABcOitm(QWidget *parent)
 
 void frmABcOitm::componentChanged(int col, int row)
 {
-    auto &g = lowerGrid();
-    const double serial = frame::numericValue(g.text(row, SysSerialCol));
-    if (!lookUpSerialCode(g, row, col)) {
-        // The row as the serial master keeps it.
-        suite::clsbcprint master;
-        master.SysSerial = serial;
-        suiterules::clsBusBcprint().QueryByID(master);
-        suite::clsBcitm1 shown;
-        copySerial(master, shown);
-        shown.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
-        writeLineRow(g, row, shown);
-    }
-    suite::clsBcitm1 line;
-    line.Bco = documentNo();
-    line.No = qint16(m_currentRow);
-    line.LineNum = qint16(frame::numericValue(g.text(row, LineNumCol)));
-    suiterules::clsBusBcitm1 lines;
-    lines.QueryByLineNum(line);
-    line.SysSerial = serial;
-    readSerialRow(g, row, line, true);
-    suite::clsbcprint master;
-    master.SysSerial = serial;
-    suiterules::clsBusBcprint serials;
-    serials.QueryByID(master);
-    readSerialRow(g, row, master, true);
-    master.LineNum = 0;
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        lines.UpdateRecord(line, documentNumber().text());
-        serials.UpdateRecord(master, serialText(serial));
-        return 1;
-    });
+    // The component line is itself the genealogy row: nothing is stored beside it.
+    lowerLineChanged(col, row, copySerial, [](const suite::clsBcitm1 &) {});
 }
 
 void frmABcOitm::documentShown()
 {
-    suite::clsBcitm1 key;
-    key.Bco = documentNo();
-    key.No = 1;
-    QList<suite::clsBcitm1> components;
-    suiterules::clsBusBcitm1().QueryByNo(components, key);
-    m_referenceComponentCount = qint16(components.size());
+    m_referenceComponentCount = lowerLineCount(1);
 }
 
 void frmABcOitm::ProcessScanKey(const QString &code)

@@ -8,6 +8,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,6 +111,18 @@ void BatchLocator::query()
                 m_grid->setBackColor(row, c, oddRowColor);
         }
     }
+}
+
+bool BatchShowing::showBatchNode(const QString &batch)
+{
+    qe::widgets::NodeTree &tree = batchTree();
+    QTreeWidgetItem *node = tree.findText(batch);
+    if (!node)
+        return false;
+    tree.setFocus();
+    tree.selectNode(node);
+    TreeviewClick();
+    return true;
 }
 
 // The active row's batch shown in the target window's tree; the locator closes.

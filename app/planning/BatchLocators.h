@@ -8,7 +8,8 @@
 
 namespace qe::widgets {
 class Grid;
-}
+class NodeTree;
+} // namespace qe::widgets
 
 namespace planapp {
 
@@ -16,10 +17,13 @@ namespace planapp {
 class BatchShowing {
 public:
     // Selects the batch's node and shows it; false when the tree does not list it.
-    virtual bool showBatchNode(const QString &batch) = 0;
+    bool showBatchNode(const QString &batch);
+    // Shows the batch of the node selected in the tree.
+    virtual void TreeviewClick() = 0;
 
 protected:
     ~BatchShowing() = default;
+    virtual qe::widgets::NodeTree &batchTree() const = 0;
 };
 
 // What a batch locator declares: its names, its filter boxes (name, caption, row, column),

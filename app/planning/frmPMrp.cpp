@@ -299,17 +299,6 @@ void frmPMrp::showFirstBatch()
     m_planned->clear();
 }
 
-bool frmPMrp::showBatchNode(const QString &batch)
-{
-    QTreeWidgetItem *node = m_tree->findText(batch);
-    if (!node)
-        return false;
-    m_tree->setFocus();
-    m_tree->selectNode(node);
-    TreeviewClick();
-    return true;
-}
-
 void frmPMrp::TreeviewClick()
 {
     QTreeWidgetItem *node = m_tree->currentItem();

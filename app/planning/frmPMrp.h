@@ -45,8 +45,7 @@ public:
     // Whether the lines are still being worked out.
     bool isRunning() const { return m_timer.isActive(); }
 
-    void TreeviewClick();
-    bool showBatchNode(const QString &batch) override;
+    void TreeviewClick() override;
     void UpdateClick();
     void NullClick();
     void SaveClick();
@@ -61,6 +60,7 @@ public:
 
 protected:
     void Form_Load() override;
+    qe::widgets::NodeTree &batchTree() const override { return *m_tree; }
 
 private:
     void BuildMonthTree();

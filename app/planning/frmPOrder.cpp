@@ -240,17 +240,6 @@ void frmPOrder::BuildMonthTree()
     t.selectNode(t.nodeCount() >= 3 ? t.node(3) : t.node(1));
 }
 
-bool frmPOrder::showBatchNode(const QString &batch)
-{
-    QTreeWidgetItem *node = m_tree->findText(batch);
-    if (!node)
-        return false;
-    m_tree->setFocus();
-    m_tree->selectNode(node);
-    TreeviewClick();
-    return true;
-}
-
 void frmPOrder::TreeviewClick()
 {
     trapped([this] { showSelected(); }, {qe::ui::Icon::Critical, declaration().caption});

@@ -31,12 +31,12 @@ public:
     // 4 manufacturing notices, 5 outsourced processing orders.
     int intCmdButton() const { return m_detail; }
 
-    void TreeviewClick();
-    bool showBatchNode(const QString &batch) override;
+    void TreeviewClick() override;
     void showDetails(int list);
 
 protected:
     void Form_Load() override;
+    qe::widgets::NodeTree &batchTree() const override { return *m_tree; }
     void Form_Activate() override;
 
 private:

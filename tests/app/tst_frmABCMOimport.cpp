@@ -3,6 +3,7 @@
 #include "app/capture/frmABCUpdate.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -39,15 +40,7 @@ protected:
         shell::Session::current().userId = QStringLiteral("U1");
         open();
     }
-    // Types the code and ends it with Enter; what the message panel shows afterwards.
-    QString scan(const QString &code)
-    {
-        window->messagePanel().hide();
-        window->scanBox().setFocus();
-        window->scanBox().setText(code);
-        QTest::keyClick(&window->scanBox(), Qt::Key_Return);
-        return window->messagePanel().isVisible() ? window->messageText().text() : QString();
-    }
+    QString scan(const QString &code) { return qe::test::scanInto(*window, code); }
     static QString rows(const char *sql)
     {
         return qe::test::scalar(QString::fromUtf8(sql)).toString();

@@ -1,6 +1,7 @@
 #include "app/capture/frmABcOitm.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -56,11 +57,7 @@ protected:
     // the scan, or nothing when it stays hidden.
     QString scan(const QString &code, Qt::Key key)
     {
-        window->messagePanel().hide(); // an earlier scan's message is not this one's
-        window->scanBox().setFocus();
-        window->scanBox().setText(code);
-        QTest::keyClick(&window->scanBox(), key);
-        return window->messagePanel().isVisible() ? window->messageText().text() : QString();
+        return qe::test::scanInto(*window, code, key);
     }
     static int productLines()
     {
