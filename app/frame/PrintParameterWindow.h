@@ -27,7 +27,8 @@ struct PrintDeclaration {
     // The range holds item or customer numbers, compared as typed (a field of blanks still counts as
     // empty), instead of note numbers.
     bool textRange = false;
-    // The window checks no right of its own: whoever opens it has checked one.
+    // The window checks no right of its own: whoever opens it has checked one (unless the
+    // function catalogue names it, whose entry's right it checks as every window does).
     bool checkedByOpener = false;
     // How the preview shows the pages: 1 fitted to the width, 2 a whole page at a time.
     int previewMode = 1;
