@@ -9,7 +9,12 @@
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
 #include "frmCBuyer.h"
+#include "FollowUpPrints.h"
+#include "frmCPriceSet.h"
+#include "frmCPur.h"
+#include "frmCPurQuery.h"
 #include "frmCProvider.h"
+#include "FrmQueryCPur.h"
 #include "FrmQueryCProvider.h"
 #include "FrmQueryCScore.h"
 #include "frmCScore.h"
@@ -27,6 +32,12 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryCaiGou7"), [] { return new frmAQueryCaiGou7; });
     registry.add(QStringLiteral("frmCBuyer"), [] { return new frmCBuyer; });
     registry.add(QStringLiteral("frmCProvider"), [] { return new frmCProvider; });
+    registry.add(QStringLiteral("frmCPur"), [] { return new frmCPur; });
+    registry.add(QStringLiteral("FrmQueryCPur"), [] { return new FrmQueryCPur; });
+    registry.add(QStringLiteral("frmCPurQuery"), [] { return new frmCPurQuery; });
+    registry.add(QStringLiteral("frmCPriceSet"), [] { return new frmCPriceSet; });
+    registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
+    registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
     registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
     registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
     registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });

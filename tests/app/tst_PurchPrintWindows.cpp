@@ -1,5 +1,6 @@
 #include "app/purchasing/FrmQueryCProvider.h"
 #include "app/purchasing/FrmQueryCScore.h"
+#include "app/purchasing/FrmQueryCPur.h"
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
 
@@ -75,6 +76,38 @@ TEST_F(PurchasePrints, EvaluationsPrintInNumberOrderForTheSuppliersThatExist)
     EXPECT_TRUE(messages.messages().isEmpty());
     preview({}, {});
     expectFaceAndQuit(u"供应商评估表"_s, u"供应商代号"_s);
+}
+
+TEST_F(PurchasePrints, PurchaseOrderMergesLikeLinesAndSumsTheWholeOrder)
+{
+    qe::test::clearTables({"T_CPurh", "T_CPuri", "T_EItem", "T_SUser"});
+    for (const char *sql :
+         {"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values ('M1', '电阻', "
+          "'1K', 'PCS'), ('M2', '电容', '10uF', 'PCS')",
+          "insert into T_SUser (F_UserID, F_UserName) values ('U1', '李四')",
+          "insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo, F_PayDay, F_VerMode, "
+          "F_BuyerID, F_Approve) values (20260301001, '2026-03-01', 'P01', 30, 2, 'B1', 'U1'), "
+          "(20260301002, '2026-03-01', 'P01', 0, 1, '', '')",
+          "insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Price, F_CurrencyID, "
+          "F_BkQty, F_Tax, F_DeliverDate) values "
+          "(20260301001, '1', 'M1', 10, 2, 'RMB', 5.126, 17, '2026-03-10'), "
+          "(20260301001, '2', 'M1', 15, 2, 'RMB', 5.126, 17, '2026-03-10'), "
+          "(20260301001, '3', 'M2', 4, 2.5, 'RMB', 0, 0, '2026-03-10'), "
+          "(20260301001, '4', 'GONE', 100, 1, 'RMB', 0, 0, '2026-03-10'), "
+          "(20260301002, '1', 'M2', 1, 1, 'RMB', 0, 0, '2026-03-10')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open<purchapp::FrmQueryCPur>();
+    const QString one = preview(u"20260301001"_s, {});
+    for (const char16_t *part :
+         {u"甲公司", u"全能公司", u"25", u"50.00", u"5.13%", u"17.00%", u"无", u"未税", u"160.00",
+          u"月结30天", u"■转厂", u"李四",
+          u"张三"})
+        EXPECT_TRUE(one.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
+    EXPECT_FALSE(one.contains(u"20260301002")) << "one order of the range";
+    const QString both = preview({}, {});
+    EXPECT_TRUE(both.contains(u"20260301002"));
+    EXPECT_TRUE(both.contains(u"■COD")) << "no pay days: cash on delivery";
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 } // namespace
