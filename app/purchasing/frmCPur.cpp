@@ -3,7 +3,6 @@
 #include "SupplierPick.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -900,11 +899,8 @@ void frmCPur::PrintClick()
 void frmCPur::openPrintWindow(const QString &name)
 {
     m_printPanel->hide();
-    if (shell::CheckFormRight(name) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, Caption);
-        return;
-    }
+    // The user may print from this window; a print window the function catalogue names as an
+    // entry of its own checks that entry's right as it opens.
     if (QWidget *print = shell::WindowRegistry::instance().window(name)) {
         print->show();
         print->raise();
