@@ -5,11 +5,20 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace qe::db {
+struct Statement;
+}
+
 namespace qe::widgets {
 class DateEdit;
 }
 
 namespace purchapp {
+
+// Adds a from/to box pair's condition on the column, its values bound: both filled, between
+// them; one, that value; none, nothing (a box of blanks counts as empty).
+void appendRange(qe::db::Statement &statement, const QString &column, const QLineEdit &from,
+                 const QLineEdit &to);
 
 // What one follow-up list of open purchase-order lines declares: its names, the batch boxes,
 // the template, the columns that differ, and whether the buyer chooses the order.
@@ -61,6 +70,21 @@ class FrmQueryCPur2 : public FollowUpPrintWindow {
     Q_OBJECT
 public:
     explicit FrmQueryCPur2(QWidget *parent = nullptr);
+};
+
+// "物料应采购未采购": what the MRP still asks to buy for open order batches, grouped by batch or
+// by item (with the item's total).
+class FrmQueryCShouldBuy : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit FrmQueryCShouldBuy(QWidget *parent = nullptr);
+
+    void cmdprint_Click();
+
+private:
+    QLineEdit *box(const QString &name) const;
+
+    QRadioButton *m_byBatch;
 };
 
 } // namespace purchapp

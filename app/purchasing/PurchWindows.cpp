@@ -38,6 +38,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCPriceSet"), [] { return new frmCPriceSet; });
     registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
     registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
+    registry.add(QStringLiteral("FrmQueryCShouldBuy"), [] { return new FrmQueryCShouldBuy; });
     registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
     registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
     registry.add(QStringLiteral("FrmQueryCScore"), [] { return new FrmQueryCScore; });
