@@ -13,6 +13,7 @@
 #include "frmCPriceSet.h"
 #include "frmCPur.h"
 #include "frmCPurQuery.h"
+#include "frmQueryBuyerID.h"
 #include "frmCProvider.h"
 #include "FrmQueryCPur.h"
 #include "FrmQueryCProvider.h"
@@ -36,6 +37,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryCPur"), [] { return new FrmQueryCPur; });
     registry.add(QStringLiteral("frmCPurQuery"), [] { return new frmCPurQuery; });
     registry.add(QStringLiteral("frmCPriceSet"), [] { return new frmCPriceSet; });
+    registry.add(QStringLiteral("frmQueryBuyerID"), [] { return new frmQueryBuyerID; });
+    registry.add(QStringLiteral("frmCommTip"), [] { return new frmCommTip; });
     registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
     registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
     registry.add(QStringLiteral("FrmQueryCShouldBuy"), [] { return new FrmQueryCShouldBuy; });

@@ -6,6 +6,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmQueryBuyerID.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
 #include "platform/ui/MessageBox.h"
@@ -30,6 +31,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -279,6 +281,17 @@ void frmCPur::buildOwnControls()
         }
         modes->addStretch(1);
         page->addLayout(modes, 7, 0, 1, 6);
+        // The buyer finder beside the buyer box.
+        m_buyerFinder = new QPushButton(u"..."_s);
+        m_buyerFinder->setObjectName(u"cmdQueryBuyer"_s);
+        m_buyerFinder->setEnabled(false);
+        page->addWidget(m_buyerFinder, 0, 6);
+        handle(m_buyerFinder, &QAbstractButton::clicked, [this](bool) {
+            if (QWidget *buyers = shell::WindowRegistry::instance().window(u"frmQueryBuyerID"_s)) {
+                buyers->show();
+                buyers->raise();
+            }
+        });
     }
 
     // The sign-off row: each button stamps the shown order, its box names who did.
@@ -539,6 +552,20 @@ void frmCPur::UnlockPurEntry(bool editing)
         option->setEnabled(editing);
     for (QAbstractButton *button : std::as_const(m_sourceButtons))
         button->setEnabled(editing);
+    m_buyerFinder->setEnabled(editing);
+}
+
+void frmCPur::setBuyer(const QString &buyerId, const QString &name)
+{
+    setFieldText(u"txtBuyerID"_s, buyerId);
+    setFieldText(u"lblBuyerName"_s, name);
+}
+
+void frmCPur::closeEvent(QCloseEvent *event)
+{
+    frmCommTip::closeOpen();
+    QFile::remove(QCoreApplication::applicationDirPath() + u"/pelverp_cpur.pdf"_s);
+    DocumentWindow::closeEvent(event);
 }
 
 // ---- the supplier and the header

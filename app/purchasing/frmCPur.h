@@ -68,6 +68,8 @@ public:
     // A finder chose an order (its node is selected): it is shown now, or, while an order is
     // being entered, at the first activation after the entry ended.
     void orderChosen();
+    // The buyer picked for the order's header.
+    void setBuyer(const QString &buyerId, const QString &name);
 
     // What a typed or picked line goes through: a cell's change, the line's currency list,
     // the tax lists and the default price.
@@ -93,6 +95,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void closeEvent(QCloseEvent *event) override;
     void Form_Activate() override;
     void treeClick() override;
     void addLine() override;
@@ -136,6 +139,7 @@ private:
     QList<QAbstractButton *> m_sourceButtons;
     QAbstractButton *m_copy = nullptr;
     QWidget *m_printPanel = nullptr;
+    QAbstractButton *m_buyerFinder = nullptr;
 };
 
 } // namespace purchapp

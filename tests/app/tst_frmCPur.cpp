@@ -366,4 +366,47 @@ TEST_F(PurchaseOrderWindow, TheFinderBringsTheChosenOrderIntoTheWindow)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first));
 }
 
+TEST_F(PurchaseOrderWindow, ALinesDefaultPriceComesFromTheFirstSourceThatHasOne)
+{
+    // The supplier's price list, two quotations of M1 (the other supplier's newer and
+    // cheaper), and the price-source switch each case sets.
+    for (const char *sql :
+         {"update T_CProvider set F_PriceList = 'PL1' where F_ProviderNo = 'S1'",
+          "insert into T_CPriceh (F_PriceNo, F_ProviderNo) values (1, 'S1'), (2, 'S2')",
+          "insert into T_CPricei (F_PriceNo, F_ItemNo, F_CurrencyID, F_Price, F_TaxSort, F_Tax) "
+          "values (1, 'M1', 'RMB', 5, 'I17', 17), (2, 'M1', 'USD', 1.5, '', 0)"})
+        execute(QString::fromUtf8(sql));
+    struct Case {
+        const char *setUp;
+        const char *priceCurrencyRate;
+    };
+    const Case cases[] = {
+        {"insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode, F_Price, F_Currencys) "
+         "values ('S1', 'S', 'M1', 3, 'USD')",
+         "3|USD|7"},
+        {"delete from T_Ospp", "5|RMB|1"},
+        {"insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values ('M1', "
+         "'PL1', 4, 'RMB')",
+         "4|RMB|1"},
+        {"delete from T_itm1", "5|RMB|1"},
+        {"insert into T_CPriceSet (F_PriceSet) values (1)", "1.5|USD|7"},
+        {"update T_CPriceSet set F_PriceSet = 3", "1.5|USD|7"},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setUp);
+        execute(QString::fromUtf8(c.setUp));
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Item, QStringLiteral("M1"));
+        const qe::widgets::Grid &g = window->grid();
+        EXPECT_EQ(g.text(1, frmCPur::Price) + u'|' + g.text(1, frmCPur::Currency) + u'|' +
+                      g.text(1, frmCPur::Rate),
+                  QString::fromUtf8(c.priceCurrencyRate));
+        click(Command::Null);
+    }
+}
+
 } // namespace
