@@ -15,6 +15,7 @@
 #include "frmCPurQuery.h"
 #include "frmQueryBuyerID.h"
 #include "frmCProvider.h"
+#include "FrmQueryCChange.h"
 #include "FrmQueryCPur.h"
 #include "FrmQueryCProvider.h"
 #include "FrmQueryCScore.h"
@@ -39,6 +40,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCPriceSet"), [] { return new frmCPriceSet; });
     registry.add(QStringLiteral("frmQueryBuyerID"), [] { return new frmQueryBuyerID; });
     registry.add(QStringLiteral("frmCommTip"), [] { return new frmCommTip; });
+    registry.add(QStringLiteral("FrmQueryCChange"), [] { return new FrmQueryCChange; });
     registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
     registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
     registry.add(QStringLiteral("FrmQueryCShouldBuy"), [] { return new FrmQueryCShouldBuy; });
