@@ -1,6 +1,7 @@
 #include "frmCPur.h"
 
 #include "SupplierPick.h"
+#include "app/common/frmQueryItem.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -263,6 +264,9 @@ void frmCPur::buildOwnControls()
                        button(u"cmdQueryMo"_s, u"依生产单"_s),
                        button(u"cmdQueryMReqBuy"_s, u"依非批号请购单"_s)};
     button(u"cmdTip"_s, u"打开内容提示窗口"_s);
+    handle(m_sourceButtons[0], &QAbstractButton::clicked, [this](bool) { queryRequirements(); });
+    handle(m_sourceButtons[1], &QAbstractButton::clicked, [this](bool) { queryProductionOrder(); });
+    handle(m_sourceButtons[2], &QAbstractButton::clicked, [this](bool) { queryRequisitions(); });
 
     // The verification mode on the other page, beside the terms.
     auto *tabs = findChild<QTabWidget *>(u"SSTab1"_s);
@@ -931,6 +935,56 @@ void frmCPur::openPrintWindow(const QString &name)
     if (QWidget *print = shell::WindowRegistry::instance().window(name)) {
         print->show();
         print->raise();
+    }
+}
+
+void frmCPur::queryRequirements()
+{
+    const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
+    if (!due)
+        return say(u"请输入正确的交货日期"_s);
+    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    auto *needs = qobject_cast<commonapp::frmQueryItem *>(
+        shell::WindowRegistry::instance().window(u"frmQueryItem"_s));
+    if (!needs)
+        return;
+    // Each picked need is completed as a typed line is.
+    needs->setPurchaseOrder(
+        grid(),
+        [this](int row) {
+            fillCboCurrencyID(row);
+            fillTaxSort(row);
+            vasCPur_Change(Item, row);
+        },
+        [this] { return fieldText(u"txtDueDate"_s); });
+    needs->show();
+    needs->raise();
+}
+
+void frmCPur::queryProductionOrder()
+{
+    grid().setMaxRows(0);
+    if (fieldText(ProviderField).trimmed().isEmpty()) {
+        say(u"请先选择厂商代号"_s);
+        field(ProviderField)->setFocus();
+        return;
+    }
+    if (!frame::dateValue(fieldText(u"txtDueDate"_s))) {
+        say(u"请输入交货日期"_s);
+        field(u"txtDueDate"_s)->setFocus();
+        return;
+    }
+    if (QWidget *picker = shell::WindowRegistry::instance().window(u"frmQueryBywo"_s))
+        picker->show();
+}
+
+void frmCPur::queryRequisitions()
+{
+    if (fieldText(ProviderField).isEmpty())
+        return sayAsWindow(u"请先输入厂商代号！"_s);
+    if (QWidget *picker = shell::WindowRegistry::instance().window(u"frmCPurSouce"_s)) {
+        picker->show();
+        picker->raise();
     }
 }
 

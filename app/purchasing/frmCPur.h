@@ -118,6 +118,10 @@ private:
     void recalcTotal();
     void pickProvider();
     void copyItemNo();
+    // The three line sources: MRP needs, a production order's needs, requisitions.
+    void queryRequirements();
+    void queryProductionOrder();
+    void queryRequisitions();
     void openPrintWindow(const QString &name);
     void say(const QString &text) const;
     void sayAsWindow(const QString &text) const;

@@ -409,4 +409,22 @@ TEST_F(PurchaseOrderWindow, ALinesDefaultPriceComesFromTheFirstSourceThatHasOne)
     }
 }
 
+TEST_F(PurchaseOrderWindow, LineSourcesAskForTheHeaderFieldsTheyNeed)
+{
+    open();
+    typeOrder();
+    box("txtDueDate").setText(QStringLiteral("2026-02-30"));
+    messages.clear();
+    QTest::mouseClick(&button("cmdQueryItem"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("请输入正确的交货日期"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    QTest::mouseClick(&button("cmdQueryMo"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("请输入交货日期"));
+    EXPECT_EQ(window->grid().maxRows(), 0) << "the grid is emptied before the checks";
+    box("txtProviderNo").clear();
+    messages.clear();
+    QTest::mouseClick(&button("cmdQueryMReqBuy"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("请先输入厂商代号！"));
+}
+
 } // namespace
