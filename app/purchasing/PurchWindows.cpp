@@ -13,6 +13,7 @@
 #include "frmCPriceSet.h"
 #include "frmCPur.h"
 #include "frmCPurQuery.h"
+#include "frmCPurSouce.h"
 #include "frmQueryBuyerID.h"
 #include "frmCProvider.h"
 #include "FrmQueryCChange.h"
@@ -41,6 +42,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQueryBuyerID"), [] { return new frmQueryBuyerID; });
     registry.add(QStringLiteral("frmCommTip"), [] { return new frmCommTip; });
     registry.add(QStringLiteral("FrmQueryCChange"), [] { return new FrmQueryCChange; });
+    registry.add(QStringLiteral("frmCPurSouce"), [] { return new frmCPurSouce; });
     registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
     registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
     registry.add(QStringLiteral("FrmQueryCShouldBuy"), [] { return new FrmQueryCShouldBuy; });

@@ -1,5 +1,6 @@
 #include "app/purchasing/frmCPur.h"
 #include "app/purchasing/frmCPurQuery.h"
+#include "app/purchasing/frmCPurSouce.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
@@ -42,6 +43,8 @@ protected:
         DocumentWindowTest::SetUp();
         shell::WindowRegistry::instance().add(QStringLiteral("frmCPurQuery"),
                                               [] { return new purchapp::frmCPurQuery; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCPurSouce"),
+                                              [] { return new purchapp::frmCPurSouce; });
         qe::test::clearTables({"T_SUser",     "T_SModule",   "T_SRight",  "T_SLog",      "T_CPurh",
                                "T_CPuri",     "T_CProvider", "T_EItem",   "T_SCurrency", "T_Octg",
                                "T_Ovtg",      "T_PMrph",     "T_PMrpi",   "T_MReqBuyi",  "T_POrder",
@@ -425,6 +428,33 @@ TEST_F(PurchaseOrderWindow, LineSourcesAskForTheHeaderFieldsTheyNeed)
     messages.clear();
     QTest::mouseClick(&button("cmdQueryMReqBuy"), Qt::LeftButton);
     EXPECT_EQ(said(), QStringLiteral("请先输入厂商代号！"));
+}
+
+TEST_F(PurchaseOrderWindow, RequisitionLinesBecomeOrderLinesOnceAndAreBookedBySaving)
+{
+    open();
+    click(Command::Add);
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+    for (int pick = 0; pick < 2; ++pick) {
+        QTest::mouseClick(&button("cmdQueryMReqBuy"), Qt::LeftButton);
+        auto *picker = qobject_cast<purchapp::frmCPurSouce *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurSouce")));
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->list().maxRows(), 1);
+        EXPECT_EQ(picker->list().text(1, 7), QStringLiteral("70")) << "100 asked, 30 ordered";
+        picker->list().setText(1, 1, QStringLiteral("√"));
+        picker->cmdOK_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1) << "a line the order holds is not added again";
+    EXPECT_EQ(g.text(1, frmCPur::Source), QStringLiteral("非批号请购单"));
+    EXPECT_EQ(g.text(1, frmCPur::Qty), QStringLiteral("70"));
+    EXPECT_EQ(g.text(1, frmCPur::Name), QStringLiteral("电阻"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|100,1|100"));
 }
 
 } // namespace
