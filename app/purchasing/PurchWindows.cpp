@@ -12,6 +12,7 @@
 #include "FollowUpPrints.h"
 #include "frmCPriceSet.h"
 #include "frmCPur.h"
+#include "frmCPurPrice.h"
 #include "frmCPurQuery.h"
 #include "frmCPurSouce.h"
 #include "frmQueryBuyerID.h"
@@ -43,6 +44,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCommTip"), [] { return new frmCommTip; });
     registry.add(QStringLiteral("FrmQueryCChange"), [] { return new FrmQueryCChange; });
     registry.add(QStringLiteral("frmCPurSouce"), [] { return new frmCPurSouce; });
+    registry.add(QStringLiteral("frmCPurPrice"), [] { return new frmCPurPrice; });
     registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
     registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
     registry.add(QStringLiteral("FrmQueryCShouldBuy"), [] { return new FrmQueryCShouldBuy; });

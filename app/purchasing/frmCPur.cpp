@@ -239,8 +239,14 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
             frame::ItemPicker::pick(*this, {&grid(), row, Item},
                                     frame::ItemPicker::Offer::PurchaseItems,
                                     [this, row] { vasCPur_Change(Item, row); });
-        if (col == PriceButton && row >= 1 && valueOf(grid().text(row, Qty)) <= 0)
-            say(u"请输入采购数量，才可以查询价格,本价格与采购报价单的最低数量，最高数量，启用日期，终止日期有关"_s);
+        if (col == PriceButton && row >= 1 && windowMode() != WindowMode::Viewing) {
+            if (valueOf(grid().text(row, Qty)) <= 0)
+                say(u"请输入采购数量，才可以查询价格,本价格与采购报价单的最低数量，最高数量，启用日期，终止日期有关"_s);
+            grid().setActiveCell(row, Price);
+            if (auto *prices = qobject_cast<frame::PickerWindow *>(
+                    shell::WindowRegistry::instance().window(u"frmCPurPrice"_s)))
+                prices->showModalFor(*this, [this] { CalcTotals(); });
+        }
         CalcTotals();
     });
     handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int) {

@@ -1,4 +1,5 @@
 #include "app/purchasing/frmCPur.h"
+#include "app/purchasing/frmCPurPrice.h"
 #include "app/purchasing/frmCPurQuery.h"
 #include "app/purchasing/frmCPurSouce.h"
 #include "app/shell/Session.h"
@@ -43,6 +44,8 @@ protected:
         DocumentWindowTest::SetUp();
         shell::WindowRegistry::instance().add(QStringLiteral("frmCPurQuery"),
                                               [] { return new purchapp::frmCPurQuery; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCPurPrice"),
+                                              [] { return new purchapp::frmCPurPrice; });
         shell::WindowRegistry::instance().add(QStringLiteral("frmCPurSouce"),
                                               [] { return new purchapp::frmCPurSouce; });
         qe::test::clearTables({"T_SUser",     "T_SModule",   "T_SRight",  "T_SLog",      "T_CPurh",
@@ -455,6 +458,43 @@ TEST_F(PurchaseOrderWindow, RequisitionLinesBecomeOrderLinesOnceAndAreBookedBySa
     click(Command::Save);
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|100,1|100"));
+}
+
+TEST_F(PurchaseOrderWindow, ThePriceHistoryOffersPricesThatFitTheQuantityAndHaveNotExpired)
+{
+    qe::test::clearTables({"T_CItemPrice"});
+    execute(QStringLiteral(
+        "insert into T_CItemPrice (F_ItemNo, F_ProviderNo, F_PriceNo, F_CurrencyID, F_Price, "
+        "F_EndDate, F_Account1, F_Account2) values "
+        "('M1', 'S1', 1, 'RMB', 1.1, '1899-12-30', 0, 0), "
+        "('M1', 'S2', 2, 'RMB', 2.2, curdate(), 100, 500), "
+        "('M1', 'S1', 3, 'RMB', 3.3, curdate() - interval 1 day, 0, 0), "
+        "('M1', 'S1', 4, 'RMB', 4.4, '1899-12-30', 300, 1000)"));
+    execute(QStringLiteral("insert into T_CPricei (F_PriceNo, F_ItemNo, F_Price, F_TaxSort, "
+                           "F_Tax) values (2, 'M1', 2.2, 'I17', 17)"));
+    open();
+    typeOrder(QStringLiteral("250"));
+    window->grid().setActiveCell(1, frmCPur::Price);
+    auto *prices = qobject_cast<purchapp::frmCPurPrice *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmCPurPrice")));
+    ASSERT_TRUE(prices);
+    QStringList listed;
+    for (int row = 1; row <= prices->list().maxRows(); ++row)
+        listed << prices->list().text(row, 7);
+    listed.sort();
+    EXPECT_EQ(listed.join(u','), QStringLiteral("1.1,2.2"));
+    for (int row = 1; row <= prices->list().maxRows(); ++row)
+        prices->list().setText(row, 1, QStringLiteral("√"));
+    messages.clear();
+    prices->cmdOK_Click();
+    EXPECT_EQ(said(), QStringLiteral("只允许选择一条记录，请重新选择！"));
+    for (int row = 1; row <= prices->list().maxRows(); ++row)
+        if (prices->list().text(row, 7) != QStringLiteral("2.2"))
+            prices->list().setText(row, 1, {});
+    prices->cmdOK_Click();
+    EXPECT_EQ(window->grid().text(1, frmCPur::Price), QStringLiteral("2.2"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::TaxSort), QStringLiteral("I17"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::FcTotal), QStringLiteral("550"));
 }
 
 } // namespace
