@@ -16,6 +16,7 @@
 #include "frmCPurQuery.h"
 #include "frmCPurSouce.h"
 #include "frmQueryBuyerID.h"
+#include "frmQueryBywo.h"
 #include "frmCProvider.h"
 #include "FrmQueryCChange.h"
 #include "FrmQueryCPur.h"
@@ -45,6 +46,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryCChange"), [] { return new FrmQueryCChange; });
     registry.add(QStringLiteral("frmCPurSouce"), [] { return new frmCPurSouce; });
     registry.add(QStringLiteral("frmCPurPrice"), [] { return new frmCPurPrice; });
+    registry.add(QStringLiteral("frmQueryBywo"), [] { return new frmQueryBywo; });
     registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
     registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
     registry.add(QStringLiteral("FrmQueryCShouldBuy"), [] { return new FrmQueryCShouldBuy; });

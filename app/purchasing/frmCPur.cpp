@@ -8,6 +8,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmQueryBuyerID.h"
+#include "frmQueryBywo.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
 #include "platform/ui/MessageBox.h"
@@ -980,8 +981,12 @@ void frmCPur::queryProductionOrder()
         field(u"txtDueDate"_s)->setFocus();
         return;
     }
-    if (QWidget *picker = shell::WindowRegistry::instance().window(u"frmQueryBywo"_s))
-        picker->show();
+    if (auto *picker = qobject_cast<frmQueryBywo *>(
+            shell::WindowRegistry::instance().window(u"frmQueryBywo"_s))) {
+        picker->FrmName = u"frmCPur"_s;
+        picker->setSupplier(fieldText(ProviderField).trimmed());
+        picker->showModalFor(*this, [this] { CalcTotals(); });
+    }
 }
 
 void frmCPur::queryRequisitions()

@@ -2,6 +2,7 @@
 #include "app/purchasing/frmCPurPrice.h"
 #include "app/purchasing/frmCPurQuery.h"
 #include "app/purchasing/frmCPurSouce.h"
+#include "app/purchasing/frmQueryBywo.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
@@ -46,6 +47,8 @@ protected:
                                               [] { return new purchapp::frmCPurQuery; });
         shell::WindowRegistry::instance().add(QStringLiteral("frmCPurPrice"),
                                               [] { return new purchapp::frmCPurPrice; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmQueryBywo"),
+                                              [] { return new purchapp::frmQueryBywo; });
         shell::WindowRegistry::instance().add(QStringLiteral("frmCPurSouce"),
                                               [] { return new purchapp::frmCPurSouce; });
         qe::test::clearTables({"T_SUser",     "T_SModule",   "T_SRight",  "T_SLog",      "T_CPurh",
@@ -495,6 +498,40 @@ TEST_F(PurchaseOrderWindow, ThePriceHistoryOffersPricesThatFitTheQuantityAndHave
     EXPECT_EQ(window->grid().text(1, frmCPur::Price), QStringLiteral("2.2"));
     EXPECT_EQ(window->grid().text(1, frmCPur::TaxSort), QStringLiteral("I17"));
     EXPECT_EQ(window->grid().text(1, frmCPur::FcTotal), QStringLiteral("550"));
+}
+
+TEST_F(PurchaseOrderWindow, AProductionOrdersUncoveredNeedsReplaceTheLines)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani"});
+    for (const char *sql :
+         {"insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_CustNo, F_PrdType) values (5001, 700, "
+          "'C1', 0), (5002, 700, 'C1', 3)",
+          "insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values (5001, 'M1', 100), "
+          "(5001, 'M2', 50), (5002, 'M1', 9)",
+          "insert into T_POrder (F_ProdNo, F_ItemNo, F_Status) values (700, 'P1', 0)",
+          "insert into T_CPuri (F_PurNo, F_No, F_ProdNo, F_ItemNo, F_PurQty, F_Status) values "
+          "(99, '1', 700, 'M2', 50, 3), (99, '2', 700, 'M1', 40, 2)"})
+        execute(QString::fromUtf8(sql));
+    open();
+    typeOrder();
+    QTest::mouseClick(&button("cmdQueryMo"), Qt::LeftButton);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    auto *picker = qobject_cast<purchapp::frmQueryBywo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBywo")));
+    ASSERT_TRUE(picker);
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 1) << "M2 is covered, the dismantling notice left out";
+    EXPECT_EQ(picker->list().text(1, 10), QStringLiteral("40"));
+    messages.clear();
+    picker->cmdConfirm_Click();
+    EXPECT_EQ(said(), QStringLiteral("你没有选择记录进行填充"));
+    picker->list().setText(1, 1, QStringLiteral("1"));
+    picker->cmdConfirm_Click();
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, frmCPur::Source), QStringLiteral("依生产单"));
+    EXPECT_EQ(g.text(1, frmCPur::ProdNo), QStringLiteral("700"));
+    EXPECT_EQ(g.text(1, frmCPur::Qty), QStringLiteral("60")) << "the need less what was bought";
 }
 
 } // namespace
