@@ -296,6 +296,7 @@ void frmCPur::buildOwnControls()
         m_buyerFinder = new QPushButton(u"..."_s);
         m_buyerFinder->setObjectName(u"cmdQueryBuyer"_s);
         m_buyerFinder->setEnabled(false);
+        m_buyerFinder->setMaximumWidth(32);
         page->addWidget(m_buyerFinder, 0, 6);
         handle(m_buyerFinder, &QAbstractButton::clicked, [this](bool) {
             if (QWidget *buyers = shell::WindowRegistry::instance().window(u"frmQueryBuyerID"_s)) {
