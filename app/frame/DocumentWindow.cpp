@@ -209,6 +209,7 @@ void DocumentWindow::buildForm()
     }
     buttons->addStretch(1);
     lines->addLayout(buttons);
+    m_lineButtonRow = buttons;
     tabs->addTab(page, m_document.linesPage);
 
     auto *header = new QGroupBox;
@@ -273,11 +274,17 @@ void DocumentWindow::buildForm()
     right->addWidget(tabs, 1);
     if (m_document.signOff)
         buildSignOff(*right);
+    m_rightColumn = right;
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+}
+
+void DocumentWindow::addBelowLines(QLayout *row)
+{
+    m_rightColumn->addLayout(row);
 }
 
 void DocumentWindow::buildSignOff(QBoxLayout &below)

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QLayout;
 class QLabel;
 class QTreeWidgetItem;
 
@@ -298,6 +299,13 @@ protected:
     // Reads the user's rights row for the window, kept for the toolbar.
     void readRights();
 
+    // The row of the line buttons under the grid, for a window's own buttons beside them.
+    QBoxLayout &lineButtonRow() const { return *m_lineButtonRow; }
+    // A row of the window's own under the tab strip (and the sign-off names, if any).
+    void addBelowLines(QLayout *row);
+
+    // The user's name for a user id; empty for none.
+    static QString userName(const QString &userId);
     // A number as plain digits.
     static QString digits(double number);
     // A question of the window's rules: Yes and No, No the default, the warning icon.
@@ -327,8 +335,6 @@ private:
     // Enter in the last cell of the last line while the lines are edited.
     void lastCellEnter(int key);
     void buildSignOff(QBoxLayout &below);
-    // The user's name for a user id; empty for none.
-    static QString userName(const QString &userId);
     // The number of the shown document, read from its declared field (0 for none).
     double shownNumber() const;
     // The shown document is a document of the tree (saved, listed) and viewed.
@@ -350,6 +356,8 @@ private:
     QLabel *m_approver = nullptr;
     QAbstractButton *m_transferButton = nullptr;
     bool m_transferred = false;
+    QBoxLayout *m_lineButtonRow = nullptr;
+    QBoxLayout *m_rightColumn = nullptr;
 };
 
 } // namespace frame

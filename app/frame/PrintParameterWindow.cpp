@@ -135,6 +135,8 @@ void PrintParameterWindow::Form_Load()
 
 bool PrintParameterWindow::runRightGranted()
 {
+    // The opener has checked its right; a window the function catalogue names as an entry of
+    // its own still checks the entry's, as every function window does.
     if (m_printDeclaration.checkedByOpener)
         return FunctionWindow::runRightGranted();
     if (!m_printDeclaration.runRight.isEmpty())

@@ -13,8 +13,20 @@
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
 #include "frmCBuyer.h"
+#include "FollowUpPrints.h"
 #include "frmCPrice.h"
+#include "frmCPriceSet.h"
 #include "frmCProvider.h"
+#include "frmCPur.h"
+#include "frmCPurPrice.h"
+#include "frmCPurQuery.h"
+#include "frmCPurSouce.h"
+#include "frmQueryBuyerID.h"
+#include "frmQueryBywo.h"
+#include "FrmQueryCChange.h"
+#include "FrmQueryCProvider.h"
+#include "FrmQueryCPur.h"
+#include "FrmQueryCScore.h"
 #include "frmCScore.h"
 
 namespace purchapp {
@@ -30,6 +42,19 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryCaiGou7"), [] { return new frmAQueryCaiGou7; });
     registry.add(QStringLiteral("frmCBuyer"), [] { return new frmCBuyer; });
     registry.add(QStringLiteral("frmCProvider"), [] { return new frmCProvider; });
+    registry.add(QStringLiteral("frmCPur"), [] { return new frmCPur; });
+    registry.add(QStringLiteral("FrmQueryCPur"), [] { return new FrmQueryCPur; });
+    registry.add(QStringLiteral("frmCPurQuery"), [] { return new frmCPurQuery; });
+    registry.add(QStringLiteral("frmCPriceSet"), [] { return new frmCPriceSet; });
+    registry.add(QStringLiteral("frmQueryBuyerID"), [] { return new frmQueryBuyerID; });
+    registry.add(QStringLiteral("frmCommTip"), [] { return new frmCommTip; });
+    registry.add(QStringLiteral("FrmQueryCChange"), [] { return new FrmQueryCChange; });
+    registry.add(QStringLiteral("frmCPurSouce"), [] { return new frmCPurSouce; });
+    registry.add(QStringLiteral("frmCPurPrice"), [] { return new frmCPurPrice; });
+    registry.add(QStringLiteral("frmQueryBywo"), [] { return new frmQueryBywo; });
+    registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
+    registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });
+    registry.add(QStringLiteral("FrmQueryCShouldBuy"), [] { return new FrmQueryCShouldBuy; });
     registry.add(QStringLiteral("FrmQueryCProvider"), [] { return new FrmQueryCProvider; });
     registry.add(QStringLiteral("frmCScore"), [] { return new frmCScore; });
     registry.add(QStringLiteral("frmCPrice"), [] { return new frmCPrice; });

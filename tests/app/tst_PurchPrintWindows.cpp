@@ -1,5 +1,7 @@
 #include "app/purchasing/FrmQueryCPrice.h"
+#include "app/purchasing/FrmQueryCChange.h"
 #include "app/purchasing/FrmQueryCProvider.h"
+#include "app/purchasing/FrmQueryCPur.h"
 #include "app/purchasing/FrmQueryCScore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -160,6 +162,58 @@ TEST_F(PurchasePrints, PriceHistoryPrintsTheirRangeOfSuppliersOrItems)
     EXPECT_TRUE(byItem.contains(u"1.25"));
     EXPECT_FALSE(byItem.contains(u"1899")) << "the empty start date prints blank";
     EXPECT_FALSE(byItem.contains(u"3.5"));
+TEST_F(PurchasePrints, PurchaseOrderMergesLikeLinesAndSumsTheWholeOrder)
+{
+    qe::test::clearTables({"T_CPurh", "T_CPuri", "T_EItem", "T_SUser"});
+    for (const char *sql :
+         {"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values ('M1', '电阻', "
+          "'1K', 'PCS'), ('M2', '电容', '10uF', 'PCS')",
+          "insert into T_SUser (F_UserID, F_UserName) values ('U1', '李四')",
+          "insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo, F_PayDay, F_VerMode, "
+          "F_BuyerID, F_Approve) values (20260301001, '2026-03-01', 'P01', 30, 2, 'B1', 'U1'), "
+          "(20260301002, '2026-03-01', 'P01', 0, 1, '', '')",
+          "insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Price, F_CurrencyID, "
+          "F_BkQty, F_Tax, F_DeliverDate) values "
+          "(20260301001, '1', 'M1', 10, 2, 'RMB', 5.126, 17, '2026-03-10'), "
+          "(20260301001, '2', 'M1', 15, 2, 'RMB', 5.126, 17, '2026-03-10'), "
+          "(20260301001, '3', 'M2', 4, 2.5, 'RMB', 0, 0, '2026-03-10'), "
+          "(20260301001, '4', 'GONE', 100, 1, 'RMB', 0, 0, '2026-03-10'), "
+          "(20260301002, '1', 'M2', 1, 1, 'RMB', 0, 0, '2026-03-10')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open<purchapp::FrmQueryCPur>();
+    const QString one = preview(u"20260301001"_s, {});
+    for (const char16_t *part :
+         {u"甲公司", u"全能公司", u"25", u"50.00", u"5.13%", u"17.00%", u"无", u"未税", u"160.00",
+          u"月结30天", u"■转厂", u"李四", u"张三"})
+        EXPECT_TRUE(one.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
+    EXPECT_FALSE(one.contains(u"20260301002")) << "one order of the range";
+    const QString both = preview({}, {});
+    EXPECT_TRUE(both.contains(u"20260301002"));
+    EXPECT_TRUE(both.contains(u"■COD")) << "no pay days: cash on delivery";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(PurchasePrints, ChangeNoticeRowsCarryTheirOrdersTerms)
+{
+    qe::test::clearTables({"T_CChangeh", "T_CChangei", "T_CChanges", "T_EItem"});
+    for (const char *sql :
+         {"insert into T_EItem (F_ItemNo, F_ItemName) values ('M1', '电阻'), ('M2', '电容')",
+          "insert into T_CChangeh (F_UpNo, F_UpDate, F_ProviderNo) values (1, '2026-03-01', "
+          "'P01'), (2, '2026-03-02', 'P02'), (3, '2026-03-03', 'GONE')",
+          "insert into T_CChangei (F_UpNo, F_No, F_PurNo, F_PartNo, F_Type, F_OldQty, F_NewQty) "
+          "values (1, '1', 10, 'M1', 2, 100, '120'), (1, '2', 10, 'M2', 3, 50, '0')",
+          "insert into T_CChanges (F_UpNo, F_PurNo, F_OldPayMode, F_NewPayMode, F_OldVerMode, "
+          "F_NewVerMode, F_Type) values (1, 10, 'P30', 'P60', 1, 3, 1)"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open<purchapp::FrmQueryCChange>();
+    const QString one = preview(u"1"_s, {});
+    for (const char16_t *part :
+         {u"甲公司", u"电阻", u"电容", u"增加", u"取消", u"P60", u"进口清单", u"国税发票", u"120"})
+        EXPECT_TRUE(one.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
+    EXPECT_EQ(one.count(u"P60"), 2) << "the order's terms on each of its lines";
+    const QString all = preview({}, {});
+    EXPECT_TRUE(all.contains(u"乙公司")) << "a notice without lines prints once";
+    EXPECT_FALSE(all.contains(u"GONE")) << "a notice of an unknown supplier is left out";
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -1,0 +1,1400 @@
+#include "frmCPur.h"
+
+#include "SupplierPick.h"
+#include "app/common/frmQueryItem.h"
+#include "app/frame/ItemPicker.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "frmQueryBuyerID.h"
+#include "frmQueryBywo.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/planning/clsBusPMrp.h"
+#include "rules/planning/clsBusPOrder.h"
+#include "rules/production/clsBusMReqBuy.h"
+#include "rules/purchasing/PurchaseOrders.h"
+#include "rules/purchasing/Quotations.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/PriceRoutingRules.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/system/clsBusSSendMode.h"
+#include "stores/purchasing/PurchaseBooking.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+
+#include <cmath>
+#include <tuple>
+
+namespace purchapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::HeaderField;
+using frame::WindowMode;
+using qe::widgets::GridCellType;
+using toolbar::Command;
+
+namespace {
+
+const QString Caption = u"采购-采购单"_s;
+const QString Other = u"其他资料"_s;
+const QString PurNoField = u"txtPurNo"_s;
+const QString ProviderField = u"txtProviderNo"_s;
+const QString ProviderName = u"lblProviderFullName"_s;
+const QStringList Sources = {u"查询物料需求"_s, u"非批号请购单"_s, u"手工输入"_s, u"依生产单"_s};
+const QStringList Statuses = {u"结案"_s, u"跟进"_s, u"取消"_s};
+const QString ManualSource = Sources[2];
+
+frame::ColumnBinding shown(const QString &property, const QString &header, double width)
+{
+    return column(property, header, width).locked();
+}
+
+frame::ColumnBinding typed(const QString &property, const QString &header, double width)
+{
+    return column(property, header, width);
+}
+
+QList<frame::CommandRow> orderCommands()
+{
+    using S = frame::CommandState;
+    return {
+        {Command::Add, S::Right, S::Off, S::Off},
+        {Command::Update, S::RightIfAny, S::Off, S::Off},
+        {Command::Delete, S::RightIfAny, S::Off, S::Off},
+        {Command::Save, S::Off, S::On, S::On},
+        {Command::Null, S::Off, S::On, S::On},
+        {Command::Query, S::Right, S::Right, S::Right},
+        {Command::Print, S::Right, S::Right, S::Right},
+        {Command::Refresh, S::Off, S::Off, S::Off},
+    };
+}
+
+frame::DocumentDeclaration purchaseOrderWindow()
+{
+    const auto field = [](const QString &name, const QString &label, int row, int col,
+                          const QString &property = {}) {
+        return frame::textField(name, label, row, col, property);
+    };
+    const auto choice = HeaderField::Kind::Choice;
+    const auto list = HeaderField::Kind::List;
+    return {
+        .window = {.formName = u"frmCPur"_s,
+                   .caption = Caption,
+                   .logCode = u"Cap007"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"采购单"_s,
+        .linesPage = u"采购明细"_s,
+        .treeName = u"treCPur"_s,
+        .gridName = u"vasCPur"_s,
+        .toolbarName = u"tlbCPur"_s,
+        // The supplier first: a display then shows the order's own values over its defaults.
+        .fields = {field(ProviderField, u"厂商代号"_s, 1, 0),
+                   field(PurNoField, u"采购单号"_s, 0, 0).fixed(),
+                   field(u"txtPurDate"_s, u"采购日期"_s, 0, 1).fixed(),
+                   field(ProviderName, u"厂商名称"_s, 1, 1).fixed(),
+                   field(u"txtcorderno"_s, u"厂商单号"_s, 2, 0),
+                   field(u"CboOrderType"_s, u"订单类型"_s, 2, 1).as(choice),
+                   field(u"txtDueDate"_s, u"交货日期"_s, 3, 0),
+                   field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1),
+                   field(u"txtDeliverAddr"_s, u"送货地址"_s, 0, 0).as(list).on(Other),
+                   field(u"cboDeliverMode"_s, u"交货方式"_s, 0, 1).as(choice).on(Other),
+                   field(u"txtBuyerID"_s, u"采购员"_s, 0, 2).on(Other),
+                   field(u"cboPayMode"_s, u"付款方式"_s, 1, 0).as(choice).on(Other),
+                   field(u"cboPayMode2"_s, u"月"_s, 1, 1).as(list).on(Other),
+                   field(u"txtPayDay"_s, u"（天）"_s, 1, 2).on(Other),
+                   field(u"cboCurrency"_s, u"币别"_s, 2, 0).as(choice).on(Other),
+                   field(u"txtAttn"_s, u"联系人"_s, 2, 1).on(Other),
+                   field(u"lblBuyerName"_s, u"采购员名称"_s, 2, 2).fixed().on(Other),
+                   field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0).fixed().on(Other),
+                   field(u"txtDisCount"_s, u"折扣"_s, 3, 1).on(Other),
+                   field(u"txtCC"_s, u"知会"_s, 3, 2).on(Other),
+                   field(u"txtgreight"_s, u"运费"_s, 4, 0).on(Other),
+                   field(u"txtTax"_s, u"税收"_s, 4, 1).fixed().on(Other),
+                   field(u"cboPackage"_s, u"包装"_s, 4, 2).as(list).on(Other),
+                   field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0).fixed().on(Other),
+                   field(u"txtjrnlmemo"_s, u"日记账"_s, 5, 1).on(Other),
+                   field(u"txtComments"_s, u"备注"_s, 6, 0).on(Other)},
+        .columns = {shown({}, u"采购来源"_s, 10),
+                    typed({}, u"请购单号"_s, 11),
+                    typed({}, u"订单批号"_s, 10),
+                    shown(u"ItemNo"_s, u"物料编号"_s, 13),
+                    frame::buttonColumn(2),
+                    typed(u"ItemName"_s, u"品名"_s, 12),
+                    shown({}, u"规格"_s, 16),
+                    shown({}, u"单位"_s, 5),
+                    shown({}, u"需求数量"_s, 8),
+                    typed(u"PurQty"_s, u"采购数量"_s, 8),
+                    typed(u"CurrencyID"_s, u"币别"_s, 6).type(GridCellType::ComboBox),
+                    typed(u"Rate"_s, u"汇率"_s, 6),
+                    typed(u"Price"_s, u"单价"_s, 8),
+                    frame::buttonColumn(2),
+                    shown(u"FcTotal"_s, u"FC金额"_s, 10),
+                    typed(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
+                    typed(u"Tax"_s, u"税率"_s, 5),
+                    typed(u"DeliverDate"_s, u"交货日期"_s, 10),
+                    typed(u"TestMode"_s, u"验收方式"_s, 8),
+                    typed(u"Remark"_s, u"备注"_s, 16),
+                    shown(u"SendQty"_s, u"已送数量"_s, 8),
+                    typed({}, u"状态"_s, 6).type(GridCellType::ComboBox),
+                    typed(u"BkQty"_s, u"备品用量"_s, 8),
+                    typed(u"SItemNo"_s, u"厂商料号"_s, 12),
+                    typed(u"DisPerRow"_s, u"折扣"_s, 5),
+                    shown(u"LcTotal"_s, u"LC金额"_s, 10)},
+        .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
+                        {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = orderCommands(),
+        .toolbarKind = frame::ToolbarKind::BandBar3,
+        .enterMovesFields = false,
+        .rereadsRights = true,
+        .printWindow = u"FrmQueryCPur"_s,
+    };
+}
+
+// The plain text of an unrounded figure, up to 15 significant digits.
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// Two decimals, a half to the even digit.
+double round2(double value)
+{
+    return std::nearbyint(value * 100) / 100;
+}
+
+double valueOf(const QString &text)
+{
+    return frame::numericValue(text.trimmed());
+}
+
+// The list entry whose trimmed text is the value; -1 for none (the value itself untrimmed).
+int findComboIndex(const QComboBox &box, const QString &text)
+{
+    for (int i = 0; i < box.count(); ++i)
+        if (box.itemText(i).trimmed() == text)
+            return i;
+    return -1;
+}
+
+purchstore::BookedLine booked(const core::clsCPuri &line)
+{
+    return {line.ProdNo, line.ReqNo, line.ItemNo, line.PurQty};
+}
+
+} // namespace
+
+QString frmCPur::sourceText(int purType)
+{
+    return purType >= 1 && purType <= 4 ? Sources[purType - 1] : QString();
+}
+
+frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent)
+{
+    tree().setMinimumWidth(180);
+    buildOwnControls();
+    auto *provider = qobject_cast<QLineEdit *>(field(ProviderField));
+    handle(provider, &QLineEdit::textChanged, [this](const QString &) { providerChanged(); });
+    handle(provider, &QLineEdit::editingFinished, [this] { providerLeft(); });
+    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,
+           [this](int) { currencyChosen(); });
+    handle(qobject_cast<QComboBox *>(field(u"cboPayMode"_s)), &QComboBox::activated,
+           [this](int) { payModeChosen(); });
+    for (const QString &name : {u"txtDisCount"_s, u"txtgreight"_s})
+        handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
+               [this](const QString &) { recalcTotal(); });
+    commands().on(Command::Query, [this] {
+        if (QWidget *finder = shell::WindowRegistry::instance().window(u"frmCPurQuery"_s)) {
+            finder->show();
+            finder->raise();
+        }
+    });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { vasCPur_Change(col, row); });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (col == ItemButton && row >= 1 && windowMode() != WindowMode::Viewing)
+            frame::ItemPicker::pick(*this, {&grid(), row, Item},
+                                    frame::ItemPicker::Offer::PurchaseItems,
+                                    [this, row] { vasCPur_Change(Item, row); });
+        if (col == PriceButton && row >= 1 && windowMode() != WindowMode::Viewing) {
+            if (valueOf(grid().text(row, Qty)) <= 0)
+                say(u"请输入采购数量，才可以查询价格,本价格与采购报价单的最低数量，最高数量，启用日期，终止日期有关"_s);
+            grid().setActiveCell(row, Price);
+            if (auto *prices = qobject_cast<frame::PickerWindow *>(
+                    shell::WindowRegistry::instance().window(u"frmCPurPrice"_s)))
+                prices->showModalFor(*this, [this] { CalcTotals(); });
+        }
+        CalcTotals();
+    });
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int) {
+        m_copy->setEnabled(QApplication::mouseButtons() & Qt::RightButton);
+    });
+}
+
+void frmCPur::buildOwnControls()
+{
+    QBoxLayout &buttons = lineButtonRow();
+    const auto button = [&](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption);
+        b->setObjectName(name);
+        buttons.insertWidget(buttons.count() - 1, b);
+        return b;
+    };
+    m_copy = button(u"Command4"_s, u"复制物料编号"_s);
+    m_copy->setEnabled(false);
+    handle(m_copy, &QAbstractButton::clicked, [this](bool) { copyItemNo(); });
+    m_sourceButtons = {button(u"cmdQueryItem"_s, u"查询物料需求"_s),
+                       button(u"cmdQueryMo"_s, u"依生产单"_s),
+                       button(u"cmdQueryMReqBuy"_s, u"依非批号请购单"_s)};
+    button(u"cmdTip"_s, u"打开内容提示窗口"_s);
+    handle(m_sourceButtons[0], &QAbstractButton::clicked, [this](bool) { queryRequirements(); });
+    handle(m_sourceButtons[1], &QAbstractButton::clicked, [this](bool) { queryProductionOrder(); });
+    handle(m_sourceButtons[2], &QAbstractButton::clicked, [this](bool) { queryRequisitions(); });
+
+    // The verification mode on the other page, beside the terms.
+    auto *tabs = findChild<QTabWidget *>(u"SSTab1"_s);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) != Other)
+            continue;
+        auto *page = qobject_cast<QGridLayout *>(tabs->widget(i)->layout());
+        auto *modes = new QHBoxLayout;
+        modes->addWidget(new QLabel(u"核销方式"_s));
+        int number = 1;
+        for (const QString &caption : {u"国税发票"_s, u"转厂"_s, u"其他"_s}) {
+            auto *option = new QRadioButton(caption);
+            option->setObjectName(u"optVerMode%1"_s.arg(number++));
+            modes->addWidget(option);
+            m_verModes.append(option);
+        }
+        modes->addStretch(1);
+        page->addLayout(modes, 7, 0, 1, 6);
+        // The buyer finder beside the buyer box.
+        m_buyerFinder = new QPushButton(u"..."_s);
+        m_buyerFinder->setObjectName(u"cmdQueryBuyer"_s);
+        m_buyerFinder->setEnabled(false);
+        m_buyerFinder->setMaximumWidth(32);
+        page->addWidget(m_buyerFinder, 0, 6);
+        handle(m_buyerFinder, &QAbstractButton::clicked, [this](bool) {
+            if (QWidget *buyers = shell::WindowRegistry::instance().window(u"frmQueryBuyerID"_s)) {
+                buyers->show();
+                buyers->raise();
+            }
+        });
+    }
+
+    // The sign-off row: each button stamps the shown order, its box names who did.
+    auto *row = new QHBoxLayout;
+    const auto signOff = [&](const QString &button, const QString &caption, const QString &box,
+                             QLineEdit *&name) {
+        auto *b = new QPushButton(caption);
+        b->setObjectName(button);
+        b->setEnabled(false);
+        name = new QLineEdit;
+        name->setObjectName(box);
+        name->setReadOnly(true);
+        name->setMaximumWidth(140);
+        row->addWidget(b);
+        row->addWidget(name);
+        row->addSpacing(16);
+        return b;
+    };
+    m_tabler = signOff(u"cmdtabler"_s, u"制表"_s, u"txtTabler"_s, m_tablerName);
+    m_checker = signOff(u"cmdChecker"_s, u"审核"_s, u"txtChecker"_s, m_checkerName);
+    m_approve = signOff(u"cmdApprove"_s, u"核准"_s, u"txtApprove"_s, m_approveName);
+    // The print panel: the order form, and the incoming-goods follow-up.
+    m_printPanel = new QFrame;
+    m_printPanel->setObjectName(u"Picture1"_s);
+    auto *panel = new QHBoxLayout(m_printPanel);
+    panel->setContentsMargins(2, 2, 2, 2);
+    for (const auto &[name, caption, window] :
+         {std::tuple{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s},
+          std::tuple{u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s}}) {
+        auto *b = new QPushButton(caption);
+        b->setObjectName(name);
+        panel->addWidget(b);
+        handle(b, &QAbstractButton::clicked, [this, window](bool) { openPrintWindow(window); });
+    }
+    m_printPanel->hide();
+    row->addWidget(m_printPanel);
+    m_status = new QLabel;
+    m_status->setObjectName(u"lblStatus"_s);
+    m_status->setStyleSheet(u"color: red; font-weight: bold"_s);
+    row->addWidget(m_status);
+    row->addStretch(1);
+    addBelowLines(row);
+    handle(m_tabler, &QAbstractButton::clicked, [this](bool) { TablerClick(); });
+    handle(m_checker, &QAbstractButton::clicked, [this](bool) { CheckerClick(); });
+    handle(m_approve, &QAbstractButton::clicked, [this](bool) { ApproveClick(); });
+
+    // The supplier finder at the end of the supplier box.
+    auto *provider = qobject_cast<QLineEdit *>(field(ProviderField));
+    QAction *finder = provider->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                          QLineEdit::TrailingPosition);
+    finder->setObjectName(u"cmdQueryProviderNo"_s);
+    handle(finder, &QAction::triggered, [this](bool) {
+        if (windowMode() == WindowMode::Adding)
+            pickProvider();
+    });
+}
+
+QString frmCPur::shownDocumentNumber() const
+{
+    return fieldText(PurNoField);
+}
+
+QString frmCPur::providerNo() const
+{
+    return fieldText(ProviderField);
+}
+
+QString frmCPur::dueDate() const
+{
+    return fieldText(u"txtDueDate"_s);
+}
+
+void frmCPur::say(const QString &text) const
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"Quennick软件"_s);
+}
+
+void frmCPur::sayAsWindow(const QString &text) const
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
+}
+
+// ---- load, activation and the tree
+
+void frmCPur::Form_Load()
+{
+    limitToTables(u"T_CPurh"_s, core::clsCPurh::staticType(), u"T_CPuri"_s,
+                  core::clsCPuri::staticType());
+    grid().setMaxRows(0);
+    FillPurTree();
+    const core::clsSRight rights = readRightsRow(u"Cap007"_s);
+    m_approve->setEnabled(rights.ApprovedRight == 1);
+    m_tabler->setEnabled(rights.TabulationRight == 1);
+    m_checker->setEnabled(rights.AuditRight == 1);
+
+    QList<core::clsSSendMode> modes;
+    sysrules::clsBusSSendMode().QueryALL(modes);
+    for (const core::clsSSendMode &m : std::as_const(modes))
+        qobject_cast<QComboBox *>(field(u"cboDeliverMode"_s))->addItem(m.SendMode);
+    fillTaxSort(-1);
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    QStringList codes;
+    for (const core::clsSCurrency &c : std::as_const(currencies))
+        codes.append(c.CurrencyID);
+    grid().setColumnList(Currency, codes);
+    qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->addItems(codes);
+    QList<suite::clsOctg> terms;
+    suiterules::clsBusOctg().QueryAll(terms);
+    for (const suite::clsOctg &t : std::as_const(terms))
+        qobject_cast<QComboBox *>(field(u"cboPayMode"_s))->addItem(t.GroupCode);
+    QList<core::clsBOrderType> types;
+    salesrules::clsBusBOrderType().QueryAll(types);
+    for (const core::clsBOrderType &t : std::as_const(types))
+        qobject_cast<QComboBox *>(field(u"CboOrderType"_s))->addItem(t.OrderType);
+    grid().setColumnList(Status, Statuses);
+    treeClick();
+}
+
+void frmCPur::Form_Activate()
+{
+    if (windowMode() != WindowMode::Viewing || !m_blnQuery)
+        return;
+    tree().setFocus();
+    treeClick();
+    m_blnQuery = false;
+}
+
+void frmCPur::orderChosen()
+{
+    m_blnQuery = true;
+    trapped([this] { Form_Activate(); });
+}
+
+void frmCPur::FillPurTree()
+{
+    QList<double> numbers;
+    purchrules::clsBusCPurh().QueryAllPurNo(numbers, shell::Session::current().userId);
+    loadMonthTreeFromList(numbers);
+}
+
+void frmCPur::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    m_refilling = true;
+    shell::ClearForm(*this);
+    m_refilling = false;
+    providerChanged();
+    setFieldText(ProviderName, {});
+    grid().setMaxRows(0);
+    qobject_cast<QComboBox *>(field(u"cboPayMode"_s))->setCurrentIndex(-1);
+    for (QRadioButton *option : std::as_const(m_verModes)) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    setFieldText(u"lblBuyerName"_s, {});
+    m_status->clear();
+    for (QAbstractButton *source : std::as_const(m_sourceButtons))
+        source->setVisible(true);
+    for (QLineEdit *name : {m_tablerName, m_checkerName, m_approveName})
+        name->clear();
+    const bool orderNode = isDocumentNode(node);
+    if (orderNode) {
+        core::clsCPurh order;
+        order.PurNo = frame::numericValue(node->text(0));
+        if (purchrules::clsBusCPurh().QueryByID(order) == 1) {
+            ShowPurHeader(order);
+            QList<core::clsCPuri> stored;
+            if (purchrules::clsBusCPuri().QueryByPurNo(stored, order) == 1)
+                ShowPurLines(stored);
+        }
+    }
+    setMode(WindowMode::Viewing, orderNode);
+    LockPurEntry();
+}
+
+void frmCPur::ShowPurHeader(const core::clsCPurh &order)
+{
+    setFieldText(PurNoField, digits(order.PurNo));
+    setFieldText(u"txtPurDate"_s, order.PurDate.toText());
+    setFieldText(ProviderField, order.ProviderNo);
+    core::clsCProvider provider;
+    provider.ProviderNo = order.ProviderNo;
+    const bool found = purchrules::clsBusCProvider().QueryProviderNoRecord(provider) == 1;
+    setFieldText(ProviderName,
+                 order.ProviderName.isEmpty() && found ? provider.F_Name : order.ProviderName);
+    const auto choose = [this](const QString &name, const QString &value) {
+        auto *box = qobject_cast<QComboBox *>(field(name));
+        box->setCurrentIndex(findComboIndex(*box, value));
+    };
+    const auto date = [](const qe::OleDate &d) { return d.isZero() ? QString() : d.toText(); };
+    setFieldText(u"txtcorderno"_s, order.SOrderNo);
+    choose(u"CboOrderType"_s, order.OrderType);
+    setFieldText(u"txtDueDate"_s, date(order.DueDate));
+    setFieldText(u"txtTaxDate"_s, date(order.TaxDate));
+    choose(u"cboCurrency"_s, order.F_Currency);
+    currencyChosen();
+    setFieldText(u"txtAttn"_s, order.Attn);
+    setFieldText(u"txtjrnlmemo"_s, order.jrnlMemo);
+    setFieldText(u"txtTotalBefore"_s, plain(order.TotalBefore));
+    setFieldText(u"txtDisCount"_s, plain(order.DisCount));
+    setFieldText(u"txtgreight"_s, plain(order.Greight));
+    setFieldText(u"txtTax"_s, plain(order.Tax));
+    setFieldText(u"txtTotal"_s, plain(order.Total));
+    setFieldText(u"txtDeliverAddr"_s, order.DeliverAddr);
+    setFieldText(u"txtComments"_s, order.Comments);
+    choose(u"cboDeliverMode"_s, order.DeliverMode);
+    choose(u"cboPayMode"_s, order.PayMode);
+    setFieldText(u"cboPayMode2"_s, QString::number(order.PayMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(order.PayDay));
+    if (order.VerMode >= 1 && order.VerMode <= 3)
+        m_verModes[order.VerMode - 1]->setChecked(true);
+    setFieldText(u"txtBuyerID"_s, order.BuYerID);
+    core::clsCBuyer buyer;
+    buyer.BuYerID = order.BuYerID;
+    if (purchrules::clsBusCBuyer().QueryByID(buyer) == 1)
+        setFieldText(u"lblBuyerName"_s, buyer.Buyer_1st);
+    if (order.Status == 1 || order.Status == 3) {
+        m_status->setText(order.Status == 1 ? Statuses[0] : Statuses[2]);
+        for (int i = 0; i < 3; ++i)
+            m_sourceButtons[i]->setVisible(false);
+    }
+    m_tablerName->setText(userName(order.Tabler));
+    m_checkerName->setText(userName(order.Checker));
+    m_approveName->setText(userName(order.Approve));
+}
+
+void frmCPur::ShowPurLines(const QList<core::clsCPuri> &stored)
+{
+    showLines(stored);
+    for (int row = 1; row <= stored.size(); ++row) {
+        const core::clsCPuri &line = stored[row - 1];
+        qe::widgets::Grid &g = grid();
+        g.setText(row, Source, sourceText(line.PurType));
+        g.setText(row, ReqNo, line.ReqNo == 0 ? QString() : digits(line.ReqNo));
+        g.setText(row, ProdNo, line.ProdNo == 0 ? QString() : digits(line.ProdNo));
+        core::clsEItem item;
+        item.ItemNo = line.ItemNo;
+        const bool found = engrules::clsBusEItem().QueryByItemNo(item) == 1;
+        g.setText(row, Name,
+                  found ? (line.ItemName.isEmpty() ? item.ItemName : line.ItemName) : QString());
+        g.setText(row, Desc, found ? item.ItemDesc : QString());
+        g.setText(row, Unit, found ? item.Unit : QString());
+        g.setText(row, Status,
+                  line.Status >= 1 && line.Status <= 3 ? Statuses[line.Status - 1] : QString());
+    }
+}
+
+void frmCPur::LockPurEntry()
+{
+    UnlockPurEntry(false);
+}
+
+void frmCPur::UnlockPurEntry(bool editing)
+{
+    for (QRadioButton *option : std::as_const(m_verModes))
+        option->setEnabled(editing);
+    for (QAbstractButton *button : std::as_const(m_sourceButtons))
+        button->setEnabled(editing);
+    m_buyerFinder->setEnabled(editing);
+}
+
+void frmCPur::setBuyer(const QString &buyerId, const QString &name)
+{
+    setFieldText(u"txtBuyerID"_s, buyerId);
+    setFieldText(u"lblBuyerName"_s, name);
+}
+
+void frmCPur::closeEvent(QCloseEvent *event)
+{
+    frmCommTip::closeOpen();
+    QFile::remove(QCoreApplication::applicationDirPath() + u"/pelverp_cpur.pdf"_s);
+    DocumentWindow::closeEvent(event);
+}
+
+// ---- the supplier and the header
+
+void frmCPur::providerChanged()
+{
+    if (m_refilling)
+        return;
+    grid().setMaxRows(0);
+    fillFromProvider(true);
+}
+
+void frmCPur::fillFromProvider(bool)
+{
+    const QString number = fieldText(ProviderField);
+    core::clsCProvider provider;
+    provider.ProviderNo = number;
+    const bool found = purchrules::clsBusCProvider().QueryProviderNoRecord(provider) == 1;
+    if (found && provider.Sort == 1) {
+        setFieldText(ProviderName, provider.F_Name);
+        setFieldText(u"txtBuyerID"_s, provider.BuYerID);
+    } else {
+        setFieldText(ProviderName, {});
+        m_vats.clear();
+        m_vatl = 0;
+        m_currencyRate = 0;
+        m_priceList.clear();
+    }
+    if (!found)
+        provider = core::clsCProvider();
+    if (windowMode() == WindowMode::Adding && provider.Status != 2 && !number.trimmed().isEmpty()) {
+        say(u"该供应商不在交易状态，请检查"_s);
+        setFieldText(ProviderField, {});
+        setFieldText(ProviderName, {});
+        return;
+    }
+    const auto choose = [this](const QString &name, const QString &value) {
+        auto *box = qobject_cast<QComboBox *>(field(name));
+        box->setCurrentIndex(findComboIndex(*box, value));
+    };
+    choose(u"cboCurrency"_s, provider.CurrencyID);
+    currencyChosen();
+    setFieldText(u"txtAttn"_s, provider.Linkman_1st);
+    choose(u"cboDeliverMode"_s, provider.SendMode);
+    setFieldText(u"txtBuyerID"_s, provider.BuYerID);
+    auto *addresses = qobject_cast<QComboBox *>(field(u"txtDeliverAddr"_s));
+    addresses->clear();
+    addresses->addItems({provider.GoodsAddr1, provider.GoodsAddr2});
+    addresses->setEditText(provider.GoodsAddr1);
+    choose(u"cboPayMode"_s, provider.PayMode);
+    payModeChosen();
+    setFieldText(u"cboPayMode2"_s, QString::number(provider.PayMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(provider.PayDay));
+    m_vats = provider.VatGroupCode;
+    m_priceList = provider.PriceList;
+    suite::clsOvtg group;
+    group.Code = m_vats;
+    suiterules::clsBusOvtg().QueryByID(group);
+    m_vatl = group.Rate;
+}
+
+void frmCPur::providerLeft()
+{
+    if (windowMode() == WindowMode::Viewing)
+        return;
+    m_refilling = true;
+    fillFromProvider(false);
+    m_refilling = false;
+    if (!fieldText(ProviderField).isEmpty() && fieldText(ProviderName).trimmed().isEmpty()) {
+        setFieldText(ProviderField, {});
+        say(u"你输入的厂商错误或者为空，请检查"_s);
+    }
+}
+
+void frmCPur::pickProvider()
+{
+    pickSupplier(*this, *qobject_cast<QLineEdit *>(field(ProviderField)));
+}
+
+void frmCPur::currencyChosen()
+{
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    const QString chosen = fieldText(u"cboCurrency"_s);
+    for (const core::clsSCurrency &c : std::as_const(currencies))
+        if (c.CurrencyID.trimmed() == chosen) {
+            m_currencyRate = c.CurrencyExchangeRate;
+            return;
+        }
+}
+
+void frmCPur::payModeChosen()
+{
+    const QString code = fieldText(u"cboPayMode"_s).trimmed();
+    if (code.isEmpty())
+        return;
+    suite::clsOctg term;
+    term.GroupCode = code;
+    suiterules::clsBusOctg().QueryByID(term);
+    setFieldText(u"cboPayMode2"_s, QString::number(term.ExtraMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(term.ExtraDays));
+}
+
+void frmCPur::recalcTotal()
+{
+    const auto value = [this](const QString &name) { return valueOf(fieldText(name)); };
+    setFieldText(u"txtTotal"_s,
+                 plain(value(u"txtTotalBefore"_s) * (1 - value(u"txtDisCount"_s) / 100) +
+                       value(u"txtgreight"_s) + value(u"txtTax"_s)));
+}
+
+// ---- the lines
+
+void frmCPur::vasCPur_Change(int col, int row)
+{
+    qe::widgets::Grid &g = grid();
+    if (row < 1)
+        return;
+    const QString supplier = fieldText(ProviderField).trimmed();
+    if (col == Item) {
+        if (g.text(row, Source) == ManualSource) {
+            const QString req = g.text(row, ReqNo).trimmed();
+            const QString batch = g.text(row, ProdNo).trimmed();
+            if (!req.isEmpty() && !batch.isEmpty()) {
+                say(u"订单批号或者请购单号只允许输入其中的一个，请重新输入！"_s);
+            } else if (!req.isEmpty()) {
+                core::clsMReqBuyi line;
+                line.ReqNo = valueOf(req);
+                line.ItemNo = g.text(row, Item);
+                if (prodrules::clsBusMReqBuyi().QueryByID(line) == 1) {
+                    g.setText(row, NeedQty, plain(line.ReqQty - line.PurQtySum));
+                    g.setText(row, Qty, plain(line.ReqQty - line.PurQtySum));
+                }
+            } else if (!batch.isEmpty()) {
+                core::clsPMrph product;
+                product.ProdNo = valueOf(batch);
+                product.ItemNo = g.text(row, Item);
+                if (planrules::clsBusPMrph().QueryByItemNo(product) == 1) {
+                    g.setText(row, NeedQty, plain(product.PlanPurQty));
+                    g.setText(row, Qty, plain(product.PlanPurQty));
+                }
+                core::clsPMrpi component;
+                component.ProdNo = valueOf(batch);
+                component.ItemNo = g.text(row, Item);
+                if (planrules::clsBusPMrpi().QueryByID(component) == 1) {
+                    g.setText(row, NeedQty, plain(component.RequestQty));
+                    g.setText(row, Qty, plain(component.RequestQty));
+                }
+            }
+        }
+        if (!g.text(row, Item).isEmpty()) {
+            core::clsEItem item;
+            item.ItemNo = g.text(row, Item);
+            const bool found = engrules::clsBusEItem().QueryByItemNo(item) == 1;
+            if (found && item.PurItem != 1) {
+                say(u"该物料已经取消，不能下单"_s);
+                for (int c : {int(Item), int(Name), int(Desc), int(Unit), int(Qty)})
+                    g.setText(row, c, {});
+                return;
+            }
+            if (found) {
+                g.setText(row, Name, item.ItemName);
+                g.setText(row, Desc, item.ItemDesc);
+                g.setText(row, Unit, item.Unit);
+                suite::clsOscn own;
+                own.CardCode = supplier;
+                own.CardType = u"S"_s;
+                own.ItemCode = item.ItemNo;
+                suiterules::ClsBusOscn().QueryByID(own);
+                g.setText(row, SItemNo, own.CardItem.isEmpty() ? item.CItemNo : own.CardItem);
+            } else {
+                for (int c : {int(Item), int(Name), int(Desc), int(Unit), int(Qty)})
+                    g.setText(row, c, {});
+            }
+            if (valueOf(g.text(row, Qty)) == 0)
+                g.setText(row, Qty, u"1"_s);
+            g.setText(row, Price, {});
+            GetPrice(row);
+        }
+    } else if (col == Currency) {
+        if (g.text(row, Currency).isEmpty())
+            say(u"币别不能为空，请输入"_s);
+        core::clsSCurrency currency;
+        currency.CurrencyID = g.text(row, Currency);
+        if (sysrules::clsBusSCurrency().QueryByID(currency) == 1)
+            g.setText(row, Rate, plain(currency.CurrencyExchangeRate));
+        bool othersHaveOne = false;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            othersHaveOne = othersHaveOne || (r != row && !g.text(r, Currency).isEmpty());
+        if (!othersHaveOne)
+            for (int r = 1; r <= g.maxRows(); ++r)
+                g.setText(r, Currency, g.text(row, Currency));
+    } else if (col == TaxSort) {
+        suite::clsOvtg group;
+        group.Code = g.text(row, TaxSort);
+        suiterules::clsBusOvtg().QueryByID(group);
+        g.setText(row, Tax, plain(group.Rate));
+    } else if (col == SItemNo) {
+        suite::clsOscn own;
+        own.CardCode = supplier;
+        own.CardType = u"S"_s;
+        own.CardItem = g.text(row, SItemNo);
+        suiterules::ClsBusOscn().QueryByCardItem(own);
+        if (!own.ItemCode.isEmpty()) {
+            g.setText(row, Item, own.ItemCode);
+            vasCPur_Change(Item, row);
+        }
+    }
+    CalcTotals();
+}
+
+void frmCPur::fillCboCurrencyID(int row)
+{
+    QList<core::clsSCurrency> currencies;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1)
+        return;
+    QStringList codes;
+    for (const core::clsSCurrency &c : std::as_const(currencies)) {
+        codes.append(c.CurrencyID);
+        if (c.CurrencyWhetherNational == 1) {
+            grid().setText(row, Currency, c.CurrencyID);
+            grid().setText(row, Rate, u"1"_s);
+        }
+    }
+    grid().setCellList(row, Currency, codes);
+}
+
+void frmCPur::fillTaxSort(int)
+{
+    QList<suite::clsOvtg> groups;
+    suiterules::clsBusOvtg().QueryAll(groups);
+    QStringList codes;
+    for (const suite::clsOvtg &g : std::as_const(groups))
+        if (g.Category == u"I"_s)
+            codes.append(g.Code);
+    grid().setColumnList(TaxSort, codes);
+}
+
+void frmCPur::GetPrice(int row)
+{
+    qe::widgets::Grid &g = grid();
+    core::clsCProvider provider;
+    provider.ProviderNo = fieldText(ProviderField);
+    if (purchrules::clsBusCProvider().QueryProviderNoRecord(provider) == 1)
+        m_priceList = provider.PriceList;
+    QString item = g.text(row, Item).trimmed();
+    QString supplier = provider.ProviderNo;
+    QList<suite::clsOspp> special;
+    QString cardType = u"S"_s;
+    if (suiterules::clsBusOspp().QueryPrice(special, item, supplier, cardType) == 1 &&
+        !special.isEmpty()) {
+        g.setText(row, Price, plain(special.first().Price));
+        g.setText(row, Currency, special.first().Currencys);
+    }
+    if (valueOf(g.text(row, Price)) == 0) {
+        QList<suite::clsItm1> listed;
+        if (suiterules::clsBusItm1().QueryItm1price(listed, item, m_priceList) == 1 &&
+            !listed.isEmpty()) {
+            g.setText(row, Price, plain(listed.first().Price));
+            g.setText(row, Currency, listed.first().Currencys);
+        }
+    }
+    if (valueOf(g.text(row, Price)) == 0) {
+        core::clsCPricei quoted;
+        quoted.ItemNo = item;
+        purchrules::clsBusCPricei quotes;
+        const qint16 setting = purchrules::clsBusCPriceSet().QueryByID();
+        const qint16 found = setting == 1   ? quotes.QueryNewPrice(quoted)
+                             : setting == 2 ? quotes.QueryAvgPrice(quoted)
+                             : setting == 3 ? quotes.QueryLowPrice(quoted)
+                                            : quotes.QueryLast(quoted, supplier);
+        if (found == 1) {
+            g.setText(row, Currency, quoted.CurrencyID);
+            g.setText(row, Price, plain(quoted.Price));
+            if (!quoted.TaxSort.isEmpty())
+                g.setText(row, TaxSort, quoted.TaxSort);
+            if (quoted.Tax != 0)
+                g.setText(row, Tax, plain(quoted.Tax));
+        }
+    }
+    if (!g.text(row, Currency).trimmed().isEmpty()) {
+        core::clsSCurrency currency;
+        currency.CurrencyID = g.text(row, Currency).trimmed();
+        if (sysrules::clsBusSCurrency().QueryByID(currency) == 1)
+            g.setText(row, Rate, plain(currency.CurrencyExchangeRate));
+    }
+    if (!g.text(row, TaxSort).trimmed().isEmpty()) {
+        suite::clsOvtg group;
+        group.Code = g.text(row, TaxSort);
+        group.Category = u"I"_s;
+        if (suiterules::clsBusOvtg().QueryByID(group) == 1)
+            g.setText(row, Tax, plain(group.Rate));
+    }
+}
+
+void frmCPur::CalcTotals()
+{
+    qe::widgets::Grid &g = grid();
+    double before = 0;
+    double tax = 0;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        const double q = valueOf(g.text(row, Qty));
+        const double p = valueOf(g.text(row, Price));
+        const double d = 1 - valueOf(g.text(row, Discount)) / 100;
+        const double t = valueOf(g.text(row, Tax)) / 100;
+        if (valueOf(g.text(row, Rate)) == 0)
+            g.setText(row, Rate, u"1"_s);
+        const double r = valueOf(g.text(row, Rate));
+        g.setText(row, FcTotal, plain(round2(q * p * d)));
+        g.setText(row, LcTotal, plain(round2(q * p * d * (1 + t) * r)));
+        before += round2(q * p * d * r);
+        tax += round2(q * p * d * r * t);
+    }
+    setFieldText(u"txtTotalBefore"_s, plain(before));
+    setFieldText(u"txtTax"_s, plain(tax));
+    recalcTotal();
+}
+
+void frmCPur::addLine()
+{
+    if (fieldText(ProviderField).isEmpty() || fieldText(ProviderName).trimmed().isEmpty())
+        return say(u"请先输入厂商代号！"_s);
+    const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
+    if (!due)
+        return say(u"请先输入交货日期！"_s);
+    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    qe::widgets::Grid &g = grid();
+    const int last = g.maxRows();
+    if (last > 0 &&
+        (g.text(last, Item).trimmed().isEmpty() || g.text(last, Name).trimmed().isEmpty()))
+        return say(u"料号不能为空"_s);
+    const int row = last + 1;
+    g.setMaxRows(row);
+    g.setText(row, Source, ManualSource);
+    g.setCellLocked(row, Item, false);
+    g.setText(row, Currency, fieldText(u"cboCurrency"_s));
+    g.setText(row, Rate, plain(m_currencyRate));
+    g.setText(row, TaxSort, m_vats);
+    g.setText(row, Tax, plain(m_vatl));
+    g.setText(row, Deliver, due->toString(u"yyyy-MM-dd"_s));
+    g.setActiveCell(row, Item);
+    g.setFocus();
+}
+
+void frmCPur::removeLine()
+{
+    const int row = grid().activeRow();
+    if (grid().maxRows() == 0 || row < 1)
+        return say(u"请选中一行记录！"_s);
+    grid().deleteRow(row);
+}
+
+void frmCPur::PrintClick()
+{
+    m_printPanel->setVisible(!m_printPanel->isVisible());
+}
+
+void frmCPur::openPrintWindow(const QString &name)
+{
+    m_printPanel->hide();
+    // The user may print from this window; a print window the function catalogue names as an
+    // entry of its own checks that entry's right as it opens.
+    if (QWidget *print = shell::WindowRegistry::instance().window(name)) {
+        print->show();
+        print->raise();
+    }
+}
+
+void frmCPur::queryRequirements()
+{
+    const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
+    if (!due)
+        return say(u"请输入正确的交货日期"_s);
+    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    auto *needs = qobject_cast<commonapp::frmQueryItem *>(
+        shell::WindowRegistry::instance().window(u"frmQueryItem"_s));
+    if (!needs)
+        return;
+    // Each picked need is completed as a typed line is.
+    needs->setPurchaseOrder(
+        grid(),
+        [this](int row) {
+            fillCboCurrencyID(row);
+            fillTaxSort(row);
+            vasCPur_Change(Item, row);
+        },
+        [this] { return fieldText(u"txtDueDate"_s); });
+    needs->show();
+    needs->raise();
+}
+
+void frmCPur::queryProductionOrder()
+{
+    grid().setMaxRows(0);
+    if (fieldText(ProviderField).trimmed().isEmpty()) {
+        say(u"请先选择厂商代号"_s);
+        field(ProviderField)->setFocus();
+        return;
+    }
+    if (!frame::dateValue(fieldText(u"txtDueDate"_s))) {
+        say(u"请输入交货日期"_s);
+        field(u"txtDueDate"_s)->setFocus();
+        return;
+    }
+    if (auto *picker = qobject_cast<frmQueryBywo *>(
+            shell::WindowRegistry::instance().window(u"frmQueryBywo"_s))) {
+        picker->FrmName = u"frmCPur"_s;
+        picker->setSupplier(fieldText(ProviderField).trimmed());
+        picker->showModalFor(*this, [this] { CalcTotals(); });
+    }
+}
+
+void frmCPur::queryRequisitions()
+{
+    if (fieldText(ProviderField).isEmpty())
+        return sayAsWindow(u"请先输入厂商代号！"_s);
+    if (QWidget *picker = shell::WindowRegistry::instance().window(u"frmCPurSouce"_s)) {
+        picker->show();
+        picker->raise();
+    }
+}
+
+void frmCPur::copyItemNo()
+{
+    const int row = grid().activeRow();
+    if (row < 1 || row > grid().maxRows())
+        return;
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(grid().text(row, Item));
+}
+
+// ---- the toolbar
+
+void frmCPur::AddClick()
+{
+    m_refilling = true;
+    shell::ClearForm(*this);
+    m_refilling = false;
+    setMode(WindowMode::Adding);
+    grid().setMaxRows(0);
+    setFieldText(ProviderName, {});
+    setFieldText(u"lblBuyerName"_s, {});
+    m_status->clear();
+    for (const QString &name :
+         {u"CboOrderType"_s, u"cboDeliverMode"_s, u"cboPayMode"_s, u"cboPayMode2"_s})
+        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+    for (QLineEdit *name : {m_tablerName, m_checkerName, m_approveName})
+        name->clear();
+    for (QAbstractButton *source : std::as_const(m_sourceButtons))
+        source->setVisible(true);
+    const qe::OleDate today = shell::GetServerDate();
+    purchrules::clsBusCPurh orders;
+    double number = 0;
+    const qint16 dated = orders.QueryDate(today);
+    if (dated == 1 && orders.QueryMaxPurNo(today, number) == 1)
+        number += 1;
+    else if (dated == 0)
+        number = double(today.toDate().toString(u"yyyyMMdd"_s).toLongLong()) * 1000 + 1;
+    else
+        number = 0;
+    setFieldText(PurNoField, digits(number));
+    setFieldText(u"txtPurDate"_s, today.toText());
+    UnlockPurEntry(true);
+    m_verModes[0]->setChecked(true);
+    field(ProviderField)->setFocus();
+}
+
+void frmCPur::UpdateClick()
+{
+    core::clsCPurh order;
+    order.PurNo = frame::numericValue(fieldText(PurNoField));
+    if (purchrules::clsBusCPurh().QueryByID(order) != 1)
+        return;
+    if (order.Status == 1)
+        return say(u"该采购单已经结案，不允许修改！"_s);
+    if (!order.Approve.isEmpty())
+        return say(u"该采购单已经核准，不允许修改！"_s);
+    if (!order.Checker.isEmpty())
+        return say(u"该采购单已经审核，不允许修改！"_s);
+    setMode(WindowMode::Modifying);
+    UnlockPurEntry(true);
+    qobject_cast<QLineEdit *>(field(ProviderField))->setReadOnly(true);
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        grid().setCellLocked(row, Item, grid().text(row, Source) != ManualSource);
+}
+
+void frmCPur::NullClick()
+{
+    setMode(WindowMode::Viewing);
+    tree().setFocus();
+    treeClick();
+}
+
+// ---- the save
+
+bool frmCPur::ReadPurHeader(core::clsCPurh &h)
+{
+    const bool adding = windowMode() == WindowMode::Adding;
+    h.PurNo = frame::numericValue(fieldText(PurNoField).trimmed());
+    if (adding) {
+        double highest = 0;
+        if (purchrules::clsBusCPurh().QueryMaxPurNo(shell::GetServerDate(), highest) == 1 &&
+            highest + 1 != h.PurNo) {
+            h.PurNo = highest + 1;
+            setFieldText(PurNoField, digits(h.PurNo));
+            sayAsWindow(u"该采购单号已被占用，系统将自动修改，请留意！"_s);
+        }
+    } else {
+        purchrules::clsBusCPurh().QueryByID(h);
+    }
+    const auto text = [this](const QString &name) { return fieldText(name); };
+    qe::OleDate::fromText(text(u"txtPurDate"_s), &h.PurDate);
+    h.ProviderNo = text(ProviderField);
+    if (h.ProviderNo.isEmpty()) {
+        sayAsWindow(u"厂商代号不允许为空，请重新输入！"_s);
+        field(ProviderField)->setFocus();
+        return false;
+    }
+    h.DeliverMode = text(u"cboDeliverMode"_s);
+    if (text(u"cboPayMode"_s).isEmpty()) {
+        say(u"付款方式不允许为空！"_s);
+        return false;
+    }
+    h.PayMode = text(u"cboPayMode"_s);
+    h.PayMonth = qint16(valueOf(text(u"cboPayMode2"_s)));
+    h.PayDay = qint32(valueOf(text(u"txtPayDay"_s)));
+    for (int i = 0; i < m_verModes.size(); ++i)
+        if (m_verModes[i]->isChecked())
+            h.VerMode = qint16(i + 1);
+    h.Status = 2;
+    h.BuYerID = text(u"txtBuyerID"_s);
+    h.ProviderName = text(ProviderName);
+    h.SOrderNo = text(u"txtcorderno"_s);
+    h.OrderType = text(u"CboOrderType"_s);
+    if (const auto due = frame::dateValue(text(u"txtDueDate"_s)))
+        h.DueDate = qe::OleDate::fromDate(*due);
+    if (const auto posted = frame::dateValue(text(u"txtTaxDate"_s)))
+        h.TaxDate = qe::OleDate::fromDate(*posted);
+    h.F_Currency = text(u"cboCurrency"_s);
+    h.Attn = text(u"txtAttn"_s);
+    h.jrnlMemo = text(u"txtjrnlmemo"_s);
+    h.TotalBefore = valueOf(text(u"txtTotalBefore"_s));
+    h.DisCount = valueOf(text(u"txtDisCount"_s));
+    h.Greight = valueOf(text(u"txtgreight"_s));
+    h.Tax = valueOf(text(u"txtTax"_s));
+    h.Total = valueOf(text(u"txtTotal"_s));
+    h.DeliverAddr = text(u"txtDeliverAddr"_s);
+    h.Comments = text(u"txtComments"_s);
+    return true;
+}
+
+bool frmCPur::ReadPurLines(QList<core::clsCPuri> &records)
+{
+    qe::widgets::Grid &g = grid();
+    const auto refuse = [this](const QString &message) {
+        say(message);
+        return false;
+    };
+    const auto number = [this](const QString &text, double &value) {
+        if (text.trimmed().isEmpty()) {
+            value = 0;
+            return true;
+        }
+        if (!frame::isNumeric(text.trimmed())) {
+            sayAsWindow(u"类型不匹配"_s);
+            return false;
+        }
+        value = valueOf(text);
+        return true;
+    };
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        core::clsCPuri line;
+        line.PurNo = frame::numericValue(fieldText(PurNoField).trimmed());
+        line.No = QString::number(row);
+        line.PurType = qint16(Sources.indexOf(g.text(row, Source)) + 1);
+        if (!number(g.text(row, ReqNo), line.ReqNo) || !number(g.text(row, ProdNo), line.ProdNo))
+            return false;
+        core::clsPOrder batch;
+        batch.ProdNo = line.ProdNo;
+        const bool batchFound = planrules::clsBusPOrder().QueryItem(batch) == 1;
+        if (batchFound && batch.Status == 1)
+            return refuse(u"已结案的订单批号不允许采购！"_s);
+        if (batchFound && batch.Status == 2)
+            return refuse(u"已取消的订单批号不允许采购！"_s);
+        if (line.ReqNo != 0 && line.ProdNo != 0)
+            return refuse(u"请购单号和订单批号只允许填写一个！"_s);
+        line.ItemNo = g.text(row, Item);
+        core::clsEItem item;
+        item.ItemNo = line.ItemNo;
+        if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+            return refuse(u"物料编号不存在，请重新输入！"_s);
+        if (line.PurType == 3 && line.ProdNo != 0 && line.ReqNo == 0 && batchFound &&
+            batch.ItemNo != item.ItemNo)
+            return refuse(u"物料编号不一致！"_s);
+        line.ItemName = g.text(row, Name).trimmed();
+        const QString qty = g.text(row, Qty).trimmed();
+        if (!qty.isEmpty() && !frame::isNumeric(qty))
+            return refuse(u"采购数量必须是数字，请重新输入！"_s);
+        if (qty.isEmpty() || valueOf(qty) <= 0)
+            return refuse(u"采购数量不允许为空或小于0，请重新输入！"_s);
+        line.PurQty = valueOf(qty);
+        if (g.text(row, Currency).isEmpty())
+            return refuse(u"币别不允许为空，请重新输入！"_s);
+        line.CurrencyID = g.text(row, Currency).trimmed();
+        if (g.text(row, Price).isEmpty())
+            g.setText(row, Price, u"0"_s);
+        if (!frame::isNumeric(g.text(row, Price).trimmed()))
+            return refuse(u"单价必须是数字，请重新输入！"_s);
+        line.Price = valueOf(g.text(row, Price));
+        if (g.text(row, Deliver).isEmpty())
+            return refuse(u"交货日期不允许为空，请重新输入！"_s);
+        const std::optional<QDate> deliver = frame::dateValue(g.text(row, Deliver));
+        if (!deliver)
+            return refuse(u"交货日期必须是合法的日期，请重新输入！"_s);
+        line.DeliverDate = qe::OleDate::fromDate(*deliver);
+        line.TestMode = g.text(row, TestMode);
+        line.Remark = g.text(row, Remark);
+        if (!number(g.text(row, SendQty), line.SendQty) || !number(g.text(row, Rate), line.Rate) ||
+            !number(g.text(row, Tax), line.Tax))
+            return false;
+        const QString status = g.text(row, Status);
+        line.Status = status.isEmpty() || status == Statuses[1] ? 2
+                      : status == Statuses[0]                   ? 1
+                      : status == Statuses[2]                   ? 3
+                                                                : 0;
+        line.BkQty = valueOf(g.text(row, BkQty));
+        line.TaxSort = g.text(row, TaxSort);
+        line.SItemNo = g.text(row, SItemNo).trimmed();
+        line.DisPerRow = valueOf(g.text(row, Discount));
+        line.FcTotal = (1 - line.DisPerRow / 100) * line.Price * line.PurQty;
+        line.LcTotal = line.FcTotal * line.Rate * (1 + line.Tax / 100);
+        records.append(line);
+    }
+    return true;
+}
+
+void frmCPur::SaveClick()
+{
+    CalcTotals();
+    tree().setEnabled(true);
+    qe::widgets::Grid &g = grid();
+    for (int row = 2; row <= g.maxRows(); ++row)
+        if (g.text(row, Source) != g.text(1, Source))
+            return say(u"采购来源必须一致，不同的采购来源请分别下单！"_s);
+    core::clsCPurh order;
+    if (!ReadPurHeader(order))
+        return;
+    QList<core::clsCPuri> records;
+    if (!ReadPurLines(records))
+        return;
+    if (g.maxRows() == 0)
+        return say(u"该采购单没有明细，不允许保存，请添加明细！"_s);
+    const bool adding = windowMode() == WindowMode::Adding;
+    const QString user = shell::Session::current().userId;
+    // Header, lines and the quantities they book, whole or not at all. A new order is
+    // tabulated as it is written; a stored order gives back its old lines' quantities and
+    // books its new ones only once it was tabulated, so each line is booked once.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        purchrules::clsBusCPurh headers;
+        purchrules::clsBusCPuri lineRules;
+        purchstore::PurchaseBooking booking;
+        if (adding) {
+            order.Tabler = user;
+            order.TableTime = shell::GetServerTime();
+            // Another workstation may have taken the number meanwhile: the next one is ours.
+            qint16 added = headers.AddRecord(order);
+            for (int tries = 0; added == 2 && tries < 5; ++tries) {
+                double highest = 0;
+                headers.QueryMaxPurNo(order.PurDate, highest);
+                order.PurNo = std::max(highest, order.PurNo) + 1;
+                added = headers.AddRecord(order);
+            }
+            if (added != 1)
+                return 0;
+        } else if (headers.UpdateRecord(order) != 1) {
+            return 0;
+        }
+        const bool tabulated = !order.Tabler.isEmpty();
+        QList<core::clsCPuri> stored;
+        if (!adding && lineRules.QueryByPurNo(stored, order) == 1)
+            for (core::clsCPuri &line : stored) {
+                if (tabulated)
+                    booking.giveBack(booked(line), purchstore::PurchaseBooking::Statuses::Reopen);
+                if (lineRules.DeleteRecord(line) != 1)
+                    return 0;
+            }
+        for (core::clsCPuri &line : records) {
+            line.PurNo = order.PurNo;
+            if (lineRules.AddRecord(line) != 1)
+                return 0;
+            if (tabulated)
+                booking.book(booked(line));
+        }
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    if (adding)
+        FillPurTree();
+    selectDocumentNode(digits(order.PurNo));
+    tree().setFocus();
+    treeClick();
+}
+
+// ---- delete and sign-off
+
+void frmCPur::DeleteClick()
+{
+    core::clsCPurh order;
+    order.PurNo = frame::numericValue(fieldText(PurNoField));
+    if (purchrules::clsBusCPurh().QueryByID(order) != 1)
+        return;
+    if (order.Status == 1)
+        return say(u"该采购单已经结案，不允许删除！"_s);
+    if (!order.Approve.isEmpty())
+        return say(u"该采购单已经核准，不允许删除！"_s);
+    if (!order.Checker.isEmpty())
+        return say(u"该采购单已经审核，不允许删除！"_s);
+    if (qe::ui::msgBox(u"您确定要删除本条记录吗？"_s, qe::ui::Buttons::YesNo,
+                       qe::ui::Icon::Information, u"Quennick软件"_s) != qe::ui::Answer::Yes)
+        return;
+    // The order goes with its lines, and what its lines booked is given back.
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (purchrules::clsBusCPurh().DeleteRecord(order) != 1)
+            return 0;
+        purchrules::clsBusCPuri lineRules;
+        purchstore::PurchaseBooking booking;
+        QList<core::clsCPuri> stored;
+        if (lineRules.QueryByPurNo(stored, order) == 1)
+            for (core::clsCPuri &line : stored) {
+                if (lineRules.DeleteRecord(line) != 1)
+                    return 0;
+                if (!order.Tabler.isEmpty())
+                    booking.giveBack(booked(line), purchstore::PurchaseBooking::Statuses::Keep);
+            }
+        return 1;
+    });
+    if (deleted != 1)
+        return;
+    if (QTreeWidgetItem *node = tree().currentItem(); isDocumentNode(node))
+        tree().removeNode(node);
+    tree().setFocus();
+    treeClick();
+}
+
+void frmCPur::TablerClick()
+{
+    core::clsCPurh order;
+    order.PurNo = frame::numericValue(fieldText(PurNoField));
+    if (purchrules::clsBusCPurh().QueryByID(order) != 1)
+        return say(u"请先保存！"_s);
+    if (!order.Tabler.isEmpty())
+        return say(u"已经制表！"_s);
+    // The stamp and the bookings of the stored lines, whole or not at all.
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        order.Tabler = shell::Session::current().userId;
+        order.TableTime = shell::GetServerTime();
+        if (purchrules::clsBusCPurh().UpdateRecord(order) != 1)
+            return 0;
+        QList<core::clsCPuri> stored;
+        purchrules::clsBusCPuri().QueryByPurNo(stored, order);
+        purchstore::PurchaseBooking booking;
+        for (const core::clsCPuri &line : std::as_const(stored))
+            booking.book(booked(line));
+        return 1;
+    });
+    if (done == 1)
+        treeClick();
+}
+
+void frmCPur::CheckerClick()
+{
+    core::clsCPurh order;
+    order.PurNo = frame::numericValue(fieldText(PurNoField));
+    if (purchrules::clsBusCPurh().QueryByID(order) != 1)
+        return say(u"请先保存！"_s);
+    if (order.Tabler.isEmpty())
+        return say(u"尚未制表！"_s);
+    const QString user = shell::Session::current().userId;
+    if (order.Checker.isEmpty()) {
+        order.Checker = user;
+        order.CheckTime = shell::GetServerTime();
+    } else if (order.Checker != user || !order.Approve.isEmpty()) {
+        qe::ui::msgBox(u"已经审核！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"审核"_s);
+        return;
+    } else if (qe::ui::msgBox(u"您确定要取消审核吗？"_s, qe::ui::Buttons::YesNo,
+                              qe::ui::Icon::Information,
+                              u"Quennick软件"_s) == qe::ui::Answer::Yes) {
+        order.Checker.clear();
+        order.CheckTime = qe::OleDate();
+    } else {
+        return;
+    }
+    purchrules::clsBusCPurh().UpdateRecord(order);
+    treeClick();
+}
+
+void frmCPur::ApproveClick()
+{
+    core::clsCPurh order;
+    order.PurNo = frame::numericValue(fieldText(PurNoField));
+    if (purchrules::clsBusCPurh().QueryByID(order) != 1)
+        return say(u"请先保存！"_s);
+    if (order.Tabler.isEmpty())
+        return say(u"尚未制表！"_s);
+    if (order.Checker.isEmpty())
+        return say(u"尚未审核！"_s);
+    if (!order.Approve.isEmpty())
+        return say(u"已经核准,价格已经维护到历史价格，不能反审核！"_s);
+    if (qe::ui::msgBox(u"核准后的采购单不允许再修改或删除，您确定要核准吗？"_s,
+                       qe::ui::Buttons::YesNo, qe::ui::Icon::Information,
+                       u"Quennick软件"_s) != qe::ui::Answer::Yes)
+        return;
+    order.Approve = shell::Session::current().userId;
+    order.ApproveTime = shell::GetServerTime();
+    if (purchrules::clsBusCPurh().UpdateRecord(order) == 1)
+        treeClick();
+}
+
+} // namespace purchapp

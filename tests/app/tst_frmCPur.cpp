@@ -1,0 +1,537 @@
+#include "app/purchasing/frmCPur.h"
+#include "app/purchasing/frmCPurPrice.h"
+#include "app/purchasing/frmCPurQuery.h"
+#include "app/purchasing/frmCPurSouce.h"
+#include "app/purchasing/frmQueryBywo.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using purchapp::frmCPur;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+const QString Header = QStringLiteral(
+    "select concat_ws('|', F_PurNo, F_ProviderNo, F_PayMode, F_Status, F_TotalBefore, F_Tax, "
+    "F_Total, F_Tabler) from T_CPurh");
+const QString Lines = QStringLiteral(
+    "select group_concat(concat_ws('|', F_No, F_PurType, F_ProdNo, F_ItemNo, F_PurQty, F_Price, "
+    "F_FcTotal, cast(round(F_LcTotal, 6) as double)) order by F_No separator ' / ') from T_CPuri");
+// The quantities purchasing books: batch 700's product and component, requisition 900's line.
+const QString Booked = QStringLiteral(
+    "select concat_ws('|', (select concat(F_NeedQty, ',', F_PlanPurQty, ',', F_Status) from "
+    "T_PMrph where F_ProdNo = 700), (select concat(F_RequestQty, ',', F_Status) from T_PMrpi "
+    "where F_ProdNo = 700 and F_ItemNo = 'M1'), (select F_PurQtySum from T_MReqBuyi where "
+    "F_ReqNo = 900))");
+
+class PurchaseOrderWindow : public qe::test::DocumentWindowTest<frmCPur> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCPurQuery"),
+                                              [] { return new purchapp::frmCPurQuery; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCPurPrice"),
+                                              [] { return new purchapp::frmCPurPrice; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmQueryBywo"),
+                                              [] { return new purchapp::frmQueryBywo; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCPurSouce"),
+                                              [] { return new purchapp::frmCPurSouce; });
+        qe::test::clearTables({"T_SUser",     "T_SModule",   "T_SRight",  "T_SLog",      "T_CPurh",
+                               "T_CPuri",     "T_CProvider", "T_EItem",   "T_SCurrency", "T_Octg",
+                               "T_Ovtg",      "T_PMrph",     "T_PMrpi",   "T_MReqBuyi",  "T_POrder",
+                               "T_CPriceSet", "T_CPricei",   "T_CPriceh", "T_Ospp",      "T_Itm1"});
+        qe::test::signInAsZhang();
+        execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
+        qe::test::grantWindow(
+            QStringLiteral("Cap007"), QStringLiteral("采购订单"), QStringLiteral("frmCPur"),
+            {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+             QStringLiteral("F_DeleteRight"), QStringLiteral("F_QueryRight"),
+             QStringLiteral("F_PrintRight"), QStringLiteral("F_AuditRight"),
+             QStringLiteral("F_ApprovedRight"), QStringLiteral("F_TabulationRight")});
+        for (const char *sql :
+             {"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, F_CurrencyExchangeRate, "
+              "F_CurrencyWhetherNational) values ('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)",
+              "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraMonth, F_ExtraDays) values "
+              "('P30', '月结', 1, 0)",
+              "insert into T_Ovtg (F_Code, F_Name, F_Rate, F_Category) values ('I17', '进项', "
+              "17, 'I')",
+              "insert into T_CProvider (F_ProviderNo, F_Name, F_Sort, F_Status, F_CurrencyID, "
+              "F_PayMode, F_PayMonth, F_PayDay, F_VatGroupCode) values ('S1', '华南电子', 1, 2, "
+              "'RMB', 'P30', 2, 15, 'I17'), ('S9', '停用厂', 1, 1, 'RMB', '', 0, 0, '')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_PurItem) values "
+              "('M1', '电阻', 'PCS', 1), ('M2', '旧料', 'PCS', 0)",
+              "insert into T_PMrph (F_ProdNo, F_ItemNo, F_NeedQty, F_PlanPurQty, F_Status) "
+              "values (700, 'P1', 20, 20, 1)",
+              "insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, F_Status) values "
+              "(700, 'M1', 100, 1)",
+              "insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty, F_PurQtySum) values "
+              "(900, 'M1', 100, 30)"})
+            execute(QString::fromUtf8(sql));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return *qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)));
+    }
+    QAbstractButton &button(const char *name) const
+    {
+        return *window->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    }
+    // A new order of supplier S1 with one hand-typed line of item M1 for batch 700, as a
+    // buyer types it: the supplier number as the finder writes it, whole.
+    void typeOrder(const QString &qty = QStringLiteral("30"))
+    {
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::ProdNo, QStringLiteral("700"));
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Item, QStringLiteral("M1"));
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Qty, qty);
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Price, QStringLiteral("2"));
+    }
+    // A stored order as another session left it: tabulated by U1, one line of M1 for batch
+    // 700, its quantity already booked.
+    void storeOrder(qint64 number, const QString &signOff = {})
+    {
+        execute(QStringLiteral("insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo, "
+                               "F_PayMode, F_Status, F_Tabler) values (%1, curdate(), 'S1', "
+                               "'P30', 2, 'U1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_CPuri (F_PurNo, F_No, F_PurType, F_ProdNo, "
+                               "F_ItemNo, F_PurQty, F_CurrencyID, F_DeliverDate) values (%1, "
+                               "'1', 3, 700, 'M1', 30, 'RMB', curdate())")
+                    .arg(number));
+        execute(QStringLiteral("update T_PMrpi set F_RequestQty = 70"));
+        if (!signOff.isEmpty())
+            execute(QStringLiteral("update T_CPurh set %1 where F_PurNo = %2")
+                        .arg(signOff)
+                        .arg(number));
+    }
+    QString said()
+    {
+        const QStringList texts = messages.texts();
+        messages.clear();
+        return texts.join(QLatin1Char('/'));
+    }
+};
+
+TEST_F(PurchaseOrderWindow, ANewOrderIsStoredWholeTabulatedAndBooked)
+{
+    open();
+    typeOrder();
+    EXPECT_EQ(window->grid().text(1, frmCPur::Name), QStringLiteral("电阻"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::NeedQty), QStringLiteral("100"))
+        << "the component's open request";
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboPayMode2")), QStringLiteral("2"))
+        << "the supplier's own months over the term's";
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    const qint64 first = firstOfToday();
+    EXPECT_EQ(scalarText(Header), QStringLiteral("%1|S1|P30|2|60|10.2|70.2|U1").arg(first));
+    EXPECT_EQ(scalarText(Lines), QStringLiteral("1|3|700|M1|30|2|60|70.2"));
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first));
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtTabler"))->text(),
+              QStringLiteral("张三"));
+}
+
+TEST_F(PurchaseOrderWindow, ASaveThatFailsPartWayLeavesNothing)
+{
+    // A stray line under the number the order takes: the header is written, the line is
+    // refused, and the whole save goes back.
+    execute(QStringLiteral("insert into T_CPuri (F_PurNo, F_No, F_ItemNo) values (%1, '1', "
+                           "'X')")
+                .arg(firstOfToday()));
+    open();
+    typeOrder();
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|100,1|30"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+TEST_F(PurchaseOrderWindow, EachLineCheckRefusesTheSaveWithItsMessage)
+{
+    execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_Status) values (701, "
+                           "'P1', 1), (702, 'P1', 2), (703, 'P9', 0)"));
+    struct Case {
+        int col;
+        const char *text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {frmCPur::ProdNo, "701", "已结案的订单批号不允许采购！"},
+        {frmCPur::ProdNo, "702", "已取消的订单批号不允许采购！"},
+        {frmCPur::ReqNo, "900", "请购单号和订单批号只允许填写一个！"},
+        {frmCPur::ProdNo, "703", "物料编号不一致！"},
+        {frmCPur::Qty, "-5", "采购数量不允许为空或小于0，请重新输入！"},
+        {frmCPur::Qty, "abc", "采购数量必须是数字，请重新输入！"},
+        {frmCPur::Price, "x", "单价必须是数字，请重新输入！"},
+        {frmCPur::Deliver, "2026-02-30", "交货日期必须是合法的日期，请重新输入！"},
+        {frmCPur::Deliver, "", "交货日期不允许为空，请重新输入！"},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        typeOrder();
+        window->grid().setText(1, c.col, QString::fromUtf8(c.text));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
+        click(Command::Null);
+    }
+}
+
+TEST_F(PurchaseOrderWindow, LinesOfTwoSourcesOrNoLinesAreNotSaved)
+{
+    open();
+    typeOrder();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+    qe::test::typeIntoCell(window->grid(), 2, frmCPur::Item, QStringLiteral("M1"));
+    window->grid().setText(2, frmCPur::Source, frmCPur::sourceText(4));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("采购来源必须一致，不同的采购来源请分别下单！"));
+    window->grid().setMaxRows(0);
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("该采购单没有明细，不允许保存，请添加明细！"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
+}
+
+TEST_F(PurchaseOrderWindow, AnItemNotBoughtAnyMoreEmptiesTheLine)
+{
+    open();
+    typeOrder();
+    qe::test::typeIntoCell(window->grid(), 1, frmCPur::Item, QStringLiteral("M2"));
+    EXPECT_EQ(said(), QStringLiteral("该物料已经取消，不能下单"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::Item), QString());
+    EXPECT_EQ(window->grid().text(1, frmCPur::Qty), QString());
+}
+
+TEST_F(PurchaseOrderWindow, LineAmountsAndTotalsFollowTheGrid)
+{
+    open();
+    typeOrder(QStringLiteral("50"));
+    qe::test::typeIntoCell(window->grid(), 1, frmCPur::Rate, QStringLiteral("7"));
+    qe::test::typeIntoCell(window->grid(), 1, frmCPur::Tax, QStringLiteral("17"));
+    qe::test::typeIntoCell(window->grid(), 1, frmCPur::Discount, QStringLiteral("10"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::FcTotal), QStringLiteral("90"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::LcTotal), QStringLiteral("737.1"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTotalBefore")), QStringLiteral("630"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTax")), QStringLiteral("107.1"));
+    box("txtgreight").setText(QStringLiteral("20"));
+    QTest::keyClicks(&box("txtDisCount"), QStringLiteral("10"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTotal")), QStringLiteral("694.1"));
+}
+
+TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
+{
+    open();
+    click(Command::Add);
+    box("txtProviderNo").setText(QStringLiteral("S9"));
+    EXPECT_EQ(said(), QStringLiteral("该供应商不在交易状态，请检查"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+}
+
+TEST_F(PurchaseOrderWindow, ADeletedOrderGivesItsQuantitiesBack)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(number));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("您确定要删除本条记录吗？"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPuri")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|100,1|30"));
+    EXPECT_TRUE(window->tree().findText(QString::number(number)) == nullptr);
+}
+
+TEST_F(PurchaseOrderWindow, ResavingAnOrderBooksItsLinesOnce)
+{
+    storeOrder(firstOfToday());
+    open();
+    click(Command::Update);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+}
+
+TEST_F(PurchaseOrderWindow, SignedOrClosedOrdersRefuseChangesInTheirOrder)
+{
+    struct Case {
+        const char *signOff;
+        const char *modify;
+        const char *remove;
+    };
+    const Case cases[] = {
+        {"F_Status = 1, F_Approve = 'U1'", "该采购单已经结案，不允许修改！",
+         "该采购单已经结案，不允许删除！"},
+        {"F_Checker = 'U1', F_Approve = 'U1'", "该采购单已经核准，不允许修改！",
+         "该采购单已经核准，不允许删除！"},
+        {"F_Checker = 'U1'", "该采购单已经审核，不允许修改！", "该采购单已经审核，不允许删除！"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.signOff);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        storeOrder(firstOfToday(), QString::fromUtf8(c.signOff));
+        open();
+        messages.clear();
+        click(Command::Update);
+        EXPECT_EQ(said(), QString::fromUtf8(c.modify));
+        click(Command::Delete);
+        EXPECT_EQ(said(), QString::fromUtf8(c.remove));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("1"));
+        close();
+    }
+}
+
+TEST_F(PurchaseOrderWindow, CheckAndApprovalFollowTheTabulation)
+{
+    execute(QStringLiteral("insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo, F_Status) "
+                           "values (%1, curdate(), 'S1', 2)")
+                .arg(firstOfToday()));
+    open();
+    QTest::mouseClick(&button("cmdChecker"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("尚未制表！"));
+    QTest::mouseClick(&button("cmdApprove"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("尚未制表！"));
+    QTest::mouseClick(&button("cmdtabler"), Qt::LeftButton);
+    QTest::mouseClick(&button("cmdtabler"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("已经制表！"));
+    QTest::mouseClick(&button("cmdApprove"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("尚未审核！"));
+    QTest::mouseClick(&button("cmdChecker"), Qt::LeftButton);
+    messages.answerNext(qe::ui::Answer::Yes);
+    QTest::mouseClick(&button("cmdApprove"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("核准后的采购单不允许再修改或删除，您确定要核准吗？"));
+    QTest::mouseClick(&button("cmdApprove"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("已经核准,价格已经维护到历史价格，不能反审核！"));
+    QTest::mouseClick(&button("cmdChecker"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("已经审核！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Tabler, F_Checker, F_Approve) "
+                                        "from T_CPurh")),
+              QStringLiteral("U1|U1|U1"));
+}
+
+TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
+{
+    const qint64 first = firstOfToday();
+    storeOrder(first + 4);
+    open();
+    click(Command::Add);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first + 5));
+    EXPECT_TRUE(window->findChild<QAbstractButton *>(QStringLiteral("optVerMode1"))->isChecked());
+}
+
+TEST_F(PurchaseOrderWindow, TheFinderBringsTheChosenOrderIntoTheWindow)
+{
+    const qint64 first = firstOfToday();
+    storeOrder(first);
+    storeOrder(first + 1, QStringLiteral("F_Approve = 'U1'"));
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first + 1));
+    click(Command::Query);
+    auto *finder = qobject_cast<purchapp::frmCPurQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurQuery")));
+    ASSERT_TRUE(finder);
+    const auto check = [&](const char *name, bool on) {
+        finder->findChild<QAbstractButton *>(QString::fromLatin1(name))->setChecked(on);
+    };
+    check("chkAppNo", false);
+    check("chkAppYes", false);
+    finder->QueryOrders();
+    EXPECT_EQ(said(), QStringLiteral("采购单状态至少要选中其中一个！"));
+    check("chkAppNo", true);
+    finder->QueryOrders();
+    ASSERT_EQ(finder->list().maxRows(), 1) << "only the order not yet approved";
+    EXPECT_EQ(finder->list().text(1, 1), QString::number(first));
+    EXPECT_EQ(finder->list().text(1, 4), QStringLiteral("华南电子"));
+    EXPECT_EQ(finder->list().text(1, 7), QStringLiteral("电阻"));
+    finder->list().setActiveCell(1, 1);
+    QTest::mouseClick(finder->findChild<QAbstractButton *>(QStringLiteral("cmdOK")),
+                      Qt::LeftButton);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first));
+}
+
+TEST_F(PurchaseOrderWindow, ALinesDefaultPriceComesFromTheFirstSourceThatHasOne)
+{
+    // The supplier's price list, two quotations of M1 (the other supplier's newer and
+    // cheaper), and the price-source switch each case sets.
+    for (const char *sql :
+         {"update T_CProvider set F_PriceList = 'PL1' where F_ProviderNo = 'S1'",
+          "insert into T_CPriceh (F_PriceNo, F_ProviderNo) values (1, 'S1'), (2, 'S2')",
+          "insert into T_CPricei (F_PriceNo, F_ItemNo, F_CurrencyID, F_Price, F_TaxSort, F_Tax) "
+          "values (1, 'M1', 'RMB', 5, 'I17', 17), (2, 'M1', 'USD', 1.5, '', 0)"})
+        execute(QString::fromUtf8(sql));
+    struct Case {
+        const char *setUp;
+        const char *priceCurrencyRate;
+    };
+    const Case cases[] = {
+        {"insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode, F_Price, F_Currencys) "
+         "values ('S1', 'S', 'M1', 3, 'USD')",
+         "3|USD|7"},
+        {"delete from T_Ospp", "5|RMB|1"},
+        {"insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values ('M1', "
+         "'PL1', 4, 'RMB')",
+         "4|RMB|1"},
+        {"delete from T_itm1", "5|RMB|1"},
+        {"insert into T_CPriceSet (F_PriceSet) values (1)", "1.5|USD|7"},
+        {"update T_CPriceSet set F_PriceSet = 3", "1.5|USD|7"},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setUp);
+        execute(QString::fromUtf8(c.setUp));
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Item, QStringLiteral("M1"));
+        const qe::widgets::Grid &g = window->grid();
+        EXPECT_EQ(g.text(1, frmCPur::Price) + u'|' + g.text(1, frmCPur::Currency) + u'|' +
+                      g.text(1, frmCPur::Rate),
+                  QString::fromUtf8(c.priceCurrencyRate));
+        click(Command::Null);
+    }
+}
+
+TEST_F(PurchaseOrderWindow, LineSourcesAskForTheHeaderFieldsTheyNeed)
+{
+    open();
+    typeOrder();
+    box("txtDueDate").setText(QStringLiteral("2026-02-30"));
+    messages.clear();
+    QTest::mouseClick(&button("cmdQueryItem"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("请输入正确的交货日期"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    QTest::mouseClick(&button("cmdQueryMo"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("请输入交货日期"));
+    EXPECT_EQ(window->grid().maxRows(), 0) << "the grid is emptied before the checks";
+    box("txtProviderNo").clear();
+    messages.clear();
+    QTest::mouseClick(&button("cmdQueryMReqBuy"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("请先输入厂商代号！"));
+}
+
+TEST_F(PurchaseOrderWindow, RequisitionLinesBecomeOrderLinesOnceAndAreBookedBySaving)
+{
+    open();
+    click(Command::Add);
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+    for (int pick = 0; pick < 2; ++pick) {
+        QTest::mouseClick(&button("cmdQueryMReqBuy"), Qt::LeftButton);
+        auto *picker = qobject_cast<purchapp::frmCPurSouce *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurSouce")));
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->list().maxRows(), 1);
+        EXPECT_EQ(picker->list().text(1, 7), QStringLiteral("70")) << "100 asked, 30 ordered";
+        picker->list().setText(1, 1, QStringLiteral("√"));
+        picker->cmdOK_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1) << "a line the order holds is not added again";
+    EXPECT_EQ(g.text(1, frmCPur::Source), QStringLiteral("非批号请购单"));
+    EXPECT_EQ(g.text(1, frmCPur::Qty), QStringLiteral("70"));
+    EXPECT_EQ(g.text(1, frmCPur::Name), QStringLiteral("电阻"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|100,1|100"));
+}
+
+TEST_F(PurchaseOrderWindow, ThePriceHistoryOffersPricesThatFitTheQuantityAndHaveNotExpired)
+{
+    qe::test::clearTables({"T_CItemPrice"});
+    execute(QStringLiteral(
+        "insert into T_CItemPrice (F_ItemNo, F_ProviderNo, F_PriceNo, F_CurrencyID, F_Price, "
+        "F_EndDate, F_Account1, F_Account2) values "
+        "('M1', 'S1', 1, 'RMB', 1.1, '1899-12-30', 0, 0), "
+        "('M1', 'S2', 2, 'RMB', 2.2, curdate(), 100, 500), "
+        "('M1', 'S1', 3, 'RMB', 3.3, curdate() - interval 1 day, 0, 0), "
+        "('M1', 'S1', 4, 'RMB', 4.4, '1899-12-30', 300, 1000)"));
+    execute(QStringLiteral("insert into T_CPricei (F_PriceNo, F_ItemNo, F_Price, F_TaxSort, "
+                           "F_Tax) values (2, 'M1', 2.2, 'I17', 17)"));
+    open();
+    typeOrder(QStringLiteral("250"));
+    window->grid().setActiveCell(1, frmCPur::Price);
+    auto *prices = qobject_cast<purchapp::frmCPurPrice *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmCPurPrice")));
+    ASSERT_TRUE(prices);
+    QStringList listed;
+    for (int row = 1; row <= prices->list().maxRows(); ++row)
+        listed << prices->list().text(row, 7);
+    listed.sort();
+    EXPECT_EQ(listed.join(u','), QStringLiteral("1.1,2.2"));
+    for (int row = 1; row <= prices->list().maxRows(); ++row)
+        prices->list().setText(row, 1, QStringLiteral("√"));
+    messages.clear();
+    prices->cmdOK_Click();
+    EXPECT_EQ(said(), QStringLiteral("只允许选择一条记录，请重新选择！"));
+    for (int row = 1; row <= prices->list().maxRows(); ++row)
+        if (prices->list().text(row, 7) != QStringLiteral("2.2"))
+            prices->list().setText(row, 1, {});
+    prices->cmdOK_Click();
+    EXPECT_EQ(window->grid().text(1, frmCPur::Price), QStringLiteral("2.2"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::TaxSort), QStringLiteral("I17"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::FcTotal), QStringLiteral("550"));
+}
+
+TEST_F(PurchaseOrderWindow, AProductionOrdersUncoveredNeedsReplaceTheLines)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani"});
+    for (const char *sql :
+         {"insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_CustNo, F_PrdType) values (5001, 700, "
+          "'C1', 0), (5002, 700, 'C1', 3)",
+          "insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values (5001, 'M1', 100), "
+          "(5001, 'M2', 50), (5002, 'M1', 9)",
+          "insert into T_POrder (F_ProdNo, F_ItemNo, F_Status) values (700, 'P1', 0)",
+          "insert into T_CPuri (F_PurNo, F_No, F_ProdNo, F_ItemNo, F_PurQty, F_Status) values "
+          "(99, '1', 700, 'M2', 50, 3), (99, '2', 700, 'M1', 40, 2)"})
+        execute(QString::fromUtf8(sql));
+    open();
+    typeOrder();
+    QTest::mouseClick(&button("cmdQueryMo"), Qt::LeftButton);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    auto *picker = qobject_cast<purchapp::frmQueryBywo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBywo")));
+    ASSERT_TRUE(picker);
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 1) << "M2 is covered, the dismantling notice left out";
+    EXPECT_EQ(picker->list().text(1, 10), QStringLiteral("40"));
+    messages.clear();
+    picker->cmdConfirm_Click();
+    EXPECT_EQ(said(), QStringLiteral("你没有选择记录进行填充"));
+    picker->list().setText(1, 1, QStringLiteral("1"));
+    picker->cmdConfirm_Click();
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, frmCPur::Source), QStringLiteral("依生产单"));
+    EXPECT_EQ(g.text(1, frmCPur::ProdNo), QStringLiteral("700"));
+    EXPECT_EQ(g.text(1, frmCPur::Qty), QStringLiteral("60")) << "the need less what was bought";
+}
+
+} // namespace
