@@ -24,9 +24,7 @@
 #include "frmQueryBuyerID.h"
 #include "frmQueryBywo.h"
 #include "FrmQueryCChange.h"
-#include "FrmQueryCProvider.h"
 #include "FrmQueryCPur.h"
-#include "FrmQueryCScore.h"
 #include "frmCScore.h"
 
 namespace purchapp {

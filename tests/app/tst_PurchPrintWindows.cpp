@@ -1,5 +1,5 @@
-#include "app/purchasing/FrmQueryCPrice.h"
 #include "app/purchasing/FrmQueryCChange.h"
+#include "app/purchasing/FrmQueryCPrice.h"
 #include "app/purchasing/FrmQueryCProvider.h"
 #include "app/purchasing/FrmQueryCPur.h"
 #include "app/purchasing/FrmQueryCScore.h"
@@ -162,6 +162,9 @@ TEST_F(PurchasePrints, PriceHistoryPrintsTheirRangeOfSuppliersOrItems)
     EXPECT_TRUE(byItem.contains(u"1.25"));
     EXPECT_FALSE(byItem.contains(u"1899")) << "the empty start date prints blank";
     EXPECT_FALSE(byItem.contains(u"3.5"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(PurchasePrints, PurchaseOrderMergesLikeLinesAndSumsTheWholeOrder)
 {
     qe::test::clearTables({"T_CPurh", "T_CPuri", "T_EItem", "T_SUser"});
