@@ -1045,18 +1045,30 @@ void frmCPur::AddClick()
     field(ProviderField)->setFocus();
 }
 
-void frmCPur::UpdateClick()
+// The shown order as stored, when it may still be changed ("修改", "删除"): a closed,
+// approved or checked order is refused in that order, with its message.
+std::optional<core::clsCPurh> frmCPur::changeableOrder(const QString &change)
 {
     core::clsCPurh order;
     order.PurNo = frame::numericValue(fieldText(PurNoField));
     if (purchrules::clsBusCPurh().QueryByID(order) != 1)
+        return std::nullopt;
+    const QString state = order.Status == 1          ? u"结案"_s
+                          : !order.Approve.isEmpty() ? u"核准"_s
+                          : !order.Checker.isEmpty() ? u"审核"_s
+                                                     : QString();
+    if (state.isEmpty())
+        return order;
+    say(u"该采购单已经%1，不允许%2！"_s.arg(state, change));
+    return std::nullopt;
+}
+
+void frmCPur::UpdateClick()
+{
+    const std::optional<core::clsCPurh> shown = changeableOrder(u"修改"_s);
+    if (!shown)
         return;
-    if (order.Status == 1)
-        return say(u"该采购单已经结案，不允许修改！"_s);
-    if (!order.Approve.isEmpty())
-        return say(u"该采购单已经核准，不允许修改！"_s);
-    if (!order.Checker.isEmpty())
-        return say(u"该采购单已经审核，不允许修改！"_s);
+    const core::clsCPurh &order = *shown;
     setMode(WindowMode::Modifying);
     UnlockPurEntry(true);
     qobject_cast<QLineEdit *>(field(ProviderField))->setReadOnly(true);
@@ -1286,16 +1298,10 @@ void frmCPur::SaveClick()
 
 void frmCPur::DeleteClick()
 {
-    core::clsCPurh order;
-    order.PurNo = frame::numericValue(fieldText(PurNoField));
-    if (purchrules::clsBusCPurh().QueryByID(order) != 1)
+    std::optional<core::clsCPurh> shown = changeableOrder(u"删除"_s);
+    if (!shown)
         return;
-    if (order.Status == 1)
-        return say(u"该采购单已经结案，不允许删除！"_s);
-    if (!order.Approve.isEmpty())
-        return say(u"该采购单已经核准，不允许删除！"_s);
-    if (!order.Checker.isEmpty())
-        return say(u"该采购单已经审核，不允许删除！"_s);
+    core::clsCPurh &order = *shown;
     if (qe::ui::msgBox(u"您确定要删除本条记录吗？"_s, qe::ui::Buttons::YesNo,
                        qe::ui::Icon::Information, u"Quennick软件"_s) != qe::ui::Answer::Yes)
         return;

@@ -4,6 +4,8 @@
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/PurchRecords.h"
 
+#include <optional>
+
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -102,6 +104,7 @@ protected:
     void removeLine() override;
 
 private:
+    std::optional<core::clsCPurh> changeableOrder(const QString &change);
     void buildOwnControls();
     void FillPurTree();
     void ShowPurHeader(const core::clsCPurh &header);
