@@ -4,7 +4,7 @@
 #include "app/frame/CardWindow.h"
 #include "app/shell/Session.h"
 #include "controls/toolbar/BandBar.h"
-#include "platform/ui/FileDialogs.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QQueue>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,14 +49,9 @@ protected:
                                          "values ('U1', '%1', 1, 1, 1, 1, 1)")
                               .arg(m_right));
         shell::Session::current().userId = QStringLiteral("U1");
-        m_previousDialogs = qe::ui::setFileHandler([this](const qe::ui::FileRequest &q) {
-            questions.append(q);
-            return answers.isEmpty() ? QString() : answers.dequeue();
-        });
     }
     void TearDown() override
     {
-        qe::ui::setFileHandler(m_previousDialogs);
         if (window)
             window->close();
         delete window;
@@ -111,11 +105,11 @@ protected:
     }
     qe::test::MessageRecorder messages;
     QPointer<Window> window;
-    QList<qe::ui::FileRequest> questions;
-    QQueue<QString> answers;
+    qe::test::FileAnswers dialogs;
+    QList<qe::ui::FileRequest> &questions = dialogs.requests;
+    QStringList &answers = dialogs.answers;
 
 private:
     QString m_right;
     std::vector<const char *> m_tables;
-    qe::ui::FileHandler m_previousDialogs;
 };

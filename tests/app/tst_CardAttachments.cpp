@@ -28,9 +28,9 @@ protected:
     // Picks a file with "添加" and gives it its server path with "保存".
     void attach(const QString &path, const QString &serverPath)
     {
-        answers.enqueue(path);
+        answers.append(path);
         window->attachments().cmdAdd_Click();
-        answers.enqueue(serverPath);
+        answers.append(serverPath);
         window->attachments().cmdsave_Click();
     }
     QString stored() const
@@ -54,7 +54,7 @@ TEST_F(Attachments, FilesAttachedToANewRecordAreCopiedAndFiledUnderItsNewNumber)
     click(Command::Add);
     window->subject().setText(QStringLiteral("换电源"));
     const QString manual = file(QStringLiteral("手册.pdf"), "manual");
-    answers.enqueue(manual);
+    answers.append(manual);
     window->attachments().cmdAdd_Click();
     EXPECT_EQ(cell(1, 1), QStringLiteral("手册.pdf"));
     EXPECT_FALSE(cell(1, 2).isEmpty());
@@ -76,7 +76,7 @@ TEST_F(Attachments, FilesAttachedToANewRecordAreCopiedAndFiledUnderItsNewNumber)
     EXPECT_EQ(questions.last().fileName, QStringLiteral("手册.pdf"));
 
     const QString copy = server.filePath(QStringLiteral("手册.pdf"));
-    answers.enqueue(copy);
+    answers.append(copy);
     window->attachments().cmdsave_Click();
     EXPECT_FALSE(window->attachments().waitsForPlace());
     EXPECT_TRUE(window->attachments().addButton().isEnabled());
@@ -156,7 +156,7 @@ TEST_F(Attachments, CancelDropsLinesNotSavedAndShowsTheStoredOnes)
     open();
     find(QStringLiteral("1"));
     click(Command::Update);
-    answers.enqueue(file(QStringLiteral("n.txt"), "n"));
+    answers.append(file(QStringLiteral("n.txt"), "n"));
     window->attachments().cmdAdd_Click();
     click(Command::Null);
     EXPECT_EQ(window->attachments().grid().maxRows(), 1);

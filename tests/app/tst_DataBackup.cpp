@@ -4,6 +4,7 @@
 #include "app/system/frmSDataRestore.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -32,12 +33,7 @@ protected:
         execute(QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
         execute(QStringLiteral("insert into T_SDepartment (F_DepartmentID, F_DepartmentName) "
                                "values ('D1', '生产部'), ('D2', '品保部')"));
-        previous = qe::ui::setFileHandler([this](const qe::ui::FileRequest &request) {
-            requests.append(request);
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
     }
-    void TearDown() override { qe::ui::setFileHandler(previous); }
 
     static QString departments()
     {
@@ -80,9 +76,9 @@ protected:
     }
 
     QTemporaryDir folder;
-    QStringList answers;
-    QList<qe::ui::FileRequest> requests;
-    qe::ui::FileHandler previous;
+    qe::test::FileAnswers dialogs;
+    QStringList &answers = dialogs.answers;
+    QList<qe::ui::FileRequest> &requests = dialogs.requests;
     qe::test::MessageRecorder messages;
 };
 

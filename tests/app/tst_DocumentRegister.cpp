@@ -5,6 +5,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -41,17 +42,9 @@ protected:
         execute(QStringLiteral("insert into T_SSpecRight values ('U1', 'Doc', 'D1')"));
         addUser(QStringLiteral("U1"), QStringLiteral("u1"), QStringLiteral("secret"));
         logIn(QStringLiteral("U1"), QStringLiteral("用户"));
-        previous = qe::ui::setFileHandler([this](const qe::ui::FileRequest &) {
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
         QFile file(folder.filePath(QStringLiteral("手册.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("handbook");
-    }
-    void TearDown() override
-    {
-        qe::ui::setFileHandler(previous);
-        WindowTest::TearDown();
     }
     template <class Field = QLineEdit> Field &box(const char *name) const
     {
@@ -59,8 +52,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    QStringList answers;
-    qe::ui::FileHandler previous;
+    qe::test::FileAnswers dialogs;
+    QStringList &answers = dialogs.answers;
 };
 
 TEST_F(DocumentRegister, ANewDocumentIsLoggedAndItsFileCopiedWhenSaved)

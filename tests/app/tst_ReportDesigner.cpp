@@ -4,6 +4,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/ui/FileDialogs.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -128,10 +129,8 @@ TEST_F(DesignerWindow, OpenSaveAndCancelledDialogs)
 {
     grant(1, 1, 1);
     QTemporaryDir folder;
-    QStringList answers;
-    const qe::ui::FileHandler previous = qe::ui::setFileHandler([&](const qe::ui::FileRequest &) {
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    });
+    qe::test::FileAnswers dialogs;
+    QStringList &answers = dialogs.answers;
     open();
     answers = {QStringLiteral(QE_REPORTS) + QStringLiteral("/Public/POrder/RptPorder5.dnr")};
     click(Command::Update);
@@ -147,7 +146,6 @@ TEST_F(DesignerWindow, OpenSaveAndCancelledDialogs)
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->inherits("qe::report::FrmReports"))
             w->close();
-    qe::ui::setFileHandler(previous);
 }
 
 } // namespace
