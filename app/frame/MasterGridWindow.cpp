@@ -1,8 +1,6 @@
 #include "MasterGridWindow.h"
 
 #include "app/shell/frmAEditGrid.h"
-#include "controls/toolbar/BandBar1.h"
-#include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/MessageBox.h"
@@ -35,9 +33,7 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
                                    std::unique_ptr<RecordSource> source, QWidget *parent)
     : FunctionWindow(declaration.window, parent), m_master(std::move(declaration)),
       m_source(std::move(source)), m_grid(new qe::widgets::Grid(this)),
-      m_bar(m_master.toolbarKind == MasterToolbar::BandBar1
-                ? static_cast<toolbar::BandBar *>(new toolbar::BandBar1(this))
-                : new toolbar::BandBar3(this)),
+      m_bar(makeToolbar(m_master.toolbarKind, this)),
       m_binding(new GridBinding(*m_grid, m_master.columns, [this] { return m_mode; })),
       m_commands(new CommandTable(*m_bar, masterDataCommands(),
                                   [this] { ApplyToolbarRights(*m_bar, m_master.rightCode); }))

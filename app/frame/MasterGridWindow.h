@@ -55,8 +55,6 @@ struct KeyReference {
     QString column;
 };
 
-// The toolbar a master-data window hosts: the nine buttons of either kind.
-enum class MasterToolbar { BandBar3, BandBar1 };
 
 // What a master-data window declares beyond the function window's declaration: its grid and
 // toolbar, its columns bound to the table's record, and the texts of its Add and Delete.
@@ -64,7 +62,7 @@ struct MasterGridDeclaration {
     WindowDeclaration window;
     QString gridName;
     QString toolbarName;
-    MasterToolbar toolbarKind = MasterToolbar::BandBar3;
+    ToolbarKind toolbarKind = ToolbarKind::BandBar3;
     QList<ColumnBinding> columns;
     // Said by Add while the last row's key is empty (the header row of an empty grid counts as
     // filled); empty: Add always appends a row.

@@ -86,7 +86,7 @@ frame::MasterGridDeclaration circulation()
         .window = window,
         .gridName = u"spdMcircul"_s,
         .toolbarName = u"tbarMcircul"_s,
-        .toolbarKind = frame::MasterToolbar::BandBar1,
+        .toolbarKind = frame::ToolbarKind::BandBar1,
         // The line number and the step key a line: typed while adding, locked while modifying,
         // so a modify never rewrites another line.
         .columns = {column(u"No"_s, u"序号"_s, 3.87)
