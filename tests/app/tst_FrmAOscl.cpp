@@ -1,5 +1,6 @@
 #include "app/engineering/EngWindows.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/FrmAFindoslt.h"
 #include "app/suite/FrmAOslt.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/ActivityList.h"
@@ -295,6 +296,36 @@ TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
     auto *solution = qobject_cast<suiteapp::FrmAOslt *>(subWindows().last()->widget());
     ASSERT_NE(solution, nullptr);
     EXPECT_EQ(solution->sltcode().text(), QStringLiteral("8"));
+}
+
+TEST_F(ServiceCallWindow, SuggestedSolutionsComeFromTheFinderEvenWhenListedAlready)
+{
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_oslt"});
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject, f_statusnum) "
+                                     "values (7, '换电源', '公布')"));
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto *suggest = window->findChild<QPushButton *>(QStringLiteral("Command4"));
+    ASSERT_NE(suggest, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        window->box("resolondate").clear();
+        suggest->click();
+        EXPECT_FALSE(window->box("resolondate").text().isEmpty()) << "resolution time stamped";
+        auto *finder = qobject_cast<suiteapp::FrmAFindoslt *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAFindoslt")));
+        ASSERT_NE(finder, nullptr);
+        finder->Command4_Click();
+        ASSERT_EQ(finder->grid().maxRows(), 1);
+        finder->grid().setText(1, 1, QStringLiteral("1"));
+        finder->Command1_Click();
+    }
+    EXPECT_EQ(window->solutions().grid().maxRows(), 2);
+    click(Command::Save);
+    EXPECT_EQ(stored("t_scl1", "f_line, f_sltcode, f_subject, f_statusnum"),
+              QStringLiteral("1|7|换电源|公布 2|7|换电源|公布"));
 }
 
 // Receipts and issues name the call in their reference; the call lists their lines and is

@@ -646,16 +646,26 @@ void FrmAOscl::openSolution(const QString &code)
 
 void FrmAOscl::suggestSolutions()
 {
+    // The finder stays open beside the call and hands the ticked solutions back through
+    // appendSolution; the actual resolution time is stamped whether or not one is chosen.
     box("resolondate").setText(now());
-    // The knowledge-base finder appends the solutions it is given to the list.
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s));
-    if (!finder) {
-        say(shell::notAvailableText(u"FrmAFindoslt"_s));
+    QWidget *finder = shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s);
+    if (!finder)
         return;
+    if (QWidget *sub = finder->parentWidget(); sub && parentWidget()) {
+        sub->move(parentWidget()->x(), sub->y());
+        sub->raise();
     }
-    finder->setTarget(frame::LineGridTarget{&m_solutions->grid(), {}, {}});
-    finder->showModalFor(*this);
+    finder->activateWindow();
+}
+
+void FrmAOscl::appendSolution(const QStringList &columns)
+{
+    qe::widgets::Grid &grid = m_solutions->grid();
+    const int row = grid.maxRows() + 1;
+    grid.setMaxRows(row);
+    for (int col = 1; col <= columns.size(); ++col)
+        grid.setText(row, col, columns.at(col - 1));
 }
 
 void FrmAOscl::UpdateClick()

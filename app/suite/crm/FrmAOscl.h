@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/CardWindow.h"
+#include "app/suite/TakesSolutions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ class SparePartList;
 // linked-document and equipment lines, its process records and return visits and its
 // attachments. The call with its lines and attachments is saved, and deleted, as one; a
 // closed call ("已清") is neither modified nor deleted.
-class FrmAOscl : public frame::CardWindow {
+class FrmAOscl : public frame::CardWindow, public suiteapp::TakesSolutions {
     Q_OBJECT
 public:
     explicit FrmAOscl(QWidget *parent = nullptr);
@@ -44,6 +45,8 @@ public:
     // 新增活动: an activity of this call in an activity window of its own; the call's actual
     // response time is now.
     void addActivity();
+    // A solution the knowledge-base finder hands over, appended even when already listed.
+    void appendSolution(const QStringList &columns) override;
 
 protected:
     void loadOwnSteps() override;
