@@ -1,3 +1,5 @@
+#include "app/capture/CaptureWindows.h"
+#include "app/capture/frmABCCreate.h"
 #include "app/engineering/EngWindows.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/FrmAFindoslt.h"
@@ -326,6 +328,42 @@ TEST_F(ServiceCallWindow, SuggestedSolutionsComeFromTheFinderEvenWhenListedAlrea
     click(Command::Save);
     EXPECT_EQ(stored("t_scl1", "f_line, f_sltcode, f_subject, f_statusnum"),
               QStringLiteral("1|7|换电源|公布 2|7|换电源|公布"));
+}
+
+TEST_F(ServiceCallWindow, ASerialCreatedForTheCustomerFillsTheUnit)
+{
+    captureapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_bcprint"});
+    open();
+    fillNew();
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("cmdCreatbc"));
+    ASSERT_NE(button, nullptr);
+    window->box("cstmrcode").clear();
+    button->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先输入客户编码")});
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")),
+              nullptr);
+
+    messages.clear();
+    window->box("cstmrcode").setText(QStringLiteral("K1"));
+    button->click();
+    auto *create = qobject_cast<captureapp::frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    for (const char *name : {"txtQuantity", "txtBatchnum", "txtCardCode"})
+        EXPECT_TRUE(create->box(QString::fromLatin1(name)).isReadOnly()) << name;
+    EXPECT_EQ(create->box(QStringLiteral("txtQuantity")).text(), QStringLiteral("1"));
+    EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QStringLiteral("K1"));
+    create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("M1"));
+    create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("SN0007"));
+    create->actionClicked();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("产品已经过期，请检查")))
+        << "a serial without warranty or expiry dates counts as expired";
+    EXPECT_EQ(stored("t_bcprint", "F_IntrSerial, F_CardCode, F_ItemCode"),
+              QStringLiteral("SN0007|K1|M1"));
+    EXPECT_EQ(window->box("internalsn").text(), QStringLiteral("SN0007"));
+    EXPECT_EQ(window->box("itemname").text(), QStringLiteral("显示器"));
 }
 
 // Receipts and issues name the call in their reference; the call lists their lines and is

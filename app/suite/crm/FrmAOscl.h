@@ -9,6 +9,10 @@
 class QCheckBox;
 class QPushButton;
 
+namespace qe::widgets {
+class Grid;
+}
+
 namespace crmapp {
 
 class ActivityList;
@@ -77,6 +81,9 @@ private:
     void newSolution();
     void openSolution(const QString &code);
     void suggestSolutions();
+    // The serial-creation window makes the unit's serial for this customer, one at a time;
+    // the serial it made is then looked up as a typed one.
+    void createSerial();
 
     ActivityList *m_activities;
     LineList *m_solutions;
@@ -89,6 +96,9 @@ private:
     CallLog *m_process;
     CallLog *m_visits;
     QPushButton *m_finder;
+    QPushButton *m_createSerial;
+    // The serials the creation window made (never shown).
+    qe::widgets::Grid *m_serialRows;
     QCheckBox *m_partnerDocuments;
     // The shown call's row was there for the save (another workstation may delete it).
     bool m_rowFound = true;
