@@ -13,6 +13,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/CrmWindows.h"
+#include "app/suite/prices/PriceWindows.h"
 #include "app/suite/setup/SetupWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
@@ -50,6 +51,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     salesapp::registerWindows(windows);
     suiteapp::registerWindows(windows);
     setupapp::registerWindows(windows);
+    priceapp::registerWindows(windows);
     crmapp::registerWindows(windows);
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);

@@ -155,6 +155,17 @@ void MasterGridWindow::removeActiveRow()
         m_shown.erase(m_shown.begin() + row - 1);
 }
 
+void MasterGridWindow::holdToRow(int row, bool hold)
+{
+    for (int col = 1; col <= m_grid->maxCols(); ++col) {
+        if (m_grid->column(col).locked)
+            continue;
+        for (int other = 1; other <= m_grid->maxRows(); ++other)
+            if (other != row)
+                m_grid->setCellLocked(other, col, hold);
+    }
+}
+
 void MasterGridWindow::keepShown(int row, const qe::Record &record)
 {
     const auto at = m_shown.begin() + std::clamp(row - 1, 0, int(m_shown.size()));

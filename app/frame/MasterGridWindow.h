@@ -141,6 +141,9 @@ protected:
     void appendRow();
     // Removes the active row (and the record it showed).
     void removeActiveRow();
+    // A modification of one row: every other row's editable cells are locked (true), or
+    // unlocked again (false); cells locked by their column stay locked either way.
+    void holdToRow(int row, bool hold);
     // A row that was saved as typed shows that record from now on.
     void keepShown(int row, const qe::Record &record);
     // While adding, a click on any cell moves the cursor to the last row in that column; on

@@ -604,6 +604,8 @@ QList<ModuleRow> moduleRows()
         rows.append({code, e.textString(), e.windowString()});
     }
     rows.append({QStringLiteral("Aap079"), QStringLiteral("表格设置"), QStringLiteral("frmAEditGrid")});
+    // Opened from the price lists, not from the navigator.
+    rows.append({QStringLiteral("Aap016"), QStringLiteral("物料价格"), QStringLiteral("frmAitm1")});
     rows.append({QStringLiteral("Sap012"), QStringLiteral("数据修复"), QStringLiteral("MDIMain")});
     rows.append({QStringLiteral("Wrp015"), QStringLiteral("仓库报废单打印"),
                  QStringLiteral("FrmQueryWScrap")});

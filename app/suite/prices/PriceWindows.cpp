@@ -1,0 +1,50 @@
+#include "PriceWindows.h"
+
+#include "frmAOpln.h"
+#include "frmAitm1.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/system/clsBusSSpecModule.h"
+#include "rules/system/clsBusSSpecRight.h"
+
+namespace priceapp {
+
+void registerWindows(shell::WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("frmAOpln"), [] { return new frmAOpln; });
+    registry.add(QStringLiteral("frmAitm1"), [] { return new frmAitm1; });
+}
+
+QStringList priceGroups()
+{
+    QList<core::clsSSpecModule> rights;
+    sysrules::clsBusSSpecModule().QueryALL(rights);
+    QStringList groups;
+    for (const core::clsSSpecModule &right : std::as_const(rights))
+        if (right.RightID.left(8) == QStringLiteral("PriceLis"))
+            groups.append(right.RightID);
+    return groups;
+}
+
+bool holdsPriceGroup(const QString &group)
+{
+    if (group.isEmpty())
+        return false;
+    QList<core::clsSSpecRight> rights;
+    QString user = shell::Session::current().userId;
+    sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
+    return std::ranges::any_of(rights, [&](const auto &r) { return r.RightID == group; });
+}
+
+QStringList currencyCodes()
+{
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    QStringList codes;
+    for (const core::clsSCurrency &c : std::as_const(currencies))
+        codes.append(c.CurrencyID);
+    return codes;
+}
+
+} // namespace priceapp

@@ -1,0 +1,192 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/prices/PriceWindows.h"
+#include "app/suite/prices/frmAOpln.h"
+#include "app/suite/prices/frmAitm1.h"
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using priceapp::frmAitm1;
+using priceapp::frmAOpln;
+using toolbar::Command;
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString stored(const char *sql)
+{
+    return qe::test::scalar(QString::fromUtf8(sql)).toString();
+}
+
+// The price lists opened by the administrator, who holds the group PriceList1 but not
+// PriceList2; two items, one priced 10 RMB in the base list B.
+class PriceLists : public qe::test::WindowTest<frmAOpln> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        priceapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        qe::test::clearTables({"T_Opln", "T_itm1", "T_EItem", "T_BCustom", "T_CProvider"});
+        qe::test::execute(QStringLiteral(
+            "delete from T_SSpecModule where F_RightID like 'PriceLis%'; "
+            "delete from T_SSpecRight where F_RightID like 'PriceLis%'; "
+            "insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) values "
+            "('opln', 'PriceList1', '组一'), ('opln', 'PriceList2', '组二'); "
+            "insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) values "
+            "('admin', 'opln', 'PriceList1'); "
+            "insert into T_EItem (F_ItemNo, F_ItemName) values ('M1', '螺丝'), ('M2', '螺母'); "
+            "insert into T_Opln (F_ListCode, F_ListName, F_BaseList, F_Factor, F_GroupCode) "
+            "values ('B', '基础', 'B', 1, 'PriceList1'); "
+            "insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values "
+            "('M1', 'B', 10, 'RMB')"));
+    }
+    // Types a new row at the end and saves it with the toolbar.
+    void addRow(const QStringList &cells)
+    {
+        click(Command::Add);
+        auto &g = window->grid();
+        for (int col = 1; col <= cells.size(); ++col)
+            g.setText(g.maxRows(), col, cells[col - 1]);
+        click(Command::Save);
+    }
+    int rowOf(const QString &code) const
+    {
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            if (window->grid().text(row, 1) == code)
+                return row;
+        return 0;
+    }
+};
+
+TEST_F(PriceLists, ADerivedListTakesItsBaseListsPricesTimesItsFactor)
+{
+    open();
+    addRow({QStringLiteral("D"), QStringLiteral("批发"), QStringLiteral("B"), QStringLiteral("2"),
+            QStringLiteral("PriceList1")});
+    addRow({QStringLiteral("E"), QStringLiteral("自定"), QString(), QStringLiteral("1"),
+            QStringLiteral("PriceList2")});
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ListCode, F_BaseList, F_Factor) "
+                     "order by F_ListCode separator ' ') from T_Opln"),
+              QStringLiteral("B|B|1 D|B|2 E|E|1"))
+        << "a list without a base list is its own base";
+    EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ItemCode, F_ListCode, F_Price, "
+                     "F_Currencys) order by F_ListCode separator ' ') from T_itm1"),
+              QStringLiteral("M1|B|10|RMB M1|D|20|RMB"));
+    EXPECT_TRUE(window->grid().column(3).format.items.contains(QStringLiteral("E")))
+        << "a saved code is offered as a base list";
+}
+
+TEST_F(PriceLists, AFactorBelowTheLeastOrMissingIsRefusedAndShowsOneAgain)
+{
+    open();
+    const struct {
+        const char *factor;
+        bool saved;
+    } cases[] = {{"0.00009", false}, {"", false}, {"abc", false}, {"0.0001", true}};
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::execute(QStringLiteral("delete from T_Opln where F_ListCode = 'F'"));
+        addRow({QStringLiteral("F"), QStringLiteral("因子"), QStringLiteral("B"),
+                QString::fromUtf8(c.factor), QStringLiteral("PriceList1")});
+        EXPECT_EQ(stored("select count(*) from T_Opln where F_ListCode = 'F'").toInt(),
+                  c.saved ? 1 : 0)
+            << c.factor;
+        if (!c.saved) {
+            EXPECT_EQ(messages.texts(),
+                      QStringList{QStringLiteral("因子不能保存空记录,也不能小于0.0001，请填写完整")})
+                << c.factor;
+            EXPECT_EQ(window->grid().text(window->grid().maxRows(), 4), QStringLiteral("1"));
+            click(Command::Null);
+        }
+    }
+}
+
+TEST_F(PriceLists, AListACustomerNamesIsNotDeletedAndADeletedListTakesItsPrices)
+{
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_PriceList) "
+                                     "values ('K1', '客户', 'B')"));
+    open();
+    window->grid().setActiveCell(rowOf(QStringLiteral("B")), 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用，不能删除")});
+    EXPECT_EQ(stored("select count(*) from T_Opln").toInt(), 1);
+
+    qe::test::execute(QStringLiteral("update T_BCustom set F_PriceList = 'X'"));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->grid().setActiveCell(rowOf(QStringLiteral("B")), 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除B的记录吗？")});
+    EXPECT_EQ(stored("select count(*) from T_Opln").toInt() +
+                  stored("select count(*) from T_itm1").toInt(),
+              0);
+}
+
+TEST_F(PriceLists, ItemPricesOpenForTheGroupsHeldAndStoreOneRowAtATime)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_Opln (F_ListCode, F_ListName, F_BaseList, F_Factor, F_GroupCode) values "
+        "('Z', '禁区', 'Z', 1, 'PriceList2')"));
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("Z")));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")), nullptr);
+
+    messages.clear();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("B")));
+    auto *prices = qobject_cast<frmAitm1 *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")));
+    ASSERT_NE(prices, nullptr);
+    EXPECT_EQ(prices->windowTitle(), QStringLiteral("基础"));
+    auto &g = prices->grid();
+    ASSERT_EQ(g.maxRows(), 2) << "every item, priced or not";
+    g.sortRows(1, 2, 1);
+    QStringList shown;
+    for (int row = 1; row <= 2; ++row)
+        shown.append(QStringList{g.text(row, 1), g.text(row, 4), g.text(row, 5), g.text(row, 6)}
+                         .join(u'|'));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("M1|B|10|RMB"), QStringLiteral("M2|B||")}));
+    EXPECT_EQ(qe::test::usableCommands(prices->bar()), QStringLiteral("M"))
+        << "items are neither added nor deleted here";
+
+    // The unpriced item gets its first price; the priced one is changed.
+    const struct {
+        int row;
+        const char *price, *currency, *message;
+    } edits[] = {{2, "5", "", "币别不能保存空记录，请填写完整"},
+                 {2, "5", "USD", nullptr},
+                 {1, "", "RMB", nullptr}};
+    for (const auto &e : edits) {
+        messages.clear();
+        g.setActiveCell(e.row, 5);
+        qe::test::clickCommand(prices->bar(), Command::Update);
+        EXPECT_TRUE(g.isCellLocked(3 - e.row, 5)) << "only the modified row is typed into";
+        g.setText(e.row, 5, QString::fromUtf8(e.price));
+        g.setText(e.row, 6, QString::fromUtf8(e.currency));
+        qe::test::clickCommand(prices->bar(), Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  e.message ? QStringList{QString::fromUtf8(e.message)} : QStringList{});
+        if (e.message)
+            qe::test::clickCommand(prices->bar(), Command::Null);
+    }
+    EXPECT_FALSE(g.isCellLocked(2, 5));
+    EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ItemCode, F_Price, F_Currencys) "
+                     "order by F_ItemCode separator ' ') from T_itm1 where F_ListCode = 'B'"),
+              QStringLiteral("M1|0|RMB M2|5|USD"));
+}
+
+} // namespace
