@@ -1,7 +1,14 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/prices/PriceWindows.h"
 #include "app/suite/prices/frmAOpln.h"
+#include "app/suite/prices/frmAOspp.h"
+#include "app/suite/prices/frmAOspp1.h"
 #include "app/suite/prices/frmAitm1.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
@@ -13,6 +20,8 @@
 
 using priceapp::frmAitm1;
 using priceapp::frmAOpln;
+using priceapp::frmAOspp;
+using priceapp::frmAOspp1;
 using toolbar::Command;
 
 QT_BEGIN_NAMESPACE
@@ -30,16 +39,12 @@ QString stored(const char *sql)
     return qe::test::scalar(QString::fromUtf8(sql)).toString();
 }
 
-// The price lists opened by the administrator, who holds the group PriceList1 but not
-// PriceList2; two items, one priced 10 RMB in the base list B.
-class PriceLists : public qe::test::WindowTest<frmAOpln> {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        priceapp::registerWindows(shell::WindowRegistry::instance());
-        logInAsAdministrator();
-        qe::test::clearTables({"T_Opln", "T_itm1", "T_EItem", "T_BCustom", "T_CProvider"});
+// What the price windows' tests start from: the administrator, who holds the group
+// PriceList1 but not PriceList2; two items, one priced 10 RMB in the base list B.
+void seedPrices()
+{
+        qe::test::clearTables({"T_Opln", "T_itm1", "T_EItem", "T_BCustom", "T_CProvider",
+                               "T_Ospp"});
         qe::test::execute(QStringLiteral(
             "delete from T_SSpecModule where F_RightID like 'PriceLis%'; "
             "delete from T_SSpecRight where F_RightID like 'PriceLis%'; "
@@ -52,6 +57,17 @@ protected:
             "values ('B', '基础', 'B', 1, 'PriceList1'); "
             "insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values "
             "('M1', 'B', 10, 'RMB')"));
+}
+
+// The price lists opened by the administrator.
+class PriceLists : public qe::test::WindowTest<frmAOpln> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        priceapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        seedPrices();
     }
     // Types a new row at the end and saves it with the toolbar.
     void addRow(const QStringList &cells)
@@ -187,6 +203,142 @@ TEST_F(PriceLists, ItemPricesOpenForTheGroupsHeldAndStoreOneRowAtATime)
     EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ItemCode, F_Price, F_Currencys) "
                      "order by F_ItemCode separator ' ') from T_itm1 where F_ListCode = 'B'"),
               QStringLiteral("M1|0|RMB M2|5|USD"));
+}
+
+// The special prices of two customers under the group the administrator holds, K1 with two
+// items and K2 with one, and of supplier S1 under the group he does not hold.
+class SpecialPrices : public qe::test::WindowTest<frmAOspp> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        priceapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        seedPrices();
+        qe::test::execute(QStringLiteral(
+            "insert into T_BCustom (F_CustNo, F_CustName, F_PriceList) values "
+            "('K1', '客户一', 'B'), ('K2', '客户二', 'B'), ('K3', '客户三', 'B'); "
+            "insert into T_CProvider (F_ProviderNo, F_Name) values ('S1', '供应商'); "
+            "insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode, F_ListCode, F_DisCount, "
+            "F_Price, F_Currencys, F_GroupCode) values "
+            "('K1', 'C', 'M1', 'B', 0, 10, 'RMB', 'PriceList1'), "
+            "('K1', 'C', 'M2', 'B', 0, 20, 'RMB', 'PriceList1'), "
+            "('K2', 'C', 'M2', 'B', 0, 50, 'RMB', 'PriceList1'), "
+            "('S1', 'S', 'M1', 'B', 0, 7, 'RMB', 'PriceList2')"));
+    }
+    int rowOf(const char *code) const
+    {
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            if (window->grid().text(row, 1) == QLatin1StringView(code))
+                return row;
+        return 0;
+    }
+    static QString pricesOf(const char *card)
+    {
+        return stored(QStringLiteral("select group_concat(concat_ws('|', F_ItemCode, F_Price, "
+                                     "F_GroupCode) order by F_ItemCode separator ' ') from T_Ospp "
+                                     "where F_CardCode = '%1'")
+                          .arg(QLatin1StringView(card))
+                          .toUtf8()
+                          .constData());
+    }
+    frmAOspp1 *priceList() const
+    {
+        return qobject_cast<frmAOspp1 *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAOspp1")));
+    }
+};
+
+TEST_F(SpecialPrices, APartnersPricesAreRecomputedFromItsOwnOrAListedPartnersByAFactor)
+{
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 3) << "one row per partner and group";
+    const struct {
+        const char *partner, *base, *baseType, *factor, *group;
+        const char *message;
+        const char *k1;
+    } cases[] = {
+        {"K1", "K1", "C", "1.1", "PriceList1", nullptr, "M1|11|PriceList1 M2|22|PriceList1"},
+        {"K1", "K1", "C", "1", "PriceList2", nullptr, "M1|11|PriceList2 M2|22|PriceList2"},
+        {"K1", "K2", "C", "0.9", "PriceList1", nullptr, "M2|45|PriceList1"},
+        {"K1", "K2", "S", "1", "PriceList1", "基础编号没有数据，请检查", "M2|45|PriceList1"},
+        {"K1", "K2", "C", "0.00009", "PriceList1",
+         "因子不能保存空记录,也不能小于0.0001，请填写完整", "M2|45|PriceList1"},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        auto &g = window->grid();
+        const int row = rowOf(c.partner);
+        g.setActiveCell(row, 1);
+        click(Command::Update);
+        EXPECT_EQ(g.text(row, 3) + g.text(row, 4) + g.text(row, 5),
+                  QLatin1StringView(c.partner) + QStringLiteral("C1"));
+        EXPECT_TRUE(g.isCellLocked(row == 1 ? 2 : 1, 6)) << "only the modified row is typed into";
+        g.setText(row, 3, QString::fromUtf8(c.base));
+        g.setText(row, 4, QString::fromUtf8(c.baseType));
+        g.setText(row, 5, QString::fromUtf8(c.factor));
+        g.setText(row, 6, QString::fromUtf8(c.group));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.base << c.factor;
+        EXPECT_EQ(pricesOf("K1"), QString::fromUtf8(c.k1)) << c.base << c.factor;
+        if (window->windowMode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
+TEST_F(SpecialPrices, DeletingAPartnerDeletesItsPricesOfEveryGroup)
+{
+    open();
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->grid().setActiveCell(rowOf("K1"), 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除K1的记录吗？")});
+    EXPECT_EQ(pricesOf("K1"), QString());
+    EXPECT_EQ(pricesOf("K2"), QStringLiteral("M2|50|PriceList1"));
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
+TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsList)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("S1"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(priceList(), nullptr);
+
+    messages.clear();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->lblBussnespart().text(), QStringLiteral("客户二"));
+    EXPECT_TRUE(list->txtCarCode().isReadOnly()) << "the header serves that partner";
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 7), QStringLiteral("50"));
+
+    // A new row: the list and discount come from the header, the item's list price from the
+    // list; discount and price each give the other.
+    list->cboPriceList().setCurrentText(QStringLiteral("B"));
+    qe::test::clickCommand(list->bar(), Command::Add);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("B"));
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M1"));
+    EXPECT_EQ(g.text(2, 2) + g.text(2, 5) + g.text(2, 8), QStringLiteral("螺丝10RMB"));
+    const struct {
+        int col;
+        const char *typed, *price, *discount;
+    } entries[] = {{6, "25", "7.5", "25"}, {7, "8", "8", "20"}, {7, "6.6667", "6.6667", "33.333"},
+                   {7, "2", "2", "80"}};
+    for (const auto &e : entries) {
+        qe::test::typeIntoCell(g, 2, e.col, QString::fromLatin1(e.typed));
+        EXPECT_EQ(g.text(2, 7) + u'/' + g.text(2, 6),
+                  QString::fromLatin1(e.price) + u'/' + QString::fromLatin1(e.discount))
+            << e.typed;
+    }
+    qe::test::clickCommand(list->bar(), Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
 }
 
 } // namespace

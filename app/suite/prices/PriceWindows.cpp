@@ -1,6 +1,8 @@
 #include "PriceWindows.h"
 
 #include "frmAOpln.h"
+#include "frmAOspp.h"
+#include "frmAOspp1.h"
 #include "frmAitm1.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -14,6 +16,8 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmAOpln"), [] { return new frmAOpln; });
     registry.add(QStringLiteral("frmAitm1"), [] { return new frmAitm1; });
+    registry.add(QStringLiteral("frmAOspp"), [] { return new frmAOspp; });
+    registry.add(QStringLiteral("frmAOspp1"), [] { return new frmAOspp1; });
 }
 
 QStringList priceGroups()
