@@ -1,6 +1,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/prices/PriceWindows.h"
 #include "app/suite/prices/frmAOpln.h"
+#include "app/suite/prices/frmAOscn.h"
 #include "app/suite/prices/frmAOspp.h"
 #include "app/suite/prices/frmAOspp1.h"
 #include "app/suite/prices/frmAitm1.h"
@@ -20,6 +21,7 @@
 
 using priceapp::frmAitm1;
 using priceapp::frmAOpln;
+using priceapp::frmAOscn;
 using priceapp::frmAOspp;
 using priceapp::frmAOspp1;
 using toolbar::Command;
@@ -339,6 +341,115 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
     qe::test::clickCommand(list->bar(), Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
+}
+
+// Partner item numbers of customer K1 (two) and supplier S1 (one), over the two items.
+class PartnerItems : public qe::test::WindowTest<frmAOscn> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        priceapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        seedPrices();
+        qe::test::clearTables({"T_Oscn"});
+        qe::test::execute(QStringLiteral(
+            "insert into T_BCustom (F_CustNo, F_CustName) values ('K1', '客户一'); "
+            "insert into T_CProvider (F_ProviderNo, F_Name) values ('S1', '供应商'); "
+            "insert into T_Oscn (F_CardCode, F_CardType, F_ItemCode, F_CardItem) values "
+            "('K1', 'C', 'M1', 'k-1'), ('K1', 'C', 'M2', 'k-2'), ('S1', 'S', 'M1', 's-1')"));
+    }
+    void choose(const char *type, const char *code, const char *item)
+    {
+        window->cboType().setCurrentIndex(window->cboType().findText(QString::fromLatin1(type)));
+        Q_EMIT window->cboType().activated(window->cboType().currentIndex());
+        window->txtCardCode().setText(QString::fromLatin1(code));
+        window->txtitemcode().setText(QString::fromLatin1(item));
+    }
+    QString shown() const
+    {
+        QStringList rows;
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            rows.append(window->grid().text(row, 1) + u'|' + window->grid().text(row, 3) + u'|' +
+                        window->grid().text(row, 6));
+        rows.sort();
+        return rows.join(u' ');
+    }
+    static QString stored()
+    {
+        return qe::test::scalar(QStringLiteral(
+                                    "select group_concat(concat_ws('|', F_CardCode, F_ItemCode, "
+                                    "F_CardItem) order by F_CardCode, F_ItemCode separator ' ') "
+                                    "from T_Oscn"))
+            .toString();
+    }
+};
+
+TEST_F(PartnerItems, TheListIsThePartnersTheItemsOrTheirOne)
+{
+    open();
+    const struct {
+        const char *type, *code, *item, *shown;
+    } cases[] = {{"C", "K1", "", "K1|M1|k-1 K1|M2|k-2"},
+                 {"C", "", "M1", "K1|M1|k-1 S1|M1|s-1"},
+                 {"S", "S1", "M1", "S1|M1|s-1"},
+                 {"C", "K9", "", ""},
+                 {"", "", "", ""}};
+    for (const auto &c : cases) {
+        choose(c.type, c.code, c.item);
+        EXPECT_EQ(shown(), QString::fromLatin1(c.shown)) << c.type << c.code << c.item;
+    }
+    EXPECT_TRUE(window->txtCardCode().text().isEmpty()) << "a code needs a type first";
+}
+
+TEST_F(PartnerItems, RowsAreAddedForThePartnerChangedAndDeleted)
+{
+    open();
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入业务伙伴编号")});
+    messages.clear();
+
+    choose("S", "S1", "");
+    click(Command::Add);
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, 1) + g.text(2, 2), QStringLiteral("S1S"));
+    qe::test::typeIntoCell(g, 2, 3, QStringLiteral("M1"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("此业务伙伴对应物料编号编号 已经存在，不能重复！")});
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 3, QStringLiteral("M2"));
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("螺母"));
+    g.setText(2, 6, QStringLiteral("s-2"));
+    // Enter on the last cell writes the row and opens the partner's next one.
+    g.setActiveCell(2, 6);
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(3, 1) + g.text(3, 2), QStringLiteral("S1S"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    click(Command::Null);
+    EXPECT_EQ(stored(), QStringLiteral("K1|M1|k-1 K1|M2|k-2 S1|M1|s-1 S1|M2|s-2"));
+
+    // A row's item can change: it is found by the item it had.
+    messages.clear();
+    click(Command::Update);
+    const int row = g.text(1, 3) == QStringLiteral("M1") ? 1 : 2;
+    EXPECT_TRUE(g.isCellLocked(row, 1)) << "the partner stays";
+    g.setText(row, 3, QStringLiteral("M9"));
+    g.setText(row, 6, QStringLiteral("s-9"));
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("K1|M1|k-1 K1|M2|k-2 S1|M2|s-2 S1|M9|s-9"));
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    g.setActiveCell(1, 1);
+    const QString item = g.text(1, 3);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除%1的记录吗？").arg(item));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_Oscn where F_CardCode = "
+                                              "'S1'"))
+                  .toInt(),
+              1);
 }
 
 } // namespace

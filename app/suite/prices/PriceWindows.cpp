@@ -1,11 +1,14 @@
 #include "PriceWindows.h"
 
 #include "frmAOpln.h"
+#include "frmAOscn.h"
 #include "frmAOspp.h"
 #include "frmAOspp1.h"
 #include "frmAitm1.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/sales/Customers.h"
 #include "rules/system/clsBusSCurrency.h"
 #include "rules/system/clsBusSSpecModule.h"
 #include "rules/system/clsBusSSpecRight.h"
@@ -18,6 +21,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAitm1"), [] { return new frmAitm1; });
     registry.add(QStringLiteral("frmAOspp"), [] { return new frmAOspp; });
     registry.add(QStringLiteral("frmAOspp1"), [] { return new frmAOspp1; });
+    registry.add(QStringLiteral("frmAOscn"), [] { return new frmAOscn; });
 }
 
 QStringList priceGroups()
@@ -39,6 +43,20 @@ bool holdsPriceGroup(const QString &group)
     QString user = shell::Session::current().userId;
     sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
     return std::ranges::any_of(rights, [&](const auto &r) { return r.RightID == group; });
+}
+
+Partner findPartner(const QString &type, const QString &code)
+{
+    if (type == QStringLiteral("C")) {
+        core::clsBCustom customer;
+        customer.CustNo = code.trimmed();
+        salesrules::clsBusBCustom().queryBCuctom(customer);
+        return {customer.CustName, customer.PriceList};
+    }
+    core::clsCProvider supplier;
+    supplier.ProviderNo = code.trimmed();
+    purchrules::clsBusCProvider().QueryProviderNoRecord(supplier);
+    return {supplier.F_Name, supplier.PriceList};
 }
 
 QStringList currencyCodes()

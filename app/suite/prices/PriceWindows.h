@@ -20,4 +20,12 @@ bool holdsPriceGroup(const QString &group);
 // Every currency code, in the order the table gives them.
 QStringList currencyCodes();
 
+// A business partner looked up by its type: a customer for "C", else a supplier; its name is
+// empty when none is found.
+struct Partner {
+    QString name;
+    QString priceList;
+};
+Partner findPartner(const QString &type, const QString &code);
+
 } // namespace priceapp

@@ -5,8 +5,6 @@
 #include "app/frame/NumericText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
-#include "rules/purchasing/Suppliers.h"
-#include "rules/sales/Customers.h"
 #include "rules/suite/PriceRoutingRules.h"
 
 #include <QComboBox>
@@ -199,21 +197,7 @@ void frmAOspp1::lookUpPartner()
     const QString type = m_type->currentText();
     if (type.isEmpty())
         return;
-    QString name;
-    QString priceList;
-    if (type == u"C"_s) {
-        core::clsBCustom customer;
-        customer.CustNo = m_code->text().trimmed();
-        salesrules::clsBusBCustom().queryBCuctom(customer);
-        name = customer.CustName;
-        priceList = customer.PriceList;
-    } else {
-        core::clsCProvider supplier;
-        supplier.ProviderNo = m_code->text().trimmed();
-        purchrules::clsBusCProvider().QueryProviderNoRecord(supplier);
-        name = supplier.F_Name;
-        priceList = supplier.PriceList;
-    }
+    const auto [name, priceList] = findPartner(type, m_code->text());
     m_name->setText(name);
     if (name.isEmpty())
         return;
