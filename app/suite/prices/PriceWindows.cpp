@@ -1,5 +1,6 @@
 #include "PriceWindows.h"
 
+#include "PriceQueries.h"
 #include "frmAOpln.h"
 #include "frmAOscn.h"
 #include "frmAOspp.h"
@@ -22,6 +23,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAOspp"), [] { return new frmAOspp; });
     registry.add(QStringLiteral("frmAOspp1"), [] { return new frmAOspp1; });
     registry.add(QStringLiteral("frmAOscn"), [] { return new frmAOscn; });
+    registry.add(QStringLiteral("FrmASystemPrice"), [] { return new FrmASystemPrice; });
+    registry.add(QStringLiteral("FrmASysStockPrice"), [] { return new FrmASysStockPrice; });
+    registry.add(QStringLiteral("FrmAMrp"), [] { return new FrmAMrp; });
 }
 
 QStringList priceGroups()
