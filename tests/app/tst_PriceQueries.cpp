@@ -1,6 +1,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/prices/PriceQueries.h"
 #include "app/suite/prices/PriceWindows.h"
+#include "app/suite/prices/frmAIbt1.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -160,6 +161,60 @@ TEST_F(PriceQueries, AvailabilityIsStockPlusOpenSupplyLessOpenDemandAtOnePlace)
     EXPECT_EQ(figures.join(u'|'), QStringLiteral("50|100|30||5|20||16||89"));
     mrp->cmdcx_Click();
     EXPECT_TRUE(mrp->Picture1().isVisibleTo(mrp));
+}
+
+TEST_F(PriceQueries, SerialsAreFoundByTheCriteriaTypedAndShowTheirMovements)
+{
+    qe::test::clearTables({"t_oibt", "t_Ibt1"});
+    qe::test::execute(QStringLiteral(
+        "insert into t_oibt (F_SysSerial, F_Batchnum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+        "F_Status, F_Quantity) values (1, 'B-7', 'SN1', 'M1', 'P1', 1, 1), "
+        "(2, '', 'SN2', 'M1', 'P1', 2, 1), (3, '', 'S_3', 'M2', 'P2', 1, 1);"
+        "insert into t_Ibt1 (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+        "F_BaseType, F_Quantity) values (1, 1, 'SN1', 'M1', 'P1', '采购收货', 1), "
+        "(1, 2, 'SN1', 'M1', 'P2', '库存转储', 1), (2, 1, 'SN2', 'M1', 'P1', '采购收货', 1);"));
+    auto *details = qobject_cast<priceapp::frmAIbt1 *>(openWindow(QStringLiteral("frmAIbt1")));
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(details->Picture1().isVisibleTo(details));
+    details->cmdquery_Click();
+    EXPECT_TRUE(details->Picture1().isVisibleTo(details));
+    details->cmdchaxun_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有输入任何条件，请输入")});
+
+    const struct {
+        const char *field, *text, *serials;
+    } cases[] = {{"txtBatchnum", " B-7 ", "SN1"},
+                 {"txtStatus", "close", "SN2"},
+                 {"txtitemcode", "M", "SN1 SN2 S_3"},
+                 {"txtIntrSerial", "S_", "S_3"}};
+    for (const auto &c : cases) {
+        for (QLineEdit *box : details->Picture1().findChildren<QLineEdit *>())
+            box->clear();
+        details->Picture1().list(QStringLiteral("txtStatus")).setCurrentIndex(0);
+        if (qstrcmp(c.field, "txtStatus") == 0)
+            details->Picture1().list(QStringLiteral("txtStatus")).setCurrentText(
+                QString::fromLatin1(c.text));
+        else
+            details->Picture1().text(QString::fromLatin1(c.field)).setText(
+                QString::fromLatin1(c.text));
+        details->cmdchaxun_Click();
+        QStringList serials;
+        for (int row = 1; row <= details->gridOibt().maxRows(); ++row)
+            serials.append(details->gridOibt().text(row, 4));
+        serials.sort();
+        EXPECT_EQ(serials.join(u' '), QString::fromLatin1(c.serials)) << c.field;
+        EXPECT_FALSE(details->Picture1().isVisibleTo(details));
+    }
+
+    details->Picture1().text(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("SN1"));
+    details->cmdchaxun_Click();
+    details->gridOibt_Click(1);
+    QStringList moves;
+    for (int row = 1; row <= details->gridIbt1().maxRows(); ++row)
+        moves.append(details->gridIbt1().text(row, 10) + u'/' + details->gridIbt1().text(row, 26));
+    moves.sort();
+    // Only the movements of that serial, item and warehouse.
+    EXPECT_EQ(moves, QStringList{QStringLiteral("P1/采购收货")});
 }
 
 } // namespace

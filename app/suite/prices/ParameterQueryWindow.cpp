@@ -19,7 +19,9 @@ using namespace Qt::StringLiterals;
 ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration,
                                            QWidget *parent)
     : FunctionWindow(declaration.window, parent), m_query(std::move(declaration)),
-      m_grid(new qe::widgets::Grid(this)), m_panel(new QFrame(this)),
+      m_grid(new qe::widgets::Grid(this)),
+      m_panel(new CriteriaPanel(m_query.criteria, {u"cmdok"_s, u"执行"_s},
+                                {u"cmdexit"_s, u"取消"_s}, *this)),
       m_results(new frame::StatementGrid(*m_grid,
                                          m_query.headers.isEmpty()
                                              ? frame::StatementGrid::Columns::FromResult
@@ -43,30 +45,8 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
         handle(m_again, &QPushButton::clicked, [this](bool) { cmdcx_Click(); });
     }
 
-    m_panel->setObjectName(u"Picture1"_s);
-    m_panel->setFrameShape(QFrame::Panel);
-    m_panel->setFrameShadow(QFrame::Raised);
-    m_panel->setAutoFillBackground(true);
-    auto *rows = new QGridLayout(m_panel);
-    for (int i = 0; i < m_query.criteria.size(); ++i) {
-        const Criterion &c = m_query.criteria[i];
-        QWidget *field = c.list ? static_cast<QWidget *>(new QComboBox(m_panel))
-                                : static_cast<QWidget *>(new QLineEdit(m_panel));
-        field->setObjectName(c.name);
-        field->setMinimumWidth(160);
-        rows->addWidget(new QLabel(c.caption, m_panel), i, 0);
-        rows->addWidget(field, i, 1);
-    }
-    auto *ok = new QPushButton(u"执行"_s, m_panel);
-    ok->setObjectName(u"cmdok"_s);
-    auto *exit = new QPushButton(u"取消"_s, m_panel);
-    exit->setObjectName(u"cmdexit"_s);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    rows->addLayout(buttons, int(m_query.criteria.size()), 0, 1, 2);
-    handle(ok, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
-    handle(exit, &QPushButton::clicked, [this](bool) { cmdexit_Click(); });
+    handle(&m_panel->runButton(), &QPushButton::clicked, [this](bool) { cmdok_Click(); });
+    handle(&m_panel->leaveButton(), &QPushButton::clicked, [this](bool) { cmdexit_Click(); });
 
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row);
@@ -75,28 +55,61 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
     connect(m_results, &frame::StatementGrid::ended, this, [this] { Q_EMIT filled(); });
 }
 
-QLineEdit &ParameterQueryWindow::text(const QString &name) const
+CriteriaPanel::CriteriaPanel(const QList<Criterion> &criteria, std::pair<QString, QString> run,
+                             std::pair<QString, QString> leave, QWidget &window)
+    : QFrame(&window), m_run(new QPushButton(run.second, this)),
+      m_leave(new QPushButton(leave.second, this))
 {
-    return *m_panel->findChild<QLineEdit *>(name);
+    setObjectName(u"Picture1"_s);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    auto *rows = new QGridLayout(this);
+    for (int i = 0; i < criteria.size(); ++i) {
+        const Criterion &c = criteria[i];
+        QWidget *field = c.list ? static_cast<QWidget *>(new QComboBox(this))
+                                : static_cast<QWidget *>(new QLineEdit(this));
+        field->setObjectName(c.name);
+        field->setMinimumWidth(160);
+        rows->addWidget(new QLabel(c.caption, this), i, 0);
+        rows->addWidget(field, i, 1);
+    }
+    m_run->setObjectName(run.first);
+    m_leave->setObjectName(leave.first);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_run);
+    buttons->addWidget(m_leave);
+    rows->addLayout(buttons, int(criteria.size()), 0, 1, 2);
+    adjustSize();
 }
 
-QComboBox &ParameterQueryWindow::list(const QString &name) const
+QLineEdit &CriteriaPanel::text(const QString &name) const
 {
-    return *m_panel->findChild<QComboBox *>(name);
+    return *findChild<QLineEdit *>(name);
 }
 
-QString ParameterQueryWindow::criterion(const QString &name) const
+QComboBox &CriteriaPanel::list(const QString &name) const
 {
-    if (auto *box = m_panel->findChild<QLineEdit *>(name))
+    return *findChild<QComboBox *>(name);
+}
+
+QString CriteriaPanel::criterion(const QString &name) const
+{
+    if (auto *box = findChild<QLineEdit *>(name))
         return box->text().trimmed();
     return list(name).currentText().trimmed();
 }
 
+void CriteriaPanel::placeCentred()
+{
+    const QWidget &window = *parentWidget();
+    move((window.width() - width()) / 2, (window.height() - height()) / 2);
+    raise();
+}
+
 void ParameterQueryWindow::Form_Load()
 {
-    m_panel->adjustSize();
-    m_panel->raise();
-    placePanel();
+    m_panel->placeCentred();
     if (m_query.runsAtLoad)
         cmdok_Click();
 }
@@ -118,18 +131,13 @@ void ParameterQueryWindow::cmdexit_Click()
 void ParameterQueryWindow::cmdcx_Click()
 {
     m_panel->show();
-    m_panel->raise();
+    m_panel->placeCentred();
 }
 
 void ParameterQueryWindow::resizeEvent(QResizeEvent *event)
 {
     FunctionWindow::resizeEvent(event);
-    placePanel();
-}
-
-void ParameterQueryWindow::placePanel()
-{
-    m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
+    m_panel->placeCentred();
 }
 
 } // namespace priceapp

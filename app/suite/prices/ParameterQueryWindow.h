@@ -3,10 +3,11 @@
 #include "app/frame/FunctionWindow.h"
 #include "platform/db/Statement.h"
 
+#include <QFrame>
+
 #include <optional>
 
 class QComboBox;
-class QFrame;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +22,28 @@ struct Criterion {
     QString name;
     QString caption;
     bool list = false;
+};
+
+// The criteria panel of a query window: a row per criterion, its label on the left, and the
+// panel's two buttons side by side below them. It stands over the window's grid, centred.
+class CriteriaPanel : public QFrame {
+    Q_OBJECT
+public:
+    CriteriaPanel(const QList<Criterion> &criteria, std::pair<QString, QString> run,
+                  std::pair<QString, QString> leave, QWidget &window);
+
+    QPushButton &runButton() const { return *m_run; }
+    QPushButton &leaveButton() const { return *m_leave; }
+    QLineEdit &text(const QString &name) const;
+    QComboBox &list(const QString &name) const;
+    // A criterion's text, trimmed.
+    QString criterion(const QString &name) const;
+    // In the middle of the window, in front of what it covers.
+    void placeCentred();
+
+private:
+    QPushButton *m_run;
+    QPushButton *m_leave;
 };
 
 // What a parameter query window declares beyond the function window: its criteria, whether
@@ -43,10 +66,10 @@ class ParameterQueryWindow : public frame::FunctionWindow {
     Q_OBJECT
 public:
     qe::widgets::Grid &spdsql() const { return *m_grid; }
-    QFrame &Picture1() const { return *m_panel; }
+    CriteriaPanel &Picture1() const { return *m_panel; }
     frame::StatementGrid &results() const { return *m_results; }
-    QLineEdit &text(const QString &name) const;
-    QComboBox &list(const QString &name) const;
+    QLineEdit &text(const QString &name) const { return m_panel->text(name); }
+    QComboBox &list(const QString &name) const { return m_panel->list(name); }
 
     void cmdok_Click();
     void cmdexit_Click();
@@ -64,15 +87,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // The window's statement for the criteria as they stand; none after a refusal it has said.
     virtual std::optional<qe::db::Statement> statement() = 0;
-    // A criterion's text, trimmed.
-    QString criterion(const QString &name) const;
+    QString criterion(const QString &name) const { return m_panel->criterion(name); }
 
 private:
-    void placePanel();
-
     ParameterQueryDeclaration m_query;
     qe::widgets::Grid *m_grid;
-    QFrame *m_panel;
+    CriteriaPanel *m_panel;
     QPushButton *m_again = nullptr;
     frame::StatementGrid *m_results;
 };

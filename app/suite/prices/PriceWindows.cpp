@@ -1,6 +1,7 @@
 #include "PriceWindows.h"
 
 #include "PriceQueries.h"
+#include "frmAIbt1.h"
 #include "frmAOpln.h"
 #include "frmAOscn.h"
 #include "frmAOspp.h"
@@ -26,6 +27,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmASystemPrice"), [] { return new FrmASystemPrice; });
     registry.add(QStringLiteral("FrmASysStockPrice"), [] { return new FrmASysStockPrice; });
     registry.add(QStringLiteral("FrmAMrp"), [] { return new FrmAMrp; });
+    registry.add(QStringLiteral("frmAIbt1"), [] { return new frmAIbt1; });
 }
 
 QStringList priceGroups()
