@@ -260,7 +260,31 @@ void DocumentWindow::buildForm()
 
     auto *right = new QVBoxLayout;
     m_right = right;
-    right->addWidget(m_bar);
+    if (m_document.printPanel.isEmpty()) {
+        right->addWidget(m_bar);
+    } else {
+        auto *top = new QHBoxLayout;
+        top->addWidget(m_bar, 1);
+        auto *panel = new QFrame;
+        panel->setObjectName(QStringLiteral("Picture1"));
+        panel->setFrameShape(QFrame::Box);
+        auto *buttons = new QVBoxLayout(panel);
+        buttons->setContentsMargins(1, 1, 1, 1);
+        buttons->setSpacing(0);
+        for (const PrintButton &b : std::as_const(m_document.printPanel)) {
+            auto *button = new QPushButton(b.caption);
+            button->setObjectName(b.name);
+            buttons->addWidget(button);
+            handle(button, &QAbstractButton::clicked, [this, b](bool) {
+                m_printPanel->hide();
+                openPrintWindow(b.window, b.right);
+            });
+        }
+        panel->hide();
+        m_printPanel = panel;
+        top->addWidget(panel, 0, Qt::AlignTop);
+        right->addLayout(top);
+    }
     right->addWidget(header);
     if (m_document.signOff && m_document.signOff->transfer) {
         auto *button = new QPushButton(m_document.signOff->transfer->caption);
@@ -613,18 +637,10 @@ void DocumentWindow::rightsStep()
 
 void DocumentWindow::PrintClick()
 {
-    if (!m_document.printRight.isEmpty()) {
-        if (!shell::CheckRunRight(m_document.printRight, shell::ReportKind))
-            return;
-    } else if (shell::CheckFormRight(m_document.printWindow) != 1) {
-        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(m_document.printWindow)) {
-        print->show();
-        print->raise();
-    }
+    if (m_printPanel)
+        m_printPanel->setVisible(!m_printPanel->isVisible());
+    else
+        openPrintWindow(m_document.printWindow, m_document.printRight);
 }
 
 QString DocumentWindow::digits(double number)
