@@ -14,7 +14,9 @@
 #include "frmBCStudy.h"
 #include "frmBCustom.h"
 #include "FrmQueryBCustom1.h"
+#include "ChangeNoticePrints.h"
 #include "FrmQueryBOrder1.h"
+#include "FrmQueryBOrder2.h"
 #include "frmBOrder.h"
 #include "frmBOrdChange.h"
 #include "frmBOrderType.h"
@@ -40,6 +42,10 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBSample"), [] { return new frmBSample; });
     registry.add(QStringLiteral("frmBCStudy"), [] { return new frmBCStudy; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
+    registry.add(QStringLiteral("FrmQueryBOrder2"), [] { return new FrmQueryBOrder2; });
+    registry.add(QStringLiteral("FrmQueryBOrdChange1"), [] { return new FrmQueryBOrdChange1; });
+    registry.add(QStringLiteral("FrmQueryBOrdChange2"), [] { return new FrmQueryBOrdChange2; });
+    registry.add(QStringLiteral("FrmGrodBOrdChange2"), [] { return new FrmGrodBOrdChange2; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
