@@ -626,6 +626,10 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryBOrder1")});
     rows.append({QStringLiteral("Brp006"), QStringLiteral("销售订单（依其它）"),
                  QStringLiteral("FrmQueryBOrder2")});
+    rows.append({QStringLiteral("Brp007"), QStringLiteral("报价单（依单号）"),
+                 QStringLiteral("FrmQueryBPrice1")});
+    rows.append({QStringLiteral("Brp008"), QStringLiteral("报价单（依其它）"),
+                 QStringLiteral("FrmQueryBPrice2")});
     rows.append({QStringLiteral("Brp009"), QStringLiteral("订单变更通知单（依单号）"),
                  QStringLiteral("FrmQueryBOrdChange1")});
     rows.append({QStringLiteral("Brp010"), QStringLiteral("订单变更通知单（依其它）"),
@@ -684,6 +688,7 @@ const PrintTemplate printTemplateTable[] = {
     {"销售订单", "Business/BOrder/RptBOrder1.dnr"},
     {"销售订单明细", "Business/BOrder/RptBOrder2.dnr"},
     {"订单变更通知单", "Business/BOrdChange/RptBOrdChange1.dnr"},
+    {"报价单", "Business/BPrice/RptBPrice1.dnr"},
     {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
 };
 

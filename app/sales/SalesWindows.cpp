@@ -17,6 +17,7 @@
 #include "ChangeNoticePrints.h"
 #include "FrmQueryBOrder1.h"
 #include "FrmQueryBOrder2.h"
+#include "QuotationPrints.h"
 #include "frmBOrder.h"
 #include "frmBOrdChange.h"
 #include "frmBOrderType.h"
@@ -46,6 +47,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryBOrdChange1"), [] { return new FrmQueryBOrdChange1; });
     registry.add(QStringLiteral("FrmQueryBOrdChange2"), [] { return new FrmQueryBOrdChange2; });
     registry.add(QStringLiteral("FrmGrodBOrdChange2"), [] { return new FrmGrodBOrdChange2; });
+    registry.add(QStringLiteral("FrmQueryBPrice1"), [] { return new FrmQueryBPrice1; });
+    registry.add(QStringLiteral("FrmQueryBPrice2"), [] { return new FrmQueryBPrice2; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });

@@ -2,6 +2,7 @@
 #include "app/sales/ChangeNoticePrints.h"
 #include "app/sales/FrmQueryBOrder1.h"
 #include "app/sales/FrmQueryBOrder2.h"
+#include "app/sales/QuotationPrints.h"
 #include "app/sales/SalesWindows.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/PrintWindowTesting.h"
@@ -22,7 +23,7 @@ protected:
     {
         qe::test::clearTables({"T_SCompany", "T_EItem", "T_BCustom", "T_BSaler", "T_BOrderh",
                                "T_BOrderi", "T_SModule", "T_SRight", "T_SCurrency",
-                              "T_BOrdChange", "T_SUser"});
+                              "T_BOrdChange", "T_SUser", "T_BPriceh", "T_BPricei"});
         for (const char *sql :
              {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
               "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
@@ -43,7 +44,16 @@ protected:
               "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp001', "
               "'客户资料（依编号）', 'FrmQueryBCustom1')",
               "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp005', 1), "
-              "('U1', 'Brp001', 1), ('U1', 'Brp006', 1), ('U1', 'Brp009', 1), ('U1', 'Brp010', 1)",
+              "('U1', 'Brp001', 1), ('U1', 'Brp006', 1), ('U1', 'Brp009', 1), ('U1', 'Brp010', 1), "
+              "('U1', 'Brp007', 1), ('U1', 'Brp008', 1)",
+              "update T_EItem set F_ChildType = '模组' where F_ItemNo = 'P1'",
+              "insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_CurrencyID, F_PayDay, "
+              "F_Delivery) values (20241205001, '2024-12-05', 'C1', 'RMB', 0, 'FOB'), "
+              "(20241205002, '2024-12-05', 'C2', 'RMB', 30, 'EXW'), "
+              "(20241205003, '2024-12-05', 'C2', 'XXX', 30, '')",
+              "insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price, F_OrdQty, F_ItemName) values "
+              "(20241205001, 'P1', 80, 2, '液晶模组'), (20241205001, 'GONE', 1, 1, ''), (20241205002, 'P1', 81, 1, ''), "
+              "(20241205003, 'P1', 82, 1, '')",
               "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp006', "
               "'销售订单（依其它）', 'FrmQueryBOrder2'), ('Brp009', '订单变更通知单（依单号）', "
               "'FrmQueryBOrdChange1'), ('Brp010', '订单变更通知单（依其它）', "
@@ -172,6 +182,34 @@ TEST_F(SalesPrints, TheGridViewListsAndPrintsTheChosenNotices)
     EXPECT_EQ(view->grid().maxRows(), 3) << "both customers, whoever tabulated";
     EXPECT_TRUE(messages.messages().isEmpty());
     view->close();
+}
+
+// A quotation prints its lines whose item is in the master, with the payment text of its
+// month-end days; one whose currency the master lacks does not print at all.
+TEST_F(SalesPrints, QuotationsPrintByNumberAndByCustomerTypeAndSpecification)
+{
+    open<salesapp::FrmQueryBPrice1>();
+    const QString cash = preview(u"20241205001"_s, {});
+    EXPECT_TRUE(cash.contains(u"□AMSdays(月结天)/■COD"_s)) << qPrintable(cash);
+    EXPECT_TRUE(cash.contains(u"P1液晶模组7寸"_s) && cash.contains(u"FOB"_s)) << qPrintable(cash);
+    EXPECT_FALSE(cash.contains(u"GONE"_s)) << "a line whose item is gone";
+    const QString all = preview({}, {});
+    EXPECT_TRUE(all.contains(u"■AMSdays(月结30天)/□COD"_s)) << qPrintable(all);
+    EXPECT_FALSE(all.contains(u"20241205003"_s)) << "its currency is not in the master";
+    window->close();
+
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBPrice2>();
+    auto *type = static_cast<QComboBox *>(w.criterion(u"cboType"_s));
+    EXPECT_EQ(type->itemText(0), u"模组"_s);
+    const QString byName = preview(u"华星"_s, {});
+    EXPECT_TRUE(byName.contains(u"20241205002"_s) && !byName.contains(u"20241205001"_s))
+        << qPrintable(byName);
+    type->setEditText(u"外壳"_s);
+    EXPECT_FALSE(preview({}, {}).contains(u"P1"_s)) << "no item of that type";
+    type->setEditText(u"模组"_s);
+    qobject_cast<QLineEdit *>(w.criterion(u"txtDesc"_s))->setText(u"7寸"_s);
+    EXPECT_TRUE(preview({}, {}).contains(u"20241205001"_s));
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 } // namespace
