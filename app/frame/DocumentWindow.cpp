@@ -196,6 +196,7 @@ void DocumentWindow::buildForm()
 
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs = tabs;
     auto *page = new QWidget;
     auto *lines = new QVBoxLayout(page);
     lines->addWidget(m_grid, 1);
@@ -309,6 +310,18 @@ void DocumentWindow::buildForm()
 void DocumentWindow::addBelowLines(QLayout *row)
 {
     m_rightColumn->addLayout(row);
+}
+
+void DocumentWindow::addPage(QWidget *page, const QString &title)
+{
+    m_tabs->addTab(page, title);
+}
+
+void DocumentWindow::showPage(const QString &title)
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (m_tabs->tabText(i) == title)
+            m_tabs->setCurrentIndex(i);
 }
 
 void DocumentWindow::buildSignOff(QBoxLayout &below)

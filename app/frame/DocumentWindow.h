@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QTabWidget;
 class QLayout;
 class QLabel;
 class QTreeWidgetItem;
@@ -318,6 +319,11 @@ protected:
     QBoxLayout &lineButtonRow() const { return *m_lineButtonRow; }
     // A row of the window's own under the tab strip (and the sign-off names, if any).
     void addBelowLines(QLayout *row);
+    // A page of the window's own on the tab strip, after the lines' page and the header's
+    // pages (a second grid of the document).
+    void addPage(QWidget *page, const QString &title);
+    // Shows the tab strip's page of that title.
+    void showPage(const QString &title);
 
     // The user's name for a user id; empty for none.
     static QString userName(const QString &userId);
@@ -374,6 +380,7 @@ private:
     bool m_transferred = false;
     QBoxLayout *m_lineButtonRow = nullptr;
     QBoxLayout *m_rightColumn = nullptr;
+    QTabWidget *m_tabs = nullptr;
 };
 
 } // namespace frame
