@@ -12,6 +12,7 @@
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
 #include "frmBCStudy.h"
+#include "frmBCost.h"
 #include "frmBCustom.h"
 #include "FrmQueryBCustom1.h"
 #include "ChangeNoticePrints.h"
@@ -40,6 +41,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
     registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
     registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
+    registry.add(QStringLiteral("frmBCost"), [] { return new frmBCost; });
     registry.add(QStringLiteral("frmBSample"), [] { return new frmBSample; });
     registry.add(QStringLiteral("frmBCStudy"), [] { return new frmBCStudy; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
