@@ -107,6 +107,17 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     int row = 2;
     for (const PrintCriterion &c : std::as_const(m_printDeclaration.criteria)) {
         QWidget *field = nullptr;
+        if (c.kind == PrintCriterion::Kind::Range) {
+            QLineEdit *end = textBox(c.endName, page);
+            fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
+            fields->addWidget(m_criteria.emplace_back(textBox(c.name, page)), row, 1);
+            fields->addWidget(label(c.endName + QStringLiteral("Label"),
+                                    m_printDeclaration.toLabel, page),
+                              row, 2);
+            fields->addWidget(end, row++, 3);
+            m_rangeEnds.insert(c.name, end);
+            continue;
+        }
         if (c.kind == PrintCriterion::Kind::Text) {
             field = textBox(c.name, page);
         } else {
@@ -144,7 +155,7 @@ QWidget *PrintParameterWindow::criterion(const QString &name) const
     for (QWidget *field : m_criteria)
         if (field->objectName() == name)
             return field;
-    return nullptr;
+    return m_rangeEnds.value(name);
 }
 
 void PrintParameterWindow::Form_Load()
@@ -234,6 +245,11 @@ qe::db::Statement PrintParameterWindow::conditions() const
         const PrintCriterion &c = m_printDeclaration.criteria[i];
         QString condition;
         QVariantList values;
+        if (c.kind == PrintCriterion::Kind::Range) {
+            addRangeCondition(where, c.condition, rangeText(*static_cast<QLineEdit *>(m_criteria[i])),
+                              rangeText(*m_rangeEnds.value(c.name)), whereWritten);
+            continue;
+        }
         if (c.kind == PrintCriterion::Kind::FixedList) {
             condition = c.itemConditions.value(static_cast<QComboBox *>(m_criteria[i])->currentIndex());
         } else {

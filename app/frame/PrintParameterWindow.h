@@ -8,6 +8,8 @@ class DateEdit;
 
 #include "platform/db/Statement.h"
 
+#include <QHash>
+
 #include <optional>
 
 class QLineEdit;
@@ -17,12 +19,14 @@ namespace frame {
 
 // A further field of a print-parameter window below its range, with the condition it adds
 // when it holds something: a text box or an editable list (its trimmed text not empty: the
-// condition with the text as typed bound to its "?"), or a fixed list (the condition of the
-// chosen entry, none while nothing is chosen).
+// condition with the text as typed bound to its "?"), a fixed list (the condition of the
+// chosen entry, none while nothing is chosen), or a second from/to range of texts on the
+// column its condition names (as the window's own range compares them).
 struct PrintCriterion {
-    enum class Kind { Text, EditableList, FixedList };
-    QString name;  // the field's object name ("txtItemNo")
+    enum class Kind { Text, EditableList, FixedList, Range };
+    QString name;  // the field's object name ("txtItemNo"), a range's first box
     QString label; // the label before it
+    QString endName; // a range's last box
     Kind kind = Kind::Text;
     QString condition;         // a text's or editable list's ("E.F_ItemNo = ?")
     QString listStatement;     // an editable list's entries: the first column of every row
@@ -104,7 +108,7 @@ public:
     QPushButton &cmdQuit() const { return *m_quit; }
     // The pickers of the declared date range, the lower first.
     qe::widgets::DateEdit &datePicker(int i) const { return *m_dates[i]; }
-    // A declared further field by its name (a QLineEdit or a QComboBox).
+    // A declared further field by its name (a QLineEdit or a QComboBox; either box of a range).
     QWidget *criterion(const QString &name) const;
 
     // The report statement with the range condition of the two fields: both filled, the
@@ -139,6 +143,7 @@ private:
     QPushButton *m_quit = nullptr;
     QList<qe::widgets::DateEdit *> m_dates;
     QList<QWidget *> m_criteria;
+    QHash<QString, QLineEdit *> m_rangeEnds; // a range criterion's last box by its first's name
 };
 
 } // namespace frame
