@@ -630,6 +630,10 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryBPrice1")});
     rows.append({QStringLiteral("Brp008"), QStringLiteral("报价单（依其它）"),
                  QStringLiteral("FrmQueryBPrice2")});
+    rows.append({QStringLiteral("Brp011"), QStringLiteral("产品估价单（依单号）"),
+                 QStringLiteral("FrmQueryBCost1")});
+    rows.append({QStringLiteral("Brp012"), QStringLiteral("产品估价单（依其它）"),
+                 QStringLiteral("FrmQueryBCost2")});
     rows.append({QStringLiteral("Brp009"), QStringLiteral("订单变更通知单（依单号）"),
                  QStringLiteral("FrmQueryBOrdChange1")});
     rows.append({QStringLiteral("Brp010"), QStringLiteral("订单变更通知单（依其它）"),
@@ -689,6 +693,7 @@ const PrintTemplate printTemplateTable[] = {
     {"销售订单明细", "Business/BOrder/RptBOrder2.dnr"},
     {"订单变更通知单", "Business/BOrdChange/RptBOrdChange1.dnr"},
     {"报价单", "Business/BPrice/RptBPrice1.dnr"},
+    {"产品估价单", "Business/BCost/RptBCost1.dnr"},
     {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
 };
 

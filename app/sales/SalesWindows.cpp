@@ -16,6 +16,7 @@
 #include "frmBCustom.h"
 #include "FrmQueryBCustom1.h"
 #include "ChangeNoticePrints.h"
+#include "CostEstimatePrints.h"
 #include "FrmQueryBOrder1.h"
 #include "FrmQueryBOrder2.h"
 #include "QuotationPrints.h"
@@ -27,6 +28,7 @@
 #include "frmBSaler.h"
 #include "frmQueryBCust.h"
 #include "frmQueryCustNo.h"
+#include "frmWageCost.h"
 #include "frmaquerysales11.h"
 
 namespace salesapp {
@@ -42,6 +44,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
     registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
     registry.add(QStringLiteral("frmBCost"), [] { return new frmBCost; });
+    registry.add(QStringLiteral("frmWageCost"), [] { return new frmWageCost; });
+    registry.add(QStringLiteral("FrmQueryBCost1"), [] { return new FrmQueryBCost1; });
+    registry.add(QStringLiteral("FrmQueryBCost2"), [] { return new FrmQueryBCost2; });
     registry.add(QStringLiteral("frmBSample"), [] { return new frmBSample; });
     registry.add(QStringLiteral("frmBCStudy"), [] { return new frmBCStudy; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });

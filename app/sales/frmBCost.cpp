@@ -245,8 +245,12 @@ frmBCost::frmBCost(QWidget *parent)
     handle(vasWageCost, &qe::widgets::Grid::changed, [this](int, int) { wageCellChanged(); });
     handle(cmdRefreshPartCost, &QPushButton::clicked, [this](bool) { rebuildPartLines(); });
     handle(cmdRefresh, &QPushButton::clicked, [this](bool) { refreshWageItems(); });
-    handle(cmdWageCost, &QPushButton::clicked, [this](bool) {
-        openPrintWindow(u"frmWageCost"_s, u"Bap004"_s);
+    // The wage items of the types; the lines here follow them at the next "刷新项目".
+    handle(cmdWageCost, &QPushButton::clicked, [](bool) {
+        if (QWidget *items = shell::WindowRegistry::instance().window(u"frmWageCost"_s)) {
+            items->show();
+            items->raise();
+        }
     });
     handle(vasWageCost, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasWageCost, col, row); });

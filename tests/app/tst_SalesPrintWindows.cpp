@@ -1,5 +1,6 @@
 #include "app/sales/FrmQueryBCustom1.h"
 #include "app/sales/ChangeNoticePrints.h"
+#include "app/sales/CostEstimatePrints.h"
 #include "app/sales/FrmQueryBOrder1.h"
 #include "app/sales/FrmQueryBOrder2.h"
 #include "app/sales/QuotationPrints.h"
@@ -23,7 +24,8 @@ protected:
     {
         qe::test::clearTables({"T_SCompany", "T_EItem", "T_BCustom", "T_BSaler", "T_BOrderh",
                                "T_BOrderi", "T_SModule", "T_SRight", "T_SCurrency",
-                              "T_BOrdChange", "T_SUser", "T_BPriceh", "T_BPricei"});
+                              "T_BOrdChange", "T_SUser", "T_BPriceh", "T_BPricei", "T_BCosth", "T_BCosti",
+                              "T_BCosts", "T_EGoodsType"});
         for (const char *sql :
              {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
               "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
@@ -47,6 +49,22 @@ protected:
               "('U1', 'Brp001', 1), ('U1', 'Brp006', 1), ('U1', 'Brp009', 1), ('U1', 'Brp010', 1), "
               "('U1', 'Brp007', 1), ('U1', 'Brp008', 1)",
               "update T_EItem set F_ChildType = '模组' where F_ItemNo = 'P1'",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp011', "
+              "'产品估价单（依单号）', 'FrmQueryBCost1'), ('Brp012', '产品估价单（依其它）', "
+              "'FrmQueryBCost2')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp011', 1), "
+              "('U1', 'Brp012', 1)",
+              "insert into T_EGoodsType (F_ID, F_GoodsType) values ('G1', '模组')",
+              "insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, F_Tabler, F_TotCost) "
+              "values (20241206001, '2024-12-06', 'P1', 'C1', 'U1', 99), "
+              "(20241206002, '2024-12-06', 'P1', 'C2', 'U1', 77)",
+              "insert into T_BCosti (F_EstNo, F_ItemNo, F_Dosage, F_CostPrice) values "
+              "(20241206001, 'P9', 2, 3), (20241206002, 'P9', 1, 1)",
+              "insert into T_BCosts (F_EstNo, F_WageItem, F_Wage) values (20241206001, '组装', 1.5), "
+              "(20241206001, '测试', 0), (20241206002, 'w1', 1), (20241206002, 'w2', 1), "
+              "(20241206002, 'w3', 1), (20241206002, 'w4', 1), (20241206002, 'w5', 1), "
+              "(20241206002, 'w6', 1), (20241206002, 'w7', 1), (20241206002, 'w8', 1), "
+              "(20241206002, 'w9', 1)",
               "insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_CurrencyID, F_PayDay, "
               "F_Delivery) values (20241205001, '2024-12-05', 'C1', 'RMB', 0, 'FOB'), "
               "(20241205002, '2024-12-05', 'C2', 'RMB', 30, 'EXW'), "
@@ -209,6 +227,38 @@ TEST_F(SalesPrints, QuotationsPrintByNumberAndByCustomerTypeAndSpecification)
     type->setEditText(u"模组"_s);
     qobject_cast<QLineEdit *>(w.criterion(u"txtDesc"_s))->setText(u"7寸"_s);
     EXPECT_TRUE(preview({}, {}).contains(u"20241205001"_s));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// One estimate prints with its part lines and wage places; more than eight wage items cannot
+// be printed; no number says so.
+TEST_F(SalesPrints, AnEstimatePrintsWithItsWagePlaces)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost1>();
+    const QString text = preview(u"20241206001"_s, {});
+    for (const char16_t *part : {u"No:20241206001", u"P9", u"组装1.5", u"工资合计：1.5", u"张三"})
+        EXPECT_TRUE(text.contains(QStringView(part)))
+            << qPrintable(QString::fromUtf16(part)) << qPrintable(text);
+    EXPECT_TRUE(preview(u"20241206002"_s, {}).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
+    messages.clear();
+    EXPECT_TRUE(preview(u"  "_s, {}).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{u"必需输入想要查看的单号 !"_s});
+    EXPECT_EQ(messages.messages().value(0).title, w.windowTitle());
+}
+
+TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost2>();
+    EXPECT_EQ(static_cast<QComboBox *>(w.criterion(u"cboType"_s))->itemText(0), u"模组"_s);
+    const QString all = preview({}, {});
+    EXPECT_TRUE(all.contains(u"20241206001"_s) && all.contains(u"20241206002"_s)) << qPrintable(all);
+    const QString onlyLast = preview({}, u"C2"_s);
+    EXPECT_TRUE(!onlyLast.contains(u"20241206001"_s) && onlyLast.contains(u"20241206002"_s));
+    qobject_cast<QLineEdit *>(w.criterion(u"ItemNoStart"_s))->setText(u"P'1"_s);
+    EXPECT_FALSE(preview({}, {}).contains(u"20241206001"_s)) << "no such product";
+    qobject_cast<QLineEdit *>(w.criterion(u"ItemNoStart"_s))->setText(u"P1"_s);
+    EXPECT_TRUE(preview(u"C1"_s, {}).contains(u"20241206001"_s));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "app/sales/frmBCost.h"
+#include "app/sales/frmWageCost.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
@@ -165,6 +166,45 @@ TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(table))),
                   QStringLiteral("0"))
             << table;
+}
+
+// The wage items of a type are added under the goods type's id and deleted by their row; a
+// name taken for the type, or one too long, is refused.
+TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
+{
+    salesapp::frmWageCost items;
+    ASSERT_TRUE(items.open());
+    ASSERT_EQ(items.types().count(), 1);
+    items.types().setCurrentIndex(0);
+    items.cboGoodType_Click();
+    EXPECT_EQ(items.grid().maxRows(), 2);
+    struct Case {
+        const char16_t *name, *wage, *message;
+    } const cases[] = {
+        {u"", u"1", u"项目不能为空，请重新输入"},
+        {u"12345678901234567890", u"1", u"项目名称不能超过19个字符，请重新输入！"},
+        {u"组装", u"1", u"记录重复，添加失败！请重新输入！"},
+        {u"包装", u"x", u"费用必须是数字，请重新输入！"},
+    };
+    for (const Case &c : cases) {
+        if (items.grid().operationMode() != qe::widgets::Grid::OperationMode::Normal)
+            items.cmdAdd_Click();
+        const int row = items.grid().maxRows();
+        items.grid().setText(row, 1, QString::fromUtf16(c.name));
+        items.grid().setText(row, 2, QString::fromUtf16(c.wage));
+        items.cmdsave_Click();
+        EXPECT_EQ(said(), QString::fromUtf16(c.message));
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ID, F_Wage) from T_BWageSort "
+                                        "where F_WageItem = '包装'")),
+              QStringLiteral("G1|0")) << "stored with wage 0";
+    items.grid().setActiveCell(1, 1);
+    const QString first = items.grid().text(1, 1);
+    items.cmdDel_Click();
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BWageSort where F_WageItem = '%1'")
+                             .arg(first)),
+              QStringLiteral("0"));
+    EXPECT_EQ(items.grid().maxRows(), 2);
 }
 
 } // namespace
