@@ -196,6 +196,7 @@ void DocumentWindow::buildForm()
 
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs = tabs;
     auto *page = new QWidget;
     auto *lines = new QVBoxLayout(page);
     lines->addWidget(m_grid, 1);
@@ -260,7 +261,31 @@ void DocumentWindow::buildForm()
 
     auto *right = new QVBoxLayout;
     m_right = right;
-    right->addWidget(m_bar);
+    if (m_document.printPanel.isEmpty()) {
+        right->addWidget(m_bar);
+    } else {
+        auto *top = new QHBoxLayout;
+        top->addWidget(m_bar, 1);
+        auto *panel = new QFrame;
+        panel->setObjectName(QStringLiteral("Picture1"));
+        panel->setFrameShape(QFrame::Box);
+        auto *buttons = new QVBoxLayout(panel);
+        buttons->setContentsMargins(1, 1, 1, 1);
+        buttons->setSpacing(0);
+        for (const PrintButton &b : std::as_const(m_document.printPanel)) {
+            auto *button = new QPushButton(b.caption);
+            button->setObjectName(b.name);
+            buttons->addWidget(button);
+            handle(button, &QAbstractButton::clicked, [this, b](bool) {
+                m_printPanel->hide();
+                openPrintWindow(b.window, b.right);
+            });
+        }
+        panel->hide();
+        m_printPanel = panel;
+        top->addWidget(panel, 0, Qt::AlignTop);
+        right->addLayout(top);
+    }
     right->addWidget(header);
     if (m_document.signOff && m_document.signOff->transfer) {
         auto *button = new QPushButton(m_document.signOff->transfer->caption);
@@ -285,6 +310,18 @@ void DocumentWindow::buildForm()
 void DocumentWindow::addBelowLines(QLayout *row)
 {
     m_rightColumn->addLayout(row);
+}
+
+void DocumentWindow::addPage(QWidget *page, const QString &title)
+{
+    m_tabs->addTab(page, title);
+}
+
+void DocumentWindow::showPage(const QString &title)
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (m_tabs->tabText(i) == title)
+            m_tabs->setCurrentIndex(i);
 }
 
 void DocumentWindow::buildSignOff(QBoxLayout &below)
@@ -613,18 +650,10 @@ void DocumentWindow::rightsStep()
 
 void DocumentWindow::PrintClick()
 {
-    if (!m_document.printRight.isEmpty()) {
-        if (!shell::CheckRunRight(m_document.printRight, shell::ReportKind))
-            return;
-    } else if (shell::CheckFormRight(m_document.printWindow) != 1) {
-        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(m_document.printWindow)) {
-        print->show();
-        print->raise();
-    }
+    if (m_printPanel)
+        m_printPanel->setVisible(!m_printPanel->isVisible());
+    else
+        openPrintWindow(m_document.printWindow, m_document.printRight);
 }
 
 QString DocumentWindow::digits(double number)

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QTabWidget;
 class QLayout;
 class QLabel;
 class QTreeWidgetItem;
@@ -58,6 +59,16 @@ struct LineButton {
     QString name;
     QString caption;
     Action action = Action::Add;
+};
+
+// A button of the print panel: the print window it opens, after the report right when one is
+// named, else the print window's own right in the function catalogue (refused with the window
+// wording under the document window's caption).
+struct PrintButton {
+    QString name;
+    QString caption;
+    QString window;
+    QString right;
 };
 
 // A line column of buttons ("...") that opens a picker for its row.
@@ -144,6 +155,9 @@ struct DocumentDeclaration {
     // own right in the function catalogue (refused with the window wording).
     QString printWindow;
     QString printRight;
+    // A document printed in several forms: Print shows the panel Picture1 of these buttons, or
+    // hides it again; a button hides it and opens its print window.
+    QList<PrintButton> printPanel;
     // A look-up that completes a stored line's row when it is shown, on the key property's
     // text: what it finds goes into the columns bound to those properties (an unknown key
     // leaves the row as it is).
@@ -188,8 +202,10 @@ public:
     virtual void SaveClick() = 0;
     virtual void NullClick() = 0;
     virtual void DeleteClick() = 0;
-    // Opens the declared print window, modeless and in front, when the user may.
+    // Opens the declared print window, modeless and in front, when the user may; with a print
+    // panel, shows the panel or hides it.
     virtual void PrintClick();
+    QWidget *printPanel() const { return m_printPanel; }
     // The sign-off steps of BandBar2's 审核 and 核准, and the declared transfer button.
     void AuditClick();
     void ApprovedClick();
@@ -303,6 +319,11 @@ protected:
     QBoxLayout &lineButtonRow() const { return *m_lineButtonRow; }
     // A row of the window's own under the tab strip (and the sign-off names, if any).
     void addBelowLines(QLayout *row);
+    // A page of the window's own on the tab strip, after the lines' page and the header's
+    // pages (a second grid of the document).
+    void addPage(QWidget *page, const QString &title);
+    // Shows the tab strip's page of that title.
+    void showPage(const QString &title);
 
     // The user's name for a user id; empty for none.
     static QString userName(const QString &userId);
@@ -355,9 +376,11 @@ private:
     QLabel *m_checker = nullptr;
     QLabel *m_approver = nullptr;
     QAbstractButton *m_transferButton = nullptr;
+    QWidget *m_printPanel = nullptr;
     bool m_transferred = false;
     QBoxLayout *m_lineButtonRow = nullptr;
     QBoxLayout *m_rightColumn = nullptr;
+    QTabWidget *m_tabs = nullptr;
 };
 
 } // namespace frame

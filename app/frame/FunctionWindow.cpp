@@ -255,4 +255,20 @@ void FunctionWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+void FunctionWindow::openPrintWindow(const QString &window, const QString &right)
+{
+    if (!right.isEmpty()) {
+        if (!shell::CheckRunRight(right, shell::ReportKind))
+            return;
+    } else if (shell::CheckFormRight(window) != 1) {
+        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, declaration().caption);
+        return;
+    }
+    if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
+        print->show();
+        print->raise();
+    }
+}
+
 } // namespace frame

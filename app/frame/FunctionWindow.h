@@ -131,6 +131,11 @@ protected:
     // log with an earlier one (a restore): its end row then has a row to complete.
     void restartUsageLog();
 
+    // Opens a print window of this window's documents, modeless and in front: after the report
+    // right when one is named, else after the print window's own right in the function
+    // catalogue, refused with the window wording under this window's caption.
+    void openPrintWindow(const QString &window, const QString &right = {});
+
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);
 

@@ -8,7 +8,9 @@
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/DateEdit.h"
+#include "platform/widgets/clsControl.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -99,10 +101,41 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
             m_dates.append(picker);
         }
     }
-    fields->setRowStretch(2, 1);
+    if (m_printDeclaration.numberColumn.isEmpty())
+        for (int col = 0; col < 4; ++col)
+            fields->itemAtPosition(0, col)->widget()->hide();
+    int row = 2;
+    for (const PrintCriterion &c : std::as_const(m_printDeclaration.criteria)) {
+        QWidget *field = nullptr;
+        if (c.kind == PrintCriterion::Kind::Range) {
+            QLineEdit *end = textBox(c.endName, page);
+            fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
+            fields->addWidget(m_criteria.emplace_back(textBox(c.name, page)), row, 1);
+            fields->addWidget(label(c.endName + QStringLiteral("Label"),
+                                    m_printDeclaration.toLabel, page),
+                              row, 2);
+            fields->addWidget(end, row++, 3);
+            m_rangeEnds.insert(c.name, end);
+            continue;
+        }
+        if (c.kind == PrintCriterion::Kind::Text) {
+            field = textBox(c.name, page);
+        } else {
+            auto *list = new QComboBox(page);
+            list->setObjectName(c.name);
+            list->setEditable(c.kind == PrintCriterion::Kind::EditableList);
+            list->addItems(c.items);
+            list->setCurrentIndex(-1);
+            field = list;
+        }
+        fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
+        fields->addWidget(field, row++, 1, 1, 3);
+        m_criteria.append(field);
+    }
+    fields->setRowStretch(row, 1);
 
-    m_print = button(QStringLiteral("cmdPrint"), QStringLiteral("预览报表"), this);
-    m_quit = button(QStringLiteral("cmdQuit"), QStringLiteral("关闭(&C)"), this);
+    m_print = button(QStringLiteral("cmdPrint"), m_printDeclaration.printCaption, this);
+    m_quit = button(QStringLiteral("cmdQuit"), m_printDeclaration.quitCaption, this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_print);
@@ -111,14 +144,31 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(buttons);
-    resize(460, 170);
+    resize(460, 170 + 30 * int(m_criteria.size()));
 
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     handle(m_quit, &QPushButton::clicked, [this](bool) { close(); });
 }
 
+QWidget *PrintParameterWindow::criterion(const QString &name) const
+{
+    for (QWidget *field : m_criteria)
+        if (field->objectName() == name)
+            return field;
+    return m_rangeEnds.value(name);
+}
+
 void PrintParameterWindow::Form_Load()
 {
+    for (int i = 0; i < m_criteria.size(); ++i) {
+        const PrintCriterion &c = m_printDeclaration.criteria[i];
+        if (c.kind == PrintCriterion::Kind::EditableList && !c.listStatement.isEmpty()) {
+            auto *list = static_cast<QComboBox *>(m_criteria[i]);
+            qe::widgets::clsControl::OperatorComBox(*list, {c.listStatement, {}});
+            list->setCurrentIndex(-1);
+            list->clearEditText();
+        }
+    }
     if (!m_dates.isEmpty()) {
         const QDate today = QDate::currentDate();
         m_dates[0]->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
@@ -172,16 +222,16 @@ std::optional<QVariant> rangeText(const QLineEdit &field)
     return field.text();
 }
 
-qe::db::Statement PrintParameterWindow::reportStatement() const
+qe::db::Statement PrintParameterWindow::conditions() const
 {
     const auto bound = [this](const QLineEdit &field) {
         return rangeValue(field, m_printDeclaration.textRange);
     };
-    qe::db::Statement statement{m_printDeclaration.query, {}};
     qe::db::Statement where;
     bool whereWritten = false;
-    addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
-                      whereWritten);
+    if (!m_printDeclaration.numberColumn.isEmpty())
+        addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first),
+                          bound(*m_last), whereWritten);
     if (!m_dates.isEmpty()) {
         const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QVariant> {
             if (picker->isEmpty())
@@ -191,6 +241,40 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
         addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]),
                           date(m_dates[1]), whereWritten);
     }
+    for (int i = 0; i < m_criteria.size(); ++i) {
+        const PrintCriterion &c = m_printDeclaration.criteria[i];
+        QString condition;
+        QVariantList values;
+        if (c.kind == PrintCriterion::Kind::Range) {
+            addRangeCondition(where, c.condition, rangeText(*static_cast<QLineEdit *>(m_criteria[i])),
+                              rangeText(*m_rangeEnds.value(c.name)), whereWritten);
+            continue;
+        }
+        if (c.kind == PrintCriterion::Kind::FixedList) {
+            condition = c.itemConditions.value(static_cast<QComboBox *>(m_criteria[i])->currentIndex());
+        } else {
+            const auto *box = qobject_cast<QLineEdit *>(m_criteria[i]);
+            const QString text =
+                box ? box->text() : static_cast<QComboBox *>(m_criteria[i])->currentText();
+            if (!text.trimmed().isEmpty()) {
+                condition = c.condition;
+                values << text;
+            }
+        }
+        if (condition.isEmpty())
+            continue;
+        where.sql += whereWritten ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+        whereWritten = true;
+        where.sql += condition;
+        where.params += values;
+    }
+    return where;
+}
+
+qe::db::Statement PrintParameterWindow::reportStatement() const
+{
+    qe::db::Statement statement{m_printDeclaration.query, {}};
+    const qe::db::Statement where = conditions();
     statement.params += where.params;
     // A statement that totals the chosen rows narrows them where it says so.
     if (statement.sql.contains(WherePlace))

@@ -626,6 +626,20 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryBCustom1")});
     rows.append({QStringLiteral("Brp005"), QStringLiteral("销售订单（依单号）"),
                  QStringLiteral("FrmQueryBOrder1")});
+    rows.append({QStringLiteral("Brp006"), QStringLiteral("销售订单（依其它）"),
+                 QStringLiteral("FrmQueryBOrder2")});
+    rows.append({QStringLiteral("Brp007"), QStringLiteral("报价单（依单号）"),
+                 QStringLiteral("FrmQueryBPrice1")});
+    rows.append({QStringLiteral("Brp008"), QStringLiteral("报价单（依其它）"),
+                 QStringLiteral("FrmQueryBPrice2")});
+    rows.append({QStringLiteral("Brp011"), QStringLiteral("产品估价单（依单号）"),
+                 QStringLiteral("FrmQueryBCost1")});
+    rows.append({QStringLiteral("Brp012"), QStringLiteral("产品估价单（依其它）"),
+                 QStringLiteral("FrmQueryBCost2")});
+    rows.append({QStringLiteral("Brp009"), QStringLiteral("订单变更通知单（依单号）"),
+                 QStringLiteral("FrmQueryBOrdChange1")});
+    rows.append({QStringLiteral("Brp010"), QStringLiteral("订单变更通知单（依其它）"),
+                 QStringLiteral("FrmQueryBOrdChange2")});
     rows.append({QStringLiteral("Crp001"), QStringLiteral("供应商资料打印"),
                  QStringLiteral("FrmQueryCProvider")});
     rows.append({QStringLiteral("Crp002"), QStringLiteral("供应商报价打印"),
@@ -678,6 +692,10 @@ const PrintTemplate printTemplateTable[] = {
     {"反查BOM表", "Engineer/EBOM/RptEBom2.dnr"},
     {"BOM工单", "Engineer/EProject/RptEProject.dnr"},
     {"销售订单", "Business/BOrder/RptBOrder1.dnr"},
+    {"销售订单明细", "Business/BOrder/RptBOrder2.dnr"},
+    {"订单变更通知单", "Business/BOrdChange/RptBOrdChange1.dnr"},
+    {"报价单", "Business/BPrice/RptBPrice1.dnr"},
+    {"产品估价单", "Business/BCost/RptBCost1.dnr"},
     {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
 };
 
