@@ -20,11 +20,13 @@
 #include "rules/system/clsBusSSendMode.h"
 #include "rules/warehouse/clsBusWItemi.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
@@ -81,8 +83,8 @@ frame::ColumnBinding right(frame::ColumnBinding c)
 
 QList<frame::ColumnBinding> lineColumns()
 {
-    return {typed(u"采购单号"_s, 12),
-            typed(u"订单批号/行号"_s, 12).type(GridCellType::ComboBox),
+    return {typed(u"采购单号"_s, 14),
+            typed(u"订单批号/行号"_s, 14).type(GridCellType::ComboBox),
             typed(u"物料编号"_s, 13).list({}, true),
             frame::buttonColumn(2),
             shown(u"品名"_s, 12),
@@ -91,12 +93,12 @@ QList<frame::ColumnBinding> lineColumns()
             column({}, u"变更类型"_s, 8).list({FollowUp, AddLine, Close, Cancel}),
             right(shown(u"原数量"_s, 8)),
             right(typed(u"新数量"_s, 8)),
-            shown(u"原交期"_s, 10),
-            typed(u"新交期"_s, 10),
+            shown(u"原交期"_s, 11),
+            typed(u"新交期"_s, 11),
             right(shown(u"原单价"_s, 8)),
             right(typed(u"新单价"_s, 8)),
-            shown(u"旧币别"_s, 7),
-            column({}, u"新币别"_s, 7).list({}),
+            shown(u"旧币别"_s, 8),
+            column({}, u"新币别"_s, 8).list({}),
             shown(u"旧税别"_s, 6),
             column({}, u"新税别"_s, 6).list({}),
             shown(u"旧税率"_s, 6),
@@ -106,7 +108,7 @@ QList<frame::ColumnBinding> lineColumns()
 
 QList<frame::ColumnBinding> termsColumns()
 {
-    return {typed(u"采购单号"_s, 12),
+    return {typed(u"采购单号"_s, 14),
             column({}, u"变更类型"_s, 8).list({FollowUp, Close, Cancel}),
             shown(u"旧送货方式"_s, 10),
             column({}, u"新送货方式"_s, 10).list({}),
@@ -246,7 +248,7 @@ frmCChange::frmCChange(QWidget *parent)
     handle(cmdFlags, &QAbstractButton::clicked, [this](bool) { cmdFlags_Click(); });
     handle(cmdAdd2, &QAbstractButton::clicked, [this](bool) { addTermsRow(); });
     handle(cmdDelete2, &QAbstractButton::clicked, [this](bool) { deleteTermsRow(); });
-    handle(cmdCProviderNo, &QAbstractButton::clicked, [this](bool) { pickProvider(); });
+    handle(cmdCProviderNo, &QAction::triggered, [this](bool) { pickProvider(); });
     tree().installEventFilter(this);
 }
 
@@ -273,17 +275,16 @@ void frmCChange::buildOwnControls()
     SSTab1->insertTab(0, page, TermsPage);
     SSTab1->setCurrentIndex(0);
 
-    // The supplier finder beside the supplier, the effect button at the header's end.
+    // The supplier finder at the supplier box's end, the effect button under the header.
+    auto *supplier = qobject_cast<QLineEdit *>(field(ProviderField));
+    cmdCProviderNo = supplier->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                         QLineEdit::TrailingPosition);
+    cmdCProviderNo->setObjectName(u"cmdCProviderNo"_s);
     auto *header =
         qobject_cast<QGridLayout *>(findChild<QGroupBox *>(u"frmFatherMain"_s)->layout());
-    auto *finder = new QPushButton(u"..."_s);
-    finder->setObjectName(u"cmdCProviderNo"_s);
-    finder->setMaximumWidth(32);
-    header->addWidget(finder, 1, 4);
-    cmdCProviderNo = finder;
     auto *effect = new QPushButton(u"生效变更（&O）"_s);
     effect->setObjectName(u"cmdFlags"_s);
-    header->addWidget(effect, 2, 4, 1, 2);
+    header->addWidget(effect, 3, 1, Qt::AlignLeft);
     cmdFlags = effect;
 }
 
@@ -1028,8 +1029,8 @@ void frmCChange::SaveClick()
     }
     tree().setEnabled(true);
     m_deleteTarget = DeleteTarget::Notice;
-    setNoticeMode(WindowMode::Viewing);
     LoadMonthTree();
+    setNoticeMode(WindowMode::Viewing);
     selectDocumentNode(m_selectedNoticeNo);
     tree().setFocus();
     SSTab1->setCurrentIndex(0);

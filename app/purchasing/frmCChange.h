@@ -5,6 +5,7 @@
 #include "records/core/PurchRecords.h"
 
 class QAbstractButton;
+class QAction;
 class QTabWidget;
 
 namespace purchapp {
@@ -132,7 +133,7 @@ private:
     QAbstractButton *cmdFlags = nullptr;
     QAbstractButton *cmdAdd2 = nullptr;
     QAbstractButton *cmdDelete2 = nullptr;
-    QAbstractButton *cmdCProviderNo = nullptr;
+    QAction *cmdCProviderNo = nullptr;
     DeleteTarget m_deleteTarget = DeleteTarget::None;
     QString m_selectedNoticeNo;
     core::clsCChangeh m_notice;

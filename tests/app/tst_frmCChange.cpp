@@ -146,6 +146,7 @@ TEST_F(ChangeNoticeWindow, ANoticeIsStoredWholeShownAgainAndPutIntoEffectOnce)
     EXPECT_EQ(said(), QString());
     click(Command::Save);
     EXPECT_EQ(said(), QString());
+    EXPECT_EQ(usable(), QStringLiteral("AMDP")) << "the saved notice may be changed";
     const qint64 number = firstOfToday();
     EXPECT_EQ(
         scalarText(QStringLiteral("select concat_ws('|', F_UpNo, F_ProviderNo, "
