@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNoticeRows.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/PurchRecords.h"
@@ -20,43 +21,9 @@ namespace purchapp {
 class frmCChange : public frame::DocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
-    // The change lines' columns.
-    enum LineCol {
-        PurNo = 1,
-        ProdNo,
-        PartNo,
-        ItemButton,
-        Name,
-        Desc,
-        Unit,
-        Type,
-        OldQty,
-        NewQty,
-        OldDate,
-        NewDate,
-        OldPrice,
-        NewPrice,
-        OldCurrency,
-        NewCurrency,
-        OldTaxSort,
-        NewTaxSort,
-        OldTax,
-        NewTax,
-        Remark
-    };
-    // The terms rows' columns.
-    enum TermsCol {
-        TermsPurNo = 1,
-        TermsType,
-        OldSendMode,
-        NewSendMode,
-        OldPayMode,
-        NewPayMode,
-        OldPayDay,
-        NewPayDay,
-        OldVerMode,
-        NewVerMode
-    };
+    // The grids' columns, by the names the change notice's rows give them.
+    using enum changenotice::LineCol;
+    using enum changenotice::TermsCol;
 
     explicit frmCChange(QWidget *parent = nullptr);
 
@@ -115,17 +82,10 @@ private:
     // The save and the delete of rows.
     bool refusesPendingCancel();
     bool CheckChangeRows();
-    core::clsCChangei FillChangeLine(int row) const;
-    core::clsCChanges FillChangeTerms(int row) const;
     bool storeNotice(double number);
     void deleteNotice();
     void deleteLineRow();
     void deleteTermsRowStored();
-
-    // Putting the notice into effect.
-    bool addedLinesComplete();
-    core::clsCPuri FillOrderLine(int row, double &difference) const;
-    core::clsCPurh FillOrderTerms(int row) const;
 
     qe::widgets::Grid *gridCChanges;
     frame::GridBinding *m_terms;
