@@ -174,7 +174,7 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         if (b.action == LineButton::Action::Add)
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
                    [this](bool) { addLine(); });
-        else
+        else if (b.action == LineButton::Action::Remove)
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
                    [this](bool) { removeLine(); });
     }

@@ -53,9 +53,10 @@ HeaderField listField(const QString &name, const QString &label, int row, int co
                       const QString &property = {});
 
 // A button under the line grid, enabled only while a document is being edited: it adds a line
-// (addLine) or removes the active line without writing anything.
+// (addLine), removes the active line without writing anything, or does what the window
+// connects to it (a source of lines).
 struct LineButton {
-    enum class Action { Add, Remove };
+    enum class Action { Add, Remove, Own };
     QString name;
     QString caption;
     Action action = Action::Add;

@@ -648,6 +648,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryCItemPrice")});
     rows.append({QStringLiteral("Crp004"), QStringLiteral("供应商历史报价打印"),
                  QStringLiteral("FrmQueryCProPrice")});
+    rows.append({QStringLiteral("Crp005"), QStringLiteral("采购变更通知单打印"),
+                 QStringLiteral("FrmQueryCChange")});
     rows.append({QStringLiteral("Crp008"), QStringLiteral("供应商评估表打印"),
                  QStringLiteral("FrmQueryCScore")});
     rows.append({QStringLiteral("Prp001"), QStringLiteral("订单审核表打印"),
