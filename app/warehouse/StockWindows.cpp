@@ -14,6 +14,7 @@
 #include "frmAQueryStock7.h"
 #include "frmAQueryStock8.h"
 #include "frmAQueryStock9.h"
+#include "frmWInStock.h"
 
 namespace stockapp {
 
@@ -32,6 +33,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryStock9"), [] { return new frmAQueryStock9; });
     registry.add(QStringLiteral("frmAQueryStock10"), [] { return new frmAQueryStock10; });
     registry.add(QStringLiteral("frmAQueryStock11"), [] { return new frmAQueryStock11; });
+
+    // Inbound: stock-in with its pickers and prints.
+    registry.add(QStringLiteral("frmWInStock"), [] { return new frmWInStock; });
 }
 
 } // namespace stockapp
