@@ -114,6 +114,7 @@ frame::DocumentDeclaration stockInWindow()
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rightCode = u"Wap003"_s,
+        .rereadsRights = true,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
     };
@@ -732,19 +733,14 @@ void frmWInStock::maintainCost(const QList<core::clsWInStocki> &lines, double no
 void frmWInStock::showSaved(double noteNo, bool added)
 {
     if (added) {
+        // The new note goes under its month, which is made when the tree has none.
         const QString number = digits(noteNo);
         const QString month = u"%1年%2月入库单"_s.arg(number.left(4), number.mid(4, 2));
-        QTreeWidgetItem *root = tree().topLevelItem(0);
-        QTreeWidgetItem *monthNode = nullptr;
-        for (int i = 0; i < root->childCount() && !monthNode; ++i)
-            if (root->child(i)->text(0) == month)
-                monthNode = root->child(i);
-        if (!monthNode) {
-            if (treeIsEmpty())
-                root->setText(0, u"最近12个月的入库单"_s);
-            monthNode = new QTreeWidgetItem(root, {month});
-        }
-        new QTreeWidgetItem(monthNode, {number});
+        QTreeWidgetItem *monthNode = tree().findText(month);
+        if (!monthNode)
+            monthNode = tree().addNode(tree().node(1), month);
+        tree().node(1)->setText(0, u"最近12个月的入库单"_s);
+        tree().addNode(monthNode, number);
         selectDocumentNode(number);
     }
     m_newNote = false;
@@ -803,8 +799,10 @@ void frmWInStock::DeleteClick()
     });
     if (deleted != 1)
         return;
-    if (QTreeWidgetItem *node = selectDocumentNode(digits(number)))
-        delete node;
+    if (QTreeWidgetItem *node = selectDocumentNode(digits(number))) {
+        tree().selectNode(node->parent());
+        tree().removeNode(node);
+    }
     tree().setFocus();
     TreeviewClick();
 }

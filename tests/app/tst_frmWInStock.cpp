@@ -1,0 +1,196 @@
+#include "app/warehouse/frmWInStock.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using stockapp::frmWInStock;
+using toolbar::Command;
+using namespace Qt::StringLiterals;
+namespace inCol = stockapp::inCol;
+
+namespace {
+
+// Takes a table away while a save runs, so the save fails after most of its writes.
+class TakenAway {
+public:
+    explicit TakenAway(const QString &table) : m_table(table)
+    {
+        execute(u"rename table %1 to w_away"_s.arg(m_table));
+    }
+    ~TakenAway() { execute(u"rename table w_away to %1"_s.arg(m_table)); }
+    TakenAway(const TakenAway &) = delete;
+    TakenAway &operator=(const TakenAway &) = delete;
+
+private:
+    QString m_table;
+};
+
+class StockInWindow : public qe::test::DocumentWindowTest<frmWInStock> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh", "T_CPurh", "T_CPuri",
+             "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
+             "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
+             "t_ibt1", "T_WPurOuti", "T_QItemi"});
+        qe::test::grantWindow(u"Wap003"_s, u"入库单"_s, u"frmWInStock"_s,
+                              {u"F_AddRight"_s, u"F_ModifyRight"_s, u"F_DeleteRight"_s,
+                               u"F_QueryRight"_s, u"F_PrintRight"_s});
+        shell::Session::current().userId = u"U1"_s;
+        execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                "values ('S1', '甲厂', '甲厂有限公司', 1), ('W1', '乙厂', '乙厂', 2)"_s);
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_PlaceID) "
+                "values ('A1', '螺丝', 'M3', '个', 'P1')"_s);
+        execute(u"insert into T_WPlace values ('P1', '一号仓'), ('P2', '二号仓')"_s);
+        execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
+                "values ('RMB', 1)"_s);
+        execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+                "values (900, 'S1', 2, 'U1')"_s);
+        execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Price, F_DisPerRow, "
+                "F_CurrencyID, F_Status) values (900, '1', 'A1', 10, 8, 0, 'RMB', 2)"_s);
+    }
+    QComboBox &combo(const QString &name) { return *qobject_cast<QComboBox *>(window->field(name)); }
+    // Starts a purchase note of supplier S1 with one line of order 900's item A1, whose
+    // quantity still to come, 10, and place the grid fills in.
+    void addPurchaseLine(const QString &qty = {})
+    {
+        click(Command::Add);
+        combo(u"cboInIType"_s).setCurrentIndex(2);
+        window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
+        QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, inCol::Source, u"900"_s);
+        qe::test::typeIntoCell(window->grid(), 1, inCol::Item, u"A1"_s);
+        if (!qty.isEmpty())
+            qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, qty);
+    }
+    // What a purchase of 10 of A1 on order 900 moves, in one line.
+    static QString postings()
+    {
+        return scalarText(
+            u"select concat_ws('|', (select count(*) from T_WInStockh), "
+            "(select group_concat(F_InQty + 0, '@', F_PlaceID, ' acc', F_AccNo > 0, "
+            "' cost', coalesce(F_StockPrice, '-')) from T_WInStocki), "
+            "(select coalesce(sum(F_StockQty), 0) + 0 from T_WStockQtyi), "
+            "(select concat(F_SendQty + 0, '/', F_Status) from T_CPuri), "
+            "(select F_Status from T_CPurh), (select count(*) from T_FShouldPayi), "
+            "(select count(*) from T_FShouldPayv))"_s);
+    }
+};
+
+TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), u"最近12个月的入库单"_s);
+    addPurchaseLine();
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"甲厂"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Name), u"螺丝"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Qty), u"10"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
+    window->setFieldText(u"txtgreight"_s, u"5"_s);
+    combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(postings(), u"1|10@P1 acc1 cost8|10|10/1|1|1|1"_s);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(firstOfToday()));
+    EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              u"您确实要删除入库单%1吗？(明细将同时删除)"_s.arg(firstOfToday()));
+    // The note, its payables and freight go; stock and order are taken back.
+    EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
+}
+
+TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
+{
+    open();
+    addPurchaseLine();
+    window->setFieldText(u"txtgreight"_s, u"5"_s);
+    combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
+    {
+        TakenAway freight(u"T_FShouldPayv"_s);
+        click(Command::Save);
+    }
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
+TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
+{
+    struct Case {
+        const char *what;
+        std::function<void(frmWInStock &)> change;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"freight without currency",
+         [](frmWInStock &w) { w.setFieldText(u"txtgreight"_s, u"-5"_s); },
+         "币别不能为空，请输入"},
+        {"more than ordered",
+         [](frmWInStock &w) {
+             qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, u"11"_s);
+         },
+         "累计入库数量不能大于采购数量，请重新输入！"},
+        {"negative quantity",
+         [](frmWInStock &w) {
+             qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, u"-1"_s);
+         },
+         "入库数量必须大于等于0！"},
+        {"unknown place",
+         [](frmWInStock &w) {
+             qe::test::typeIntoCell(w.grid(), 1, inCol::Place, u"三号仓"_s);
+         },
+         "无效的储位！"},
+        {"the same order and item twice",
+         [](frmWInStock &w) {
+             QTest::mouseClick(w.lineButton(u"cmdadditem"_s), Qt::LeftButton);
+             qe::test::typeIntoCell(w.grid(), 2, inCol::Source, u"900"_s);
+             w.grid().setText(2, inCol::Item, u"A1"_s);
+         },
+         "采购单号 + 产品编号 不能重复，请重新输入！"},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        addPurchaseLine();
+        messages.clear();
+        c.change(*window);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QString::fromUtf8(c.message))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+        click(Command::Null);
+    }
+}
+
+TEST_F(StockInWindow, LinesWaitForAKindAndAKnownDeliverer)
+{
+    open();
+    click(Command::Add);
+    QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
+    combo(u"cboInIType"_s).setCurrentIndex(1);
+    EXPECT_EQ(window->fieldLabel(u"txtDepartNo"_s)->text(), u"外发厂商"_s);
+    window->setFieldText(u"txtDepartNo"_s, u"S1"_s); // a purchase supplier, not a processor
+    QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), (QStringList{u"入库来由不允许为空，请先选择入库来由！"_s,
+                                             u"输入的编号有错或者为空，请先选择！"_s}));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    window->setFieldText(u"txtDepartNo"_s, u"W1"_s);
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"乙厂"_s);
+}
+
+} // namespace
