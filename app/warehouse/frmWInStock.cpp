@@ -814,6 +814,11 @@ void frmWInStock::PrintClick()
     m_reports->raise();
 }
 
+QString frmWInStock::shownDocumentNumber() const
+{
+    return windowMode() == WindowMode::Viewing ? fieldText(NumberField) : QString();
+}
+
 void frmWInStock::openReport(const QString &window)
 {
     m_reports->hide();

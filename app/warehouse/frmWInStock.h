@@ -2,6 +2,7 @@
 
 #include "StockInLines.h"
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
 #include "records/suite/SuiteSerialRecords.h"
 
 class QComboBox;
@@ -15,7 +16,7 @@ namespace stockapp {
 // requirement and sales order, the place's stock, the purchase or outsourcing order and the
 // supplier's payables, with its serials and stock cost, all in one transaction; a modified
 // note is taken back and posted again; a deleted note is taken back whole.
-class frmWInStock : public frame::DocumentWindow {
+class frmWInStock : public frame::DocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmWInStock(QWidget *parent = nullptr);
@@ -26,6 +27,7 @@ public:
     void NullClick() override;
     void DeleteClick() override;
     void PrintClick() override;
+    QString shownDocumentNumber() const override;
 
     // The kind of the note shown or entered (purchase when none is chosen).
     stockstore::StockInKind kind() const;

@@ -1,10 +1,13 @@
+#include "app/warehouse/FrmQueryStock1.h"
 #include "app/warehouse/frmWInStock.h"
+#include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QSqlRecord>
 #include <QLabel>
 #include <QTreeWidgetItem>
 
@@ -44,7 +47,7 @@ protected:
             {"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh", "T_CPurh", "T_CPuri",
              "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
              "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
-             "t_ibt1", "T_WPurOuti", "T_QItemi"});
+             "t_ibt1", "T_WPurOuti", "T_QItemi", "T_SUser", "T_SCompany"});
         qe::test::grantWindow(u"Wap003"_s, u"入库单"_s, u"frmWInStock"_s,
                               {u"F_AddRight"_s, u"F_ModifyRight"_s, u"F_DeleteRight"_s,
                                u"F_QueryRight"_s, u"F_PrintRight"_s});
@@ -112,6 +115,31 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
               u"您确实要删除入库单%1吗？(明细将同时删除)"_s.arg(firstOfToday()));
     // The note, its payables and freight go; stock and order are taken back.
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
+}
+
+TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
+{
+    execute(u"insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"_s);
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    stockapp::FrmQueryStock1 print;
+    print.open();
+    EXPECT_EQ(window->shownDocumentNumber(), QString::number(firstOfToday()));
+    print.txtProdStat().setText(window->shownDocumentNumber());
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
+    QStringList printed;
+    while (rows.next())
+        printed << u"%1 %2 %3 %4 %5 %6 %7"_s.arg(rows.record().value(u"f_departmentname"_s).toString(),
+                                                 rows.record().value(u"f_initype"_s).toString(),
+                                                 rows.record().value(u"F_ProdNo"_s).toString(),
+                                                 rows.record().value(u"F_OrdQty"_s).toString(),
+                                                 rows.record().value(u"F_Inqty"_s).toString(),
+                                                 rows.record().value(u"F_username"_s).toString(),
+                                                 rows.record().value(u"CA"_s).toString());
+    EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 zhang 泉尼克"_s});
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
