@@ -14,6 +14,7 @@
 #include "frmAQueryStock7.h"
 #include "frmAQueryStock8.h"
 #include "frmAQueryStock9.h"
+#include "FrmABatchInput.h"
 #include "FrmQueryStock1.h"
 #include "frmWInStock.h"
 
@@ -38,6 +39,7 @@ void registerWindows(shell::WindowRegistry &registry)
     // Inbound: stock-in with its pickers and prints.
     registry.add(QStringLiteral("frmWInStock"), [] { return new frmWInStock; });
     registry.add(QStringLiteral("FrmQueryStock1"), [] { return new FrmQueryStock1; });
+    registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
 }
 
 } // namespace stockapp

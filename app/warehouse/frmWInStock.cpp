@@ -1,6 +1,7 @@
 #include "frmWInStock.h"
 
 #include "app/engineering/ItemLookup.h"
+#include "FrmABatchInput.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
@@ -12,6 +13,8 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Row.h"
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
@@ -885,7 +888,43 @@ bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
 
 void frmWInStock::openSerials()
 {
-    showWindow(u"FrmABatchInput"_s);
+    const bool adding = m_mode == WindowMode::Adding;
+    QList<suite::clsOibt> requirements;
+    if (adding) {
+        if (!FillBatchRequirements(requirements))
+            return;
+    } else {
+        // A stored note shows what was captured for each of its lines.
+        m_stored.clear();
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(
+            {u"select * from t_ibt1 where F_BaseEntry = ? and F_BaseNum = ? "
+             "order by F_BaseLinNum, F_SysSerial"_s,
+             {u"frmWInStock"_s, fieldText(NumberField).trimmed()}});
+        while (q.next()) {
+            suite::clsOibt r;
+            qe::db::Row(q).fill(r);
+            m_stored.append(r);
+            if (!requirements.isEmpty() && requirements.last().BaseLinNum == r.BaseLinNum)
+                continue;
+            r.Quantity = frame::numericValue(grid().text(r.BaseLinNum, inCol::Qty)) +
+                         frame::numericValue(grid().text(r.BaseLinNum, inCol::Spare));
+            r.Status = r.IntrSerial.isEmpty() ? 2 : 1;
+            requirements.append(r);
+        }
+    }
+    if (requirements.isEmpty())
+        return;
+    auto *picker = qobject_cast<FrmABatchInput *>(
+        shell::WindowRegistry::instance().window(u"FrmABatchInput"_s));
+    if (!picker)
+        return;
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtItemIDate"_s));
+    picker->setContext({fieldText(DelivererField).trimmed(), fieldText(NameField).trimmed(),
+                        day ? qe::OleDate::fromDate(*day) : qe::OleDate(), Caption,
+                        u"frmWInStock"_s, adding});
+    picker->setOibtValue(adding ? m_captured : m_stored);
+    picker->setLines(requirements);
+    picker->showModalFor(*this);
 }
 
 } // namespace stockapp

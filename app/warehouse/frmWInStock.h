@@ -71,6 +71,7 @@ private:
 
     bool m_newNote = false;
     QList<suite::clsOibt> m_captured;
+    QList<suite::clsOibt> m_stored;
     QPushButton *m_findDeliverer;
     QPushButton *m_fromInspection;
     QFrame *m_reports;

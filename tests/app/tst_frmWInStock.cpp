@@ -1,3 +1,5 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmQueryStock1.h"
 #include "app/warehouse/frmWInStock.h"
 #include "platform/db/Connection.h"
@@ -7,6 +9,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QSqlRecord>
 #include <QLabel>
 #include <QTreeWidgetItem>
@@ -47,7 +50,11 @@ protected:
             {"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh", "T_CPurh", "T_CPuri",
              "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
              "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
-             "t_ibt1", "T_WPurOuti", "T_QItemi", "T_SUser", "T_SCompany"});
+             "t_ibt1", "t_oibt", "t_bcprint", "T_WPurOuti", "T_QItemi", "T_SUser",
+             "T_SCompany"});
+        if (!shell::WindowRegistry::instance().has(u"FrmABatchInput"_s))
+            shell::WindowRegistry::instance().add(u"FrmABatchInput"_s,
+                                                  [] { return new stockapp::FrmABatchInput; });
         qe::test::grantWindow(u"Wap003"_s, u"入库单"_s, u"frmWInStock"_s,
                               {u"F_AddRight"_s, u"F_ModifyRight"_s, u"F_DeleteRight"_s,
                                u"F_QueryRight"_s, u"F_PrintRight"_s});
@@ -140,6 +147,45 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
                                                  rows.record().value(u"F_username"_s).toString(),
                                                  rows.record().value(u"CA"_s).toString());
     EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 zhang 泉尼克"_s});
+}
+
+TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
+{
+    execute(u"update T_EItem set F_ItemBtch = 1"_s);
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Status) values (71, 1, 'SN1', 'A1', '', 1), (72, 1, 'SN2', 'A1', '', 1), "
+            "(73, 1, 'SN3', 'B9', '', 1)"_s);
+    open();
+    addPurchaseLine(u"2"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"有序列号批次物料,选择数量与需求不符，请核对"_s);
+    messages.clear();
+
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchInput *>(
+        shell::WindowRegistry::instance().openWindow(u"FrmABatchInput"_s));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->gridOibt().maxRows(), 1);
+    for (const QString &code : {u"SN1"_s, u"SN1"_s, u"SN3"_s, u"XX"_s})
+        picker->ProcessScan(code);
+    EXPECT_EQ(picker->gridIbt1().maxRows(), 1); // a repeat, another item, an unknown code
+    EXPECT_FALSE(picker->CheckQuantities());
+    picker->ProcessScan(u"SN2"_s);
+    EXPECT_TRUE(picker->CheckQuantities());
+    EXPECT_EQ(messages.texts(), QStringList{u"数量与需求不符，请核对"_s});
+    picker->close();
+    messages.clear();
+
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_SysSerial, ':', F_BaseLinNum, ':', F_BaseEntry "
+                         "order by F_SysSerial) from t_ibt1 where F_BaseNum = '%1'"_s
+                             .arg(firstOfToday())),
+              u"71:1:frmWInStock,72:1:frmWInStock"_s);
+    // A note whose serials were taken in is neither modified nor deleted.
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), u"有维护批次或序列号，不允许修改"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
