@@ -17,6 +17,8 @@
 #include "FrmABatchInput.h"
 #include "FrmQueryStock1.h"
 #include "frmWInStock.h"
+#include "frmWSendOuter.h"
+#include "frmWareName.h"
 
 namespace stockapp {
 
@@ -40,6 +42,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWInStock"), [] { return new frmWInStock; });
     registry.add(QStringLiteral("FrmQueryStock1"), [] { return new FrmQueryStock1; });
     registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
+    registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
+    registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
 }
 
 } // namespace stockapp
