@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Store.h"
+#include "SupplierStatementStore.h"
 #include "records/core/StockRecords.h"
 
 #include <QDate>
@@ -16,7 +16,7 @@ enum class StockInKind : qint16 { OwnMade = 1, Outsourced = 2, Purchased = 3 };
 // free stock, and the supplier's payables statement. Every step writes through a relative
 // statement or a row locked for the step, and none traps its errors: the note's save runs
 // them all in its one transaction, which an error rolls back whole.
-class StockInPosting : public qe::db::Store {
+class StockInPosting : public SupplierStatementStore {
 public:
     // Applies the line's effects and stores it (ItemINo and No are its key).
     void postLine(StockInKind kind, const core::clsWInStocki &line);
@@ -43,10 +43,6 @@ public:
     // none).
     double materialCost(const QString &itemNo);
 
-    // The pay date of a note of noteDate under the order's terms and the supplier's pay day.
-    static QDate payDate(const QDate &noteDate, int orderPayDays, int supplierPayDay,
-                         int orderPayMonths);
-
 private:
     // A purchase-order line of the received item, as a receipt hands quantities out.
     struct OrderLine {
@@ -65,7 +61,6 @@ private:
     Receipt receiptOf(const core::clsWInStocki &line);
     static QList<OrderLine *> batchLinesFirst(QList<OrderLine> &lines);
     static QList<OrderLine> orderLines(qe::db::Cursor q);
-    double statementOf(const QString &supplier, const QDate &payDay);
 };
 
 } // namespace stockstore
