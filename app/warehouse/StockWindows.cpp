@@ -17,6 +17,7 @@
 #include "FrmABatchInput.h"
 #include "FrmQueryStock1.h"
 #include "frmWInStock.h"
+#include "frmWPurOut.h"
 #include "frmWScrap.h"
 #include "frmWSendOuter.h"
 #include "frmWareName.h"
@@ -46,6 +47,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
+    registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
 }
 
 } // namespace stockapp

@@ -526,7 +526,9 @@ void frmWInStock::itemTyped(int row)
     core::clsCPuri line;
     line.PurNo = frame::numericValue(g.text(row, inCol::Source));
     line.ItemNo = item->ItemNo;
-    if (purchrules::clsBusCPuri().QueryItemNo(line) != 1)
+    // An item on closed lines of the order only (3) is taken with nothing left to receive.
+    if (const qint16 onOrder = purchrules::clsBusCPuri().QueryItemNo(line);
+        onOrder != 1 && onOrder != 3)
         return refuse(u"没有采购该物料，请检查"_s);
     g.setText(row, inCol::Type, item->F_Type);
     engapp::showItem(g, row, inCol::Name, *item);
