@@ -16,6 +16,7 @@
 #include "frmAQueryStock9.h"
 #include "FrmABatchInput.h"
 #include "FrmQueryStock1.h"
+#include "frmFromQItem.h"
 #include "frmWInStock.h"
 #include "frmWPurOut.h"
 #include "frmWScrap.h"
@@ -44,6 +45,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWInStock"), [] { return new frmWInStock; });
     registry.add(QStringLiteral("FrmQueryStock1"), [] { return new FrmQueryStock1; });
     registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
+    registry.add(QStringLiteral("frmFromQItem"), [] { return new frmFromQItem; });
     registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });

@@ -2,6 +2,7 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "FrmABatchInput.h"
+#include "frmFromQItem.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
@@ -845,7 +846,34 @@ void frmWInStock::fromInspection()
         say(u"你没有输入厂商编号或部门编码"_s);
         return;
     }
-    showWindow(u"frmFromQItem"_s);
+    auto *picker = qobject_cast<frmFromQItem *>(
+        shell::WindowRegistry::instance().window(u"frmFromQItem"_s));
+    if (!picker)
+        return;
+    picker->forNote(*this, kind(), fieldText(DelivererField));
+    picker->show();
+    picker->raise();
+}
+
+void frmWInStock::takeInspectedLines(const QList<InspectedLine> &inspected)
+{
+    grid().setMaxRows(0);
+    for (const InspectedLine &line : inspected) {
+        const int row = grid().maxRows() + 1;
+        grid().setMaxRows(row);
+        grid().setText(row, inCol::Source, QString::number(line.source, 'f', 0));
+        if (kind() != StockInKind::Purchased)
+            grid().setText(row, inCol::Batch, QString::number(line.batch, 'f', 0));
+        grid().setText(row, inCol::Item, line.itemNo);
+        grid().setText(row, inCol::Type, line.itemType);
+        placeListFor(row);
+        if (const std::optional<core::clsEItem> item = engapp::findItem(line.itemNo)) {
+            engapp::showItem(grid(), row, inCol::Name, *item);
+            showDefaultPlace(row, item->PlaceID);
+        }
+        grid().setText(row, inCol::Qty, QString::number(line.goodQty, 'g', 15));
+        grid().setText(row, inCol::Inspection, QString::number(line.inspection, 'f', 0));
+    }
 }
 
 bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)

@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace stockapp {
 
+struct InspectedLine;
+
 // "仓库-入库单": goods taken into stock from own production, outsourced processing or a
 // purchase, per place. A note's save posts every line to the inspection line, the order
 // requirement and sales order, the place's stock, the purchase or outsourcing order and the
@@ -29,6 +31,8 @@ public:
     void PrintClick() override;
     QString shownDocumentNumber() const override;
 
+    // The inspected lines the inspection picker hands over replace the note's lines.
+    void takeInspectedLines(const QList<InspectedLine> &inspected);
     // The kind of the note shown or entered (purchase when none is chosen).
     stockstore::StockInKind kind() const;
     // The serials and batches captured for the note being entered.

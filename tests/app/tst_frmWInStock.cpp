@@ -1,6 +1,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmQueryStock1.h"
+#include "app/warehouse/frmFromQItem.h"
 #include "app/warehouse/frmWInStock.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
@@ -50,8 +51,11 @@ protected:
             {"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh", "T_CPurh", "T_CPuri",
              "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
              "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
-             "t_ibt1", "t_oibt", "t_bcprint", "T_WPurOuti", "T_QItemi", "T_SUser",
+             "t_ibt1", "t_oibt", "t_bcprint", "T_WPurOuti", "T_QItemi", "T_QItemh", "T_SUser",
              "T_SCompany"});
+        if (!shell::WindowRegistry::instance().has(u"frmFromQItem"_s))
+            shell::WindowRegistry::instance().add(u"frmFromQItem"_s,
+                                                  [] { return new stockapp::frmFromQItem; });
         if (!shell::WindowRegistry::instance().has(u"FrmABatchInput"_s))
             shell::WindowRegistry::instance().add(u"FrmABatchInput"_s,
                                                   [] { return new stockapp::FrmABatchInput; });
@@ -186,6 +190,35 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"有维护批次或序列号，不允许修改"_s);
     EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+}
+
+TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
+{
+    execute(u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType) values "
+            "(31, curdate(), 3), (32, curdate(), 3), (33, curdate(), 1)"_s);
+    execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
+            "(31, '1', 900, 'A1', 6), (32, '1', 900, 'A1', 0), (33, '1', 0, 'A1', 5)"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(2);
+    window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdFromQItem"_s), Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmFromQItem *>(
+        shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
+    ASSERT_TRUE(picker);
+    picker->cmdquery_Click();
+    // Only the judged purchase line with good quantity is offered.
+    ASSERT_EQ(picker->vasFromQItem().maxRows(), 1);
+    EXPECT_EQ(picker->vasFromQItem().text(1, 2), u"31"_s);
+    picker->vasFromQItem().setText(1, 1, u"√"_s);
+    picker->cmdok_Click();
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, inCol::Qty), u"6"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_ItemINo from T_QItemi where F_ChkItemINo = 31"_s),
+              QString::number(firstOfToday()));
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
