@@ -616,6 +616,8 @@ void frmWPurOut::NullClick()
 void frmWPurOut::DeleteClick()
 {
     const QString number = fieldText(NumberField).trimmed();
+    if (number.isEmpty())
+        return;
     qe::db::Cursor serials = qe::db::Connection::ofThread().exec(
         {u"select 1 from t_ibt1 where F_BaseEntry = 'frmWPurOut' and F_BaseNum = ? limit 1"_s,
          {number}});
