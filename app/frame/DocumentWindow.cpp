@@ -247,8 +247,12 @@ void DocumentWindow::buildForm()
                 pages.insert(f.page, grid);
             }
         }
-        if (!f.label.isEmpty())
-            grid->addWidget(new QLabel(f.label), f.row, f.column * 2);
+        if (!f.label.isEmpty()) {
+            auto *label = new QLabel(f.label);
+            label->setBuddy(box);
+            m_labels.insert(f.name, label);
+            grid->addWidget(label, f.row, f.column * 2);
+        }
         grid->addWidget(box, f.row, f.column * 2 + 1);
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields)

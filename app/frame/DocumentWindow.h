@@ -184,6 +184,9 @@ public:
     toolbar::BandBar &bar() const { return *m_bar; }
     CommandTable &commands() const { return *m_commands; }
     QWidget *field(const QString &name) const { return m_fields.value(name); }
+    // The label beside a header field (nullptr for a field without one), for a window whose
+    // field means one thing or another by the document's kind.
+    QLabel *fieldLabel(const QString &name) const { return m_labels.value(name); }
     QString fieldText(const QString &name) const;
     void setFieldText(const QString &name, const QString &text);
     QAbstractButton *lineButton(const QString &name) const { return m_lineButtons.value(name); }
@@ -367,6 +370,7 @@ private:
     qe::widgets::Grid *m_grid;
     toolbar::BandBar *m_bar;
     QHash<QString, QWidget *> m_fields;
+    QHash<QString, QLabel *> m_labels;
     QHash<QString, QAbstractButton *> m_lineButtons;
     FieldBindings *m_header = nullptr;
     GridBinding *m_lines;

@@ -611,6 +611,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWScrap")});
     rows.append({QStringLiteral("Wrp017"), QStringLiteral("采购退料单打印"),
                  QStringLiteral("FrmQueryWPurOut")});
+    rows.append({QStringLiteral("Wrp005"), QStringLiteral("入库单打印（依入库单号）"),
+                 QStringLiteral("FrmQueryStock1")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),

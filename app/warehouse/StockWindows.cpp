@@ -14,6 +14,14 @@
 #include "frmAQueryStock7.h"
 #include "frmAQueryStock8.h"
 #include "frmAQueryStock9.h"
+#include "FrmABatchInput.h"
+#include "FrmQueryStock1.h"
+#include "frmFromQItem.h"
+#include "frmWInStock.h"
+#include "frmWPurOut.h"
+#include "frmWScrap.h"
+#include "frmWSendOuter.h"
+#include "frmWareName.h"
 
 namespace stockapp {
 
@@ -32,6 +40,16 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryStock9"), [] { return new frmAQueryStock9; });
     registry.add(QStringLiteral("frmAQueryStock10"), [] { return new frmAQueryStock10; });
     registry.add(QStringLiteral("frmAQueryStock11"), [] { return new frmAQueryStock11; });
+
+    // Inbound: stock-in with its pickers and prints.
+    registry.add(QStringLiteral("frmWInStock"), [] { return new frmWInStock; });
+    registry.add(QStringLiteral("FrmQueryStock1"), [] { return new FrmQueryStock1; });
+    registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
+    registry.add(QStringLiteral("frmFromQItem"), [] { return new frmFromQItem; });
+    registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
+    registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
+    registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
+    registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
 }
 
 } // namespace stockapp
