@@ -2,6 +2,9 @@
 
 #include "FrmQueryWPurOut.h"
 #include "FrmQueryWScrap.h"
+#include "FrmABatchOutput.h"
+#include "frmWOut.h"
+#include "frmWoutByorder.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryStock1.h"
 #include "frmAQueryStock10.h"
@@ -32,6 +35,11 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryStock9"), [] { return new frmAQueryStock9; });
     registry.add(QStringLiteral("frmAQueryStock10"), [] { return new frmAQueryStock10; });
     registry.add(QStringLiteral("frmAQueryStock11"), [] { return new frmAQueryStock11; });
+    // Shipping, its pickers and prints, and the serial picker of stock-out documents.
+    registry.add(QStringLiteral("frmWOut"), [] { return new frmWOut; });
+    registry.add(QStringLiteral("frmWoutByorder"), [] { return new frmWoutByorder; });
+    registry.add(QStringLiteral("FrmQueryWout1"), [] { return new FrmQueryWout1; });
+    registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
 }
 
 } // namespace stockapp
