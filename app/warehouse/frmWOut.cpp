@@ -213,6 +213,7 @@ QString frmWOut::shownDocumentNumber() const
 
 void frmWOut::Form_Load()
 {
+    readRights();
     limitToTables(u"T_WOuth"_s, core::clsWOuth::staticType(), u"t_wouti"_s,
                   core::clsWOuti::staticType());
     const auto list = [this](const QString &name) { return qobject_cast<QComboBox *>(field(name)); };
@@ -268,6 +269,9 @@ void frmWOut::showNewest()
     grid().setMaxRows(0);
     tree().node(1)->setText(0, u"无出货单记录"_s);
     setMode(WindowMode::Viewing, false);
+    // No note to modify or delete.
+    commands().set(toolbar::Command::Update, frame::CommandState::Off);
+    commands().set(toolbar::Command::Delete, frame::CommandState::Off);
     m_lineDelete = false;
 }
 
