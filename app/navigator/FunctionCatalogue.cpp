@@ -609,6 +609,10 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWScrap")});
     rows.append({QStringLiteral("Wrp017"), QStringLiteral("采购退料单打印"),
                  QStringLiteral("FrmQueryWPurOut")});
+    rows.append({QStringLiteral("Wrp008"), QStringLiteral("出货单(依出货单号)"),
+                 QStringLiteral("FrmQueryWout1")});
+    rows.append({QStringLiteral("Wrp009"), QStringLiteral("出货单(依送货方式)"),
+                 QStringLiteral("FrmQueryWout2")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
@@ -661,6 +665,8 @@ namespace {
 const PrintTemplate printTemplateTable[] = {
     {"采购退料单", "Warehouse/WPurOut/RptWPurOut.dnr"},
     {"仓库报废单", "Warehouse/WScrap/RptWScrap.dnr"},
+    {"出货单", "Warehouse/WOut/RptWout1.dnr"},
+    {"出货单（依送货方式）", "Warehouse/WOut/RptWout2.DNR"},
     {"非批号请购单", "Make/MReqBuy/RptMReqBuy.dnr"},
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},

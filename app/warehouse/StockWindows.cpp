@@ -3,6 +3,7 @@
 #include "FrmQueryWPurOut.h"
 #include "FrmQueryWScrap.h"
 #include "FrmABatchOutput.h"
+#include "FrmQueryWout2.h"
 #include "frmWOut.h"
 #include "frmWoutByorder.h"
 #include "app/shell/WindowRegistry.h"
@@ -39,6 +40,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWOut"), [] { return new frmWOut; });
     registry.add(QStringLiteral("frmWoutByorder"), [] { return new frmWoutByorder; });
     registry.add(QStringLiteral("FrmQueryWout1"), [] { return new FrmQueryWout1; });
+    registry.add(QStringLiteral("FrmQueryWout2"), [] { return new FrmQueryWout2; });
     registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
 }
 

@@ -915,7 +915,7 @@ FrmQueryWout1::FrmQueryWout1(QWidget *parent)
     and W1.F_BaseLine = B.F_No
   join T_EItem E on W1.F_ItemNo = E.F_ItemNo
   join T_BCustom C on W.F_CustNo = C.F_CustNo
-  join (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany limit 1) Ltd)"_s,
+  cross join (select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB from t_scompany) Ltd)"_s,
            .numberColumn = u"W.F_OutNo"_s,
            .order = u"W.F_OutDate, W.F_OutNo, W1.F_CitemNo"_s,
            .checkedByOpener = true,

@@ -1,8 +1,14 @@
+#include "app/warehouse/FrmQueryWout2.h"
 #include "app/warehouse/frmWOut.h"
+#include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/PdfText.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -216,6 +222,57 @@ TEST_F(ShippingWindow, DeletingTheNoteGivesItsPostingBackAndTheDayCounterFalls)
     EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo"), 0);
     EXPECT_EQ(stock(), QStringLiteral("100"));
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
+}
+
+// The text of the preview a print window's button opens, blanks taken out.
+QString printedBy(QWidget &printWindow)
+{
+    QList<qe::report::FrmReports *> before;
+    const auto previews = [] {
+        QList<qe::report::FrmReports *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<qe::report::FrmReports *>(w); p && p->isVisible())
+                shown << p;
+        return shown;
+    };
+    before = previews();
+    QTest::mouseClick(printWindow.findChild<QPushButton *>(QStringLiteral("cmdPrint")),
+                      Qt::LeftButton);
+    QTemporaryDir folder;
+    for (qe::report::FrmReports *p : previews())
+        if (!before.contains(p)) {
+            const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
+            p->exportPdf(pdf);
+            p->close();
+            return qe::test::pdfText(pdf);
+        }
+    return {};
+}
+
+TEST_F(ShippingWindow, ThePrintsShowTheShownNoteAndTheDeliveryModesLines)
+{
+    shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', "
+                           "'泉尼克电子')"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    const QString number = QString::number(firstOfToday());
+
+    stockapp::FrmQueryWout1 byNumber;
+    ASSERT_TRUE(byNumber.open());
+    EXPECT_EQ(byNumber.txtProdStat().text(), number);
+    const QString note = printedBy(byNumber);
+    for (const QString &shown : {number, QStringLiteral("华东"), QStringLiteral("面板"),
+                                 QStringLiteral("PO-1")})
+        EXPECT_TRUE(note.contains(shown)) << shown.toStdString() << " in " << note.toStdString();
+
+    stockapp::FrmQueryWout2 byMode;
+    ASSERT_TRUE(byMode.open());
+    const QString lines = printedBy(byMode);
+    EXPECT_TRUE(lines.contains(QStringLiteral("汽运")) && lines.contains(number))
+        << lines.toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 } // namespace
