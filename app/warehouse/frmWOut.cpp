@@ -272,6 +272,7 @@ void frmWOut::showNewest()
     // No note to modify or delete.
     commands().set(toolbar::Command::Update, frame::CommandState::Off);
     commands().set(toolbar::Command::Delete, frame::CommandState::Off);
+    m_byOrder->setEnabled(false);
     m_lineDelete = false;
 }
 
