@@ -1,8 +1,6 @@
 #include "frmWOut.h"
 
 #include "app/frame/NumericText.h"
-#include "app/sales/SalesLists.h"
-#include "app/sales/frmQueryBCust.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -14,26 +12,18 @@
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/sales/Customers.h"
-#include "rules/sales/clsBusBCStudy.h"
-#include "rules/sales/clsBusBOrderType.h"
-#include "rules/sales/clsBusBOrderi.h"
 #include "rules/suite/NoteLineCosts.h"
-#include "rules/suite/PriceRoutingRules.h"
 #include "rules/suite/SerialRules.h"
 #include "rules/warehouse/CustomerReturnRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ShippingRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
-#include <algorithm>
-#include <cmath>
 
 namespace stockapp {
 
@@ -136,30 +126,18 @@ frame::DocumentDeclaration shippingWindow()
     };
 }
 
-QString plain(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-double round6(double value)
-{
-    return std::round(value * 1e6) / 1e6;
-}
-
 } // namespace
 
-frmWOut::frmWOut(QWidget *parent) : DocumentWindow(shippingWindow(), parent)
+frmWOut::frmWOut(QWidget *parent)
+    : CustomerStockNoteWindow(shippingWindow(),
+                              {.numberField = OutNoField,
+                               .dateField = OutDateField,
+                               .orderTypeField = u"CboOrderType"_s,
+                               .counterTable = u"t_wouth"_s,
+                               .numberColumn = u"F_OutNo"_s,
+                               .numberTaken = u"生成的出货单号已存在，系统自动处理出货单号为"_s},
+                              parent)
 {
-    bar().setCommandShown(toolbar::Command::Refresh, false);
-    bar().setCommandShown(toolbar::Command::Query, false);
-    auto *customer = qobject_cast<QLineEdit *>(field(CustNoField));
-    QAction *finder = salesapp::frmQueryBCust::addButton(*customer);
-    handle(finder, &QAction::triggered, [this, customer](bool) {
-        if (windowMode() == WindowMode::Adding)
-            salesapp::frmQueryBCust::pickInto(*customer, *this);
-    });
-    handle(customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
-    handle(customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(row, col); });
     handle(&grid(), &qe::widgets::Grid::leaveCell,
@@ -216,17 +194,7 @@ void frmWOut::Form_Load()
     readRights();
     limitToTables(u"T_WOuth"_s, core::clsWOuth::staticType(), u"t_wouti"_s,
                   core::clsWOuti::staticType());
-    const auto list = [this](const QString &name) { return qobject_cast<QComboBox *>(field(name)); };
-    list(u"cboSendmode"_s)->addItems(salesapp::sendModes());
-    QList<core::clsBSaler> salesmen;
-    salesrules::clsBusBSaler().QueryAll(salesmen);
-    for (const core::clsBSaler &s : std::as_const(salesmen))
-        list(u"cboSalerID"_s)->addItem(s.SalerID);
-    QList<core::clsBOrderType> types;
-    salesrules::clsBusBOrderType().QueryAll(types);
-    for (const core::clsBOrderType &t : std::as_const(types))
-        list(u"CboOrderType"_s)->addItem(t.OrderType);
-    list(u"cboCurrency"_s)->addItems(salesapp::currencyCodes());
+    fillHeaderLists();
     shell::ClearForm(*this);
     LoadTree();
     showNewest();
@@ -236,42 +204,12 @@ void frmWOut::Form_Load()
 
 void frmWOut::LoadTree()
 {
-    stockrules::clsBusWOuth notes;
-    QString user = shell::Session::current().userId;
-    QList<core::clsWOuth> months;
-    notes.QueryLasted12month(months, user);
-    QStringList keys;
-    for (const core::clsWOuth &m : std::as_const(months))
-        keys.append(digits(m.OutNo));
-    loadMonthTree(keys, [&](const QString &month) {
-        QList<core::clsWOuth> inMonth;
-        QString yyyymm = month;
-        notes.QueryMonthItem(inMonth, yyyymm, user);
-        QList<double> numbers;
-        for (const core::clsWOuth &n : std::as_const(inMonth))
-            numbers.append(n.OutNo);
-        std::sort(numbers.begin(), numbers.end());
-        QStringList texts;
-        for (double n : std::as_const(numbers))
-            texts.append(digits(n));
-        return texts;
-    });
+    loadNoteTree<stockrules::clsBusWOuth, core::clsWOuth>(&core::clsWOuth::OutNo);
 }
 
 void frmWOut::showNewest()
 {
-    if (tree().nodeCount() > 2) {
-        tree().selectNode(tree().node(3));
-        treeClick();
-        return;
-    }
-    shell::ClearForm(*this);
-    grid().setMaxRows(0);
-    tree().node(1)->setText(0, u"无出货单记录"_s);
-    setMode(WindowMode::Viewing, false);
-    // No note to modify or delete.
-    commands().set(toolbar::Command::Update, frame::CommandState::Off);
-    commands().set(toolbar::Command::Delete, frame::CommandState::Off);
+    showNewestNote(u"无出货单记录"_s);
     m_byOrder->setEnabled(false);
     m_lineDelete = false;
 }
@@ -381,51 +319,6 @@ bool frmWOut::FillPlaceID(int row)
     return true;
 }
 
-// ---- the customer
-
-void frmWOut::customerChanged()
-{
-    grid().setMaxRows(0);
-    const QString number = fieldText(CustNoField).trimmed();
-    if (number.isEmpty())
-        return;
-    core::clsBCustom customer;
-    customer.CustNo = number;
-    auto *addresses = qobject_cast<QComboBox *>(field(u"cboDeliveraddr"_s));
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
-        for (const QString &name : {CustNameField, u"txtAttn"_s})
-            setFieldText(name, {});
-        addresses->setEditText({});
-        for (const QString &name : {u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
-            qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
-        return;
-    }
-    setFieldText(CustNameField, customer.CustName);
-    setFieldText(u"cboSalerID"_s, customer.SalerID.trimmed());
-    setFieldText(u"cboCurrency"_s, customer.CurrencyID.trimmed());
-    setFieldText(u"txtAttn"_s, customer.Linkman_1st);
-    setFieldText(u"cboSendmode"_s, customer.SendMode.trimmed());
-    addresses->clear();
-    addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
-    addresses->setCurrentIndex(0);
-}
-
-void frmWOut::leaveCustomer()
-{
-    if (windowMode() == WindowMode::Viewing || fieldText(CustNoField).isEmpty())
-        return;
-    core::clsBCustom customer;
-    customer.CustNo = fieldText(CustNoField).trimmed();
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1) {
-        setFieldText(CustNameField, customer.CustName);
-        return;
-    }
-    say(u"输入客户代号不正确"_s);
-    setFieldText(CustNameField, {});
-    setFieldText(CustNoField, {});
-    field(CustNoField)->setFocus();
-}
-
 // ---- the commands
 
 void frmWOut::AddClick()
@@ -440,33 +333,10 @@ void frmWOut::AddClick()
     for (const QString &name :
          {u"CboOrderType"_s, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
         qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
-    const qe::OleDate day = salesrules::clsBusBCStudy().QueryDate();
-    setFieldText(OutDateField, day.toText());
-    // The day's counter row gives the next number; the day's first note is yyyymmdd001.
-    core::clsSItemNo counter;
-    counter.TableName = u"t_wouth"_s;
-    counter.FnDate = day;
-    const bool counted = salesrules::clsBusBCStudy().QueryCondition(day, counter.TableName,
-                                                                    counter) == 1;
-    m_istatus = counted ? 1 : 0;
-    const double number = counted ? counter.No + 1
-                                  : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
-    setFieldText(OutNoField, digits(number));
+    m_istatus = proposeNumber() ? 1 : 0;
     grid().setMaxRows(0);
     m_byOrder->setEnabled(true);
     m_picks.clear();
-}
-
-bool frmWOut::CheckBatchSerial()
-{
-    QList<suite::clsIbt1> moved;
-    qe::db::Conditions stored;
-    stored.add(u"f_baseentry = ? and f_basenum = ?"_s, {u"frmWOut"_s, shownDocumentNumber()});
-    suiterules::clsBusIbt1().QueryForGridIbt1(moved, suitestore::SerialGrid::FirstLine, stored);
-    if (moved.isEmpty())
-        return false;
-    say(u"有维护批次或序列号，不允许修改"_s);
-    return true;
 }
 
 bool frmWOut::returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const
@@ -480,7 +350,7 @@ bool frmWOut::returnedLineOf(int row, const QList<core::clsWOutBacki> &returned)
 
 void frmWOut::UpdateClick()
 {
-    if (CheckBatchSerial())
+    if (hasSerialRows())
         return;
     QList<core::clsWOutBacki> returned;
     const bool anyReturned =
@@ -556,16 +426,9 @@ void frmWOut::appendOrderLine(const OrderLineToShip &line)
 
 bool frmWOut::FillWOuth(core::clsWOuth &note)
 {
-    double number = frame::numericValue(fieldText(OutNoField));
-    if (windowMode() == WindowMode::Adding) {
-        // Another workstation may have taken the number meanwhile: the day's highest + 1.
-        const double highest = shell::GetTodayMaxNo(u"t_wouth"_s, u"F_OutNo"_s);
-        if (number <= highest) {
-            number = highest + 1;
-            say(u"生成的出货单号已存在，系统自动处理出货单号为"_s + digits(number));
-            setFieldText(OutNoField, digits(number));
-        }
-    }
+    const double number = windowMode() == WindowMode::Adding
+                              ? settleNumber()
+                              : frame::numericValue(fieldText(OutNoField));
     header().read(note);
     note.OutNo = number;
     qe::OleDate date;
@@ -923,32 +786,6 @@ FrmQueryWout1::FrmQueryWout1(QWidget *parent)
            .shownDocumentWindow = u"frmWOut"_s},
           parent)
 {
-}
-
-// ---- helpers
-
-double frmWOut::cell(int row, int col) const
-{
-    return frame::numericValue(grid().text(row, col));
-}
-
-QString frmWOut::placeId(const QString &placeName) const
-{
-    core::clsWPlace place;
-    place.PlaceName = placeName.trimmed();
-    if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
-        return {};
-    return place.PlaceID;
-}
-
-std::optional<double> frmWOut::stockAt(const QString &itemNo, const QString &placeName) const
-{
-    core::clsWStockQtyi stock;
-    stock.ItemNo = itemNo.trimmed();
-    stock.PlaceID = placeId(placeName);
-    if (stockrules::clsBusWStockQtyi().QueryByID(stock) != 1)
-        return std::nullopt;
-    return stock.StockQty;
 }
 
 } // namespace stockapp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/DocumentWindow.h"
+#include "CustomerStockNoteWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
 #include "records/suite/SuiteSerialRecords.h"
@@ -26,7 +26,7 @@ struct OrderLineToShip {
 // balance, the spare still owed and the place's stock. A save writes the header, every line
 // with its posting (stock, order balances, the customer's statement and the freight), the day
 // counter, the serial picks and each line's stock cost in one transaction, whole or not at all.
-class frmWOut : public frame::DocumentWindow, public frame::ShownDocument {
+class frmWOut : public CustomerStockNoteWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     enum Col {
@@ -79,8 +79,6 @@ private:
     void showNote(double number);
     void ShowWOuth(const core::clsWOuth &note);
     void ShowWOuti();
-    void customerChanged();
-    void leaveCustomer();
     void gridChange(int row, int col);
 
     // The line checks; each says its message and empties the cells its rule names.
@@ -104,16 +102,12 @@ private:
     bool FillWOuth(core::clsWOuth &note);
     bool FillWOuti(int row, core::clsWOuti &line);
     qint16 writeNote(core::clsWOuth &note, QList<core::clsWOuti> &lines);
-    bool CheckBatchSerial();
     bool returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const;
     bool IsSingleProdNo(const QString &batch) const;
     void deleteNote();
     void deleteCurrentLine();
     void openReport(const QString &rightCode, const QString &window);
 
-    QString placeId(const QString &placeName) const;
-    std::optional<double> stockAt(const QString &itemNo, const QString &placeName) const;
-    double cell(int row, int col) const;
 
     qint16 m_istatus = 0;
     int m_storedRows = 0;

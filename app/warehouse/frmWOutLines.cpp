@@ -24,20 +24,6 @@ namespace stockapp {
 using namespace Qt::StringLiterals;
 using frame::WindowMode;
 
-namespace {
-
-QString plain(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-double round6(double value)
-{
-    return std::round(value * 1e6) / 1e6;
-}
-
-} // namespace
-
 void frmWOut::gridChange(int row, int col)
 {
     grid().setActiveCell(row, col);
@@ -184,7 +170,9 @@ bool frmWOut::CheckStockQty(int row, int col)
 
 // Whether row r belongs to the same batch, or without a batch the same sales-order line, as
 // the checked row.
-static bool sameLink(const qe::widgets::Grid &g, int r, int row, bool spare)
+namespace {
+
+bool sameLink(const qe::widgets::Grid &g, int r, int row, bool spare)
 {
     const QString batch = g.text(row, frmWOut::ProdNo).trimmed();
     const bool sameOrderLine =
@@ -195,6 +183,8 @@ static bool sameLink(const qe::widgets::Grid &g, int r, int row, bool spare)
         return true;
     return (spare || batch.isEmpty()) && sameOrderLine;
 }
+
+} // namespace
 
 bool frmWOut::CheckBalQty(int row)
 {
