@@ -191,12 +191,16 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
         addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]),
                           date(m_dates[1]), whereWritten);
     }
-    statement.params += where.params;
-    // A statement that totals the chosen rows narrows them where it says so.
-    if (statement.sql.contains(WherePlace))
+    // A statement that totals the chosen rows narrows them where it says so, as often as it
+    // says so, each place with the values bound again.
+    if (const qsizetype places = statement.sql.count(WherePlace); places > 0) {
         statement.sql.replace(WherePlace, where.sql);
-    else
+        for (qsizetype i = 0; i < places; ++i)
+            statement.params += where.params;
+    } else {
+        statement.params += where.params;
         statement.sql += where.sql;
+    }
     if (!m_printDeclaration.order.isEmpty())
         statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
     return statement;
