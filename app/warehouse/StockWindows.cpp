@@ -5,6 +5,7 @@
 #include "FrmABatchOutput.h"
 #include "FrmQueryWout2.h"
 #include "frmWOut.h"
+#include "frmWOutBack.h"
 #include "frmWoutByorder.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryStock1.h"
@@ -36,11 +37,14 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryStock9"), [] { return new frmAQueryStock9; });
     registry.add(QStringLiteral("frmAQueryStock10"), [] { return new frmAQueryStock10; });
     registry.add(QStringLiteral("frmAQueryStock11"), [] { return new frmAQueryStock11; });
-    // Shipping, its pickers and prints, and the serial picker of stock-out documents.
+    // Shipping and sales returns, their pickers and prints, and the serial picker of stock-out
+    // documents.
     registry.add(QStringLiteral("frmWOut"), [] { return new frmWOut; });
     registry.add(QStringLiteral("frmWoutByorder"), [] { return new frmWoutByorder; });
     registry.add(QStringLiteral("FrmQueryWout1"), [] { return new FrmQueryWout1; });
     registry.add(QStringLiteral("FrmQueryWout2"), [] { return new FrmQueryWout2; });
+    registry.add(QStringLiteral("frmWOutBack"), [] { return new frmWOutBack; });
+    registry.add(QStringLiteral("FrmQueryWoutback"), [] { return new FrmQueryWoutback; });
     registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
 }
 
