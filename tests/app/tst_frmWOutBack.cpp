@@ -3,6 +3,12 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/PdfText.h"
+
+#include "platform/report/FrmReports.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <QTreeWidgetItem>
 
@@ -155,6 +161,32 @@ TEST_F(SalesReturnWindow, ARefusedLineLeavesNoPartOfTheReturn)
     EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki") + count("T_SItemNo"), 0);
     EXPECT_EQ(stock(), QStringLiteral("50"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
+TEST_F(SalesReturnWindow, ThePrintListsTheReturnsOfThePeriodByCustomer)
+{
+    shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', "
+                           "'泉尼克电子')"));
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    stockapp::FrmQueryWoutback print;
+    ASSERT_TRUE(print.open());
+    print.txtProdStat().setText(QStringLiteral("C01"));
+    QTest::mouseClick(print.findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    QTemporaryDir folder;
+    QString text;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w); preview && preview->isVisible()) {
+            preview->exportPdf(folder.filePath(QStringLiteral("p.pdf")));
+            text = qe::test::pdfText(folder.filePath(QStringLiteral("p.pdf")));
+            preview->close();
+        }
+    for (const QString &shown : {QStringLiteral("客户C01"), QStringLiteral("面板"),
+                                 QString::number(firstOfToday())})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 } // namespace
