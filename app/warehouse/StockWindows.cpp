@@ -7,6 +7,7 @@
 #include "frmWOut.h"
 #include "frmWOutBack.h"
 #include "frmWoutByorder.h"
+#include "frmWoutbackByout.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryStock1.h"
 #include "frmAQueryStock10.h"
@@ -44,6 +45,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryWout1"), [] { return new FrmQueryWout1; });
     registry.add(QStringLiteral("FrmQueryWout2"), [] { return new FrmQueryWout2; });
     registry.add(QStringLiteral("frmWOutBack"), [] { return new frmWOutBack; });
+    registry.add(QStringLiteral("frmWoutbackByout"), [] { return new frmWoutbackByout; });
     registry.add(QStringLiteral("FrmQueryWoutback"), [] { return new FrmQueryWoutback; });
     registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
 }

@@ -5,6 +5,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmWoutbackByout.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -16,6 +17,7 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ShippingRules.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -138,6 +140,39 @@ frmWOutBack::frmWOutBack(QWidget *parent)
            [this](int row, int col) { gridChange(row, col); });
     handle(&grid(), &qe::widgets::Grid::leaveCell,
            [this](int, int, int, int, bool &) { m_lineDelete = true; });
+    m_byOut = new QPushButton(u"依销售出货"_s, this);
+    m_byOut->setObjectName(u"cmdByWout"_s);
+    lineButtonRow().addWidget(m_byOut);
+    handle(m_byOut, &QPushButton::clicked, [this](bool) {
+        if (fieldText(CustNoField).trimmed().isEmpty()) {
+            say(u"请输入客户编号"_s);
+            field(CustNoField)->setFocus();
+            return;
+        }
+        if (auto *picker = qobject_cast<frmWoutbackByout *>(
+                shell::WindowRegistry::instance().window(u"frmWoutbackByout"_s)))
+            picker->showFor(*this, fieldText(CustNoField).trimmed());
+    });
+}
+
+void frmWOutBack::clearLines()
+{
+    grid().setMaxRows(0);
+}
+
+void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)
+{
+    qe::widgets::Grid &g = grid();
+    const int row = g.maxRows() + 1;
+    g.setMaxRows(row);
+    const std::pair<int, QString> cells[] = {
+        {ProdNo, line.prodNo},     {OutNo, line.outNo}, {ItemNo, line.itemNo},
+        {ItemName, line.itemName}, {ItemDesc, line.itemDesc}, {Unit, line.unit},
+        {Qty, line.qty},           {BaseLine, line.lineNo}};
+    for (const auto &[col, text] : cells)
+        g.setText(row, col, text);
+    // The shipping note comes from the shipped line and is not chosen again.
+    g.setCellLocked(row, OutNo, true);
 }
 
 void frmWOutBack::Form_Load()
@@ -150,6 +185,7 @@ void frmWOutBack::Form_Load()
     shell::ClearForm(*this);
     LoadTree();
     showNewestNote(u"无退货单记录存在"_s);
+    m_byOut->setEnabled(false);
 }
 
 void frmWOutBack::LoadTree()
@@ -181,6 +217,7 @@ void frmWOutBack::treeClick()
         }
     }
     setMode(WindowMode::Viewing, !fieldText(NumberField).isEmpty());
+    m_byOut->setEnabled(false);
     m_lineDelete = false;
 }
 
@@ -498,6 +535,7 @@ void frmWOutBack::AddClick()
         qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
     m_counterRowFound = proposeNumber() ? 1 : 0;
     grid().setMaxRows(0);
+    m_byOut->setEnabled(true);
     field(CustNoField)->setFocus();
 }
 
@@ -514,6 +552,7 @@ void frmWOutBack::UpdateClick()
         shell::SetFormLocked(*field(name), true);
     for (const QString &name : {u"cmdAddDetaile"_s, u"cmdDeleteItem"_s})
         lineButton(name)->setEnabled(false);
+    m_byOut->setEnabled(false);
     m_lineDelete = false;
     if (m_storedRows > 0)
         m_changed[1] = 1;
@@ -615,6 +654,7 @@ void frmWOutBack::NullClick()
     LoadTree();
     setMode(WindowMode::Viewing);
     showNewestNote(u"无退货单记录存在"_s);
+    m_byOut->setEnabled(false);
 }
 
 void frmWOutBack::DeleteClick()
@@ -674,6 +714,7 @@ void frmWOutBack::deleteNote()
         return;
     LoadTree();
     showNewestNote(u"无出货单存在！"_s);
+    m_byOut->setEnabled(false);
 }
 
 void frmWOutBack::deleteCurrentLine()
@@ -719,6 +760,7 @@ void frmWOutBack::deleteCurrentLine()
     }
     LoadTree();
     showNewestNote(u"无出货单存在！"_s);
+    m_byOut->setEnabled(false);
 }
 
 void frmWOutBack::PrintClick()

@@ -5,7 +5,16 @@
 
 #include <QVector>
 
+class QPushButton;
+
 namespace stockapp {
+
+// A shipped line as the return-from-shipping picker hands it to a new return note.
+struct ShippedLineToReturn {
+    QString prodNo, outNo, itemNo, itemName, itemDesc, unit;
+    QString qty;    // empty where nothing is left to return
+    QString lineNo; // the shipping line, for a line without a batch
+};
 
 // "仓库—出货退回单": what a customer sent back against lines shipped to him: per order batch and
 // shipping note, the returned quantity back into stock at a place. The notes of the last
@@ -26,6 +35,10 @@ public:
     void NullClick() override;
     void DeleteClick() override;
     void PrintClick() override;
+
+    // The return-from-shipping picker's steps on the lines of the note being added.
+    void clearLines();
+    void appendShippedLine(const ShippedLineToReturn &line);
 
 protected:
     void Form_Load() override;
@@ -56,6 +69,7 @@ private:
     int m_storedRows = 0;
     QVector<int> m_changed;
     bool m_lineDelete = false;
+    QPushButton *m_byOut = nullptr;
 };
 
 // "出货退货单": the sales return notes of a period, for a range of customers.

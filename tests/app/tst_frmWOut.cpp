@@ -1,5 +1,7 @@
 #include "app/warehouse/FrmQueryWout2.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/warehouse/frmWOut.h"
+#include "app/warehouse/frmWoutByorder.h"
 #include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -273,6 +275,41 @@ TEST_F(ShippingWindow, ThePrintsShowTheShownNoteAndTheDeliveryModesLines)
     EXPECT_TRUE(lines.contains(QStringLiteral("汽运")) && lines.contains(number))
         << lines.toStdString();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(ShippingWindow, TheByOrderPickerProposesWhatEachOrderLineStillShips)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmWoutByorder")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmWoutByorder"),
+                                              [] { return new stockapp::frmWoutByorder; });
+    execute(QStringLiteral("update T_BOrderh set F_Approve = 'U1'"));
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdByorder")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmWoutByorder *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmWoutByorder")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 2);
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    QStringList lines;
+    for (int row = 1; row <= 2; ++row)
+        lines << QStringList({g.text(row, frmWOut::ProdNo), g.text(row, frmWOut::OutQty),
+                              g.text(row, frmWOut::Spare), g.text(row, frmWOut::BaseCode)})
+                     .join(u':');
+    lines.sort();
+    EXPECT_EQ(lines.join(u'|'), QStringLiteral("100:10:2:9|200:5:0:7"));
+    // The proposed lines save as typed ones do, once their place is chosen.
+    for (int row = 1; row <= 2; ++row)
+        window->grid().setText(row, frmWOut::Place, QStringLiteral("成品仓"));
+    click(Command::Save);
+    EXPECT_EQ(count("t_wouti"), 2);
+    EXPECT_EQ(stock(), QStringLiteral("83"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "app/shell/WindowRegistry.h"
 #include "app/warehouse/frmWOutBack.h"
+#include "app/warehouse/frmWoutbackByout.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -187,6 +189,35 @@ TEST_F(SalesReturnWindow, ThePrintListsTheReturnsOfThePeriodByCustomer)
                                  QString::number(firstOfToday())})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmWoutbackByout")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmWoutbackByout"),
+                                              [] { return new stockapp::frmWoutbackByout; });
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdByWout")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmWoutbackByout *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmWoutbackByout")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->cmdConfirm_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择记录进行填充")});
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    EXPECT_FALSE(picker->isVisible());
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(QStringList({g.text(1, frmWOutBack::ProdNo), g.text(1, frmWOutBack::OutNo),
+                           g.text(1, frmWOutBack::ItemNo), g.text(1, frmWOutBack::Qty),
+                           g.text(1, frmWOutBack::BaseLine)})
+                  .join(u'|'),
+              QStringLiteral("100|20240305001|A1|8|"));
 }
 
 } // namespace
