@@ -1,5 +1,6 @@
 #include "app/warehouse/FrmQueryWout2.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchOutput.h"
 #include "app/warehouse/frmWOut.h"
 #include "app/warehouse/frmWoutByorder.h"
 #include "platform/report/FrmReports.h"
@@ -35,7 +36,7 @@ protected:
                                "T_SLog", "T_SUser", "T_BCustom", "T_SSendMode", "T_SCurrency",
                                "T_POrder", "T_BOrderh", "T_BOrderi", "T_EItem", "t_wplace",
                                "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei",
-                               "t_woutbacki", "t_ibt1"});
+                               "t_woutbacki", "t_ibt1", "t_oibt"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap004"), QStringLiteral("销售交货"),
                               QStringLiteral("frmWOut"),
@@ -310,6 +311,80 @@ TEST_F(ShippingWindow, TheByOrderPickerProposesWhatEachOrderLineStillShips)
     click(Command::Save);
     EXPECT_EQ(count("t_wouti"), 2);
     EXPECT_EQ(stock(), QStringLiteral("83"));
+}
+
+TEST_F(ShippingWindow, SerialsPickedForALineLeaveStockWithTheNote)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
+        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
+                                              [] { return new stockapp::FrmABatchOutput; });
+    // A1 is kept by serial: three serials at P1, one of them no longer in stock.
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1"));
+    execute(QStringLiteral(
+        "insert into t_oibt (F_SysSerial, F_IntrSerial, F_ItemCode, F_WhsCode, F_WhsName, "
+        "F_Quantity, F_Status) values (11, 'S11', 'A1', 'P1', '成品仓', 1, 1), "
+        "(12, 'S12', 'A1', 'P1', '成品仓', 1, 1), (13, 'S13', 'A1', 'P1', '成品仓', 0, 2)"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("2")}});
+    // Without picks the save refuses.
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchOutput *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    ASSERT_EQ(picker->gridOibt().maxRows(), 1);
+    picker->gridOibt().setActiveCell(1, 1);
+    picker->lineClicked(1);
+    qe::widgets::Grid &available = picker->gridBcprint();
+    ASSERT_EQ(available.maxRows(), 2); // the serial out of stock is not offered
+    // A serial is taken whole or not at all.
+    messages.clear();
+    qe::test::typeIntoCell(available, 1, 13, QStringLiteral("0.5"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号数量必须一次使用，不能分批")});
+    qe::test::typeIntoCell(available, 1, 13, QStringLiteral("1"));
+    picker->take();
+    EXPECT_EQ(picker->gridIbt1().maxRows(), 1);
+    EXPECT_EQ(available.maxRows(), 1);
+    EXPECT_EQ(picker->gridOibt().text(1, 8), QStringLiteral("1")); // still open
+    messages.clear();
+    EXPECT_FALSE(picker->CommitSelection());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("数量与需求不符，请核对")});
+    // The refused check empties the chosen list; a click on the line shows it again, and "<<"
+    // gives the chosen serial back before both are taken.
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    picker->gridIbt1().setActiveCell(1, 1);
+    picker->giveBack();
+    EXPECT_EQ(available.maxRows(), 2);
+    EXPECT_EQ(picker->gridOibt().text(1, 8), QStringLiteral("2"));
+    qe::test::typeIntoCell(available, 1, 13, QStringLiteral("1"));
+    qe::test::typeIntoCell(available, 2, 13, QStringLiteral("1"));
+    picker->take();
+    EXPECT_TRUE(picker->CommitSelection());
+    EXPECT_EQ(window->picks().size(), 2);
+    picker->close();
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString number = QString::number(firstOfToday());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_SysSerial, ':', F_BaseNum, ':', "
+                                        "F_BaseLinNum, ':', F_Direction order by F_SysSerial) "
+                                        "from t_ibt1")),
+              QStringLiteral("11:%1:1:-1,12:%1:1:-1").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_SysSerial, '=', F_Status order by "
+                                        "F_SysSerial) from t_oibt")),
+              QStringLiteral("11=2,12=2,13=2"));
+    // A note with serial movements is never modified.
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("有维护批次或序列号，不允许修改")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 } // namespace
