@@ -613,6 +613,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWout1")});
     rows.append({QStringLiteral("Wrp009"), QStringLiteral("出货单(依送货方式)"),
                  QStringLiteral("FrmQueryWout2")});
+    rows.append({QStringLiteral("Wrp013"), QStringLiteral("成品退货单打印"),
+                 QStringLiteral("FrmQueryWItemChkOut")});
     rows.append({QStringLiteral("Wrp014"), QStringLiteral("出货退货单打印"),
                  QStringLiteral("FrmQueryWoutback")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
@@ -670,6 +672,7 @@ const PrintTemplate printTemplateTable[] = {
     {"出货单", "Warehouse/WOut/RptWout1.dnr"},
     {"出货单（依送货方式）", "Warehouse/WOut/RptWout2.DNR"},
     {"出货退货单", "Warehouse/WOutBack/RptWoutback.dnr"},
+    {"成品退货单", "Warehouse/WItemChkOut/RptWItemChkOut.dnr"},
     {"非批号请购单", "Make/MReqBuy/RptMReqBuy.dnr"},
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},

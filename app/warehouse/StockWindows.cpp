@@ -3,6 +3,7 @@
 #include "FrmQueryWPurOut.h"
 #include "FrmQueryWScrap.h"
 #include "FrmABatchOutput.h"
+#include "FrmQueryWItemChkOut.h"
 #include "FrmQueryWout2.h"
 #include "frmWOut.h"
 #include "frmWOutBack.h"
@@ -47,6 +48,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWOutBack"), [] { return new frmWOutBack; });
     registry.add(QStringLiteral("frmWoutbackByout"), [] { return new frmWoutbackByout; });
     registry.add(QStringLiteral("FrmQueryWoutback"), [] { return new FrmQueryWoutback; });
+    registry.add(QStringLiteral("FrmQueryWItemChkOut"), [] { return new FrmQueryWItemChkOut; });
     registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
 }
 
