@@ -275,12 +275,16 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
 {
     qe::db::Statement statement{m_printDeclaration.query, {}};
     const qe::db::Statement where = conditions();
-    statement.params += where.params;
-    // A statement that totals the chosen rows narrows them where it says so.
-    if (statement.sql.contains(WherePlace))
+    // A statement that totals the chosen rows narrows them where it says so, as often as it
+    // says so, each place with the values bound again.
+    if (const qsizetype places = statement.sql.count(WherePlace); places > 0) {
         statement.sql.replace(WherePlace, where.sql);
-    else
+        for (qsizetype i = 0; i < places; ++i)
+            statement.params += where.params;
+    } else {
+        statement.params += where.params;
         statement.sql += where.sql;
+    }
     if (!m_printDeclaration.order.isEmpty())
         statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
     return statement;

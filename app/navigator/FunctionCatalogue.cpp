@@ -613,6 +613,14 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWPurOut")});
     rows.append({QStringLiteral("Wrp005"), QStringLiteral("入库单打印（依入库单号）"),
                  QStringLiteral("FrmQueryStock1")});
+    rows.append({QStringLiteral("Wrp008"), QStringLiteral("出货单(依出货单号)"),
+                 QStringLiteral("FrmQueryWout1")});
+    rows.append({QStringLiteral("Wrp009"), QStringLiteral("出货单(依送货方式)"),
+                 QStringLiteral("FrmQueryWout2")});
+    rows.append({QStringLiteral("Wrp013"), QStringLiteral("成品退货单打印"),
+                 QStringLiteral("FrmQueryWItemChkOut")});
+    rows.append({QStringLiteral("Wrp014"), QStringLiteral("出货退货单打印"),
+                 QStringLiteral("FrmQueryWoutback")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
@@ -681,6 +689,10 @@ namespace {
 const PrintTemplate printTemplateTable[] = {
     {"采购退料单", "Warehouse/WPurOut/RptWPurOut.dnr"},
     {"仓库报废单", "Warehouse/WScrap/RptWScrap.dnr"},
+    {"出货单", "Warehouse/WOut/RptWout1.dnr"},
+    {"出货单（依送货方式）", "Warehouse/WOut/RptWout2.DNR"},
+    {"出货退货单", "Warehouse/WOutBack/RptWoutback.dnr"},
+    {"成品退货单", "Warehouse/WItemChkOut/RptWItemChkOut.dnr"},
     {"非批号请购单", "Make/MReqBuy/RptMReqBuy.dnr"},
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},

@@ -2,6 +2,13 @@
 
 #include "FrmQueryWPurOut.h"
 #include "FrmQueryWScrap.h"
+#include "FrmABatchOutput.h"
+#include "FrmQueryWItemChkOut.h"
+#include "FrmQueryWout2.h"
+#include "frmWOut.h"
+#include "frmWOutBack.h"
+#include "frmWoutByorder.h"
+#include "frmWoutbackByout.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryStock1.h"
 #include "frmAQueryStock10.h"
@@ -50,6 +57,17 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
+    // Shipping and sales returns, their pickers and prints, and the serial picker of stock-out
+    // documents.
+    registry.add(QStringLiteral("frmWOut"), [] { return new frmWOut; });
+    registry.add(QStringLiteral("frmWoutByorder"), [] { return new frmWoutByorder; });
+    registry.add(QStringLiteral("FrmQueryWout1"), [] { return new FrmQueryWout1; });
+    registry.add(QStringLiteral("FrmQueryWout2"), [] { return new FrmQueryWout2; });
+    registry.add(QStringLiteral("frmWOutBack"), [] { return new frmWOutBack; });
+    registry.add(QStringLiteral("frmWoutbackByout"), [] { return new frmWoutbackByout; });
+    registry.add(QStringLiteral("FrmQueryWoutback"), [] { return new FrmQueryWoutback; });
+    registry.add(QStringLiteral("FrmQueryWItemChkOut"), [] { return new FrmQueryWItemChkOut; });
+    registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
 }
 
 } // namespace stockapp
