@@ -14,6 +14,9 @@
 #include "frmAQueryStock7.h"
 #include "frmAQueryStock8.h"
 #include "frmAQueryStock9.h"
+#include "frmWTake.h"
+#include "frmWTakeCustName.h"
+#include "frmWTakeQuery.h"
 
 namespace stockapp {
 
@@ -32,6 +35,10 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryStock9"), [] { return new frmAQueryStock9; });
     registry.add(QStringLiteral("frmAQueryStock10"), [] { return new frmAQueryStock10; });
     registry.add(QStringLiteral("frmAQueryStock11"), [] { return new frmAQueryStock11; });
+    // Material issue, return to stock, stocktaking and stock levels.
+    registry.add(QStringLiteral("frmWTake"), [] { return new frmWTake; });
+    registry.add(QStringLiteral("frmWTakeQuery"), [] { return new frmWTakeQuery; });
+    registry.add(QStringLiteral("frmWTakeCustName"), [] { return new frmWTakeCustName; });
 }
 
 } // namespace stockapp

@@ -1,0 +1,83 @@
+#include "StockLookups.h"
+
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/clsBusWSendOuter.h"
+#include "rules/warehouse/clsBusWStockQtyi.h"
+
+namespace stockapp {
+
+QStringList placeNames()
+{
+    QList<core::clsWPlace> places;
+    QStringList names;
+    if (stockrules::clsBusWPlace().QueryAll(places) == 1)
+        for (const core::clsWPlace &p : std::as_const(places))
+            names.append(p.PlaceName);
+    return names;
+}
+
+QString placeIdOf(const QString &placeName)
+{
+    core::clsWPlace place;
+    place.PlaceName = placeName;
+    return stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) == 1 ? place.PlaceID
+                                                                         : QString();
+}
+
+QString placeNameOf(const QString &placeId)
+{
+    core::clsWPlace place;
+    place.PlaceID = placeId;
+    return stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place) == 1 ? place.PlaceName
+                                                                           : QString();
+}
+
+QStringList issuerNames()
+{
+    QList<core::clsWSendOuter> issuers;
+    QStringList names;
+    if (stockrules::clsBusWSendOuter().QueryAll(issuers) == 1)
+        for (const core::clsWSendOuter &i : std::as_const(issuers))
+            names.append(i.WSendOuter_1st);
+    return names;
+}
+
+QString issuerIdOf(const QString &issuerName)
+{
+    core::clsWSendOuter issuer;
+    issuer.WSendOuter_1st = issuerName;
+    return stockrules::clsBusWSendOuter().QueryIDByName(issuer) == 1 ? issuer.WSendOuterID
+                                                                      : QString();
+}
+
+QString issuerNameOf(const QString &issuerId)
+{
+    core::clsWSendOuter issuer;
+    issuer.WSendOuterID = issuerId;
+    return stockrules::clsBusWSendOuter().QueryByID(issuer) == 1 ? issuer.WSendOuter_1st
+                                                                  : QString();
+}
+
+std::optional<double> stockAt(const QString &itemNo, const QString &placeId)
+{
+    core::clsWStockQtyi stock;
+    stock.ItemNo = itemNo;
+    stock.PlaceID = placeId;
+    if (stockrules::clsBusWStockQtyi().QueryByID(stock) != 1)
+        return std::nullopt;
+    return stock.StockQty;
+}
+
+QString baseCurrency()
+{
+    QList<core::clsSCurrency> currencies;
+    QString base;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
+        for (const core::clsSCurrency &c : std::as_const(currencies))
+            if (c.CurrencyWhetherNational == 1)
+                base = c.CurrencyID;
+    return base;
+}
+
+} // namespace stockapp
