@@ -1,6 +1,5 @@
 #include "StockLookups.h"
 
-#include "rules/system/clsBusSCurrency.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/clsBusWSendOuter.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
@@ -67,17 +66,6 @@ std::optional<double> stockAt(const QString &itemNo, const QString &placeId)
     if (stockrules::clsBusWStockQtyi().QueryByID(stock) != 1)
         return std::nullopt;
     return stock.StockQty;
-}
-
-QString baseCurrency()
-{
-    QList<core::clsSCurrency> currencies;
-    QString base;
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
-        for (const core::clsSCurrency &c : std::as_const(currencies))
-            if (c.CurrencyWhetherNational == 1)
-                base = c.CurrencyID;
-    return base;
 }
 
 } // namespace stockapp

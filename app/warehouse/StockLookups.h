@@ -24,7 +24,4 @@ QString issuerNameOf(const QString &issuerId);
 // The stock of the item at the place (by code); none when the place has no stock row for it.
 std::optional<double> stockAt(const QString &itemNo, const QString &placeId);
 
-// The base currency (the last marked so), empty when none is.
-QString baseCurrency();
-
 } // namespace stockapp

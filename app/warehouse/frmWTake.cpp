@@ -1,6 +1,5 @@
 #include "frmWTake.h"
 
-#include "LineCost.h"
 #include "StockLookups.h"
 #include "frmWTakeQuery.h"
 #include "app/engineering/ItemLookup.h"
@@ -13,6 +12,7 @@
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/production/clsBusMTaker.h"
 #include "rules/purchasing/Suppliers.h"
+#include "rules/suite/InventoryRules.h"
 #include "rules/warehouse/MaterialTakeRules.h"
 
 #include <QComboBox>
@@ -537,12 +537,14 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
         }
         if (m_capture.savePicks(header.TakeNo) == 2)
             return 0;
-        QList<CostedLine> costed;
+        QList<suitestore::StampedLine> costed;
         for (int row = 1; row <= grid().maxRows(); ++row)
-            costed.append({grid().text(row, ItemCol), grid().text(row, PlaceCol)});
-        stampLineCost(suitestore::CostedLines::MaterialIssue, header.TakeNo, costed,
-                      CostDirection::Out);
-        return 1;
+            costed.append({row, grid().text(row, ItemCol), grid().text(row, PlaceCol)});
+        // A base currency missing is told and stamps nothing; the issue stands.
+        return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::MaterialIssue,
+                                                      header.TakeNo, costed) == 2
+                   ? 0
+                   : 1;
     });
 }
 
