@@ -14,6 +14,7 @@
 #include "frmAQueryStock7.h"
 #include "frmAQueryStock8.h"
 #include "frmAQueryStock9.h"
+#include "frmWProdOut.h"
 #include "frmWTake.h"
 #include "frmWTakeCustName.h"
 #include "frmWTakeQuery.h"
@@ -39,6 +40,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWTake"), [] { return new frmWTake; });
     registry.add(QStringLiteral("frmWTakeQuery"), [] { return new frmWTakeQuery; });
     registry.add(QStringLiteral("frmWTakeCustName"), [] { return new frmWTakeCustName; });
+    registry.add(QStringLiteral("frmWProdOut"), [] { return new frmWProdOut; });
 }
 
 } // namespace stockapp
