@@ -31,11 +31,13 @@ QString plain(double number)
 }
 
 // The saved movements of the document: its picks, or one row per line when summed.
-qe::db::Conditions movementsOf(const QString &windowName, const QString &number)
+qe::db::Conditions movementsOf(const SerialCaptureDeclaration &d, const QString &number)
 {
     qe::db::Conditions where;
-    where.add(QStringLiteral("F_BaseEntry = ?"), {windowName});
+    where.add(QStringLiteral("F_BaseEntry = ?"), {d.windowName});
     where.add(QStringLiteral("F_BaseNum = ?"), {number});
+    if (d.direction != 0)
+        where.add(QStringLiteral("F_Direction = ?"), {d.direction});
     return where;
 }
 
@@ -97,7 +99,8 @@ template <class Pick> bool SerialCapture<Pick>::linesComplete() const
         QString fault;
         if (cell(r, m_declaration.itemPresentColumn).trimmed().isEmpty())
             fault = QStringLiteral("物料不存在，请检查");
-        else if (numericValue(cell(r, m_declaration.quantityColumn)) <= 0)
+        else if (m_declaration.checksQuantity &&
+                 numericValue(cell(r, m_declaration.quantityColumn)) <= 0)
             fault = QStringLiteral("数量不正确，请检查");
         else if (cell(r, m_declaration.warehouseColumn).trimmed().isEmpty() && needsPicks(r))
             fault = QStringLiteral("仓库不存在，请检查");
@@ -137,6 +140,8 @@ SerialCapture<Pick>::demand(const frame::SerialPickDocument &document, const QSt
             // Serials leave stock whole.
             if (isOutbound(static_cast<const Pick *>(nullptr)) && item->ItemBtch == 1)
                 quantity = plain(std::floor(numericValue(quantity)));
+            if (d.quantityAsMagnitude)
+                quantity = plain(std::fabs(numericValue(quantity)));
             lines.append({.line = r,
                           .number = number.trimmed(),
                           .itemNo = item->ItemNo,
@@ -152,9 +157,11 @@ SerialCapture<Pick>::demand(const frame::SerialPickDocument &document, const QSt
     }
     QList<suite::clsIbt1> saved;
     suiterules::clsBusIbt1().QueryForGridIbt1(saved, suitestore::SerialGrid::LineSummary,
-                                              movementsOf(d.windowName, number.trimmed()));
+                                              movementsOf(d, number.trimmed()));
     for (const suite::clsIbt1 &s : std::as_const(saved)) {
-        const QString quantity = cell(s.BaseLinNum, d.quantityColumn);
+        QString quantity = cell(s.BaseLinNum, d.quantityColumn);
+        if (d.quantityAsMagnitude)
+            quantity = plain(std::fabs(numericValue(quantity)));
         lines.append({.line = s.BaseLinNum,
                       .number = s.BaseNum,
                       .itemNo = s.ItemCode,
@@ -194,7 +201,9 @@ template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number
         const std::optional<core::clsEItem> item = engapp::findItem(cell(r, d.itemColumn).trimmed());
         const QString warehouse = cell(r, d.warehouseColumn).trimmed();
         if (item && item->ItemBtch != 0 && needsPicks(r) && !warehouse.isEmpty())
-            demands.append({r, item->ItemNo, warehouse, numericValue(cell(r, d.quantityColumn))});
+            demands.append({r, item->ItemNo, warehouse,
+                            d.quantityAsMagnitude ? std::fabs(numericValue(cell(r, d.quantityColumn)))
+                                                  : numericValue(cell(r, d.quantityColumn))});
     }
     // Picks of a line whose item or place changed since they were made no longer count.
     m_picks.removeIf([&](const Pick &pick) {
@@ -229,8 +238,7 @@ template <class Pick> bool SerialCapture<Pick>::hasSavedPicks(const QString &num
 {
     QList<suite::clsIbt1> saved;
     if (suiterules::clsBusIbt1().QueryForGridIbt1(saved, suitestore::SerialGrid::FirstLine,
-                                                  movementsOf(m_declaration.windowName,
-                                                              number.trimmed())) != 1)
+                                                  movementsOf(m_declaration, number.trimmed())) != 1)
         return false;
     tell(QStringLiteral("有维护批次或序列号，不允许修改"));
     return true;

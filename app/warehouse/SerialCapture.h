@@ -22,6 +22,12 @@ struct SerialCaptureDeclaration {
     int remarkColumn = 0;
     // A further condition for a line to need picks (a purchase return's kind of line).
     std::function<bool(int row)> lineNeedsPicks;
+    // Each line must move a quantity above 0 before the picker opens.
+    bool checksQuantity = true;
+    // The line's demand is the size of its quantity (a count's loss is negative).
+    bool quantityAsMagnitude = false;
+    // The saved movements shown are those of this direction (1 in, -1 out); 0: all.
+    int direction = 0;
 };
 
 // The serial and batch capture of a stock document: the picks of the lines whose items are

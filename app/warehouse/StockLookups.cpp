@@ -58,6 +58,32 @@ QString issuerNameOf(const QString &issuerId)
                                                                   : QString();
 }
 
+QStringList keeperNames()
+{
+    QList<core::clsWareEmp> keepers;
+    QStringList names;
+    // The keepers' list answers 0 when it has rows too: what it appended is the list.
+    stockrules::clsBusWareEmp().QueryAll(keepers);
+    for (const core::clsWareEmp &k : std::as_const(keepers))
+            names.append(k.Wempname_1st);
+    return names;
+}
+
+QString keeperIdOf(const QString &keeperName)
+{
+    core::clsWareEmp keeper;
+    keeper.Wempname_1st = keeperName;
+    return stockrules::clsBusWareEmp().QueryIDByName(keeper).toInt() == 1 ? keeper.WempID
+                                                                           : QString();
+}
+
+QString keeperNameOf(const QString &keeperId)
+{
+    core::clsWareEmp keeper;
+    keeper.WempID = keeperId;
+    return stockrules::clsBusWareEmp().QueryName(keeper) == 1 ? keeper.Wempname_1st : QString();
+}
+
 std::optional<double> stockAt(const QString &itemNo, const QString &placeId)
 {
     core::clsWStockQtyi stock;

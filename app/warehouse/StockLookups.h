@@ -21,6 +21,11 @@ QStringList issuerNames();
 QString issuerIdOf(const QString &issuerName);
 QString issuerNameOf(const QString &issuerId);
 
+// Every keeper's name, in the stored order; a keeper's code by name and name by code.
+QStringList keeperNames();
+QString keeperIdOf(const QString &keeperName);
+QString keeperNameOf(const QString &keeperId);
+
 // The stock of the item at the place (by code); none when the place has no stock row for it.
 std::optional<double> stockAt(const QString &itemNo, const QString &placeId);
 

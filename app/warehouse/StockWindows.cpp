@@ -14,6 +14,8 @@
 #include "frmAQueryStock7.h"
 #include "frmAQueryStock8.h"
 #include "frmAQueryStock9.h"
+#include "frmWCheck.h"
+#include "frmWCheckQuery.h"
 #include "frmWProdOut.h"
 #include "frmWTake.h"
 #include "frmWTakeCustName.h"
@@ -41,6 +43,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWTakeQuery"), [] { return new frmWTakeQuery; });
     registry.add(QStringLiteral("frmWTakeCustName"), [] { return new frmWTakeCustName; });
     registry.add(QStringLiteral("frmWProdOut"), [] { return new frmWProdOut; });
+    registry.add(QStringLiteral("frmWCheck"), [] { return new frmWCheck; });
+    registry.add(QStringLiteral("frmWCheckQuery"), [] { return new frmWCheckQuery; });
 }
 
 } // namespace stockapp
