@@ -1,5 +1,7 @@
 #include "StockWindows.h"
 
+#include "FrmQueryWCheck1.h"
+#include "FrmQueryWCheck2.h"
 #include "FrmQueryWPurOut.h"
 #include "FrmQueryWScrap.h"
 #include "app/shell/WindowRegistry.h"
@@ -45,6 +47,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWProdOut"), [] { return new frmWProdOut; });
     registry.add(QStringLiteral("frmWCheck"), [] { return new frmWCheck; });
     registry.add(QStringLiteral("frmWCheckQuery"), [] { return new frmWCheckQuery; });
+    registry.add(QStringLiteral("FrmQueryWCheck1"), [] { return new FrmQueryWCheck1; });
+    registry.add(QStringLiteral("FrmQueryWCheck2"), [] { return new FrmQueryWCheck2; });
 }
 
 } // namespace stockapp
