@@ -19,6 +19,7 @@
 #include "frmWCheck.h"
 #include "frmWCheckQuery.h"
 #include "frmWProdOut.h"
+#include "frmWSafe.h"
 #include "frmWTake.h"
 #include "frmWTakeCustName.h"
 #include "frmWTakeQuery.h"
@@ -49,6 +50,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWCheckQuery"), [] { return new frmWCheckQuery; });
     registry.add(QStringLiteral("FrmQueryWCheck1"), [] { return new FrmQueryWCheck1; });
     registry.add(QStringLiteral("FrmQueryWCheck2"), [] { return new FrmQueryWCheck2; });
+    registry.add(QStringLiteral("frmWSafe"), [] { return new frmWSafe; });
 }
 
 } // namespace stockapp
