@@ -1,5 +1,7 @@
 #include "StockWindows.h"
 
+#include "StockTotalsPrint.h"
+
 #include "FrmQueryWCheck1.h"
 #include "FrmQueryWCheck2.h"
 #include "FrmQueryWPurOut.h"
@@ -18,8 +20,11 @@
 #include "frmAQueryStock9.h"
 #include "frmWCheck.h"
 #include "frmWCheckQuery.h"
+#include "frmWItemLowWarn.h"
 #include "frmWProdOut.h"
 #include "frmWSafe.h"
+#include "frmWStockQty.h"
+#include "frmWStockStatus.h"
 #include "frmWTake.h"
 #include "frmWTakeCustName.h"
 #include "frmWTakeQuery.h"
@@ -51,6 +56,12 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryWCheck1"), [] { return new FrmQueryWCheck1; });
     registry.add(QStringLiteral("FrmQueryWCheck2"), [] { return new FrmQueryWCheck2; });
     registry.add(QStringLiteral("frmWSafe"), [] { return new frmWSafe; });
+    registry.add(QStringLiteral("frmWItemLowWarn"), [] { return new frmWItemLowWarn; });
+    registry.add(QStringLiteral("frmLowStoreItem"), [] { return new frmLowStoreItem; });
+    registry.add(QStringLiteral("frmWStockQty"), [] { return new frmWStockQty; });
+    registry.add(QStringLiteral("frmWStockStatus"), [] { return new frmWStockStatus; });
+    registry.add(QStringLiteral("FrmQueryWStockQty"), [] { return newFrmQueryWStockQty(); });
+    registry.add(QStringLiteral("FrmQueryWItemLowWarn"), [] { return newFrmQueryWItemLowWarn(); });
 }
 
 } // namespace stockapp
