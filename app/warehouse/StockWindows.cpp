@@ -1,5 +1,6 @@
 #include "StockWindows.h"
 
+#include "StockMovementReport.h"
 #include "StockTotalsPrint.h"
 
 #include "FrmQueryWCheck1.h"
@@ -62,6 +63,10 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWStockStatus"), [] { return new frmWStockStatus; });
     registry.add(QStringLiteral("FrmQueryWStockQty"), [] { return newFrmQueryWStockQty(); });
     registry.add(QStringLiteral("FrmQueryWItemLowWarn"), [] { return newFrmQueryWItemLowWarn(); });
+    registry.add(QStringLiteral("FrmQueryWdetail"),
+                 [] { return new StockMovementReport(StockMovementReport::Kind::Detail); });
+    registry.add(QStringLiteral("FrmQueryWtotal"),
+                 [] { return new StockMovementReport(StockMovementReport::Kind::Summary); });
 }
 
 } // namespace stockapp
