@@ -1,5 +1,10 @@
 #include "StockWindows.h"
 
+#include "StockMovementReport.h"
+#include "StockTotalsPrint.h"
+
+#include "FrmQueryWCheck1.h"
+#include "FrmQueryWCheck2.h"
 #include "FrmQueryWPurOut.h"
 #include "FrmQueryWScrap.h"
 #include "FrmABatchOutput.h"
@@ -29,6 +34,16 @@
 #include "frmWScrap.h"
 #include "frmWSendOuter.h"
 #include "frmWareName.h"
+#include "frmWCheck.h"
+#include "frmWCheckQuery.h"
+#include "frmWItemLowWarn.h"
+#include "frmWProdOut.h"
+#include "frmWSafe.h"
+#include "frmWStockQty.h"
+#include "frmWStockStatus.h"
+#include "frmWTake.h"
+#include "frmWTakeCustName.h"
+#include "frmWTakeQuery.h"
 
 namespace stockapp {
 
@@ -68,6 +83,26 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryWoutback"), [] { return new FrmQueryWoutback; });
     registry.add(QStringLiteral("FrmQueryWItemChkOut"), [] { return new FrmQueryWItemChkOut; });
     registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
+    // Material issue, return to stock, stocktaking and stock levels.
+    registry.add(QStringLiteral("frmWTake"), [] { return new frmWTake; });
+    registry.add(QStringLiteral("frmWTakeQuery"), [] { return new frmWTakeQuery; });
+    registry.add(QStringLiteral("frmWTakeCustName"), [] { return new frmWTakeCustName; });
+    registry.add(QStringLiteral("frmWProdOut"), [] { return new frmWProdOut; });
+    registry.add(QStringLiteral("frmWCheck"), [] { return new frmWCheck; });
+    registry.add(QStringLiteral("frmWCheckQuery"), [] { return new frmWCheckQuery; });
+    registry.add(QStringLiteral("FrmQueryWCheck1"), [] { return new FrmQueryWCheck1; });
+    registry.add(QStringLiteral("FrmQueryWCheck2"), [] { return new FrmQueryWCheck2; });
+    registry.add(QStringLiteral("frmWSafe"), [] { return new frmWSafe; });
+    registry.add(QStringLiteral("frmWItemLowWarn"), [] { return new frmWItemLowWarn; });
+    registry.add(QStringLiteral("frmLowStoreItem"), [] { return new frmLowStoreItem; });
+    registry.add(QStringLiteral("frmWStockQty"), [] { return new frmWStockQty; });
+    registry.add(QStringLiteral("frmWStockStatus"), [] { return new frmWStockStatus; });
+    registry.add(QStringLiteral("FrmQueryWStockQty"), [] { return newFrmQueryWStockQty(); });
+    registry.add(QStringLiteral("FrmQueryWItemLowWarn"), [] { return newFrmQueryWItemLowWarn(); });
+    registry.add(QStringLiteral("FrmQueryWdetail"),
+                 [] { return new StockMovementReport(StockMovementReport::Kind::Detail); });
+    registry.add(QStringLiteral("FrmQueryWtotal"),
+                 [] { return new StockMovementReport(StockMovementReport::Kind::Summary); });
 }
 
 } // namespace stockapp
