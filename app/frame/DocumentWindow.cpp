@@ -196,6 +196,7 @@ void DocumentWindow::buildForm()
 
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs = tabs;
     auto *page = new QWidget;
     auto *lines = new QVBoxLayout(page);
     lines->addWidget(m_grid, 1);
@@ -436,6 +437,11 @@ void DocumentWindow::TransferClick()
     if (tablerName().isEmpty() || !confirmed(step.question))
         return;
     transfer();
+}
+
+void DocumentWindow::addAboveLines(QLayout *row)
+{
+    m_right->insertLayout(m_right->indexOf(m_tabs), row);
 }
 
 void DocumentWindow::addBelowLines(QWidget *widget)
