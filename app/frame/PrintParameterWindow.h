@@ -8,6 +8,8 @@ class DateEdit;
 
 #include "platform/db/Statement.h"
 
+#include <QMap>
+
 #include <optional>
 
 class QLineEdit;
@@ -49,6 +51,11 @@ struct PrintDeclaration {
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;
+    // One note number only: the second field and its label are not shown.
+    bool singleNumber = false;
+    // The refusal of a print without a number (exclamation icon, the caption as title);
+    // empty: an empty field prints every note.
+    QString numberRequired;
 };
 
 // Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the
@@ -103,6 +110,9 @@ protected:
     // A print that names no right of its own runs under its window's catalogue entry, and is
     // refused when the catalogue has none.
     bool runRightGranted() override;
+    // The named text fields a print sets beyond its statement's rows, read before the
+    // report is built (a failure is the failed report's one message).
+    virtual QMap<QString, QString> textFields() const { return {}; }
 
 private:
     PrintDeclaration m_printDeclaration;
