@@ -609,6 +609,10 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWScrap")});
     rows.append({QStringLiteral("Wrp017"), QStringLiteral("采购退料单打印"),
                  QStringLiteral("FrmQueryWPurOut")});
+    rows.append({QStringLiteral("Mrp001"), QStringLiteral("制造通知单打印"),
+                 QStringLiteral("FrmQueryMMakePlan")});
+    rows.append({QStringLiteral("Mrp002"), QStringLiteral("生产指令单打印"),
+                 QStringLiteral("FrmQueryMMakePlan2")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
@@ -664,6 +668,8 @@ const PrintTemplate printTemplateTable[] = {
     {"非批号请购单", "Make/MReqBuy/RptMReqBuy.dnr"},
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},
+    {"制造通知单", "Make/MMakePlan/RptMMakePlan.dnr"},
+    {"生产指令单", "Make/MMakePlan/RptMMakePlan2.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
     {"日记账分录", "Finance/Fojdt/RptFOjdt.dnr"},
     {"销售报表", "Public/POrder/RptPorder1.dnr"},

@@ -1,5 +1,7 @@
 #include "ProdWindows.h"
 
+#include "FrmQueryMMakePlan.h"
+#include "FrmQueryMMakePlan2.h"
 #include "FrmQueryMRepair.h"
 #include "FrmQueryMReqBuy.h"
 #include "FrmQueryMScrap.h"
@@ -8,17 +10,25 @@
 #include "frmAQueryMake2.h"
 #include "frmAQueryMake3.h"
 #include "frmAQueryMake4.h"
+#include "frmMMakePlan.h"
+#include "frmMMakePlanQuery.h"
 #include "frmMRepair.h"
 #include "frmMReqBuy.h"
 #include "frmMScrap.h"
+#include "frmMTaker.h"
 
 namespace prodapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
+    registry.add(QStringLiteral("frmMMakePlan"), [] { return new frmMMakePlan; });
+    registry.add(QStringLiteral("frmMMakePlanQuery"), [] { return new frmMMakePlanQuery; });
     registry.add(QStringLiteral("frmMReqBuy"), [] { return new frmMReqBuy; });
     registry.add(QStringLiteral("frmMScrap"), [] { return new frmMScrap; });
+    registry.add(QStringLiteral("frmMTaker"), [] { return new frmMTaker; });
     registry.add(QStringLiteral("frmMRepair"), [] { return new frmMRepair; });
+    registry.add(QStringLiteral("FrmQueryMMakePlan"), [] { return new FrmQueryMMakePlan; });
+    registry.add(QStringLiteral("FrmQueryMMakePlan2"), [] { return new FrmQueryMMakePlan2; });
     registry.add(QStringLiteral("FrmQueryMReqBuy"), [] { return new FrmQueryMReqBuy; });
     registry.add(QStringLiteral("FrmQueryMScrap"), [] { return new FrmQueryMScrap; });
     registry.add(QStringLiteral("FrmQueryMRepair"), [] { return new FrmQueryMRepair; });
