@@ -613,6 +613,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryMMakePlan")});
     rows.append({QStringLiteral("Mrp002"), QStringLiteral("生产指令单打印"),
                  QStringLiteral("FrmQueryMMakePlan2")});
+    rows.append({QStringLiteral("Mrp003"), QStringLiteral("领料单打印"),
+                 QStringLiteral("FrmQueryMTake")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
@@ -670,6 +672,7 @@ const PrintTemplate printTemplateTable[] = {
     {"返修单", "Make/MRepair/RptMRepair.dnr"},
     {"制造通知单", "Make/MMakePlan/RptMMakePlan.dnr"},
     {"生产指令单", "Make/MMakePlan/RptMMakePlan2.dnr"},
+    {"领料单", "Make/MTake/RptMTake.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
     {"日记账分录", "Finance/Fojdt/RptFOjdt.dnr"},
     {"销售报表", "Public/POrder/RptPorder1.dnr"},

@@ -3,6 +3,7 @@
 #include "FrmQueryMMakePlan.h"
 #include "FrmQueryMMakePlan2.h"
 #include "FrmQueryMRepair.h"
+#include "FrmQueryMTake.h"
 #include "FrmQueryMReqBuy.h"
 #include "FrmQueryMScrap.h"
 #include "app/shell/WindowRegistry.h"
@@ -15,6 +16,9 @@
 #include "frmMRepair.h"
 #include "frmMReqBuy.h"
 #include "frmMScrap.h"
+#include "frmMTake.h"
+#include "frmMTakeQueryNo.h"
+#include "frmMTakeReqty.h"
 #include "frmMTaker.h"
 
 namespace prodapp {
@@ -25,10 +29,14 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmMMakePlanQuery"), [] { return new frmMMakePlanQuery; });
     registry.add(QStringLiteral("frmMReqBuy"), [] { return new frmMReqBuy; });
     registry.add(QStringLiteral("frmMScrap"), [] { return new frmMScrap; });
+    registry.add(QStringLiteral("frmMTake"), [] { return new frmMTake; });
+    registry.add(QStringLiteral("frmMTakeQueryNo"), [] { return new frmMTakeQueryNo; });
+    registry.add(QStringLiteral("frmMTakeReqty"), [] { return new frmMTakeReqty; });
     registry.add(QStringLiteral("frmMTaker"), [] { return new frmMTaker; });
     registry.add(QStringLiteral("frmMRepair"), [] { return new frmMRepair; });
     registry.add(QStringLiteral("FrmQueryMMakePlan"), [] { return new FrmQueryMMakePlan; });
     registry.add(QStringLiteral("FrmQueryMMakePlan2"), [] { return new FrmQueryMMakePlan2; });
+    registry.add(QStringLiteral("FrmQueryMTake"), [] { return new FrmQueryMTake; });
     registry.add(QStringLiteral("FrmQueryMReqBuy"), [] { return new FrmQueryMReqBuy; });
     registry.add(QStringLiteral("FrmQueryMScrap"), [] { return new FrmQueryMScrap; });
     registry.add(QStringLiteral("FrmQueryMRepair"), [] { return new FrmQueryMRepair; });
