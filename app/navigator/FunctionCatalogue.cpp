@@ -615,6 +615,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryMMakePlan2")});
     rows.append({QStringLiteral("Mrp003"), QStringLiteral("领料单打印"),
                  QStringLiteral("FrmQueryMTake")});
+    rows.append({QStringLiteral("Mrp007"), QStringLiteral("生产/外发退料单打印"),
+                 QStringLiteral("FrmQueryMProdOut")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
@@ -673,6 +675,7 @@ const PrintTemplate printTemplateTable[] = {
     {"制造通知单", "Make/MMakePlan/RptMMakePlan.dnr"},
     {"生产指令单", "Make/MMakePlan/RptMMakePlan2.dnr"},
     {"领料单", "Make/MTake/RptMTake.dnr"},
+    {"生产/外发退料单", "Make/MProdOut/RptMProdOut.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
     {"日记账分录", "Finance/Fojdt/RptFOjdt.dnr"},
     {"销售报表", "Public/POrder/RptPorder1.dnr"},

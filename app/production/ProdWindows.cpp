@@ -2,6 +2,7 @@
 
 #include "FrmQueryMMakePlan.h"
 #include "FrmQueryMMakePlan2.h"
+#include "FrmQueryMProdOut.h"
 #include "FrmQueryMRepair.h"
 #include "FrmQueryMTake.h"
 #include "FrmQueryMReqBuy.h"
@@ -11,9 +12,11 @@
 #include "frmAQueryMake2.h"
 #include "frmAQueryMake3.h"
 #include "frmAQueryMake4.h"
+#include "frmCaixie.h"
 #include "frmMMakePlan.h"
 #include "frmMMakePlanQuery.h"
 #include "frmMRepair.h"
+#include "frmMProdOut.h"
 #include "frmMReqBuy.h"
 #include "frmMScrap.h"
 #include "frmMTake.h"
@@ -32,6 +35,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmMTake"), [] { return new frmMTake; });
     registry.add(QStringLiteral("frmMTakeQueryNo"), [] { return new frmMTakeQueryNo; });
     registry.add(QStringLiteral("frmMTakeReqty"), [] { return new frmMTakeReqty; });
+    registry.add(QStringLiteral("frmMProdOut"), [] { return new frmMProdOut; });
+    registry.add(QStringLiteral("frmCaixie"), [] { return new frmCaixie; });
+    registry.add(QStringLiteral("FrmQueryMProdOut"), [] { return new FrmQueryMProdOut; });
     registry.add(QStringLiteral("frmMTaker"), [] { return new frmMTaker; });
     registry.add(QStringLiteral("frmMRepair"), [] { return new frmMRepair; });
     registry.add(QStringLiteral("FrmQueryMMakePlan"), [] { return new FrmQueryMMakePlan; });

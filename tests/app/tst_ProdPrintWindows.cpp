@@ -1,4 +1,5 @@
 #include "app/production/FrmQueryMMakePlan.h"
+#include "app/production/FrmQueryMProdOut.h"
 #include "app/production/FrmQueryMRepair.h"
 #include "app/production/FrmQueryMTake.h"
 #include "app/production/FrmQueryMReqBuy.h"
@@ -257,6 +258,24 @@ TEST_F(ProductionPrints, TakePrintShowsTheDepartmentAndLeavesOutAnUnknownCode)
     const QString text = preview({}, {});
     expectParts(text, {u"领料单号：20240411001", u"领料部门：D01生产部", u"M001六角螺栓/M6x20"});
     EXPECT_FALSE(text.contains(u"20240411002"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The return print: the kind's title and the department or outsourcer line.
+TEST_F(ProductionPrints, ReturnPrintShowsItsKindAndDepartment)
+{
+    qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_CProvider"});
+    execute(u"insert into T_CProvider (F_ProviderNo, F_FullName) values ('S1', '外协厂')"_s);
+    execute(u"insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, F_RetMan) values "
+            "(20240412001, '2024-04-12', 1, 'D01', 'li'), (20240412002, '2024-04-12', 2, 'S1', "
+            "'wang'), (20240412003, '2024-04-12', 1, 'D77', 'li')"_s);
+    execute(u"insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo, F_RetQty) values "
+            "(20240412001, '1', 'M001', 6)"_s);
+    open<prodapp::FrmQueryMProdOut>();
+    const QString text = preview({}, {});
+    expectParts(text, {u"生产退料单", u"退料部门：D01", u"外发退料单", u"退料厂商：S1", u"外协厂",
+                       u"M001六角螺栓M6x20个6"});
+    EXPECT_FALSE(text.contains(u"20240412003"));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
