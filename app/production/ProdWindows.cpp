@@ -20,6 +20,7 @@
 #include "frmMReqBuy.h"
 #include "frmMScrap.h"
 #include "frmMTake.h"
+#include "frmMTakeQueryItemNo.h"
 #include "frmMTakeQueryNo.h"
 #include "frmMTakeReqty.h"
 #include "frmMTaker.h"
@@ -34,6 +35,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmMScrap"), [] { return new frmMScrap; });
     registry.add(QStringLiteral("frmMTake"), [] { return new frmMTake; });
     registry.add(QStringLiteral("frmMTakeQueryNo"), [] { return new frmMTakeQueryNo; });
+    registry.add(QStringLiteral("frmMTakeQueryItemNo"), [] { return new frmMTakeQueryItemNo; });
     registry.add(QStringLiteral("frmMTakeReqty"), [] { return new frmMTakeReqty; });
     registry.add(QStringLiteral("frmMProdOut"), [] { return new frmMProdOut; });
     registry.add(QStringLiteral("frmCaixie"), [] { return new frmCaixie; });

@@ -292,6 +292,20 @@ void frmMTake::setEditingControls(bool editing)
     m_finder->setEnabled(editing);
 }
 
+void frmMTake::takeFoundItem(const QString &itemNo)
+{
+    const int row = grid().activeRow();
+    if (row < 1)
+        return;
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    engrules::clsBusEItem().QueryByItemNo(item);
+    grid().setText(row, ItemCol, item.ItemNo);
+    grid().setText(row, NameCol, item.ItemName);
+    grid().setText(row, DescCol, item.ItemDesc);
+    grid().setText(row, UnitCol, item.Unit);
+}
+
 void frmMTake::departmentChosen(const QString &code, const QString &name)
 {
     setFieldText(u"txtDepartNo"_s, code);

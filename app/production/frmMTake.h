@@ -34,6 +34,9 @@ public:
     void takeProposedLine(const QString &item, const QStringList &nameDescUnit,
                           const QString &need, const QString &ask);
 
+    // The item the item lookup chose, into the active line: its number, name, specification
+    // and unit.
+    void takeFoundItem(const QString &itemNo);
     // The department or outsourcer the finder chose: its code, then the finder's name.
     void departmentChosen(const QString &code, const QString &name);
 

@@ -1,4 +1,5 @@
 #include "app/production/frmMTake.h"
+#include "app/production/frmMTakeQueryItemNo.h"
 #include "app/production/frmMTakeReqty.h"
 #include "app/production/frmMTaker.h"
 #include "platform/widgets/Grid.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 
@@ -193,6 +195,33 @@ TEST_F(TakeWindow, TheProposalOffersWhatTheBatchStillHasToTake)
     ASSERT_EQ(window->grid().maxRows(), 1);
     EXPECT_EQ(window->grid().text(1, 6), QStringLiteral("200"));
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("1"));
+}
+
+TEST_F(TakeWindow, TheItemLookupFillsTheActiveLineAndKeepsItsCriteria)
+{
+    execute(QStringLiteral("update T_EItem set F_Type = '材料' where F_ItemNo like 'M%'"));
+    open();
+    click(Command::Add);
+    window->grid().setMaxRows(2);
+    window->grid().setActiveCell(2, 1);
+    {
+        prodapp::frmMTakeQueryItemNo lookup;
+        ASSERT_TRUE(lookup.open());
+        EXPECT_EQ(lookup.list().maxRows(), 0) << "no criteria: no search at opening";
+        lookup.box(QStringLiteral("txtItemName")).setText(QStringLiteral("线"));
+        lookup.cboType().setCurrentIndex(1);
+        lookup.cmdQuery_Click();
+        ASSERT_EQ(lookup.list().maxRows(), 1);
+        lookup.list().setActiveCell(1, 1);
+        QTest::mouseClick(lookup.findChild<QPushButton *>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    }
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("M1"));
+    EXPECT_EQ(window->grid().text(2, 3), QStringLiteral("线圈"));
+    prodapp::frmMTakeQueryItemNo again;
+    ASSERT_TRUE(again.open());
+    EXPECT_EQ(again.box(QStringLiteral("txtItemName")).text(), QStringLiteral("线"));
+    EXPECT_EQ(again.list().maxRows(), 1);
 }
 
 class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {};
