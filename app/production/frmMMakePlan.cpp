@@ -21,7 +21,9 @@
 #include "rules/sales/clsBusBOrderi.h"
 #include "rules/warehouse/MaterialTakeRules.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -221,8 +223,22 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
                           cell("损耗", 0), cell("计划数量", 9), cell("已发料数", 9),
                           cell("实际库存", 9), cell("缺料数量", 9), cell("采购单号", 11.12),
                           cell("采购数量", 9), cell("采购交期", 12.5), cell("采购入库数", 9.62)})),
-      m_tip(new QLabel), m_closed(new QLabel(u"结案"_s)), m_printPanel(new QFrame)
+      m_tip(new QLabel), m_closed(new QLabel(u"结案"_s)), m_printPanel(new QFrame),
+      m_calendar(new QCalendarWidget(this))
 {
+    // One calendar for the five date boxes, shown under the box that opened it.
+    m_calendar->setObjectName(u"MonthView1"_s);
+    m_calendar->setWindowFlags(Qt::Popup);
+    m_calendar->hide();
+    for (const QString &name : {u"txtProdDate"_s, u"txtOutDate"_s, u"txtDecDate"_s,
+                                u"txtMustDate"_s, u"txtActDate"_s})
+        field(name)->installEventFilter(this);
+    handle(m_calendar, &QCalendarWidget::clicked, [this](QDate day) {
+        m_calendar->hide();
+        if (m_dateTarget)
+            m_dateTarget->setText(day.toString(Qt::ISODate));
+    });
+
     // The material page's own rebuild, the inspection items' page and the kit tracking.
     auto *refresh = pageButton(u"cmdRefresh"_s, u"刷新物料明细"_s);
     lineButtonRow().insertWidget(0, refresh);
@@ -311,6 +327,19 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
            [this](const QString &) { quantityChanged(); });
     frame::onLostFocus(*field(u"txtItemNo"_s), [this] { productEntered(); });
     handle(&grid(), &Grid::changed, [this](int col, int row) { materialChanged(col, row); });
+}
+
+bool frmMMakePlan::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::MouseButtonPress && !box->isReadOnly()) {
+        m_dateTarget = box;
+        m_calendar->move(box->mapToGlobal(QPoint(0, box->height())));
+        m_calendar->show();
+        m_calendar->raise();
+        m_calendar->setFocus();
+    }
+    return DocumentWindow::eventFilter(watched, event);
 }
 
 QAbstractButton &frmMMakePlan::button(const QString &name) const

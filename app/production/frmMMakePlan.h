@@ -6,8 +6,10 @@
 #include "records/core/ProdRecords.h"
 #include "stores/production/clsDataMMakePlanh.h"
 
+class QCalendarWidget;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace prodapp {
@@ -48,6 +50,7 @@ public:
     QLabel &tip() const { return *m_tip; }
     QLabel &closedMark() const { return *m_closed; }
     QFrame &printPanel() const { return *m_printPanel; }
+    QCalendarWidget &calendar() const { return *m_calendar; }
     QAbstractButton &button(const QString &name) const;
 
     void AddClick() override;
@@ -60,6 +63,8 @@ public:
     void QureyClick();
 
 protected:
+    // A click on an open date box opens the calendar under it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void Form_Load() override;
     void Form_Activate() override;
     void treeClick() override;
@@ -103,6 +108,8 @@ private:
     QLabel *m_closed;
     QFrame *m_printPanel;
     QList<QRadioButton *> m_types;
+    QCalendarWidget *m_calendar;
+    QLineEdit *m_dateTarget = nullptr;
 };
 
 } // namespace prodapp

@@ -5,6 +5,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
@@ -198,6 +199,23 @@ TEST_F(NoticeWindow, MaterialLinesRefuseTheProductAndRepeatsUnlessRework)
     EXPECT_EQ(window->grid().text(2, 7), QStringLiteral("115.5"));
     qe::test::typeIntoCell(window->grid(), 2, 6, QStringLiteral("0.23456"));
     EXPECT_EQ(window->grid().text(2, 7), QStringLiteral("129.6288"));
+}
+
+TEST_F(NoticeWindow, TheCalendarOpensOnlyUnderAnOpenDateBox)
+{
+    open();
+    QWidget *delivery = window->field(QStringLiteral("txtOutDate"));
+    QWidget *production = window->field(QStringLiteral("txtProdDate"));
+    QTest::mouseClick(production, Qt::LeftButton);
+    EXPECT_FALSE(window->calendar().isVisible()) << "locked while viewing";
+    click(Command::Add);
+    QTest::mouseClick(delivery, Qt::LeftButton);
+    EXPECT_FALSE(window->calendar().isVisible()) << "the delivery date comes from the batch";
+    QTest::mouseClick(production, Qt::LeftButton);
+    ASSERT_TRUE(window->calendar().isVisible());
+    Q_EMIT window->calendar().clicked(QDate(2008, 5, 3));
+    EXPECT_FALSE(window->calendar().isVisible());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProdDate")), QStringLiteral("2008-05-03"));
 }
 
 TEST_F(NoticeWindow, ReworkNoticeMakesItsOwnBatchWhole)
