@@ -293,6 +293,7 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
 
     auto *department = new QPushButton(u"…"_s);
     department->setObjectName(u"cmdQueryDepartmentID"_s);
+    department->setMaximumWidth(32);
     department->setEnabled(false);
     frame::placeBeside(*field(u"txtDepartmentID"_s), department);
     qobject_cast<QComboBox *>(field(u"cbostatus"_s))

@@ -132,6 +132,7 @@ frmMProdOut::frmMProdOut(QWidget *parent)
     // The outsourcer's number stands where the department list stands, one shown at a time.
     m_provider->setObjectName(u"txtProviderNo"_s);
     m_providerFinder->setObjectName(u"cmdCProviderNo"_s);
+    m_providerFinder->setMaximumWidth(32);
     auto *providerBox = new QWidget;
     auto *providerRow = new QHBoxLayout(providerBox);
     providerRow->setContentsMargins(0, 0, 0, 0);

@@ -177,6 +177,7 @@ frmMTake::frmMTake(QWidget *parent)
     auto *finder = new QPushButton(u"…"_s);
     m_finder = finder;
     finder->setObjectName(u"cmdQueryProviderNo"_s);
+    finder->setMaximumWidth(32);
     finder->setEnabled(false);
     frame::placeBeside(*field(u"txtDepartNo"_s), finder);
 
