@@ -180,6 +180,8 @@ void frmMProdOut::Form_Load()
 {
     loadTree();
     TreeviewClick();
+    // Delete waits for a click into the tree or the grid.
+    m_target = DeleteTarget::None;
 }
 
 void frmMProdOut::loadTree()
