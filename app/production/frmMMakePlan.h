@@ -14,8 +14,6 @@ class QRadioButton;
 
 namespace prodapp {
 
-struct NoticeLines;
-
 // "生管/制造-制造通知单": the manufacturing notice, which orders one product in one quantity on an
 // order batch, with the materials it consumes and the inspection items of the product. The
 // tree lists the notices by customer; the navigator opens the open notices or the history.
