@@ -41,4 +41,12 @@ frmMTaker::frmMTaker(QWidget *parent)
 {
 }
 
+void frmMTaker::Form_Activate()
+{
+    if (m_mode != frame::WindowMode::Viewing)
+        return;
+    loadList();
+    refreshCommands();
+}
+
 } // namespace prodapp

@@ -10,6 +10,11 @@ class frmMTaker : public frame::MasterGridWindow {
     Q_OBJECT
 public:
     explicit frmMTaker(QWidget *parent = nullptr);
+
+protected:
+    // Each activation shows the receivers as stored now (those other workstations added too),
+    // unless rows are being typed.
+    void Form_Activate() override;
 };
 
 } // namespace prodapp

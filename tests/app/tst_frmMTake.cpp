@@ -7,6 +7,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -238,11 +239,16 @@ TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
     execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_Receiver) values (1, 'T1')"));
     open();
     ASSERT_EQ(window->grid().maxRows(), 1);
+    // Another workstation's receiver shows at the next activation.
+    execute(QStringLiteral("insert into T_MTaker values ('T2', '李四')"));
+    Q_EMIT qobject_cast<QMdiSubWindow *>(window->parentWidget())->aboutToActivate();
+    EXPECT_EQ(window->grid().maxRows(), 2);
     window->grid().setActiveCell(1, 1);
     messages.clear();
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
-    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MTaker")), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MTaker where F_TakerID = 'T1'")),
+              QStringLiteral("1"));
 }
 
 } // namespace
