@@ -54,8 +54,8 @@ void pickInto(QWidget &caller, const QString &finder, QLineEdit &box)
 
 frmMMakePlanQuery::frmMMakePlanQuery(QWidget *parent)
     : PickerWindow(u"frmMMakePlanQuery"_s, u"生管-制造通知单-查询"_s, u"vasQuery"_s,
-                   {frame::listColumn("制造单号", 12), frame::listColumn("订单批号", 11),
-                    frame::listColumn("生产日期", 10), frame::listColumn("物料编号", 12),
+                   {frame::listColumn("制造单号", 18), frame::listColumn("订单批号", 17),
+                    frame::listColumn("生产日期", 14), frame::listColumn("物料编号", 12),
                     frame::listColumn("品名", 12), frame::listColumn("规格", 14),
                     frame::listColumn("订单数量", 8), frame::listColumn("备品数量", 8),
                     frame::listColumn("生产数量", 8), frame::listColumn("入库数量", 8),
@@ -74,6 +74,7 @@ frmMMakePlanQuery::frmMMakePlanQuery(QWidget *parent)
     const auto finderButton = [&](const QString &name, int row, int col) {
         auto *button = new QPushButton(u"…"_s);
         button->setObjectName(name);
+        button->setMaximumWidth(32);
         filters->addWidget(button, row, col * 3 + 2);
         return button;
     };
