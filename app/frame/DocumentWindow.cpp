@@ -479,6 +479,11 @@ void DocumentWindow::TransferClick()
     transfer();
 }
 
+void DocumentWindow::addAboveLines(QLayout *row)
+{
+    m_right->insertLayout(m_right->indexOf(m_tabs), row);
+}
+
 void DocumentWindow::addBelowLines(QWidget *widget)
 {
     m_right->addWidget(widget);

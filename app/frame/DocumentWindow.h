@@ -16,6 +16,7 @@ class QBoxLayout;
 class QTabWidget;
 class QLayout;
 class QLabel;
+class QTabWidget;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
@@ -227,6 +228,12 @@ protected:
 
     // A row of the window's own (its sign-off buttons) below the line grid's tab.
     void addBelowLines(QWidget *widget);
+    // A row of the window's own between the header and the tab strip (a notice's type
+    // options).
+    void addAboveLines(QLayout *row);
+    // The tab strip that holds the line grid's page, for a window with further line pages of
+    // its own.
+    QTabWidget &linePages() const { return *m_tabs; }
 
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
@@ -376,6 +383,7 @@ private:
     GridBinding *m_lines;
     CommandTable *m_commands;
     QBoxLayout *m_right = nullptr;
+    QTabWidget *m_tabs = nullptr;
     core::clsSRight m_rights;
     QLabel *m_tabler = nullptr;
     QLabel *m_checker = nullptr;

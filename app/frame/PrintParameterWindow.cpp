@@ -90,6 +90,10 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     fields->addWidget(m_first, 0, 1);
     fields->addWidget(label(QStringLiteral("Label5"), m_printDeclaration.toLabel, page), 0, 2);
     fields->addWidget(m_last, 0, 3);
+    if (m_printDeclaration.singleNumber) {
+        m_last->hide();
+        fields->itemAtPosition(0, 2)->widget()->hide();
+    }
     if (!m_printDeclaration.dateLabel.isEmpty()) {
         fields->addWidget(label(QStringLiteral("Label3"), m_printDeclaration.dateLabel, page), 1,
                           0);
@@ -179,7 +183,8 @@ void PrintParameterWindow::Form_Load()
             shell::WindowRegistry::instance().openWindow(m_printDeclaration.shownDocumentWindow));
         const QString number = shown ? shown->shownDocumentNumber() : QString();
         m_first->setText(number);
-        m_last->setText(number);
+        if (!m_printDeclaration.singleNumber)
+            m_last->setText(number);
     }
 }
 
@@ -292,10 +297,18 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
 
 void PrintParameterWindow::cmdPrint_Click()
 {
+    if (!m_printDeclaration.numberRequired.isEmpty() && m_first->text().trimmed().isEmpty()) {
+        qe::ui::msgBox(m_printDeclaration.numberRequired, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Exclamation, m_printDeclaration.caption);
+        return;
+    }
     qe::report::reportSteps([this] {
         qe::db::Statement statement = reportStatement();
+        const QMap<QString, QString> texts = textFields();
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath + m_printDeclaration.templatePath);
+        for (auto t = texts.cbegin(); t != texts.cend(); ++t)
+            report.setTextField(t.key(), t.value());
         report.setStatement(std::move(statement));
         (new qe::report::FrmReports)->Preview(std::move(report), m_printDeclaration.previewMode);
     });

@@ -9,6 +9,7 @@ class DateEdit;
 #include "platform/db/Statement.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <optional>
 
@@ -74,6 +75,11 @@ struct PrintDeclaration {
     // The captions of the two buttons.
     QString printCaption = QStringLiteral("预览报表");
     QString quitCaption = QStringLiteral("关闭(&C)");
+    // One note number only: the second field and its label are not shown.
+    bool singleNumber = false;
+    // The refusal of a print without a number (exclamation icon, the caption as title);
+    // empty: an empty field prints every note.
+    QString numberRequired;
 };
 
 // Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the
@@ -134,6 +140,9 @@ protected:
     // A print that names no right of its own runs under its window's catalogue entry, and is
     // refused when the catalogue has none.
     bool runRightGranted() override;
+    // The named text fields a print sets beyond its statement's rows, read before the
+    // report is built (a failure is the failed report's one message).
+    virtual QMap<QString, QString> textFields() const { return {}; }
 
 private:
     PrintDeclaration m_printDeclaration;

@@ -621,6 +621,14 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWItemChkOut")});
     rows.append({QStringLiteral("Wrp014"), QStringLiteral("出货退货单打印"),
                  QStringLiteral("FrmQueryWoutback")});
+    rows.append({QStringLiteral("Mrp001"), QStringLiteral("制造通知单打印"),
+                 QStringLiteral("FrmQueryMMakePlan")});
+    rows.append({QStringLiteral("Mrp002"), QStringLiteral("生产指令单打印"),
+                 QStringLiteral("FrmQueryMMakePlan2")});
+    rows.append({QStringLiteral("Mrp003"), QStringLiteral("领料单打印"),
+                 QStringLiteral("FrmQueryMTake")});
+    rows.append({QStringLiteral("Mrp007"), QStringLiteral("生产/外发退料单打印"),
+                 QStringLiteral("FrmQueryMProdOut")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
@@ -696,6 +704,10 @@ const PrintTemplate printTemplateTable[] = {
     {"非批号请购单", "Make/MReqBuy/RptMReqBuy.dnr"},
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},
+    {"制造通知单", "Make/MMakePlan/RptMMakePlan.dnr"},
+    {"生产指令单", "Make/MMakePlan/RptMMakePlan2.dnr"},
+    {"领料单", "Make/MTake/RptMTake.dnr"},
+    {"生产/外发退料单", "Make/MProdOut/RptMProdOut.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
     {"日记账分录", "Finance/Fojdt/RptFOjdt.dnr"},
     {"销售报表", "Public/POrder/RptPorder1.dnr"},
