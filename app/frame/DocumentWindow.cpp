@@ -107,6 +107,11 @@ HeaderField HeaderField::on(const QString &page) const
     return changed(*this, [&](HeaderField &f) { f.page = page; });
 }
 
+HeaderField HeaderField::labelled(const QString &labelName) const
+{
+    return changed(*this, [&](HeaderField &f) { f.labelName = labelName; });
+}
+
 ColumnBinding buttonColumn(double width)
 {
     ColumnBinding c = column({}, {}, width).type(qe::widgets::GridCellType::Button);
@@ -246,8 +251,11 @@ void DocumentWindow::buildForm()
                 pages.insert(f.page, grid);
             }
         }
-        if (!f.label.isEmpty())
-            grid->addWidget(new QLabel(f.label), f.row, f.column * 2);
+        if (!f.label.isEmpty()) {
+            auto *label = new QLabel(f.label);
+            label->setObjectName(f.labelName);
+            grid->addWidget(label, f.row, f.column * 2);
+        }
         grid->addWidget(box, f.row, f.column * 2 + 1);
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields)

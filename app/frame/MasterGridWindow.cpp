@@ -302,7 +302,7 @@ void MasterGridWindow::DeleteClick()
         return;
     }
     if (isReferenced(row)) {
-        say(QStringLiteral("已经引用,不能删除"));
+        say(m_master.referencedBy.message);
         return;
     }
     if (!confirm(deleteQuestionOf(row)))

@@ -53,6 +53,7 @@ struct EnterWritesRow {
 struct KeyReference {
     QString table;
     QString column;
+    QString message = QStringLiteral("已经引用,不能删除"); // said when the key is found there
 };
 
 

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -81,8 +82,8 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     auto *page = new QWidget(tabs);
     tabs->addTab(page, m_printDeclaration.caption);
 
-    m_first = textBox(QStringLiteral("txtProdStat"), page);
-    m_last = textBox(QStringLiteral("txtProdEnd"), page);
+    m_first = textBox(m_printDeclaration.firstName, page);
+    m_last = textBox(m_printDeclaration.lastName, page);
     auto *fields = new QGridLayout(page);
     fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page), 0, 0);
     fields->addWidget(m_first, 0, 1);
@@ -99,7 +100,18 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
             m_dates.append(picker);
         }
     }
-    fields->setRowStretch(2, 1);
+    int row = 2;
+    for (const TextRange &range : std::as_const(m_printDeclaration.moreRanges)) {
+        fields->addWidget(new QLabel(range.label, page), row, 0);
+        fields->addWidget(new QLabel(m_printDeclaration.toLabel, page), row, 2);
+        auto *first = textBox(range.firstName, page);
+        auto *last = textBox(range.lastName, page);
+        fields->addWidget(first, row, 1);
+        fields->addWidget(last, row, 3);
+        m_moreRanges.append(std::make_pair(first, last));
+        ++row;
+    }
+    fields->setRowStretch(row, 1);
 
     m_print = button(QStringLiteral("cmdPrint"), QStringLiteral("预览报表"), this);
     m_quit = button(QStringLiteral("cmdQuit"), QStringLiteral("关闭(&C)"), this);
@@ -191,8 +203,14 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
         addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]),
                           date(m_dates[1]), whereWritten);
     }
-    statement.params += where.params;
-    // A statement that totals the chosen rows narrows them where it says so.
+    for (qsizetype i = 0; i < m_moreRanges.size(); ++i)
+        addRangeCondition(where, m_printDeclaration.moreRanges[i].column,
+                          rangeText(*m_moreRanges[i].first), rangeText(*m_moreRanges[i].second),
+                          whereWritten);
+    // A statement that totals the chosen rows narrows them where it says so, in each place.
+    const qsizetype places = std::max<qsizetype>(1, statement.sql.count(WherePlace));
+    for (qsizetype i = 0; i < places; ++i)
+        statement.params += where.params;
     if (statement.sql.contains(WherePlace))
         statement.sql.replace(WherePlace, where.sql);
     else

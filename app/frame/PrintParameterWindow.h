@@ -15,6 +15,15 @@ class QPushButton;
 
 namespace frame {
 
+// A further from/to range of texts on a print-parameter window: its label, the column it
+// narrows and the names of its two boxes.
+struct TextRange {
+    QString label;
+    QString column;
+    QString firstName;
+    QString lastName;
+};
+
 // What a print-parameter window declares: its name and caption, the run right it opens
 // with, the label of its number range, the template it prints and the statement whose rows
 // fill it.
@@ -49,6 +58,11 @@ struct PrintDeclaration {
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;
+    // The names of the range's two boxes, when not txtProdStat and txtProdEnd.
+    QString firstName = QStringLiteral("txtProdStat");
+    QString lastName = QStringLiteral("txtProdEnd");
+    // Further ranges of texts below the first, each narrowing its column as the first does.
+    QList<TextRange> moreRanges;
 };
 
 // Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the
@@ -83,11 +97,14 @@ public:
     QPushButton &cmdQuit() const { return *m_quit; }
     // The pickers of the declared date range, the lower first.
     qe::widgets::DateEdit &datePicker(int i) const { return *m_dates[i]; }
+    // The boxes of a declared further range, the first box first.
+    std::pair<QLineEdit *, QLineEdit *> moreRange(int i) const { return m_moreRanges[i]; }
 
     // The report statement with the range condition of the two fields: both filled, the
     // numbers between them (both included); one filled, that number; none, every note. A
     // field of blanks counts as empty; the numbers travel as bound values. Throws when a
-    // field holds no note number.
+    // field holds no note number. A statement that names "{where}" several times (totals in
+    // derived tables) gets the conditions, with their values, in each place.
     qe::db::Statement reportStatement() const;
     // Builds the report of the range and shows it in a new preview window; any failure ends
     // in the one message of a failed report.
@@ -111,6 +128,7 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_quit = nullptr;
     QList<qe::widgets::DateEdit *> m_dates;
+    QList<std::pair<QLineEdit *, QLineEdit *>> m_moreRanges;
 };
 
 } // namespace frame
