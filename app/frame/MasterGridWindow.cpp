@@ -289,6 +289,8 @@ void MasterGridWindow::enterAtEnd(int key)
     // A row the table refused (the tiers said why) is typed again: the opened row goes, the
     // key is emptied.
     m_grid->setMaxRows(m_grid->maxRows() - 1);
+    if (!enter.refused.isEmpty())
+        say(enter.refused);
     m_grid->setText(row, keyCol, {});
     returnToCell(*m_grid, row, keyCol);
 }

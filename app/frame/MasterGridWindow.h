@@ -47,6 +47,8 @@ struct EnterWritesRow {
     // The columns written as typed, the others as their declaration reads them; none named:
     // every column as typed.
     QList<int> typedColumns;
+    // Said when the table refuses the row (after the tiers' own message); empty: nothing more.
+    QString refused;
 };
 
 // A table whose rows name the window's keys in one column: a key found there is not deleted.
