@@ -3,6 +3,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "AdviceWindows.h"
 #include "QualityCodeWindows.h"
+#include "QualityPrints.h"
 #include "frmQItemCheck.h"
 
 namespace qualityapp {
@@ -15,6 +16,12 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmQTestMode"), [] { return new frmQTestMode; });
     registry.add(QStringLiteral("frmQCustAdvice"), [] { return new frmQCustAdvice; });
     registry.add(QStringLiteral("frmQProviderAdvice"), [] { return new frmQProviderAdvice; });
+    registry.add(QStringLiteral("FrmQueryQitem1"), [] { return new FrmQueryQitem1; });
+    registry.add(QStringLiteral("FrmQueryQitem2"), [] { return new FrmQueryQitem2; });
+    registry.add(QStringLiteral("FrmQueryQitem3"), [] { return new FrmQueryQitem3; });
+    registry.add(QStringLiteral("FrmQueryQitem4"), [] { return new FrmQueryQitem4; });
+    registry.add(QStringLiteral("FrmQueryQItemBadRec"), [] { return new FrmQueryQItemBadRec; });
+    registry.add(QStringLiteral("FrmQueryQCustAdvice"), [] { return new FrmQueryQCustAdvice; });
 }
 
 } // namespace qualityapp
