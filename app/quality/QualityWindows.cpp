@@ -4,13 +4,17 @@
 #include "AdviceWindows.h"
 #include "QualityCodeWindows.h"
 #include "QualityPrints.h"
+#include "frmQItemBadRec.h"
 #include "frmQItemCheck.h"
+#include "frmQueryQItemNo.h"
 
 namespace qualityapp {
 
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(QStringLiteral("frmQItemCheck"), [] { return new frmQItemCheck; });
+    registry.add(QStringLiteral("frmQItemBadRec"), [] { return new frmQItemBadRec; });
+    registry.add(QStringLiteral("frmQueryQItemNo"), [] { return new frmQueryQItemNo; });
     registry.add(QStringLiteral("frmQBadCode"), [] { return new frmQBadCode; });
     registry.add(QStringLiteral("frmQCheck"), [] { return new frmQCheck; });
     registry.add(QStringLiteral("frmQTestMode"), [] { return new frmQTestMode; });
