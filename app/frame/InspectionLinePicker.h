@@ -18,8 +18,7 @@ namespace frame {
 class InspectionLinePicker {
 public:
     static inline const QString windowName = QStringLiteral("frmQueryWaitTestNo");
-    virtual void getStypeAndGridName(qe::widgets::Grid &grid, int type,
-                                     const QString &partner) = 0;
+    virtual void getStypeAndGridName(qe::widgets::Grid &grid, int type, const QString &partner) = 0;
 
 protected:
     ~InspectionLinePicker() = default;

@@ -64,16 +64,11 @@ frame::FormDeclaration adviceForm(const AdviceDeclaration &a)
         .toolbarKind = frame::ToolbarKind::BandBar2,
         .fields = {box(PartnerField, a.partnerLabel, 0, 0),
                    box(PartnerName, a.partnerNameLabel, 0, 1),
-                   box(NumberField, a.numberLabel, 1, 0),
-                   box(TimeField, u"记录时间"_s, 1, 1),
-                   box(ItemField, u"产品编号"_s, 2, 0),
-                   box(u"txtItemName"_s, u"品名"_s, 2, 1),
-                   box(u"txtItemdesc"_s, u"规格"_s, 3, 0),
-                   box(u"txtUnit"_s, u"单位"_s, 3, 1),
-                   box(DateField, a.dateLabel, 4, 0),
-                   lines(u"txtqcad"_s, u"品质处理"_s, 5),
-                   lines(u"txtengad"_s, u"工程处理"_s, 6),
-                   lines(u"txtpurad"_s, u"采购处理"_s, 7),
+                   box(NumberField, a.numberLabel, 1, 0), box(TimeField, u"记录时间"_s, 1, 1),
+                   box(ItemField, u"产品编号"_s, 2, 0), box(u"txtItemName"_s, u"品名"_s, 2, 1),
+                   box(u"txtItemdesc"_s, u"规格"_s, 3, 0), box(u"txtUnit"_s, u"单位"_s, 3, 1),
+                   box(DateField, a.dateLabel, 4, 0), lines(u"txtqcad"_s, u"品质处理"_s, 5),
+                   lines(u"txtengad"_s, u"工程处理"_s, 6), lines(u"txtpurad"_s, u"采购处理"_s, 7),
                    lines(u"txtstockad"_s, u"仓库处理"_s, 8),
                    lines(u"txtCompDesc"_s, u"异常处理"_s, 9),
                    lines(u"txtAskDesc"_s, u"对策追踪"_s, 10),
@@ -128,8 +123,8 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
     QLineEdit &partner = field<QLineEdit>(PartnerField);
     QAction *partnerFinder = nullptr;
     if (advice.supplier) {
-        partnerFinder = partner.addAction(
-            style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        partnerFinder = partner.addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                          QLineEdit::TrailingPosition);
         partnerFinder->setObjectName(u"cmdQueryBCust"_s);
         handle(partnerFinder, &QAction::triggered, [this, &partner](bool) {
             if (windowMode() == frame::WindowMode::Viewing)
@@ -187,9 +182,9 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
         field(DateField).setFocus();
     });
     qe::widgets::EnterMovesFocus *enter = qe::widgets::EnterMovesFocus::install({&partner});
-    for (const QString &name : {NumberField, TimeField, ItemField, u"txtItemName"_s,
-                                u"txtItemdesc"_s, u"txtUnit"_s, DateField, u"txtCompDesc"_s,
-                                u"txtAskDesc"_s, u"txtRemark"_s})
+    for (const QString &name :
+         {NumberField, TimeField, ItemField, u"txtItemName"_s, u"txtItemdesc"_s, u"txtUnit"_s,
+          DateField, u"txtCompDesc"_s, u"txtAskDesc"_s, u"txtRemark"_s})
         enter->watch(&field(name));
     commands().on(Command::Print, [this] { PrintClick(); });
 }

@@ -15,17 +15,17 @@ struct AdviceDeclaration {
     QString formName;
     QString caption;
     QString logCode;
-    QString headingButton;   // the title button above the tree
-    QString table;           // "t_qcustadvice": the table and its day counter's name
-    QString rootText;        // "所有客诉单列表"
-    QString partnerSuffix;   // "号客诉单列表"
-    QString emptyRootText;   // "无客诉单记录存在"
-    QString numberLabel;     // "客诉单号"
-    QString partnerLabel;    // "客户代号"
-    QString partnerNameLabel;// "客户名称"
-    QString partnerNameHint; // "客户全称"
-    QString dateLabel;       // "客诉日期"
-    QString deleteQuestion;  // %1 the number
+    QString headingButton;    // the title button above the tree
+    QString table;            // "t_qcustadvice": the table and its day counter's name
+    QString rootText;         // "所有客诉单列表"
+    QString partnerSuffix;    // "号客诉单列表"
+    QString emptyRootText;    // "无客诉单记录存在"
+    QString numberLabel;      // "客诉单号"
+    QString partnerLabel;     // "客户代号"
+    QString partnerNameLabel; // "客户名称"
+    QString partnerNameHint;  // "客户全称"
+    QString dateLabel;        // "客诉日期"
+    QString deleteQuestion;   // %1 the number
     QString deleteTitle;
     QString renumbered;
     QString partnerMissing;

@@ -46,8 +46,7 @@ AdviceDeclaration supplierNotices()
             .partnerNameLabel = u"厂商名称"_s,
             .partnerNameHint = u"厂商全称"_s,
             .dateLabel = u"联络日期"_s,
-            .deleteQuestion =
-                u"注意！你正在执行问题联络单号为%1的删除操作，是否真的执行该命令？"_s,
+            .deleteQuestion = u"注意！你正在执行问题联络单号为%1的删除操作，是否真的执行该命令？"_s,
             .deleteTitle = u"问题联络单"_s,
             .renumbered = u"生成的问题联络单号已存在，系统自动处理问题联络单号为"_s,
             .partnerMissing = u"厂商代号不能为空，请填写完整才可以保存"_s,

@@ -39,8 +39,8 @@ frame::MasterGridDeclaration badCodes()
         .deleteQuestion = u"警告：您确实需要删除%1的记录吗？"_s,
         .modifyReloads = false,
         .referencedBy = {u"t_qitemi"_s, u"F_BadNo"_s, u"已经引用，不能删除"_s},
-        .enterWritesRow = frame::EnterWritesRow{CodeMissing,
-                                                u"名称不能为空，请填写完整才可以输入下一行记录"_s},
+        .enterWritesRow =
+            frame::EnterWritesRow{CodeMissing, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
     };
 }
 
@@ -50,17 +50,20 @@ frame::MasterGridDeclaration inspectors()
         .window = {.formName = u"frmQCheck"_s, .caption = u"品保-验收员"_s, .logCode = u"Qap001"_s},
         .gridName = u"spdCheck"_s,
         .toolbarName = u"tlbCheck"_s,
-        .columns = {column(u"QCheckerID"_s, u"验收员代码"_s, 14)
-                        .asKey()
-                        .check(Check::unique(u"此验收员编号 已经存在，不能重复！"_s))
-                        .check(Check::required(Incomplete)),
-                    column(u"QCheckerName_1st"_s, u"验收员"_s, 30).check(Check::required(Incomplete))},
+        .columns =
+            {column(u"QCheckerID"_s, u"验收员代码"_s, 14)
+                 .asKey()
+                 .check(Check::unique(u"此验收员编号 已经存在，不能重复！"_s))
+                 .check(Check::required(Incomplete)),
+             column(u"QCheckerName_1st"_s, u"验收员"_s, 30).check(Check::required(Incomplete))},
         .keyFirst = KeyFirst,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
         .referencedBy = {u"t_qitemi"_s, u"F_QCheckerID"_s},
-        .enterWritesRow = frame::EnterWritesRow{.keyMissing = CodeMissing,
-                                                .nameMissing = u"验收员不能为空，请填写完整才可以输入下一行记录"_s,
-                                                .refused = u"保存失败，请重新填写"_s},
+        .enterWritesRow =
+            frame::EnterWritesRow{.keyMissing = CodeMissing,
+                                  .nameMissing =
+                                      u"验收员不能为空，请填写完整才可以输入下一行记录"_s,
+                                  .refused = u"保存失败，请重新填写"_s},
     };
 }
 

@@ -104,8 +104,7 @@ frame::PrintDeclaration byDefect()
         withTotals(u"Q.F_Chkitemidate, Q1.F_ItemNo, concat(E.F_ItemName, '/', E.F_ItemDesc) "
                    "F_ItemName, Q1.F_BadQty, QC1.F_BadName, Q1.F_Type, E.F_ChildType, "
                    "Q1.F_remark, Q1.F_BadNo"_s,
-                   DefectJoins, u"Q1.F_BadNo"_s, u"F_BadNo"_s, u"Q1.F_BadQty"_s,
-                   u"Q1.F_BadQty"_s),
+                   DefectJoins, u"Q1.F_BadNo"_s, u"F_BadNo"_s, u"Q1.F_BadQty"_s, u"Q1.F_BadQty"_s),
         u"Q.F_Chkitemidate"_s);
 }
 

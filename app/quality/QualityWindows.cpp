@@ -1,9 +1,9 @@
 #include "QualityWindows.h"
 
-#include "app/shell/WindowRegistry.h"
 #include "AdviceWindows.h"
 #include "QualityCodeWindows.h"
 #include "QualityPrints.h"
+#include "app/shell/WindowRegistry.h"
 #include "frmQItemBadRec.h"
 #include "frmQItemCheck.h"
 #include "frmQueryQItemNo.h"

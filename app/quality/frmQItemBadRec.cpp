@@ -50,8 +50,10 @@ frmQItemBadRec::frmQItemBadRec(QWidget *parent)
     m_query->setObjectName(u"cmdQuery"_s);
     m_grid->setMaxCols(8);
     const qe::widgets::GridColumn columns[] = {
-        frame::listColumn("验收单号", 13), frame::listColumn("验收日期", 11), frame::listColumn("物料编号", 13), frame::listColumn("物料分类", 10),
-        frame::listColumn("品名", 14),     frame::listColumn("规格", 14),     frame::listColumn("单位", 6),      frame::listColumn("不良数", 8)};
+        frame::listColumn("验收单号", 13), frame::listColumn("验收日期", 11),
+        frame::listColumn("物料编号", 13), frame::listColumn("物料分类", 10),
+        frame::listColumn("品名", 14),     frame::listColumn("规格", 14),
+        frame::listColumn("单位", 6),      frame::listColumn("不良数", 8)};
     for (int col = 1; col <= 8; ++col)
         m_grid->setColumn(col, columns[col - 1]);
     m_grid->setOperationMode(Grid::OperationMode::ExtendedSelection);
@@ -100,7 +102,8 @@ frmQItemBadRec::frmQItemBadRec(QWidget *parent)
     layout->addLayout(right, 1);
     resize(1000, 560);
 
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { TreeviewClick(); });
     handle(m_query, &QPushButton::clicked, [this](bool) { cmdQuery_Click(); });
     frame::onLostFocus(*m_date, [this] { dateLeft(); });
     frame::onLostFocus(*m_number, [this] { numberLeft(); });

@@ -92,23 +92,14 @@ frame::DocumentDeclaration inspectionWindow()
                    // The supplier box shares the department's place: one of them is shown.
                    frame::textField(SupplierField, {}, 1, 1),
                    frame::textField(SupplierName, u"名称"_s, 2, 1).fixed()},
-        .columns = {text(u"验收单序号"_s, 6).locked(),
-                    text(u"待检单号"_s, 12),
-                    frame::buttonColumn(2.5),
-                    text(u"来由批号"_s, 12),
-                    text(u"订单批号"_s, 10),
-                    text(u"产品编号"_s, 12),
-                    text(u"物料类型"_s, 8).locked(),
-                    text(u"品名"_s, 12).locked(),
-                    text(u"规格"_s, 12).locked(),
-                    text(u"单位"_s, 5).locked(),
-                    text(u"送验数量"_s, 8),
-                    text(u"品检判定"_s, 10).list({}, true),
-                    text(u"良品数量"_s, 8),
-                    text(u"不良代码"_s, 8).list({}, true),
-                    text(u"不良数"_s, 7),
-                    text(u"验收员"_s, 8).list({}, true),
-                    text(u"成品入库单号"_s, 12).locked(),
+        .columns = {text(u"验收单序号"_s, 6).locked(), text(u"待检单号"_s, 12),
+                    frame::buttonColumn(2.5), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
+                    text(u"产品编号"_s, 12), text(u"物料类型"_s, 8).locked(),
+                    text(u"品名"_s, 12).locked(), text(u"规格"_s, 12).locked(),
+                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8),
+                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8),
+                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7),
+                    text(u"验收员"_s, 8).list({}, true), text(u"成品入库单号"_s, 12).locked(),
                     text(u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
@@ -353,8 +344,8 @@ void frmQItemCheck::typeChosen()
     const int type = inspectionType();
     Grid &g = grid();
     g.setText(0, ColNo, type == 0 ? u"验收单批号"_s : u"验收单序号"_s);
-    g.setText(0, ColSource, QStringList{u"来由批号"_s, u"自制单号"_s, u"外发单号"_s,
-                                        u"采购单号"_s}[type]);
+    g.setText(0, ColSource,
+              QStringList{u"来由批号"_s, u"自制单号"_s, u"外发单号"_s, u"采购单号"_s}[type]);
     g.setColHidden(ColBatch, type == 3);
     g.setMaxRows(0);
     const bool supplier = type == 2 || type == 3;
@@ -364,7 +355,9 @@ void frmQItemCheck::typeChosen()
     if (type == 0)
         departmentBox().setCurrentIndex(-1);
     findChild<QLabel *>(u"lblDep"_s)
-        ->setText(type == 2 ? u"外发厂商编号"_s : type == 3 ? u"采购厂商编号"_s : u"部门编号"_s);
+        ->setText(type == 2   ? u"外发厂商编号"_s
+                  : type == 3 ? u"采购厂商编号"_s
+                              : u"部门编号"_s);
 }
 
 void frmQItemCheck::checkSupplier()
@@ -473,9 +466,8 @@ void frmQItemCheck::lookUpRow()
             pending.PurNo = number(ColSource);
             pending.ItemNo = g.text(row, ColItem).trimmed();
         }
-        if (qualityrules::clsBusQItemi().QuerWaitTestNoAndProdNo(pending, qint16(type),
-                                                                 type == 1 ? QString() : supplier) ==
-            1) {
+        if (qualityrules::clsBusQItemi().QuerWaitTestNoAndProdNo(
+                pending, qint16(type), type == 1 ? QString() : supplier) == 1) {
             if (type == 1)
                 g.setText(row, ColBatch, digits(pending.ProdNo));
             if (type != 3)

@@ -42,11 +42,11 @@ QString quantity(double value)
 
 frmQueryQItemNo::frmQueryQItemNo(QWidget *parent)
     : PickerWindow(u"frmQueryQItemNo"_s, u"验收入库—定位查询"_s, u"gridLocationWItem"_s,
-                   {listColumn("验收类型", 9), listColumn("验收单号", 12), listColumn("验收日期", 11),
-                    listColumn("待检单号", 12), listColumn("单号", 12), listColumn("订单批号", 11),
-                    listColumn("物料编号", 12), listColumn("品名", 12), listColumn("规格", 12),
-                    listColumn("单位", 5), listColumn("送验数量", 8), listColumn("验收数量", 8),
-                    listColumn("入库数量", 8)},
+                   {listColumn("验收类型", 9), listColumn("验收单号", 12),
+                    listColumn("验收日期", 11), listColumn("待检单号", 12), listColumn("单号", 12),
+                    listColumn("订单批号", 11), listColumn("物料编号", 12), listColumn("品名", 12),
+                    listColumn("规格", 12), listColumn("单位", 5), listColumn("送验数量", 8),
+                    listColumn("验收数量", 8), listColumn("入库数量", 8)},
                    parent),
       cboQueryType(new QComboBox), cboType(new QComboBox), lblName(new QLabel(u"单号"_s)),
       TxtProdNo(nullptr), cmdQueryBCust(new QPushButton(u"开始查找"_s)),
@@ -74,8 +74,9 @@ frmQueryQItemNo::frmQueryQItemNo(QWidget *parent)
         const int col = (i % 2) * 2;
         criteria->addWidget(i < labels.size() ? new QLabel(labels[i]) : lblName, row, col);
         criteria->addWidget(box, row, col + 1);
+        if (Boxes[i] == u"TxtProdNo"_s)
+            TxtProdNo = box;
     }
-    TxtProdNo = findChild<QLineEdit *>(u"TxtProdNo"_s);
     criteria->addWidget(cmdQueryBCust, 3, 4);
 
     auto *tabs = new QTabWidget;
@@ -143,7 +144,8 @@ void frmQueryQItemNo::SearchNotes()
     }
     list().setMaxRows(0);
     qualitystore::QItemiLocateFilter filter;
-    filter.stockIn = std::array{StockIn::All, StockIn::Taken, StockIn::NotTaken}[cboType->currentIndex()];
+    filter.stockIn =
+        std::array{StockIn::All, StockIn::Taken, StockIn::NotTaken}[cboType->currentIndex()];
     filter.QType = qint16(cboQueryType->currentIndex() + 1);
     QString *texts[] = {&filter.DepartNo, &filter.WaitTestNo, &filter.ChkItemIDate,
                         &filter.ProdNo,   &filter.ItemNo,     &filter.OrderNo};
@@ -175,15 +177,14 @@ void frmQueryQItemNo::fillRow(int row, const core::clsQItemi &line)
     qualityrules::clsBusQItemi lines;
     const qint16 searched = qint16(cboQueryType->currentIndex() + 1);
     core::clsWItemi pending;
-    g.setText(row, 11, quantity(lines.QueryWaitSendQty(line, searched, pending) == 1
-                                    ? pending.WaitQty
-                                    : 0));
+    g.setText(row, 11,
+              quantity(lines.QueryWaitSendQty(line, searched, pending) == 1 ? pending.WaitQty : 0));
     g.setText(row, 12, quantity(line.SendQty));
     core::clsWInStocki stockIn;
-    g.setText(row, 13, quantity(line.ItemINo > 0 &&
-                                        lines.QueryInStockInQty(line, searched, stockIn) == 1
-                                    ? stockIn.InQty
-                                    : 0));
+    g.setText(row, 13,
+              quantity(line.ItemINo > 0 && lines.QueryInStockInQty(line, searched, stockIn) == 1
+                           ? stockIn.InQty
+                           : 0));
 }
 
 frame::Pick frmQueryQItemNo::chosenRow() const

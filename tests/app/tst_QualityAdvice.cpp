@@ -99,9 +99,11 @@ TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
     EXPECT_EQ(box("txtCompNo").text(), QString::number(first));
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
-    EXPECT_EQ(said(), QStringLiteral("注意！你正在执行客诉单号为%1的删除操作，是否真的执行该命令？")
-                          .arg(first));
-    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_qcustadvice")), QStringLiteral("0"));
+    EXPECT_EQ(
+        said(),
+        QStringLiteral("注意！你正在执行客诉单号为%1的删除操作，是否真的执行该命令？").arg(first));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_qcustadvice")),
+              QStringLiteral("0"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_SItemNo")), QStringLiteral("0"));
     EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客诉单记录存在"));
     EXPECT_EQ(usable(), QStringLiteral("AP"));

@@ -63,7 +63,7 @@ TEST_F(BadCodes, EnterWritesEachRowAndAUsedCodeIsNotDeleted)
                                         "F_BadNo) from T_QBadCode")),
               QStringLiteral("B1:划伤,B2:变形"));
     const std::pair<int, const char *> deletes[] = {{1, "已经引用，不能删除"},
-                                                     {2, "警告：您确实需要删除B2的记录吗？"}};
+                                                    {2, "警告：您确实需要删除B2的记录吗？"}};
     for (auto [row, message] : deletes) {
         messages.clear();
         window->grid().setActiveCell(row, 1);

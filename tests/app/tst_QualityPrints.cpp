@@ -56,7 +56,8 @@ protected:
     {
         for (const char16_t *part : parts)
             EXPECT_EQ(text.contains(QStringView(part)), present)
-                << qPrintable(QString::fromUtf16(part)) << "\n" << qPrintable(text);
+                << qPrintable(QString::fromUtf16(part)) << "\n"
+                << qPrintable(text);
     }
 };
 
@@ -104,8 +105,8 @@ TEST_F(QualityPrints, TheDefectRecordReportListsKnownCodesInItsRange)
 TEST_F(QualityPrints, AComplaintOfAGoneCustomerStillPrints)
 {
     open<qualityapp::FrmQueryQCustAdvice>();
-    expectParts(preview(u"20240301001"_s, {}), {u"客诉记录单", u"20240301001", u"C9", u"螺丝",
-                                               u"外观划伤"});
+    expectParts(preview(u"20240301001"_s, {}),
+                {u"客诉记录单", u"20240301001", u"C9", u"螺丝", u"外观划伤"});
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -1,4 +1,6 @@
 #include "app/quality/frmQItemCheck.h"
+#include "app/quality/frmQueryQItemNo.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -20,8 +22,20 @@ using toolbar::Command;
 namespace {
 
 // The columns of the line grid that the tests type into or read.
-enum Col { No = 1, WaitTest = 2, Source = 4, Batch = 5, Item = 6, Name = 8, Sent = 11,
-           Verdict = 12, Good = 13, BadCode = 14, Bad = 15, Inspector = 16 };
+enum Col {
+    No = 1,
+    WaitTest = 2,
+    Source = 4,
+    Batch = 5,
+    Item = 6,
+    Name = 8,
+    Sent = 11,
+    Verdict = 12,
+    Good = 13,
+    BadCode = 14,
+    Bad = 15,
+    Inspector = 16
+};
 
 class InspectionNote : public qe::test::DocumentWindowTest<frmQItemCheck> {
 protected:
@@ -244,6 +258,44 @@ TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
         EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     }
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("1"));
+}
+
+TEST_F(InspectionNote, TheLocateDialogFindsStockedInLinesAndShowsTheirNote)
+{
+    execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, "
+                           "F_DepartNo) values (20240101001, '2024-01-01', 3, 'P1'), "
+                           "(20240101002, '2024-01-01', 3, 'P1')"));
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_ItemINo) values "
+                           "(20240101001, '1', 500, 7, 'A1', 5, 5, 30), "
+                           "(20240101002, '1', 500, 7, 'A2', 4, 4, 0)"));
+    qe::test::clearTables({"T_WInStockh"});
+    execute(QStringLiteral("insert into T_WInStockh (F_ItemINo, F_InIType) values (30, 3)"));
+    execute(QStringLiteral("insert into T_WInStocki (F_ItemINo, F_ChkItemINo, F_ItemNo, F_PurNo, "
+                           "F_InQty) values (30, 20240101001, 'A1', 7, 5)"));
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(QStringLiteral("frmQueryQItemNo")))
+        registry.add(QStringLiteral("frmQueryQItemNo"),
+                     [] { return new qualityapp::frmQueryQItemNo; });
+    open();
+    EXPECT_EQ(text("txtChkItemINo"), QStringLiteral("20240101002"));
+    click(Command::Query);
+    auto *dialog = qobject_cast<qualityapp::frmQueryQItemNo *>(
+        registry.openWindow(QStringLiteral("frmQueryQItemNo")));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->queryType().currentText(), QStringLiteral("采购入库"));
+    EXPECT_FALSE(dialog->box(QStringLiteral("TxtProdNo")).isEnabled());
+    dialog->stockInState().setCurrentIndex(1); // 已入库
+    QTest::mouseClick(&dialog->searchButton(), Qt::LeftButton);
+    ASSERT_EQ(dialog->list().maxRows(), 1);
+    // The line's note, the quantity its pending line waited with and what the stock-in took.
+    EXPECT_EQ(dialog->list().text(1, 2), QStringLiteral("20240101001"));
+    EXPECT_EQ(dialog->list().text(1, 11), QStringLiteral("100"));
+    EXPECT_EQ(dialog->list().text(1, 13), QStringLiteral("5"));
+    QTest::mouseClick(&dialog->okButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("20240101001"));
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("A1"));
 }
 
 TEST_F(InspectionNote, PrintShowsAndHidesThePanelOfTheFourReports)
