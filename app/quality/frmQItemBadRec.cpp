@@ -50,7 +50,7 @@ frmQItemBadRec::frmQItemBadRec(QWidget *parent)
     m_query->setObjectName(u"cmdQuery"_s);
     m_grid->setMaxCols(8);
     const qe::widgets::GridColumn columns[] = {
-        frame::listColumn("验收单号", 13), frame::listColumn("验收日期", 11),
+        frame::listColumn("验收单号", 15), frame::listColumn("验收日期", 12),
         frame::listColumn("物料编号", 13), frame::listColumn("物料分类", 10),
         frame::listColumn("品名", 14),     frame::listColumn("规格", 14),
         frame::listColumn("单位", 6),      frame::listColumn("不良数", 8)};

@@ -154,6 +154,7 @@ void frmQueryQItemNo::SearchNotes()
     QList<core::clsQItemi> lines;
     qualityrules::clsBusQItemi().QueryLocationWaitNo(filter, lines);
     fillList(int(lines.size()), [&](int row) { fillRow(row, lines[row - 1]); });
+    list().fitColumnsToContent(list().maxRows(), 24);
 }
 
 void frmQueryQItemNo::fillRow(int row, const core::clsQItemi &line)
