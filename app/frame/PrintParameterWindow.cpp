@@ -113,7 +113,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     }
     fields->setRowStretch(row, 1);
 
-    m_print = button(QStringLiteral("cmdPrint"), QStringLiteral("预览报表"), this);
+    m_print = button(QStringLiteral("cmdPrint"), m_printDeclaration.printCaption, this);
     m_quit = button(QStringLiteral("cmdQuit"), QStringLiteral("关闭(&C)"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

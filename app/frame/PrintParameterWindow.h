@@ -63,6 +63,8 @@ struct PrintDeclaration {
     QString lastName = QStringLiteral("txtProdEnd");
     // Further ranges of texts below the first, each narrowing its column as the first does.
     QList<TextRange> moreRanges;
+    // The caption of the preview button.
+    QString printCaption = QStringLiteral("预览报表");
 };
 
 // Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the

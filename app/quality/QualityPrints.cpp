@@ -35,7 +35,8 @@ frame::PrintDeclaration inspectionReport(const QString &name, const QString &cap
             .dateColumn = u"Q.F_Chkitemidate"_s,
             .datePickers = {Dates[0], Dates[1]},
             .firstName = u"txtCustStat"_s,
-            .lastName = u"txtCustEnd"_s};
+            .lastName = u"txtCustEnd"_s,
+            .printCaption = u"确定(&S)"_s};
 }
 
 frame::PrintDeclaration inspectionRecords()

@@ -239,6 +239,32 @@ TEST_F(InspectionNote, DeletingALineResumsItsPendingLineAndRenumbersTheRest)
     EXPECT_EQ(usable(), QStringLiteral("AQP"));
 }
 
+TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSums)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    click(Command::Save);
+    ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:0/0/0:"));
+
+    click(Command::Update);
+    EXPECT_FALSE(window->findChild<QComboBox *>(QStringLiteral("cboQType"))->isEnabled());
+    // A stored line is not removed by the line button, only rows added since.
+    grid().setActiveCell(1, Item);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmddelete")), Qt::LeftButton);
+    EXPECT_EQ(grid().maxRows(), 1);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/50/10:B1:C1,2=A2:40/40/0::C2"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/50/10:合格,A2:40/40/0:合格"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
 {
     execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "
