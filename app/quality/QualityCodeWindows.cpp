@@ -86,6 +86,8 @@ frame::MasterGridDeclaration testModes()
                         .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19))},
         .addRefused = frame::AddRefused::Never,
         .rightCode = u"Qap004"_s,
+        // Enter in the new row stores it and opens the next one.
+        .enterWritesRow = frame::EnterWritesRow{.keyMissing = empty, .whileModifying = false},
     };
 }
 

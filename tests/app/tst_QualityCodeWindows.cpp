@@ -36,8 +36,9 @@ protected:
         qe::widgets::Grid &g = this->window->grid();
         const int row = g.maxRows();
         g.setText(row, 1, key);
-        g.setText(row, 2, name);
-        g.setActiveCell(row, 2);
+        if (g.maxCols() > 1)
+            g.setText(row, 2, name);
+        g.setActiveCell(row, g.maxCols());
         QTest::keyClick(&g, Qt::Key_Return);
     }
 };
@@ -113,12 +114,18 @@ TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
     open();
     qe::widgets::Grid &g = window->grid();
     click(Command::Add);
-    // The cell takes no twentieth character, so a name reaches the table whole or not at all.
+    // The cell takes no twentieth character, so a name reaches the table whole or not at all;
+    // Enter stores the row at once and opens the next.
     qe::test::typeIntoCell(g, 2, 1, QString(20, u'验'));
     EXPECT_EQ(g.text(2, 1), QString(19, u'验'));
-    click(Command::Save);
-    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(g.maxRows(), 3);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("2"));
+    enterRow({}, {});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("验收方式不允许为空，请填写完整！")});
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), 2);
 
     for (Command c : {Command::Update, Command::Delete}) {
         messages.clear();
