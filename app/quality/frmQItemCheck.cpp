@@ -167,7 +167,11 @@ frmQItemCheck::frmQItemCheck(QWidget *parent) : DocumentWindow(inspectionWindow(
         if (text.trimmed().isEmpty())
             setFieldText(SupplierName, {});
     });
-    frame::onLostFocus(supplierBox(), [this] { checkSupplier(); });
+    // Leaving the box checks the supplier typed; a note on view keeps its supplier and lines.
+    frame::onLostFocus(supplierBox(), [this] {
+        if (m_mode != WindowMode::Viewing)
+            checkSupplier();
+    });
     handle(&grid(), &Grid::changed, [this](int col, int row) { cellChanged(col, row); });
     handle(&grid(), &Grid::buttonClicked, [this](int, int row) { pickPending(row); });
     handle(&grid(), &Grid::cellClicked, [this](int, int) { m_fromTree = false; });
