@@ -8,6 +8,7 @@
 #include "app/planning/PlanWindows.h"
 #include "app/production/ProdWindows.h"
 #include "app/purchasing/PurchWindows.h"
+#include "app/quality/QualityWindows.h"
 #include "app/sales/SalesWindows.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
@@ -47,6 +48,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     navigator::registerWindows(windows);
     sysapp::registerWindows(windows);
     prodapp::registerWindows(windows);
+    qualityapp::registerWindows(windows);
     engapp::registerWindows(windows);
     salesapp::registerWindows(windows);
     suiteapp::registerWindows(windows);

@@ -107,6 +107,11 @@ HeaderField HeaderField::on(const QString &page) const
     return changed(*this, [&](HeaderField &f) { f.page = page; });
 }
 
+HeaderField HeaderField::labelled(const QString &labelName) const
+{
+    return changed(*this, [&](HeaderField &f) { f.labelName = labelName; });
+}
+
 ColumnBinding buttonColumn(double width)
 {
     ColumnBinding c = column({}, {}, width).type(qe::widgets::GridCellType::Button);
@@ -250,6 +255,7 @@ void DocumentWindow::buildForm()
         if (!f.label.isEmpty()) {
             auto *label = new QLabel(f.label);
             label->setBuddy(box);
+            label->setObjectName(f.labelName);
             m_labels.insert(f.name, label);
             grid->addWidget(label, f.row, f.column * 2);
         }

@@ -41,12 +41,15 @@ struct HeaderField {
     bool locked = false; // filled by the window only, never typed into
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
+    QString labelName;   // the label's object name, for a window that rewords it
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;
+    // The label is known by this name (its text changes with what the field holds).
+    HeaderField labelled(const QString &labelName) const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

@@ -300,6 +300,8 @@ void MasterGridWindow::enterAtEnd(int key)
     // A row the table refused (the tiers said why) is typed again: the opened row goes, the
     // key is emptied.
     m_grid->setMaxRows(m_grid->maxRows() - 1);
+    if (!enter.refused.isEmpty())
+        say(enter.refused);
     m_grid->setText(row, keyCol, {});
     returnToCell(*m_grid, row, keyCol);
 }
@@ -313,7 +315,7 @@ void MasterGridWindow::DeleteClick()
         return;
     }
     if (isReferenced(row)) {
-        say(QStringLiteral("已经引用,不能删除"));
+        say(m_master.referencedBy.message);
         return;
     }
     if (!confirm(deleteQuestionOf(row)))

@@ -47,12 +47,15 @@ struct EnterWritesRow {
     // The columns written as typed, the others as their declaration reads them; none named:
     // every column as typed.
     QList<int> typedColumns;
+    // Said when the table refuses the row (after the tiers' own message); empty: nothing more.
+    QString refused;
 };
 
 // A table whose rows name the window's keys in one column: a key found there is not deleted.
 struct KeyReference {
     QString table;
     QString column;
+    QString message = QStringLiteral("已经引用,不能删除"); // said when the key is found there
 };
 
 

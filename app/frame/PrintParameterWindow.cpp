@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -83,8 +84,8 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     auto *page = new QWidget(tabs);
     tabs->addTab(page, m_printDeclaration.caption);
 
-    m_first = textBox(QStringLiteral("txtProdStat"), page);
-    m_last = textBox(QStringLiteral("txtProdEnd"), page);
+    m_first = textBox(m_printDeclaration.firstName, page);
+    m_last = textBox(m_printDeclaration.lastName, page);
     auto *fields = new QGridLayout(page);
     fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page), 0, 0);
     fields->addWidget(m_first, 0, 1);

@@ -70,6 +70,9 @@ struct PrintDeclaration {
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;
+    // The names of the range's two boxes, when not txtProdStat and txtProdEnd.
+    QString firstName = QStringLiteral("txtProdStat");
+    QString lastName = QStringLiteral("txtProdEnd");
     // Further fields below the range, their conditions after the range's in their order.
     QList<PrintCriterion> criteria;
     // The captions of the two buttons.
@@ -120,7 +123,8 @@ public:
     // The report statement with the range condition of the two fields: both filled, the
     // numbers between them (both included); one filled, that number; none, every note. A
     // field of blanks counts as empty; the numbers travel as bound values. Throws when a
-    // field holds no note number.
+    // field holds no note number. A statement that names "{where}" several times (totals in
+    // derived tables) gets the conditions, with their values, in each place.
     qe::db::Statement reportStatement() const;
     // The conditions of the range, the dates and the further fields alone (" WHERE ..." or
     // empty), their values bound.

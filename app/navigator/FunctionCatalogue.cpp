@@ -680,6 +680,16 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryFShouldReceive1")});
     rows.append({QStringLiteral("Frp004"), QStringLiteral("应收审核状况表"),
                  QStringLiteral("FrmQueryFShouldReceive2")});
+    rows.append({QStringLiteral("Qrp001"), QStringLiteral("检验记录表"),
+                 QStringLiteral("FrmQueryQitem1")});
+    rows.append({QStringLiteral("Qrp002"), QStringLiteral("检验单（依检验员）"),
+                 QStringLiteral("FrmQueryQitem2")});
+    rows.append({QStringLiteral("Qrp003"), QStringLiteral("验收单（依物料编号）"),
+                 QStringLiteral("FrmQueryQitem3")});
+    rows.append({QStringLiteral("Qrp004"), QStringLiteral("验收单（依不良代码）"),
+                 QStringLiteral("FrmQueryQitem4")});
+    rows.append({QStringLiteral("Qrp005"), QStringLiteral("客诉记录单打印"),
+                 QStringLiteral("FrmQueryQCustAdvice")});
     return rows;
 }
 
