@@ -2,6 +2,7 @@
 
 #include "FinancePrints.h"
 #include "SettlementSets.h"
+#include "Statements.h"
 #include "frmFCostYMSet.h"
 
 #include "app/shell/WindowRegistry.h"
@@ -18,6 +19,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmFCostYMSet"), [] { return new frmFCostYMSet; });
     registry.add(QStringLiteral("frmFCustSet"), makeCustomerSettlementWindow);
     registry.add(QStringLiteral("frmFSuppSet"), makeSupplierSettlementWindow);
+    registry.add(QStringLiteral("frmFShouldReceive"), makeReceivableStatementWindow);
+    registry.add(QStringLiteral("frmFShouldPay"), makePayableStatementWindow);
     registerPrints(registry);
     registry.add(QStringLiteral("frmAQueryBank1"), [] { return new frmAQueryBank1; });
     registry.add(QStringLiteral("frmAQuerybank2"), [] { return new frmAQuerybank2; });
