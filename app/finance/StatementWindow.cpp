@@ -2,7 +2,6 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar.h"
@@ -581,15 +580,7 @@ void StatementWindow::NullClick()
 void StatementWindow::openReport(const QString &window)
 {
     m_panel->hide();
-    if (shell::CheckFormRight(window) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, m_statement.window.caption);
-        return;
-    }
-    if (QWidget *report = shell::WindowRegistry::instance().window(window)) {
-        report->show();
-        report->raise();
-    }
+    openCheckedWindow(window);
 }
 
 } // namespace finapp
