@@ -4,6 +4,8 @@
 #include "SettlementSets.h"
 #include "Statements.h"
 #include "frmFCostYMSet.h"
+#include "frmFCustPreMoney.h"
+#include "frmFSuppPreMoney.h"
 
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryBank1.h"
@@ -21,6 +23,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmFSuppSet"), makeSupplierSettlementWindow);
     registry.add(QStringLiteral("frmFShouldReceive"), makeReceivableStatementWindow);
     registry.add(QStringLiteral("frmFShouldPay"), makePayableStatementWindow);
+    registry.add(QStringLiteral("frmFCustPreMoney"), [] { return new frmFCustPreMoney; });
+    registry.add(QStringLiteral("frmFSuppPreMoney"), [] { return new frmFSuppPreMoney; });
     registerPrints(registry);
     registry.add(QStringLiteral("frmAQueryBank1"), [] { return new frmAQueryBank1; });
     registry.add(QStringLiteral("frmAQuerybank2"), [] { return new frmAQuerybank2; });
