@@ -3,6 +3,7 @@
 #include "FinancePrints.h"
 #include "SettlementSets.h"
 #include "Statements.h"
+#include "StockValuationWindow.h"
 #include "frmFCostYMSet.h"
 #include "frmFCustPreMoney.h"
 #include "frmFSuppPreMoney.h"
@@ -25,6 +26,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmFShouldPay"), makePayableStatementWindow);
     registry.add(QStringLiteral("frmFCustPreMoney"), [] { return new frmFCustPreMoney; });
     registry.add(QStringLiteral("frmFSuppPreMoney"), [] { return new frmFSuppPreMoney; });
+    registry.add(QStringLiteral("FrmQueryFItemCost"), makeItemValuationWindow);
+    registry.add(QStringLiteral("FrmQueryFWareCost"), makePlaceValuationWindow);
     registerPrints(registry);
     registry.add(QStringLiteral("frmAQueryBank1"), [] { return new frmAQueryBank1; });
     registry.add(QStringLiteral("frmAQuerybank2"), [] { return new frmAQuerybank2; });
