@@ -13,6 +13,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/CrmWindows.h"
+#include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/setup/SetupWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
@@ -56,6 +57,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     purchapp::registerWindows(windows);
     planapp::registerWindows(windows);
     finapp::registerWindows(windows);
+    ledgerapp::registerWindows(windows);
     commonapp::registerWindows(windows);
 }
 

@@ -1,0 +1,168 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/ledger/JournalWindow.h"
+#include "app/suite/ledger/JournalWindows.h"
+#include "app/suite/ledger/Posting.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using ledgerapp::JournalWindow;
+using toolbar::Command;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two postable accounts (cash 1001, sales 6001) and a heading that takes no postings, the
+// local currency and dollars at 7, and a user with every right of both windows.
+class JournalWindows : public qe::test::WindowTest<JournalWindow> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ledgerapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_oact", "t_ojdt", "t_jdt1", "t_obtd", "t_btd1", "T_SCurrency",
+                               "T_SModule", "T_SRight"});
+        qe::test::execute(
+            u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+            "('Aap032', '日记账分录', 'FrmAOjdt'), ('Aap033', '日记账凭证', 'FrmAObtd')"_s);
+        qe::test::execute(
+            u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+            "F_ModifyRight, F_DeleteRight, F_PrintRight, F_ApprovedRight) values "
+            "('U1', 'Aap032', 1, 1, 1, 1, 1, 1), ('U1', 'Aap033', 1, 1, 1, 1, 1, 1)"_s);
+        qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                          "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                          "('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)"_s);
+        qe::test::execute(
+            u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+            "('1001', '现金', 'Y'), ('6001', '主营业务收入', 'Y'), ('1', '资产', 'N')"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    qe::widgets::Grid &grid() const { return window->grid(); }
+    // Adds a line: account, debit and credit in the line's currency, as the user types them.
+    void typeLine(const QString &account, const QString &debit, const QString &credit)
+    {
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        const int row = grid().maxRows();
+        qe::test::typeIntoCell(grid(), row, 2, account);
+        if (!debit.isEmpty())
+            qe::test::typeIntoCell(grid(), row, 5, debit);
+        if (!credit.isEmpty())
+            qe::test::typeIntoCell(grid(), row, 6, credit);
+    }
+    QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    QString balances()
+    {
+        return stored(u"select group_concat(concat(F_AcctCode, ':', F_CurrTotal) order by "
+                      "F_AcctCode) from t_oact where F_Postable = 'Y'"_s);
+    }
+};
+
+TEST_F(JournalWindows, AVoucherIsSavedWholeListedAndPostedAsAnEntry)
+{
+    open(u"FrmAObtd"_s);
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无日记账凭证存在"_s);
+    click(Command::Add);
+    ASSERT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    typeLine(u"1001"_s, u"10"_s, {});
+    EXPECT_EQ(grid().text(1, 3), u"现金"_s);
+    EXPECT_EQ(grid().text(1, 4), u"1001"_s);
+    typeLine(u"6001"_s, {}, u"10"_s);
+    EXPECT_EQ(window->debitTotal(), u"10."_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, left(F_Number, 8) = date_format(curdate(), "
+                     "'%Y%m%d'), F_Tabler, ifnull(F_Approver, '')) from t_obtd"_s),
+              u"1|1|U1|"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_No, F_Account, F_Debit, F_Credit) "
+                     "order by F_No) from t_btd1"_s),
+              u"1|1001|10|0,2|6001|0|10"_s);
+    EXPECT_EQ(balances(), u"1001:0,6001:0"_s); // a voucher moves no balance
+
+    auto *post = window->findChild<QPushButton *>(u"cmdApp"_s);
+    ASSERT_TRUE(post && post->isEnabled());
+    post->click();
+    EXPECT_FALSE(post->isEnabled());
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_TransType, F_BaseRef, F_Approver) "
+                     "from t_ojdt"_s),
+              u"1|OBTD|1|U1"_s);
+    EXPECT_EQ(stored(u"select count(*) from t_jdt1"_s), u"2"_s);
+    EXPECT_EQ(stored(u"select F_Approver from t_obtd"_s), u"U1"_s);
+    EXPECT_EQ(balances(), u"1001:10,6001:-10"_s);
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{u"已经过帐，不能修改"_s});
+
+    // Unposting takes the entry and its balances back and frees the voucher.
+    messages.clear();
+    EXPECT_FALSE(ledgerapp::UnpostEntry(1, qe::OleDate::fromDate(QDate::currentDate())));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s) + stored(u"select count(*) from t_jdt1"_s),
+              u"00"_s);
+    EXPECT_EQ(balances(), u"1001:0,6001:0"_s);
+    EXPECT_EQ(stored(u"select concat('[', F_Approver, ']') from t_obtd"_s), u"[]"_s);
+}
+
+TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
+{
+    struct Case {
+        QString window, account, debit, credit, message;
+    } cases[] = {
+        {u"FrmAObtd"_s, u"1001"_s, u"10"_s, u"9"_s, u"借贷不平衡，请检查"_s},
+        {u"FrmAOjdt"_s, u"1001"_s, u"10"_s, u"9"_s, u"借贷不平衡，请检查"_s},
+        {u"FrmAObtd"_s, u"1"_s, u"10"_s, u"10"_s, u"科目代码不能为空，请输入"_s},
+        {u"FrmAOjdt"_s, u"1"_s, u"10"_s, u"10"_s, u"科目代码不能为空"_s},
+    };
+    for (const Case &c : cases) {
+        open(c.window);
+        click(Command::Add);
+        typeLine(u"1001"_s, c.debit, {});
+        messages.clear();
+        typeLine(c.account, {}, c.credit);
+        if (c.account == u"1"_s)
+            EXPECT_EQ(messages.texts().value(0), u"总帐科目/业务伙伴不存在，请填写!"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(0), c.message) << c.window.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+        close();
+    }
+    EXPECT_EQ(stored(u"select count(*) from t_obtd"_s) + stored(u"select count(*) from t_ojdt"_s),
+              u"00"_s);
+}
+
+TEST_F(JournalWindows, AnEntryMovesTheBalancesOnlyWhenItIsStoredWhole)
+{
+    open(u"FrmAOjdt"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"5"_s, {});
+    typeLine(u"6001"_s, {}, u"5"_s);
+    // A reference longer than its column fails the second line: nothing of the entry stays.
+    grid().setText(2, 11, QString(300, u'x'));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
+    EXPECT_EQ(balances(), u"1001:0,6001:0"_s);
+
+    grid().setText(2, 11, {});
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransType, F_Approver) from t_ojdt"_s), u"|U1"_s);
+    EXPECT_EQ(balances(), u"1001:5,6001:-5"_s);
+    EXPECT_EQ(usable(), u"AP"_s);
+}
+
+} // namespace
