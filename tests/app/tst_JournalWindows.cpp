@@ -2,6 +2,8 @@
 #include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/ledger/Posting.h"
+#include "app/suite/ledger/PostingListWindow.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/GridTyping.h"
@@ -163,6 +165,46 @@ TEST_F(JournalWindows, AnEntryMovesTheBalancesOnlyWhenItIsStoredWhole)
     EXPECT_EQ(stored(u"select concat_ws('|', F_TransType, F_Approver) from t_ojdt"_s), u"|U1"_s);
     EXPECT_EQ(balances(), u"1001:5,6001:-5"_s);
     EXPECT_EQ(usable(), u"AP"_s);
+}
+
+TEST_F(JournalWindows, ThePostingListPostsTheTickedDocumentsAndAClosingStopsTheUnposting)
+{
+    // Vouchers 1 and 2 due in March, each of two balanced lines.
+    for (const QString &sql :
+         {u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_DueDate, F_Tabler, F_Approver) "
+          "values (1, 20260301001, '2026-03-01', '2026-03-10', 'U1', ''), "
+          "(2, 20260302001, '2026-03-02', '2026-03-20', 'U1', '')"_s,
+          u"insert into t_btd1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) values "
+          "(1, '1', '1001', 4, 0), (1, '2', '6001', 0, 4), (2, '1', '1001', 6, 0), "
+          "(2, '2', '6001', 0, 6)"_s})
+        qe::test::execute(sql);
+    auto *list = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoGZ"_s);
+    ASSERT_NE(list, nullptr);
+    list->dateBox(false).setDate(QDate(2026, 3, 1));
+    list->dateBox(true).setDate(QDate(2026, 3, 31));
+    list->query();
+    ASSERT_EQ(list->spdgrid().maxRows(), 4);
+    list->spdgrid().setText(4, 1, u"√"_s); // one line of voucher 2 posts all of it
+    list->process();
+    EXPECT_EQ(list->spdgrid().maxRows(), 2);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_BaseRef, F_Number) from t_ojdt"_s),
+              u"2|20260320001"_s);
+    EXPECT_EQ(balances(), u"1001:6,6001:-6"_s);
+
+    // A closing entry dated after the entry's due date refuses its unposting.
+    qe::test::execute(u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_DueDate, F_AdjTran, "
+                      "F_Approver) values (9, 20260331001, '2026-03-31', '2026-03-31', 1, 'U1')"_s);
+    auto *unposting = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoFGZ"_s);
+    ASSERT_NE(unposting, nullptr);
+    unposting->dateBox(false).setDate(QDate(2026, 3, 1));
+    unposting->dateBox(true).setDate(QDate(2026, 3, 31));
+    unposting->query();
+    ASSERT_GE(unposting->spdgrid().maxRows(), 1);
+    unposting->spdgrid().setText(1, 1, u"√"_s);
+    messages.clear();
+    unposting->process();
+    EXPECT_EQ(messages.texts(), QStringList{u"有后期结帐凭证，请先反结帐"_s});
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt where F_BaseRef = 2"_s), u"1"_s);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "JournalWindow.h"
 #include "Posting.h"
+#include "PostingListWindow.h"
 
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -341,6 +342,8 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(u"FrmAOjdt"_s, [] { return new EntryWindow(entries()); });
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
+    registry.add(u"FrmAotoGZ"_s, makePostingList);
+    registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
 }
 
 } // namespace ledgerapp
