@@ -1,4 +1,5 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/ledger/FrmAOact.h"
 #include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/ledger/Posting.h"
@@ -11,7 +12,9 @@
 #include "tests/support/WindowTest.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,78 @@ TEST_F(JournalWindows, ThePostingListPostsTheTickedDocumentsAndAClosingStopsTheU
     unposting->process();
     EXPECT_EQ(messages.texts(), QStringList{u"有后期结帐凭证，请先反结帐"_s});
     EXPECT_EQ(stored(u"select count(*) from t_ojdt where F_BaseRef = 2"_s), u"1"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The chart of accounts window over an empty chart.
+class ChartOfAccounts : public qe::test::WindowTest<ledgerapp::FrmAOact> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ledgerapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_oact", "t_jdt1", "T_SModule", "T_SRight"});
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Aap031', '编辑科目表', 'FrmAOact')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                          "F_ModifyRight, F_DeleteRight) values ('U1', 'Aap031', 1, 1, 1, 1)"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    QString accounts()
+    {
+        return qe::test::scalar(u"select group_concat(concat_ws('|', F_AcctCode, F_AcctType, "
+                                "F_Levels, ifnull(F_FatherNum, '-'), F_Postable) order by "
+                                "F_AcctType, F_Levels, F_AcctCode separator ' ') from t_oact"_s)
+            .toString();
+    }
+};
+
+TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
+{
+    open();
+    EXPECT_EQ(accounts(), u"资产|1|1|-|N 负债|2|1|-|N 共同|3|1|-|N 所有者权益|4|1|-|N "
+                          "成本|5|1|-|N 损益|6|1|-|N"_s);
+    EXPECT_EQ(usable(), u"A"_s); // nothing but the level-one accounts to modify or delete
+    window->showAccount(u"资产"_s);
+    click(Command::Add);
+    window->addButton(true).click();
+    window->findChild<QLineEdit *>(u"txtAcctCode"_s)->setText(u"1001"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"请确认是头衔还是明细"_s});
+    window->detail().setChecked(true);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(1), u"名称不能为空，请输入"_s);
+    window->findChild<QLineEdit *>(u"txtAcctName"_s)->setText(u"现金"_s);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_TRUE(accounts().startsWith(u"资产|1|1|-|N 1001|1|2|资产|Y"_s))
+        << accounts().toStdString();
+    EXPECT_EQ(window->tree().nodeCount(), 7);
+
+    struct Case {
+        QString code, message;
+    } cases[] = {
+        {u"资产"_s, u"一级科目不能删除"_s},
+        {u"1001"_s, u"已经引用,不能删除"_s},
+    };
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s);
+    for (const Case &c : cases) {
+        window->showAccount(c.code);
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+    }
+    qe::test::execute(u"delete from t_jdt1"_s);
+    window->showAccount(u"1001"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
+    EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
 } // namespace

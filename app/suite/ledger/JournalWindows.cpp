@@ -1,5 +1,6 @@
 #include "JournalWindows.h"
 
+#include "FrmAOact.h"
 #include "JournalWindow.h"
 #include "Posting.h"
 #include "PostingListWindow.h"
@@ -342,6 +343,7 @@ void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(u"FrmAOjdt"_s, [] { return new EntryWindow(entries()); });
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
+    registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
     registry.add(u"FrmAotoGZ"_s, makePostingList);
     registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
 }
