@@ -2,6 +2,7 @@
 #include "app/suite/ledger/FrmAOact.h"
 #include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
+#include "app/suite/ledger/LedgerPickers.h"
 #include "app/suite/ledger/Posting.h"
 #include "app/suite/ledger/PostingListWindow.h"
 #include "platform/widgets/DateEdit.h"
@@ -35,7 +36,7 @@ protected:
         WindowTest::SetUp();
         ledgerapp::registerWindows(shell::WindowRegistry::instance());
         qe::test::clearTables({"t_oact", "t_ojdt", "t_jdt1", "t_obtd", "t_btd1", "T_SCurrency",
-                               "T_SModule", "T_SRight"});
+                               "T_SModule", "T_SRight", "T_BCustom", "T_CProvider"});
         qe::test::execute(
             u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
             "('Aap032', '日记账分录', 'FrmAOjdt'), ('Aap033', '日记账凭证', 'FrmAObtd')"_s);
@@ -280,6 +281,50 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
     EXPECT_EQ(window->tree().nodeCount(), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable, F_CurrTotal) "
+                      "values ('1002', '银行存款', 'Y', 12.345)"_s);
+    qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_YinsAcct) values "
+                      "('C01', '丙', '1122')"_s);
+    auto *accounts = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(accounts, nullptr);
+    struct Case {
+        QString filter;
+        int rows;
+    } cases[] = {{{}, 3}, {u" 10 "_s, 2}, {u"1_"_s, 0}, {u"60"_s, 1}};
+    for (const Case &c : cases) {
+        accounts->txtFind().setText(c.filter);
+        EXPECT_EQ(accounts->list().maxRows(), c.rows) << c.filter.toStdString();
+    }
+    qe::widgets::Grid lines;
+    lines.setMaxCols(4);
+    lines.setMaxRows(1);
+    accounts->txtFind().setText(u"1002"_s);
+    accounts->pickInto({&lines, 1, 2, 2});
+    accounts->list().setActiveCell(1, 1);
+    Q_EMIT accounts->list().cellDoubleClicked(1, 1);
+    EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
+              QStringList({u"1002"_s, u"银行存款"_s, u"1002"_s}));
+    EXPECT_TRUE(lines.isCellLocked(1, 4));
+
+    auto *partners = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetGrp"_s));
+    ASSERT_NE(partners, nullptr);
+    partners->txtFind().setText(u"C"_s);
+    ASSERT_EQ(partners->list().maxRows(), 1);
+    partners->pickInto({&lines, 1, 2, 2});
+    partners->list().setActiveCell(1, 1);
+    Q_EMIT partners->list().cellDoubleClicked(1, 1);
+    EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
+              QStringList({u"C01"_s, u"C_丙"_s, u"1122"_s}));
 }
 
 } // namespace

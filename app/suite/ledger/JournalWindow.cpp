@@ -1,5 +1,7 @@
 #include "JournalWindow.h"
 
+#include "LedgerPickers.h"
+
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -103,6 +105,24 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     addBelowLines(row);
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
+    handle(&grid(), &Grid::keyDown,
+           [this](int key, Qt::KeyboardModifiers shift) { pickerKey(key, shift); });
+}
+
+void JournalWindow::pickerKey(int, Qt::KeyboardModifiers shift)
+{
+    // Shift in the account or control-account column offers the accounts, Ctrl in the
+    // account column the business partners, while the lines are edited.
+    const int row = grid().activeRow(), col = grid().activeCol();
+    if (m_mode == WindowMode::Viewing || row < 1)
+        return;
+    std::optional<LedgerPicker::Kind> kind;
+    if (shift == Qt::ShiftModifier && (col == ContraAct || col == Account))
+        kind = LedgerPicker::Kind::Accounts;
+    else if (shift == Qt::ControlModifier && col == ContraAct)
+        kind = LedgerPicker::Kind::Partners;
+    if (kind)
+        LedgerPicker::open(*kind, *this, {&grid(), row, col, ContraAct}, [this] { showTotals(); });
 }
 
 void JournalWindow::Form_Load()

@@ -82,6 +82,7 @@ protected:
 
 private:
     void afterLineChange(int row, int col);
+    void pickerKey(int key, Qt::KeyboardModifiers shift);
     void backToBrowsing(double transId);
     QString m_localCurrency;
     QHash<QString, double> m_transIds; // the tree's documents, number to transaction id

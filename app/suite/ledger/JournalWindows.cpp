@@ -2,6 +2,7 @@
 
 #include "FrmAOact.h"
 #include "JournalWindow.h"
+#include "LedgerPickers.h"
 #include "Posting.h"
 #include "PostingListWindow.h"
 
@@ -344,6 +345,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmAOjdt"_s, [] { return new EntryWindow(entries()); });
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
     registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
+    registry.add(u"FrmAGetAcct"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Accounts); });
+    registry.add(u"FrmAGetGrp"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Partners); });
     registry.add(u"FrmAotoGZ"_s, makePostingList);
     registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
 }
