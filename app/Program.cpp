@@ -15,6 +15,7 @@
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/prices/PriceWindows.h"
+#include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/setup/SetupWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
@@ -60,6 +61,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     purchapp::registerWindows(windows);
     planapp::registerWindows(windows);
     finapp::registerWindows(windows);
+    ledgerapp::registerWindows(windows);
     commonapp::registerWindows(windows);
 }
 

@@ -62,6 +62,7 @@ void registerWindows(shell::WindowRegistry &registry)
                  [] { return StockRangeWindow::FrmQueryStocks(); });
     registry.add(QStringLiteral("FrmQueryStockv"),
                  [] { return StockGridWindow::FrmQueryStockv(); });
+    registry.add(QStringLiteral("FrmAItemCost"), [] { return StockGridWindow::FrmAItemCost(); });
 }
 
 } // namespace commonapp

@@ -59,35 +59,57 @@ template <class Widget> Widget *named(Widget *widget, const char *name)
 
 StockGridWindow *StockGridWindow::FrmQueryStocki()
 {
-    return new StockGridWindow(QStringLiteral("FrmQueryStocki"), {{"物料编码", 18.62},
-                                                                  {"物料名称", 17.12},
-                                                                  {"物料规格", 21.5},
-                                                                  {"储位", 9},
-                                                                  {"储位名称", 9},
-                                                                  {"即时库存", 9},
-                                                                  {"期初库存", 8.62},
-                                                                  {"本期入", 9.5},
-                                                                  {"本期出", 9.0},
-                                                                  {"本期结余", 10.25}});
+    return new StockGridWindow(QStringLiteral("FrmQueryStocki"), QStringLiteral("库存状态"),
+                               {{"物料编码", 18.62},
+                                {"物料名称", 17.12},
+                                {"物料规格", 21.5},
+                                {"储位", 9},
+                                {"储位名称", 9},
+                                {"即时库存", 9},
+                                {"期初库存", 8.62},
+                                {"本期入", 9.5},
+                                {"本期出", 9.0},
+                                {"本期结余", 10.25}});
 }
 
 StockGridWindow *StockGridWindow::FrmQueryStockv()
 {
-    return new StockGridWindow(QStringLiteral("FrmQueryStockv"), {{"物料编码", 18.62},
-                                                                  {"单据类型", 10.87},
-                                                                  {"单据编号", 11.25},
-                                                                  {"单据日期", 17.5},
-                                                                  {"储位编号", 8.62},
-                                                                  {"储位名称", 9},
-                                                                  {"本期入", 9.5},
-                                                                  {"本期出", 9.0}});
+    return new StockGridWindow(QStringLiteral("FrmQueryStockv"), QStringLiteral("库存过帐清单"),
+                               {{"物料编码", 18.62},
+                                {"单据类型", 10.87},
+                                {"单据编号", 11.25},
+                                {"单据日期", 17.5},
+                                {"储位编号", 8.62},
+                                {"储位名称", 9},
+                                {"本期入", 9.5},
+                                {"本期出", 9.0}});
 }
 
-StockGridWindow::StockGridWindow(const QString &name, const QList<Column> &columns)
+StockGridWindow *StockGridWindow::FrmAItemCost()
+{
+    return new StockGridWindow(QStringLiteral("FrmAItemCost"), QStringLiteral("物料成本"),
+                               {{"物料编码", 18.62},
+                                {"物料名称", 17.12},
+                                {"物料规格", 21.5},
+                                {"储位", 9},
+                                {"价格", 9},
+                                {"币别", 6},
+                                {"即时库存", 9},
+                                {"即时金额", 10},
+                                {"期初库存", 9},
+                                {"期初金额", 10},
+                                {"本期入", 9},
+                                {"本期入金额", 10},
+                                {"本期出", 9},
+                                {"本期出金额", 10},
+                                {"本期结余", 9},
+                                {"期末金额", 10}});
+}
+
+StockGridWindow::StockGridWindow(const QString &name, const QString &caption,
+                                 const QList<Column> &columns)
     : FunctionWindow({.formName = name,
-                      .caption = name == QLatin1String("FrmQueryStocki")
-                                     ? QStringLiteral("库存状态")
-                                     : QStringLiteral("库存过帐清单"),
+                      .caption = caption,
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
                       .designSize = {12000, 6000}}),

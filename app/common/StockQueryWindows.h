@@ -18,12 +18,14 @@ namespace commonapp {
 // The grid window of a stock list: the rows of the statement its parameter window hands over,
 // in its designed columns, followed by one empty row. "库存状态" (FrmQueryStocki) shows each
 // item's stock per place with its opening, receipts, issues and balance of a period;
-// "库存过帐清单" (FrmQueryStockv) every movement line of the period.
+// "库存过帐清单" (FrmQueryStockv) every movement line of the period; FrmAItemCost each stock
+// row's quantities of a period valued at one price, under the caption its caller gives.
 class StockGridWindow : public frame::FunctionWindow {
     Q_OBJECT
 public:
     static StockGridWindow *FrmQueryStocki();
     static StockGridWindow *FrmQueryStockv();
+    static StockGridWindow *FrmAItemCost();
 
     // Runs the statement and refills the grid with its rows as they come.
     void CallSql(const qe::db::Statement &statement);
@@ -39,7 +41,7 @@ private:
         const char *header;
         double width;
     };
-    StockGridWindow(const QString &name, const QList<Column> &columns);
+    StockGridWindow(const QString &name, const QString &caption, const QList<Column> &columns);
 
     qe::widgets::Grid *m_grid;
     frame::StatementGrid *m_results;

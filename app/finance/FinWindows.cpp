@@ -2,7 +2,11 @@
 
 #include "FinancePrints.h"
 #include "SettlementSets.h"
+#include "Statements.h"
+#include "StockValuationWindow.h"
 #include "frmFCostYMSet.h"
+#include "frmFCustPreMoney.h"
+#include "frmFSuppPreMoney.h"
 
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryBank1.h"
@@ -18,6 +22,12 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmFCostYMSet"), [] { return new frmFCostYMSet; });
     registry.add(QStringLiteral("frmFCustSet"), makeCustomerSettlementWindow);
     registry.add(QStringLiteral("frmFSuppSet"), makeSupplierSettlementWindow);
+    registry.add(QStringLiteral("frmFShouldReceive"), makeReceivableStatementWindow);
+    registry.add(QStringLiteral("frmFShouldPay"), makePayableStatementWindow);
+    registry.add(QStringLiteral("frmFCustPreMoney"), [] { return new frmFCustPreMoney; });
+    registry.add(QStringLiteral("frmFSuppPreMoney"), [] { return new frmFSuppPreMoney; });
+    registry.add(QStringLiteral("FrmQueryFItemCost"), makeItemValuationWindow);
+    registry.add(QStringLiteral("FrmQueryFWareCost"), makePlaceValuationWindow);
     registerPrints(registry);
     registry.add(QStringLiteral("frmAQueryBank1"), [] { return new frmAQueryBank1; });
     registry.add(QStringLiteral("frmAQuerybank2"), [] { return new frmAQuerybank2; });

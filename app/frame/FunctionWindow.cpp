@@ -71,8 +71,8 @@ bool FunctionWindow::beginLoad()
     if (m_declaration.loadsGridLayouts) {
         const QString reports = shell::Session::current().reportsPath;
         for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>()) {
-            grid->LoadFromFile(qe::widgets::Grid::layoutPath(reports, m_declaration.formName,
-                                                             grid->objectName()));
+            grid->LoadFromFile(
+                qe::widgets::Grid::layoutPath(reports, m_declaration.formName, grid->objectName()));
             grid->setMaxRows(0);
         }
     }
@@ -223,6 +223,19 @@ void FunctionWindow::trapped(const std::function<void()> &handler, const ErrorBo
 void FunctionWindow::say(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+void FunctionWindow::openCheckedWindow(const QString &name)
+{
+    if (shell::CheckFormRight(name) != 1) {
+        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, m_declaration.caption);
+        return;
+    }
+    if (QWidget *window = shell::WindowRegistry::instance().window(name)) {
+        window->show();
+        window->raise();
+    }
 }
 
 void FunctionWindow::editsHeaderOnDoubleClick(qe::widgets::Grid &grid)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/MessageBox.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/WindowRegistry.h"
+#include "platform/ui/MessageBox.h"
 #include "records/core/SysRecords.h"
 
 #include <QSize>
@@ -32,7 +32,7 @@ enum class Clock { Workstation, Server };
 struct WindowDeclaration {
     QString formName; // the class name, by which the function catalogue gives its right code
     QString caption;
-    QString logCode;  // the right code its usage-log rows carry; empty: the window keeps none
+    QString logCode; // the right code its usage-log rows carry; empty: the window keeps none
     Clock logStart = Clock::Workstation;
     Clock logEnd = Clock::Workstation;
     bool loadsGridLayouts = false; // its grids take their saved layouts at load
@@ -138,6 +138,11 @@ protected:
 
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);
+
+    // Opens the window of that class name (a report of this one) shown and in front, when
+    // the user may run it by its catalogue entry (CheckFormRight); refused, it says
+    // "对不起，您没有查看本表单的权限！" under this window's caption.
+    void openCheckedWindow(const QString &name);
 
     // Runs each time the window becomes the active one, as a window of its own or inside the
     // main window's work area (the first showing included); a window that acts on its

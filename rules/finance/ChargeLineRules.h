@@ -17,6 +17,10 @@ public:
     {
         return this->data().QueryAll(objColl, AccNo);
     }
+    qint16 SaveAllRecord(double AccNo, const QList<Line> &lines)
+    {
+        return this->data().SaveAllRecord(AccNo, lines);
+    }
     qint16 QuerySCurreryID(core::clsSCurrency &entity)
     {
         return this->data().QuerySCurreryID(entity);

@@ -20,6 +20,10 @@ public:
     {
         return data().QueryByCustNo(colFCustPreMoney, strCustNo);
     }
+    qint16 SaveByCustNo(const QString &strCustNo, QList<core::clsFCustPreMoney> &rows)
+    {
+        return data().SaveByCustNo(strCustNo, rows);
+    }
 };
 
 // The prepayments to suppliers; every answer is the data-access class's own.

@@ -1,0 +1,352 @@
+#include "FrmAOact.h"
+
+#include "app/frame/Bindings.h"
+#include "app/shell/SharedProcedures.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/NodeTree.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+
+#include <cmath>
+
+namespace ledgerapp {
+
+using namespace Qt::StringLiterals;
+using frame::FieldKind;
+using frame::WindowMode;
+
+namespace {
+
+const QStringList Types = {u"资产类"_s,     u"负债类"_s, u"共同类"_s,
+                           u"所有者权益"_s, u"成本类"_s, u"损益类"_s};
+// The six level-one accounts, one per account type, named as their codes.
+const QStringList LevelOne = {u"资产"_s,       u"负债"_s, u"共同"_s,
+                              u"所有者权益"_s, u"成本"_s, u"损益"_s};
+
+frame::FormDeclaration chartOfAccounts()
+{
+    using frame::field;
+    return {
+        .window = {.formName = u"FrmAOact"_s, .caption = u"会计科目"_s, .logCode = u"Aap031"_s},
+        .toolbarName = u"tlbOAcct"_s,
+        .fields = {field(u"txtAcctCode"_s, {}, u"总账科目"_s).at(0, 0),
+                   field(u"txtAcctName"_s, {}, u"科目名称"_s).at(1, 0),
+                   field(u"txtCurrTotal"_s, {}, u"余额"_s).at(2, 0),
+                   field(u"cboType"_s, {}, u"科目类型"_s).as(FieldKind::List).at(3, 0),
+                   field(u"cboLevels"_s, {}, u"级别"_s).as(FieldKind::List).at(4, 0),
+                   field(u"txtFatherNum"_s, {}, u"上级科目"_s).as(FieldKind::List).at(5, 0),
+                   field(u"txtAcctFrg"_s, {}, u"外部代码"_s).at(6, 0),
+                   field(u"txtRemark"_s, {}, u"备注"_s).at(7, 0)},
+    };
+}
+
+qe::db::Cursor run(const QString &sql, const qe::db::Params &values = {})
+{
+    return qe::db::Connection::ofThread().exec({sql, values});
+}
+
+} // namespace
+
+FrmAOact::FrmAOact(QWidget *parent)
+    : FormWindow(chartOfAccounts(), nullptr, parent), m_tree(new qe::widgets::NodeTree(this)),
+      m_header(new QRadioButton(u"头衔"_s, this)), m_detail(new QRadioButton(u"明细"_s, this)),
+      m_same(new QPushButton(u"添加同级科目"_s, this)),
+      m_below(new QPushButton(u"添加下级科目"_s, this))
+{
+    m_tree->setObjectName(u"AcctView"_s);
+    m_tree->setHeaderHidden(true);
+    m_tree->setFocusColours(true);
+    m_header->setObjectName(u"Option1"_s);
+    m_detail->setObjectName(u"Option2"_s);
+    m_same->setObjectName(u"Command1"_s);
+    m_below->setObjectName(u"Command2"_s);
+    list(u"cboType"_s).addItems(Types);
+    for (int level = 1; level <= 10; ++level)
+        list(u"cboLevels"_s).addItem(QString::number(level));
+    auto *grid = static_cast<QGridLayout *>(form().layout());
+    auto *postable = new QHBoxLayout;
+    postable->addWidget(m_header);
+    postable->addWidget(m_detail);
+    grid->addLayout(postable, 8, 1);
+    grid->setRowStretch(9, 1);
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_tree, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_same);
+    buttons->addWidget(m_below);
+    rightLayout->addLayout(buttons);
+    auto *split = new QSplitter(this);
+    split->addWidget(&form());
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({330, 430});
+    addBody(split);
+    resize(780, 520);
+
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *node) { showAccount(m_tree->key(node).mid(3)); });
+    handle(&list(u"cboLevels"_s), &QComboBox::activated, [this](int) { levelChosen(); });
+    handle(m_same, &QPushButton::clicked, [this](bool) { addSameLevel(); });
+    handle(m_below, &QPushButton::clicked, [this](bool) { addBelow(); });
+}
+
+QComboBox &FrmAOact::list(const QString &name) const
+{
+    return field<QComboBox>(name);
+}
+
+QString FrmAOact::text(const QString &name) const
+{
+    return frame::fieldText(field(name)).trimmed();
+}
+
+bool FrmAOact::showsRecord() const
+{
+    return m_tree->nodeCount() > LevelOne.size();
+}
+
+void FrmAOact::Form_Load()
+{
+    // The six level-one accounts are the chart's fixed roots.
+    qe::db::Cursor count = run(u"select count(F_AcctCode) from t_oact"_s);
+    if (count.next() && count.value(0).toInt() < LevelOne.size()) {
+        run(u"delete from t_oact"_s);
+        for (int type = 0; type < LevelOne.size(); ++type)
+            run(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, F_Postable) "
+                "values (?, ?, ?, 1, 'N')"_s,
+                {LevelOne[type], LevelOne[type], type + 1});
+    }
+    loadTree();
+    clearFields();
+    lockFields(true);
+    setMode(WindowMode::Viewing);
+}
+
+void FrmAOact::loadTree()
+{
+    m_tree->removeAll();
+    qe::db::Cursor rows = run(u"select F_AcctCode, F_AcctName, F_Levels, F_FatherNum from t_oact "
+                              "order by F_AcctType, F_Levels, F_FatherNum, F_AcctCode"_s);
+    while (rows.next()) {
+        const QString code = rows.value(0).toString(), name = rows.value(1).toString();
+        const bool root = rows.value(2).toInt() == 1;
+        // A level-one code of a letter and fourteen noughts shows its name twice.
+        const QString shown = root && code.mid(1) == QString(14, u'0') ? name : code;
+        m_tree->addNode(root ? QString() : u"Key"_s + rows.value(3).toString(), u"Key"_s + code,
+                        shown + u" - "_s + name);
+    }
+    m_tree->expandAll();
+}
+
+void FrmAOact::clearFields()
+{
+    for (const QString &box :
+         {u"txtAcctCode"_s, u"txtAcctName"_s, u"txtCurrTotal"_s, u"txtAcctFrg"_s, u"txtRemark"_s})
+        field<QLineEdit>(box).clear();
+    for (const QString &name : {u"cboType"_s, u"cboLevels"_s, u"txtFatherNum"_s})
+        list(name).setCurrentIndex(-1);
+    for (QRadioButton *option : {m_header, m_detail}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void FrmAOact::lockFields(bool locked)
+{
+    shell::SetFormLocked(form(), locked);
+    for (const QString &name : {u"cboType"_s, u"cboLevels"_s, u"txtFatherNum"_s})
+        list(name).setEnabled(!locked);
+    m_header->setEnabled(!locked);
+    m_detail->setEnabled(!locked);
+    m_tree->setEnabled(locked);
+}
+
+void FrmAOact::setParents(const QStringList &codes, bool selectFirst)
+{
+    list(u"txtFatherNum"_s).clear();
+    list(u"txtFatherNum"_s).addItems(codes);
+    list(u"txtFatherNum"_s).setCurrentIndex(selectFirst ? 0 : -1);
+}
+
+void FrmAOact::showAccount(const QString &code)
+{
+    clearFields();
+    qe::db::Cursor account =
+        run(u"select F_AcctCode, F_AcctName, round(F_CurrTotal, 2), F_AcctType, F_Levels, "
+            "F_FatherNum, F_AcctFrg, F_Postable, F_Remark from t_oact where F_AcctCode = ?"_s,
+            {code});
+    if (!account.next())
+        return;
+    (account.value(7).toString() == u"Y"_s ? m_detail : m_header)->setChecked(true);
+    field<QLineEdit>(u"txtAcctCode"_s).setText(account.value(0).toString());
+    field<QLineEdit>(u"txtAcctName"_s).setText(account.value(1).toString());
+    field<QLineEdit>(u"txtCurrTotal"_s).setText(QString::number(account.value(2).toDouble()));
+    list(u"cboType"_s).setCurrentIndex(account.value(3).toInt() - 1);
+    m_storedLevel = account.value(4).toInt();
+    list(u"cboLevels"_s).setCurrentIndex(m_storedLevel - 1);
+    setParents({account.value(5).toString()}, true);
+    field<QLineEdit>(u"txtAcctFrg"_s).setText(account.value(6).toString());
+    field<QLineEdit>(u"txtRemark"_s).setText(account.value(8).toString());
+}
+
+int FrmAOact::subAccounts(const QString &code) const
+{
+    qe::db::Cursor count = run(u"select count(*) from t_oact where F_FatherNum = ?"_s, {code});
+    return count.next() ? count.value(0).toInt() : 0;
+}
+
+void FrmAOact::levelChosen()
+{
+    const QString code = text(u"txtAcctCode"_s);
+    const int level = list(u"cboLevels"_s).currentIndex() + 1;
+    if (windowMode() == WindowMode::Modifying && level != m_storedLevel && subAccounts(code) > 0) {
+        say(u"有下级物料，不能修改级别"_s);
+        list(u"cboLevels"_s).setCurrentIndex(m_storedLevel - 1);
+        return;
+    }
+    QStringList parents;
+    qe::db::Cursor rows = run(u"select distinct F_AcctCode from t_oact where F_AcctType = ? and "
+                              "F_Levels = ? and F_AcctCode <> ?"_s,
+                              {list(u"cboType"_s).currentIndex() + 1, level - 1, code});
+    while (rows.next())
+        parents.append(rows.value(0).toString());
+    setParents(parents, false);
+}
+
+void FrmAOact::AddClick()
+{
+    if (text(u"txtAcctCode"_s).isEmpty())
+        return say(u"你没有选择添加的位置，请选择"_s);
+    m_anchor = {text(u"txtAcctCode"_s), list(u"cboType"_s).currentIndex(),
+                list(u"cboLevels"_s).currentIndex() + 1, text(u"txtFatherNum"_s)};
+    setMode(WindowMode::Adding);
+    clearFields();
+    lockFields(true);
+    m_tree->setEnabled(false);
+    m_same->setEnabled(true);
+    m_below->setEnabled(true);
+}
+
+void FrmAOact::addSameLevel()
+{
+    if (m_anchor.level == 1)
+        return say(u"不能添加１级科目，请重新输入"_s);
+    list(u"cboType"_s).setCurrentIndex(m_anchor.type);
+    list(u"cboLevels"_s).setCurrentIndex(m_anchor.level - 1);
+    setParents({m_anchor.parent}, true);
+    m_below->setEnabled(false);
+    lockFields(false);
+    m_tree->setEnabled(false);
+}
+
+void FrmAOact::addBelow()
+{
+    if (m_anchor.level >= 10)
+        return say(u"级别不能大于10"_s);
+    list(u"cboType"_s).setCurrentIndex(m_anchor.type);
+    list(u"cboLevels"_s).setCurrentIndex(m_anchor.level);
+    setParents({m_anchor.code}, true);
+    m_same->setEnabled(false);
+    lockFields(false);
+    m_tree->setEnabled(false);
+}
+
+void FrmAOact::UpdateClick()
+{
+    if (text(u"txtAcctCode"_s).isEmpty())
+        return say(u"请选择需要修改的记录"_s);
+    if (text(u"cboLevels"_s) == u"1"_s)
+        return say(u"1级科目不能修改，请重新选择"_s);
+    setMode(WindowMode::Modifying);
+    lockFields(false);
+    m_tree->setEnabled(false);
+    field<QLineEdit>(u"txtAcctCode"_s).setReadOnly(true);
+    list(u"cboType"_s).setEnabled(false);
+    list(u"cboLevels"_s).setEnabled(false);
+}
+
+void FrmAOact::SaveClick()
+{
+    if (!m_header->isChecked() && !m_detail->isChecked())
+        return say(u"请确认是头衔还是明细"_s);
+    const std::pair<QString, QString> required[] = {
+        {u"txtAcctCode"_s, u"科目编号不能为空，请输入"_s},
+        {u"txtAcctName"_s, u"名称不能为空，请输入"_s},
+        {u"cboType"_s, u"类型不能为空，请输入"_s},
+        {u"cboLevels"_s, u"级别不能为空，请输入"_s},
+        {u"txtFatherNum"_s, u"上级科目不能为空，请输入"_s}};
+    for (const auto &[name, message] : required)
+        if (text(name).isEmpty()) {
+            say(message);
+            field(name).setFocus();
+            return;
+        }
+    const qe::db::Params values = {text(u"txtAcctName"_s),
+                                   list(u"cboType"_s).currentIndex() + 1,
+                                   list(u"cboLevels"_s).currentIndex() + 1,
+                                   text(u"txtFatherNum"_s),
+                                   text(u"txtAcctFrg"_s),
+                                   m_detail->isChecked() ? u"Y"_s : u"N"_s,
+                                   text(u"txtRemark"_s),
+                                   text(u"txtAcctCode"_s)};
+    if (windowMode() == WindowMode::Adding) {
+        // A code the chart holds already is refused by its key, with the server's text.
+        run(u"insert into t_oact (F_AcctName, F_AcctType, F_Levels, F_FatherNum, F_AcctFrg, "
+            "F_Postable, F_Remark, F_AcctCode) values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            values);
+    } else if (windowMode() == WindowMode::Modifying) {
+        run(u"update t_oact set F_AcctName = ?, F_AcctType = ?, F_Levels = ?, F_FatherNum = ?, "
+            "F_AcctFrg = ?, F_Postable = ?, F_Remark = ? where F_AcctCode = ?"_s,
+            values);
+    }
+    loadTree();
+    backToIdle();
+}
+
+void FrmAOact::backToIdle()
+{
+    setMode(WindowMode::Viewing);
+    m_same->setEnabled(false);
+    m_below->setEnabled(false);
+    lockFields(true);
+}
+
+void FrmAOact::DeleteClick()
+{
+    const QString code = text(u"txtAcctCode"_s);
+    if (!code.isEmpty() &&
+        run(u"select 1 from t_jdt1 where F_Account = ? limit 1"_s, {code}).next())
+        return say(u"已经引用,不能删除"_s);
+    if (text(u"cboLevels"_s) == u"1"_s)
+        return say(u"一级科目不能删除"_s);
+    if (code.isEmpty())
+        return say(u"请选择需要删除的记录"_s);
+    if (subAccounts(code) > 0)
+        return say(u"有下级物料，不能删除"_s);
+    if (qe::ui::msgBox(u"您确实需要删除"_s + frame::fieldText(field(u"txtAcctCode"_s)) +
+                           u"的记录吗？"_s,
+                       qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok)
+        run(u"delete from t_oact where F_AcctCode = ?"_s, {code});
+    loadTree();
+    clearFields();
+    refreshCommands();
+}
+
+void FrmAOact::NullClick()
+{
+    clearFields();
+    loadTree();
+    backToIdle();
+}
+
+} // namespace ledgerapp

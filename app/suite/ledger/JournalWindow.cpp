@@ -1,0 +1,437 @@
+#include "JournalWindow.h"
+
+#include "LedgerPickers.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Connection.h"
+#include "platform/report/FrmReports.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportSteps.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/clsBusSCurrency.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace ledgerapp {
+
+using namespace Qt::StringLiterals;
+using frame::WindowMode;
+using qe::widgets::Grid;
+
+enum Col {
+    LineMemo = 1,
+    ContraAct,
+    ShortName,
+    Account,
+    FCDebit,
+    FCCredit,
+    Currency,
+    Rate,
+    Debit,
+    Credit,
+    Ref1,
+    Ref2,
+    RefDate,
+    DueDate,
+    TaxDate,
+    Project
+};
+
+QString localAmount(double value)
+{
+    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.startsWith(u"0."_s))
+        text.remove(0, 1);
+    else if (text.startsWith(u"-0."_s))
+        text.remove(1, 1);
+    return text == u"-."_s ? u"."_s : text;
+}
+
+namespace {
+
+// A number taken to fifteen significant digits, as totals are compared.
+double fifteenDigits(double value)
+{
+    return QString::number(value, 'g', 15).toDouble();
+}
+
+double cellValue(const Grid &grid, int row, int col)
+{
+    return frame::numericValue(grid.text(row, col));
+}
+
+} // namespace
+
+JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
+    : DocumentWindow(declaration.document, parent), m_journal(std::move(declaration)),
+      m_debit(new QLabel(this)), m_credit(new QLabel(this)),
+      m_adjTran(new QCheckBox(u"调整交易(期末处理)"_s, this)),
+      m_aotoStorno(new QCheckBox(u"冲销"_s, this))
+{
+    m_debit->setObjectName(u"TotDebit"_s);
+    m_credit->setObjectName(u"totCredit"_s);
+    m_adjTran->setObjectName(u"AdjTran"_s);
+    m_aotoStorno->setObjectName(u"Aotostorno"_s);
+    for (QLabel *total : {m_debit, m_credit}) {
+        total->setMinimumWidth(90);
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_adjTran);
+    row->addWidget(m_aotoStorno);
+    row->addStretch(1);
+    row->addWidget(new QLabel(u"合计"_s, this));
+    row->addWidget(m_debit);
+    row->addWidget(m_credit);
+    if (m_journal.voucher) {
+        m_post = new QPushButton(u"过帐"_s, this);
+        m_post->setObjectName(u"cmdApp"_s);
+        m_post->setEnabled(false);
+        row->addWidget(m_post);
+    }
+    addBelowLines(row);
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { afterLineChange(row, col); });
+    handle(&grid(), &Grid::keyDown,
+           [this](int key, Qt::KeyboardModifiers shift) { pickerKey(key, shift); });
+}
+
+void JournalWindow::pickerKey(int, Qt::KeyboardModifiers shift)
+{
+    // Shift in the account or control-account column offers the accounts, Ctrl in the
+    // account column the business partners, while the lines are edited.
+    const int row = grid().activeRow(), col = grid().activeCol();
+    if (m_mode == WindowMode::Viewing || row < 1)
+        return;
+    std::optional<LedgerPicker::Kind> kind;
+    if (shift == Qt::ShiftModifier && (col == ContraAct || col == Account))
+        kind = LedgerPicker::Kind::Accounts;
+    else if (shift == Qt::ControlModifier && col == ContraAct)
+        kind = LedgerPicker::Kind::Partners;
+    if (kind)
+        LedgerPicker::open(*kind, *this, {&grid(), row, col, ContraAct}, [this] { showTotals(); });
+}
+
+void JournalWindow::Form_Load()
+{
+    // The rights are read once, at the load.
+    readRights();
+    // The local currency is the default of a new line; every currency is offered.
+    QList<core::clsSCurrency> currencies;
+    QStringList codes;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
+        for (const core::clsSCurrency &c : currencies) {
+            codes.append(c.CurrencyID);
+            if (c.CurrencyWhetherNational == 1)
+                m_localCurrency = c.CurrencyID;
+        }
+    grid().setColumnList(Currency, codes);
+    QList<core::clsBOrderType> types;
+    salesrules::clsBusBOrderType().QueryAll(types);
+    auto *series = qobject_cast<QComboBox *>(field(u"cboSeries"_s));
+    for (const core::clsBOrderType &t : types)
+        series->addItem(t.OrderType);
+    QList<suite::clsOprj> projects;
+    suiterules::clsBusOprj().QueryAll(projects);
+    QStringList projectCodes;
+    for (const suite::clsOprj &p : projects)
+        projectCodes.append(p.PrjCode);
+    qobject_cast<QComboBox *>(field(u"cboProject"_s))->addItems(projectCodes);
+    grid().setColumnList(Project, projectCodes);
+    fillMonthTree();
+    showDocument(latestTransId());
+    if (const double shown = shownTransId(); shown != 0)
+        selectDocumentNode(fieldText(u"txtNumber"_s));
+}
+
+void JournalWindow::fillMonthTree()
+{
+    QStringList months;
+    const QList<Stored> documents = monthsAndDocuments(months);
+    m_transIds.clear();
+    for (const Stored &d : documents)
+        m_transIds.insert(digits(d.number), d.transId);
+    loadMonthTree(months, [&](const QString &month) {
+        QStringList numbers;
+        for (const Stored &d : documents)
+            if (digits(d.number).startsWith(month))
+                numbers.append(digits(d.number));
+        return numbers;
+    });
+    if (treeIsEmpty())
+        showEmptyTree();
+}
+
+void JournalWindow::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (!isDocumentNode(node))
+        return setMode(WindowMode::Viewing, shownTransId() != 0);
+    showDocument(m_transIds.value(node->text(0)));
+}
+
+double JournalWindow::shownTransId() const
+{
+    return frame::numericValue(fieldText(u"txtTransId"_s));
+}
+
+void JournalWindow::showDocument(double transId)
+{
+    grid().setMaxRows(0);
+    if (transId == 0 || !showStored(transId)) {
+        shell::ClearForm(*this);
+        showFlags(0, 0);
+        m_debit->clear();
+        m_credit->clear();
+    } else {
+        // Amounts of nought show empty cells; a rate shows as it is.
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            for (int col : {FCDebit, FCCredit, Debit, Credit})
+                if (cellValue(grid(), row, col) == 0)
+                    grid().setText(row, col, {});
+        showTotals();
+    }
+    setMode(WindowMode::Viewing, shownTransId() != 0);
+}
+
+void JournalWindow::showTotals()
+{
+    double debit = 0, credit = 0;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        debit += cellValue(grid(), row, Debit);
+        credit += cellValue(grid(), row, Credit);
+    }
+    m_debit->setText(grid().maxRows() == 0 ? QString() : localAmount(debit));
+    m_credit->setText(grid().maxRows() == 0 ? QString() : localAmount(credit));
+}
+
+QString JournalWindow::debitTotal() const
+{
+    return m_debit->text();
+}
+
+QString JournalWindow::creditTotal() const
+{
+    return m_credit->text();
+}
+
+void JournalWindow::showFlags(qint16 adjTran, qint16 aotoStorno)
+{
+    m_adjTran->setChecked(adjTran == 1);
+    m_aotoStorno->setChecked(aotoStorno == 1);
+}
+
+qint16 JournalWindow::adjTran() const
+{
+    return m_adjTran->isChecked() ? 1 : 0;
+}
+
+qint16 JournalWindow::aotoStorno() const
+{
+    return m_aotoStorno->isChecked() ? 1 : 0;
+}
+
+void JournalWindow::afterLineChange(int row, int col)
+{
+    // A changed amount or rate works the line's local amounts out again.
+    if (col == FCDebit || col == FCCredit || col == Rate) {
+        grid().setText(row, Debit,
+                       localAmount(cellValue(grid(), row, FCDebit) * cellValue(grid(), row, Rate)));
+        grid().setText(
+            row, Credit,
+            localAmount(cellValue(grid(), row, FCCredit) * cellValue(grid(), row, Rate)));
+    }
+    showTotals();
+}
+
+void JournalWindow::AddClick()
+{
+    shell::ClearForm(*this);
+    showFlags(0, 0);
+    grid().setMaxRows(0);
+    m_debit->clear();
+    m_credit->clear();
+    const qe::OleDate day = shell::GetServerDate();
+    const double highest = highestNumber(day);
+    const double number =
+        highest != 0 ? highest + 1 : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+    setFieldText(u"txtTransId"_s, digits(highestTransId() + 1));
+    setFieldText(u"txtNumber"_s, digits(number));
+    setFieldText(u"txtRefDate"_s, day.toText());
+    const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    setFieldText(u"txtDueDate"_s, today);
+    setFieldText(u"txtTaxDate"_s, today);
+    if (m_post)
+        m_post->setEnabled(false);
+    setMode(WindowMode::Adding);
+    tree().setEnabled(false);
+}
+
+void JournalWindow::addLine()
+{
+    const int last = grid().maxRows();
+    const auto refuse = [this, last](const QString &message, int col) {
+        say(message);
+        grid().setText(last, col, {});
+        grid().setActiveCell(last, col);
+        grid().setFocus();
+    };
+    if (last > 0) {
+        const QString incomplete = u"科目不能为空，请输入完整的记录后才可以新增！"_s;
+        if (grid().text(last, ContraAct).isEmpty())
+            return refuse(incomplete, ContraAct);
+        if (grid().text(last, Account).isEmpty())
+            return refuse(incomplete, Account);
+        if (cellValue(grid(), last, Debit) == 0 && cellValue(grid(), last, Credit) == 0) {
+            say(u"借贷方不能同时为空"_s);
+            grid().setText(last, FCDebit, {});
+            grid().setText(last, FCCredit, {});
+            grid().setActiveCell(last, FCCredit);
+            return;
+        }
+        if (grid().text(last, Currency).isEmpty())
+            return refuse(u"币别不能为空，请输入完整的记录后才可以新增！"_s, Currency);
+        if (grid().text(last, Rate).isEmpty())
+            return refuse(u"汇率不能为空，请输入完整的记录后才可以新增！"_s, Rate);
+    }
+    const int row = last + 1;
+    grid().setMaxRows(row);
+    grid().setText(row, Currency, m_localCurrency);
+    grid().setText(row, Rate, u"1"_s);
+    grid().setText(row, LineMemo, fieldText(u"txtMemo"_s));
+    grid().setText(row, Ref1, fieldText(u"txtRef1"_s));
+    grid().setText(row, Ref2, fieldText(u"txtRef2"_s));
+    grid().setText(row, RefDate, fieldText(u"txtRefDate"_s));
+    grid().setText(row, DueDate, fieldText(u"txtDueDate"_s));
+    grid().setText(row, TaxDate, fieldText(u"txtTaxDate"_s));
+    grid().setText(row, Project, fieldText(u"cboProject"_s));
+    grid().setActiveCell(row, ContraAct);
+    grid().setFocus();
+    showTotals();
+}
+
+bool JournalWindow::checkDocument()
+{
+    double debit = 0, credit = 0;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        grid().setActiveCell(row, Account);
+        if (grid().text(row, Account).isEmpty()) {
+            say(m_journal.emptyAccount);
+            grid().setFocus();
+            return false;
+        }
+        const double rate = cellValue(grid(), row, Rate);
+        const double d = rate * cellValue(grid(), row, FCDebit);
+        const double c = rate * cellValue(grid(), row, FCCredit);
+        grid().setText(row, Debit, localAmount(d));
+        grid().setText(row, Credit, localAmount(c));
+        if (m_journal.voucher) {
+            debit += fifteenDigits(d);
+            credit += fifteenDigits(c);
+            continue;
+        }
+        debit += cellValue(grid(), row, Debit);
+        credit += cellValue(grid(), row, Credit);
+        if (d == 0 && c == 0) {
+            say(u"借贷不能同时为空"_s);
+            return false;
+        }
+    }
+    if (fifteenDigits(debit) != fifteenDigits(credit) || fifteenDigits(debit) == 0) {
+        say(u"借贷不平衡，请检查"_s);
+        return false;
+    }
+    return true;
+}
+
+bool JournalWindow::readHeader(qe::Record &header)
+{
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtRefDate"_s));
+    if (!day) {
+        say(u"过帐日期不正确，请检查"_s);
+        field(u"txtRefDate"_s)->setFocus();
+        return false;
+    }
+    if (m_mode == WindowMode::Adding) {
+        // Another workstation may have taken the id or the number meanwhile.
+        const double maxId = highestTransId();
+        if (shownTransId() <= maxId) {
+            say(u"生成的交易号已存在，系统自动处理交易号为"_s + digits(maxId + 1));
+            setFieldText(u"txtTransId"_s, digits(maxId + 1));
+        }
+        const double maxNumber = highestNumber(qe::OleDate::fromDate(*day));
+        if (frame::numericValue(fieldText(u"txtNumber"_s)) <= maxNumber) {
+            say(u"生成的编号已存在，系统自动处理编号为"_s + digits(maxNumber + 1));
+            setFieldText(u"txtNumber"_s, digits(maxNumber + 1));
+        }
+    }
+    this->header().read(header);
+    qe::putProperty(header, "AdjTran", adjTran());
+    qe::putProperty(header, "AotoStorno", aotoStorno());
+    qe::putProperty(header, "Tabler", shell::Session::current().userId);
+    if (!m_journal.voucher)
+        qe::putProperty(header, "Approver", shell::Session::current().userId);
+    return true;
+}
+
+void JournalWindow::SaveClick()
+{
+    const bool adding = m_mode == WindowMode::Adding;
+    if (adding && grid().maxRows() == 0)
+        return say(m_journal.noLines);
+    if (!checkDocument())
+        return;
+    if (adding &&
+        !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle))
+        return;
+    if (write(adding) != 1)
+        return;
+    backToBrowsing(shownTransId());
+}
+
+void JournalWindow::backToBrowsing(double transId)
+{
+    tree().setEnabled(true);
+    fillMonthTree();
+    showDocument(transId);
+    if (transId != 0)
+        selectDocumentNode(fieldText(u"txtNumber"_s));
+    tree().setFocus();
+}
+
+void JournalWindow::NullClick()
+{
+    backToBrowsing(latestTransId());
+}
+
+void JournalWindow::PrintClick()
+{
+    const double transId = shownTransId();
+    if (transId == 0)
+        return;
+    qe::report::reportSteps([transId] {
+        qe::report::Report report;
+        report.load(shell::Session::current().reportsPath + u"/Finance/Fojdt/RptFOjdt.dnr"_s);
+        report.setStatement(
+            {u"select * from t_ojdt t0 inner join t_jdt1 t1 on t0.f_transid = t1.f_transid "
+             "inner join t_oact t2 on t1.f_account = t2.f_acctcode where t0.f_transid = ? "
+             "order by length(t1.F_No), t1.F_No"_s,
+             {transId}});
+        (new qe::report::FrmReports)->Preview(std::move(report), 1);
+    });
+}
+
+} // namespace ledgerapp

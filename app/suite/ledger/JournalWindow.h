@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "platform/runtime/OleDate.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace ledgerapp {
+
+// A local amount as the journal windows write it: rounded to two decimals, no nought before
+// the point, the point always written, trailing noughts dropped ("12.", "12.5", ".46", ".").
+QString localAmount(double value);
+
+// What differs between the journal entry window and the journal voucher window.
+struct JournalDeclaration {
+    frame::DocumentDeclaration document;
+    QString noLines;       // a new document saved without lines
+    QString emptyAccount;  // the document check's message for a line without account
+    QString questionTitle; // the save and delete questions' title
+    bool voucher = false;
+};
+
+// A journal document (a posted journal entry, or a voucher waiting for posting) as the two
+// journal windows keep it: a header over balanced debit and credit lines on postable
+// accounts, in the local or a foreign currency, the documents of the latest months in a
+// tree. New documents take the next transaction id and the posting day's next number; a
+// save writes the header and all its lines in one transaction, and so does a delete.
+class JournalWindow : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    void AddClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void PrintClick() override;
+    // A stored journal entry is never deleted; the voucher window deletes its vouchers.
+    void DeleteClick() override {}
+
+    // The local totals under the lines as shown.
+    QString debitTotal() const;
+    QString creditTotal() const;
+    // The transaction id of the shown document; 0 for none.
+    double shownTransId() const;
+    // Checks the lines as a whole (every line on an account, local amounts from amounts and
+    // rates, debit equal to credit); false after its message.
+    bool checkDocument();
+    // Adds a line after the last one passed its own checks.
+    void addLine() override;
+
+protected:
+    explicit JournalWindow(JournalDeclaration declaration, QWidget *parent = nullptr);
+
+    // The steps on the window's own tables.
+    struct Stored {
+        double transId = 0;
+        double number = 0;
+    };
+    virtual QList<Stored> monthsAndDocuments(QStringList &months) = 0;
+    virtual bool showStored(double transId) = 0;
+    // The latest document (for a voucher window, the latest unposted one); 0 for none.
+    virtual double latestTransId() = 0;
+    virtual double highestTransId() = 0;
+    virtual double highestNumber(qe::OleDate day) = 0;
+    // Writes the shown header and lines in one transaction: added, or rewritten whole.
+    virtual qint16 write(bool adding) = 0;
+
+    void Form_Load() override;
+    void treeClick() override;
+    void fillMonthTree();
+    // Shows the document of that transaction id with its totals; the browse state.
+    void showDocument(double transId);
+    void showTotals();
+    void showFlags(qint16 adjTran, qint16 aotoStorno);
+    qint16 adjTran() const;
+    qint16 aotoStorno() const;
+    // The header's fields into the record, the id and number made free while adding (with
+    // their messages); false when they cannot be read.
+    bool readHeader(qe::Record &header);
+    const JournalDeclaration &journal() const { return m_journal; }
+    QPushButton *m_post = nullptr; // the voucher window's 过帐
+
+private:
+    void afterLineChange(int row, int col);
+    void pickerKey(int key, Qt::KeyboardModifiers shift);
+    void backToBrowsing(double transId);
+    QString m_localCurrency;
+    QHash<QString, double> m_transIds; // the tree's documents, number to transaction id
+    JournalDeclaration m_journal;
+    QLabel *m_debit;
+    QLabel *m_credit;
+    QCheckBox *m_adjTran;
+    QCheckBox *m_aotoStorno;
+};
+
+} // namespace ledgerapp

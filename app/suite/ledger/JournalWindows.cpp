@@ -1,0 +1,354 @@
+#include "JournalWindows.h"
+
+#include "FrmAOact.h"
+#include "JournalWindow.h"
+#include "LedgerPickers.h"
+#include "Posting.h"
+#include "PostingListWindow.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/suite/LedgerRules.h"
+
+#include <QPushButton>
+
+namespace ledgerapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::CommandState;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+// A postable account of the chart by its code: its code and name.
+std::optional<std::pair<QString, QString>> postableAccount(const QString &code)
+{
+    qe::db::Cursor account = qe::db::Connection::ofThread().exec(
+        {u"select F_AcctCode, F_AcctName from t_oact where F_Postable = 'Y' and F_AcctCode = ?"_s,
+         {code.trimmed()}});
+    if (!account.next())
+        return std::nullopt;
+    return std::pair{account.value(0).toString(), account.value(1).toString()};
+}
+
+// Column 2 names a postable account: it fills the code, the name and the account posted to.
+std::optional<QVariantMap> contraAccount(const QString &code)
+{
+    const auto account = postableAccount(code);
+    if (!account)
+        return std::nullopt;
+    return QVariantMap{{u"ContraAct"_s, account->first},
+                       {u"ShortName"_s, account->second},
+                       {u"Account"_s, account->first}};
+}
+
+std::optional<QVariantMap> accountCode(const QString &code)
+{
+    const auto account = postableAccount(code);
+    if (!account)
+        return std::nullopt;
+    return QVariantMap{{u"Account"_s, account->first}};
+}
+
+frame::DocumentDeclaration journalDocument(const QString &name, const QString &caption,
+                                           const QString &logCode, const QString &kind,
+                                           const QString &rootText, const QString &suffix,
+                                           QList<frame::CommandRow> commands)
+{
+    using frame::textField;
+    const auto number = [](const QString &message) {
+        return Check::numeric(message).when(Check::OnChange);
+    };
+    const bool entries = name == u"FrmAOjdt"_s;
+    return {
+        .window = {.formName = name,
+                   .caption = caption,
+                   .logCode = logCode,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .centred = true},
+        .documentKind = kind,
+        .rootText = rootText,
+        .monthText = u"%1年%2月"_s + suffix,
+        .linesPage = u"明细"_s,
+        .treeName = entries ? u"tvwOjdt"_s : u"tvwObtd"_s,
+        .gridName = entries ? u"grdJdt1"_s : u"grdBtd1"_s,
+        .toolbarName = entries ? u"tbarOjdt"_s : u"tbarObtd"_s,
+        .fields = {frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
+                       .as(frame::HeaderField::Kind::Choice),
+                   textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
+                   textField(u"txtRefDate"_s, u"过帐日期"_s, 0, 2, u"RefDate"_s),
+                   textField(u"txtDueDate"_s, u"到期日"_s, 0, 3, u"DueDate"_s),
+                   textField(u"txtTaxDate"_s, u"单据日期"_s, 0, 4, u"TaxDate"_s),
+                   textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
+                   textField(u"txtRef2"_s, u"参考2"_s, 1, 1, u"Ref2"_s),
+                   textField(u"txtTransType"_s, u"源"_s, 1, 2, u"TransType"_s),
+                   textField(u"txtBaseRef"_s, u"原始编号"_s, 1, 3, u"BaseRef"_s),
+                   textField(u"txtTransId"_s, u"交易号"_s, 1, 4, u"TransId"_s),
+                   frame::listField(u"cboProject"_s, u"项目"_s, 2, 0, u"ProJect"_s)
+                       .as(frame::HeaderField::Kind::Choice),
+                   textField(u"txtIndicator"_s, u"标识"_s, 2, 1, u"Indicator"_s),
+                   textField(u"txtMemo"_s, u"摘要"_s, 2, 2, u"Memo"_s)},
+        .columns = {column(u"LineMemo"_s, u"摘要"_s, 13.75),
+                    column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 15.75)
+                        .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
+                                   .fills({u"ContraAct"_s, u"ShortName"_s, u"Account"_s})),
+                    column(u"ShortName"_s, u"科目名称"_s, 16.25).locked(),
+                    column(u"Account"_s, u"科目代码"_s, 10)
+                        .check(
+                            Check::required(u"科目代码不能为空，请填写!"_s).when(Check::OnChange))
+                        .check(Check::lookUp(accountCode, u"科目代码不存在，请填写!"_s)
+                                   .fills({u"Account"_s})),
+                    column(u"FCDebit"_s, u"借方"_s, 9.62).check(number(u"必须是数值型"_s)),
+                    column(u"FCCredit"_s, u"贷方"_s, 9.87).check(number(u"必须是数值型"_s)),
+                    column(u"F_Currency"_s, u"货币"_s, 6),
+                    column(u"Rate"_s, u"汇率"_s, 5.37)
+                        .check(number(u"必须是数值型"_s))
+                        .check(Check::rule(
+                            [](int, const QString &text) { return frame::numericValue(text) > 0; },
+                            u"汇率不能小于等于零"_s)),
+                    column(u"Debit"_s, u"本币借方"_s, 10).locked(),
+                    column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
+                    column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
+                    column(u"RefDate"_s, u"过帐日期"_s, 8.87),
+                    column(u"DueDate"_s, u"到期日"_s, 8.75),
+                    column(u"TaxDate"_s, u"单据日期"_s, 8.87), column(u"ProJect"_s, u"项目"_s, 9)},
+        .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = std::move(commands),
+        .enterMovesFields = true,
+    };
+}
+
+// The journal entry window: Add and Print by the user's rights; a stored entry is neither
+// modified nor deleted here.
+JournalDeclaration entries()
+{
+    using S = CommandState;
+    return {
+        .document = journalDocument(u"FrmAOjdt"_s, u"日记账分录"_s, u"Aap032"_s, u"日记账分录"_s,
+                                    u"最近24个月的日记账分录"_s, u"日记账分录"_s,
+                                    {{Command::Add, S::Right, S::Off, S::Off},
+                                     {Command::Update, S::Off, S::Off, S::Off},
+                                     {Command::Delete, S::Off, S::Off, S::Off},
+                                     {Command::Save, S::Off, S::On, S::On},
+                                     {Command::Null, S::Off, S::On, S::On},
+                                     {Command::Query, S::Off, S::Off, S::Off},
+                                     {Command::Refresh, S::Off, S::Off, S::Off},
+                                     {Command::Print, S::RightIfAny, S::Off, S::Off}}),
+        .noLines = u"该日记账分录没有具体明细存在，不能保存，请添加明细"_s,
+        .emptyAccount = u"科目代码不能为空"_s,
+        .questionTitle = u"日记账分录分类"_s,
+    };
+}
+
+// The journal voucher window: Add, Modify and Delete by the user's rights, no print; 过帐
+// posts the shown voucher.
+JournalDeclaration vouchers()
+{
+    using S = CommandState;
+    return {
+        .document = journalDocument(u"FrmAObtd"_s, u"日记账凭证"_s, u"Aap033"_s, u"日记账凭证"_s,
+                                    u"最近12个月的日记账凭证"_s, u"日记账凭证"_s,
+                                    {{Command::Add, S::Right, S::Off, S::Off},
+                                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                                     {Command::Save, S::Off, S::On, S::On},
+                                     {Command::Null, S::Off, S::On, S::On},
+                                     {Command::Query, S::Off, S::Off, S::Off},
+                                     {Command::Refresh, S::Off, S::Off, S::Off},
+                                     {Command::Print, S::Off, S::Off, S::Off}}),
+        .noLines = u"该日记账凭证没有具体明细存在，不能保存，请添加明细"_s,
+        .emptyAccount = u"科目代码不能为空，请输入"_s,
+        .questionTitle = u"日记账凭证分类"_s,
+        .voucher = true,
+    };
+}
+
+// The steps of one journal window on its header and line tables.
+template <class HeaderRules, class Header, class LineRules, class Line>
+class JournalWindowOf : public JournalWindow {
+public:
+    explicit JournalWindowOf(JournalDeclaration declaration) : JournalWindow(std::move(declaration))
+    {
+    }
+
+protected:
+    QList<Stored> monthsAndDocuments(QStringList &months) override
+    {
+        HeaderRules headers;
+        QList<Header> found;
+        if constexpr (requires { headers.QueryLasted24month(found); })
+            headers.QueryLasted24month(found);
+        else
+            headers.QueryLasted12month(found);
+        QList<Stored> documents;
+        for (const Header &month : found) {
+            months.append(digits(month.Number));
+            QList<Header> items;
+            headers.QueryMonthItem(items, month.Number);
+            for (const Header &d : items)
+                documents.append({d.TransId, d.Number});
+        }
+        return documents;
+    }
+    bool showStored(double transId) override
+    {
+        Header h;
+        h.TransId = transId;
+        if (HeaderRules().GetItemByTransId(h) != 1)
+            return false;
+        header().show(h);
+        showFlags(h.AdjTran, h.AotoStorno);
+        if (m_post)
+            m_post->setEnabled(readRightsRow().ApprovedRight == 1 && h.Approver.isEmpty());
+        showLines(storedLines(transId));
+        return true;
+    }
+    QList<Line> storedLines(double transId)
+    {
+        QList<Line> lines;
+        if constexpr (requires { LineRules().QueryJdt1(transId, lines); })
+            LineRules().QueryJdt1(transId, lines);
+        else
+            LineRules().QueryBtd1(transId, lines);
+        return lines;
+    }
+    double latestTransId() override
+    {
+        Header h;
+        return HeaderRules().GetLastestItem(h) == 1 ? h.TransId : 0;
+    }
+    double highestTransId() override
+    {
+        Header h;
+        HeaderRules().GetMaxid(h);
+        return h.TransId;
+    }
+    double highestNumber(qe::OleDate day) override
+    {
+        Header h;
+        HeaderRules().GetMaxNo(h, day);
+        return h.Number;
+    }
+    qint16 write(bool adding) override
+    {
+        Header h;
+        QList<Line> lines;
+        if (!readHeader(h) || !readLines(lines))
+            return 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            Line &line = lines[i];
+            line.TransId = h.TransId;
+            line.No = QString::number(i + 1);
+            line.Debit = line.Rate * line.FCDebit;
+            line.Credit = line.Rate * line.FCCredit;
+        }
+        // The header and every line, whole or not at all; a rewrite takes the stored lines
+        // away first, so their balances move back before the new ones move them.
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            HeaderRules headers;
+            LineRules lineRules;
+            if (adding) {
+                if (headers.AddRecord(h, {}, 1) != 1)
+                    return 0;
+            } else {
+                if (headers.UpdateRecord(h) != 1)
+                    return 0;
+                for (Line stored : storedLines(h.TransId))
+                    if (lineRules.DeleteRecord(stored, h.TransId) != 1)
+                        return 0;
+            }
+            for (Line &line : lines)
+                if (lineRules.AddRecord(line) != 1)
+                    return 0;
+            return 1;
+        });
+    }
+};
+
+using EntryWindow =
+    JournalWindowOf<suiterules::clsBusOjdt, suite::clsOjdt, suiterules::clsBusJdt1, suite::clsJdt1>;
+using VoucherBase =
+    JournalWindowOf<suiterules::clsBusObtd, suite::clsObtd, suiterules::clsBusBtd1, suite::clsbtd1>;
+
+// The voucher window: a voucher is changed, deleted or posted only while it is unposted and
+// the user may approve vouchers (its 过帐 is on).
+class VoucherWindow : public VoucherBase {
+public:
+    VoucherWindow() : VoucherBase(vouchers())
+    {
+        handle(m_post, &QPushButton::clicked, [this](bool) { postShown(); });
+    }
+
+    void UpdateClick() override
+    {
+        if (!m_post->isEnabled())
+            return say(u"已经过帐，不能修改"_s);
+        m_post->setEnabled(false);
+        setMode(WindowMode::Modifying);
+        tree().setEnabled(false);
+    }
+
+    void DeleteClick() override
+    {
+        if (!m_post->isEnabled())
+            return say(u"已经过帐，不能删除"_s);
+        const double transId = shownTransId();
+        if (transId == 0)
+            return say(u"已无记录可删除！！！"_s);
+        if (!ask(
+                u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+                    u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
+                journal().questionTitle))
+            return;
+        // The voucher's lines and header go together.
+        const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            suiterules::clsBusBtd1 lineRules;
+            for (suite::clsbtd1 line : storedLines(transId))
+                if (lineRules.DeleteRecord(line, transId) != 1)
+                    return 0;
+            suite::clsObtd h;
+            h.TransId = transId;
+            return suiterules::clsBusObtd().DeleteRecord(h, u"t_Obtd"_s);
+        });
+        if (deleted != 1)
+            return;
+        NullClick();
+    }
+
+    void postShown()
+    {
+        if (readRightsRow().ApprovedRight != 1) {
+            qe::ui::msgBox(u"你没有权限，请确认！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
+            return;
+        }
+        const std::optional<QDate> day = frame::dateValue(fieldText(u"txtRefDate"_s));
+        if (PostVoucher(shownTransId(), qe::OleDate::fromDate(day.value_or(QDate()))))
+            m_post->setEnabled(false);
+    }
+};
+
+} // namespace
+
+void registerWindows(shell::WindowRegistry &registry)
+{
+    registry.add(u"FrmAOjdt"_s, [] { return new EntryWindow(entries()); });
+    registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
+    registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
+    registry.add(u"FrmAGetAcct"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Accounts); });
+    registry.add(u"FrmAGetGrp"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Partners); });
+    registry.add(u"FrmAotoGZ"_s, makePostingList);
+    registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
+}
+
+} // namespace ledgerapp

@@ -1,0 +1,110 @@
+#include "LedgerPickers.h"
+
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/TypedText.h"
+#include "platform/widgets/Grid.h"
+
+#include <QVBoxLayout>
+
+namespace ledgerapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString AccountsSql = u"select F_AcctCode, F_AcctName, round(F_CurrTotal, 2) from t_oact "
+                            "where F_Postable = 'Y' and F_AcctCode like ?"_s;
+// Customers and suppliers together, each with the account its postings run through.
+const QString PartnersSql =
+    u"select * from (select F_CustNo as code, concat('C_', F_CustName) as name, F_YinsAcct "
+    "as acct from T_BCustom union all select F_ProviderNo, concat('S_', F_Name), F_YinfAcct "
+    "from T_CProvider) p where code like ?"_s;
+
+} // namespace
+
+LedgerPicker::LedgerPicker(Kind kind, QWidget *parent)
+    : PickerWindow(kind == Kind::Accounts ? u"FrmAGetAcct"_s : u"FrmAGetGrp"_s,
+                   kind == Kind::Accounts ? u"科目代码"_s : u"业务伙伴"_s,
+                   kind == Kind::Accounts ? u"grdAcct"_s : u"grdGrp"_s,
+                   kind == Kind::Accounts
+                       ? QList<qe::widgets::GridColumn>{frame::listColumn("科目编号", 14),
+                                                        frame::listColumn("科目名称", 24),
+                                                        frame::listColumn("科目余额", 12)}
+                       : QList<qe::widgets::GridColumn>{frame::listColumn("伙伴代码", 14),
+                                                        frame::listColumn("伙伴名称", 24),
+                                                        frame::listColumn("应收/应付科目", 14)},
+                   parent),
+      m_kind(kind), m_find(new QLineEdit(this))
+{
+    m_find->setObjectName(u"txtFind"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_find);
+    layout->addWidget(&list(), 1);
+    resize(460, 380);
+    handle(m_find, &QLineEdit::textChanged, [this](const QString &) { refresh(); });
+}
+
+void LedgerPicker::Form_Load()
+{
+    m_find->clear();
+    refresh();
+    m_find->setFocus();
+}
+
+void LedgerPicker::refresh()
+{
+    // The code's beginning as typed, taken literally.
+    qe::db::Cursor rows =
+        qe::db::Connection::ofThread().exec({m_kind == Kind::Accounts ? AccountsSql : PartnersSql,
+                                             {qe::db::likeStartsWith(m_find->text().trimmed())}});
+    QList<QStringList> found;
+    while (rows.next())
+        found.append(
+            {rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString()});
+    fillList(
+        int(found.size()),
+        [&](int row) {
+            for (int col = 1; col <= 3; ++col)
+                list().setText(row, col, found[row - 1][col - 1]);
+        },
+        1, false);
+}
+
+void LedgerPicker::pickActiveRow()
+{
+    const int row = list().activeRow();
+    qe::widgets::Grid *grid = m_line.grid;
+    if (grid && row >= 1 && row <= list().maxRows()) {
+        const QString code = list().text(row, 1), name = list().text(row, 2);
+        const int first = m_line.codeColumn;
+        if (m_kind == Kind::Partners) {
+            grid->setText(m_line.row, first, code);
+            grid->setText(m_line.row, first + 1, name);
+            grid->setText(m_line.row, first + 2, list().text(row, 3));
+            grid->setCellLocked(m_line.row, first + 2, false);
+        } else if (m_line.activeColumn == first) {
+            grid->setText(m_line.row, first, code);
+            grid->setText(m_line.row, first + 1, name);
+            grid->setText(m_line.row, first + 2, code);
+            grid->setCellLocked(m_line.row, first + 2, true);
+        } else {
+            grid->setText(m_line.row, first + 2, code);
+        }
+    }
+    choose({});
+}
+
+void LedgerPicker::open(Kind kind, QWidget &caller, const LedgerLineTarget &target,
+                        std::function<void()> closed)
+{
+    auto *picker = qobject_cast<LedgerPicker *>(shell::WindowRegistry::instance().window(
+        kind == Kind::Accounts ? u"FrmAGetAcct"_s : u"FrmAGetGrp"_s));
+    if (!picker)
+        return;
+    picker->pickInto(target);
+    picker->showModalFor(caller, std::move(closed));
+}
+
+} // namespace ledgerapp

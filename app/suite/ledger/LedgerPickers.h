@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/frame/PickerWindow.h"
+
+namespace ledgerapp {
+
+// Where a ledger picker writes its choice: the active row of a caller's line grid whose code,
+// name and account columns follow each other from codeColumn. With the caller's cursor in the
+// code column the pick fills all three; elsewhere (the account column) only the account.
+struct LedgerLineTarget {
+    QPointer<qe::widgets::Grid> grid;
+    int row = 0;
+    int activeColumn = 0;
+    int codeColumn = 2;
+};
+
+// The account picker "科目代码" (FrmAGetAcct: the postable accounts with their balances) and
+// the business-partner picker "业务伙伴" (FrmAGetGrp: customers and suppliers with their
+// receivable or payable account), each narrowed by the code's beginning as it is typed. A
+// double-click on a row writes it into the caller's line and closes the picker.
+class LedgerPicker : public frame::PickerWindow {
+    Q_OBJECT
+public:
+    enum class Kind { Accounts, Partners };
+    explicit LedgerPicker(Kind kind, QWidget *parent = nullptr);
+
+    void pickInto(const LedgerLineTarget &target) { m_line = target; }
+    QLineEdit &txtFind() const { return *m_find; }
+    // The list for the filter as it stands.
+    void refresh();
+
+    // Opens the picker of that kind over a caller's line, modal to the caller.
+    static void open(Kind kind, QWidget &caller, const LedgerLineTarget &target,
+                     std::function<void()> closed = {});
+
+private:
+    void Form_Load() override;
+    frame::Pick chosenRow() const override { return {}; }
+    void pickActiveRow() override;
+
+    Kind m_kind;
+    QLineEdit *m_find;
+    LedgerLineTarget m_line;
+};
+
+} // namespace ledgerapp

@@ -1,0 +1,98 @@
+#include "Posting.h"
+
+#include "app/frame/FunctionWindow.h"
+#include "app/shell/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageBox.h"
+#include "rules/suite/LedgerRules.h"
+
+namespace ledgerapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The same properties of another record kind: a voucher's header or line as an entry's.
+template <class To, class From> To copied(const From &from)
+{
+    To to;
+    for (const qe::Property &p : from.recordType().properties())
+        qe::putProperty(to, p.name, qe::getProperty(from, p.name));
+    return to;
+}
+
+} // namespace
+
+bool PostVoucher(double transId, qe::OleDate numberingDate)
+{
+    suite::clsObtd voucher;
+    voucher.TransId = transId;
+    if (suiterules::clsBusObtd().GetItemByTransId(voucher) != 1 || !voucher.Approver.isEmpty())
+        return true;
+    QList<suite::clsbtd1> lines;
+    suiterules::clsBusBtd1().QueryBtd1(transId, lines);
+    const QString user = shell::Session::current().userId;
+    // The entry, its lines with their balances and the voucher's approver, whole or not at all.
+    const qint16 posted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        suiterules::clsBusOjdt entries;
+        auto entry = copied<suite::clsOjdt>(voucher);
+        suite::clsOjdt highest;
+        entries.GetMaxNo(highest, numberingDate);
+        entry.Number = highest.Number != 0
+                           ? highest.Number + 1
+                           : numberingDate.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+        entries.GetMaxid(highest);
+        entry.TransId = highest.TransId + 1;
+        entry.TransType = u"OBTD"_s;
+        entry.BaseRef = voucher.TransId;
+        entry.Approver = user;
+        if (entries.AddRecord(entry, u"t_ojdt"_s, 1) != 1)
+            return 0;
+        suiterules::clsBusJdt1 entryLines;
+        for (const suite::clsbtd1 &line : lines) {
+            auto posted = copied<suite::clsJdt1>(line);
+            posted.TransId = entry.TransId;
+            if (entryLines.AddRecord(posted) != 1)
+                return 0;
+        }
+        qe::db::Connection::ofThread().exec(
+            {u"update t_obtd set F_Approver = ? where F_TransId = ?"_s, {user, voucher.TransId}});
+        return 1;
+    });
+    return posted == 1;
+}
+
+bool UnpostEntry(double transId, qe::OleDate checkDate)
+{
+    qe::db::Cursor closing = qe::db::Connection::ofThread().exec(
+        {u"select 1 from t_ojdt where F_AdjTran = 1 and F_RefDate > ? limit 1"_s,
+         {checkDate.toDate()}});
+    if (closing.next()) {
+        qe::ui::msgBox(u"有后期结帐凭证，请先反结帐"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+        return true;
+    }
+    suite::clsOjdt entry;
+    entry.TransId = transId;
+    if (suiterules::clsBusOjdt().GetItemByTransId(entry) != 1)
+        return false;
+    QList<suite::clsJdt1> lines;
+    suiterules::clsBusJdt1().QueryJdt1(transId, lines);
+    // The lines with their balances, the header and the voucher's approver go together.
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        suiterules::clsBusJdt1 lineRules;
+        for (suite::clsJdt1 line : lines)
+            if (lineRules.DeleteRecord(line, transId) != 1)
+                return 0;
+        if (suiterules::clsBusOjdt().DeleteRecord(entry, u"t_ojdt"_s) != 1)
+            return 0;
+        if (entry.BaseRef != 0)
+            qe::db::Connection::ofThread().exec(
+                {u"update t_obtd set F_Approver = '' where F_TransId = ?"_s, {entry.BaseRef}});
+        return 1;
+    });
+    return false;
+}
+
+} // namespace ledgerapp

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/runtime/OleDate.h"
+
+namespace ledgerapp {
+
+// Posts the unposted voucher of that transaction id as a journal entry, in one transaction:
+// the entry takes the next transaction id and the next number of the day, the voucher's
+// header and lines (each line moving its account's balance), "OBTD" as its source with the
+// voucher's id, and the posting user as approver, who is also written into the voucher. True
+// when posted or when no unposted voucher has that id; false after a failure's message.
+bool PostVoucher(double transId, qe::OleDate numberingDate);
+
+// Takes the posted entry of that transaction id back, in one transaction: its lines (their
+// balances moving back) and header go, and the voucher it was posted from is unposted again.
+// Refused, with "有后期结帐凭证，请先反结帐", while a closing entry is dated after the check
+// date: then true, and nothing changes.
+bool UnpostEntry(double transId, qe::OleDate checkDate);
+
+} // namespace ledgerapp

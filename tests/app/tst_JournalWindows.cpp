@@ -1,0 +1,330 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/ledger/FrmAOact.h"
+#include "app/suite/ledger/JournalWindow.h"
+#include "app/suite/ledger/JournalWindows.h"
+#include "app/suite/ledger/LedgerPickers.h"
+#include "app/suite/ledger/Posting.h"
+#include "app/suite/ledger/PostingListWindow.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using ledgerapp::JournalWindow;
+using toolbar::Command;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two postable accounts (cash 1001, sales 6001) and a heading that takes no postings, the
+// local currency and dollars at 7, and a user with every right of both windows.
+class JournalWindows : public qe::test::WindowTest<JournalWindow> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ledgerapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_oact", "t_ojdt", "t_jdt1", "t_obtd", "t_btd1", "T_SCurrency",
+                               "T_SModule", "T_SRight", "T_BCustom", "T_CProvider"});
+        qe::test::execute(
+            u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+            "('Aap032', '日记账分录', 'FrmAOjdt'), ('Aap033', '日记账凭证', 'FrmAObtd')"_s);
+        qe::test::execute(
+            u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+            "F_ModifyRight, F_DeleteRight, F_PrintRight, F_ApprovedRight) values "
+            "('U1', 'Aap032', 1, 1, 1, 1, 1, 1), ('U1', 'Aap033', 1, 1, 1, 1, 1, 1)"_s);
+        qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                          "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                          "('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)"_s);
+        qe::test::execute(
+            u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+            "('1001', '现金', 'Y'), ('6001', '主营业务收入', 'Y'), ('1', '资产', 'N')"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    qe::widgets::Grid &grid() const { return window->grid(); }
+    // Adds a line: account, debit and credit in the line's currency, as the user types them.
+    void typeLine(const QString &account, const QString &debit, const QString &credit)
+    {
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        const int row = grid().maxRows();
+        qe::test::typeIntoCell(grid(), row, 2, account);
+        if (!debit.isEmpty())
+            qe::test::typeIntoCell(grid(), row, 5, debit);
+        if (!credit.isEmpty())
+            qe::test::typeIntoCell(grid(), row, 6, credit);
+    }
+    QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    QString balances()
+    {
+        return stored(u"select group_concat(concat(F_AcctCode, ':', F_CurrTotal) order by "
+                      "F_AcctCode) from t_oact where F_Postable = 'Y'"_s);
+    }
+};
+
+TEST_F(JournalWindows, AVoucherIsSavedWholeListedAndPostedAsAnEntry)
+{
+    open(u"FrmAObtd"_s);
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无日记账凭证存在"_s);
+    click(Command::Add);
+    ASSERT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    typeLine(u"1001"_s, u"10"_s, {});
+    EXPECT_EQ(grid().text(1, 3), u"现金"_s);
+    EXPECT_EQ(grid().text(1, 4), u"1001"_s);
+    typeLine(u"6001"_s, {}, u"10"_s);
+    EXPECT_EQ(window->debitTotal(), u"10."_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, left(F_Number, 8) = date_format(curdate(), "
+                     "'%Y%m%d'), F_Tabler, ifnull(F_Approver, '')) from t_obtd"_s),
+              u"1|1|U1|"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_No, F_Account, F_Debit, F_Credit) "
+                     "order by F_No) from t_btd1"_s),
+              u"1|1001|10|0,2|6001|0|10"_s);
+    EXPECT_EQ(balances(), u"1001:0,6001:0"_s); // a voucher moves no balance
+
+    auto *post = window->findChild<QPushButton *>(u"cmdApp"_s);
+    ASSERT_TRUE(post && post->isEnabled());
+    post->click();
+    EXPECT_FALSE(post->isEnabled());
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_TransType, F_BaseRef, F_Approver) "
+                     "from t_ojdt"_s),
+              u"1|OBTD|1|U1"_s);
+    EXPECT_EQ(stored(u"select count(*) from t_jdt1"_s), u"2"_s);
+    EXPECT_EQ(stored(u"select F_Approver from t_obtd"_s), u"U1"_s);
+    EXPECT_EQ(balances(), u"1001:10,6001:-10"_s);
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{u"已经过帐，不能修改"_s});
+
+    // Unposting takes the entry and its balances back and frees the voucher.
+    messages.clear();
+    EXPECT_FALSE(ledgerapp::UnpostEntry(1, qe::OleDate::fromDate(QDate::currentDate())));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s) + stored(u"select count(*) from t_jdt1"_s),
+              u"00"_s);
+    EXPECT_EQ(balances(), u"1001:0,6001:0"_s);
+    EXPECT_EQ(stored(u"select concat('[', F_Approver, ']') from t_obtd"_s), u"[]"_s);
+}
+
+TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
+{
+    struct Case {
+        QString window, account, debit, credit, message;
+    } cases[] = {
+        {u"FrmAObtd"_s, u"1001"_s, u"10"_s, u"9"_s, u"借贷不平衡，请检查"_s},
+        {u"FrmAOjdt"_s, u"1001"_s, u"10"_s, u"9"_s, u"借贷不平衡，请检查"_s},
+        {u"FrmAObtd"_s, u"1"_s, u"10"_s, u"10"_s, u"科目代码不能为空，请输入"_s},
+        {u"FrmAOjdt"_s, u"1"_s, u"10"_s, u"10"_s, u"科目代码不能为空"_s},
+    };
+    for (const Case &c : cases) {
+        open(c.window);
+        click(Command::Add);
+        typeLine(u"1001"_s, c.debit, {});
+        messages.clear();
+        typeLine(c.account, {}, c.credit);
+        if (c.account == u"1"_s)
+            EXPECT_EQ(messages.texts().value(0), u"总帐科目/业务伙伴不存在，请填写!"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(0), c.message) << c.window.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+        close();
+    }
+    EXPECT_EQ(stored(u"select count(*) from t_obtd"_s) + stored(u"select count(*) from t_ojdt"_s),
+              u"00"_s);
+}
+
+TEST_F(JournalWindows, AnEntryMovesTheBalancesOnlyWhenItIsStoredWhole)
+{
+    open(u"FrmAOjdt"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"5"_s, {});
+    typeLine(u"6001"_s, {}, u"5"_s);
+    // A reference longer than its column fails the second line: nothing of the entry stays.
+    grid().setText(2, 11, QString(300, u'x'));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
+    EXPECT_EQ(balances(), u"1001:0,6001:0"_s);
+
+    grid().setText(2, 11, {});
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransType, F_Approver) from t_ojdt"_s), u"|U1"_s);
+    EXPECT_EQ(balances(), u"1001:5,6001:-5"_s);
+    EXPECT_EQ(usable(), u"AP"_s);
+}
+
+TEST_F(JournalWindows, ThePostingListPostsTheTickedDocumentsAndAClosingStopsTheUnposting)
+{
+    // Vouchers 1 and 2 due in March, each of two balanced lines.
+    for (const QString &sql :
+         {u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_DueDate, F_Tabler, F_Approver) "
+          "values (1, 20260301001, '2026-03-01', '2026-03-10', 'U1', ''), "
+          "(2, 20260302001, '2026-03-02', '2026-03-20', 'U1', '')"_s,
+          u"insert into t_btd1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) values "
+          "(1, '1', '1001', 4, 0), (1, '2', '6001', 0, 4), (2, '1', '1001', 6, 0), "
+          "(2, '2', '6001', 0, 6)"_s})
+        qe::test::execute(sql);
+    auto *list = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoGZ"_s);
+    ASSERT_NE(list, nullptr);
+    list->dateBox(false).setDate(QDate(2026, 3, 1));
+    list->dateBox(true).setDate(QDate(2026, 3, 31));
+    list->query();
+    ASSERT_EQ(list->spdgrid().maxRows(), 4);
+    list->spdgrid().setText(4, 1, u"√"_s); // one line of voucher 2 posts all of it
+    list->process();
+    EXPECT_EQ(list->spdgrid().maxRows(), 2);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_BaseRef, F_Number) from t_ojdt"_s),
+              u"2|20260320001"_s);
+    EXPECT_EQ(balances(), u"1001:6,6001:-6"_s);
+
+    // A closing entry dated after the entry's due date refuses its unposting.
+    qe::test::execute(u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_DueDate, F_AdjTran, "
+                      "F_Approver) values (9, 20260331001, '2026-03-31', '2026-03-31', 1, 'U1')"_s);
+    auto *unposting = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoFGZ"_s);
+    ASSERT_NE(unposting, nullptr);
+    unposting->dateBox(false).setDate(QDate(2026, 3, 1));
+    unposting->dateBox(true).setDate(QDate(2026, 3, 31));
+    unposting->query();
+    ASSERT_GE(unposting->spdgrid().maxRows(), 1);
+    unposting->spdgrid().setText(1, 1, u"√"_s);
+    messages.clear();
+    unposting->process();
+    EXPECT_EQ(messages.texts(), QStringList{u"有后期结帐凭证，请先反结帐"_s});
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt where F_BaseRef = 2"_s), u"1"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The chart of accounts window over an empty chart.
+class ChartOfAccounts : public qe::test::WindowTest<ledgerapp::FrmAOact> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ledgerapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_oact", "t_jdt1", "T_SModule", "T_SRight"});
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Aap031', '编辑科目表', 'FrmAOact')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                          "F_ModifyRight, F_DeleteRight) values ('U1', 'Aap031', 1, 1, 1, 1)"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    QString accounts()
+    {
+        return qe::test::scalar(u"select group_concat(concat_ws('|', F_AcctCode, F_AcctType, "
+                                "F_Levels, ifnull(F_FatherNum, '-'), F_Postable) order by "
+                                "F_AcctType, F_Levels, F_AcctCode separator ' ') from t_oact"_s)
+            .toString();
+    }
+};
+
+TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
+{
+    open();
+    EXPECT_EQ(accounts(), u"资产|1|1|-|N 负债|2|1|-|N 共同|3|1|-|N 所有者权益|4|1|-|N "
+                          "成本|5|1|-|N 损益|6|1|-|N"_s);
+    EXPECT_EQ(usable(), u"A"_s); // nothing but the level-one accounts to modify or delete
+    window->showAccount(u"资产"_s);
+    click(Command::Add);
+    window->addButton(true).click();
+    window->findChild<QLineEdit *>(u"txtAcctCode"_s)->setText(u"1001"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"请确认是头衔还是明细"_s});
+    window->detail().setChecked(true);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(1), u"名称不能为空，请输入"_s);
+    window->findChild<QLineEdit *>(u"txtAcctName"_s)->setText(u"现金"_s);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_TRUE(accounts().startsWith(u"资产|1|1|-|N 1001|1|2|资产|Y"_s))
+        << accounts().toStdString();
+    EXPECT_EQ(window->tree().nodeCount(), 7);
+
+    struct Case {
+        QString code, message;
+    } cases[] = {
+        {u"资产"_s, u"一级科目不能删除"_s},
+        {u"1001"_s, u"已经引用,不能删除"_s},
+    };
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s);
+    for (const Case &c : cases) {
+        window->showAccount(c.code);
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+    }
+    qe::test::execute(u"delete from t_jdt1"_s);
+    window->showAccount(u"1001"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
+    EXPECT_EQ(window->tree().nodeCount(), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable, F_CurrTotal) "
+                      "values ('1002', '银行存款', 'Y', 12.345)"_s);
+    qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_YinsAcct) values "
+                      "('C01', '丙', '1122')"_s);
+    auto *accounts = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(accounts, nullptr);
+    struct Case {
+        QString filter;
+        int rows;
+    } cases[] = {{{}, 3}, {u" 10 "_s, 2}, {u"1_"_s, 0}, {u"60"_s, 1}};
+    for (const Case &c : cases) {
+        accounts->txtFind().setText(c.filter);
+        EXPECT_EQ(accounts->list().maxRows(), c.rows) << c.filter.toStdString();
+    }
+    qe::widgets::Grid lines;
+    lines.setMaxCols(4);
+    lines.setMaxRows(1);
+    accounts->txtFind().setText(u"1002"_s);
+    accounts->pickInto({&lines, 1, 2, 2});
+    accounts->list().setActiveCell(1, 1);
+    Q_EMIT accounts->list().cellDoubleClicked(1, 1);
+    EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
+              QStringList({u"1002"_s, u"银行存款"_s, u"1002"_s}));
+    EXPECT_TRUE(lines.isCellLocked(1, 4));
+
+    auto *partners = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetGrp"_s));
+    ASSERT_NE(partners, nullptr);
+    partners->txtFind().setText(u"C"_s);
+    ASSERT_EQ(partners->list().maxRows(), 1);
+    partners->pickInto({&lines, 1, 2, 2});
+    partners->list().setActiveCell(1, 1);
+    Q_EMIT partners->list().cellDoubleClicked(1, 1);
+    EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
+              QStringList({u"C01"_s, u"C_丙"_s, u"1122"_s}));
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "app/finance/FinWindows.h"
+#include "app/finance/PrepaymentWindow.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using finapp::PrepaymentWindow;
+using frame::WindowMode;
+using toolbar::Command;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Customer C01 with two sales orders (one prepaid) and C02 without; a purchase supplier S01
+// with a prepaid purchase order and an outsourcing processor S02 with an outsourcing order.
+class PrepaymentWindows : public qe::test::WindowTest<PrepaymentWindow> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        finapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"T_FCustPreMoney", "T_FSuppPreMoney", "T_BOrderh", "T_CPurh",
+                               "T_BOutMakeh", "T_BCustom", "T_CProvider", "T_SCurrency",
+                               "T_SModule", "T_SRight"});
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Fap004', '客户预付款', 'frmFCustPreMoney'), "
+                          "('Fap005', '供应商预付款', 'frmFSuppPreMoney')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                          "F_ModifyRight, F_DeleteRight, F_PrintRight) values "
+                          "('U1', 'Fap004', 1, 1, 1, 1, 1), ('U1', 'Fap005', 1, 0, 1, 0, 1)"_s);
+        qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                          "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                          "('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)"_s);
+        qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_CustFullName) "
+                          "values ('C01', '丙', '丙公司'), ('C02', '丁', '丁公司')"_s);
+        qe::test::execute(u"insert into T_BOrderh (F_OrderNo, F_CustNo, F_COrderNo) values "
+                          "(1, 'C01', 'PO-1'), (2, 'C01', 'PO-2'), (3, 'C02', 'PO-9')"_s);
+        qe::test::execute(u"insert into T_FCustPreMoney values "
+                          "('C01', 'PO-1', 'RMB', 100, '2026-01-02')"_s);
+        qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                          "values ('S01', '甲', '甲公司', 1), ('S02', '乙', '乙公司', 2)"_s);
+        qe::test::execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo) values "
+                          "(2026010101, 'S01'), (2026010102, 'S01')"_s);
+        qe::test::execute(u"insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo) values "
+                          "(2026020201, 'S02')"_s);
+        qe::test::execute(u"insert into T_FSuppPreMoney values "
+                          "('S01', 2026010101, 'USD', 50, '2026-01-03')"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    qe::widgets::Grid &grid() const { return window->grid(); }
+    void choose(const QString &node)
+    {
+        window->tree().selectNode(window->tree().findText(node));
+        window->TreeviewClick();
+    }
+    QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+};
+
+TEST_F(PrepaymentWindows, ACustomerShowsItsPrepaymentsAndTheRootNone)
+{
+    open(u"frmFCustPreMoney"_s);
+    EXPECT_EQ(usable(), u"P"_s);
+    choose(u"C01"_s);
+    EXPECT_EQ(window->label(u"txtCustName"_s).text(), u"丙"_s);
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(
+        QStringList({grid().text(1, 1), grid().text(1, 2), grid().text(1, 3), grid().text(1, 4)}),
+        QStringList({u"PO-1"_s, u"RMB"_s, u"100"_s, u"2026-01-02"_s}));
+    EXPECT_EQ(usable(), u"AMDP"_s);
+}
+
+TEST_F(PrepaymentWindows, ACustomerSaveChecksEveryRowInOrder)
+{
+    struct Case {
+        QString order, currency, amount, date, message;
+    } cases[] = {
+        {u"PO-9"_s, u"RMB"_s, u"1"_s, u"2026-01-05"_s, u"客户代号或订单号不存在，请重新输入！"_s},
+        {u""_s, u"RMB"_s, u"1"_s, u"2026-01-05"_s, u"客户代号或订单号不存在，请重新输入！"_s},
+        {u"PO-2"_s, u""_s, u"1"_s, u"2026-01-05"_s, u"币别不允许为空，请重新输入！"_s},
+        {u"PO-2"_s, u"RMB"_s, u""_s, u"2026-01-05"_s, u"预付款不允许为空，请重新输入！"_s},
+        {u"PO-2"_s, u"RMB"_s, u"1x"_s, u"2026-01-05"_s, u"预付款必须是合法的数字！"_s},
+        {u"PO-2"_s, u"RMB"_s, u"0"_s, u"2026-01-05"_s, u"预付款必须大于0！"_s},
+        {u"PO-2"_s, u"RMB"_s, u"1"_s, u""_s, u"预付款日不允许为空，请重新输入！"_s},
+        {u"PO-2"_s, u"RMB"_s, u"1"_s, u"2026-02-30"_s, u"预付款日必须是合法的日期！"_s},
+        {u"PO-1"_s, u"RMB"_s, u"1"_s, u"2026-01-05"_s, u"记录重复，请修改"_s},
+    };
+    open(u"frmFCustPreMoney"_s);
+    for (const Case &c : cases) {
+        choose(u"C01"_s);
+        click(Command::Add);
+        ASSERT_EQ(grid().maxRows(), 2);
+        EXPECT_TRUE(grid().isCellLocked(1, 1));
+        for (int col = 1; col <= 4; ++col)
+            grid().setText(2, col, QStringList{c.order, c.currency, c.amount, c.date}[col - 1]);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.message.toStdString();
+        click(Command::Null);
+    }
+    EXPECT_EQ(stored(u"select group_concat(F_COrderNo) from T_FCustPreMoney"_s), u"PO-1"_s);
+}
+
+TEST_F(PrepaymentWindows, ACustomerSaveWritesTheWholeListAndDeleteTakesARow)
+{
+    open(u"frmFCustPreMoney"_s);
+    choose(u"C01"_s);
+    click(Command::Add);
+    // A stored row cannot be removed with the line button.
+    grid().setActiveCell(1, 1);
+    window->button(u"cmdDel"_s).click();
+    EXPECT_EQ(grid().maxRows(), 2);
+    for (int col = 1; col <= 4; ++col)
+        grid().setText(2, col,
+                       QStringList{u"PO-2"_s, u"USD"_s, u"12.5"_s, u"2026-01-09"_s}[col - 1]);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_COrderNo, F_CurrencyID, F_PreMoney, "
+                     "F_PayDate) order by F_COrderNo) from T_FCustPreMoney"_s),
+              u"PO-1|RMB|100|2026-01-02,PO-2|USD|12.5|2026-01-09"_s);
+    ASSERT_EQ(grid().maxRows(), 2);
+
+    grid().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), u"您确实需要删除您所选的记录吗？"_s);
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(stored(u"select group_concat(F_COrderNo) from T_FCustPreMoney"_s), u"PO-2"_s);
+}
+
+TEST_F(PrepaymentWindows, ASupplierOrderIsCheckedAgainstItsKindAsTyped)
+{
+    open(u"frmFSuppPreMoney"_s);
+    // The last supplier of the list stands first: the outsourcing processor is node 4 only
+    // when it is the sole one of its kind; here the purchase supplier comes first.
+    choose(u"S02"_s);
+    EXPECT_EQ(window->label(u"Label1"_s).text(), u"外发厂商编号"_s);
+    EXPECT_EQ(grid().column(1).header, u"外发单号"_s);
+    EXPECT_EQ(grid().maxRows(), 0);
+    click(Command::Update);
+    window->button(u"cmdAdd"_s).click();
+    struct Case {
+        int col;
+        QString typed, message;
+    } cases[] = {
+        {1, u"2026010101"_s, u"没有您输入的外发单号，请重新输入"_s},
+        {1, u"2026020201"_s, {}},
+        {3, u"abc"_s, u"输入数据类型不正确"_s},
+        {3, u"-5"_s, u"预付款不能小于或等于0 "_s},
+        {4, u"2026-13-01"_s, u"输入日期格式不正确"_s},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(grid(), 1, c.col, c.typed);
+        EXPECT_EQ(messages.texts().value(0), c.message) << c.typed.toStdString();
+        EXPECT_EQ(grid().text(1, c.col), c.message.isEmpty() ? c.typed : QString());
+    }
+    window->button(u"cmdAdd"_s).click();
+    messages.clear();
+    qe::test::typeIntoCell(grid(), 2, 1, u"2026020201"_s);
+    EXPECT_EQ(messages.texts().value(0), u"采购单号/外发单号 已经存在，不能重复！"_s);
+}
+
+TEST_F(PrepaymentWindows, ASupplierSaveRewritesTheStoredRowOverItsOldOrderAndAddsTheNew)
+{
+    open(u"frmFSuppPreMoney"_s);
+    choose(u"S01"_s);
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, 2), u"USD-美元"_s);
+    EXPECT_EQ(grid().text(1, 3), u"50."_s);
+    click(Command::Update);
+    grid().setText(1, 1, u"2026010102"_s);
+    window->button(u"cmdAdd"_s).click();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"厂商编号不能为空，请输入"_s});
+    for (int col = 1; col <= 4; ++col)
+        grid().setText(
+            2, col,
+            QStringList{u"2026010101"_s, u"RMB-人民币"_s, u"8"_s, u"2026-01-04"_s}[col - 1]);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_PurNo, F_CurrencyID, F_PreMoney) "
+                     "order by F_PurNo) from T_FSuppPreMoney"_s),
+              u"2026010101|RMB|8,2026010102|USD|50"_s);
+}
+
+} // namespace

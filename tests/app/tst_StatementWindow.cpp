@@ -1,0 +1,203 @@
+#include "app/finance/FinWindows.h"
+#include "app/finance/StatementWindow.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using finapp::StatementWindow;
+using frame::WindowMode;
+using toolbar::Command;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One receivable statement of customer C01 and two payable statements (an outsourcing
+// supplier's and one of a supplier missing from the master), with lines in the national
+// currency and in dollars at 7.
+class StatementWindows : public qe::test::WindowTest<StatementWindow> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        finapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"T_FShouldReceiveh", "T_FShouldReceivei", "T_FShouldReceives",
+                               "T_FShouldReceivev", "T_FShouldPayh", "T_FShouldPayi",
+                               "T_FShouldPays", "T_FShouldPayv", "T_SCurrency", "T_BCustom",
+                               "T_CProvider", "T_SModule", "T_SRight"});
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Fap006', '应收', 'frmFShouldReceive'), "
+                          "('Fap007', '应付', 'frmFShouldPay')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                          "F_ModifyRight, F_PrintRight) values ('U1', 'Fap006', 1, 1, 1), "
+                          "('U1', 'Fap007', 1, 1, 0)"_s);
+        qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                          "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                          "('RMB', '人民币', 1, 1), ('USD', '美元', 7.00004, 0)"_s);
+        qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName) values ('C01', '丙')"_s);
+        qe::test::execute(
+            u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S02', '乙', 2)"_s);
+        qe::test::execute(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_CustNo, "
+                          "F_CurrencyID, F_SumPrice, F_MustPay, F_PayOK) values "
+                          "(20260105001, '2026-01-05', 'C01', 'USD', 150, 150, 2)"_s);
+        qe::test::execute(u"insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, "
+                          "F_ItemNo, F_Qty, F_CurrencyID, F_Price, F_Value, F_PaySumPrice) "
+                          "values (20260105001, 20260105001, 0, 'I1', 0, 'RMB', 0, 100, 10), "
+                          "(20260105001, 20260105002, 7, 'I2', 2, 'USD', 5, 10, 0)"_s);
+        qe::test::execute(u"insert into T_FShouldReceives (F_AccNo, F_OutbkNo, F_ProdNo, "
+                          "F_ItemNo, F_CurrencyID, F_Value) values "
+                          "(20260105001, 20260106001, 0, 'I1', 'RMB', 20)"_s);
+        qe::test::execute(u"insert into T_FShouldReceivev values "
+                          "(20260105001, 1, '运费', 5, 'RMB', 1, '')"_s);
+        qe::test::execute(u"insert into T_FShouldPayh (F_AccNo, F_PayDate, F_ProviderNo, "
+                          "F_CurrencyID, F_PayOK) values (20260110001, '2026-01-10', 'S02', "
+                          "'RMB', 2), (20260110002, '2026-01-10', 'S01', 'RMB', 2)"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    QString text(const QString &label) const { return window->label(label).text(); }
+    QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+};
+
+TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
+{
+    open(u"frmFShouldReceive"_s);
+    EXPECT_EQ(window->tree().node(2)->text(0), u"C01(丙)"_s);
+    EXPECT_EQ(window->currentNumber(), u"20260105001"_s);
+    EXPECT_EQ(text(u"lblCustName"_s), u"(丙)"_s);
+    EXPECT_EQ(text(u"lblAccDate"_s), u"2026-01-05"_s);
+    EXPECT_EQ(text(u"lblRecDate"_s), QString()); // the empty date
+    EXPECT_EQ(text(u"lblPayOk"_s), u"未付清"_s);
+    EXPECT_EQ(window->txtSumPrice().text(), u"0"_s);
+    // The activation gave the statement the national currency.
+    EXPECT_EQ(text(u"lblCurrencyID"_s), u"人民币"_s);
+    const auto &goods = window->grid(0);
+    ASSERT_EQ(goods.maxRows(), 2);
+    EXPECT_EQ(QStringList({goods.text(1, 2), goods.text(1, 6), goods.text(1, 7), goods.text(1, 10),
+                           goods.text(2, 2), goods.text(2, 7)}),
+              QStringList({{}, {}, u"人民币"_s, u"10"_s, u"7"_s, u"美元"_s}));
+    EXPECT_EQ(window->grid(2).text(1, 4), u"加收"_s);
+    EXPECT_EQ(usable(), u"MP"_s);
+    close();
+
+    // A supplier of outsourcing stands under the second root and names the outsourcing
+    // order column; the one missing from the master ends the listing.
+    open(u"frmFShouldPay"_s);
+    EXPECT_EQ(window->tree().nodeCount(), 4);
+    EXPECT_EQ(window->tree().node(3)->parent(), window->tree().node(2));
+    EXPECT_EQ(text(u"lblNo"_s), u"外发厂商"_s);
+    EXPECT_EQ(window->grid(0).column(2).header, u"外发单号"_s);
+    EXPECT_EQ(text(u"lblCustName"_s), u"(乙)"_s);
+    EXPECT_EQ(usable(), u"M"_s); // no print right
+    close();
+}
+
+TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
+{
+    open(u"frmFShouldReceive"_s);
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+    window->button(u"cmdAdd"_s).click();
+    auto &charges = window->grid(2);
+    ASSERT_EQ(charges.maxRows(), 2);
+    qe::test::typeIntoCell(charges, 2, 1, u"折让"_s);
+    qe::test::typeIntoCell(charges, 2, 2, u"1"_s);
+    qe::test::typeIntoCell(charges, 2, 3, u"美元"_s);
+    qe::test::typeIntoCell(charges, 2, 4, u"冲减"_s);
+    window->button(u"cmdAccount"_s).click();
+    // (100 - 10) + 10 * 7 - 20 + 5 - 1 * 7
+    EXPECT_EQ(text(u"lblSumPrice"_s), u"138"_s);
+    EXPECT_EQ(text(u"lblMustPay"_s), u"138"_s);
+    window->txtSumPrice().setText(u"38.5"_s);
+    EXPECT_EQ(text(u"lblMustPay"_s), u"99.5"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_SumPrice, F_MustPay, F_PayOK) "
+                     "from T_FShouldReceiveh"_s),
+              u"138|99.5|2"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_No, F_Name, F_CurrencyID, F_Sort) "
+                     "order by F_No separator ' ') from T_FShouldReceivev"_s),
+              u"1|运费|RMB|1 2|折让|USD|2"_s);
+    EXPECT_EQ(text(u"lblPayOk"_s), u"未付清"_s);
+}
+
+TEST_F(StatementWindows, EntryAndSaveChecksSayTheirMessageAndWriteNothing)
+{
+    // A refused amount paid goes back to nought at once; a refused charge line stops the save.
+    struct Case {
+        QString paid, name, amount, message;
+        bool saves;
+    } cases[] = {
+        {u"x"_s, u"运费"_s, u"5"_s, u"输入数据类型不正确，请重新输入"_s, false},
+        {u"151"_s, u"运费"_s, u"5"_s, u"输入数据不能大于 帐款金额  或小于 0，请重新输入"_s, false},
+        {u"1"_s, u""_s, u"5"_s, u"项次不能为空"_s, true},
+        {u"1"_s, u"运费"_s, u"0"_s, u"输入的金额不能小于0"_s, true},
+    };
+    for (const Case &c : cases) {
+        open(u"frmFShouldReceive"_s);
+        click(Command::Update);
+        messages.clear();
+        window->txtSumPrice().setText(c.paid);
+        window->grid(2).setText(1, 1, c.name);
+        window->grid(2).setText(1, 2, c.amount);
+        if (c.saves)
+            click(Command::Save);
+        else
+            EXPECT_EQ(window->txtSumPrice().text(), u"0"_s);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.message.toStdString();
+        click(Command::Null);
+        close();
+    }
+    EXPECT_EQ(stored(u"select concat_ws('|', F_SumPrice, F_MustPay) from T_FShouldReceiveh"_s),
+              u"150|150"_s);
+}
+
+TEST_F(StatementWindows, AFailedChargeLineLeavesTheHeaderAsItWas)
+{
+    open(u"frmFShouldPay"_s);
+    click(Command::Update);
+    window->button(u"cmdAdd"_s).click();
+    auto &charges = window->grid(2);
+    charges.setText(1, 1, QString(300, u'长'));
+    charges.setText(1, 2, u"3"_s);
+    charges.setText(1, 3, u"人民币"_s);
+    charges.setText(1, 4, u"加收"_s);
+    window->txtSumPrice().setText(u"0"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"你输入的内容超过了允许长度，请检查"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_PayOK, (select count(*) from T_FShouldPayv)) "
+                     "from T_FShouldPayh where F_AccNo = 20260110001"_s),
+              u"2|0"_s);
+}
+
+TEST_F(StatementWindows,
+       ACurrencyChosenFillsTheEmptyCellsBelowAndWithoutStatementsNothingIsModified)
+{
+    open(u"frmFShouldReceive"_s);
+    click(Command::Update);
+    auto &charges = window->grid(2);
+    charges.setMaxRows(4);
+    charges.setText(3, 3, u"人民币"_s);
+    qe::test::typeIntoCell(charges, 1, 3, u"美元"_s);
+    EXPECT_EQ(QStringList({charges.text(2, 3), charges.text(3, 3), charges.text(4, 3)}),
+              QStringList({u"美元"_s, u"人民币"_s, u"美元"_s}));
+    close();
+
+    qe::test::clearTables({"T_FShouldReceiveh"});
+    open(u"frmFShouldReceive"_s);
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+    messages.clear();
+    window->UpdateClick();
+    EXPECT_EQ(messages.texts(), QStringList{u"没有可以修改的记录"_s});
+}
+
+} // namespace
