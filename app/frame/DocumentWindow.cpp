@@ -309,7 +309,6 @@ void DocumentWindow::buildForm()
     right->addWidget(tabs, 1);
     if (m_document.signOff)
         buildSignOff(*right);
-    m_rightColumn = right;
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -319,7 +318,7 @@ void DocumentWindow::buildForm()
 
 void DocumentWindow::addBelowLines(QLayout *row)
 {
-    m_rightColumn->addLayout(row);
+    m_right->addLayout(row);
 }
 
 void DocumentWindow::addPage(QWidget *page, const QString &title)

@@ -229,13 +229,14 @@ public:
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
 
-    // A row of the window's own (its sign-off buttons) below the line grid's tab.
+    // A row of the window's own below the tab strip (and the sign-off names, if any): its
+    // report panel, its own buttons.
     void addBelowLines(QWidget *widget);
+    void addBelowLines(QLayout *row);
     // A row of the window's own between the header and the tab strip (a notice's type
     // options).
     void addAboveLines(QLayout *row);
-    // The tab strip that holds the line grid's page, for a window with further line pages of
-    // its own.
+    // The tab strip that holds the line grid's page (its name, the page shown).
     QTabWidget &linePages() const { return *m_tabs; }
 
     // The window's own tree click, run for a click on any node.
@@ -331,8 +332,6 @@ protected:
 
     // The row of the line buttons under the grid, for a window's own buttons beside them.
     QBoxLayout &lineButtonRow() const { return *m_lineButtonRow; }
-    // A row of the window's own under the tab strip (and the sign-off names, if any).
-    void addBelowLines(QLayout *row);
     // A page of the window's own on the tab strip, after the lines' page and the header's
     // pages (a second grid of the document).
     void addPage(QWidget *page, const QString &title);
@@ -395,8 +394,6 @@ private:
     QWidget *m_printPanel = nullptr;
     bool m_transferred = false;
     QBoxLayout *m_lineButtonRow = nullptr;
-    QBoxLayout *m_rightColumn = nullptr;
-    QTabWidget *m_tabs = nullptr;
 };
 
 } // namespace frame

@@ -250,8 +250,8 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     specButtons->addWidget(specRefresh);
     specButtons->addStretch(1);
     specLayout->addLayout(specButtons);
-    linePages().addTab(specPage, u"制程说明"_s);
-    linePages().addTab(m_kit, u"齐套跟踪"_s);
+    addPage(specPage, u"制程说明"_s);
+    addPage(m_kit, u"齐套跟踪"_s);
     linePages().setObjectName(u"sstMMakePlan"_s);
 
     // The kinds of notice, the batch's tip and the closed mark, and the print panel.
