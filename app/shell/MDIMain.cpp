@@ -457,6 +457,15 @@ int MDIMain::navigatorWidth() const
     return holder->width();
 }
 
+void MDIMain::placeOver(QWidget &window, const QWidget &opener, QPoint offset)
+{
+    QMdiSubWindow *sub = adopt(&window);
+    const QWidget *frame = opener.parentWidget() ? opener.parentWidget() : &opener;
+    sub->move(frame->pos() + offset);
+    sub->show();
+    m_area->setActiveSubWindow(sub);
+}
+
 void MDIMain::placeBesideNavigator(QWidget &window)
 {
     QMdiSubWindow *sub = adopt(&window);

@@ -662,11 +662,8 @@ void FrmAOscl::suggestSolutions()
     QWidget *finder = shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s);
     if (!finder)
         return;
-    if (QWidget *sub = finder->parentWidget(); sub && parentWidget()) {
-        sub->move(parentWidget()->x(), sub->y());
-        sub->raise();
-    }
-    finder->activateWindow();
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->placeOver(*finder, *this);
 }
 
 void FrmAOscl::createSerial()

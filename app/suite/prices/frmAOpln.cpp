@@ -2,11 +2,10 @@
 
 #include "PriceWindows.h"
 #include "frmAitm1.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/PriceRoutingRules.h"
-
-#include <QMdiSubWindow>
 
 #include <limits>
 
@@ -116,9 +115,8 @@ void frmAOpln::openItemPrices(int row)
         return;
     prices->setParentListCode(grid().text(row, CodeCol));
     prices->setWindowTitle(grid().text(row, NameCol));
-    if (QWidget *sub = prices->parentWidget(); sub && parentWidget())
-        sub->move(parentWidget()->pos() + QPoint(33, 33));
-    prices->raise();
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->placeOver(*prices, *this, {33, 33});
     prices->spditm1View();
 }
 

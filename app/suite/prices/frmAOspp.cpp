@@ -4,6 +4,7 @@
 #include "frmAOspp1.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/RecordSource.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/PriceRoutingRules.h"
@@ -75,9 +76,8 @@ frmAOspp1 *frmAOspp::priceList(QPoint offset)
         qobject_cast<frmAOspp1 *>(shell::WindowRegistry::instance().window(u"frmAOspp1"_s));
     if (!list)
         return nullptr;
-    if (QWidget *sub = list->parentWidget(); sub && parentWidget())
-        sub->move(parentWidget()->pos() + offset);
-    list->raise();
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->placeOver(*list, *this, offset);
     return list;
 }
 

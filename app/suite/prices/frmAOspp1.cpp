@@ -44,7 +44,7 @@ setupapp::SetupGridDeclaration specialPriceList()
          column(u"ItemName"_s, u"产品名称"_s, 12),
          column(u"ItemDesc"_s, u"产品规格"_s, 12),
          column(u"ListCode"_s, u"价格清单"_s, 9).list({}, true),
-         column(QString(), u"价格清单价格"_s, 10),
+         column(QString(), u"价格清单价格"_s, 12),
          column(u"DisCount"_s, u"折扣"_s, 8),
          column(u"Price"_s, u"价格"_s, 9),
          column(u"Currencys"_s, u"币别"_s, 8).list({}, true)});
