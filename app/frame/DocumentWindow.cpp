@@ -119,24 +119,6 @@ ColumnBinding buttonColumn(double width)
     return c;
 }
 
-QList<CommandRow> documentCommands(DocumentCommands kind)
-{
-    using S = CommandState;
-    const bool shown = kind == DocumentCommands::ShownDocument;
-    const S modify = kind == DocumentCommands::NoModify ? S::Off : shown ? S::RightIfAny : S::Right;
-    const S print = shown ? S::Right : S::Off;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, modify, S::Off, S::Off},
-        {Command::Delete, shown ? S::RightIfAny : S::Right, S::Off, S::Off},
-        {Command::Print, S::Right, print, print},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Off, S::Off, S::Off},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
-}
-
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     : FunctionWindow(declaration.window, parent),
       m_document(withSignOffCommands(std::move(declaration))),

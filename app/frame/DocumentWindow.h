@@ -79,13 +79,6 @@ struct PrintButton {
 // A line column of buttons ("...") that opens a picker for its row.
 ColumnBinding buttonColumn(double width);
 
-// The document windows' tables. Both have Add, Modify, Delete and Print by the user's rights
-// while viewing, only Save and Cancel while editing, Query and Refresh never; a document that
-// changes only line by line has no Modify (NoModify), and the other form (ShownDocument) has
-// Modify and Delete only while a document is shown and keeps Print while editing.
-enum class DocumentCommands { Full, NoModify, ShownDocument };
-QList<CommandRow> documentCommands(DocumentCommands kind);
-
 // What a signed document refuses to change: the message for a document that was checked,
 // approved, or passed on (transferred), tested in that order.
 struct SignedRefusals {

@@ -113,21 +113,6 @@ std::optional<core::clsBOrderi> orderLineOf(const core::clsPOrder &batch)
     return line;
 }
 
-QList<frame::CommandRow> noticeCommands()
-{
-    using S = CommandState;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Delete, S::RightIfAny, S::Off, S::Off},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Right, S::Right, S::Right},
-        {Command::Print, S::Right, S::Right, S::Right},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
-}
-
 frame::DocumentDeclaration noticeWindow()
 {
     return {
@@ -175,7 +160,7 @@ frame::DocumentDeclaration noticeWindow()
                     column(u"Remark"_s, u"备注"_s, 15.75)},
         .lineButtons = {{u"cmdAdd"_s, u"添加物料"_s},
                         {u"cmddelete"_s, u"删除物料"_s, frame::LineButton::Action::Remove}},
-        .commands = noticeCommands(),
+        .commands = frame::documentCommands(frame::DocumentCommands::FoundDocument),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rightCode = u"Map002"_s,

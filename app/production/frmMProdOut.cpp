@@ -56,21 +56,6 @@ QString dateText(const qe::OleDate &date)
     return date.isZero() || date.toDate() == qe::oleEpoch() ? QString() : date.toText();
 }
 
-QList<frame::CommandRow> returnCommands()
-{
-    using S = CommandState;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Delete, S::RightIfAny, S::Off, S::Off},
-        {Command::Print, S::Right, S::Off, S::Off},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Off, S::Off, S::Off},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
-}
-
 frame::DocumentDeclaration returnWindow()
 {
     return {
@@ -108,7 +93,7 @@ frame::DocumentDeclaration returnWindow()
                     column(u"InQty"_s, u"实退数量"_s, 9).locked(),
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s}},
-        .commands = returnCommands(),
+        .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .rightCode = u"Map004"_s,

@@ -58,21 +58,6 @@ QString plain(double value)
     return QString::number(value, 'g', 15);
 }
 
-QList<frame::CommandRow> takeCommands()
-{
-    using S = CommandState;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Delete, S::RightIfAny, S::Off, S::Off},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Right, S::Right, S::Right},
-        {Command::Print, S::Right, S::Right, S::Right},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
-}
-
 frame::DocumentDeclaration takeWindow()
 {
     return {
@@ -115,7 +100,7 @@ frame::DocumentDeclaration takeWindow()
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
                         {u"cmdDel"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
-        .commands = takeCommands(),
+        .commands = frame::documentCommands(frame::DocumentCommands::FoundDocument),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rightCode = u"Map003"_s,

@@ -77,21 +77,6 @@ frame::ColumnBinding typed(const QString &property, const QString &header, doubl
     return column(property, header, width);
 }
 
-QList<frame::CommandRow> orderCommands()
-{
-    using S = frame::CommandState;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Delete, S::RightIfAny, S::Off, S::Off},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Right, S::Right, S::Right},
-        {Command::Print, S::Right, S::Right, S::Right},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
-}
-
 frame::DocumentDeclaration purchaseOrderWindow()
 {
     const auto field = [](const QString &name, const QString &label, int row, int col,
@@ -168,7 +153,7 @@ frame::DocumentDeclaration purchaseOrderWindow()
                     shown(u"LcTotal"_s, u"LC金额"_s, 10)},
         .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
                         {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
-        .commands = orderCommands(),
+        .commands = frame::documentCommands(frame::DocumentCommands::FoundDocument),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rereadsRights = true,

@@ -58,21 +58,6 @@ enum Col {
     BatchCol
 };
 
-QList<frame::CommandRow> checkCommands()
-{
-    using S = CommandState;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Delete, S::RightIfAny, S::Off, S::Off},
-        {Command::Print, S::Right, S::Off, S::Off},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Off, S::Off, S::Off},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
-}
-
 frame::DocumentDeclaration checkWindow()
 {
     return {
@@ -110,7 +95,7 @@ frame::DocumentDeclaration checkWindow()
                     column(u"BatchQty"_s, u"批号数量"_s, 9).locked()},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s},
                         {u"cmdDel"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
-        .commands = checkCommands(),
+        .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .rereadsRights = true,

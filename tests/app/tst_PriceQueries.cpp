@@ -28,7 +28,6 @@ QT_END_NAMESPACE
 
 namespace {
 
-
 // Runs the window's query and waits for its rows.
 void run(ParameterQueryWindow &w)
 {
@@ -45,9 +44,8 @@ protected:
         priceapp::registerWindows(shell::WindowRegistry::instance());
         logInAsAdministrator();
         qe::test::clearTables({"T_EItem", "T_CPuri", "T_CPurh", "T_BCosth", "t_ign1", "t_oign",
-                               "T_WStockQtyi", "T_WStockQtyh", "T_WPlace", "T_BOrderi",
-                               "T_POrder", "T_PMrpi", "T_WTakei", "T_MMakePlanh",
-                               "T_MMakePlani"});
+                               "T_WStockQtyi", "T_WStockQtyh", "T_WPlace", "T_BOrderi", "T_POrder",
+                               "T_PMrpi", "T_WTakei", "T_MMakePlanh", "T_MMakePlani"});
         qe::test::execute(QStringLiteral(
             "insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) values "
             "('M1', '螺丝', '标准件'), ('M2', '螺母', '标准件'), ('N1', '面板', '外购');"
@@ -85,9 +83,10 @@ TEST_F(PriceQueries, TheSystemPriceIsTheLatestOfTheNewestOrderEstimateAndReceipt
         rows.append(cells.join(u'|'));
     }
     // On the same day and currency the greater price text wins: 9.5 over 12.
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("M1|螺丝||12|RMB|2026-03-05"),
-                                 QStringLiteral("M2|螺母||9.5|RMB|2026-03-02"),
-                                 QStringLiteral("X9|||3|EUR|2026-03-01"), QStringLiteral("|||||")}));
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("M1|螺丝||12|RMB|2026-03-05"),
+                           QStringLiteral("M2|螺母||9.5|RMB|2026-03-02"),
+                           QStringLiteral("X9|||3|EUR|2026-03-01"), QStringLiteral("|||||")}));
 }
 
 TEST_F(PriceQueries, TheSystemCostIsNarrowedByAnItemPrefixAndAPlace)
@@ -103,8 +102,8 @@ TEST_F(PriceQueries, TheSystemCostIsNarrowedByAnItemPrefixAndAPlace)
                  {"", "P2", "M1|P2|2.6"},
                  {"N", "P2", ""}};
     for (const auto &c : cases) {
-        auto *cost = qobject_cast<FrmASysStockPrice *>(
-            openWindow(QStringLiteral("FrmASysStockPrice")));
+        auto *cost =
+            qobject_cast<FrmASysStockPrice *>(openWindow(QStringLiteral("FrmASysStockPrice")));
         ASSERT_NE(cost, nullptr);
         EXPECT_TRUE(cost->Picture1().isVisibleTo(cost));
         cost->text(QStringLiteral("ItemNo")).setText(QString::fromUtf8(c.item));
@@ -192,11 +191,13 @@ TEST_F(PriceQueries, SerialsAreFoundByTheCriteriaTypedAndShowTheirMovements)
             box->clear();
         details->Picture1().list(QStringLiteral("txtStatus")).setCurrentIndex(0);
         if (qstrcmp(c.field, "txtStatus") == 0)
-            details->Picture1().list(QStringLiteral("txtStatus")).setCurrentText(
-                QString::fromLatin1(c.text));
+            details->Picture1()
+                .list(QStringLiteral("txtStatus"))
+                .setCurrentText(QString::fromLatin1(c.text));
         else
-            details->Picture1().text(QString::fromLatin1(c.field)).setText(
-                QString::fromLatin1(c.text));
+            details->Picture1()
+                .text(QString::fromLatin1(c.field))
+                .setText(QString::fromLatin1(c.text));
         details->cmdchaxun_Click();
         QStringList serials;
         for (int row = 1; row <= details->gridOibt().maxRows(); ++row)

@@ -11,9 +11,9 @@
 #include "SparePartList.h"
 #include "app/capture/SerialPanelWindow.h"
 #include "app/frame/ItemPicker.h"
-#include "app/frame/SerialGrid.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SerialGrid.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
@@ -277,8 +277,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
           this)),
       m_visits(new CallLog(
           returnVisitLog(), [this] { return callid().text(); }, [this] { return closed(); }, this)),
-      m_finder(new QPushButton(u"..."_s, this)),
-      m_createSerial(new QPushButton(u"..."_s, this)), m_serialRows(new qe::widgets::Grid(this)),
+      m_finder(new QPushButton(u"..."_s, this)), m_createSerial(new QPushButton(u"..."_s, this)),
+      m_serialRows(new qe::widgets::Grid(this)),
       m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this)),
       m_itemFinder(new QPushButton(u"..."_s, this))
 {

@@ -16,8 +16,7 @@ namespace priceapp {
 
 using namespace Qt::StringLiterals;
 
-ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration,
-                                           QWidget *parent)
+ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration, QWidget *parent)
     : FunctionWindow(declaration.window, parent), m_query(std::move(declaration)),
       m_grid(new qe::widgets::Grid(this)),
       m_panel(new CriteriaPanel(m_query.criteria, {u"cmdok"_s, u"执行"_s},
@@ -48,9 +47,8 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
     handle(&m_panel->runButton(), &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(&m_panel->leaveButton(), &QPushButton::clicked, [this](bool) { cmdexit_Click(); });
 
-    handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
-        shell::frmAEditGrid::editHeader(*m_grid, col, row);
-    });
+    handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     // The statement's own failure is not said: the grid keeps what it showed.
     connect(m_results, &frame::StatementGrid::ended, this, [this] { Q_EMIT filled(); });
 }

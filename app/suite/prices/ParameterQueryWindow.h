@@ -80,8 +80,7 @@ Q_SIGNALS:
     void filled();
 
 protected:
-    explicit ParameterQueryWindow(ParameterQueryDeclaration declaration,
-                                  QWidget *parent = nullptr);
+    explicit ParameterQueryWindow(ParameterQueryDeclaration declaration, QWidget *parent = nullptr);
 
     void Form_Load() override;
     void resizeEvent(QResizeEvent *event) override;

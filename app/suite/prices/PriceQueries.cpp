@@ -107,9 +107,8 @@ const char *const availability = R"(with taken as (
 } // namespace
 
 FrmASystemPrice::FrmASystemPrice(QWidget *parent)
-    : ParameterQueryWindow({.window = query(u"FrmASystemPrice"_s, u"系统价格"_s),
-                            .runsAtLoad = true},
-                           parent)
+    : ParameterQueryWindow(
+          {.window = query(u"FrmASystemPrice"_s, u"系统价格"_s), .runsAtLoad = true}, parent)
 {
 }
 
@@ -119,10 +118,10 @@ std::optional<Statement> FrmASystemPrice::statement()
 }
 
 FrmASysStockPrice::FrmASysStockPrice(QWidget *parent)
-    : ParameterQueryWindow({.window = query(u"FrmASysStockPrice"_s, u"系统成本"_s),
-                            .criteria = {{u"ItemNo"_s, u"物料编号"_s},
-                                         {u"PlaceID"_s, u"仓库代码"_s}}},
-                           parent)
+    : ParameterQueryWindow(
+          {.window = query(u"FrmASysStockPrice"_s, u"系统成本"_s),
+           .criteria = {{u"ItemNo"_s, u"物料编号"_s}, {u"PlaceID"_s, u"仓库代码"_s}}},
+          parent)
 {
 }
 
@@ -152,10 +151,9 @@ FrmAMrp::FrmAMrp(QWidget *parent)
                         {u"PlaceID"_s, u"储位ID"_s, true}},
            .asksAgain = true,
            .headers = {u"物料编码"_s, u"物料名称"_s, u"规格"_s, u"单位"_s, u"子类型"_s,
-                       u"默认供应商"_s, u"采购员ID"_s, u"储位编号"_s, u"储位名称"_s,
-                       u"安全库存"_s, u"即时库存"_s, u"采购在途"_s, u"生产承诺"_s,
-                       u"销售承诺"_s, u"贸易承诺"_s, u"外发需求"_s, u"生产计划"_s,
-                       u"生产临时"_s, u"物料可用"_s}},
+                       u"默认供应商"_s, u"采购员ID"_s, u"储位编号"_s, u"储位名称"_s, u"安全库存"_s,
+                       u"即时库存"_s, u"采购在途"_s, u"生产承诺"_s, u"销售承诺"_s, u"贸易承诺"_s,
+                       u"外发需求"_s, u"生产计划"_s, u"生产临时"_s, u"物料可用"_s}},
           parent)
 {
 }

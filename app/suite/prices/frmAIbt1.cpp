@@ -22,12 +22,12 @@ namespace {
 
 // The criteria in the panel's order with the column each narrows; the state is a list.
 const std::pair<const char16_t *, const char16_t *> criteria[] = {
-    {u"txtBatchnum", u"F_Batchnum"},     {u"txtIntrSerial", u"F_IntrSerial"},
-    {u"txtBatchId", u"F_BatchId"},       {u"txtSuppSerial", u"F_SuppSerial"},
-    {u"txtitemcode", u"F_ItemCode"},     {u"txtWhscode", u"F_WhsCode"},
-    {u"txtCardCode", u"F_CardCode"},     {u"txtGrntExp", u"F_GrntExp"},
-    {u"txtStatus", u"F_Status"},         {u"txtCreateDate", u"F_CreateDate"},
-    {u"txtPrdDate", u"F_PrdDate"},       {u"txtInDate", u"F_Indate"},
+    {u"txtBatchnum", u"F_Batchnum"}, {u"txtIntrSerial", u"F_IntrSerial"},
+    {u"txtBatchId", u"F_BatchId"},   {u"txtSuppSerial", u"F_SuppSerial"},
+    {u"txtitemcode", u"F_ItemCode"}, {u"txtWhscode", u"F_WhsCode"},
+    {u"txtCardCode", u"F_CardCode"}, {u"txtGrntExp", u"F_GrntExp"},
+    {u"txtStatus", u"F_Status"},     {u"txtCreateDate", u"F_CreateDate"},
+    {u"txtPrdDate", u"F_PrdDate"},   {u"txtInDate", u"F_Indate"},
     {u"txtExpDate", u"F_ExpDate"}};
 
 QList<Criterion> panelCriteria()
@@ -38,8 +38,8 @@ QList<Criterion> panelCriteria()
                                   u"过期日期"};
     QList<Criterion> list;
     for (int i = 0; i < 13; ++i)
-        list.append({QString::fromUtf16(criteria[i].first), QString::fromUtf16(captions[i]),
-                     i == 8});
+        list.append(
+            {QString::fromUtf16(criteria[i].first), QString::fromUtf16(captions[i]), i == 8});
     return list;
 }
 
@@ -54,8 +54,8 @@ QList<frame::ColumnBinding> shownColumns()
     return columns;
 }
 
-template <class R> void fill(qe::widgets::Grid &grid, frame::GridBinding &columns,
-                             const QList<R> &rows)
+template <class R>
+void fill(qe::widgets::Grid &grid, frame::GridBinding &columns, const QList<R> &rows)
 {
     grid.setMaxRows(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i)
@@ -71,10 +71,10 @@ frmAIbt1::frmAIbt1(QWidget *parent)
                       .designSize = {13000, 8000}},
                      parent),
       m_stock(new qe::widgets::Grid(this)), m_movements(new qe::widgets::Grid(this)),
-      m_stockColumns(new frame::GridBinding(*m_stock, shownColumns(),
-                                            [] { return WindowMode::Viewing; })),
-      m_movementColumns(new frame::GridBinding(*m_movements, shownColumns(),
-                                               [] { return WindowMode::Viewing; })),
+      m_stockColumns(
+          new frame::GridBinding(*m_stock, shownColumns(), [] { return WindowMode::Viewing; })),
+      m_movementColumns(
+          new frame::GridBinding(*m_movements, shownColumns(), [] { return WindowMode::Viewing; })),
       m_panel(new CriteriaPanel(panelCriteria(), {u"cmdchaxun"_s, u"查询"_s},
                                 {u"cmdquxiao"_s, u"取消"_s}, *this))
 {
@@ -102,12 +102,10 @@ frmAIbt1::frmAIbt1(QWidget *parent)
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
     handle(&m_panel->runButton(), &QPushButton::clicked, [this](bool) { cmdchaxun_Click(); });
     handle(&m_panel->leaveButton(), &QPushButton::clicked, [this](bool) { m_panel->hide(); });
-    handle(m_stock, &qe::widgets::Grid::cellClicked,
-           [this](int, int row) { gridOibt_Click(row); });
+    handle(m_stock, &qe::widgets::Grid::cellClicked, [this](int, int row) { gridOibt_Click(row); });
     for (qe::widgets::Grid *grid : {m_stock, m_movements})
-        handle(grid, &qe::widgets::Grid::cellDoubleClicked, [grid](int col, int row) {
-            shell::frmAEditGrid::editHeader(*grid, col, row);
-        });
+        handle(grid, &qe::widgets::Grid::cellDoubleClicked,
+               [grid](int col, int row) { shell::frmAEditGrid::editHeader(*grid, col, row); });
 }
 
 void frmAIbt1::cmdquery_Click()

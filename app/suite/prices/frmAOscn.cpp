@@ -64,8 +64,8 @@ frmAOscn::frmAOscn(QWidget *parent)
                           [this](suiterules::ClsBusOscn &rules, QList<suite::clsOscn> &rows) {
                               QString type = m_type->currentText();
                               QString item = m_item->text().trimmed();
-                              rules.QueryByCardCodeOrItemCode(rows, m_code->text().trimmed(),
-                                                              type, item);
+                              rules.QueryByCardCodeOrItemCode(rows, m_code->text().trimmed(), type,
+                                                              item);
                           }),
                       parent),
       m_type(new QComboBox(this)), m_code(new QLineEdit(this)), m_name(new QLabel(this)),

@@ -1,11 +1,11 @@
 #include "frmAOspp.h"
 
 #include "PriceWindows.h"
-#include "frmAOspp1.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/RecordSource.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmAOspp1.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/PriceRoutingRules.h"
 
@@ -36,8 +36,7 @@ frame::MasterGridDeclaration specialPrices()
         .columns = {column(u"CardCode"_s, u"编号"_s, 10).read(frame::ReadAs::Typed),
                     column(u"CardType"_s, u"类型"_s, 6).read(frame::ReadAs::Typed),
                     column(QString(), u"基础编码"_s, 10).list({}, true),
-                    column(QString(), u"基础类型"_s, 8),
-                    column(QString(), u"因子"_s, 8),
+                    column(QString(), u"基础类型"_s, 8), column(QString(), u"因子"_s, 8),
                     column(u"GroupCode"_s, u"组别"_s, 12).list({}, true)},
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .modifyReloads = false,
@@ -47,13 +46,12 @@ frame::MasterGridDeclaration specialPrices()
 } // namespace
 
 frmAOspp::frmAOspp(QWidget *parent)
-    : MasterGridWindow(specialPrices(),
-                       frame::recordSource<suiterules::clsBusOspp, suite::clsOspp>(
-                           u"T_Ospp"_s, u"CardCode"_s,
-                           [](QList<suite::clsOspp> &rows) {
-                               suiterules::clsBusOspp().QueryAllCardCode(rows);
-                           }),
-                       parent)
+    : MasterGridWindow(
+          specialPrices(),
+          frame::recordSource<suiterules::clsBusOspp, suite::clsOspp>(
+              u"T_Ospp"_s, u"CardCode"_s,
+              [](QList<suite::clsOspp> &rows) { suiterules::clsBusOspp().QueryAllCardCode(rows); }),
+          parent)
 {
 }
 
@@ -157,7 +155,7 @@ void frmAOspp::SaveClick()
         say(u"基础编号没有数据，请检查"_s);
     else
         suiterules::clsBusOspp().UpdateRecordByCardCode(code, type, baseCode, baseType, factor,
-                                                         group);
+                                                        group);
     finishSave();
 }
 

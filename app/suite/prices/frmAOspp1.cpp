@@ -41,13 +41,10 @@ setupapp::SetupGridDeclaration specialPriceList()
         {column(u"ItemCode"_s, u"产品编号"_s, 10)
              .asKey()
              .check(frame::Check::unique(u"此特殊价格清单编号 已经存在，不能重复！"_s)),
-         column(u"ItemName"_s, u"产品名称"_s, 12),
-         column(u"ItemDesc"_s, u"产品规格"_s, 12),
+         column(u"ItemName"_s, u"产品名称"_s, 12), column(u"ItemDesc"_s, u"产品规格"_s, 12),
          column(u"ListCode"_s, u"价格清单"_s, 9).list({}, true),
-         column(QString(), u"价格清单价格"_s, 12),
-         column(u"DisCount"_s, u"折扣"_s, 8),
-         column(u"Price"_s, u"价格"_s, 9),
-         column(u"Currencys"_s, u"币别"_s, 8).list({}, true)});
+         column(QString(), u"价格清单价格"_s, 12), column(u"DisCount"_s, u"折扣"_s, 8),
+         column(u"Price"_s, u"价格"_s, 9), column(u"Currencys"_s, u"币别"_s, 8).list({}, true)});
     // Its toolbar follows the rights on the special-price window.
     master.rightCode = u"Aap017"_s;
     master.modifyReloads = false;
@@ -71,27 +68,27 @@ QString numberText(double value)
 } // namespace
 
 frmAOspp1::frmAOspp1(QWidget *parent)
-    : SetupGridWindow(
-          specialPriceList(),
-          std::make_unique<SpecialPrices>(
-              u"T_Ospp"_s, u"ItemCode"_s,
-              // A row is found by its item and partner as they were.
-              [](suiterules::clsBusOspp &rules, suite::clsOspp &price,
-                 const suite::clsOspp &former) {
-                  QString item = former.ItemCode, card = former.CardCode, type = former.CardType;
-                  rules.UpdateRecord(price, item, card, type);
-              },
-              [this](suiterules::clsBusOspp &rules, QList<suite::clsOspp> &rows) {
-                  QString code = m_code->text().trimmed();
-                  QString type = m_type->currentText();
-                  rules.QueryAllByEitemJoinOspp(rows, code, type);
-              },
-              [this](suite::clsOspp &price) {
-                  price.CardCode = m_code->text().trimmed();
-                  price.CardType = m_type->currentText();
-                  price.GroupCode = m_group->currentText();
-              }),
-          parent),
+    : SetupGridWindow(specialPriceList(),
+                      std::make_unique<SpecialPrices>(
+                          u"T_Ospp"_s, u"ItemCode"_s,
+                          // A row is found by its item and partner as they were.
+                          [](suiterules::clsBusOspp &rules, suite::clsOspp &price,
+                             const suite::clsOspp &former) {
+                              QString item = former.ItemCode, card = former.CardCode,
+                                      type = former.CardType;
+                              rules.UpdateRecord(price, item, card, type);
+                          },
+                          [this](suiterules::clsBusOspp &rules, QList<suite::clsOspp> &rows) {
+                              QString code = m_code->text().trimmed();
+                              QString type = m_type->currentText();
+                              rules.QueryAllByEitemJoinOspp(rows, code, type);
+                          },
+                          [this](suite::clsOspp &price) {
+                              price.CardCode = m_code->text().trimmed();
+                              price.CardType = m_type->currentText();
+                              price.GroupCode = m_group->currentText();
+                          }),
+                      parent),
       m_type(new QComboBox(this)), m_code(new QLineEdit(this)), m_name(new QLabel(this)),
       m_priceList(new QComboBox(this)), m_discount(new QLineEdit(this)),
       m_group(new QComboBox(this))
@@ -304,7 +301,7 @@ bool frmAOspp1::rowComplete(int row)
         return refuse(setupapp::Incomplete, true);
     if (g.text(row, NameCol).trimmed().isEmpty())
         return refuse(windowMode() == WindowMode::Adding ? u"产品编号不存在，请填写完整"_s
-                                                          : setupapp::Incomplete,
+                                                         : setupapp::Incomplete,
                       true);
     if (g.text(row, PriceCol).trimmed().isEmpty())
         return refuse(u"价格不能保存空记录，请填写完整"_s, false);
