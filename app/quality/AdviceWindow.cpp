@@ -352,6 +352,13 @@ double AdviceWindow::highestOf(const qe::OleDate &)
     return found.next() ? found.value(0).toDouble() : 0;
 }
 
+void AdviceWindow::SaveClick()
+{
+    CustomerNoteWindow::SaveClick();
+    if (windowMode() == frame::WindowMode::Viewing)
+        showNote(shownNumber());
+}
+
 void AdviceWindow::PrintClick()
 {
     if (!shell::CheckRunRight(u"Qrp005"_s, shell::ReportKind))

@@ -45,6 +45,8 @@ class AdviceWindow : public salesapp::CustomerNoteWindow {
 public:
     // Opens the complaint report window, when the user may.
     void PrintClick();
+    // The save, then the stored case read back, as it now stands in the table.
+    void SaveClick() override;
 
 protected:
     AdviceWindow(const AdviceDeclaration &advice, QWidget *parent);
