@@ -258,22 +258,7 @@ void DocumentWindow::buildForm()
     } else {
         auto *top = new QHBoxLayout;
         top->addWidget(m_bar, 1);
-        auto *panel = new QFrame;
-        panel->setObjectName(QStringLiteral("Picture1"));
-        panel->setFrameShape(QFrame::Box);
-        auto *buttons = new QVBoxLayout(panel);
-        buttons->setContentsMargins(1, 1, 1, 1);
-        buttons->setSpacing(0);
-        for (const PrintButton &b : std::as_const(m_document.printPanel)) {
-            auto *button = new QPushButton(b.caption);
-            button->setObjectName(b.name);
-            buttons->addWidget(button);
-            handle(button, &QAbstractButton::clicked, [this, b](bool) {
-                m_printPanel->hide();
-                openPrintWindow(b.window, b.right);
-            });
-        }
-        panel->hide();
+        QWidget *panel = makePrintPanel(m_document.printPanel);
         m_printPanel = panel;
         top->addWidget(panel, 0, Qt::AlignTop);
         right->addLayout(top);

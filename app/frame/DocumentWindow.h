@@ -66,16 +66,6 @@ struct LineButton {
     Action action = Action::Add;
 };
 
-// A button of the print panel: the print window it opens, after the report right when one is
-// named, else the print window's own right in the function catalogue (refused with the window
-// wording under the document window's caption).
-struct PrintButton {
-    QString name;
-    QString caption;
-    QString window;
-    QString right;
-};
-
 // A line column of buttons ("...") that opens a picker for its row.
 ColumnBinding buttonColumn(double width);
 

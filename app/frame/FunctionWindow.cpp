@@ -14,6 +14,9 @@
 #include "rules/system/clsBusSRight.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDateTime>
 #include <QMdiSubWindow>
 
@@ -282,6 +285,27 @@ void FunctionWindow::openPrintWindow(const QString &window, const QString &right
         print->show();
         print->raise();
     }
+}
+
+QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setFrameShape(QFrame::Box);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    for (const PrintButton &b : buttons) {
+        auto *button = new QPushButton(b.caption, panel);
+        button->setObjectName(b.name);
+        column->addWidget(button);
+        handle(button, &QAbstractButton::clicked, [this, panel, b](bool) {
+            panel->hide();
+            openPrintWindow(b.window, b.right);
+        });
+    }
+    panel->hide();
+    return panel;
 }
 
 } // namespace frame

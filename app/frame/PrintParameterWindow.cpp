@@ -160,7 +160,10 @@ QWidget *PrintParameterWindow::criterion(const QString &name) const
     for (QWidget *field : m_criteria)
         if (field->objectName() == name)
             return field;
-    return m_rangeEnds.value(name);
+    for (QLineEdit *end : m_rangeEnds)
+        if (end->objectName() == name)
+            return end;
+    return nullptr;
 }
 
 void PrintParameterWindow::Form_Load()

@@ -642,6 +642,16 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryEProject")});
     rows.append({QStringLiteral("Brp001"), QStringLiteral("客户资料（依编号）"),
                  QStringLiteral("FrmQueryBCustom1")});
+    rows.append({QStringLiteral("Brp002"), QStringLiteral("客户资料（依地区）"),
+                 QStringLiteral("FrmQueryBCustom2")});
+    rows.append({QStringLiteral("Brp003"), QStringLiteral("样品/模具制作通知单"),
+                 QStringLiteral("FrmQueryBSample1")});
+    rows.append({QStringLiteral("Brp004"), QStringLiteral("样品记录表"),
+                 QStringLiteral("FrmQueryBSample2")});
+    rows.append({QStringLiteral("Brp014"), QStringLiteral("客户满意度（依单号）"),
+                 QStringLiteral("FrmQueryBCstudy1")});
+    rows.append({QStringLiteral("Brp015"), QStringLiteral("客户满意度（空白）"),
+                 QStringLiteral("FrmQueryBCstudy2")});
     rows.append({QStringLiteral("Brp005"), QStringLiteral("销售订单（依单号）"),
                  QStringLiteral("FrmQueryBOrder1")});
     rows.append({QStringLiteral("Brp006"), QStringLiteral("销售订单（依其它）"),
@@ -735,6 +745,8 @@ const PrintTemplate printTemplateTable[] = {
     {"报价单", "Business/BPrice/RptBPrice1.dnr"},
     {"产品估价单", "Business/BCost/RptBCost1.dnr"},
     {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
+    {"样品/模具制作通知单", "Business/BSample/RptBSample1.dnr"},
+    {"客户满意度（空白）", "Business/BCStudy/RptBCStudy2.dnr"},
 };
 
 // The SQL reports the program ships, filed in the report tree beside the templates; a

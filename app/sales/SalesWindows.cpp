@@ -17,6 +17,7 @@
 #include "FrmQueryBCustom1.h"
 #include "ChangeNoticePrints.h"
 #include "CostEstimatePrints.h"
+#include "CustomerNotePrints.h"
 #include "FrmQueryBOrder1.h"
 #include "FrmQueryBOrder2.h"
 #include "QuotationPrints.h"
@@ -57,6 +58,11 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryBPrice1"), [] { return new FrmQueryBPrice1; });
     registry.add(QStringLiteral("FrmQueryBPrice2"), [] { return new FrmQueryBPrice2; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
+    registry.add(QStringLiteral("FrmQueryBCustom2"), [] { return new FrmQueryBCustom2; });
+    registry.add(QStringLiteral("FrmQueryBSample1"), [] { return new FrmQueryBSample1; });
+    registry.add(QStringLiteral("FrmQueryBSample2"), [] { return new FrmQueryBSample2; });
+    registry.add(QStringLiteral("FrmQueryBCstudy1"), [] { return new FrmQueryBCstudy1; });
+    registry.add(QStringLiteral("FrmQueryBCstudy2"), [] { return new FrmQueryBCstudy2; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
     registry.add(QStringLiteral("frmAQuerySales3"), [] { return new frmAQuerySales3; });

@@ -1264,4 +1264,26 @@ void frmBOrder::transfer()
     tvwView();
 }
 
+// ---- the gross profit
+
+QString frmBOrder::documentNumber() const
+{
+    return fieldText(OrderNoField);
+}
+
+QString frmBOrder::lineTable() const
+{
+    return u"t_borderi"_s;
+}
+
+QString frmBOrder::numberColumn() const
+{
+    return u"F_OrderNo"_s;
+}
+
+ProfitColumns frmBOrder::profitColumns() const
+{
+    return {Item, Name, Desc, Price, Discount, Rate, Qty};
+}
+
 } // namespace salesapp

@@ -28,10 +28,15 @@ public:
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
+
+    QString documentNumber() const override;
+    QString lineTable() const override;
+    QString numberColumn() const override;
     // Locates an order among all order lines (the order-locate dialog on this tree).
     void QureyClick();
 
 protected:
+    ProfitColumns profitColumns() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void Form_Load() override;
     void treeClick() override;

@@ -1015,4 +1015,26 @@ void frmBPrice::transfer()
         showQuotation(number);
 }
 
+// ---- the gross profit
+
+QString frmBPrice::documentNumber() const
+{
+    return fieldText(NumberField);
+}
+
+QString frmBPrice::lineTable() const
+{
+    return u"t_bpricei"_s;
+}
+
+QString frmBPrice::numberColumn() const
+{
+    return u"F_QuotNo"_s;
+}
+
+ProfitColumns frmBPrice::profitColumns() const
+{
+    return {Item, Name, Desc, Price, Discount, Rate, Qty};
+}
+
 } // namespace salesapp

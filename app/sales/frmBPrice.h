@@ -24,7 +24,12 @@ public:
     void NullClick() override;
     void DeleteClick() override;
 
+    QString documentNumber() const override;
+    QString lineTable() const override;
+    QString numberColumn() const override;
+
 protected:
+    ProfitColumns profitColumns() const override;
     void Form_Load() override;
     void treeClick() override;
     void transfer() override;

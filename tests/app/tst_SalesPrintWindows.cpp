@@ -1,6 +1,7 @@
 #include "app/sales/FrmQueryBCustom1.h"
 #include "app/sales/ChangeNoticePrints.h"
 #include "app/sales/CostEstimatePrints.h"
+#include "app/sales/CustomerNotePrints.h"
 #include "app/sales/FrmQueryBOrder1.h"
 #include "app/sales/FrmQueryBOrder2.h"
 #include "app/sales/QuotationPrints.h"
@@ -25,7 +26,8 @@ protected:
         qe::test::clearTables({"T_SCompany", "T_EItem", "T_BCustom", "T_BSaler", "T_BOrderh",
                                "T_BOrderi", "T_SModule", "T_SRight", "T_SCurrency",
                               "T_BOrdChange", "T_SUser", "T_BPriceh", "T_BPricei", "T_BCosth", "T_BCosti",
-                              "T_BCosts", "T_EGoodsType"});
+                              "T_BCosts", "T_EGoodsType", "T_BSample", "T_BCStudy",
+                              "T_SCountry", "T_SProvince", "T_SCity"});
         for (const char *sql :
              {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
               "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
@@ -55,6 +57,24 @@ protected:
               "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp011', 1), "
               "('U1', 'Brp012', 1)",
               "insert into T_EGoodsType (F_ID, F_GoodsType) values ('G1', '模组')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp002', 1), "
+              "('U1', 'Brp003', 1), ('U1', 'Brp004', 1), ('U1', 'Brp014', 1), ('U1', 'Brp015', 1)",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp002', "
+              "'客户资料（依地区）', 'FrmQueryBCustom2')",
+              "insert into T_BSample (F_NumNo, F_CustNo, F_ItemName, F_CreaDate, F_SampleType, "
+              "F_Useful, F_Modoption) values (7, 'C1', '样品甲', now(), '模组', '开发新品用', 1), "
+              "(8, 'C2', '样品乙', now(), '外壳', '别的', 3), (9, 'C9', '样品丙', now(), '', '', 0)",
+              "insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, F_SendQc, F_SendDate, "
+              "F_Service, F_Suggestion) values (31, '2024-12-07', 'C1', 1, 3, 2, '请准时'), "
+              "(32, '2024-12-07', 'C9', 1, 1, 1, '')",
+              "insert into T_SCountry (F_CountryID, F_CountryName) values ('CN', '中国'), "
+              "('US', '美国')",
+              "insert into T_SProvince (F_CountryID, F_ProvinceID, F_ProvinceName) values "
+              "('CN', 'GD', '广东'), ('US', 'CA', '加州')",
+              "insert into T_SCity (F_CountryID, F_ProvinceID, F_cityname) values ('CN', 'GD', "
+              "'深圳')",
+              "update T_BCustom set F_countryid = 'CN', F_provinceid = 'GD', F_cityname = '深圳' "
+              "where F_CustNo = 'C10'",
               "insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, F_Tabler, F_TotCost) "
               "values (20241206001, '2024-12-06', 'P1', 'C1', 'U1', 99), "
               "(20241206002, '2024-12-06', 'P1', 'C2', 'U1', 77)",
@@ -259,6 +279,65 @@ TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)
     EXPECT_FALSE(preview({}, {}).contains(u"20241206001"_s)) << "no such product";
     qobject_cast<QLineEdit *>(w.criterion(u"ItemNoStart"_s))->setText(u"P1"_s);
     EXPECT_TRUE(preview(u"C1"_s, {}).contains(u"20241206001"_s));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The sample notice ticks its purpose and mould; the list shows every sample of the period;
+// both narrow by customer, type, purpose and (the notice) number.
+TEST_F(SalesPrints, SampleNoticesAndTheirListPrintByTheirFields)
+{
+    frame::PrintParameterWindow &notice = open<salesapp::FrmQueryBSample1>();
+    const QString all = printedText();
+    for (const char16_t *part : {u"C1东方电器", u"样品甲", u"□1.客户承认用■2.开发新品用", u"■有模具□无模具",
+                                 u"样品乙", u"■4.其它"})
+        EXPECT_TRUE(all.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part))
+                                                     << qPrintable(all);
+    EXPECT_FALSE(all.contains(u"样品丙"_s)) << "its customer is not in the master";
+    static_cast<QComboBox *>(notice.criterion(u"cboType"_s))->setEditText(u"外壳"_s);
+    const QString byType = printedText();
+    EXPECT_TRUE(byType.contains(u"样品乙"_s) && !byType.contains(u"样品甲"_s)) << qPrintable(byType);
+    static_cast<QComboBox *>(notice.criterion(u"cboType"_s))->setEditText({});
+    qobject_cast<QLineEdit *>(notice.criterion(u"txtNoEnd"_s))->setText(u"7"_s);
+    const QString byNumber = printedText();
+    EXPECT_TRUE(byNumber.contains(u"样品甲"_s) && !byNumber.contains(u"样品乙"_s));
+    window->close();
+
+    open<salesapp::FrmQueryBSample2>();
+    const QString list = preview({}, u"C9"_s);
+    EXPECT_TRUE(list.contains(u"样品丙"_s) && !list.contains(u"样品甲"_s)) << qPrintable(list);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(SalesPrints, SurveysPrintTheirRatingsAsTickBoxes)
+{
+    open<salesapp::FrmQueryBCstudy1>();
+    const QString text = preview({}, {});
+    for (const char16_t *part : {u"■很满意50分□很满意40分□很满意30分", u"□很满意25分□很满意20分■很满意15分",
+                                 u"□很满意25分■很满意20分□很满意15分", u"以下为东方电器书写部分", u"请准时"})
+        EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part))
+                                                      << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"32"_s)) << "its customer is not in the master";
+    window->close();
+    open<salesapp::FrmQueryBCstudy2>();
+    EXPECT_TRUE(printedText().contains(u"泉尼克电子有限公司"_s));
+}
+
+TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCustom2>();
+    auto *country = static_cast<QComboBox *>(w.criterion(u"txtCountry"_s));
+    auto *province = static_cast<QComboBox *>(w.criterion(u"txtProvince"_s));
+    ASSERT_EQ(country->count(), 2);
+    country->setCurrentIndex(country->findText(u"中国"_s));
+    Q_EMIT country->activated(country->currentIndex());
+    EXPECT_EQ(province->count(), 1);
+    EXPECT_EQ(province->itemText(0), u"广东"_s);
+    const QString china = printedText();
+    EXPECT_TRUE(china.contains(u"中国广东深圳C10海天"_s)) << qPrintable(china);
+    EXPECT_FALSE(china.contains(u"C2"_s)) << "a customer without a country";
+    country->setEditText({});
+    const QString all = printedText();
+    EXPECT_TRUE(all.contains(u"C10"_s) && all.contains(u"C2华星"_s)) << "no condition: everyone";
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

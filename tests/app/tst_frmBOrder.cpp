@@ -1,3 +1,4 @@
+#include "app/common/FrmAGrossProfit.h"
 #include "app/common/frmQueryPrice.h"
 #include "app/sales/SalesWindows.h"
 #include "app/sales/frmBOrder.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +287,36 @@ TEST_F(OrderWindow, ThePrintPanelOpensTheOrderPrintsTheUserMayRun)
     ASSERT_TRUE(print);
     EXPECT_EQ(print->txtProdStat().text(), QString::number(number));
     print->close();
+}
+
+// The gross profit of an order viewed takes the cost its lines recorded at the save; of an
+// order being changed, the stock price now. The margin is on the sales price or on the cost.
+TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("update T_BOrderi set F_Price = 100, F_DisPerRow = 10, F_Rate = 1, "
+                           "F_StockPrice = 40, F_StockCurrency = 'RMB'"));
+    open();
+    commonapp::FrmAGrossProfit view;
+    ASSERT_TRUE(view.open());
+    const auto show = [&] {
+        QList<shell::GrossProfitRow> rows;
+        shell::grossProfitRows(*window, rows);
+        view.showRows(window->isEditing() ? QStringLiteral("系统成本") : QStringLiteral("项目成本"),
+                      rows);
+        QStringList cells;
+        for (int col = 1; col <= 9; ++col)
+            cells << view.grid().text(1, col);
+        return cells.join(u'|');
+    };
+    EXPECT_EQ(show(), QStringLiteral("P1|||RMB|40|90|2|100|55.56"));
+    view.onCost().click();
+    EXPECT_EQ(view.grid().text(1, 9), QStringLiteral("125"));
+    click(Command::Update);
+    view.onSalePrice().click();
+    EXPECT_EQ(show(), QStringLiteral("P1||||42.5|90|2|95|52.78")) << "the stock price now";
+    view.close();
 }
 
 } // namespace
