@@ -71,8 +71,8 @@ frame::ColumnBinding right(frame::ColumnBinding c)
 
 QList<frame::ColumnBinding> lineColumns()
 {
-    return {typed(u"采购单号"_s, 14),
-            typed(u"订单批号/行号"_s, 14).type(GridCellType::ComboBox),
+    return {typed(u"采购单号"_s, 16),
+            typed(u"订单批号/行号"_s, 16).type(GridCellType::ComboBox),
             typed(u"物料编号"_s, 13).list({}, true),
             frame::buttonColumn(2),
             shown(u"品名"_s, 12),
@@ -96,7 +96,7 @@ QList<frame::ColumnBinding> lineColumns()
 
 QList<frame::ColumnBinding> termsColumns()
 {
-    return {typed(u"采购单号"_s, 14),
+    return {typed(u"采购单号"_s, 16),
             column({}, u"变更类型"_s, 8).list({FollowUp, Close, Cancel}),
             shown(u"旧送货方式"_s, 10),
             column({}, u"新送货方式"_s, 10).list({}),
