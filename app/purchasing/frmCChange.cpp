@@ -477,12 +477,7 @@ void frmCChange::AddClick()
     purchrules::clsBusCChangeh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
-    const qint16 today = headers.QueryTF();
-    if (today == 1)
-        setFieldText(NumberField, digits(counter.No).rightJustified(11, u'0'));
-    else if (today == 2)
-        setFieldText(NumberField, digits(counter.No + 1));
-    setFieldText(DateField, dateText(counter.FnDate));
+    showCounterProposal(counter, headers.QueryTF(), NumberField, DateField);
     field(ProviderField)->setFocus();
 }
 
@@ -891,16 +886,10 @@ void frmCChange::SaveClick()
         }
         if (!CheckChangeRows())
             return;
-        double number = m_notice.UpNo;
-        if (windowMode() == WindowMode::Adding) {
-            const double highest = shell::GetTodayMaxNo(u"t_cchangeh"_s, u"F_UpNo"_s);
-            number = valueOf(fieldText(NumberField));
-            if (number <= highest) {
-                number = highest + 1;
-                setFieldText(NumberField, digits(number));
-                tell(u"系统生成的变更单号已经存在，系统重新生成为"_s + digits(number), u"提示'"_s);
-            }
-        }
+        const double number = windowMode() == WindowMode::Adding
+                                  ? numberToSave(NumberField, u"t_cchangeh"_s, u"F_UpNo"_s,
+                                                 u"系统生成的变更单号已经存在，系统重新生成为"_s)
+                                  : m_notice.UpNo;
         if (!storeNotice(number))
             return;
         m_selectedNoticeNo = digits(number);
