@@ -637,6 +637,29 @@ void DocumentWindow::PrintClick()
         openPrintWindow(m_document.printWindow, m_document.printRight);
 }
 
+void DocumentWindow::showCounterProposal(const core::clsSItemNo &counter, qint16 numberedToday,
+                                         const QString &numberField, const QString &dateField)
+{
+    if (numberedToday == 1)
+        setFieldText(numberField, digits(counter.No).rightJustified(11, u'0'));
+    else if (numberedToday == 2)
+        setFieldText(numberField, digits(counter.No + 1));
+    setFieldText(dateField, counter.FnDate.isZero() ? QString() : counter.FnDate.toText());
+}
+
+double DocumentWindow::numberToSave(const QString &numberField, const QString &table,
+                                    const QString &column, const QString &renumbered)
+{
+    const double highest = shell::GetTodayMaxNo(table, column);
+    const double shown = numericValue(fieldText(numberField));
+    if (shown > highest)
+        return shown;
+    setFieldText(numberField, digits(highest + 1));
+    qe::ui::msgBox(renumbered + digits(highest + 1), qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                   QStringLiteral("提示'"));
+    return highest + 1;
+}
+
 QString DocumentWindow::digits(double number)
 {
     return QString::number(number, 'f', 0);

@@ -6,6 +6,7 @@
 #include "GridBinding.h"
 
 #include "controls/toolbar/BandBar.h"
+#include "records/core/SysRecords.h"
 
 #include <QHash>
 
@@ -320,6 +321,18 @@ protected:
     void addPage(QWidget *page, const QString &title);
     // Shows the tab strip's page of that title.
     void showPage(const QString &title);
+
+    // A new document's number as the day's counter proposes it: the day's first
+    // (yyyymmdd001) when numberedToday says no document is numbered today (1), the counter's
+    // number + 1 when some are (2); an error (0) leaves the number field as it was. The date
+    // field takes the counter's day.
+    void showCounterProposal(const core::clsSItemNo &counter, qint16 numberedToday,
+                             const QString &numberField, const QString &dateField);
+    // The number a new document is saved under: the one its field shows, unless today's
+    // highest in the table's column reaches it (another workstation saved it meanwhile); then
+    // that + 1, shown in the field and said after `renumbered` (titled "提示'").
+    double numberToSave(const QString &numberField, const QString &table, const QString &column,
+                        const QString &renumbered);
 
     // The user's name for a user id; empty for none.
     static QString userName(const QString &userId);

@@ -71,18 +71,18 @@ frame::ColumnBinding right(frame::ColumnBinding c)
 
 QList<frame::ColumnBinding> lineColumns()
 {
-    return {typed(u"采购单号"_s, 14),
-            typed(u"订单批号/行号"_s, 14).type(GridCellType::ComboBox),
+    return {typed(u"采购单号"_s, 16),
+            typed(u"订单批号/行号"_s, 16).type(GridCellType::ComboBox),
             typed(u"物料编号"_s, 13).list({}, true),
             frame::buttonColumn(2),
             shown(u"品名"_s, 12),
             shown(u"规格"_s, 14),
-            shown(u"单位"_s, 5),
+            shown(u"单位"_s, 7),
             column({}, u"变更类型"_s, 8).list({FollowUp, AddLine, Close, Cancel}),
             right(shown(u"原数量"_s, 8)),
             right(typed(u"新数量"_s, 8)),
-            shown(u"原交期"_s, 11),
-            typed(u"新交期"_s, 11),
+            shown(u"原交期"_s, 14),
+            typed(u"新交期"_s, 14),
             right(shown(u"原单价"_s, 8)),
             right(typed(u"新单价"_s, 8)),
             shown(u"旧币别"_s, 8),
@@ -96,7 +96,7 @@ QList<frame::ColumnBinding> lineColumns()
 
 QList<frame::ColumnBinding> termsColumns()
 {
-    return {typed(u"采购单号"_s, 14),
+    return {typed(u"采购单号"_s, 16),
             column({}, u"变更类型"_s, 8).list({FollowUp, Close, Cancel}),
             shown(u"旧送货方式"_s, 10),
             column({}, u"新送货方式"_s, 10).list({}),
@@ -477,12 +477,7 @@ void frmCChange::AddClick()
     purchrules::clsBusCChangeh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
-    const qint16 today = headers.QueryTF();
-    if (today == 1)
-        setFieldText(NumberField, digits(counter.No).rightJustified(11, u'0'));
-    else if (today == 2)
-        setFieldText(NumberField, digits(counter.No + 1));
-    setFieldText(DateField, dateText(counter.FnDate));
+    showCounterProposal(counter, headers.QueryTF(), NumberField, DateField);
     field(ProviderField)->setFocus();
 }
 
@@ -891,16 +886,10 @@ void frmCChange::SaveClick()
         }
         if (!CheckChangeRows())
             return;
-        double number = m_notice.UpNo;
-        if (windowMode() == WindowMode::Adding) {
-            const double highest = shell::GetTodayMaxNo(u"t_cchangeh"_s, u"F_UpNo"_s);
-            number = valueOf(fieldText(NumberField));
-            if (number <= highest) {
-                number = highest + 1;
-                setFieldText(NumberField, digits(number));
-                tell(u"系统生成的变更单号已经存在，系统重新生成为"_s + digits(number), u"提示'"_s);
-            }
-        }
+        const double number = windowMode() == WindowMode::Adding
+                                  ? numberToSave(NumberField, u"t_cchangeh"_s, u"F_UpNo"_s,
+                                                 u"系统生成的变更单号已经存在，系统重新生成为"_s)
+                                  : m_notice.UpNo;
         if (!storeNotice(number))
             return;
         m_selectedNoticeNo = digits(number);

@@ -749,13 +749,7 @@ void frmCPrice::AddClick()
     purchrules::clsBusCPriceh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
-    const qint16 today = headers.QueryTF();
-    if (today == 1)
-        setFieldText(u"lblPriceNo"_s,
-                     QString::number(qlonglong(counter.No)).rightJustified(11, u'0'));
-    else if (today > 1)
-        setFieldText(u"lblPriceNo"_s, digits(counter.No + 1));
-    setFieldText(u"lblPriceDate"_s, counter.FnDate.toText());
+    showCounterProposal(counter, headers.QueryTF(), u"lblPriceNo"_s, u"lblPriceDate"_s);
     tree().setEnabled(false);
     setFieldText(u"lblTabler"_s, shell::Session::current().loginName);
     setFieldText(u"lblChecker"_s, {});
@@ -864,14 +858,9 @@ void frmCPrice::SaveClick()
     RecalcTotals();
     if (!CheckLines())
         return;
-    if (m_editMode == u"1"_s) {
-        const double highest = shell::GetTodayMaxNo(u"t_cpriceh"_s, u"F_PriceNo"_s);
-        if (value(fieldText(u"lblPriceNo"_s)) <= highest) {
-            setFieldText(u"lblPriceNo"_s, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的报价单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
-    }
+    if (m_editMode == u"1"_s)
+        numberToSave(u"lblPriceNo"_s, u"t_cpriceh"_s, u"F_PriceNo"_s,
+                     u"系统生成的报价单号已经存在，系统重新生成为"_s);
     if (fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
         say(u"厂商代号不能为空，请重新输入"_s);
         field(u"txtProviderNo"_s)->setFocus();

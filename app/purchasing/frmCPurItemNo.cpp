@@ -36,11 +36,11 @@ QString number(double value)
 
 frmCPurItemNo::frmCPurItemNo(QWidget *parent)
     : PickerWindow(u"frmCPurItemNo"_s, u"采购-物料-查询"_s, u"vasEItemQuery"_s,
-                   {listColumn("物料编号", 13), listColumn("物料类型", 8),
-                    listColumn("材料类型", 8), listColumn("品名", 14), listColumn("规格", 16),
-                    listColumn("损耗率", 6), listColumn("计量单位", 6), listColumn("版次", 6),
-                    listColumn("材质", 8), listColumn("变位", 6), listColumn("前置时间", 7),
-                    listColumn("层数", 5), listColumn("单重", 6), listColumn("单重单位", 7),
+                   {listColumn("物料编号", 13), listColumn("物料类型", 9),
+                    listColumn("材料类型", 9), listColumn("品名", 14), listColumn("规格", 16),
+                    listColumn("损耗率", 7), listColumn("计量单位", 9), listColumn("版次", 6),
+                    listColumn("材质", 8), listColumn("变位", 6), listColumn("前置时间", 9),
+                    listColumn("层数", 5), listColumn("单重", 6), listColumn("单重单位", 9),
                     listColumn("客户代号", 8), listColumn("客户料号", 10),
                     listColumn("客户规格", 12), listColumn("备注", 14)},
                    parent),

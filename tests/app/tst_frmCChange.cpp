@@ -438,4 +438,38 @@ TEST_F(ChangeNoticeWindow, AnOrderWithGoodsAwaitingInspectionIsNotCancelled)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CChangeh")), QStringLiteral("0"));
 }
 
+TEST_F(ChangeNoticeWindow, ModifyingRewritesTheStoredRowsAndAddsTheNewOnes)
+{
+    const qint64 number = firstOfToday();
+    storeNotice(number,
+                "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                "'I17', 'I17', 17, 17, '2026-12-20')",
+                "(%1, 20261201002, 1, 'P30', 'P60', 30, 45)");
+    open();
+    click(Command::Update);
+    EXPECT_EQ(usable(), QStringLiteral("SCP")) << "Print as the right allows";
+    showPage(1);
+    typeIntoCell(window->grid(), 1, frmCChange::NewQty, QStringLiteral("25"));
+    showPage(0);
+    typeIntoCell(window->terms(), 1, frmCChange::NewPayDay, QStringLiteral("60"));
+    press("cmdAdd2");
+    window->terms().setActiveCell(1, frmCChange::TermsPurNo);
+    press("cmdDelete2");
+    EXPECT_EQ(window->terms().maxRows(), 2) << "a stored terms row stays";
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("采购单号不能为空"));
+    window->terms().setActiveCell(2, frmCChange::TermsPurNo);
+    press("cmdDelete2");
+    EXPECT_EQ(window->terms().maxRows(), 1) << "the row added since goes";
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', count(*), max(F_NewQty)) from "
+                                        "T_CChangei")),
+              QStringLiteral("1|25"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', count(*), max(F_NewPayDay)) "
+                                        "from T_CChanges")),
+              QStringLiteral("1|60"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+}
+
 } // namespace
