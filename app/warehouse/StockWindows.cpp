@@ -18,6 +18,7 @@
 #include "FrmQueryStock1.h"
 #include "frmFromQItem.h"
 #include "frmWInStock.h"
+#include "frmWItem.h"
 #include "frmWPurOut.h"
 #include "frmWScrap.h"
 #include "frmWSendOuter.h"
@@ -50,6 +51,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
+    registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });
 }
 
 } // namespace stockapp
