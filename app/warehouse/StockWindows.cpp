@@ -18,6 +18,7 @@
 #include "FrmQueryStock1.h"
 #include "frmFromQItem.h"
 #include "frmWInStock.h"
+#include "frmWInStockQuery.h"
 #include "frmWItem.h"
 #include "frmWPurOut.h"
 #include "frmWScrap.h"
@@ -47,6 +48,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryStock1"), [] { return new FrmQueryStock1; });
     registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
     registry.add(QStringLiteral("frmFromQItem"), [] { return new frmFromQItem; });
+    registry.add(QStringLiteral("frmWInStockQuery"), [] { return new frmWInStockQuery; });
     registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });

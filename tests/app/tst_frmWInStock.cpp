@@ -2,6 +2,7 @@
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmQueryStock1.h"
 #include "app/warehouse/frmFromQItem.h"
+#include "app/warehouse/frmWInStockQuery.h"
 #include "app/warehouse/frmWInStock.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
@@ -219,6 +220,29 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select F_ItemINo from T_QItemi where F_ChkItemINo = 31"_s),
               QString::number(firstOfToday()));
+}
+
+TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    click(Command::Add);
+    click(Command::Null);
+    stockapp::frmWInStockQuery finder;
+    finder.open();
+    finder.box(u"txtPurNo"_s).setText(u"900"_s);
+    finder.box(u"txtItemNo"_s).setText(u"A1"_s);
+    finder.cmdquery_Click();
+    ASSERT_EQ(finder.vasQuery().maxRows(), 1);
+    EXPECT_EQ(finder.vasQuery().text(1, 1), QString::number(firstOfToday()));
+    EXPECT_EQ(finder.vasQuery().text(1, 5), u"螺丝"_s);
+    finder.box(u"txtItemNo"_s).setText(u"B9"_s);
+    finder.cmdquery_Click();
+    EXPECT_EQ(finder.vasQuery().maxRows(), 0);
+    window->showFoundNote(QString::number(firstOfToday()));
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(firstOfToday()));
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
