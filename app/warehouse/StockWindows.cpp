@@ -17,6 +17,7 @@
 #include "FrmABatchInput.h"
 #include "FrmQueryStock1.h"
 #include "frmFromQItem.h"
+#include "KeeperWindows.h"
 #include "frmWInStock.h"
 #include "frmWInStockQuery.h"
 #include "frmWItem.h"
@@ -51,6 +52,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWInStockQuery"), [] { return new frmWInStockQuery; });
     registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
+    registry.add(QStringLiteral("frmWWareEmp"), [] { return new frmWWareEmp; });
+    registry.add(QStringLiteral("frmWPlaceSet"), [] { return new frmWPlaceSet; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
     registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });

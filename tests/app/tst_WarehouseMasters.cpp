@@ -1,3 +1,4 @@
+#include "app/warehouse/KeeperWindows.h"
 #include "app/warehouse/frmWSendOuter.h"
 #include "app/warehouse/frmWareName.h"
 #include "controls/toolbar/BandBar3.h"
@@ -5,6 +6,8 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +125,51 @@ TEST_F(IssuerWindow, SaveRefusesLongOrTakenCodes)
                      "from T_WSendOuter"_s)
                   .toString(),
               u"F01,"_s + QString(19, u'F'));
+}
+
+class PlaceAndKeeperWindow : public qe::test::WindowTest<stockapp::frmWPlaceSet> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_WPlace", "T_WareEmp", "T_WStockQtyi", "T_SModule", "T_SRight", "T_SLog"});
+        grantAll(u"Wrp011"_s, u"frmWPlaceSet"_s);
+        execute(u"insert into T_WPlace values ('P1', '一号仓')"_s);
+        execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P1', 0)"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+};
+
+TEST_F(PlaceAndKeeperWindow, PlacesAndKeepersAreKeptInTheirOwnLists)
+{
+    open();
+    auto &places = window->grid(0);
+    EXPECT_EQ(places.maxRows(), 1);
+    EXPECT_EQ(window->grid(1).maxRows(), 1); // an empty list shows one empty row
+    click(Command::Add);
+    qe::test::typeIntoCell(places, 2, 1, u"P1"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"储位ID重复，请核对"_s});
+    places.setText(2, 1, u"P2"_s);
+    places.setText(2, 2, u"二号仓"_s);
+    click(Command::Save);
+    EXPECT_EQ(scalar(u"select group_concat(F_PlaceID, F_PlaceName order by F_PlaceID) "
+                     "from T_WPlace"_s)
+                  .toString(),
+              u"P1一号仓,P2二号仓"_s);
+    messages.clear();
+    places.setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"已经引用，不能删除"_s});
+
+    QTest::mouseClick(&window->option(1), Qt::LeftButton);
+    EXPECT_EQ(window->shown(), 1);
+    click(Command::Add);
+    window->grid(1).setText(1, 1, u"K1"_s);
+    window->grid(1).setText(1, 2, u"王五"_s);
+    click(Command::Save);
+    EXPECT_EQ(scalar(u"select concat(F_WempID, F_WempName_1st) from T_WareEmp"_s).toString(),
+              u"K1王五"_s);
 }
 
 } // namespace
