@@ -611,6 +611,10 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWPurOut")});
     rows.append({QStringLiteral("Wrp005"), QStringLiteral("入库单打印（依入库单号）"),
                  QStringLiteral("FrmQueryStock1")});
+    rows.append({QStringLiteral("Wrp001"), QStringLiteral("库名储位对应关系"),
+                 QStringLiteral("FrmQueryWarePlace")});
+    rows.append({QStringLiteral("Wrp019"), QStringLiteral("待检明细表"),
+                 QStringLiteral("FrmQueryWItem")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),

@@ -18,6 +18,7 @@
 #include "FrmQueryStock1.h"
 #include "frmFromQItem.h"
 #include "KeeperWindows.h"
+#include "WarehousePrints.h"
 #include "frmWInStock.h"
 #include "frmWInStockQuery.h"
 #include "frmWItem.h"
@@ -54,6 +55,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWWareEmp"), [] { return new frmWWareEmp; });
     registry.add(QStringLiteral("frmWPlaceSet"), [] { return new frmWPlaceSet; });
+    registry.add(QStringLiteral("FrmQueryWarePlace"), [] { return new FrmQueryWarePlace; });
+    registry.add(QStringLiteral("FrmQueryWItem"), [] { return new FrmQueryWItem; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
     registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });

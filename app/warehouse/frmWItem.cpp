@@ -84,7 +84,6 @@ frame::DocumentDeclaration pendingWindow()
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .enterMovesFields = false,
-        .rightCode = u"Wap020"_s,
         .rereadsRights = true,
         .printWindow = u"FrmQueryWItem"_s,
         .shownLineKey = u"ItemNo"_s,

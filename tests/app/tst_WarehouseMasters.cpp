@@ -1,4 +1,7 @@
 #include "app/warehouse/KeeperWindows.h"
+#include "app/warehouse/WarehousePrints.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "app/warehouse/frmWSendOuter.h"
 #include "app/warehouse/frmWareName.h"
 #include "controls/toolbar/BandBar3.h"
@@ -78,6 +81,28 @@ TEST_F(WarehouseWindow, AWarehouseWithPlacesIsNotDeleted)
     EXPECT_EQ(messages.texts().value(0),
               u"注意！你正在执行储位员代号为 B01 删除操作！！！，是否真的执行该命令？"_s);
     EXPECT_EQ(stored(), u"A01=成品仓"_s);
+}
+
+TEST_F(WarehouseWindow, TheRelationPrintListsThePlacesOfTheChosenWarehouses)
+{
+    qe::test::clearTables({"T_WPlace", "t_scompany"});
+    execute(u"insert into t_scompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    execute(u"insert into T_WPlace values ('P1', '一号位'), ('P2', '二号位')"_s);
+    execute(u"insert into t_wareplace values ('B01', 'P2'), ('B01', 'GONE')"_s);
+    const struct {
+        QString first, last;
+        int rows;
+    } cases[] = {{{}, {}, 2}, {u"A01"_s, {}, 1}, {u"B01"_s, u"C99"_s, 1}, {u"C01"_s, {}, 0}};
+    for (const auto &c : cases) {
+        stockapp::FrmQueryWarePlace print;
+        print.txtProdStat().setText(c.first);
+        print.txtProdEnd().setText(c.last);
+        qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
+        int n = 0;
+        while (rows.next())
+            ++n;
+        EXPECT_EQ(n, c.rows) << c.first.toStdString() << "-" << c.last.toStdString();
+    }
 }
 
 class IssuerWindow : public qe::test::WindowTest<stockapp::frmWSendOuter> {

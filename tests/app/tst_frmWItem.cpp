@@ -1,4 +1,10 @@
+#include "app/warehouse/WarehousePrints.h"
 #include "app/warehouse/frmWItem.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/DateEdit.h"
+
+#include <QSqlRecord>
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -87,6 +93,29 @@ TEST_F(PendingInspectionWindow, ASourceOfAnotherSupplierIsRefused)
     qe::test::typeIntoCell(window->grid(), 1, 5, u"A1"_s);
     EXPECT_EQ(messages.texts().value(0), u"您输入的单号或物料编码与厂商不相符，请查证后再输入"_s);
     EXPECT_EQ(window->grid().text(1, 2), QString());
+}
+
+TEST_F(PendingInspectionWindow, TheLineReportShowsEachLineWithItsSourceAndOrderedQuantity)
+{
+    qe::test::clearTables({"t_scompany"});
+    execute(u"insert into t_scompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1'), (20240306001, '2024-03-06', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+            "values (20240305001, '1', 900, 'A1', 4)"_s);
+    stockapp::FrmQueryWItem print;
+    print.datePicker(0).setValue(qe::OleDate::fromDate(QDate(2024, 3, 5)));
+    print.datePicker(1).setValue(qe::OleDate::fromDate(QDate(2024, 3, 5)));
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
+    QStringList printed;
+    while (rows.next()) {
+        const QSqlRecord r = rows.record();
+        printed << QStringList{r.value(u"f_qtype"_s).toString(), r.value(u"F_DepartName"_s).toString(),
+                               r.value(u"F_wonoNo"_s).toString(), r.value(u"f_count"_s).toString(),
+                               r.value(u"F_WaitQty"_s).toString()}
+                       .join(u' ');
+    }
+    EXPECT_EQ(printed, QStringList{u"采购入库 甲厂 900 10 4"_s});
 }
 
 } // namespace
