@@ -611,6 +611,10 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWPurOut")});
     rows.append({QStringLiteral("Wrp005"), QStringLiteral("入库单打印（依入库单号）"),
                  QStringLiteral("FrmQueryStock1")});
+    rows.append({QStringLiteral("Wrp006"), QStringLiteral("入库单打印（依入库来由）"),
+                 QStringLiteral("FrmQueryStock2")});
+    rows.append({QStringLiteral("Wrp007"), QStringLiteral("入库单打印（依是否验收）"),
+                 QStringLiteral("FrmQueryStock3")});
     rows.append({QStringLiteral("Wrp001"), QStringLiteral("库名储位对应关系"),
                  QStringLiteral("FrmQueryWarePlace")});
     rows.append({QStringLiteral("Wrp019"), QStringLiteral("待检明细表"),

@@ -18,6 +18,7 @@
 #include "FrmQueryStock1.h"
 #include "frmFromQItem.h"
 #include "KeeperWindows.h"
+#include "StockInPrints.h"
 #include "WarehousePrints.h"
 #include "frmWInStock.h"
 #include "frmWInStockQuery.h"
@@ -48,6 +49,8 @@ void registerWindows(shell::WindowRegistry &registry)
     // Inbound: stock-in with its pickers and prints.
     registry.add(QStringLiteral("frmWInStock"), [] { return new frmWInStock; });
     registry.add(QStringLiteral("FrmQueryStock1"), [] { return new FrmQueryStock1; });
+    registry.add(QStringLiteral("FrmQueryStock2"), [] { return new FrmQueryStock2; });
+    registry.add(QStringLiteral("FrmQueryStock3"), [] { return new FrmQueryStock3; });
     registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
     registry.add(QStringLiteral("frmFromQItem"), [] { return new frmFromQItem; });
     registry.add(QStringLiteral("frmWInStockQuery"), [] { return new frmWInStockQuery; });

@@ -1,6 +1,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmQueryStock1.h"
+#include "app/warehouse/StockInPrints.h"
 #include "app/warehouse/frmFromQItem.h"
 #include "app/warehouse/frmWInStockQuery.h"
 #include "app/warehouse/frmWInStock.h"
@@ -243,6 +244,45 @@ TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
     EXPECT_EQ(finder.vasQuery().maxRows(), 0);
     window->showFoundNote(QString::number(firstOfToday()));
     EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(firstOfToday()));
+}
+
+TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
+{
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // Each row as "group ordered stocked-in A B".
+    const auto printed = [](const stockapp::StockInPrintWindow &print, const QString &group) {
+        QStringList rows;
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(*print.reportStatement());
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            rows << QStringList{r.value(group).toString(), r.value(u"F_OrdQty"_s).toString(),
+                                r.value(u"F_Inqty"_s).toString(), r.value(u"A"_s).toString(),
+                                r.value(u"Bb"_s).toString()}
+                        .join(u' ');
+        }
+        return rows;
+    };
+    stockapp::FrmQueryStock2 byKind;
+    byKind.open();
+    EXPECT_EQ(printed(byKind, u"f_initype"_s), QStringList{u"采购入库 10 4 10 4"_s});
+    byKind.choice().setCurrentText(u"自制加工"_s);
+    EXPECT_TRUE(printed(byKind, u"f_initype"_s).isEmpty());
+    byKind.choice().setCurrentIndex(0);
+    byKind.box(u"StarProdNo"_s).setText(u"2024030101"_s);
+    byKind.box(u"EndProdNo"_s).setText(u"20240301001"_s);
+    EXPECT_FALSE(byKind.reportStatement());
+    EXPECT_EQ(messages.texts(), QStringList{u"只能输入同为订单批号或采购单号 ！"_s});
+
+    stockapp::FrmQueryStock3 byInspection;
+    byInspection.open();
+    byInspection.choice().setCurrentText(u"未验收"_s);
+    EXPECT_EQ(printed(byInspection, u"NoA"_s), QStringList{u"未验收单 10 4 10 4"_s});
+    byInspection.choice().setCurrentText(u"已验收"_s);
+    EXPECT_TRUE(printed(byInspection, u"NoA"_s).isEmpty());
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
