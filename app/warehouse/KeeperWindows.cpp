@@ -51,7 +51,7 @@ ListDeclaration keepers(const QString &question, const QString &title)
 } // namespace
 
 frmWWareEmp::frmWWareEmp(QWidget *parent)
-    : TwoListWindow(
+    : CodeListsWindow(
           {.window = {.formName = u"frmWWareEmp"_s,
                       .caption = u"仓库—仓管员、发料人管理"_s,
                       .logCode = u"Wap002"_s,
@@ -59,9 +59,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                       .logEnd = frame::Clock::Server,
                       .centred = true},
            .toolbarName = u"tbarWSendOuterEmp"_s,
-           .first = keepers(u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
-                            u"仓库维护"_s),
-           .second =
+           .lists = {keepers(u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
+                             u"仓库维护"_s),
                {
                    .optionName = u"optWSendOuter"_s,
                    .optionCaption = u"发料人表"_s,
@@ -80,13 +79,13 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .deleteQuestion =
                        u"注意！你正在执行发料人编号为%1的删除操作！！！，是否真的执行该命令？"_s,
                    .deleteTitle = u"发料人管理"_s,
-               }},
+               }}},
           parent)
 {
 }
 
 frmWPlaceSet::frmWPlaceSet(QWidget *parent)
-    : TwoListWindow(
+    : CodeListsWindow(
           {.window = {.formName = u"frmWPlaceSet"_s,
                       .caption = u"仓库储位表"_s,
                       .logCode = u"Wrp011"_s,
@@ -94,8 +93,7 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                       .logEnd = frame::Clock::Server,
                       .centred = true},
            .toolbarName = u"tbarWPlaceSet"_s,
-           .first =
-               {
+           .lists = {{
                    .optionName = u"optWPlace"_s,
                    .optionCaption = u"储位表"_s,
                    .gridName = u"grdWPlace"_s,
@@ -117,8 +115,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                    .referencedColumn = u"F_PlaceID"_s,
                    .keyLockedOnModify = true,
                },
-           .second = keepers(u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
-                             u"储位维护"_s)},
+               keepers(u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
+                       u"储位维护"_s)}},
           parent)
 {
 }

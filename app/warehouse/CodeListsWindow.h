@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QRadioButton;
 
 namespace frame {
@@ -38,27 +39,28 @@ struct ListDeclaration {
     bool keyLockedOnModify = false;
 };
 
-// What a two-list window declares beyond the function window's declaration.
-struct TwoListDeclaration {
+// What a code-lists window declares beyond the function window's declaration: its lists, in
+// the order of their option buttons (none for a window that chooses the list otherwise).
+struct CodeListsDeclaration {
     frame::WindowDeclaration window;
     QString toolbarName;
-    ListDeclaration first;
-    ListDeclaration second;
+    QList<ListDeclaration> lists;
+    bool optionButtons = true;
 };
 
-// Two small code tables kept in one window under one BandBar3: option buttons choose the list
-// shown; Add, Modify, Save, Cancel and Delete act on it. Add types new rows at the end (an
-// empty last row takes the entry); Save writes the changed rows over their loaded keys and
-// adds the new ones, the first refused row stopping it; Delete asks, refuses a key in use and
-// removes the row; an empty list shows one empty row.
-class TwoListWindow : public frame::FunctionWindow {
+// Small code tables kept in one window under one BandBar3: option buttons (or the window's
+// own chooser) show one list; Add, Modify, Save, Cancel and Delete act on it. Add types new
+// rows at the end (an empty last row takes the entry); Save writes the changed rows over their
+// loaded records and adds the new ones, the first refused row stopping it; Delete asks, refuses
+// a key in use and removes the row; an empty list shows one empty row.
+class CodeListsWindow : public frame::FunctionWindow {
     Q_OBJECT
 public:
     qe::widgets::Grid &grid(int list) const { return *m_lists[list].grid; }
     QRadioButton &option(int list) const { return *m_lists[list].option; }
     toolbar::BandBar &bar() const { return *m_bar; }
-    // The list shown: 0 the first, 1 the second.
-    int shown() const;
+    // The list shown, by its place in the declaration.
+    int shown() const { return m_shown; }
 
     void AddClick();
     void UpdateClick();
@@ -67,8 +69,18 @@ public:
     void DeleteClick();
 
 protected:
-    TwoListWindow(TwoListDeclaration declaration, QWidget *parent = nullptr);
+    CodeListsWindow(CodeListsDeclaration declaration, QWidget *parent = nullptr);
     void Form_Load() override;
+    // The row the lists stand in, for a window's own chooser beside them.
+    QBoxLayout &body() const { return *m_body; }
+    void show(int list);
+    // Reads a list again from its table.
+    void reload(int list);
+    frame::WindowMode mode() const { return m_mode; }
+    // A refusal of the window's own before Add starts on the list shown; true after its message.
+    virtual bool refusesAdd() { return false; }
+    // Runs once a completed save has reloaded the lists.
+    virtual void saved() {}
 
 private:
     struct List {
@@ -81,12 +93,13 @@ private:
         QSet<int> changed;
     };
     void load(List &list);
-    void show(int list);
     void setMode(frame::WindowMode mode);
     bool isReferenced(const List &list, const QString &key);
 
     frame::WindowMode m_mode = frame::WindowMode::Viewing;
-    std::array<List, 2> m_lists;
+    std::vector<List> m_lists;
+    int m_shown = 0;
+    QBoxLayout *m_body;
     toolbar::BandBar *m_bar;
     frame::CommandTable *m_commands;
 };

@@ -1,4 +1,4 @@
-#include "TwoListWindow.h"
+#include "CodeListsWindow.h"
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 using frame::WindowMode;
 using qe::widgets::Grid;
 
-TwoListWindow::TwoListWindow(TwoListDeclaration declaration, QWidget *parent)
+CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *parent)
     : FunctionWindow(declaration.window, parent),
       m_bar(frame::makeToolbar(frame::ToolbarKind::BandBar3, this)),
       m_commands(new frame::CommandTable(*m_bar, frame::masterDataCommands(),
@@ -31,13 +31,16 @@ TwoListWindow::TwoListWindow(TwoListDeclaration declaration, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_bar);
     auto *frame = new QGroupBox(this);
+    m_body = new QHBoxLayout;
+    layout->addLayout(m_body, 1);
+    m_body->addWidget(frame, 1);
     auto *inside = new QVBoxLayout(frame);
     auto *options = new QHBoxLayout;
     inside->addLayout(options);
-    const ListDeclaration *declared[] = {&declaration.first, &declaration.second};
-    for (int i = 0; i < 2; ++i) {
+    m_lists.resize(declaration.lists.size());
+    for (int i = 0; i < int(m_lists.size()); ++i) {
         List &list = m_lists[i];
-        list.declaration = *declared[i];
+        list.declaration = declaration.lists[i];
         list.source = list.declaration.source();
         list.grid = new Grid(frame);
         list.grid->setObjectName(list.declaration.gridName);
@@ -47,6 +50,7 @@ TwoListWindow::TwoListWindow(TwoListDeclaration declaration, QWidget *parent)
         list.option = new QRadioButton(list.declaration.optionCaption, frame);
         list.option->setObjectName(list.declaration.optionName);
         options->addWidget(list.option);
+        list.option->setVisible(declaration.optionButtons);
         inside->addWidget(list.grid, 1);
         handle(list.option, &QRadioButton::clicked, [this, i](bool) { show(i); });
         handle(list.binding, &frame::GridBinding::changeAccepted, [this, i](int row, int) {
@@ -55,12 +59,11 @@ TwoListWindow::TwoListWindow(TwoListDeclaration declaration, QWidget *parent)
         });
     }
     options->addStretch();
-    layout->addWidget(frame, 1);
     m_commands->onEditing(*this);
     resize(500, 400);
 }
 
-void TwoListWindow::Form_Load()
+void CodeListsWindow::Form_Load()
 {
     for (List &list : m_lists) {
         list.binding->limitToTable(list.source->table(), list.source->recordType());
@@ -70,20 +73,21 @@ void TwoListWindow::Form_Load()
     setMode(WindowMode::Viewing);
 }
 
-int TwoListWindow::shown() const
+void CodeListsWindow::reload(int list)
 {
-    return m_lists[1].grid->isVisible() && !m_lists[0].grid->isVisible() ? 1 : 0;
+    load(m_lists[list]);
 }
 
-void TwoListWindow::show(int list)
+void CodeListsWindow::show(int list)
 {
-    for (int i = 0; i < 2; ++i) {
+    m_shown = list;
+    for (int i = 0; i < int(m_lists.size()); ++i) {
         m_lists[i].grid->setVisible(i == list);
         m_lists[i].option->setChecked(i == list);
     }
 }
 
-void TwoListWindow::load(List &list)
+void CodeListsWindow::load(List &list)
 {
     list.source->read();
     list.loaded.clear();
@@ -98,7 +102,7 @@ void TwoListWindow::load(List &list)
             list.grid->setText(1, col, {});
 }
 
-void TwoListWindow::setMode(WindowMode mode)
+void CodeListsWindow::setMode(WindowMode mode)
 {
     m_mode = mode;
     for (List &list : m_lists) {
@@ -108,8 +112,10 @@ void TwoListWindow::setMode(WindowMode mode)
     m_commands->apply(mode, true);
 }
 
-void TwoListWindow::AddClick()
+void CodeListsWindow::AddClick()
 {
+    if (refusesAdd())
+        return;
     List &list = m_lists[shown()];
     setMode(WindowMode::Adding);
     list.binding->lockKeys(false);
@@ -123,14 +129,14 @@ void TwoListWindow::AddClick()
     frame::returnToCell(g, g.maxRows(), 1);
 }
 
-void TwoListWindow::UpdateClick()
+void CodeListsWindow::UpdateClick()
 {
     setMode(WindowMode::Modifying);
     if (m_lists[shown()].declaration.keyLockedOnModify)
         m_lists[shown()].binding->lockKeys(true);
 }
 
-void TwoListWindow::SaveClick()
+void CodeListsWindow::SaveClick()
 {
     List &list = m_lists[shown()];
     const int loaded = int(list.loaded.size());
@@ -152,15 +158,16 @@ void TwoListWindow::SaveClick()
     for (List &l : m_lists)
         load(l);
     setMode(WindowMode::Viewing);
+    saved();
 }
 
-void TwoListWindow::NullClick()
+void CodeListsWindow::NullClick()
 {
     load(m_lists[shown()]);
     setMode(WindowMode::Viewing);
 }
 
-bool TwoListWindow::isReferenced(const List &list, const QString &key)
+bool CodeListsWindow::isReferenced(const List &list, const QString &key)
 {
     if (list.declaration.referencedTable.isEmpty())
         return false;
@@ -171,7 +178,7 @@ bool TwoListWindow::isReferenced(const List &list, const QString &key)
     return used.next();
 }
 
-void TwoListWindow::DeleteClick()
+void CodeListsWindow::DeleteClick()
 {
     List &list = m_lists[shown()];
     Grid &g = *list.grid;
