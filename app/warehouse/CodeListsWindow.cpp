@@ -23,8 +23,11 @@ using qe::widgets::Grid;
 CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *parent)
     : FunctionWindow(declaration.window, parent),
       m_bar(frame::makeToolbar(frame::ToolbarKind::BandBar3, this)),
-      m_commands(new frame::CommandTable(*m_bar, frame::masterDataCommands(),
-                                         [this] { ApplyToolbarRights(*m_bar); }))
+      m_commands(new frame::CommandTable(*m_bar,
+                                         declaration.commands.isEmpty()
+                                             ? frame::masterDataCommands()
+                                             : declaration.commands,
+                                         [this] { ApplyToolbarRightsWithPrint(*m_bar); }))
 {
     m_bar->setObjectName(declaration.toolbarName);
     auto *layout = new QVBoxLayout(this);
@@ -187,7 +190,7 @@ void CodeListsWindow::DeleteClick()
         return;
     const QString key = g.text(row, 1);
     if (isReferenced(list, key))
-        return say(u"已经引用，不能删除"_s);
+        return say(list.declaration.referencedMessage);
     if (qe::ui::msgBox(list.declaration.deleteQuestion.arg(key), qe::ui::Buttons::YesNo,
                        qe::ui::Answer::No, qe::ui::Icon::Exclamation,
                        list.declaration.deleteTitle) != qe::ui::Answer::Yes)

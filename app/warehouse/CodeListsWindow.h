@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/Bindings.h"
+#include "app/frame/CommandTable.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/RecordSource.h"
 
@@ -35,6 +36,7 @@ struct ListDeclaration {
     // Where a key must not be in use for its row to be deleted (empty table: always).
     QString referencedTable;
     QString referencedColumn;
+    QString referencedMessage = QStringLiteral("已经引用，不能删除");
     // Modify locks the key column (the key can then not be changed).
     bool keyLockedOnModify = false;
 };
@@ -46,6 +48,8 @@ struct CodeListsDeclaration {
     QString toolbarName;
     QList<ListDeclaration> lists;
     bool optionButtons = true;
+    // The commands' states; empty: the master-data windows' table.
+    QList<frame::CommandRow> commands;
 };
 
 // Small code tables kept in one window under one BandBar3: option buttons (or the window's
@@ -77,6 +81,7 @@ protected:
     // Reads a list again from its table.
     void reload(int list);
     frame::WindowMode mode() const { return m_mode; }
+    frame::CommandTable &commands() const { return *m_commands; }
     // A refusal of the window's own before Add starts on the list shown; true after its message.
     virtual bool refusesAdd() { return false; }
     // Runs once a completed save has reloaded the lists.

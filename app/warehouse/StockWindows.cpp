@@ -18,6 +18,7 @@
 #include "FrmQueryStock1.h"
 #include "frmFromQItem.h"
 #include "KeeperWindows.h"
+#include "frmWarePlace.h"
 #include "StockInPrints.h"
 #include "WarehousePrints.h"
 #include "frmWInStock.h"
@@ -58,6 +59,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWWareEmp"), [] { return new frmWWareEmp; });
     registry.add(QStringLiteral("frmWPlaceSet"), [] { return new frmWPlaceSet; });
+    registry.add(QStringLiteral("frmWarePlace"), [] { return new frmWarePlace; });
     registry.add(QStringLiteral("FrmQueryWarePlace"), [] { return new FrmQueryWarePlace; });
     registry.add(QStringLiteral("FrmQueryWItem"), [] { return new FrmQueryWItem; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
