@@ -23,6 +23,7 @@
 #include "WarehousePrints.h"
 #include "frmWInStock.h"
 #include "frmWInStockQuery.h"
+#include "frmQureyOrderProdNo.h"
 #include "frmWItem.h"
 #include "frmWPurOut.h"
 #include "frmWScrap.h"
@@ -65,6 +66,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
     registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });
+    registry.add(QStringLiteral("frmQureyOrderProdNo"), [] { return new frmQureyOrderProdNo; });
 }
 
 } // namespace stockapp

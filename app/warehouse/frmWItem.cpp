@@ -1,5 +1,6 @@
 #include "frmWItem.h"
 
+#include "frmQureyOrderProdNo.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
@@ -130,6 +131,66 @@ frmWItem::frmWItem(QWidget *parent)
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (col == Finder)
+            pickSources(row);
+    });
+}
+
+void frmWItem::pickSources(int row)
+{
+    if (m_mode == WindowMode::Viewing || sourceType() == 0)
+        return;
+    const QString state = grid().text(row, State);
+    if (state == u"全检"_s || state == u"抽检"_s)
+        return say(u"本产品记录已全部或部分验收不能再修改"_s);
+    grid().setActiveCell(row, Source);
+    auto *picker = qobject_cast<frmQureyOrderProdNo *>(
+        shell::WindowRegistry::instance().window(u"frmQureyOrderProdNo"_s));
+    if (!picker)
+        return;
+    picker->getStypeAndGridName(*this, sourceType(), partner());
+    picker->setParent(window(), Qt::Dialog);
+    picker->setWindowModality(Qt::WindowModal);
+    picker->show();
+    picker->raise();
+}
+
+void frmWItem::takeArrivedLines(const QList<ArrivedLine> &arrived)
+{
+    qe::widgets::Grid &g = grid();
+    const auto key = [&](int r) {
+        return g.text(r, Source) + (sourceType() == 3 ? QString() : g.text(r, Batch)) +
+               g.text(r, Item);
+    };
+    bool first = true;
+    for (const ArrivedLine &line : arrived) {
+        const QString batch = line.batch == 0 ? QString() : QString::number(line.batch, 'f', 0);
+        const QString wanted = QString::number(line.source, 'f', 0) +
+                               (sourceType() == 3 ? QString() : batch) + line.itemNo;
+        bool there = false;
+        for (int r = 1; r <= g.maxRows() && !there; ++r)
+            there = key(r) == wanted;
+        if (there)
+            continue;
+        int row = g.activeRow();
+        if (!first || row < 1 || row > g.maxRows()) {
+            row = g.maxRows() + 1;
+            g.setMaxRows(row);
+            g.setText(row, LineNo, QString::number(row));
+        }
+        first = false;
+        g.setText(row, Source, QString::number(line.source, 'f', 0));
+        if (sourceType() != 3)
+            g.setText(row, Batch, batch);
+        g.setText(row, Item, line.itemNo);
+        g.setText(row, Waiting, QString::number(line.open, 'g', 15));
+    }
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        FillItemInfo(r);
+        for (int c : {int(Inspected), int(Good), int(Bad)})
+            g.setText(r, c, u"0"_s);
+    }
 }
 
 int frmWItem::sourceType() const

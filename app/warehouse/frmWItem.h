@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace stockapp {
 
+struct ArrivedLine;
+
 // "仓库—待检单": goods from own production, outsourced processing or a purchase that wait for
 // incoming inspection, under the notes of their source type. A note's lines are typed against
 // their source (work order, outsourcing line or purchase line, with its quantity still open);
@@ -28,6 +30,9 @@ public:
 
     // The note's source type: 1 own production, 2 outsourcing, 3 purchase; 0 none chosen.
     int sourceType() const;
+    // The source lines the source picker hands over: the first into the active row, the rest
+    // appended; a line the grid holds already is skipped.
+    void takeArrivedLines(const QList<ArrivedLine> &arrived);
 
 protected:
     void Form_Load() override;
@@ -43,6 +48,7 @@ private:
     void FillItemInfo(int row);
     bool CheckNoteReferenced(double number);
     QString partner() const;
+    void pickSources(int row);
 
     int m_rowsAtStart = 0;
     QPushButton *m_findSupplier;

@@ -1,4 +1,5 @@
 #include "app/warehouse/WarehousePrints.h"
+#include "app/warehouse/frmQureyOrderProdNo.h"
 #include "app/warehouse/frmWItem.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -80,6 +81,30 @@ TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
     EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), "
                          "(select count(*) from T_WItemi))"_s),
               u"00"_s);
+}
+
+TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (20240305001, 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+            "values (20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    stockapp::frmQureyOrderProdNo picker;
+    picker.open();
+    picker.getStypeAndGridName(*window, 3, u"S1"_s);
+    picker.cmdQueryBCust_Click();
+    ASSERT_EQ(picker.gridProdNo().maxRows(), 1);
+    EXPECT_EQ(picker.gridProdNo().text(1, 9), u"7"_s); // 10 ordered, 3 waiting already
+    picker.cmdAllOrNotAllCheck_Click();
+    picker.cmdok_Click();
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 2), u"900"_s);
+    EXPECT_EQ(window->grid().text(1, 5), u"A1"_s);
+    EXPECT_EQ(window->grid().text(1, 7), u"螺丝"_s);
+    EXPECT_EQ(window->grid().text(1, 10), u"7"_s);
 }
 
 TEST_F(PendingInspectionWindow, ASourceOfAnotherSupplierIsRefused)
