@@ -3,6 +3,7 @@
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/MasterGridWindow.h"
+#include "app/shell/MDIMain.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -27,7 +28,8 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
                                          declaration.commands.isEmpty()
                                              ? frame::masterDataCommands()
                                              : declaration.commands,
-                                         [this] { ApplyToolbarRightsWithPrint(*m_bar); }))
+                                         [this] { ApplyToolbarRightsWithPrint(*m_bar); })),
+      m_renamesStockPlaces(declaration.renamesStockPlaces)
 {
     m_bar->setObjectName(declaration.toolbarName);
     auto *layout = new QVBoxLayout(this);
@@ -162,6 +164,8 @@ void CodeListsWindow::SaveClick()
         load(l);
     setMode(WindowMode::Viewing);
     saved();
+    if (m_renamesStockPlaces && shell::MDIMain::current())
+        shell::MDIMain::current()->RecovWhsName();
 }
 
 void CodeListsWindow::NullClick()

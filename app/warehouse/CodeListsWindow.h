@@ -50,6 +50,9 @@ struct CodeListsDeclaration {
     bool optionButtons = true;
     // The commands' states; empty: the master-data windows' table.
     QList<frame::CommandRow> commands;
+    // A completed save gives the serial and batch stock rows the current names of their
+    // places.
+    bool renamesStockPlaces = false;
 };
 
 // Small code tables kept in one window under one BandBar3: option buttons (or the window's
@@ -107,6 +110,7 @@ private:
     QBoxLayout *m_body;
     toolbar::BandBar *m_bar;
     frame::CommandTable *m_commands;
+    bool m_renamesStockPlaces;
 };
 
 } // namespace stockapp

@@ -116,7 +116,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                    .keyLockedOnModify = true,
                },
                keepers(u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
-                       u"储位维护"_s)}},
+                       u"储位维护"_s)},
+           .renamesStockPlaces = true},
           parent)
 {
 }

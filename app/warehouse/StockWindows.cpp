@@ -23,6 +23,7 @@
 #include "WarehousePrints.h"
 #include "frmWInStock.h"
 #include "frmWInStockQuery.h"
+#include "frmWInStockQueryNo.h"
 #include "frmQureyOrderProdNo.h"
 #include "frmWItem.h"
 #include "frmWPurOut.h"
@@ -56,6 +57,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
     registry.add(QStringLiteral("frmFromQItem"), [] { return new frmFromQItem; });
     registry.add(QStringLiteral("frmWInStockQuery"), [] { return new frmWInStockQuery; });
+    registry.add(QStringLiteral("frmWInStockQueryNo"), [] { return new frmWInStockQueryNo; });
     registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
     registry.add(QStringLiteral("frmWWareEmp"), [] { return new frmWWareEmp; });

@@ -3,6 +3,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "FrmABatchInput.h"
 #include "frmFromQItem.h"
+#include "frmWInStockQueryNo.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
@@ -352,13 +353,21 @@ void frmWInStock::delivererLeft()
 void frmWInStock::pickDeliverer()
 {
     auto &box = *qobject_cast<QLineEdit *>(field(DelivererField));
-    const bool department = kind() == StockInKind::OwnMade;
-    auto *finder = qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(
-        department ? u"frmQueryDepartment"_s : u"frmGetCProviderNo"_s));
+    if (kind() == StockInKind::OwnMade) {
+        // The department list, modeless: its double-click writes the department here.
+        if (auto *finder = qobject_cast<frmWInStockQueryNo *>(
+                shell::WindowRegistry::instance().window(u"frmWInStockQueryNo"_s))) {
+            finder->listFor(1, box);
+            finder->show();
+            finder->raise();
+        }
+        return;
+    }
+    auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
+        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
     if (!finder)
         return;
-    if (auto *suppliers = qobject_cast<commonapp::frmGetCProviderNo *>(finder))
-        suppliers->FillProviderNo(box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
+    finder->FillProviderNo(box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
     finder->setTarget(frame::TextBoxTarget{&box});
     finder->showModalFor(*this);
 }

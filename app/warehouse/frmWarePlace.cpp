@@ -191,6 +191,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .keyLockedOnModify = true}},
         .optionButtons = false,
         .commands = withPrint(),
+        .renamesStockPlaces = true,
     };
 }
 

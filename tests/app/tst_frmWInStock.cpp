@@ -4,6 +4,7 @@
 #include "app/warehouse/StockInPrints.h"
 #include "app/warehouse/frmFromQItem.h"
 #include "app/warehouse/frmWInStockQuery.h"
+#include "app/warehouse/frmWInStockQueryNo.h"
 #include "app/warehouse/frmWInStock.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
@@ -54,7 +55,10 @@ protected:
              "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
              "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
              "t_ibt1", "t_oibt", "t_bcprint", "T_WPurOuti", "T_QItemi", "T_QItemh", "T_SUser",
-             "T_SCompany"});
+             "T_SCompany", "T_SDepartment"});
+        if (!shell::WindowRegistry::instance().has(u"frmWInStockQueryNo"_s))
+            shell::WindowRegistry::instance().add(u"frmWInStockQueryNo"_s,
+                                                  [] { return new stockapp::frmWInStockQueryNo; });
         if (!shell::WindowRegistry::instance().has(u"frmFromQItem"_s))
             shell::WindowRegistry::instance().add(u"frmFromQItem"_s,
                                                   [] { return new stockapp::frmFromQItem; });
@@ -283,6 +287,26 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
     EXPECT_EQ(printed(byInspection, u"NoA"_s), QStringList{u"未验收单 10 4 10 4"_s});
     byInspection.choice().setCurrentText(u"已验收"_s);
     EXPECT_TRUE(printed(byInspection, u"NoA"_s).isEmpty());
+}
+
+TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
+{
+    execute(u"insert into T_SDepartment values ('D1', '生产部')"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdQueryDepartNo"_s), Qt::LeftButton);
+    auto *finder = qobject_cast<stockapp::frmWInStockQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(u"frmWInStockQueryNo"_s));
+    ASSERT_TRUE(finder);
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    EXPECT_EQ(finder->list().text(1, 2), u"生产部"_s);
+    auto &list = finder->list();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
