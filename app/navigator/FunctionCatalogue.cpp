@@ -629,6 +629,14 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryMTake")});
     rows.append({QStringLiteral("Mrp007"), QStringLiteral("生产/外发退料单打印"),
                  QStringLiteral("FrmQueryMProdOut")});
+    rows.append({QStringLiteral("Wrp006"), QStringLiteral("入库单打印（依入库来由）"),
+                 QStringLiteral("FrmQueryStock2")});
+    rows.append({QStringLiteral("Wrp007"), QStringLiteral("入库单打印（依是否验收）"),
+                 QStringLiteral("FrmQueryStock3")});
+    rows.append({QStringLiteral("Wrp001"), QStringLiteral("库名储位对应关系"),
+                 QStringLiteral("FrmQueryWarePlace")});
+    rows.append({QStringLiteral("Wrp019"), QStringLiteral("待检明细表"),
+                 QStringLiteral("FrmQueryWItem")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),

@@ -29,7 +29,15 @@
 #include "FrmABatchInput.h"
 #include "FrmQueryStock1.h"
 #include "frmFromQItem.h"
+#include "KeeperWindows.h"
+#include "frmWarePlace.h"
+#include "StockInPrints.h"
+#include "WarehousePrints.h"
 #include "frmWInStock.h"
+#include "frmWInStockQuery.h"
+#include "frmWInStockQueryNo.h"
+#include "frmQureyOrderProdNo.h"
+#include "frmWItem.h"
 #include "frmWPurOut.h"
 #include "frmWScrap.h"
 #include "frmWSendOuter.h"
@@ -66,10 +74,19 @@ void registerWindows(shell::WindowRegistry &registry)
     // Inbound: stock-in with its pickers and prints.
     registry.add(QStringLiteral("frmWInStock"), [] { return new frmWInStock; });
     registry.add(QStringLiteral("FrmQueryStock1"), [] { return new FrmQueryStock1; });
+    registry.add(QStringLiteral("FrmQueryStock2"), [] { return new FrmQueryStock2; });
+    registry.add(QStringLiteral("FrmQueryStock3"), [] { return new FrmQueryStock3; });
     registry.add(QStringLiteral("FrmABatchInput"), [] { return new FrmABatchInput; });
     registry.add(QStringLiteral("frmFromQItem"), [] { return new frmFromQItem; });
+    registry.add(QStringLiteral("frmWInStockQuery"), [] { return new frmWInStockQuery; });
+    registry.add(QStringLiteral("frmWInStockQueryNo"), [] { return new frmWInStockQueryNo; });
     registry.add(QStringLiteral("frmWareName"), [] { return new frmWareName; });
     registry.add(QStringLiteral("frmWSendOuter"), [] { return new frmWSendOuter; });
+    registry.add(QStringLiteral("frmWWareEmp"), [] { return new frmWWareEmp; });
+    registry.add(QStringLiteral("frmWPlaceSet"), [] { return new frmWPlaceSet; });
+    registry.add(QStringLiteral("frmWarePlace"), [] { return new frmWarePlace; });
+    registry.add(QStringLiteral("FrmQueryWarePlace"), [] { return new FrmQueryWarePlace; });
+    registry.add(QStringLiteral("FrmQueryWItem"), [] { return new FrmQueryWItem; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
     // Shipping and sales returns, their pickers and prints, and the serial picker of stock-out
@@ -103,6 +120,8 @@ void registerWindows(shell::WindowRegistry &registry)
                  [] { return new StockMovementReport(StockMovementReport::Kind::Detail); });
     registry.add(QStringLiteral("FrmQueryWtotal"),
                  [] { return new StockMovementReport(StockMovementReport::Kind::Summary); });
+    registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });
+    registry.add(QStringLiteral("frmQureyOrderProdNo"), [] { return new frmQureyOrderProdNo; });
 }
 
 } // namespace stockapp

@@ -3,6 +3,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "FrmABatchInput.h"
 #include "frmFromQItem.h"
+#include "frmWInStockQueryNo.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
@@ -66,6 +67,16 @@ const struct {
 } KindTexts[] = {
     {u"部门编号"_s, u"制造单号"_s}, {u"外发厂商"_s, u"外发单号"_s}, {u"采购厂商"_s, u"采购单号"_s}};
 
+// The finder stays at hand in every mode, by the user's query right.
+QList<frame::CommandRow> withQuery(QList<frame::CommandRow> rows)
+{
+    for (frame::CommandRow &row : rows)
+        if (row.command == toolbar::Command::Query)
+            row = {toolbar::Command::Query, frame::CommandState::Right, frame::CommandState::Right,
+                   frame::CommandState::Right};
+    return rows;
+}
+
 frame::DocumentDeclaration stockInWindow()
 {
     using frame::HeaderField;
@@ -114,7 +125,7 @@ frame::DocumentDeclaration stockInWindow()
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
                         {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
-        .commands = frame::documentCommands(frame::DocumentCommands::ShownDocument),
+        .commands = withQuery(frame::documentCommands(frame::DocumentCommands::ShownDocument)),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rightCode = u"Wap003"_s,
@@ -190,6 +201,17 @@ frmWInStock::frmWInStock(QWidget *parent)
     handle(serials, &QPushButton::clicked, [this](bool) { openSerials(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
+    commands().on(toolbar::Command::Query, [] { showWindow(u"frmWInStockQuery"_s); });
+}
+
+void frmWInStock::showFoundNote(const QString &number)
+{
+    if (m_mode == WindowMode::Adding) {
+        selectDocumentNode(number);
+        return;
+    }
+    tree().setEnabled(true);
+    openDocument(number);
 }
 
 QComboBox &frmWInStock::combo(const QString &name) const
@@ -331,13 +353,21 @@ void frmWInStock::delivererLeft()
 void frmWInStock::pickDeliverer()
 {
     auto &box = *qobject_cast<QLineEdit *>(field(DelivererField));
-    const bool department = kind() == StockInKind::OwnMade;
-    auto *finder = qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(
-        department ? u"frmQueryDepartment"_s : u"frmGetCProviderNo"_s));
+    if (kind() == StockInKind::OwnMade) {
+        // The department list, modeless: its double-click writes the department here.
+        if (auto *finder = qobject_cast<frmWInStockQueryNo *>(
+                shell::WindowRegistry::instance().window(u"frmWInStockQueryNo"_s))) {
+            finder->listFor(1, box);
+            finder->show();
+            finder->raise();
+        }
+        return;
+    }
+    auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
+        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
     if (!finder)
         return;
-    if (auto *suppliers = qobject_cast<commonapp::frmGetCProviderNo *>(finder))
-        suppliers->FillProviderNo(box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
+    finder->FillProviderNo(box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
     finder->setTarget(frame::TextBoxTarget{&box});
     finder->showModalFor(*this);
 }

@@ -31,6 +31,9 @@ public:
     void PrintClick() override;
     QString shownDocumentNumber() const override;
 
+    // A note chosen in the finder: shown, unless a new note is being entered (then only its
+    // node is selected).
+    void showFoundNote(const QString &number);
     // The inspected lines the inspection picker hands over replace the note's lines.
     void takeInspectedLines(const QList<InspectedLine> &inspected);
     // The kind of the note shown or entered (purchase when none is chosen).

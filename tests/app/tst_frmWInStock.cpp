@@ -1,7 +1,10 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmQueryStock1.h"
+#include "app/warehouse/StockInPrints.h"
 #include "app/warehouse/frmFromQItem.h"
+#include "app/warehouse/frmWInStockQuery.h"
+#include "app/warehouse/frmWInStockQueryNo.h"
 #include "app/warehouse/frmWInStock.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
@@ -52,7 +55,10 @@ protected:
              "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
              "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
              "t_ibt1", "t_oibt", "t_bcprint", "T_WPurOuti", "T_QItemi", "T_QItemh", "T_SUser",
-             "T_SCompany"});
+             "T_SCompany", "T_SDepartment"});
+        if (!shell::WindowRegistry::instance().has(u"frmWInStockQueryNo"_s))
+            shell::WindowRegistry::instance().add(u"frmWInStockQueryNo"_s,
+                                                  [] { return new stockapp::frmWInStockQueryNo; });
         if (!shell::WindowRegistry::instance().has(u"frmFromQItem"_s))
             shell::WindowRegistry::instance().add(u"frmFromQItem"_s,
                                                   [] { return new stockapp::frmFromQItem; });
@@ -219,6 +225,88 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select F_ItemINo from T_QItemi where F_ChkItemINo = 31"_s),
               QString::number(firstOfToday()));
+}
+
+TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    click(Command::Add);
+    click(Command::Null);
+    stockapp::frmWInStockQuery finder;
+    finder.open();
+    finder.box(u"txtPurNo"_s).setText(u"900"_s);
+    finder.box(u"txtItemNo"_s).setText(u"A1"_s);
+    finder.cmdquery_Click();
+    ASSERT_EQ(finder.vasQuery().maxRows(), 1);
+    EXPECT_EQ(finder.vasQuery().text(1, 1), QString::number(firstOfToday()));
+    EXPECT_EQ(finder.vasQuery().text(1, 5), u"螺丝"_s);
+    finder.box(u"txtItemNo"_s).setText(u"B9"_s);
+    finder.cmdquery_Click();
+    EXPECT_EQ(finder.vasQuery().maxRows(), 0);
+    window->showFoundNote(QString::number(firstOfToday()));
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(firstOfToday()));
+}
+
+TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
+{
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // Each row as "group ordered stocked-in A B".
+    const auto printed = [](const stockapp::StockInPrintWindow &print, const QString &group) {
+        QStringList rows;
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(*print.reportStatement());
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            rows << QStringList{r.value(group).toString(), r.value(u"F_OrdQty"_s).toString(),
+                                r.value(u"F_Inqty"_s).toString(), r.value(u"A"_s).toString(),
+                                r.value(u"Bb"_s).toString()}
+                        .join(u' ');
+        }
+        return rows;
+    };
+    stockapp::FrmQueryStock2 byKind;
+    byKind.open();
+    EXPECT_EQ(printed(byKind, u"f_initype"_s), QStringList{u"采购入库 10 4 10 4"_s});
+    byKind.choice().setCurrentText(u"自制加工"_s);
+    EXPECT_TRUE(printed(byKind, u"f_initype"_s).isEmpty());
+    byKind.choice().setCurrentIndex(0);
+    byKind.box(u"StarProdNo"_s).setText(u"2024030101"_s);
+    byKind.box(u"EndProdNo"_s).setText(u"20240301001"_s);
+    EXPECT_FALSE(byKind.reportStatement());
+    EXPECT_EQ(messages.texts(), QStringList{u"只能输入同为订单批号或采购单号 ！"_s});
+
+    stockapp::FrmQueryStock3 byInspection;
+    byInspection.open();
+    byInspection.choice().setCurrentText(u"未验收"_s);
+    EXPECT_EQ(printed(byInspection, u"NoA"_s), QStringList{u"未验收单 10 4 10 4"_s});
+    byInspection.choice().setCurrentText(u"已验收"_s);
+    EXPECT_TRUE(printed(byInspection, u"NoA"_s).isEmpty());
+}
+
+TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
+{
+    execute(u"insert into T_SDepartment values ('D1', '生产部')"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdQueryDepartNo"_s), Qt::LeftButton);
+    auto *finder = qobject_cast<stockapp::frmWInStockQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(u"frmWInStockQueryNo"_s));
+    ASSERT_TRUE(finder);
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    EXPECT_EQ(finder->list().text(1, 2), u"生产部"_s);
+    auto &list = finder->list();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
