@@ -6,6 +6,7 @@
 #include "FrmQueryWItemChkOut.h"
 #include "FrmQueryWout2.h"
 #include "frmWOut.h"
+#include "frmWItemChkOut.h"
 #include "frmWOutBack.h"
 #include "frmWoutByorder.h"
 #include "frmWoutbackByout.h"
@@ -48,6 +49,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWOutBack"), [] { return new frmWOutBack; });
     registry.add(QStringLiteral("frmWoutbackByout"), [] { return new frmWoutbackByout; });
     registry.add(QStringLiteral("FrmQueryWoutback"), [] { return new FrmQueryWoutback; });
+    registry.add(QStringLiteral("frmWItemChkOut"), [] { return new frmWItemChkOut; });
     registry.add(QStringLiteral("FrmQueryWItemChkOut"), [] { return new FrmQueryWItemChkOut; });
     registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
 }
