@@ -3,6 +3,9 @@
 #include "app/frame/NumericText.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/WindowRegistry.h"
+#include "platform/ui/MessageBox.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
@@ -126,6 +129,81 @@ void dropUnmatchedPicks(QList<suite::clsIbt1> &picks, const QList<BatchDemand> &
         if (std::none_of(demands.begin(), demands.end(),
                          [&](const BatchDemand &d) { return d.holds(picks[i]); }))
             picks.removeAt(i);
+}
+
+namespace {
+
+void sayPlain(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+} // namespace
+
+void pickSerialsFor(QWidget &caller, const BatchDocument &document,
+                    const QList<StockOutLine> &lines, QList<suite::clsIbt1> &picks)
+{
+    for (int row = 1; row <= lines.size(); ++row) {
+        const StockOutLine &line = lines[row - 1];
+        const QString at = u"第"_s + QString::number(row);
+        if (line.itemNo.trimmed().isEmpty())
+            return sayPlain(at + u"行物料不存在，请检查"_s);
+        if (line.qty <= 0)
+            return sayPlain(at + u"行数量不正确，请检查"_s);
+        if (line.leavesStock && line.placeName.trimmed().isEmpty())
+            return sayPlain(at + u"行仓库不存在，请检查"_s);
+    }
+    const QString number = document.number.trimmed();
+    QList<BatchDemand> demands;
+    if (document.picking) {
+        for (int row = 1; row <= lines.size(); ++row) {
+            const StockOutLine &line = lines[row - 1];
+            core::clsEItem item;
+            item.ItemNo = line.itemNo.trimmed();
+            if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+                return sayPlain(u"物料"_s + line.itemNo + u"不存在，请检查"_s);
+            if (item.ItemBtch == 0 || !line.leavesStock)
+                continue;
+            core::clsWPlace place;
+            place.PlaceName = line.placeName.trimmed();
+            if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
+                return sayPlain(u"仓库"_s + line.placeName + u"不存在，请检查"_s);
+            demands.append({row, number, item.ItemNo, item.ItemName, place.PlaceID,
+                            line.placeName.trimmed(),
+                            item.ItemBtch == 1 ? std::trunc(line.qty) : line.qty, line.remark,
+                            item.ItemBtch});
+        }
+    } else {
+        const auto inRange = [&](int row) { return row >= 1 && row <= lines.size(); };
+        demands = BatchDemand::storedOf(
+            document.baseEntry, number,
+            [&](int row) { return inRange(row) ? lines[row - 1].qty : 0; },
+            [&](int row) { return inRange(row) ? lines[row - 1].remark : QString(); });
+    }
+    FrmABatchOutput::pickFor(caller, document, demands, picks);
+}
+
+bool picksMatchLines(const QString &number, const QList<StockOutLine> &lines,
+                     QList<suite::clsIbt1> &picks)
+{
+    QList<BatchDemand> demands;
+    for (int row = 1; row <= lines.size(); ++row) {
+        const StockOutLine &line = lines[row - 1];
+        core::clsEItem item;
+        item.ItemNo = line.itemNo.trimmed();
+        if (!line.leavesStock || line.placeName.isEmpty() ||
+            engrules::clsBusEItem().QueryByItemNo(item) != 1 || item.ItemBtch == 0)
+            continue;
+        demands.append({row, number.trimmed(), item.ItemNo, {}, {}, line.placeName.trimmed(),
+                        line.qty});
+    }
+    dropUnmatchedPicks(picks, demands);
+    for (const BatchDemand &d : std::as_const(demands))
+        if (pickedFor(picks, d) != d.required) {
+            sayPlain(u"有序列号批次物料,选择数量与需求不符，请核对"_s);
+            return false;
+        }
+    return true;
 }
 
 FrmABatchOutput::FrmABatchOutput(QWidget *parent)

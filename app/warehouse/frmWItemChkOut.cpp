@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 
@@ -119,6 +120,10 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     sources->addWidget(m_ownBack);
     sources->addStretch();
     addBelowLines(m_sourceFrame);
+    auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
+    barCode->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(barCode);
+    handle(barCode, &QPushButton::clicked, [this](bool) { openBatchPicker(); });
     for (QLabel *label : findChildren<QLabel *>())
         if (label->text() == u"厂商编号"_s) {
             m_returnerLabel = label;
@@ -375,6 +380,7 @@ void frmWItemChkOut::AddClick()
     grid().setMaxRows(0);
     m_sourceFrame->setEnabled(true);
     FillReturnerList(2);
+    m_picks.clear();
 }
 
 bool frmWItemChkOut::hasSerialRows()
@@ -388,6 +394,31 @@ bool frmWItemChkOut::hasSerialRows()
         return false;
     say(u"有维护批次或序列号，不允许修改"_s);
     return true;
+}
+
+QList<StockOutLine> frmWItemChkOut::stockOutLines() const
+{
+    QList<StockOutLine> out;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        out.append({grid().text(row, ItemNo), grid().text(row, Place), cell(row, Qty),
+                    grid().text(row, Cause), grid().text(row, BackType).trimmed() == After});
+    return out;
+}
+
+void frmWItemChkOut::openBatchPicker()
+{
+    qe::OleDate date;
+    qe::OleDate::fromText(fieldText(DateField), &date);
+    const QString returner = fieldText(ReturnerField).trimmed();
+    pickSerialsFor(*this,
+                   {.cardCode = returner,
+                    .cardName = returner,
+                    .createDate = date,
+                    .baseType = declaration().caption,
+                    .baseEntry = declaration().formName,
+                    .picking = windowMode() == WindowMode::Adding,
+                    .number = fieldText(NumberField)},
+                   stockOutLines(), m_picks);
 }
 
 void frmWItemChkOut::UpdateClick()
@@ -454,6 +485,8 @@ void frmWItemChkOut::SaveClick()
         say(u"该退货单没有具体明细存在，不能保存，请添加明细"_s);
         return;
     }
+    if (!picksMatchLines(fieldText(NumberField), stockOutLines(), m_picks))
+        return;
     if (fieldText(NumberField).isEmpty() || fieldText(u"txtTabler"_s).isEmpty() ||
         fieldText(ReturnerField).isEmpty()) {
         say(source() == 2 ? u"产品退回单号、退货人、厂商简称不能为空，请填写！"_s
@@ -511,6 +544,13 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
             }
         }
         if (adding) {
+            if (!m_picks.isEmpty()) {
+                QList<suite::clsIbt1> picks = m_picks;
+                for (suite::clsIbt1 &pick : picks)
+                    pick.BaseNum = digits(note.ItemONo);
+                if (suiterules::clsBusIbt1().SaVaData(picks) != 1)
+                    return 0;
+            }
             QList<suiterules::CostedLine> costed;
             for (const core::clsWItemChkOuti &line : std::as_const(rows))
                 costed.append({qint16(line.No.toInt()), line.ItemNo, line.PlaceID});

@@ -1,3 +1,5 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchOutput.h"
 #include "app/warehouse/frmWItemChkOut.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -5,6 +7,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -46,7 +49,7 @@ protected:
                                "T_SLog", "T_SUser", "T_CProvider", "T_BOutMakeh", "T_BOutMakei",
                                "T_POrder", "T_BOrderi", "T_EItem", "t_wplace", "T_WStockQtyi",
                                "T_FSuppSet", "T_FShouldPayh", "T_FShouldPays", "T_SCurrency",
-                               "t_ibt1"});
+                               "t_ibt1", "t_oibt"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap015"), QStringLiteral("成品退库单"),
                               QStringLiteral("frmWItemChkOut"),
@@ -148,6 +151,43 @@ TEST_F(ProductReturnWindow, LineChecksSayTheirMessage)
         EXPECT_TRUE(window->grid().text(1, c.col).isEmpty()) << c.what;
         click(Command::Null);
     }
+}
+
+TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
+        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
+                                              [] { return new stockapp::FrmABatchOutput; });
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 2"));
+    execute(QStringLiteral("insert into t_oibt (F_SysSerial, F_BatchId, F_ItemCode, F_WhsCode, "
+                           "F_WhsName, F_Quantity, F_Status) values (21, 'B21', 'A1', 'P1', "
+                           "'成品仓', 10, 1)"));
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchOutput *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->gridOibt().setActiveCell(1, 1);
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+    qe::test::typeIntoCell(picker->gridBcprint(), 1, 13, QStringLiteral("4"));
+    picker->take();
+    ASSERT_TRUE(picker->CommitSelection());
+    picker->close();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Quantity, ':', F_Status) from t_oibt")),
+              QStringLiteral("6:1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_BaseEntry, ':', F_Quantity) from t_ibt1")),
+              QStringLiteral("frmWItemChkOut:4"));
 }
 
 } // namespace
