@@ -3,13 +3,13 @@
 #include "app/frame/NumericText.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/WindowRegistry.h"
-#include "platform/ui/MessageBox.h"
-#include "rules/engineering/clsBusEItem.h"
-#include "rules/warehouse/KeeperPlaceRules.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/TypedText.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
 #include "rules/suite/SerialRules.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -27,8 +27,19 @@ using qe::widgets::Grid;
 namespace {
 
 // The document-line list's columns.
-enum LineCol { Number = 1, Item, ItemName, WhsCode, WhsName, Required, Picked, Open, Batches,
-               Remark, Kind };
+enum LineCol {
+    Number = 1,
+    Item,
+    ItemName,
+    WhsCode,
+    WhsName,
+    Required,
+    Picked,
+    Open,
+    Batches,
+    Remark,
+    Kind
+};
 // The serial grids: columns 1 to 12 as the serial record; the available list has the quantity
 // to take in 13 and the serial's columns 13 on one further right.
 constexpr int QtyCol = 12;
@@ -36,11 +47,11 @@ constexpr int TakeCol = 13;
 
 QList<qe::widgets::GridColumn> lineColumns()
 {
-    return {frame::listColumn("单据编号", 12), frame::listColumn("物料编号", 12),
-            frame::listColumn("物料描述", 14), frame::listColumn("仓库代码", 8),
-            frame::listColumn("仓库名称", 10), frame::listColumn("总需求", 8),
+    return {frame::listColumn("单据编号", 12),  frame::listColumn("物料编号", 12),
+            frame::listColumn("物料描述", 14),  frame::listColumn("仓库代码", 8),
+            frame::listColumn("仓库名称", 10),  frame::listColumn("总需求", 8),
             frame::listColumn("已创建汇总", 9), frame::listColumn("未清数量", 8),
-            frame::listColumn("总批次", 7), frame::listColumn("备注", 12),
+            frame::listColumn("总批次", 7),     frame::listColumn("备注", 12),
             frame::listColumn("序列号/批号", 9)};
 }
 
@@ -84,8 +95,8 @@ double number(const Grid &grid, int row, int col)
 bool BatchDemand::holds(const suite::clsIbt1 &pick) const
 {
     return frame::numericValue(pick.BaseNum) == frame::numericValue(number) &&
-           pick.BaseLinNum == line && pick.ItemCode.trimmed().compare(itemNo.trimmed(),
-                                                                      Qt::CaseInsensitive) == 0 &&
+           pick.BaseLinNum == line &&
+           pick.ItemCode.trimmed().compare(itemNo.trimmed(), Qt::CaseInsensitive) == 0 &&
            pick.WhsName.trimmed().compare(whsName.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
@@ -168,10 +179,9 @@ void pickSerialsFor(QWidget &caller, const BatchDocument &document,
             place.PlaceName = line.placeName.trimmed();
             if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
                 return sayPlain(u"仓库"_s + line.placeName + u"不存在，请检查"_s);
-            demands.append({row, number, item.ItemNo, item.ItemName, place.PlaceID,
-                            line.placeName.trimmed(),
-                            item.ItemBtch == 1 ? std::trunc(line.qty) : line.qty, line.remark,
-                            item.ItemBtch});
+            demands.append(
+                {row, number, item.ItemNo, item.ItemName, place.PlaceID, line.placeName.trimmed(),
+                 item.ItemBtch == 1 ? std::trunc(line.qty) : line.qty, line.remark, item.ItemBtch});
         }
     } else {
         const auto inRange = [&](int row) { return row >= 1 && row <= lines.size(); };
@@ -194,8 +204,8 @@ bool picksMatchLines(const QString &number, const QList<StockOutLine> &lines,
         if (!line.leavesStock || line.placeName.isEmpty() ||
             engrules::clsBusEItem().QueryByItemNo(item) != 1 || item.ItemBtch == 0)
             continue;
-        demands.append({row, number.trimmed(), item.ItemNo, {}, {}, line.placeName.trimmed(),
-                        line.qty});
+        demands.append(
+            {row, number.trimmed(), item.ItemNo, {}, {}, line.placeName.trimmed(), line.qty});
     }
     dropUnmatchedPicks(picks, demands);
     for (const BatchDemand &d : std::as_const(demands))
@@ -285,9 +295,8 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
 
     handle(&list(), &Grid::cellClicked, [this](int, int row) { lineClicked(row); });
     handle(m_available, &Grid::changed, [this](int, int row) { checkChosenQuantity(row); });
-    handle(m_chosen, &Grid::cellClicked, [this](int, int row) {
-        m_giveBack->setEnabled(row >= 1 && m_document.picking);
-    });
+    handle(m_chosen, &Grid::cellClicked,
+           [this](int, int row) { m_giveBack->setEnabled(row >= 1 && m_document.picking); });
     handle(m_take, &QPushButton::clicked, [this](bool) { take(); });
     handle(m_giveBack, &QPushButton::clicked, [this](bool) { giveBack(); });
     handle(m_ok, &QPushButton::clicked, [this](bool) {
@@ -457,9 +466,9 @@ void FrmABatchOutput::query()
     qe::db::Conditions stock;
     stock.add(u"F_Status = 1 and F_ItemCode = ? and F_WhsCode = ?"_s,
               {list().text(row, Item).trimmed(), list().text(row, WhsCode).trimmed()});
-    const char *columns[] = {"F_Batchnum",  "F_IntrSerial", "F_BatchId",   "F_SuppSerial",
-                             "F_CardCode",  "F_GrntStart",  "F_GrntExp",   "F_CreateDate",
-                             "F_PrdDate",   "F_InDate",     "F_ExpDate"};
+    const char *columns[] = {"F_Batchnum", "F_IntrSerial", "F_BatchId", "F_SuppSerial",
+                             "F_CardCode", "F_GrntStart",  "F_GrntExp", "F_CreateDate",
+                             "F_PrdDate",  "F_InDate",     "F_ExpDate"};
     for (int i = 0; i < m_filterBoxes.size(); ++i)
         if (const QString text = m_filterBoxes[i]->text().trimmed(); !text.isEmpty())
             stock.add(QString::fromLatin1(columns[i]) + u" like ?"_s, {qe::db::likeContains(text)});
@@ -544,7 +553,8 @@ void FrmABatchOutput::take()
                     break;
                 }
             const int chosenRow = m_chosen->activeRow();
-            m_chosen->setText(chosenRow, QtyCol, plain(number(*m_chosen, chosenRow, QtyCol) + taken));
+            m_chosen->setText(chosenRow, QtyCol,
+                              plain(number(*m_chosen, chosenRow, QtyCol) + taken));
         } else {
             suite::clsIbt1 pick;
             for (int col = 1; col <= frame::SerialColumns; ++col)

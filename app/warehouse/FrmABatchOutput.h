@@ -43,8 +43,8 @@ void dropUnmatchedPicks(QList<suite::clsIbt1> &picks, const QList<BatchDemand> &
 struct BatchDocument {
     QString cardCode, cardName;
     qe::OleDate createDate;
-    QString baseType;  // the document window's caption
-    QString baseEntry; // the document window's name
+    QString baseType;     // the document window's caption
+    QString baseEntry;    // the document window's name
     bool picking = false; // a document being added; otherwise the stored picks are only shown
     QString number;       // the document number as shown
 };

@@ -1,15 +1,10 @@
 #include "StockWindows.h"
 
-#include "FrmQueryWPurOut.h"
-#include "FrmQueryWScrap.h"
 #include "FrmABatchOutput.h"
 #include "FrmQueryWItemChkOut.h"
+#include "FrmQueryWPurOut.h"
+#include "FrmQueryWScrap.h"
 #include "FrmQueryWout2.h"
-#include "frmWOut.h"
-#include "frmWItemChkOut.h"
-#include "frmWOutBack.h"
-#include "frmWoutByorder.h"
-#include "frmWoutbackByout.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryStock1.h"
 #include "frmAQueryStock10.h"
@@ -22,6 +17,11 @@
 #include "frmAQueryStock7.h"
 #include "frmAQueryStock8.h"
 #include "frmAQueryStock9.h"
+#include "frmWItemChkOut.h"
+#include "frmWOut.h"
+#include "frmWOutBack.h"
+#include "frmWoutByorder.h"
+#include "frmWoutbackByout.h"
 
 namespace stockapp {
 

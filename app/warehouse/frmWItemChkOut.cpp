@@ -77,16 +77,12 @@ frame::DocumentDeclaration productReturnWindow()
                    field(DateField, u"退货日期"_s, 1, 0).fixed(),
                    field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
                    field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s)},
-        .columns = {backType,
-                    column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
+        .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
                     column(u"ProdNo"_s, u"订单批号"_s, 11.25).type(GridCellType::ComboBox),
-                    shown(u"ItemNo"_s, u"产品编号"_s, 12.87),
-                    shown({}, u"品名"_s, 15.5),
-                    shown({}, u"规格"_s, 20.37),
-                    shown({}, u"单位"_s, 5.62),
+                    shown(u"ItemNo"_s, u"产品编号"_s, 12.87), shown({}, u"品名"_s, 15.5),
+                    shown({}, u"规格"_s, 20.37), shown({}, u"单位"_s, 5.62),
                     shown(u"InNo"_s, u"入库验收单号"_s, 10.25),
-                    shown(u"ProdQty"_s, u"批量"_s, 10.25),
-                    column(u"OutQty"_s, u"退货数量"_s, 9.37),
+                    shown(u"ProdQty"_s, u"批量"_s, 10.25), column(u"OutQty"_s, u"退货数量"_s, 9.37),
                     column({}, u"储位"_s, 15.37).type(GridCellType::ComboBox),
                     column(u"OutCause"_s, u"退货原因"_s, 18.5)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
@@ -354,8 +350,7 @@ QString frmWItemChkOut::placeId(const QString &name) const
 {
     core::clsWPlace place;
     place.PlaceName = name.trimmed();
-    return stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) == 1 ? place.PlaceID
-                                                                        : QString();
+    return stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) == 1 ? place.PlaceID : QString();
 }
 
 // ---- the commands
@@ -584,7 +579,8 @@ void frmWItemChkOut::deleteNote()
         say(u"已无记录可删除！！！"_s);
         return;
     }
-    if (!ask(u"注意！删除该单号（"_s + number + u"）将删除其对应的所有明细！！！是否执行删除操作？"_s,
+    if (!ask(u"注意！删除该单号（"_s + number +
+                 u"）将删除其对应的所有明细！！！是否执行删除操作？"_s,
              u"产品退回单分类"_s))
         return;
     QList<core::clsWItemChkOuti> rows(grid().maxRows());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/frame/DocumentWindow.h"
 #include "FrmABatchOutput.h"
+#include "app/frame/DocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
 

@@ -324,7 +324,8 @@ bool frmWItemChkOut::ReadLineRow(int row, core::clsWItemChkOuti &line)
         return refuse(u"退货类型不能为空，请选择!"_s, BackType);
     line.BackType = g.text(row, BackType) == Before ? 1 : 2;
     if (g.text(row, OrderNo).isEmpty())
-        return refuse(source() == 2 ? u"外发单号不能为空，请填写！"_s : u"制造单号不能为空，请填写！"_s,
+        return refuse(source() == 2 ? u"外发单号不能为空，请填写！"_s
+                                    : u"制造单号不能为空，请填写！"_s,
                       OrderNo);
     line.OrderOutNo = cell(row, OrderNo);
     if (g.text(row, ProdNo).isEmpty())
@@ -434,10 +435,10 @@ void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
         if (removing)
             return;
         double highest = 0;
-        statement.Accno = statements.QueryDate(payDate) == 1 &&
-                                  statements.QueryMaxAccNo(payDate, highest) == 1
-                              ? highest + 1
-                              : payDate.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+        statement.Accno =
+            statements.QueryDate(payDate) == 1 && statements.QueryMaxAccNo(payDate, highest) == 1
+                ? highest + 1
+                : payDate.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
         statement.AccDate = payDate;
         statement.PayOK = 2;
         if (statements.AddRecord(statement) != 1)

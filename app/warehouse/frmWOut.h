@@ -110,7 +110,6 @@ private:
     void deleteCurrentLine();
     void openReport(const QString &rightCode, const QString &window);
 
-
     qint16 m_istatus = 0;
     int m_storedRows = 0;
     QVector<int> m_changed;

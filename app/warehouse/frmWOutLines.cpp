@@ -175,10 +175,9 @@ namespace {
 bool sameLink(const qe::widgets::Grid &g, int r, int row, bool spare)
 {
     const QString batch = g.text(row, frmWOut::ProdNo).trimmed();
-    const bool sameOrderLine =
-        frame::numericValue(g.text(r, frmWOut::BaseCode)) ==
-            frame::numericValue(g.text(row, frmWOut::BaseCode)) &&
-        g.text(r, frmWOut::BaseLine) == g.text(row, frmWOut::BaseLine);
+    const bool sameOrderLine = frame::numericValue(g.text(r, frmWOut::BaseCode)) ==
+                                   frame::numericValue(g.text(row, frmWOut::BaseCode)) &&
+                               g.text(r, frmWOut::BaseLine) == g.text(row, frmWOut::BaseLine);
     if (!batch.isEmpty() && g.text(r, frmWOut::ProdNo).trimmed() == batch)
         return true;
     return (spare || batch.isEmpty()) && sameOrderLine;
@@ -291,8 +290,7 @@ bool frmWOut::IsOverStock(int row, int col)
         stored.No = qint16(row);
         stored.OutNo = frame::numericValue(fieldText(u"txtOutNo"_s));
         const bool found = stockrules::clsBusWOuti().QueryItemByID(stored) == 1;
-        const double storedKey =
-            found ? keyOf(stored.ProdNo, stored.BaseCode, stored.BaseLine) : 0;
+        const double storedKey = found ? keyOf(stored.ProdNo, stored.BaseCode, stored.BaseLine) : 0;
         const double sl = found ? stored.OutQty : 0;
         const double pl = found ? stored.Outbkqty : 0;
         const double q = stock.value_or(0);
@@ -399,7 +397,9 @@ bool frmWOut::CheckPlaceStock(int row, int col)
     };
     if (missing(row))
         return false;
-    const auto key = [&](int r) { return g.text(r, Place).trimmed() + g.text(r, ItemNo).trimmed(); };
+    const auto key = [&](int r) {
+        return g.text(r, Place).trimmed() + g.text(r, ItemNo).trimmed();
+    };
     double total = 0;
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (missing(r))

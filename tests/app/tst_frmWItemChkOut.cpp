@@ -32,8 +32,8 @@ TEST(PayDate, FollowsTheOrdersTermsAndTheSuppliersPayDay)
         {"2007-03-15", 0, 0, 0, "2007-04-01"},
     };
     for (const auto &c : cases) {
-        const qe::OleDate date = qe::OleDate::fromDate(QDate::fromString(
-            QString::fromLatin1(c.returned), Qt::ISODate));
+        const qe::OleDate date =
+            qe::OleDate::fromDate(QDate::fromString(QString::fromLatin1(c.returned), Qt::ISODate));
         EXPECT_EQ(frmWItemChkOut::GetPayDate(date, c.days, c.payDay, c.months).toText(),
                   QString::fromLatin1(c.payDate))
             << c.returned << " " << c.days << " " << c.payDay << " " << c.months;
@@ -45,11 +45,11 @@ protected:
     void SetUp() override
     {
         DocumentWindowTest::SetUp();
-        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti", "T_SModule", "T_SRight",
-                               "T_SLog", "T_SUser", "T_CProvider", "T_BOutMakeh", "T_BOutMakei",
-                               "T_POrder", "T_BOrderi", "T_EItem", "t_wplace", "T_WStockQtyi",
-                               "T_FSuppSet", "T_FShouldPayh", "T_FShouldPays", "T_SCurrency",
-                               "t_ibt1", "t_oibt"});
+        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti", "T_SModule",   "T_SRight",
+                               "T_SLog",         "T_SUser",        "T_CProvider", "T_BOutMakeh",
+                               "T_BOutMakei",    "T_POrder",       "T_BOrderi",   "T_EItem",
+                               "t_wplace",       "T_WStockQtyi",   "T_FSuppSet",  "T_FShouldPayh",
+                               "T_FShouldPays",  "T_SCurrency",    "t_ibt1",      "t_oibt"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap015"), QStringLiteral("成品退库单"),
                               QStringLiteral("frmWItemChkOut"),
@@ -80,7 +80,8 @@ protected:
         click(Command::Add);
         window->setFieldText(QStringLiteral("CboProviderNo"), QStringLiteral("华信"));
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
-        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::BackType, QStringLiteral("入库后"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::BackType,
+                               QStringLiteral("入库后"));
         qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::OrderNo, QStringLiteral("500"));
         qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::ProdNo, QStringLiteral("100"));
     }
