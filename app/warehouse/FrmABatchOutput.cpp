@@ -221,8 +221,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
                    parent),
       m_available(new Grid(this)), m_chosen(new Grid(this)), m_filters(new QWidget(this)),
       m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
-      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this)),
-      m_auto(new QPushButton(u"自动选择"_s, this)), m_barCode(new QLineEdit(this))
+      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this))
 {
     m_available->setObjectName(u"gridBcprint"_s);
     m_chosen->setObjectName(u"gridIbt1"_s);
@@ -232,8 +231,6 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     m_giveBack->setObjectName(u"cmdTx"_s);
     m_ok->setObjectName(u"cmdOK"_s);
     m_filter->setObjectName(u"cmdGuoLu"_s);
-    m_auto->setObjectName(u"cmdquery"_s);
-    m_barCode->setObjectName(u"txtBarCode"_s);
     auto *exit = new QPushButton(u"取消"_s, this);
     exit->setObjectName(u"cmdexit"_s);
 
@@ -252,10 +249,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     arrows->addStretch();
     middle->addLayout(arrows);
     auto *right = new QVBoxLayout;
-    auto *scan = new QHBoxLayout;
-    scan->addWidget(new QLabel(u"条码扫描"_s, this));
-    scan->addWidget(m_barCode, 1);
-    right->addLayout(scan);
+    right->addWidget(new QLabel(u"已选的批次(序列号)"_s, this));
     right->addWidget(m_chosen, 1);
     middle->addLayout(right, 2);
     layout->addLayout(middle, 2);
@@ -263,7 +257,6 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     for (QPushButton *b : {m_ok, exit, m_filter})
         buttons->addWidget(b);
     buttons->addStretch();
-    buttons->addWidget(m_auto);
     layout->addLayout(buttons);
 
     // The filter panel over the window: each box narrows one column of the serial stock.
@@ -341,8 +334,7 @@ void FrmABatchOutput::setDocument(const BatchDocument &document, const QList<Bat
     m_picks = picks;
     m_stored.clear();
     const bool picking = document.picking;
-    m_barCode->setReadOnly(!picking);
-    for (QPushButton *b : {m_auto, m_filter, m_ok})
+    for (QPushButton *b : {m_filter, m_ok})
         b->setEnabled(picking);
     m_take->setEnabled(false);
     m_giveBack->setEnabled(false);

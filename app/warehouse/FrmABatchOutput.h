@@ -130,8 +130,6 @@ private:
     QPushButton *m_giveBack;
     QPushButton *m_ok;
     QPushButton *m_filter;
-    QPushButton *m_auto;
-    QLineEdit *m_barCode;
 };
 
 } // namespace stockapp

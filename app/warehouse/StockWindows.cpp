@@ -40,8 +40,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAQueryStock9"), [] { return new frmAQueryStock9; });
     registry.add(QStringLiteral("frmAQueryStock10"), [] { return new frmAQueryStock10; });
     registry.add(QStringLiteral("frmAQueryStock11"), [] { return new frmAQueryStock11; });
-    // Shipping and sales returns, their pickers and prints, and the serial picker of stock-out
-    // documents.
+    // Shipping, sales and product returns, their pickers and prints, and the serial picker of
+    // stock-out documents.
     registry.add(QStringLiteral("frmWOut"), [] { return new frmWOut; });
     registry.add(QStringLiteral("frmWoutByorder"), [] { return new frmWoutByorder; });
     registry.add(QStringLiteral("FrmQueryWout1"), [] { return new FrmQueryWout1; });

@@ -1,5 +1,6 @@
 #include "frmWItemChkOut.h"
 
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -15,6 +16,7 @@
 #include "rules/suite/NoteLineCosts.h"
 #include "rules/suite/SerialRules.h"
 #include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSUser.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ProductReturnRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
@@ -138,6 +140,17 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
         if (windowMode() != WindowMode::Viewing)
             grid().setMaxRows(0);
     });
+    frame::onLostFocus(*returner, [this] { leaveReturner(); });
+    frame::onLostFocus(*field(u"txtTabler"_s), [this] {
+        if (windowMode() == WindowMode::Viewing)
+            return;
+        core::clsSUser user;
+        user.User = fieldText(u"txtTabler"_s);
+        if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
+            say(u"退货人不存在，请重新输入！"_s);
+            setFieldText(u"txtTabler"_s, {});
+        }
+    });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(row, col); });
     handle(&grid(), &qe::widgets::Grid::leaveCell,
@@ -188,6 +201,28 @@ void frmWItemChkOut::FillReturnerList(int from)
     QSignalBlocker provider(m_providerBack);
     m_ownBack->setChecked(from == 1);
     m_providerBack->setChecked(from == 2);
+}
+
+void frmWItemChkOut::leaveReturner()
+{
+    const QString name = fieldText(ReturnerField);
+    if (windowMode() == WindowMode::Viewing || name.isEmpty())
+        return;
+    bool known = false;
+    if (source() == 1) {
+        core::clsSDepartment department;
+        department.DepartmentName = name;
+        known = sysrules::clsBusSDepartment().QueryByName(department) != 0;
+    } else {
+        core::clsCProvider outsourcer;
+        outsourcer.F_Name = name;
+        known = purchrules::clsBusCProvider().CheckpvderbyName(outsourcer) != 0;
+    }
+    if (known)
+        return;
+    say(source() == 1 ? u"输入部门不存在，请重新输入或选取！"_s
+                      : u"厂商简称不存在，请重新输入或选取！"_s);
+    setFieldText(ReturnerField, {});
 }
 
 void frmWItemChkOut::LoadNoteTree()

@@ -66,6 +66,8 @@ private:
     // The note's source: 1 own production, 2 outsourcing.
     int source() const;
     void FillReturnerList(int source);
+    // Leaving the returner refuses a department or outsourcer that does not exist.
+    void leaveReturner();
     void LoadNoteTree();
     void showNewest();
     void LoadLines();
