@@ -53,7 +53,9 @@ CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration decl
 
 void CustomerStockNoteWindow::fillHeaderLists()
 {
-    const auto list = [this](const QString &name) { return qobject_cast<QComboBox *>(field(name)); };
+    const auto list = [this](const QString &name) {
+        return qobject_cast<QComboBox *>(field(name));
+    };
     list(u"cboSendmode"_s)->addItems(salesapp::sendModes());
     QList<core::clsBSaler> salesmen;
     salesrules::clsBusBSaler().QueryAll(salesmen);
@@ -106,8 +108,8 @@ bool CustomerStockNoteWindow::proposeNumber()
     counter.TableName = m_names.counterTable;
     counter.FnDate = day;
     const bool counted = days.QueryCondition(day, counter.TableName, counter) == 1;
-    const double number = counted ? counter.No + 1
-                                  : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+    const double number =
+        counted ? counter.No + 1 : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
     setFieldText(m_names.numberField, digits(number));
     return counted;
 }

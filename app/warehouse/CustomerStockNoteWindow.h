@@ -10,8 +10,8 @@ namespace stockapp {
 // The names by which a customer's stock note (a shipping note, a sales return note) knows its
 // header fields, its day counter and its serial movements.
 struct CustomerNoteNames {
-    QString numberField;  // the note number
-    QString dateField;    // the note date
+    QString numberField; // the note number
+    QString dateField;   // the note date
     QString orderTypeField;
     QString counterTable; // the day counter's table name ("t_wouth")
     QString numberColumn; // the note number's column ("F_OutNo")

@@ -5,8 +5,11 @@
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/TypedText.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
 #include "rules/suite/SerialRules.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -24,8 +27,19 @@ using qe::widgets::Grid;
 namespace {
 
 // The document-line list's columns.
-enum LineCol { Number = 1, Item, ItemName, WhsCode, WhsName, Required, Picked, Open, Batches,
-               Remark, Kind };
+enum LineCol {
+    Number = 1,
+    Item,
+    ItemName,
+    WhsCode,
+    WhsName,
+    Required,
+    Picked,
+    Open,
+    Batches,
+    Remark,
+    Kind
+};
 // The serial grids: columns 1 to 12 as the serial record; the available list has the quantity
 // to take in 13 and the serial's columns 13 on one further right.
 constexpr int QtyCol = 12;
@@ -33,11 +47,11 @@ constexpr int TakeCol = 13;
 
 QList<qe::widgets::GridColumn> lineColumns()
 {
-    return {frame::listColumn("单据编号", 12), frame::listColumn("物料编号", 12),
-            frame::listColumn("物料描述", 14), frame::listColumn("仓库代码", 8),
-            frame::listColumn("仓库名称", 10), frame::listColumn("总需求", 8),
+    return {frame::listColumn("单据编号", 12),  frame::listColumn("物料编号", 12),
+            frame::listColumn("物料描述", 14),  frame::listColumn("仓库代码", 8),
+            frame::listColumn("仓库名称", 10),  frame::listColumn("总需求", 8),
             frame::listColumn("已创建汇总", 9), frame::listColumn("未清数量", 8),
-            frame::listColumn("总批次", 7), frame::listColumn("备注", 12),
+            frame::listColumn("总批次", 7),     frame::listColumn("备注", 12),
             frame::listColumn("序列号/批号", 9)};
 }
 
@@ -81,8 +95,8 @@ double number(const Grid &grid, int row, int col)
 bool BatchDemand::holds(const suite::clsIbt1 &pick) const
 {
     return frame::numericValue(pick.BaseNum) == frame::numericValue(number) &&
-           pick.BaseLinNum == line && pick.ItemCode.trimmed().compare(itemNo.trimmed(),
-                                                                      Qt::CaseInsensitive) == 0 &&
+           pick.BaseLinNum == line &&
+           pick.ItemCode.trimmed().compare(itemNo.trimmed(), Qt::CaseInsensitive) == 0 &&
            pick.WhsName.trimmed().compare(whsName.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
@@ -128,13 +142,86 @@ void dropUnmatchedPicks(QList<suite::clsIbt1> &picks, const QList<BatchDemand> &
             picks.removeAt(i);
 }
 
+namespace {
+
+void sayPlain(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+} // namespace
+
+void pickSerialsFor(QWidget &caller, const BatchDocument &document,
+                    const QList<StockOutLine> &lines, QList<suite::clsIbt1> &picks)
+{
+    for (int row = 1; row <= lines.size(); ++row) {
+        const StockOutLine &line = lines[row - 1];
+        const QString at = u"第"_s + QString::number(row);
+        if (line.itemNo.trimmed().isEmpty())
+            return sayPlain(at + u"行物料不存在，请检查"_s);
+        if (line.qty <= 0)
+            return sayPlain(at + u"行数量不正确，请检查"_s);
+        if (line.leavesStock && line.placeName.trimmed().isEmpty())
+            return sayPlain(at + u"行仓库不存在，请检查"_s);
+    }
+    const QString number = document.number.trimmed();
+    QList<BatchDemand> demands;
+    if (document.picking) {
+        for (int row = 1; row <= lines.size(); ++row) {
+            const StockOutLine &line = lines[row - 1];
+            core::clsEItem item;
+            item.ItemNo = line.itemNo.trimmed();
+            if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+                return sayPlain(u"物料"_s + line.itemNo + u"不存在，请检查"_s);
+            if (item.ItemBtch == 0 || !line.leavesStock)
+                continue;
+            core::clsWPlace place;
+            place.PlaceName = line.placeName.trimmed();
+            if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
+                return sayPlain(u"仓库"_s + line.placeName + u"不存在，请检查"_s);
+            demands.append(
+                {row, number, item.ItemNo, item.ItemName, place.PlaceID, line.placeName.trimmed(),
+                 item.ItemBtch == 1 ? std::trunc(line.qty) : line.qty, line.remark, item.ItemBtch});
+        }
+    } else {
+        const auto inRange = [&](int row) { return row >= 1 && row <= lines.size(); };
+        demands = BatchDemand::storedOf(
+            document.baseEntry, number,
+            [&](int row) { return inRange(row) ? lines[row - 1].qty : 0; },
+            [&](int row) { return inRange(row) ? lines[row - 1].remark : QString(); });
+    }
+    FrmABatchOutput::pickFor(caller, document, demands, picks);
+}
+
+bool picksMatchLines(const QString &number, const QList<StockOutLine> &lines,
+                     QList<suite::clsIbt1> &picks)
+{
+    QList<BatchDemand> demands;
+    for (int row = 1; row <= lines.size(); ++row) {
+        const StockOutLine &line = lines[row - 1];
+        core::clsEItem item;
+        item.ItemNo = line.itemNo.trimmed();
+        if (!line.leavesStock || line.placeName.isEmpty() ||
+            engrules::clsBusEItem().QueryByItemNo(item) != 1 || item.ItemBtch == 0)
+            continue;
+        demands.append(
+            {row, number.trimmed(), item.ItemNo, {}, {}, line.placeName.trimmed(), line.qty});
+    }
+    dropUnmatchedPicks(picks, demands);
+    for (const BatchDemand &d : std::as_const(demands))
+        if (pickedFor(picks, d) != d.required) {
+            sayPlain(u"有序列号批次物料,选择数量与需求不符，请核对"_s);
+            return false;
+        }
+    return true;
+}
+
 FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     : PickerWindow(u"FrmABatchOutput"_s, u"批次(序列号)出库扫描"_s, u"gridOibt"_s, lineColumns(),
                    parent),
       m_available(new Grid(this)), m_chosen(new Grid(this)), m_filters(new QWidget(this)),
       m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
-      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this)),
-      m_auto(new QPushButton(u"自动选择"_s, this)), m_barCode(new QLineEdit(this))
+      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this))
 {
     m_available->setObjectName(u"gridBcprint"_s);
     m_chosen->setObjectName(u"gridIbt1"_s);
@@ -144,8 +231,6 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     m_giveBack->setObjectName(u"cmdTx"_s);
     m_ok->setObjectName(u"cmdOK"_s);
     m_filter->setObjectName(u"cmdGuoLu"_s);
-    m_auto->setObjectName(u"cmdquery"_s);
-    m_barCode->setObjectName(u"txtBarCode"_s);
     auto *exit = new QPushButton(u"取消"_s, this);
     exit->setObjectName(u"cmdexit"_s);
 
@@ -164,10 +249,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     arrows->addStretch();
     middle->addLayout(arrows);
     auto *right = new QVBoxLayout;
-    auto *scan = new QHBoxLayout;
-    scan->addWidget(new QLabel(u"条码扫描"_s, this));
-    scan->addWidget(m_barCode, 1);
-    right->addLayout(scan);
+    right->addWidget(new QLabel(u"已选的批次(序列号)"_s, this));
     right->addWidget(m_chosen, 1);
     middle->addLayout(right, 2);
     layout->addLayout(middle, 2);
@@ -175,7 +257,6 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     for (QPushButton *b : {m_ok, exit, m_filter})
         buttons->addWidget(b);
     buttons->addStretch();
-    buttons->addWidget(m_auto);
     layout->addLayout(buttons);
 
     // The filter panel over the window: each box narrows one column of the serial stock.
@@ -207,9 +288,8 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
 
     handle(&list(), &Grid::cellClicked, [this](int, int row) { lineClicked(row); });
     handle(m_available, &Grid::changed, [this](int, int row) { checkChosenQuantity(row); });
-    handle(m_chosen, &Grid::cellClicked, [this](int, int row) {
-        m_giveBack->setEnabled(row >= 1 && m_document.picking);
-    });
+    handle(m_chosen, &Grid::cellClicked,
+           [this](int, int row) { m_giveBack->setEnabled(row >= 1 && m_document.picking); });
     handle(m_take, &QPushButton::clicked, [this](bool) { take(); });
     handle(m_giveBack, &QPushButton::clicked, [this](bool) { giveBack(); });
     handle(m_ok, &QPushButton::clicked, [this](bool) {
@@ -254,8 +334,7 @@ void FrmABatchOutput::setDocument(const BatchDocument &document, const QList<Bat
     m_picks = picks;
     m_stored.clear();
     const bool picking = document.picking;
-    m_barCode->setReadOnly(!picking);
-    for (QPushButton *b : {m_auto, m_filter, m_ok})
+    for (QPushButton *b : {m_filter, m_ok})
         b->setEnabled(picking);
     m_take->setEnabled(false);
     m_giveBack->setEnabled(false);
@@ -379,9 +458,9 @@ void FrmABatchOutput::query()
     qe::db::Conditions stock;
     stock.add(u"F_Status = 1 and F_ItemCode = ? and F_WhsCode = ?"_s,
               {list().text(row, Item).trimmed(), list().text(row, WhsCode).trimmed()});
-    const char *columns[] = {"F_Batchnum",  "F_IntrSerial", "F_BatchId",   "F_SuppSerial",
-                             "F_CardCode",  "F_GrntStart",  "F_GrntExp",   "F_CreateDate",
-                             "F_PrdDate",   "F_InDate",     "F_ExpDate"};
+    const char *columns[] = {"F_Batchnum", "F_IntrSerial", "F_BatchId", "F_SuppSerial",
+                             "F_CardCode", "F_GrntStart",  "F_GrntExp", "F_CreateDate",
+                             "F_PrdDate",  "F_InDate",     "F_ExpDate"};
     for (int i = 0; i < m_filterBoxes.size(); ++i)
         if (const QString text = m_filterBoxes[i]->text().trimmed(); !text.isEmpty())
             stock.add(QString::fromLatin1(columns[i]) + u" like ?"_s, {qe::db::likeContains(text)});
@@ -466,7 +545,8 @@ void FrmABatchOutput::take()
                     break;
                 }
             const int chosenRow = m_chosen->activeRow();
-            m_chosen->setText(chosenRow, QtyCol, plain(number(*m_chosen, chosenRow, QtyCol) + taken));
+            m_chosen->setText(chosenRow, QtyCol,
+                              plain(number(*m_chosen, chosenRow, QtyCol) + taken));
         } else {
             suite::clsIbt1 pick;
             for (int col = 1; col <= frame::SerialColumns; ++col)

@@ -43,10 +43,32 @@ void dropUnmatchedPicks(QList<suite::clsIbt1> &picks, const QList<BatchDemand> &
 struct BatchDocument {
     QString cardCode, cardName;
     qe::OleDate createDate;
-    QString baseType;  // the document window's caption
-    QString baseEntry; // the document window's name
+    QString baseType;     // the document window's caption
+    QString baseEntry;    // the document window's name
     bool picking = false; // a document being added; otherwise the stored picks are only shown
+    QString number;       // the document number as shown
 };
+
+// A line of a stock-out document as its serial picking sees it.
+struct StockOutLine {
+    QString itemNo;
+    QString placeName;
+    double qty = 0;
+    QString remark;
+    bool leavesStock = true; // a line that takes nothing out of stock is never picked
+};
+
+// The serial button of a stock-out document: every line must name its item, a quantity and,
+// when it leaves stock, its place (said with the row); a document being added then picks
+// for its lines of serial- or batch-kept items (a serial-kept line asks for whole units), any
+// other shows the stored movements. caller is the document window.
+void pickSerialsFor(QWidget &caller, const BatchDocument &document,
+                    const QList<StockOutLine> &lines, QList<suite::clsIbt1> &picks);
+// The save's check: picks of no line of the document go, and each line of a serial- or
+// batch-kept item that leaves stock must have picks adding up to its quantity (false after
+// "有序列号批次物料,选择数量与需求不符，请核对").
+bool picksMatchLines(const QString &number, const QList<StockOutLine> &lines,
+                     QList<suite::clsIbt1> &picks);
 
 // "批次(序列号)出库扫描": the modal window in which a stock-out document chooses the serials and
 // batches each of its lines takes out of stock. The lines are listed above; for the chosen line
@@ -108,8 +130,6 @@ private:
     QPushButton *m_giveBack;
     QPushButton *m_ok;
     QPushButton *m_filter;
-    QPushButton *m_auto;
-    QLineEdit *m_barCode;
 };
 
 } // namespace stockapp

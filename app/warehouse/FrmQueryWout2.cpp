@@ -30,10 +30,9 @@ const QString Joins = uR"(from T_Wouth W
 } // namespace
 
 FrmQueryWout2::FrmQueryWout2(QWidget *parent)
-    : FunctionWindow({.formName = u"FrmQueryWout2"_s,
-                      .caption = u"出货单（依送货方式）"_s,
-                      .centred = true},
-                     parent),
+    : FunctionWindow(
+          {.formName = u"FrmQueryWout2"_s, .caption = u"出货单（依送货方式）"_s, .centred = true},
+          parent),
       StarDate(new qe::widgets::DateEdit(this)), EndDate(new qe::widgets::DateEdit(this)),
       txtItemStar(new QLineEdit(this)), txtItemEnd(new QLineEdit(this)),
       txtCustStat(new QLineEdit(this)), txtCustEnd(new QLineEdit(this)),
@@ -112,9 +111,8 @@ void FrmQueryWout2::cmdPrint_Click()
             u"select C.F_CustName, W.F_OutNo, W.F_OutDate, W1.F_CorderNo, W1.F_ProdNo, "
             "W1.F_CitemNo, E.F_ItemDesc, E.F_Unit, B.F_OrdQty, W1.F_OutQty, E.F_ItemName, "
             "W.F_Sendmode, Ma.A, Ma.B, Ltd.CA, Ltd.CB "_s +
-                Joins +
-                u" join (select W.F_Sendmode, sum(B.F_OrdQty) A, sum(W1.F_OutQty) B "_s + Joins +
-                where.sql +
+                Joins + u" join (select W.F_Sendmode, sum(B.F_OrdQty) A, sum(W1.F_OutQty) B "_s +
+                Joins + where.sql +
                 u" group by W.F_Sendmode) Ma on Ma.F_Sendmode = W.F_Sendmode"
                 " cross join (select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB "
                 "from t_scompany) Ltd"_s +

@@ -10,10 +10,6 @@
 #include "FrmABatchOutput.h"
 #include "FrmQueryWItemChkOut.h"
 #include "FrmQueryWout2.h"
-#include "frmWOut.h"
-#include "frmWOutBack.h"
-#include "frmWoutByorder.h"
-#include "frmWoutbackByout.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryStock1.h"
 #include "frmAQueryStock10.h"
@@ -52,6 +48,11 @@
 #include "frmWTake.h"
 #include "frmWTakeCustName.h"
 #include "frmWTakeQuery.h"
+#include "frmWItemChkOut.h"
+#include "frmWOut.h"
+#include "frmWOutBack.h"
+#include "frmWoutByorder.h"
+#include "frmWoutbackByout.h"
 
 namespace stockapp {
 
@@ -89,8 +90,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryWItem"), [] { return new FrmQueryWItem; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
-    // Shipping and sales returns, their pickers and prints, and the serial picker of stock-out
-    // documents.
+    // Shipping, sales and product returns, their pickers and prints, and the serial picker of
+    // stock-out documents.
     registry.add(QStringLiteral("frmWOut"), [] { return new frmWOut; });
     registry.add(QStringLiteral("frmWoutByorder"), [] { return new frmWoutByorder; });
     registry.add(QStringLiteral("FrmQueryWout1"), [] { return new FrmQueryWout1; });
@@ -98,6 +99,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWOutBack"), [] { return new frmWOutBack; });
     registry.add(QStringLiteral("frmWoutbackByout"), [] { return new frmWoutbackByout; });
     registry.add(QStringLiteral("FrmQueryWoutback"), [] { return new FrmQueryWoutback; });
+    registry.add(QStringLiteral("frmWItemChkOut"), [] { return new frmWItemChkOut; });
     registry.add(QStringLiteral("FrmQueryWItemChkOut"), [] { return new FrmQueryWItemChkOut; });
     registry.add(QStringLiteral("FrmABatchOutput"), [] { return new FrmABatchOutput; });
     // Material issue, return to stock, stocktaking and stock levels.

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
-
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -102,10 +101,8 @@ frame::DocumentDeclaration shippingWindow()
         .columns = {column(u"ProdNo"_s, u"订单批号"_s, 10.5)
                         .check(atEnd(u"订单批号不能为空，请填写!"_s))
                         .check(beforeNewLine(u"订单批号不能为空，请输入完整的记录后才可以新增"_s)),
-                    shown(u"ItemNo"_s, u"产品编号"_s, 8.12),
-                    shown({}, u"品名"_s, 8.5),
-                    shown({}, u"规格"_s, 10.87),
-                    shown({}, u"单位"_s, 4.25),
+                    shown(u"ItemNo"_s, u"产品编号"_s, 8.12), shown({}, u"品名"_s, 8.5),
+                    shown({}, u"规格"_s, 10.87), shown({}, u"单位"_s, 4.25),
                     shown(u"COrderNo"_s, u"客户订单号"_s, 8.62),
                     shown(u"CItemNo"_s, u"客户料号"_s, 7.37),
                     column({}, u"储位"_s, 13.12)
@@ -115,10 +112,8 @@ frame::DocumentDeclaration shippingWindow()
                     column(u"OutQty"_s, u"出货数量"_s, 6.87)
                         .check(atEnd(u"出货数量不能为空"_s))
                         .check(beforeNewLine(u"出货数量不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"Outbkqty"_s, u"备品数"_s, 6),
-                    column(u"Remark"_s, u"备注"_s, 12),
-                    shown(u"BaseCode"_s, u"销售单号"_s, 9.37),
-                    shown(u"BaseLine"_s, u"行号"_s, 5)},
+                    column(u"Outbkqty"_s, u"备品数"_s, 6), column(u"Remark"_s, u"备注"_s, 12),
+                    shown(u"BaseCode"_s, u"销售单号"_s, 9.37), shown(u"BaseLine"_s, u"行号"_s, 5)},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
@@ -370,9 +365,9 @@ void frmWOut::UpdateClick()
     shell::SetFormLocked(*this, true);
     if (!matched)
         for (const QString &name :
-             {u"cboSendmode"_s, u"CboOrderType"_s, u"txtDueDate"_s, u"txtTaxDate"_s,
-              u"txtAttn"_s, u"cboCurrency"_s, u"txtgreight"_s, u"cboSalerID"_s,
-              u"cboDeliveraddr"_s, u"txtjrnlmemo"_s, u"txtComments"_s})
+             {u"cboSendmode"_s, u"CboOrderType"_s, u"txtDueDate"_s, u"txtTaxDate"_s, u"txtAttn"_s,
+              u"cboCurrency"_s, u"txtgreight"_s, u"cboSalerID"_s, u"cboDeliveraddr"_s,
+              u"txtjrnlmemo"_s, u"txtComments"_s})
             shell::SetFormLocked(*field(name), false);
     for (const QString &name : {u"cmdAddDetaile"_s, u"cmdDeleteItem"_s})
         lineButton(name)->setEnabled(false);
@@ -392,7 +387,8 @@ void frmWOut::NullClick()
 
 void frmWOut::addLine()
 {
-    if (fieldText(CustNoField).trimmed().isEmpty() || fieldText(CustNameField).trimmed().isEmpty()) {
+    if (fieldText(CustNoField).trimmed().isEmpty() ||
+        fieldText(CustNameField).trimmed().isEmpty()) {
         say(u"你输入的客户代码错误，或者为空，请检查"_s);
         return;
     }
@@ -410,8 +406,8 @@ void frmWOut::appendOrderLine(const OrderLineToShip &line)
     const int row = g.maxRows() + 1;
     g.setMaxRows(row);
     const std::pair<int, QString> cells[] = {
-        {ProdNo, line.prodNo},          {ItemNo, line.itemNo},         {ItemName, line.itemName},
-        {ItemDesc, line.itemDesc},      {Unit, line.unit},             {COrderNo, line.custOrderNo},
+        {ProdNo, line.prodNo},     {ItemNo, line.itemNo}, {ItemName, line.itemName},
+        {ItemDesc, line.itemDesc}, {Unit, line.unit},     {COrderNo, line.custOrderNo},
         {CItemNo, line.custItemNo}};
     for (const auto &[col, text] : cells)
         g.setText(row, col, text);
@@ -439,8 +435,8 @@ bool frmWOut::FillWOuth(core::clsWOuth &note)
     note.DeliverAddr = fieldText(u"cboDeliveraddr"_s);
     note.TableTime = shell::GetServerTime();
     note.Tabler = shell::Session::current().loginName;
-    for (auto [name, target] : {std::pair{u"txtDueDate"_s, &note.DueDate},
-                                std::pair{u"txtTaxDate"_s, &note.TaxDate}})
+    for (auto [name, target] :
+         {std::pair{u"txtDueDate"_s, &note.DueDate}, std::pair{u"txtTaxDate"_s, &note.TaxDate}})
         if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
             *target = typed;
     note.Comments = note.Comments.trimmed();
@@ -646,9 +642,10 @@ void frmWOut::deleteNote()
         say(u"已无记录可删除！！！"_s);
         return;
     }
-    if (!ask(u"注意！你正在执行出货单号为"_s + number +
-                 u"的删除操作,执行该操作将删除本出货单号所对应的所有明细！！！，是否真的执行该命令？"_s,
-             u"出货单"_s))
+    if (!ask(
+            u"注意！你正在执行出货单号为"_s + number +
+                u"的删除操作,执行该操作将删除本出货单号所对应的所有明细！！！，是否真的执行该命令？"_s,
+            u"出货单"_s))
         return;
     QList<core::clsWOuti> rows(grid().maxRows());
     for (int row = 1; row <= rows.size(); ++row)
@@ -693,7 +690,8 @@ void frmWOut::deleteCurrentLine()
     const int current = grid().activeRow();
     if (current < 1 || current > grid().maxRows())
         return;
-    if (!ask(u"注意!你正在删除第 "_s + QString::number(current) + u" 条明细，是否真的执行该操作？"_s,
+    if (!ask(u"注意!你正在删除第 "_s + QString::number(current) +
+                 u" 条明细，是否真的执行该操作？"_s,
              u"出货单"_s)) {
         m_lineDelete = false;
         return;

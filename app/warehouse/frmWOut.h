@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CustomerStockNoteWindow.h"
+#include "FrmABatchOutput.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
 #include "records/suite/SuiteSerialRecords.h"
@@ -96,6 +97,7 @@ private:
     bool checkModifiedLines();
 
     // The serial and batch picks against the lines.
+    QList<StockOutLine> stockOutLines() const;
     void openBatchPicker();
     bool CheckBatchQty();
 
@@ -107,7 +109,6 @@ private:
     void deleteNote();
     void deleteCurrentLine();
     void openReport(const QString &rightCode, const QString &window);
-
 
     qint16 m_istatus = 0;
     int m_storedRows = 0;

@@ -94,10 +94,8 @@ frame::DocumentDeclaration returnWindow()
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"出货单号不能为空，请填写!"_s))
                         .check(beforeNewLine(u"出货单号不能为空，请输入完整的记录后才可以新增"_s)),
-                    shown(u"ItemNo"_s, u"产品编号"_s, 8.5),
-                    shown({}, u"品名"_s, 7.37),
-                    shown({}, u"规格"_s, 10.75),
-                    shown({}, u"单位"_s, 4.12),
+                    shown(u"ItemNo"_s, u"产品编号"_s, 8.5), shown({}, u"品名"_s, 7.37),
+                    shown({}, u"规格"_s, 10.75), shown({}, u"单位"_s, 4.12),
                     column({}, u"储位"_s, 12.25)
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"储位不能为空，请选择!"_s))
@@ -105,8 +103,7 @@ frame::DocumentDeclaration returnWindow()
                     column(u"Outbkqty"_s, u"退货数量"_s, 7.62)
                         .check(atEnd(u"出货退回数量不能为空"_s))
                         .check(beforeNewLine(u"退货数量不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"Remark"_s, u"备注"_s, 12),
-                    shown(u"BaseLine"_s, u"行号"_s, 3.87)},
+                    column(u"Remark"_s, u"备注"_s, 12), shown(u"BaseLine"_s, u"行号"_s, 3.87)},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
@@ -165,10 +162,10 @@ void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)
     qe::widgets::Grid &g = grid();
     const int row = g.maxRows() + 1;
     g.setMaxRows(row);
-    const std::pair<int, QString> cells[] = {
-        {ProdNo, line.prodNo},     {OutNo, line.outNo}, {ItemNo, line.itemNo},
-        {ItemName, line.itemName}, {ItemDesc, line.itemDesc}, {Unit, line.unit},
-        {Qty, line.qty},           {BaseLine, line.lineNo}};
+    const std::pair<int, QString> cells[] = {{ProdNo, line.prodNo},     {OutNo, line.outNo},
+                                             {ItemNo, line.itemNo},     {ItemName, line.itemName},
+                                             {ItemDesc, line.itemDesc}, {Unit, line.unit},
+                                             {Qty, line.qty},           {BaseLine, line.lineNo}};
     for (const auto &[col, text] : cells)
         g.setText(row, col, text);
     // The shipping note comes from the shipped line and is not chosen again.
@@ -319,8 +316,8 @@ void frmWOutBack::gridChange(int row, int col)
 bool frmWOutBack::CheckOrderBatch(int row)
 {
     qe::widgets::Grid &g = grid();
-    for (int col : {int(OutNo), int(ItemNo), int(ItemName), int(ItemDesc), int(Unit),
-                    int(BaseLine)})
+    for (int col :
+         {int(OutNo), int(ItemNo), int(ItemName), int(ItemDesc), int(Unit), int(BaseLine)})
         g.setText(row, col, {});
     // A refused batch leaves the cursor in the row's empty shipping-note cell.
     const auto refuse = [&](const QString &message) {
@@ -469,7 +466,8 @@ bool frmWOutBack::CheckReturnableQty(int row)
         stockrules::clsBusWOutBacki().GetTotalOutBkCount(own);
         if (total <= own.Outbkqty + returnable)
             return true;
-        say(u"退货数量超出，还可出的退货数量为："_s + plain(own.Outbkqty + returnable - (total - qty)));
+        say(u"退货数量超出，还可出的退货数量为："_s +
+            plain(own.Outbkqty + returnable - (total - qty)));
     } else {
         return true;
     }
@@ -567,8 +565,8 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
     note.Tabler = shell::Session::current().loginName;
     note.TableDate = shell::GetServerTime();
     note.DeliverAddr = fieldText(u"cboDeliveraddr"_s);
-    for (auto [name, target] : {std::pair{u"txtDueDate"_s, &note.DueDate},
-                                std::pair{u"txtTaxDate"_s, &note.TaxDate}})
+    for (auto [name, target] :
+         {std::pair{u"txtDueDate"_s, &note.DueDate}, std::pair{u"txtTaxDate"_s, &note.TaxDate}})
         if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
             *target = typed;
     note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
@@ -589,8 +587,7 @@ void frmWOutBack::SaveClick()
     for (int row = 1; row <= rows.size(); ++row)
         if ((row > m_storedRows || m_changed.value(row) == 1) && !ReadLineRow(row, rows[row - 1]))
             return;
-    const double number =
-        adding ? settleNumber() : frame::numericValue(fieldText(NumberField));
+    const double number = adding ? settleNumber() : frame::numericValue(fieldText(NumberField));
     core::clsWOutBackh note;
     FillHeaderRecord(note, number);
     for (core::clsWOutBacki &line : rows)
@@ -704,8 +701,9 @@ void frmWOutBack::deleteNote()
         stockrules::clsBusWOutBacki lineRules;
         for (qsizetype i = rows.size() - 1; i >= 0; --i) {
             core::clsWOutBacki line = rows[i];
-            if (lineRules.DeleteRecord(IsOnlyLineOfBatch(grid().text(int(i + 1), ProdNo), int(i + 1)),
-                                       customer, line.Outbkno, line) != 1)
+            if (lineRules.DeleteRecord(
+                    IsOnlyLineOfBatch(grid().text(int(i + 1), ProdNo), int(i + 1)), customer,
+                    line.Outbkno, line) != 1)
                 return 0;
         }
         return deleteHeader(frame::numericValue(number)) ? 1 : 0;
@@ -722,7 +720,8 @@ void frmWOutBack::deleteCurrentLine()
     const int current = grid().activeRow();
     if (current < 1 || current > grid().maxRows())
         return;
-    if (!ask(u"注意！你正在删除第 "_s + QString::number(current) + u" 条明细 ，是否执行删除操作？"_s,
+    if (!ask(u"注意！你正在删除第 "_s + QString::number(current) +
+                 u" 条明细 ，是否执行删除操作？"_s,
              u"出货退回单"_s)) {
         m_lineDelete = false;
         return;

@@ -175,10 +175,9 @@ namespace {
 bool sameLink(const qe::widgets::Grid &g, int r, int row, bool spare)
 {
     const QString batch = g.text(row, frmWOut::ProdNo).trimmed();
-    const bool sameOrderLine =
-        frame::numericValue(g.text(r, frmWOut::BaseCode)) ==
-            frame::numericValue(g.text(row, frmWOut::BaseCode)) &&
-        g.text(r, frmWOut::BaseLine) == g.text(row, frmWOut::BaseLine);
+    const bool sameOrderLine = frame::numericValue(g.text(r, frmWOut::BaseCode)) ==
+                                   frame::numericValue(g.text(row, frmWOut::BaseCode)) &&
+                               g.text(r, frmWOut::BaseLine) == g.text(row, frmWOut::BaseLine);
     if (!batch.isEmpty() && g.text(r, frmWOut::ProdNo).trimmed() == batch)
         return true;
     return (spare || batch.isEmpty()) && sameOrderLine;
@@ -291,8 +290,7 @@ bool frmWOut::IsOverStock(int row, int col)
         stored.No = qint16(row);
         stored.OutNo = frame::numericValue(fieldText(u"txtOutNo"_s));
         const bool found = stockrules::clsBusWOuti().QueryItemByID(stored) == 1;
-        const double storedKey =
-            found ? keyOf(stored.ProdNo, stored.BaseCode, stored.BaseLine) : 0;
+        const double storedKey = found ? keyOf(stored.ProdNo, stored.BaseCode, stored.BaseLine) : 0;
         const double sl = found ? stored.OutQty : 0;
         const double pl = found ? stored.Outbkqty : 0;
         const double q = stock.value_or(0);
@@ -399,7 +397,9 @@ bool frmWOut::CheckPlaceStock(int row, int col)
     };
     if (missing(row))
         return false;
-    const auto key = [&](int r) { return g.text(r, Place).trimmed() + g.text(r, ItemNo).trimmed(); };
+    const auto key = [&](int r) {
+        return g.text(r, Place).trimmed() + g.text(r, ItemNo).trimmed();
+    };
     double total = 0;
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (missing(r))
@@ -417,77 +417,33 @@ bool frmWOut::CheckPlaceStock(int row, int col)
 
 // ---- serial and batch picks
 
+QList<StockOutLine> frmWOut::stockOutLines() const
+{
+    QList<StockOutLine> out;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        out.append({grid().text(row, ItemNo), grid().text(row, Place),
+                    cell(row, OutQty) + cell(row, Spare), grid().text(row, Remark)});
+    return out;
+}
+
 void frmWOut::openBatchPicker()
 {
-    qe::widgets::Grid &g = grid();
-    for (int row = 1; row <= g.maxRows(); ++row) {
-        const QString at = u"第"_s + QString::number(row);
-        if (g.text(row, ItemNo).trimmed().isEmpty())
-            return say(at + u"行物料不存在，请检查"_s);
-        if (cell(row, OutQty) + cell(row, Spare) <= 0)
-            return say(at + u"行数量不正确，请检查"_s);
-        if (g.text(row, Place).trimmed().isEmpty())
-            return say(at + u"行仓库不存在，请检查"_s);
-    }
-    const QString number = fieldText(u"txtOutNo"_s).trimmed();
-    QList<BatchDemand> demands;
-    if (windowMode() == WindowMode::Adding) {
-        for (int row = 1; row <= g.maxRows(); ++row) {
-            core::clsEItem item;
-            item.ItemNo = g.text(row, ItemNo).trimmed();
-            if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
-                return say(u"物料"_s + g.text(row, ItemNo) + u"不存在，请检查"_s);
-            if (item.ItemBtch == 0)
-                continue;
-            const QString place = placeId(g.text(row, Place));
-            if (place.isEmpty())
-                return say(u"仓库"_s + g.text(row, Place) + u"不存在，请检查"_s);
-            double required = cell(row, OutQty) + cell(row, Spare);
-            if (item.ItemBtch == 1)
-                required = std::trunc(required);
-            demands.append({row, number, item.ItemNo, item.ItemName, place,
-                            g.text(row, Place).trimmed(), required, g.text(row, Remark),
-                            item.ItemBtch});
-        }
-    } else {
-        demands = BatchDemand::storedOf(u"frmWOut"_s, number, [&](int line) {
-            return line >= 1 && line <= g.maxRows() ? cell(line, OutQty) + cell(line, Spare) : 0;
-        }, [&](int line) { return line >= 1 && line <= g.maxRows() ? g.text(line, Remark) : QString(); });
-    }
-    if (demands.isEmpty())
-        return;
     qe::OleDate date;
     qe::OleDate::fromText(fieldText(u"txtOutDate"_s), &date);
-    FrmABatchOutput::pickFor(*this,
-                             {.cardCode = fieldText(u"txtCustNo"_s).trimmed(),
-                              .cardName = fieldText(u"lblCustName"_s).trimmed(),
-                              .createDate = date,
-                              .baseType = declaration().caption,
-                              .baseEntry = u"frmWOut"_s,
-                              .picking = windowMode() == WindowMode::Adding},
-                             demands, m_picks);
+    pickSerialsFor(*this,
+                   {.cardCode = fieldText(u"txtCustNo"_s).trimmed(),
+                    .cardName = fieldText(u"lblCustName"_s).trimmed(),
+                    .createDate = date,
+                    .baseType = declaration().caption,
+                    .baseEntry = declaration().formName,
+                    .picking = windowMode() == WindowMode::Adding,
+                    .number = fieldText(u"txtOutNo"_s)},
+                   stockOutLines(), m_picks);
 }
 
 bool frmWOut::CheckBatchQty()
 {
-    const qe::widgets::Grid &g = grid();
-    const QString number = fieldText(u"txtOutNo"_s).trimmed();
-    QList<BatchDemand> demands;
-    for (int row = 1; row <= g.maxRows(); ++row) {
-        core::clsEItem item;
-        item.ItemNo = g.text(row, ItemNo).trimmed();
-        if (engrules::clsBusEItem().QueryByItemNo(item) != 1 || item.ItemBtch == 0)
-            continue;
-        demands.append({row, number, item.ItemNo, {}, {}, g.text(row, Place).trimmed(),
-                        cell(row, OutQty) + cell(row, Spare)});
-    }
-    dropUnmatchedPicks(m_picks, demands);
-    for (const BatchDemand &d : std::as_const(demands))
-        if (pickedFor(m_picks, d) != d.required) {
-            say(u"有序列号批次物料,选择数量与需求不符，请核对"_s);
-            return false;
-        }
-    return true;
+    return picksMatchLines(fieldText(u"txtOutNo"_s), stockOutLines(), m_picks);
 }
 
 } // namespace stockapp

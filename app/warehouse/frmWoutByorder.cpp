@@ -14,8 +14,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Col { OrderNo = 2, ItemNo, ItemName, ItemDesc, Unit, Ordered, Spare, Shipped, Returned,
-           LineNo, CustOrderNo, CustItemNo, ProdNo };
+enum Col {
+    OrderNo = 2,
+    ItemNo,
+    ItemName,
+    ItemDesc,
+    Unit,
+    Ordered,
+    Spare,
+    Shipped,
+    Returned,
+    LineNo,
+    CustOrderNo,
+    CustItemNo,
+    ProdNo
+};
 
 QString plain(double value)
 {

@@ -12,8 +12,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Col { OutNo = 2, ItemNo, ItemName, ItemDesc, Unit, Shipped, Spare, Returned, ProdNo, LineNo,
-           CustOrderNo, CustItemNo };
+enum Col {
+    OutNo = 2,
+    ItemNo,
+    ItemName,
+    ItemDesc,
+    Unit,
+    Shipped,
+    Spare,
+    Returned,
+    ProdNo,
+    LineNo,
+    CustOrderNo,
+    CustItemNo
+};
 
 QString plain(double value)
 {

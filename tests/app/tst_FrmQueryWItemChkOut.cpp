@@ -37,8 +37,8 @@ TEST_F(ProductReturnPrint, PrintsTheChosenNotesWithTheirReturner)
 {
     open<stockapp::FrmQueryWItemChkOut>();
     const QString all = preview({}, {});
-    for (const char *shown : {"部门名称:D1装配部", "厂商全称:S1华信加工厂", "20240501001",
-                              "20240501002"})
+    for (const char *shown :
+         {"部门名称:D1装配部", "厂商全称:S1华信加工厂", "20240501001", "20240501002"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(shown))) << shown << " in " << qPrintable(all);
     EXPECT_FALSE(all.contains(QStringLiteral("20240501003"))) << qPrintable(all);
     // Only the last box filled: that note alone.

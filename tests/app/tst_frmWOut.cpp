@@ -1,6 +1,6 @@
-#include "app/warehouse/FrmQueryWout2.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchOutput.h"
+#include "app/warehouse/FrmQueryWout2.h"
 #include "app/warehouse/frmWOut.h"
 #include "app/warehouse/frmWoutByorder.h"
 #include "platform/report/FrmReports.h"
@@ -32,11 +32,12 @@ protected:
     void SetUp() override
     {
         DocumentWindowTest::SetUp();
-        qe::test::clearTables({"T_WOuth", "t_wouti", "T_SItemNo", "T_SModule", "T_SRight",
-                               "T_SLog", "T_SUser", "T_BCustom", "T_SSendMode", "T_SCurrency",
-                               "T_POrder", "T_BOrderh", "T_BOrderi", "T_EItem", "t_wplace",
-                               "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei",
-                               "t_woutbacki", "t_ibt1", "t_oibt"});
+        qe::test::clearTables(
+            {"T_WOuth",      "t_wouti",           "T_SItemNo",         "T_SModule",   "T_SRight",
+             "T_SLog",       "T_SUser",           "T_BCustom",         "T_SSendMode", "T_SCurrency",
+             "T_POrder",     "T_BOrderh",         "T_BOrderi",         "T_EItem",     "t_wplace",
+             "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_woutbacki", "t_ibt1",
+             "t_oibt"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap004"), QStringLiteral("销售交货"),
                               QStringLiteral("frmWOut"),
@@ -85,8 +86,8 @@ protected:
     }
     static int count(const char *table)
     {
-        return qe::test::scalar(QStringLiteral("select count(*) from %1")
-                                    .arg(QLatin1StringView(table)))
+        return qe::test::scalar(
+                   QStringLiteral("select count(*) from %1").arg(QLatin1StringView(table)))
             .toInt();
     }
 };
@@ -150,8 +151,7 @@ TEST_F(ShippingWindow, ALineRefusedAtTheSaveLeavesNoPartOfTheNote)
     execute(QStringLiteral("drop trigger refuse_batch_200"));
     EXPECT_TRUE(messages.texts().join(u'|').contains(QStringLiteral("拒绝批号200")))
         << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo") +
-                  count("T_FShouldReceivei"),
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo") + count("T_FShouldReceivei"),
               0);
     EXPECT_EQ(stock(), QStringLiteral("100"));
     // The window stays in its edit, so the clerk can correct and save again.
@@ -172,7 +172,8 @@ TEST_F(ShippingWindow, LineEntryChecksSayTheirMessageAndEmptyTheCell)
     };
     const Case cases[] = {
         {"batch with letters", frmWOut::ProdNo, "1a", "订单批号必须是数值型", true},
-        {"unknown batch", frmWOut::ProdNo, "999", "该订单批号不存在或还没有终审，请重新输入！", true},
+        {"unknown batch", frmWOut::ProdNo, "999", "该订单批号不存在或还没有终审，请重新输入！",
+         true},
         {"more than the place holds", frmWOut::OutQty, "101",
          "出货数大于该储位上的最大可出货数,该储位上的最大可出货数量为 100", true},
         {"more than the batch owes", frmWOut::OutQty, "11",
@@ -266,8 +267,8 @@ TEST_F(ShippingWindow, ThePrintsShowTheShownNoteAndTheDeliveryModesLines)
     ASSERT_TRUE(byNumber.open());
     EXPECT_EQ(byNumber.txtProdStat().text(), number);
     const QString note = printedBy(byNumber);
-    for (const QString &shown : {number, QStringLiteral("华东"), QStringLiteral("面板"),
-                                 QStringLiteral("PO-1")})
+    for (const QString &shown :
+         {number, QStringLiteral("华东"), QStringLiteral("面板"), QStringLiteral("PO-1")})
         EXPECT_TRUE(note.contains(shown)) << shown.toStdString() << " in " << note.toStdString();
 
     stockapp::FrmQueryWout2 byMode;

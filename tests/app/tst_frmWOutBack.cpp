@@ -29,11 +29,12 @@ protected:
     void SetUp() override
     {
         DocumentWindowTest::SetUp();
-        qe::test::clearTables({"T_WOuth", "t_wouti", "T_WOutBackh", "t_woutbacki", "T_SItemNo",
-                               "T_SModule", "T_SRight", "T_SLog", "T_SUser", "T_BCustom",
-                               "T_SCurrency", "T_POrder", "T_BOrderh", "T_BOrderi", "T_EItem",
-                               "t_wplace", "T_WStockQtyi", "T_FShouldReceiveh",
-                               "T_FShouldReceivei", "t_ibt1"});
+        qe::test::clearTables(
+            {"T_WOuth",      "t_wouti",           "T_WOutBackh",       "t_woutbacki",
+             "T_SItemNo",    "T_SModule",         "T_SRight",          "T_SLog",
+             "T_SUser",      "T_BCustom",         "T_SCurrency",       "T_POrder",
+             "T_BOrderh",    "T_BOrderi",         "T_EItem",           "t_wplace",
+             "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_ibt1"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap005"), QStringLiteral("销售退货"),
                               QStringLiteral("frmWOutBack"),
@@ -83,8 +84,8 @@ protected:
     }
     static int count(const char *table)
     {
-        return qe::test::scalar(QStringLiteral("select count(*) from %1")
-                                    .arg(QLatin1StringView(table)))
+        return qe::test::scalar(
+                   QStringLiteral("select count(*) from %1").arg(QLatin1StringView(table)))
             .toInt();
     }
 };
@@ -153,9 +154,8 @@ TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
 
 TEST_F(SalesReturnWindow, ARefusedLineLeavesNoPartOfTheReturn)
 {
-    execute(QStringLiteral(
-        "create trigger refuse_return before insert on t_woutbacki for each row "
-        "signal sqlstate '45000' set message_text = '拒绝退货'"));
+    execute(QStringLiteral("create trigger refuse_return before insert on t_woutbacki for each row "
+                           "signal sqlstate '45000' set message_text = '拒绝退货'"));
     open();
     addReturn(QStringLiteral("3"));
     click(Command::Save);
@@ -180,13 +180,14 @@ TEST_F(SalesReturnWindow, ThePrintListsTheReturnsOfThePeriodByCustomer)
     QTemporaryDir folder;
     QString text;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w); preview && preview->isVisible()) {
+        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w);
+            preview && preview->isVisible()) {
             preview->exportPdf(folder.filePath(QStringLiteral("p.pdf")));
             text = qe::test::pdfText(folder.filePath(QStringLiteral("p.pdf")));
             preview->close();
         }
-    for (const QString &shown : {QStringLiteral("客户C01"), QStringLiteral("面板"),
-                                 QString::number(firstOfToday())})
+    for (const QString &shown :
+         {QStringLiteral("客户C01"), QStringLiteral("面板"), QString::number(firstOfToday())})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }

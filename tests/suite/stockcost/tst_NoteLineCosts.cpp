@@ -53,7 +53,8 @@ TEST_F(NoteLineCosts, WithoutAHomeCurrencyNothingIsStamped)
                            "values ('USD', 0)"));
     EXPECT_FALSE(stamp());
     EXPECT_EQ(costs(), QStringLiteral("1=--,2=--,3=--"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有设置本位币，成本维护失败，请检查")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("没有设置本位币，成本维护失败，请检查")});
 }
 
 } // namespace
