@@ -54,8 +54,10 @@ TEST_F(NeedToBuy, TickedItemsBecomeRequisitionLinesOnceEach)
     ASSERT_EQ(list.maxRows(), 3) << "the covered item is not listed";
     EXPECT_EQ(list.text(1, 9), QStringLiteral("50"));
 
+    lines.setMaxRows(2); // a line begun without its item
     picker->cmdConfirm_Click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择记录进行填充")});
+    EXPECT_EQ(lines.maxRows(), 1) << "the line without its item gives way";
 
     picker->cmdSelectAll_Click();
     EXPECT_EQ(picker->button(QStringLiteral("cmdSelectAll")).text(), QStringLiteral("取消全选"));
