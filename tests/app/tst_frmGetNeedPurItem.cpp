@@ -106,9 +106,10 @@ TEST_F(NeedToBuy, OpeningRepairsTheStockTotalsBeforeListing)
                                      "values ('M1', 'A', 40), ('M1', 'B', 20), ('M2', 'A', 8)"));
     picker = new frmGetNeedPurItem;
     ASSERT_TRUE(picker->open());
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select group_concat(F_ItemNo, ':', F_NoPoStockQty + 0, ':', F_ReqQty + 0 "
-                  "order by F_ItemNo) from T_WStockQtyh"))
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral(
+                      "select group_concat(F_ItemNo, ':', F_NoPoStockQty + 0, ':', F_ReqQty + 0 "
+                      "order by F_ItemNo) from T_WStockQtyh"))
                   .toString(),
               QStringLiteral("M1:60:20,M2:8:0,M3:5:0,M4:20:0"));
     auto &list = picker->list();
