@@ -625,8 +625,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryMMakePlan")});
     rows.append({QStringLiteral("Mrp002"), QStringLiteral("生产指令单打印"),
                  QStringLiteral("FrmQueryMMakePlan2")});
-    rows.append({QStringLiteral("Mrp003"), QStringLiteral("领料单打印"),
-                 QStringLiteral("FrmQueryMTake")});
+    rows.append(
+        {QStringLiteral("Mrp003"), QStringLiteral("领料单打印"), QStringLiteral("FrmQueryMTake")});
     rows.append({QStringLiteral("Mrp007"), QStringLiteral("生产/外发退料单打印"),
                  QStringLiteral("FrmQueryMProdOut")});
     rows.append({QStringLiteral("Wrp006"), QStringLiteral("入库单打印（依入库来由）"),

@@ -82,6 +82,11 @@ void RequisitionPicker::cmdSelectAll_Click()
 
 void RequisitionPicker::cmdConfirm_Click()
 {
+    // A requisition line left without its item gives way to the picked ones.
+    if (const auto *lines = std::get_if<frame::LineGridTarget>(&target()); lines && lines->grid)
+        if (const int last = lines->grid->maxRows();
+            last > 0 && lines->grid->text(last, 1).isEmpty())
+            lines->grid->setMaxRows(last - 1);
     frame::Pick pick{.ticked = true};
     const QString today = shell::GetServerTime().toText();
     for (int row = 1; row <= list().maxRows(); ++row) {

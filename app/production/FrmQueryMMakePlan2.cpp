@@ -38,17 +38,17 @@ const char *const instructionRows = R"(SELECT MH.F_WoNo, MH.F_WoDate, MH.F_ItemN
 
 const engapp::PictureFiles &pictures()
 {
-    static const engapp::PictureFiles files({{1, FrmQueryMMakePlan2::pictureFile(1)},
-                                             {2, FrmQueryMMakePlan2::pictureFile(2)}});
+    static const engapp::PictureFiles files(
+        {{1, FrmQueryMMakePlan2::pictureFile(1)}, {2, FrmQueryMMakePlan2::pictureFile(2)}});
     return files;
 }
 
 } // namespace
 
 FrmQueryMMakePlan2::FrmQueryMMakePlan2(QWidget *parent)
-    : FunctionWindow({.formName = u"FrmQueryMMakePlan2"_s, .caption = u"生产指令单"_s,
-                      .centred = true},
-                     parent),
+    : FunctionWindow(
+          {.formName = u"FrmQueryMMakePlan2"_s, .caption = u"生产指令单"_s, .centred = true},
+          parent),
       m_number(new QLineEdit)
 {
     m_number->setObjectName(u"txtProdStat"_s);

@@ -147,8 +147,8 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
         if (lines.specsChecked && !addAll<prodrules::clsBusMMakePlans>(lines.specs))
             return 0;
         suiterules::clsBusMcircul circulation;
-        for (suite::clsMCircul step : circulationOf(header.ItemNo, header.WoNo, header.ProdQty,
-                                                    header.ProdDate))
+        for (suite::clsMCircul step :
+             circulationOf(header.ItemNo, header.WoNo, header.ProdQty, header.ProdDate))
             if (circulation.AddRecord(step).toInt() != 1)
                 return 0;
         return 1;
@@ -170,8 +170,7 @@ qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines, doubl
         const bool linesStored =
             replaceLines<prodrules::clsBusMMakePlani>(header.WoNo, lines.materials,
                                                       lines.materialsChecked) &&
-            replaceLines<prodrules::clsBusMMakePlans>(header.WoNo, lines.specs,
-                                                      lines.specsChecked);
+            replaceLines<prodrules::clsBusMMakePlans>(header.WoNo, lines.specs, lines.specsChecked);
         return linesStored ? 1 : 0;
     });
 }
@@ -203,7 +202,8 @@ QList<QVariantList> kitTracking(double woNo)
 {
     // Per material line: what the take notes of this notice issued for it, the stock of its
     // item over every place, and each purchase line of the batch for it.
-    static const QString statement = u"select t1.F_ProdNo, t0.F_WoNo, t0.F_ItemNo, "
+    static const QString statement =
+        u"select t1.F_ProdNo, t0.F_WoNo, t0.F_ItemNo, "
         "t2.F_ItemName, t2.F_ItemDesc, t0.F_Dosage, t0.F_Waste, t0.F_NeedQty, t4.F_AllowQty, "
         "t5.F_StockQty, ifnull(t5.F_StockQty, 0) - (ifnull(t0.F_NeedQty, 0) - "
         "ifnull(t4.F_AllowQty, 0)) as queliao, t3.F_PurNo, t3.F_PurQty, t3.F_DeliverDate, "

@@ -1,7 +1,7 @@
 #include "frmCaixie.h"
 
-#include "frmMProdOut.h"
 #include "app/frame/NumericText.h"
+#include "frmMProdOut.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
@@ -18,7 +18,8 @@ namespace {
 
 // The open component lines of the disassembly notices whose number holds the text: each with
 // what return lines of its batch already hold of the component.
-const QString openLines = u"select h.F_WoNo, h.F_ProdNo, i.F_ItemNo, e.F_ItemName, e.F_ItemDesc, "
+const QString openLines =
+    u"select h.F_WoNo, h.F_ProdNo, i.F_ItemNo, e.F_ItemName, e.F_ItemDesc, "
     "e.F_Unit, i.F_NeedQty, ifnull(r.F_RetQty, 0) "
     "from T_MMakePlanh h join T_MMakePlani i on h.F_WoNo = i.F_WoNo "
     "join T_EItem e on i.F_ItemNo = e.F_ItemNo "
@@ -40,8 +41,8 @@ frmCaixie::frmCaixie(QWidget *parent)
                    parent),
       m_order(new QLineEdit), m_selectAll(new QPushButton(u"全选"_s))
 {
-    list().setColumn(1, {u"选取"_s, 4, false, false,
-                         {.type = qe::widgets::GridCellType::CheckBox}});
+    list().setColumn(1,
+                     {u"选取"_s, 4, false, false, {.type = qe::widgets::GridCellType::CheckBox}});
     m_order->setObjectName(u"txtOrder"_s);
     m_selectAll->setObjectName(u"cmdSelectAll"_s);
     auto *find = new QPushButton(u"查找"_s);
@@ -116,8 +117,8 @@ void frmCaixie::cmdConfirm_Click()
                           QString::number(frame::numericValue(list().text(r, 8)) -
                                               frame::numericValue(list().text(r, 9)),
                                           'g', 15)});
-    auto *returns = qobject_cast<frmMProdOut *>(
-        shell::WindowRegistry::instance().openWindow(u"frmMProdOut"_s));
+    auto *returns =
+        qobject_cast<frmMProdOut *>(shell::WindowRegistry::instance().openWindow(u"frmMProdOut"_s));
     if (returns)
         returns->takeDisassembly({});
     if (lines.isEmpty()) {

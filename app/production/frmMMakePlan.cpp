@@ -1,13 +1,13 @@
 #include "frmMMakePlan.h"
 
 #include "NoticeBook.h"
-#include "frmMMakePlanQuery.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "frmMMakePlanQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DocumentNumbers.h"
 #include "platform/widgets/Grid.h"
@@ -23,11 +23,11 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -154,8 +154,7 @@ frame::DocumentDeclaration noticeWindow()
                     column(u"ItemName"_s, u"品名"_s, 10.75).locked(),
                     column(u"ItemDesc"_s, u"规格"_s, 16.37).locked(),
                     column(u"Unit"_s, u"单位"_s, 6.75).locked(),
-                    column(u"Dosage"_s, u"单位用量"_s, 7.87),
-                    column(u"Waste"_s, u"损耗"_s, 9.5),
+                    column(u"Dosage"_s, u"单位用量"_s, 7.87), column(u"Waste"_s, u"损耗"_s, 9.5),
                     column(u"NeedQty"_s, u"生产用量"_s, 12.25).locked(),
                     column(u"Remark"_s, u"备注"_s, 15.75)},
         .lineButtons = {{u"cmdAdd"_s, u"添加物料"_s},
@@ -215,8 +214,8 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     m_calendar->setObjectName(u"MonthView1"_s);
     m_calendar->setWindowFlags(Qt::Popup);
     m_calendar->hide();
-    for (const QString &name : {u"txtProdDate"_s, u"txtOutDate"_s, u"txtDecDate"_s,
-                                u"txtMustDate"_s, u"txtActDate"_s})
+    for (const QString &name :
+         {u"txtProdDate"_s, u"txtOutDate"_s, u"txtDecDate"_s, u"txtMustDate"_s, u"txtActDate"_s})
         field(name)->installEventFilter(this);
     handle(m_calendar, &QCalendarWidget::clicked, [this](QDate day) {
         m_calendar->hide();
@@ -281,12 +280,10 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     department->setMaximumWidth(32);
     department->setEnabled(false);
     frame::placeBeside(*field(u"txtDepartmentID"_s), department);
-    qobject_cast<QComboBox *>(field(u"cbostatus"_s))
-        ->addItems({u"未清"_s, u"已清"_s, u"取消"_s});
+    qobject_cast<QComboBox *>(field(u"cbostatus"_s))->addItems({u"未清"_s, u"已清"_s, u"取消"_s});
 
     commands().on(Command::Query, [this] { QureyClick(); });
-    handle(noticePrint, &QPushButton::clicked,
-           [this](bool) { openPrint(u"FrmQueryMMakePlan"_s); });
+    handle(noticePrint, &QPushButton::clicked, [this](bool) { openPrint(u"FrmQueryMMakePlan"_s); });
     handle(instructionPrint, &QPushButton::clicked,
            [this](bool) { openPrint(u"FrmQueryMMakePlan2"_s); });
     handle(department, &QPushButton::clicked, [this](bool) {
@@ -609,8 +606,7 @@ void frmMMakePlan::loadSheetMaterials(const QString &product, const QString &non
         }
         grid().setText(r, DosageCol, plain(line.Dosage));
         grid().setText(r, WasteCol, plain(line.Waste));
-        grid().setText(r, NeedCol,
-                       plain(rounded(quantity() * line.Dosage * (1 + line.Waste), 2)));
+        grid().setText(r, NeedCol, plain(rounded(quantity() * line.Dosage * (1 + line.Waste), 2)));
         grid().setText(r, RemarkCol, line.Remark);
     }
 }
@@ -659,8 +655,7 @@ void frmMMakePlan::materialChanged(int col, int row)
 void frmMMakePlan::fillMaterialItem(int row)
 {
     const QString code = grid().text(row, ItemCol).trimmed();
-    if (prdType() != 2 &&
-        code.toUpper() == fieldText(u"txtItemNo"_s).trimmed().toUpper()) {
+    if (prdType() != 2 && code.toUpper() == fieldText(u"txtItemNo"_s).trimmed().toUpper()) {
         say(u"材料编号不能跟产品编号相同，请修改"_s);
         grid().setFocus();
         grid().setText(row, ItemCol, {});
@@ -1037,8 +1032,8 @@ bool frmMMakePlan::checkNoticeHeader(core::clsMMakePlanh &header)
     header.OrdQty = frame::numericValue(text(u"TxtOrdQty"));
     if (header.OrdQty == 0)
         header.OrdQty = header.ProdQty;
-    header.ProdDate = text(u"txtProdDate").isEmpty() ? shell::GetServerDate()
-                                                      : dateOf(text(u"txtProdDate"));
+    header.ProdDate =
+        text(u"txtProdDate").isEmpty() ? shell::GetServerDate() : dateOf(text(u"txtProdDate"));
     header.OutQty = frame::numericValue(text(u"txtOutqty"));
     header.OutDate = dateOf(text(u"txtOutDate"));
     header.Remark = text(u"txtRemark");

@@ -1,7 +1,7 @@
 #include "frmMMakePlanQuery.h"
 
-#include "frmMMakePlan.h"
 #include "app/engineering/frmQueryEItem.h"
+#include "frmMMakePlan.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -136,8 +136,7 @@ void frmMMakePlanQuery::cmdquery_Click()
     trapped(
         [this] {
             list().setMaxRows(0);
-            prodstore::MMakePlanhFilter filter{box(u"txtWoNo"_s).text(),
-                                               box(u"TxtProdNo"_s).text(),
+            prodstore::MMakePlanhFilter filter{box(u"txtWoNo"_s).text(), box(u"TxtProdNo"_s).text(),
                                                box(u"txtItemNo"_s).text(),
                                                box(u"txtCustNo"_s).text()};
             const QString progress = m_status->currentText().trimmed();
@@ -173,8 +172,7 @@ void frmMMakePlanQuery::cmdquery_Click()
                     if (salesrules::clsBusBOrderi().QueryByID(line) == 1)
                         list().setText(row, 8, plain(line.BkQty));
                     list().setText(row, 10, plain(batch.InQty));
-                    list().setText(row, 11,
-                                   batch.InQty >= batch.ProdQty ? u"结案"_s : u"跟进"_s);
+                    list().setText(row, 11, batch.InQty >= batch.ProdQty ? u"结案"_s : u"跟进"_s);
                 },
                 1, false);
         },
@@ -191,8 +189,8 @@ frame::Pick frmMMakePlanQuery::chosenRow() const
         if (auto *notices = qobject_cast<frmMMakePlan *>(
                 shell::WindowRegistry::instance().openWindow(u"frmMMakePlan"_s)))
             notices->selectNotice(number);
-        saved() = {box(u"txtWoNo"_s).text(), box(u"TxtProdNo"_s).text(),
-                   box(u"txtItemNo"_s).text(), box(u"txtCustNo"_s).text()};
+        saved() = {box(u"txtWoNo"_s).text(), box(u"TxtProdNo"_s).text(), box(u"txtItemNo"_s).text(),
+                   box(u"txtCustNo"_s).text()};
         return {};
     }
     return {{{number}}};

@@ -41,8 +41,17 @@ const QString Production = u"生产"_s;
 const QString Outsourcing = u"外发"_s;
 
 enum {
-    ItemCol = 1, FinderCol, BatchCol, PlaceCol, NameCol, DescCol, UnitCol, RetQtyCol, BadQtyCol,
-    InQtyCol, RemarkCol
+    ItemCol = 1,
+    FinderCol,
+    BatchCol,
+    PlaceCol,
+    NameCol,
+    DescCol,
+    UnitCol,
+    RetQtyCol,
+    BadQtyCol,
+    InQtyCol,
+    RemarkCol
 };
 
 // A quantity as the grid shows it: blank for 0.
@@ -81,14 +90,10 @@ frame::DocumentDeclaration returnWindow()
                    textField(u"txtRetMan"_s, u"退料人"_s, 1, 2),
                    textField(u"lblIssueDate"_s, u"收料日期"_s, 2, 0).fixed(),
                    textField(u"txtRemark"_s, u"退料原因"_s, 3, 0)},
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12),
-                    frame::buttonColumn(3),
-                    column(u"ProdNo"_s, u"订单批号"_s, 12),
-                    column({}, u"储位"_s, 10),
-                    column({}, u"品名"_s, 12).locked(),
-                    column({}, u"规格"_s, 14).locked(),
-                    column({}, u"单位"_s, 6).locked(),
-                    column(u"RetQty"_s, u"退料数量"_s, 9),
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12), frame::buttonColumn(3),
+                    column(u"ProdNo"_s, u"订单批号"_s, 12), column({}, u"储位"_s, 10),
+                    column({}, u"品名"_s, 12).locked(), column({}, u"规格"_s, 14).locked(),
+                    column({}, u"单位"_s, 6).locked(), column(u"RetQty"_s, u"退料数量"_s, 9),
                     column(u"RetBadQty"_s, u"包含不良数"_s, 9),
                     column(u"InQty"_s, u"实退数量"_s, 9).locked(),
                     column(u"Remark"_s, u"备注"_s, 16)},

@@ -1,12 +1,12 @@
 #include "frmMTake.h"
 
-#include "frmMTakeReqty.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "frmMTakeReqty.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -49,8 +49,20 @@ const QString NoDepartment = u"部门编号不存在！"_s;
 const QString NoOutsourcer = u"外发厂商代号不存在！"_s;
 
 enum {
-    ItemCol = 1, FinderCol, NameCol, DescCol, UnitCol, NeedCol, AskCol, AllowCol, OverCol,
-    PlaceCol, TakenCol, IssuerCol, IssueDateCol, RemarkCol
+    ItemCol = 1,
+    FinderCol,
+    NameCol,
+    DescCol,
+    UnitCol,
+    NeedCol,
+    AskCol,
+    AllowCol,
+    OverCol,
+    PlaceCol,
+    TakenCol,
+    IssuerCol,
+    IssueDateCol,
+    RemarkCol
 };
 
 QString plain(double value)
@@ -84,20 +96,16 @@ frame::DocumentDeclaration takeWindow()
                    textField(u"txtDepartNo"_s, u"部门编号"_s, 3, 0),
                    textField(u"lblDepartName"_s, {}, 3, 1).fixed(),
                    textField(u"txtRemark"_s, u"备注"_s, 4, 0)},
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12),
-                    frame::buttonColumn(3),
-                    column({}, u"品名"_s, 12).locked(),
-                    column({}, u"规格"_s, 14).locked(),
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12), frame::buttonColumn(3),
+                    column({}, u"品名"_s, 12).locked(), column({}, u"规格"_s, 14).locked(),
                     column({}, u"单位"_s, 6).locked(),
                     column(u"NeedQty"_s, u"需求数"_s, 9).locked(),
                     column(u"AskQty"_s, u"申领数"_s, 9),
                     column(u"AllowQty"_s, u"实发数"_s, 9).locked(),
                     column(u"OverQty"_s, u"超领量"_s, 9).locked(),
-                    column({}, u"储位"_s, 10).locked(),
-                    column({}, u"已领数量"_s, 9).locked(),
+                    column({}, u"储位"_s, 10).locked(), column({}, u"已领数量"_s, 9).locked(),
                     column(u"Issuer"_s, u"发料人"_s, 9).locked(),
-                    column({}, u"发料日期"_s, 11).locked(),
-                    column(u"Remark"_s, u"备注"_s, 16)},
+                    column({}, u"发料日期"_s, 11).locked(), column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
                         {u"cmdDel"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::FoundDocument),
@@ -132,8 +140,7 @@ std::optional<core::clsBOutMakeh> outsourcingOrder(double prodNo, bool last)
 
 } // namespace
 
-frmMTake::frmMTake(QWidget *parent)
-    : DocumentWindow(takeWindow(), parent), m_tip(new QLabel)
+frmMTake::frmMTake(QWidget *parent) : DocumentWindow(takeWindow(), parent), m_tip(new QLabel)
 {
     auto *sources = new QGroupBox(u"领料来由"_s);
     auto *row = new QHBoxLayout(sources);
@@ -359,8 +366,8 @@ void frmMTake::sourceChosen(int chosen)
     }
     const QString text = fieldText(u"TxtProdNo"_s);
     if (!text.isEmpty() && !frame::isNumeric(text)) {
-        qe::ui::msgBox(u"订单批号格式不正确，请检查输入！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None,
-                       Caption);
+        qe::ui::msgBox(u"订单批号格式不正确，请检查输入！"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::None, Caption);
         return;
     }
     if (const std::optional<core::clsPOrder> found = batchOf(batch());
@@ -557,8 +564,7 @@ void frmMTake::AddClick()
     setFieldText(u"txtTakeNo"_s, digits(number));
     setFieldText(u"txtTakeDate"_s, day.toText());
     auto *receivers = qobject_cast<QComboBox *>(field(u"txtReceiver"_s));
-    receivers->setCurrentIndex(
-        frame::FindListIndex(*receivers, shell::Session::current().userId));
+    receivers->setCurrentIndex(frame::FindListIndex(*receivers, shell::Session::current().userId));
 }
 
 void frmMTake::UpdateClick()

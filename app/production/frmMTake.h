@@ -31,8 +31,8 @@ public:
 
     // A line the batch-take proposal hands over: an item already on the note only takes the
     // new need; another becomes a new line asking for ask (the need when ask is empty).
-    void takeProposedLine(const QString &item, const QStringList &nameDescUnit,
-                          const QString &need, const QString &ask);
+    void takeProposedLine(const QString &item, const QStringList &nameDescUnit, const QString &need,
+                          const QString &ask);
 
     // The item the item lookup chose, into the active line: its number, name, specification
     // and unit.

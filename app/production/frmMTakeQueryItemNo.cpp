@@ -51,9 +51,9 @@ frmMTakeQueryItemNo::frmMTakeQueryItemNo(QWidget *parent)
       m_type(new QComboBox)
 {
     auto *criteria = new QGridLayout;
-    const QList<std::pair<QString, QString>> boxes = {
-        {u"txtItemNo"_s, u"物料编号："_s}, {u"txtItemName"_s, u"品名："_s},
-        {u"txtItemDesc"_s, u"规格："_s}};
+    const QList<std::pair<QString, QString>> boxes = {{u"txtItemNo"_s, u"物料编号："_s},
+                                                      {u"txtItemName"_s, u"品名："_s},
+                                                      {u"txtItemDesc"_s, u"规格："_s}};
     for (int b = 0; b < boxes.size(); ++b) {
         auto *box = new QLineEdit;
         box->setObjectName(boxes[b].first);
@@ -121,18 +121,32 @@ void frmMTakeQueryItemNo::cmdQuery_Click()
         box(u"txtItemNo"_s).selectAll();
         return;
     }
-    fillList(int(items.size()), [&](int row) {
-        const core::clsEItem &i = items[row - 1];
-        const QStringList cells = {i.ItemNo,       i.F_Type,         i.ChildType,
-                                   i.ItemName,     i.ItemDesc,       plain(i.Waste),
-                                   i.Unit,         i.VerNo,          i.Timber,
-                                   i.Deform,       QString::number(i.LeadDay),
-                                   QString::number(i.Layers), plain(i.UntWeight), i.UWUnit,
-                                   i.CustNo,       i.CItemNo,        i.CItemDesc,
-                                   i.Remark};
-        for (int c = 0; c < cells.size(); ++c)
-            list().setText(row, c + 1, cells[c]);
-    }, 1, false);
+    fillList(
+        int(items.size()),
+        [&](int row) {
+            const core::clsEItem &i = items[row - 1];
+            const QStringList cells = {i.ItemNo,
+                                       i.F_Type,
+                                       i.ChildType,
+                                       i.ItemName,
+                                       i.ItemDesc,
+                                       plain(i.Waste),
+                                       i.Unit,
+                                       i.VerNo,
+                                       i.Timber,
+                                       i.Deform,
+                                       QString::number(i.LeadDay),
+                                       QString::number(i.Layers),
+                                       plain(i.UntWeight),
+                                       i.UWUnit,
+                                       i.CustNo,
+                                       i.CItemNo,
+                                       i.CItemDesc,
+                                       i.Remark};
+            for (int c = 0; c < cells.size(); ++c)
+                list().setText(row, c + 1, cells[c]);
+        },
+        1, false);
 }
 
 void frmMTakeQueryItemNo::pickActiveRow()

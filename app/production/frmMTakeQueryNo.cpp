@@ -1,7 +1,7 @@
 #include "frmMTakeQueryNo.h"
 
-#include "frmMTake.h"
 #include "app/shell/Session.h"
+#include "frmMTake.h"
 #include "platform/widgets/Grid.h"
 #include "rules/purchasing/Suppliers.h"
 #include "rules/system/clsBusSDepartment.h"
@@ -50,10 +50,13 @@ void frmMTakeQueryNo::Form_Load()
         QList<core::clsSDepartment> departments;
         if (sysrules::clsBusSDepartment().QueryALL(departments) != 1)
             return;
-        fillList(int(departments.size()), [&](int row) {
-            list().setText(row, 1, departments[row - 1].DepartmentID);
-            list().setText(row, 2, departments[row - 1].DepartmentName);
-        }, 1, false);
+        fillList(
+            int(departments.size()),
+            [&](int row) {
+                list().setText(row, 1, departments[row - 1].DepartmentID);
+                list().setText(row, 2, departments[row - 1].DepartmentName);
+            },
+            1, false);
     } else if (source == 2) {
         head(u"厂商代号"_s, u"厂商名称"_s);
         QList<core::clsCProvider> suppliers;
@@ -64,10 +67,13 @@ void frmMTakeQueryNo::Form_Load()
         for (const core::clsCProvider &s : std::as_const(suppliers))
             if (s.Sort == 2)
                 outsourcers.append(s);
-        fillList(int(outsourcers.size()), [&](int row) {
-            list().setText(row, 1, outsourcers[row - 1].ProviderNo);
-            list().setText(row, 2, outsourcers[row - 1].F_Name);
-        }, 1, false);
+        fillList(
+            int(outsourcers.size()),
+            [&](int row) {
+                list().setText(row, 1, outsourcers[row - 1].ProviderNo);
+                list().setText(row, 2, outsourcers[row - 1].F_Name);
+            },
+            1, false);
     }
 }
 

@@ -32,9 +32,12 @@ QString plain(double value)
 
 frmMTakeReqty::frmMTakeReqty(QWidget *parent)
     : PickerWindow(u"frmMTakeReqty"_s, u"领料单（生管）-批号领料"_s, u"vasQuery"_s,
-                   {frame::listColumn("选中", 4), frame::listColumn("物料编号", 12),
-                    frame::listColumn("品名", 12), frame::listColumn("规格", 14),
-                    frame::listColumn("单位", 6), frame::listColumn("总需求", 10),
+                   {frame::listColumn("选中", 4),
+                    frame::listColumn("物料编号", 12),
+                    frame::listColumn("品名", 12),
+                    frame::listColumn("规格", 14),
+                    frame::listColumn("单位", 6),
+                    frame::listColumn("总需求", 10),
                     {u"本次需求"_s, 10}},
                    parent),
       m_all(new QCheckBox(u"全选"_s))
@@ -102,8 +105,7 @@ void frmMTakeReqty::Form_Load()
         {.title = declaration().caption});
 }
 
-void frmMTakeReqty::propose(const QString &item, double dosage, double waste,
-                            double orderAndSpare,
+void frmMTakeReqty::propose(const QString &item, double dosage, double waste, double orderAndSpare,
                             const std::function<QString(double remaining)> &totalNeed)
 {
     double asked = 0;
@@ -133,8 +135,7 @@ void frmMTakeReqty::cmdok_Click()
         for (int r = 1; r <= list().maxRows(); ++r)
             if (list().text(r, 1) == Tick)
                 takeNote->takeProposedLine(
-                    list().text(r, 2),
-                    {list().text(r, 3), list().text(r, 4), list().text(r, 5)},
+                    list().text(r, 2), {list().text(r, 3), list().text(r, 4), list().text(r, 5)},
                     list().text(r, 6), list().text(r, 7));
     cancel();
 }

@@ -35,8 +35,8 @@ frame::MasterGridDeclaration takerWindow()
 
 frmMTaker::frmMTaker(QWidget *parent)
     : MasterGridWindow(takerWindow(),
-                       frame::recordSource<prodrules::clsBusMTaker, core::clsMTaker>(
-                           u"T_MTaker"_s, u"TakerID"_s),
+                       frame::recordSource<prodrules::clsBusMTaker, core::clsMTaker>(u"T_MTaker"_s,
+                                                                                     u"TakerID"_s),
                        parent)
 {
 }

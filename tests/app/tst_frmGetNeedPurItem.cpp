@@ -54,8 +54,10 @@ TEST_F(NeedToBuy, TickedItemsBecomeRequisitionLinesOnceEach)
     ASSERT_EQ(list.maxRows(), 3) << "the covered item is not listed";
     EXPECT_EQ(list.text(1, 9), QStringLiteral("50"));
 
+    lines.setMaxRows(2); // a line begun without its item
     picker->cmdConfirm_Click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择记录进行填充")});
+    EXPECT_EQ(lines.maxRows(), 1) << "the line without its item gives way";
 
     picker->cmdSelectAll_Click();
     EXPECT_EQ(picker->button(QStringLiteral("cmdSelectAll")).text(), QStringLiteral("取消全选"));
@@ -104,9 +106,10 @@ TEST_F(NeedToBuy, OpeningRepairsTheStockTotalsBeforeListing)
                                      "values ('M1', 'A', 40), ('M1', 'B', 20), ('M2', 'A', 8)"));
     picker = new frmGetNeedPurItem;
     ASSERT_TRUE(picker->open());
-    EXPECT_EQ(qe::test::scalar(QStringLiteral(
-                  "select group_concat(F_ItemNo, ':', F_NoPoStockQty + 0, ':', F_ReqQty + 0 "
-                  "order by F_ItemNo) from T_WStockQtyh"))
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral(
+                      "select group_concat(F_ItemNo, ':', F_NoPoStockQty + 0, ':', F_ReqQty + 0 "
+                      "order by F_ItemNo) from T_WStockQtyh"))
                   .toString(),
               QStringLiteral("M1:60:20,M2:8:0,M3:5:0,M4:20:0"));
     auto &list = picker->list();

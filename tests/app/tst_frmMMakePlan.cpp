@@ -7,8 +7,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 
@@ -28,10 +28,11 @@ protected:
     {
         DocumentWindowTest::SetUp();
         qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_MMakePlans", "T_Mcircul",
-                               "t_MGoodsStep", "T_POrder", "T_POrderChk", "T_BOrderi", "T_BCustom",
-                               "T_EItem", "T_EProjecti", "T_EProjects", "T_WTakeh", "T_WTakei",
-                               "T_WStockQtyi", "T_CPuri", "T_SModule", "T_SRight", "T_SLog",
-                               "T_SUser", "t_dataright"});
+                               "t_MGoodsStep", "T_POrder",     "T_POrderChk",  "T_BOrderi",
+                               "T_BCustom",    "T_EItem",      "T_EProjecti",  "T_EProjects",
+                               "T_WTakeh",     "T_WTakei",     "T_WStockQtyi", "T_CPuri",
+                               "T_SModule",    "T_SRight",     "T_SLog",       "T_SUser",
+                               "t_dataright"});
         qe::test::grantWindow(QStringLiteral("Map002"), QStringLiteral("制造通知单"),
                               QStringLiteral("frmMMakePlan"),
                               {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
@@ -114,9 +115,9 @@ TEST_F(NoticeWindow, SavesANoticeWithItsLinesBookingItsBatchAndLayingOutItsCircu
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MMakePlans")), QStringLiteral("1"));
     // One planned step per routing step, numbered in turn.
     EXPECT_EQ(scalarText(QStringLiteral(
-                  "select group_concat(F_No, F_StepCode, '=', F_PlanQty + 0, F_Status "
-                  "order by F_No) from T_Mcircul where F_Wono = %1")
-                  .arg(number)),
+                             "select group_concat(F_No, F_StepCode, '=', F_PlanQty + 0, F_Status "
+                             "order by F_No) from T_Mcircul where F_Wono = %1")
+                             .arg(number)),
               QStringLiteral("1S1=30计划,2S2=30计划,3S3=30计划"));
     // Shown again from the tree, under its customer.
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
@@ -235,8 +236,7 @@ TEST_F(NoticeWindow, ReworkNoticeMakesItsOwnBatchWhole)
     EXPECT_EQ(window->grid().text(1, 2), QStringLiteral("电机"));
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    const QString batch =
-        scalarText(QStringLiteral("select (curdate() + 0) div 100 * 10000 + 18"));
+    const QString batch = scalarText(QStringLiteral("select (curdate() + 0) div 100 * 10000 + 18"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_CustNo, F_ItemNo, F_OrderCount + 0, "
                                         "F_CSNote, F_Way, F_CSChecker) from T_POrderChk where "
                                         "F_ProdNo = %1")

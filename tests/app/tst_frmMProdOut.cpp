@@ -26,8 +26,8 @@ protected:
     {
         DocumentWindowTest::SetUp();
         qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_SItemNo", "T_MMakePlanh",
-                               "T_MMakePlani", "T_POrder", "T_EItem", "T_SDepartment",
-                               "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
+                               "T_MMakePlani", "T_POrder", "T_EItem", "T_SDepartment", "T_SModule",
+                               "T_SRight", "T_SLog", "T_SUser"});
         qe::test::grantWindow(QStringLiteral("Map004"), QStringLiteral("退料单"),
                               QStringLiteral("frmMProdOut"),
                               {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
@@ -110,10 +110,8 @@ TEST_F(ReturnWindow, CellsAndSaveRefuseWhatTheReturnCannotHold)
     open();
     addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")}});
     const std::pair<std::pair<int, const char *>, const char *> cells[] = {
-        {{8, "abc"}, "输入数据类型不正确"},
-        {{8, "0"}, "退料数量不能为空、小于或等于0 "},
-        {{9, "-1"}, "包含不良数量不能小于0 "},
-        {{3, "999"}, "批号不存在"},
+        {{8, "abc"}, "输入数据类型不正确"},    {{8, "0"}, "退料数量不能为空、小于或等于0 "},
+        {{9, "-1"}, "包含不良数量不能小于0 "}, {{3, "999"}, "批号不存在"},
         {{1, "ZZ"}, "没有您输入的材料编号"},
     };
     for (const auto &[cell, message] : cells) {
@@ -129,7 +127,8 @@ TEST_F(ReturnWindow, CellsAndSaveRefuseWhatTheReturnCannotHold)
     qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("M1"));
     messages.clear();
     qe::test::typeIntoCell(window->grid(), 2, 3, QStringLiteral("501"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编号+订单批号 已经存在，不能重复！")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("物料编号+订单批号 已经存在，不能重复！")});
     window->grid().deleteRow(2);
 
     messages.clear();

@@ -7,10 +7,10 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
-#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -30,10 +30,10 @@ protected:
     void SetUp() override
     {
         DocumentWindowTest::SetUp();
-        qe::test::clearTables({"T_WTakeh", "T_WTakei", "T_MTaker", "T_MMakePlanh",
-                               "T_MMakePlani", "T_POrder", "T_BOrderi", "T_EItem", "T_EBom",
-                               "T_WPlace", "T_SDepartment", "T_CProvider", "T_BOutMakeh",
-                               "T_BOutMakei", "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
+        qe::test::clearTables({"T_WTakeh", "T_WTakei", "T_MTaker", "T_MMakePlanh", "T_MMakePlani",
+                               "T_POrder", "T_BOrderi", "T_EItem", "T_EBom", "T_WPlace",
+                               "T_SDepartment", "T_CProvider", "T_BOutMakeh", "T_BOutMakei",
+                               "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
         qe::test::grantWindow(QStringLiteral("Map003"), QStringLiteral("领料单"),
                               QStringLiteral("frmMTake"),
                               {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
@@ -115,9 +115,19 @@ TEST_F(TakeWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
         {"asked no number", "", 1, "D1", "M1", "x", {QStringLiteral("申领数必须是合法的数字！")}},
         {"asked 0", "", 1, "D1", "M1", "0", {QStringLiteral("申领数必须大于0！")}},
         {"unknown item", "", 1, "D1", "ZZ", "1", {QStringLiteral("物料编号不允许为空！")}},
-        {"own source on an outsourced batch", "502", 1, "D1", "M1", "1",
+        {"own source on an outsourced batch",
+         "502",
+         1,
+         "D1",
+         "M1",
+         "1",
          {QStringLiteral("选择的加工类型与订单批号不匹配！")}},
-        {"no department, then no item", "", 1, "", "", "1",
+        {"no department, then no item",
+         "",
+         1,
+         "",
+         "",
+         "1",
          {QStringLiteral("请选择部门编号或者外发厂商！"), QStringLiteral("物料编号不允许为空！")}},
     };
     open();
@@ -214,8 +224,7 @@ TEST_F(TakeWindow, TheItemLookupFillsTheActiveLineAndKeepsItsCriteria)
         lookup.cmdQuery_Click();
         ASSERT_EQ(lookup.list().maxRows(), 1);
         lookup.list().setActiveCell(1, 1);
-        QTest::mouseClick(lookup.findChild<QPushButton *>(QStringLiteral("cmdOK")),
-                          Qt::LeftButton);
+        QTest::mouseClick(lookup.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }
     EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("M1"));
     EXPECT_EQ(window->grid().text(2, 3), QStringLiteral("线圈"));
