@@ -3,6 +3,7 @@
 #include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/ledger/LedgerPickers.h"
+#include "app/suite/ledger/LedgerReportWindow.h"
 #include "app/suite/ledger/Posting.h"
 #include "app/suite/ledger/PostingListWindow.h"
 #include "platform/widgets/DateEdit.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +327,62 @@ TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
     Q_EMIT partners->list().cellDoubleClicked(1, 1);
     EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
               QStringList({u"C01"_s, u"C_丙"_s, u"1122"_s}));
+}
+
+} // namespace
+
+namespace {
+
+// Cash 1001 with an opening line of 100 before March 2026 and two lines in March (debit 50,
+// credit 30); sales 6001 with the contra lines.
+class Ledgers : public JournalWindows {
+protected:
+    void SetUp() override
+    {
+        JournalWindows::SetUp();
+        qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+                          "F_RefDate, F_LineMemo) values "
+                          "(1, '1', '1001', 100, 0, '2026-02-10', '开'), "
+                          "(1, '2', '6001', 0, 100, '2026-02-10', '开'), "
+                          "(2, '1', '1001', 50, 0, '2026-03-05', '收'), "
+                          "(2, '2', '6001', 0, 50, '2026-03-05', '收'), "
+                          "(3, '1', '1001', 0, 30, '2026-03-09', '付'), "
+                          "(3, '2', '6001', 30, 0, '2026-03-09', '付')"_s);
+    }
+    // Runs the ledger for March 2026 and the account filter; its rows, cells joined by '|'.
+    QStringList run(const QString &name, const QString &account)
+    {
+        auto *ledger = ShellFixture::open<ledgerapp::LedgerReportWindow>(name);
+        if (!ledger)
+            return {};
+        QSignalSpy filled(ledger, &ledgerapp::LedgerReportWindow::filled);
+        ledger->runFor({QDate(2026, 3, 1), QDate(2026, 3, 31), account});
+        EXPECT_TRUE(filled.wait(30000));
+        QStringList rows;
+        for (int row = 1; row <= ledger->spdsql().maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= ledger->spdsql().maxCols(); ++col)
+                cells << ledger->spdsql().text(row, col);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+};
+
+TEST_F(Ledgers, TheBalanceListTheGeneralAndTheDetailLedgerAddUpAnAccount)
+{
+    EXPECT_EQ(run(u"FrmActYE"_s, u"100"_s),
+              QStringList({u"1001|现金|100|0|50|30|150|30|150|30|120"_s,
+                           u"|合计|100.|.|50.|30.|150.|30.|150.|30.|120."_s}));
+    EXPECT_EQ(run(u"FrmActZFLZ"_s, u"1001"_s),
+              QStringList({u"1001|现金|期初余额|100|0|100"_s, u"1001|现金|本期合计|50|30|120."_s,
+                           u"1001|现金|本年累计|50|30|120."_s, u"|||||"_s}));
+    EXPECT_EQ(run(u"FrmActMxFLZ"_s, u"1001"_s),
+              QStringList({u"2026-03-01||1001|现金|期初余额|100|0|100"_s,
+                           u"2026-03-05|2|1001|现金|收|50|0|150."_s,
+                           u"2026-03-09|3|1001|现金|付|0|30|120."_s,
+                           u"2026-03-31||1001|现金|本期合计|50|30|120."_s,
+                           u"2026-03-31||1001|现金|本年累计|50|30|120."_s, u"|||||||"_s}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FrmAOact.h"
 #include "JournalWindow.h"
 #include "LedgerPickers.h"
+#include "LedgerReportWindow.h"
 #include "Posting.h"
 #include "PostingListWindow.h"
 
@@ -347,6 +348,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
     registry.add(u"FrmAGetAcct"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Accounts); });
     registry.add(u"FrmAGetGrp"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Partners); });
+    registry.add(u"FrmActYE"_s, makeBalanceList);
+    registry.add(u"FrmActZFLZ"_s, makeGeneralLedger);
+    registry.add(u"FrmActMxFLZ"_s, makeDetailLedger);
     registry.add(u"FrmAotoGZ"_s, makePostingList);
     registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
 }
