@@ -37,15 +37,16 @@ protected:
     {
         WindowTest::SetUp();
         ledgerapp::registerWindows(shell::WindowRegistry::instance());
-        qe::test::clearTables({"t_oact", "t_ojdt", "t_jdt1", "t_obtd", "t_btd1", "T_SCurrency",
-                               "T_SModule", "T_SRight", "T_BCustom", "T_CProvider"});
+        qe::test::clearTables({"t_oact", "t_ojdt", "t_jdt1", "t_obtd", "t_btd1", "t_otrt", "t_trt1",
+                               "T_SCurrency", "T_SModule", "T_SRight", "T_BCustom", "T_CProvider"});
         qe::test::execute(
             u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
-            "('Aap032', '日记账分录', 'FrmAOjdt'), ('Aap033', '日记账凭证', 'FrmAObtd')"_s);
-        qe::test::execute(
-            u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
-            "F_ModifyRight, F_DeleteRight, F_PrintRight, F_ApprovedRight) values "
-            "('U1', 'Aap032', 1, 1, 1, 1, 1, 1), ('U1', 'Aap033', 1, 1, 1, 1, 1, 1)"_s);
+            "('Aap032', '日记账分录', 'FrmAOjdt'), ('Aap033', '日记账凭证', 'FrmAObtd'), "
+            "('Aap034', '凭证模板', 'FrmAOtrt')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                          "F_ModifyRight, F_DeleteRight, F_PrintRight, F_ApprovedRight) values "
+                          "('U1', 'Aap032', 1, 1, 1, 1, 1, 1), ('U1', 'Aap033', 1, 1, 1, 1, 1, 1), "
+                          "('U1', 'Aap034', 1, 1, 1, 1, 1, 1)"_s);
         qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
                           "('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)"_s);
@@ -55,16 +56,18 @@ protected:
         logIn(u"U1"_s, u"用户"_s);
     }
     qe::widgets::Grid &grid() const { return window->grid(); }
-    // Adds a line: account, debit and credit in the line's currency, as the user types them.
-    void typeLine(const QString &account, const QString &debit, const QString &credit)
+    // Adds a line: account, debit and credit in the line's currency, as the user types them;
+    // a template's columns begin one earlier.
+    void typeLine(const QString &account, const QString &debit, const QString &credit,
+                  int first = 2)
     {
         window->lineButton(u"cmdAddDetail"_s)->click();
         const int row = grid().maxRows();
-        qe::test::typeIntoCell(grid(), row, 2, account);
+        qe::test::typeIntoCell(grid(), row, first, account);
         if (!debit.isEmpty())
-            qe::test::typeIntoCell(grid(), row, 5, debit);
+            qe::test::typeIntoCell(grid(), row, first + 3, debit);
         if (!credit.isEmpty())
-            qe::test::typeIntoCell(grid(), row, 6, credit);
+            qe::test::typeIntoCell(grid(), row, first + 4, credit);
     }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
     QString balances()
@@ -119,6 +122,41 @@ TEST_F(JournalWindows, AVoucherIsSavedWholeListedAndPostedAsAnEntry)
               u"00"_s);
     EXPECT_EQ(balances(), u"1001:0,6001:0"_s);
     EXPECT_EQ(stored(u"select concat('[', F_Approver, ']') from t_obtd"_s), u"[]"_s);
+}
+
+TEST_F(JournalWindows, ATemplateNeedsItsOwnCodeAndDescription)
+{
+    open(u"FrmAOtrt"_s);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(grid().column(1).header, u"总帐科目/业务伙伴"_s);
+    const auto add = [this](const QString &code, const QString &description) {
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, code);
+        window->setFieldText(u"txtBaseRef"_s, description);
+        typeLine(u"1001"_s, u"8"_s, {}, 1);
+        typeLine(u"6001"_s, {}, u"8"_s, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+    };
+    add(u"T1"_s, u"月租"_s);
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s});
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransType, F_BaseRef, (select count(*) from "
+                     "t_trt1)) from t_otrt"_s),
+              u"T1|月租|2"_s);
+    struct Case {
+        QString code, description, message;
+    } cases[] = {{{}, u"x"_s, u"模板代码不能为空"_s},
+                 {u"T2"_s, {}, u"模板描述不能为空"_s},
+                 {u"T1"_s, u"x"_s, u"模板代码已经存在,请修改"_s}};
+    for (const Case &c : cases) {
+        add(c.code, c.description);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+    }
+    EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
 }
 
 TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
