@@ -388,13 +388,13 @@ protected:
                           "(3, '2', '6001', 30, 0, '2026-03-09', '付')"_s);
     }
     // Runs the ledger for March 2026 and the account filter; its rows, cells joined by '|'.
-    QStringList run(const QString &name, const QString &account)
+    QStringList run(const QString &name, const QString &account, const QString &partner = {})
     {
         auto *ledger = ShellFixture::open<ledgerapp::LedgerReportWindow>(name);
         if (!ledger)
             return {};
         QSignalSpy filled(ledger, &ledgerapp::LedgerReportWindow::filled);
-        ledger->runFor({QDate(2026, 3, 1), QDate(2026, 3, 31), account});
+        ledger->runFor({QDate(2026, 3, 1), QDate(2026, 3, 31), account, partner});
         EXPECT_TRUE(filled.wait(30000));
         QStringList rows;
         for (int row = 1; row <= ledger->spdsql().maxRows(); ++row) {
@@ -421,6 +421,24 @@ TEST_F(Ledgers, TheBalanceListTheGeneralAndTheDetailLedgerAddUpAnAccount)
                            u"2026-03-09|3|1001|现金|付|0|30|120."_s,
                            u"2026-03-31||1001|现金|本期合计|50|30|120."_s,
                            u"2026-03-31||1001|现金|本年累计|50|30|120."_s, u"|||||||"_s}));
+}
+
+TEST_F(Ledgers, ThePartnerLedgersSumAPartnersLinesPerAccount)
+{
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Debit, F_Credit, F_RefDate, F_LineMemo) values "
+                      "(4, '1', '1122', 'C01', 'C_丙', 20, 0, '2026-02-20', '欠'), "
+                      "(5, '1', '1122', 'C01', 'C_丙', 70, 0, '2026-03-12', '售'), "
+                      "(6, '1', '1122', 'C02', 'C_丁', 5, 0, '2026-03-12', '售')"_s);
+    EXPECT_EQ(
+        run(u"FrmActHBZFLZ"_s, {}, u"C01"_s),
+        QStringList({u"C01|C_丙|1122|期初余额|20|0|20"_s, u"C01|C_丙|1122|本期合计|70|0|90."_s,
+                     u"C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||"_s}));
+    EXPECT_EQ(run(u"FrmActHBMXFLZ"_s, u"1122"_s, u"C01"_s),
+              QStringList({u"2026-03-01||C01|C_丙|1122|期初余额|20|0|20"_s,
+                           u"2026-03-12|5|C01|C_丙|1122|售|70|0|90."_s,
+                           u"2026-03-31||C01|C_丙|1122|本期合计|70|0|90."_s,
+                           u"2026-03-31||C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||||"_s}));
 }
 
 } // namespace

@@ -461,6 +461,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmActYE"_s, makeBalanceList);
     registry.add(u"FrmActZFLZ"_s, makeGeneralLedger);
     registry.add(u"FrmActMxFLZ"_s, makeDetailLedger);
+    registry.add(u"FrmActHBZFLZ"_s, makePartnerLedger);
+    registry.add(u"FrmActHBMXFLZ"_s, makePartnerDetailLedger);
     registry.add(u"FrmAotoGZ"_s, makePostingList);
     registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
 }

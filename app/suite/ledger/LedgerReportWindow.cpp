@@ -115,6 +115,69 @@ Statement detailLedger(const LedgerPeriod &p)
          like, end, p.start, yearEnd(p.end).addDays(1), like}};
 }
 
+// The partner lines (those whose account is not their partner column) summed per account and
+// partner over a range of posting dates.
+QString partnerSums(const QString &range)
+{
+    return u"select F_Account, F_ContraAct, sum(F_Debit) as d, sum(F_Credit) as c from t_jdt1 "
+           "where "_s +
+           range + u" group by F_Account, F_ContraAct"_s;
+}
+
+const QString PartnerAccounts = u"(select distinct F_ContraAct, F_Account, F_ShortName from "
+                                "t_jdt1 where F_Account <> F_ContraAct) p"_s;
+
+Statement partnerLedger(const LedgerPeriod &p)
+{
+    return {uR"(select p.F_ContraAct, p.F_ShortName, p.F_Account, k.label,
+    round(coalesce(s.d, 0), 2), round(coalesce(s.c, 0), 2),
+    round(coalesce(s.d, 0) - coalesce(s.c, 0), 2)
+  from %1
+  cross join (select 1 as kind, '期初余额' as label union all select 2, '本期合计'
+              union all select 3, '本年累计') k
+  left join (select 1 as kind, x.* from (%2) x union all select 2, x.* from (%3) x
+             union all select 3, x.* from (%4) x) s
+    on s.F_Account = p.F_Account and s.F_ContraAct = p.F_ContraAct and s.kind = k.kind
+  where p.F_ContraAct like ? and p.F_Account like ?
+  order by p.F_ContraAct, p.F_Account, k.kind)"_s.arg(
+                PartnerAccounts, partnerSums(u"F_RefDate < ?"_s),
+                partnerSums(u"F_RefDate >= ? and F_RefDate < ?"_s),
+                partnerSums(u"F_RefDate >= ? and F_RefDate < ?"_s)),
+            {p.start, p.start, p.end.addDays(1), p.start, yearEnd(p.end).addDays(1),
+             qe::db::likeContains(p.partner), qe::db::likeContains(p.account)}};
+}
+
+Statement partnerDetailLedger(const LedgerPeriod &p)
+{
+    const auto total = [](const QString &label, int kind, const QString &range) {
+        return uR"(select ? as dt, '' as entry, p.F_ContraAct, p.F_ShortName, p.F_Account,
+        '%1' as lbl, coalesce(sum(j.F_Debit), 0) as d, coalesce(sum(j.F_Credit), 0) as c,
+        %2 as kind
+      from %3 left join t_jdt1 j on j.F_Account = p.F_Account
+        and j.F_ContraAct = p.F_ContraAct and %4
+      where p.F_ContraAct like ? and p.F_Account like ?
+      group by p.F_ContraAct, p.F_ShortName, p.F_Account)"_s.arg(label, QString::number(kind),
+                                                                 PartnerAccounts, range);
+    };
+    const QString lines = uR"(select cast(date(j.F_RefDate) as char), cast(j.F_TransId as char),
+        j.F_ContraAct, j.F_ShortName, j.F_Account, j.F_LineMemo, j.F_Debit, j.F_Credit, 2
+      from t_jdt1 j where j.F_Account <> j.F_ContraAct and j.F_RefDate >= ?
+        and j.F_RefDate < ? and j.F_ContraAct like ? and j.F_Account like ?)"_s;
+    const QString partner = qe::db::likeContains(p.partner),
+                  account = qe::db::likeContains(p.account);
+    const QString start = p.start.toString(u"yyyy-MM-dd"_s), end = p.end.toString(u"yyyy-MM-dd"_s);
+    return {
+        u"select dt, entry, F_ContraAct, F_ShortName, F_Account, lbl, round(d, 2), "
+        "round(c, 2), round(d - c, 2) from ("_s +
+            total(u"期初余额"_s, 1, u"j.F_RefDate < ?"_s) + u" union all "_s + lines +
+            u" union all "_s + total(u"本期合计"_s, 3, u"j.F_RefDate >= ? and j.F_RefDate < ?"_s) +
+            u" union all "_s + total(u"本年累计"_s, 4, u"j.F_RefDate >= ? and j.F_RefDate < ?"_s) +
+            u") x order by F_ContraAct, F_Account, kind, dt, entry"_s,
+        {start, p.start, partner, account, p.start, p.end.addDays(1), partner, account, end,
+         p.start, p.end.addDays(1), partner, account, end, p.start, yearEnd(p.end).addDays(1),
+         partner, account}};
+}
+
 } // namespace
 
 LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *parent)
@@ -128,7 +191,8 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
       m_panel(named(new QWidget(this), u"Picture1"_s)),
       m_start(named(new qe::widgets::DateEdit(m_panel), u"sdate"_s)),
       m_end(named(new qe::widgets::DateEdit(m_panel), u"edate"_s)),
-      m_account(named(new QLineEdit(m_panel), u"account"_s))
+      m_account(named(new QLineEdit(m_panel), u"account"_s)),
+      m_partner(named(new QLineEdit(m_panel), u"cardcode"_s))
 {
     m_grid->setMaxCols(int(m_ledger.columns.size()));
     for (int c = 0; c < m_ledger.columns.size(); ++c)
@@ -139,16 +203,21 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
     m_grid->setOperationMode(Grid::OperationMode::ExtendedSelection);
 
     auto *fields = new QGridLayout(m_panel);
-    const std::pair<QString, QWidget *> rows[] = {
+    QList<std::pair<QString, QWidget *>> rows = {
         {u"过帐日期从"_s, m_start}, {u"过帐日期到"_s, m_end}, {u"科目代码"_s, m_account}};
-    for (int row = 0; const auto &[label, field] : rows) {
+    if (m_ledger.partnerBox)
+        rows.prepend({u"伙伴代码"_s, m_partner});
+    else
+        m_partner->hide();
+    int row = 0;
+    for (const auto &[label, field] : rows) {
         fields->addWidget(new QLabel(label, m_panel), row, 0);
         fields->addWidget(field, row++, 1);
     }
     auto *run = named(new QPushButton(u"执行"_s, m_panel), u"cmdok"_s);
     auto *quit = named(new QPushButton(u"取消"_s, m_panel), u"cmdexit"_s);
-    fields->addWidget(run, 3, 0);
-    fields->addWidget(quit, 3, 1);
+    fields->addWidget(run, row, 0);
+    fields->addWidget(quit, row, 1);
     m_panel->setAutoFillBackground(true);
     auto *ask = named(new QPushButton(u"查询"_s, this), u"cmdquery"_s);
     auto *below = new QHBoxLayout;
@@ -190,7 +259,8 @@ void LedgerReportWindow::Form_Load()
 
 LedgerPeriod LedgerReportWindow::period() const
 {
-    return {m_start->date(), m_end->date(), m_account->text().trimmed()};
+    return {m_start->date(), m_end->date(), m_account->text().trimmed(),
+            m_partner->text().trimmed()};
 }
 
 void LedgerReportWindow::runFor(const LedgerPeriod &period)
@@ -198,6 +268,7 @@ void LedgerReportWindow::runFor(const LedgerPeriod &period)
     m_start->setDate(period.start);
     m_end->setDate(period.end);
     m_account->setText(period.account);
+    m_partner->setText(period.partner);
     cmdOk_Click();
 }
 
@@ -234,13 +305,17 @@ void LedgerReportWindow::balances(bool running)
     // The opening row's balance stands as given; the period and year rows (and with a
     // running balance each line) add it to their own movement.
     const int balance = m_grid->maxCols();
-    const int label = running ? 5 : 3;
-    const int account = running ? 3 : 1;
+    const auto key = [this](int row) {
+        QString text;
+        for (int col : m_ledger.blockColumns)
+            text += m_grid->text(row, col) + u'\x1f';
+        return text;
+    };
     double opening = 0, current = 0;
     for (int row = 1; row < m_grid->maxRows(); ++row) {
-        const QString kind = m_grid->text(row, label);
+        const QString kind = m_grid->text(row, m_ledger.labelColumn);
         const double movement = frame::numericValue(m_grid->text(row, balance));
-        if (row > 1 && m_grid->text(row, account) != m_grid->text(row - 1, account))
+        if (row > 1 && key(row) != key(row - 1))
             for (int col = 1; col <= m_grid->maxCols(); ++col)
                 m_grid->setBackColor(row - 1, col, BlockEnd);
         if (kind == u"期初余额"_s && (!running || m_grid->text(row, 2).isEmpty())) {
@@ -309,6 +384,8 @@ QWidget *makeGeneralLedger()
                                                {u"余额"_s, 11.62}},
                                    .statement = generalLedger,
                                    .fill = LedgerFill::BlockBalances,
+                                   .labelColumn = 3,
+                                   .blockColumns = {1},
                                    .drillDown = u"FrmActMxFLZ"_s});
 }
 
@@ -325,7 +402,50 @@ QWidget *makeDetailLedger()
                                                {u"贷方"_s, 11},
                                                {u"余额"_s, 11.62}},
                                    .statement = detailLedger,
-                                   .fill = LedgerFill::RunningBalance});
+                                   .fill = LedgerFill::RunningBalance,
+                                   .labelColumn = 5,
+                                   .blockColumns = {3}});
+}
+
+QWidget *makePartnerLedger()
+{
+    return new LedgerReportWindow({.formName = u"FrmActHBZFLZ"_s,
+                                   .caption = u"伙伴总分类帐"_s,
+                                   .columns = {{u"伙伴代码"_s, 10.12},
+                                               {u"名称"_s, 9.87},
+                                               {u"科目代码"_s, 13.62},
+                                               {u"摘要"_s, 11.75},
+                                               {u"借方"_s, 10.87},
+                                               {u"贷方"_s, 11},
+                                               {u"余额"_s, 11.62}},
+                                   .statement = partnerLedger,
+                                   .fill = LedgerFill::BlockBalances,
+                                   .labelColumn = 4,
+                                   .blockColumns = {1, 3},
+                                   .drillDown = u"FrmActHBMXFLZ"_s,
+                                   .accountColumn = 3,
+                                   .partnerColumn = 1,
+                                   .partnerBox = true});
+}
+
+QWidget *makePartnerDetailLedger()
+{
+    return new LedgerReportWindow({.formName = u"FrmActHBMXFLZ"_s,
+                                   .caption = u"伙伴明细分类帐"_s,
+                                   .columns = {{u"日期"_s, 9.5},
+                                               {u"凭证字号"_s, 9.87},
+                                               {u"伙伴代码"_s, 10.12},
+                                               {u"名称"_s, 9.87},
+                                               {u"科目代码"_s, 13.62},
+                                               {u"摘要"_s, 11.75},
+                                               {u"借方"_s, 10.87},
+                                               {u"贷方"_s, 11},
+                                               {u"余额"_s, 11.62}},
+                                   .statement = partnerDetailLedger,
+                                   .fill = LedgerFill::RunningBalance,
+                                   .labelColumn = 6,
+                                   .blockColumns = {3, 5},
+                                   .partnerBox = true});
 }
 
 } // namespace ledgerapp

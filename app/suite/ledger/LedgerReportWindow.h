@@ -19,6 +19,7 @@ struct LedgerPeriod {
     QDate start;
     QDate end;
     QString account;
+    QString partner; // the partner ledgers' partner filter
 };
 
 // How a ledger completes the rows its statement gave.
@@ -34,9 +35,17 @@ struct LedgerDeclaration {
     QList<std::pair<QString, double>> columns;
     std::function<qe::db::Statement(const LedgerPeriod &)> statement;
     LedgerFill fill = LedgerFill::Totals;
-    // The window a double-click on an account's row opens for that account (none: the
-    // journal entry of the row's entry number in column 2).
+    // The column of the row kinds ("期初余额" ...) and the columns that tell one account's (or
+    // partner's and account's) block from the next.
+    int labelColumn = 0;
+    QList<int> blockColumns;
+    // The window a double-click on a row opens for its account (and partner), with the columns
+    // they stand in; none: the journal entry of the row's entry number in column 2.
     QString drillDown;
+    int accountColumn = 1;
+    int partnerColumn = 0;
+    // The panel takes a partner code ("伙伴代码") before the dates.
+    bool partnerBox = false;
 };
 
 // A ledger of the posted journal lines: the period and account panel ("执行" runs it and
@@ -74,12 +83,15 @@ private:
     qe::widgets::DateEdit *m_start;
     qe::widgets::DateEdit *m_end;
     QLineEdit *m_account;
+    QLineEdit *m_partner;
 };
 
-// The balance list (FrmActYE), the general ledger (FrmActZFLZ) and the detail ledger
-// (FrmActMxFLZ).
+// The balance list (FrmActYE), the general ledger (FrmActZFLZ), the detail ledger
+// (FrmActMxFLZ) and the partner general and detail ledgers (FrmActHBZFLZ, FrmActHBMXFLZ).
 QWidget *makeBalanceList();
 QWidget *makeGeneralLedger();
 QWidget *makeDetailLedger();
+QWidget *makePartnerLedger();
+QWidget *makePartnerDetailLedger();
 
 } // namespace ledgerapp
