@@ -14,6 +14,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -157,6 +158,37 @@ TEST_F(JournalWindows, ATemplateNeedsItsOwnCodeAndDescription)
         click(Command::Null);
     }
     EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
+}
+
+TEST_F(JournalWindows, AChosenTemplateFillsTheNewVoucher)
+{
+    qe::test::execute(
+        u"insert into t_otrt (F_TransId, F_Number, F_TransType, F_BaseRef, F_Memo, "
+        "F_AdjTran, F_Approver) values (7, 20260101001, 'RENT', '房租', '月租', 1, '')"_s);
+    qe::test::execute(u"insert into t_trt1 (F_TransId, F_No, F_ContraAct, F_ShortName, F_Account, "
+                      "F_FCDebit, F_FCCredit, F_Currency, F_Rate, F_Debit, F_Credit) values "
+                      "(7, '1', '6001', '主营业务收入', '6001', 300, 0, 'RMB', 1, 300, 0), "
+                      "(7, '2', '1001', '现金', '1001', 0, 300, 'RMB', 1, 0, 300)"_s);
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    auto *types = window->findChild<QComboBox *>(u"cboObjtype"_s);
+    auto *codes = window->findChild<QComboBox *>(u"cboObjCode"_s);
+    ASSERT_TRUE(types && codes);
+    types->setCurrentIndex(types->findText(u"凭证模板"_s));
+    Q_EMIT types->activated(types->currentIndex());
+    ASSERT_EQ(codes->count(), 1);
+    codes->setCurrentIndex(0);
+    Q_EMIT codes->activated(0);
+    EXPECT_EQ(window->fieldText(u"txtMemo"_s), u"月租"_s);
+    ASSERT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(QStringList({grid().text(1, 2), grid().text(1, 5), grid().text(2, 6)}),
+              QStringList({u"6001"_s, u"300"_s, u"300"_s}));
+    EXPECT_EQ(window->debitTotal(), u"300."_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_Memo, F_AdjTran, (select count(*) from t_btd1)) "
+                     "from t_obtd"_s),
+              u"月租|1|2"_s);
 }
 
 TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)

@@ -2,10 +2,12 @@
 
 #include "LedgerPickers.h"
 
+#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
@@ -94,8 +96,88 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     addBelowLines(row);
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
+    if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
+        types->addItems({u" "_s, u"凭证模板"_s});
+        types->setCurrentIndex(-1);
+        handle(types, &QComboBox::activated, [this](int) { templateTypeChosen(); });
+        handle(qobject_cast<QComboBox *>(field(u"cboObjCode"_s)), &QComboBox::activated,
+               [this](int) { fillFromTemplate(); });
+    }
     handle(&grid(), &Grid::keyDown,
            [this](int key, Qt::KeyboardModifiers shift) { pickerKey(key, shift); });
+}
+
+void JournalWindow::templateTypeChosen()
+{
+    auto *codes = qobject_cast<QComboBox *>(field(u"cboObjCode"_s));
+    codes->clear();
+    if (fieldText(u"cboObjtype"_s) != u"凭证模板"_s)
+        return;
+    qe::db::Cursor rows =
+        qe::db::Connection::ofThread().exec({u"select distinct F_TransType from t_otrt"_s, {}});
+    while (rows.next())
+        codes->addItem(rows.value(0).toString());
+    codes->setCurrentIndex(-1);
+}
+
+void JournalWindow::fillFromTemplate()
+{
+    // The template's header texts and flags, then its lines in place of the document's.
+    const QString code = fieldText(u"cboObjCode"_s).trimmed();
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    qe::db::Cursor header =
+        db.exec({u"select F_Series, F_Ref1, F_Ref2, F_Memo, F_Indicator, F_ProJect, F_AotoStorno, "
+                 "F_AdjTran from t_otrt where F_TransType = ?"_s,
+                 {code}});
+    if (header.next()) {
+        const auto choose = [this](const QString &name, const QString &text) {
+            auto *list = qobject_cast<QComboBox *>(field(name));
+            list->setCurrentIndex(frame::FindListIndex(*list, text));
+        };
+        choose(u"cboSeries"_s, header.value(0).toString());
+        setFieldText(u"txtRef1"_s, header.value(1).toString());
+        setFieldText(u"txtRef2"_s, header.value(2).toString());
+        setFieldText(u"txtMemo"_s, header.value(3).toString());
+        setFieldText(u"txtIndicator"_s, header.value(4).toString());
+        choose(u"cboProject"_s, header.value(5).toString());
+        showFlags(qint16(header.value(7).toInt()), qint16(header.value(6).toInt()));
+    }
+    qe::db::Cursor rows = db.exec(
+        {u"select t1.F_ContraAct, t1.F_ShortName, t1.F_Account, t1.F_FCDebit, t1.F_FCCredit, "
+         "t1.F_Currency, t1.F_Rate, t1.F_Debit, t1.F_Credit, t1.F_LineMemo, t1.F_Ref1, "
+         "t1.F_Ref2, t1.F_ProJect from t_otrt t0 join t_trt1 t1 on t1.F_TransId = t0.F_TransId "
+         "where t0.F_TransType = ? order by t0.F_TransId, length(t1.F_No), t1.F_No"_s,
+         {code}});
+    grid().setMaxRows(0);
+    const auto amount = [](const QVariant &v) {
+        return v.toDouble() == 0 ? QString() : QString::number(v.toDouble());
+    };
+    while (rows.next()) {
+        const int row = grid().maxRows() + 1;
+        grid().setMaxRows(row);
+        const std::pair<int, QString> cells[] = {
+            {m_col.contra, rows.value(0).toString()},
+            {m_col.name, rows.value(1).toString()},
+            {m_col.account, rows.value(2).toString()},
+            {m_col.fcDebit, amount(rows.value(3))},
+            {m_col.fcCredit, amount(rows.value(4))},
+            {m_col.currency, rows.value(5).toString()},
+            {m_col.rate, QString::number(rows.value(6).toDouble())},
+            {m_col.debit, amount(rows.value(7))},
+            {m_col.credit, amount(rows.value(8))},
+            {m_col.memo, rows.value(9).toString()},
+            {m_col.ref1, rows.value(10).toString()},
+            {m_col.ref2, rows.value(11).toString()},
+            {m_col.refDate, fieldText(u"txtRefDate"_s)},
+            {m_col.dueDate, fieldText(u"txtDueDate"_s)},
+            {m_col.taxDate, fieldText(u"txtTaxDate"_s)},
+            {m_col.project, rows.value(12).toString()}};
+        for (const auto &[col, text] : cells)
+            grid().setText(row, col, text);
+        grid().setCellLocked(row, m_col.account,
+                             rows.value(2).toString() == rows.value(0).toString());
+    }
+    showTotals();
 }
 
 void JournalWindow::pickerKey(int, Qt::KeyboardModifiers shift)
@@ -251,6 +333,10 @@ void JournalWindow::afterLineChange(int row, int col)
 void JournalWindow::AddClick()
 {
     shell::ClearForm(*this);
+    if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
+        types->setCurrentIndex(-1);
+        qobject_cast<QComboBox *>(field(u"cboObjCode"_s))->clear();
+    }
     showFlags(0, 0);
     grid().setMaxRows(0);
     m_debit->clear();

@@ -88,6 +88,10 @@ protected:
 private:
     void afterLineChange(int row, int col);
     void pickerKey(int key, Qt::KeyboardModifiers shift);
+    // The template type lists the templates' codes; a chosen template fills the header's texts
+    // and replaces the lines with its own.
+    void templateTypeChosen();
+    void fillFromTemplate();
     void backToBrowsing(double transId);
     struct Columns {
         int memo, contra, name, account, fcDebit, fcCredit, currency, rate, debit, credit, ref1,

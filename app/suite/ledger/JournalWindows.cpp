@@ -126,21 +126,29 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .toolbarName = entries     ? u"tbarOjdt"_s
                        : templates ? u"tbarOtrt"_s
                                    : u"tbarObtd"_s,
-        .fields = {frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
-                       .as(frame::HeaderField::Kind::Choice),
-                   textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
-                   textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s),
-                   textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s),
-                   textField(u"txtTaxDate"_s, u"单据日期"_s, 1, 2, u"TaxDate"_s),
-                   textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
-                   textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
-                   textField(u"txtTransType"_s, u"源"_s, 2, 2, u"TransType"_s),
-                   textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
-                   textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
-                   frame::listField(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s)
-                       .as(frame::HeaderField::Kind::Choice),
-                   textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
-                   textField(u"txtMemo"_s, u"摘要"_s, 4, 0, u"Memo"_s)},
+        .fields =
+            QList<frame::HeaderField>{
+                frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
+                    .as(frame::HeaderField::Kind::Choice),
+                textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
+                textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s),
+                textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s),
+                textField(u"txtTaxDate"_s, u"单据日期"_s, 1, 2, u"TaxDate"_s),
+                textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
+                textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
+                textField(u"txtTransType"_s, u"源"_s, 2, 2, u"TransType"_s),
+                textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
+                textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
+                frame::listField(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s)
+                    .as(frame::HeaderField::Kind::Choice),
+                textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
+                textField(u"txtMemo"_s, u"摘要"_s, 4, 0, u"Memo"_s)} +
+            (templates
+                 ? QList<frame::HeaderField>{}
+                 : QList<frame::HeaderField>{frame::listField(u"cboObjtype"_s, u"模板类型"_s, 4, 1)
+                                                 .as(frame::HeaderField::Kind::Choice),
+                                             frame::listField(u"cboObjCode"_s, u"模板"_s, 4, 2)
+                                                 .as(frame::HeaderField::Kind::Choice)}),
         .columns = columns,
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
