@@ -3,6 +3,7 @@
 #include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/ledger/LedgerPickers.h"
+#include "app/suite/ledger/LedgerReportWindow.h"
 #include "app/suite/ledger/Posting.h"
 #include "app/suite/ledger/PostingListWindow.h"
 #include "platform/widgets/DateEdit.h"
@@ -13,9 +14,11 @@
 #include "tests/support/WindowTest.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -35,15 +38,16 @@ protected:
     {
         WindowTest::SetUp();
         ledgerapp::registerWindows(shell::WindowRegistry::instance());
-        qe::test::clearTables({"t_oact", "t_ojdt", "t_jdt1", "t_obtd", "t_btd1", "T_SCurrency",
-                               "T_SModule", "T_SRight", "T_BCustom", "T_CProvider"});
+        qe::test::clearTables({"t_oact", "t_ojdt", "t_jdt1", "t_obtd", "t_btd1", "t_otrt", "t_trt1",
+                               "T_SCurrency", "T_SModule", "T_SRight", "T_BCustom", "T_CProvider"});
         qe::test::execute(
             u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
-            "('Aap032', '日记账分录', 'FrmAOjdt'), ('Aap033', '日记账凭证', 'FrmAObtd')"_s);
-        qe::test::execute(
-            u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
-            "F_ModifyRight, F_DeleteRight, F_PrintRight, F_ApprovedRight) values "
-            "('U1', 'Aap032', 1, 1, 1, 1, 1, 1), ('U1', 'Aap033', 1, 1, 1, 1, 1, 1)"_s);
+            "('Aap032', '日记账分录', 'FrmAOjdt'), ('Aap033', '日记账凭证', 'FrmAObtd'), "
+            "('Aap034', '凭证模板', 'FrmAOtrt')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                          "F_ModifyRight, F_DeleteRight, F_PrintRight, F_ApprovedRight) values "
+                          "('U1', 'Aap032', 1, 1, 1, 1, 1, 1), ('U1', 'Aap033', 1, 1, 1, 1, 1, 1), "
+                          "('U1', 'Aap034', 1, 1, 1, 1, 1, 1)"_s);
         qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
                           "('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)"_s);
@@ -53,16 +57,18 @@ protected:
         logIn(u"U1"_s, u"用户"_s);
     }
     qe::widgets::Grid &grid() const { return window->grid(); }
-    // Adds a line: account, debit and credit in the line's currency, as the user types them.
-    void typeLine(const QString &account, const QString &debit, const QString &credit)
+    // Adds a line: account, debit and credit in the line's currency, as the user types them;
+    // a template's columns begin one earlier.
+    void typeLine(const QString &account, const QString &debit, const QString &credit,
+                  int first = 2)
     {
         window->lineButton(u"cmdAddDetail"_s)->click();
         const int row = grid().maxRows();
-        qe::test::typeIntoCell(grid(), row, 2, account);
+        qe::test::typeIntoCell(grid(), row, first, account);
         if (!debit.isEmpty())
-            qe::test::typeIntoCell(grid(), row, 5, debit);
+            qe::test::typeIntoCell(grid(), row, first + 3, debit);
         if (!credit.isEmpty())
-            qe::test::typeIntoCell(grid(), row, 6, credit);
+            qe::test::typeIntoCell(grid(), row, first + 4, credit);
     }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
     QString balances()
@@ -117,6 +123,72 @@ TEST_F(JournalWindows, AVoucherIsSavedWholeListedAndPostedAsAnEntry)
               u"00"_s);
     EXPECT_EQ(balances(), u"1001:0,6001:0"_s);
     EXPECT_EQ(stored(u"select concat('[', F_Approver, ']') from t_obtd"_s), u"[]"_s);
+}
+
+TEST_F(JournalWindows, ATemplateNeedsItsOwnCodeAndDescription)
+{
+    open(u"FrmAOtrt"_s);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(grid().column(1).header, u"总帐科目/业务伙伴"_s);
+    const auto add = [this](const QString &code, const QString &description) {
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, code);
+        window->setFieldText(u"txtBaseRef"_s, description);
+        typeLine(u"1001"_s, u"8"_s, {}, 1);
+        typeLine(u"6001"_s, {}, u"8"_s, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+    };
+    add(u"T1"_s, u"月租"_s);
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s});
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransType, F_BaseRef, (select count(*) from "
+                     "t_trt1)) from t_otrt"_s),
+              u"T1|月租|2"_s);
+    struct Case {
+        QString code, description, message;
+    } cases[] = {{{}, u"x"_s, u"模板代码不能为空"_s},
+                 {u"T2"_s, {}, u"模板描述不能为空"_s},
+                 {u"T1"_s, u"x"_s, u"模板代码已经存在,请修改"_s}};
+    for (const Case &c : cases) {
+        add(c.code, c.description);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+    }
+    EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
+}
+
+TEST_F(JournalWindows, AChosenTemplateFillsTheNewVoucher)
+{
+    qe::test::execute(
+        u"insert into t_otrt (F_TransId, F_Number, F_TransType, F_BaseRef, F_Memo, "
+        "F_AdjTran, F_Approver) values (7, 20260101001, 'RENT', '房租', '月租', 1, '')"_s);
+    qe::test::execute(u"insert into t_trt1 (F_TransId, F_No, F_ContraAct, F_ShortName, F_Account, "
+                      "F_FCDebit, F_FCCredit, F_Currency, F_Rate, F_Debit, F_Credit) values "
+                      "(7, '1', '6001', '主营业务收入', '6001', 300, 0, 'RMB', 1, 300, 0), "
+                      "(7, '2', '1001', '现金', '1001', 0, 300, 'RMB', 1, 0, 300)"_s);
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    auto *types = window->findChild<QComboBox *>(u"cboObjtype"_s);
+    auto *codes = window->findChild<QComboBox *>(u"cboObjCode"_s);
+    ASSERT_TRUE(types && codes);
+    types->setCurrentIndex(types->findText(u"凭证模板"_s));
+    Q_EMIT types->activated(types->currentIndex());
+    ASSERT_EQ(codes->count(), 1);
+    codes->setCurrentIndex(0);
+    Q_EMIT codes->activated(0);
+    EXPECT_EQ(window->fieldText(u"txtMemo"_s), u"月租"_s);
+    ASSERT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(QStringList({grid().text(1, 2), grid().text(1, 5), grid().text(2, 6)}),
+              QStringList({u"6001"_s, u"300"_s, u"300"_s}));
+    EXPECT_EQ(window->debitTotal(), u"300."_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_Memo, F_AdjTran, (select count(*) from t_btd1)) "
+                     "from t_obtd"_s),
+              u"月租|1|2"_s);
 }
 
 TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
@@ -325,6 +397,80 @@ TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
     Q_EMIT partners->list().cellDoubleClicked(1, 1);
     EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
               QStringList({u"C01"_s, u"C_丙"_s, u"1122"_s}));
+}
+
+} // namespace
+
+namespace {
+
+// Cash 1001 with an opening line of 100 before March 2026 and two lines in March (debit 50,
+// credit 30); sales 6001 with the contra lines.
+class Ledgers : public JournalWindows {
+protected:
+    void SetUp() override
+    {
+        JournalWindows::SetUp();
+        qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+                          "F_RefDate, F_LineMemo) values "
+                          "(1, '1', '1001', 100, 0, '2026-02-10', '开'), "
+                          "(1, '2', '6001', 0, 100, '2026-02-10', '开'), "
+                          "(2, '1', '1001', 50, 0, '2026-03-05', '收'), "
+                          "(2, '2', '6001', 0, 50, '2026-03-05', '收'), "
+                          "(3, '1', '1001', 0, 30, '2026-03-09', '付'), "
+                          "(3, '2', '6001', 30, 0, '2026-03-09', '付')"_s);
+    }
+    // Runs the ledger for March 2026 and the account filter; its rows, cells joined by '|'.
+    QStringList run(const QString &name, const QString &account, const QString &partner = {})
+    {
+        auto *ledger = ShellFixture::open<ledgerapp::LedgerReportWindow>(name);
+        if (!ledger)
+            return {};
+        QSignalSpy filled(ledger, &ledgerapp::LedgerReportWindow::filled);
+        ledger->runFor({QDate(2026, 3, 1), QDate(2026, 3, 31), account, partner});
+        EXPECT_TRUE(filled.wait(30000));
+        QStringList rows;
+        for (int row = 1; row <= ledger->spdsql().maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= ledger->spdsql().maxCols(); ++col)
+                cells << ledger->spdsql().text(row, col);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+};
+
+TEST_F(Ledgers, TheBalanceListTheGeneralAndTheDetailLedgerAddUpAnAccount)
+{
+    EXPECT_EQ(run(u"FrmActYE"_s, u"100"_s),
+              QStringList({u"1001|现金|100|0|50|30|150|30|150|30|120"_s,
+                           u"|合计|100.|.|50.|30.|150.|30.|150.|30.|120."_s}));
+    EXPECT_EQ(run(u"FrmActZFLZ"_s, u"1001"_s),
+              QStringList({u"1001|现金|期初余额|100|0|100"_s, u"1001|现金|本期合计|50|30|120."_s,
+                           u"1001|现金|本年累计|50|30|120."_s, u"|||||"_s}));
+    EXPECT_EQ(run(u"FrmActMxFLZ"_s, u"1001"_s),
+              QStringList({u"2026-03-01||1001|现金|期初余额|100|0|100"_s,
+                           u"2026-03-05|2|1001|现金|收|50|0|150."_s,
+                           u"2026-03-09|3|1001|现金|付|0|30|120."_s,
+                           u"2026-03-31||1001|现金|本期合计|50|30|120."_s,
+                           u"2026-03-31||1001|现金|本年累计|50|30|120."_s, u"|||||||"_s}));
+}
+
+TEST_F(Ledgers, ThePartnerLedgersSumAPartnersLinesPerAccount)
+{
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Debit, F_Credit, F_RefDate, F_LineMemo) values "
+                      "(4, '1', '1122', 'C01', 'C_丙', 20, 0, '2026-02-20', '欠'), "
+                      "(5, '1', '1122', 'C01', 'C_丙', 70, 0, '2026-03-12', '售'), "
+                      "(6, '1', '1122', 'C02', 'C_丁', 5, 0, '2026-03-12', '售')"_s);
+    EXPECT_EQ(
+        run(u"FrmActHBZFLZ"_s, {}, u"C01"_s),
+        QStringList({u"C01|C_丙|1122|期初余额|20|0|20"_s, u"C01|C_丙|1122|本期合计|70|0|90."_s,
+                     u"C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||"_s}));
+    EXPECT_EQ(run(u"FrmActHBMXFLZ"_s, u"1122"_s, u"C01"_s),
+              QStringList({u"2026-03-01||C01|C_丙|1122|期初余额|20|0|20"_s,
+                           u"2026-03-12|5|C01|C_丙|1122|售|70|0|90."_s,
+                           u"2026-03-31||C01|C_丙|1122|本期合计|70|0|90."_s,
+                           u"2026-03-31||C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||||"_s}));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "LedgerPickers.h"
 
+#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
@@ -28,25 +30,6 @@ namespace ledgerapp {
 using namespace Qt::StringLiterals;
 using frame::WindowMode;
 using qe::widgets::Grid;
-
-enum Col {
-    LineMemo = 1,
-    ContraAct,
-    ShortName,
-    Account,
-    FCDebit,
-    FCCredit,
-    Currency,
-    Rate,
-    Debit,
-    Credit,
-    Ref1,
-    Ref2,
-    RefDate,
-    DueDate,
-    TaxDate,
-    Project
-};
 
 QString localAmount(double value)
 {
@@ -81,6 +64,14 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
       m_adjTran(new QCheckBox(u"调整交易(期末处理)"_s, this)),
       m_aotoStorno(new QCheckBox(u"冲销"_s, this))
 {
+    // The line columns by the properties they hold: the templates order them otherwise.
+    const auto col = [this](const char *property) {
+        return lines().columnOf(QString::fromLatin1(property));
+    };
+    m_col = {col("LineMemo"), col("ContraAct"), col("ShortName"),  col("Account"),
+             col("FCDebit"),  col("FCCredit"),  col("F_Currency"), col("Rate"),
+             col("Debit"),    col("Credit"),    col("Ref1"),       col("Ref2"),
+             col("RefDate"),  col("DueDate"),   col("TaxDate"),    col("ProJect")};
     m_debit->setObjectName(u"TotDebit"_s);
     m_credit->setObjectName(u"totCredit"_s);
     m_adjTran->setObjectName(u"AdjTran"_s);
@@ -96,7 +87,7 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     row->addWidget(new QLabel(u"合计"_s, this));
     row->addWidget(m_debit);
     row->addWidget(m_credit);
-    if (m_journal.voucher) {
+    if (m_journal.kind == JournalKind::Vouchers) {
         m_post = new QPushButton(u"过帐"_s, this);
         m_post->setObjectName(u"cmdApp"_s);
         m_post->setEnabled(false);
@@ -105,8 +96,88 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     addBelowLines(row);
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
+    if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
+        types->addItems({u" "_s, u"凭证模板"_s});
+        types->setCurrentIndex(-1);
+        handle(types, &QComboBox::activated, [this](int) { templateTypeChosen(); });
+        handle(qobject_cast<QComboBox *>(field(u"cboObjCode"_s)), &QComboBox::activated,
+               [this](int) { fillFromTemplate(); });
+    }
     handle(&grid(), &Grid::keyDown,
            [this](int key, Qt::KeyboardModifiers shift) { pickerKey(key, shift); });
+}
+
+void JournalWindow::templateTypeChosen()
+{
+    auto *codes = qobject_cast<QComboBox *>(field(u"cboObjCode"_s));
+    codes->clear();
+    if (fieldText(u"cboObjtype"_s) != u"凭证模板"_s)
+        return;
+    qe::db::Cursor rows =
+        qe::db::Connection::ofThread().exec({u"select distinct F_TransType from t_otrt"_s, {}});
+    while (rows.next())
+        codes->addItem(rows.value(0).toString());
+    codes->setCurrentIndex(-1);
+}
+
+void JournalWindow::fillFromTemplate()
+{
+    // The template's header texts and flags, then its lines in place of the document's.
+    const QString code = fieldText(u"cboObjCode"_s).trimmed();
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    qe::db::Cursor header =
+        db.exec({u"select F_Series, F_Ref1, F_Ref2, F_Memo, F_Indicator, F_ProJect, F_AotoStorno, "
+                 "F_AdjTran from t_otrt where F_TransType = ?"_s,
+                 {code}});
+    if (header.next()) {
+        const auto choose = [this](const QString &name, const QString &text) {
+            auto *list = qobject_cast<QComboBox *>(field(name));
+            list->setCurrentIndex(frame::FindListIndex(*list, text));
+        };
+        choose(u"cboSeries"_s, header.value(0).toString());
+        setFieldText(u"txtRef1"_s, header.value(1).toString());
+        setFieldText(u"txtRef2"_s, header.value(2).toString());
+        setFieldText(u"txtMemo"_s, header.value(3).toString());
+        setFieldText(u"txtIndicator"_s, header.value(4).toString());
+        choose(u"cboProject"_s, header.value(5).toString());
+        showFlags(qint16(header.value(7).toInt()), qint16(header.value(6).toInt()));
+    }
+    qe::db::Cursor rows = db.exec(
+        {u"select t1.F_ContraAct, t1.F_ShortName, t1.F_Account, t1.F_FCDebit, t1.F_FCCredit, "
+         "t1.F_Currency, t1.F_Rate, t1.F_Debit, t1.F_Credit, t1.F_LineMemo, t1.F_Ref1, "
+         "t1.F_Ref2, t1.F_ProJect from t_otrt t0 join t_trt1 t1 on t1.F_TransId = t0.F_TransId "
+         "where t0.F_TransType = ? order by t0.F_TransId, length(t1.F_No), t1.F_No"_s,
+         {code}});
+    grid().setMaxRows(0);
+    const auto amount = [](const QVariant &v) {
+        return v.toDouble() == 0 ? QString() : QString::number(v.toDouble());
+    };
+    while (rows.next()) {
+        const int row = grid().maxRows() + 1;
+        grid().setMaxRows(row);
+        const std::pair<int, QString> cells[] = {
+            {m_col.contra, rows.value(0).toString()},
+            {m_col.name, rows.value(1).toString()},
+            {m_col.account, rows.value(2).toString()},
+            {m_col.fcDebit, amount(rows.value(3))},
+            {m_col.fcCredit, amount(rows.value(4))},
+            {m_col.currency, rows.value(5).toString()},
+            {m_col.rate, QString::number(rows.value(6).toDouble())},
+            {m_col.debit, amount(rows.value(7))},
+            {m_col.credit, amount(rows.value(8))},
+            {m_col.memo, rows.value(9).toString()},
+            {m_col.ref1, rows.value(10).toString()},
+            {m_col.ref2, rows.value(11).toString()},
+            {m_col.refDate, fieldText(u"txtRefDate"_s)},
+            {m_col.dueDate, fieldText(u"txtDueDate"_s)},
+            {m_col.taxDate, fieldText(u"txtTaxDate"_s)},
+            {m_col.project, rows.value(12).toString()}};
+        for (const auto &[col, text] : cells)
+            grid().setText(row, col, text);
+        grid().setCellLocked(row, m_col.account,
+                             rows.value(2).toString() == rows.value(0).toString());
+    }
+    showTotals();
 }
 
 void JournalWindow::pickerKey(int, Qt::KeyboardModifiers shift)
@@ -117,12 +188,13 @@ void JournalWindow::pickerKey(int, Qt::KeyboardModifiers shift)
     if (m_mode == WindowMode::Viewing || row < 1)
         return;
     std::optional<LedgerPicker::Kind> kind;
-    if (shift == Qt::ShiftModifier && (col == ContraAct || col == Account))
+    if (shift == Qt::ShiftModifier && (col == m_col.contra || col == m_col.account))
         kind = LedgerPicker::Kind::Accounts;
-    else if (shift == Qt::ControlModifier && col == ContraAct)
+    else if (shift == Qt::ControlModifier && col == m_col.contra)
         kind = LedgerPicker::Kind::Partners;
     if (kind)
-        LedgerPicker::open(*kind, *this, {&grid(), row, col, ContraAct}, [this] { showTotals(); });
+        LedgerPicker::open(*kind, *this, {&grid(), row, col, m_col.contra},
+                           [this] { showTotals(); });
 }
 
 void JournalWindow::Form_Load()
@@ -138,7 +210,7 @@ void JournalWindow::Form_Load()
             if (c.CurrencyWhetherNational == 1)
                 m_localCurrency = c.CurrencyID;
         }
-    grid().setColumnList(Currency, codes);
+    grid().setColumnList(m_col.currency, codes);
     QList<core::clsBOrderType> types;
     salesrules::clsBusBOrderType().QueryAll(types);
     auto *series = qobject_cast<QComboBox *>(field(u"cboSeries"_s));
@@ -150,7 +222,7 @@ void JournalWindow::Form_Load()
     for (const suite::clsOprj &p : projects)
         projectCodes.append(p.PrjCode);
     qobject_cast<QComboBox *>(field(u"cboProject"_s))->addItems(projectCodes);
-    grid().setColumnList(Project, projectCodes);
+    grid().setColumnList(m_col.project, projectCodes);
     fillMonthTree();
     showDocument(latestTransId());
     if (const double shown = shownTransId(); shown != 0)
@@ -199,7 +271,7 @@ void JournalWindow::showDocument(double transId)
     } else {
         // Amounts of nought show empty cells; a rate shows as it is.
         for (int row = 1; row <= grid().maxRows(); ++row)
-            for (int col : {FCDebit, FCCredit, Debit, Credit})
+            for (int col : {m_col.fcDebit, m_col.fcCredit, m_col.debit, m_col.credit})
                 if (cellValue(grid(), row, col) == 0)
                     grid().setText(row, col, {});
         showTotals();
@@ -211,8 +283,8 @@ void JournalWindow::showTotals()
 {
     double debit = 0, credit = 0;
     for (int row = 1; row <= grid().maxRows(); ++row) {
-        debit += cellValue(grid(), row, Debit);
-        credit += cellValue(grid(), row, Credit);
+        debit += cellValue(grid(), row, m_col.debit);
+        credit += cellValue(grid(), row, m_col.credit);
     }
     m_debit->setText(grid().maxRows() == 0 ? QString() : localAmount(debit));
     m_credit->setText(grid().maxRows() == 0 ? QString() : localAmount(credit));
@@ -247,12 +319,13 @@ qint16 JournalWindow::aotoStorno() const
 void JournalWindow::afterLineChange(int row, int col)
 {
     // A changed amount or rate works the line's local amounts out again.
-    if (col == FCDebit || col == FCCredit || col == Rate) {
-        grid().setText(row, Debit,
-                       localAmount(cellValue(grid(), row, FCDebit) * cellValue(grid(), row, Rate)));
-        grid().setText(
-            row, Credit,
-            localAmount(cellValue(grid(), row, FCCredit) * cellValue(grid(), row, Rate)));
+    if (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate) {
+        grid().setText(row, m_col.debit,
+                       localAmount(cellValue(grid(), row, m_col.fcDebit) *
+                                   cellValue(grid(), row, m_col.rate)));
+        grid().setText(row, m_col.credit,
+                       localAmount(cellValue(grid(), row, m_col.fcCredit) *
+                                   cellValue(grid(), row, m_col.rate)));
     }
     showTotals();
 }
@@ -260,6 +333,10 @@ void JournalWindow::afterLineChange(int row, int col)
 void JournalWindow::AddClick()
 {
     shell::ClearForm(*this);
+    if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
+        types->setCurrentIndex(-1);
+        qobject_cast<QComboBox *>(field(u"cboObjCode"_s))->clear();
+    }
     showFlags(0, 0);
     grid().setMaxRows(0);
     m_debit->clear();
@@ -291,34 +368,35 @@ void JournalWindow::addLine()
     };
     if (last > 0) {
         const QString incomplete = u"科目不能为空，请输入完整的记录后才可以新增！"_s;
-        if (grid().text(last, ContraAct).isEmpty())
-            return refuse(incomplete, ContraAct);
-        if (grid().text(last, Account).isEmpty())
-            return refuse(incomplete, Account);
-        if (cellValue(grid(), last, Debit) == 0 && cellValue(grid(), last, Credit) == 0) {
+        if (grid().text(last, m_col.contra).isEmpty())
+            return refuse(incomplete, m_col.contra);
+        if (grid().text(last, m_col.account).isEmpty())
+            return refuse(incomplete, m_col.account);
+        if (cellValue(grid(), last, m_col.debit) == 0 &&
+            cellValue(grid(), last, m_col.credit) == 0) {
             say(u"借贷方不能同时为空"_s);
-            grid().setText(last, FCDebit, {});
-            grid().setText(last, FCCredit, {});
-            grid().setActiveCell(last, FCCredit);
+            grid().setText(last, m_col.fcDebit, {});
+            grid().setText(last, m_col.fcCredit, {});
+            grid().setActiveCell(last, m_col.fcCredit);
             return;
         }
-        if (grid().text(last, Currency).isEmpty())
-            return refuse(u"币别不能为空，请输入完整的记录后才可以新增！"_s, Currency);
-        if (grid().text(last, Rate).isEmpty())
-            return refuse(u"汇率不能为空，请输入完整的记录后才可以新增！"_s, Rate);
+        if (grid().text(last, m_col.currency).isEmpty())
+            return refuse(u"币别不能为空，请输入完整的记录后才可以新增！"_s, m_col.currency);
+        if (grid().text(last, m_col.rate).isEmpty())
+            return refuse(u"汇率不能为空，请输入完整的记录后才可以新增！"_s, m_col.rate);
     }
     const int row = last + 1;
     grid().setMaxRows(row);
-    grid().setText(row, Currency, m_localCurrency);
-    grid().setText(row, Rate, u"1"_s);
-    grid().setText(row, LineMemo, fieldText(u"txtMemo"_s));
-    grid().setText(row, Ref1, fieldText(u"txtRef1"_s));
-    grid().setText(row, Ref2, fieldText(u"txtRef2"_s));
-    grid().setText(row, RefDate, fieldText(u"txtRefDate"_s));
-    grid().setText(row, DueDate, fieldText(u"txtDueDate"_s));
-    grid().setText(row, TaxDate, fieldText(u"txtTaxDate"_s));
-    grid().setText(row, Project, fieldText(u"cboProject"_s));
-    grid().setActiveCell(row, ContraAct);
+    grid().setText(row, m_col.currency, m_localCurrency);
+    grid().setText(row, m_col.rate, u"1"_s);
+    grid().setText(row, m_col.memo, fieldText(u"txtMemo"_s));
+    grid().setText(row, m_col.ref1, fieldText(u"txtRef1"_s));
+    grid().setText(row, m_col.ref2, fieldText(u"txtRef2"_s));
+    grid().setText(row, m_col.refDate, fieldText(u"txtRefDate"_s));
+    grid().setText(row, m_col.dueDate, fieldText(u"txtDueDate"_s));
+    grid().setText(row, m_col.taxDate, fieldText(u"txtTaxDate"_s));
+    grid().setText(row, m_col.project, fieldText(u"cboProject"_s));
+    grid().setActiveCell(row, m_col.contra);
     grid().setFocus();
     showTotals();
 }
@@ -327,24 +405,24 @@ bool JournalWindow::checkDocument()
 {
     double debit = 0, credit = 0;
     for (int row = 1; row <= grid().maxRows(); ++row) {
-        grid().setActiveCell(row, Account);
-        if (grid().text(row, Account).isEmpty()) {
+        grid().setActiveCell(row, m_col.account);
+        if (grid().text(row, m_col.account).isEmpty()) {
             say(m_journal.emptyAccount);
             grid().setFocus();
             return false;
         }
-        const double rate = cellValue(grid(), row, Rate);
-        const double d = rate * cellValue(grid(), row, FCDebit);
-        const double c = rate * cellValue(grid(), row, FCCredit);
-        grid().setText(row, Debit, localAmount(d));
-        grid().setText(row, Credit, localAmount(c));
-        if (m_journal.voucher) {
+        const double rate = cellValue(grid(), row, m_col.rate);
+        const double d = rate * cellValue(grid(), row, m_col.fcDebit);
+        const double c = rate * cellValue(grid(), row, m_col.fcCredit);
+        grid().setText(row, m_col.debit, localAmount(d));
+        grid().setText(row, m_col.credit, localAmount(c));
+        if (m_journal.kind != JournalKind::Entries) {
             debit += fifteenDigits(d);
             credit += fifteenDigits(c);
             continue;
         }
-        debit += cellValue(grid(), row, Debit);
-        credit += cellValue(grid(), row, Credit);
+        debit += cellValue(grid(), row, m_col.debit);
+        credit += cellValue(grid(), row, m_col.credit);
         if (d == 0 && c == 0) {
             say(u"借贷不能同时为空"_s);
             return false;
@@ -382,7 +460,7 @@ bool JournalWindow::readHeader(qe::Record &header)
     qe::putProperty(header, "AdjTran", adjTran());
     qe::putProperty(header, "AotoStorno", aotoStorno());
     qe::putProperty(header, "Tabler", shell::Session::current().userId);
-    if (!m_journal.voucher)
+    if (m_journal.kind == JournalKind::Entries)
         qe::putProperty(header, "Approver", shell::Session::current().userId);
     return true;
 }
@@ -390,9 +468,9 @@ bool JournalWindow::readHeader(qe::Record &header)
 void JournalWindow::SaveClick()
 {
     const bool adding = m_mode == WindowMode::Adding;
-    if (adding && grid().maxRows() == 0)
+    if (adding && grid().maxRows() == 0 && !m_journal.noLines.isEmpty())
         return say(m_journal.noLines);
-    if (!checkDocument())
+    if (!checkHeader() || !checkDocument())
         return;
     if (adding &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle))

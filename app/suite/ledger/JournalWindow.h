@@ -13,13 +13,16 @@ namespace ledgerapp {
 // the point, the point always written, trailing noughts dropped ("12.", "12.5", ".46", ".").
 QString localAmount(double value);
 
-// What differs between the journal entry window and the journal voucher window.
+// The three documents laid out as journal entries.
+enum class JournalKind { Entries, Vouchers, Templates };
+
+// What differs between the journal entry, voucher and posting template windows.
 struct JournalDeclaration {
     frame::DocumentDeclaration document;
     QString noLines;       // a new document saved without lines
     QString emptyAccount;  // the document check's message for a line without account
     QString questionTitle; // the save and delete questions' title
-    bool voucher = false;
+    JournalKind kind = JournalKind::Entries;
 };
 
 // A journal document (a posted journal entry, or a voucher waiting for posting) as the two
@@ -37,6 +40,8 @@ public:
     // A stored journal entry is never deleted; the voucher window deletes its vouchers.
     void DeleteClick() override {}
 
+    // The header's own checks before the lines are checked; false after a message.
+    virtual bool checkHeader() { return true; }
     // The local totals under the lines as shown.
     QString debitTotal() const;
     QString creditTotal() const;
@@ -83,7 +88,16 @@ protected:
 private:
     void afterLineChange(int row, int col);
     void pickerKey(int key, Qt::KeyboardModifiers shift);
+    // The template type lists the templates' codes; a chosen template fills the header's texts
+    // and replaces the lines with its own.
+    void templateTypeChosen();
+    void fillFromTemplate();
     void backToBrowsing(double transId);
+    struct Columns {
+        int memo, contra, name, account, fcDebit, fcCredit, currency, rate, debit, credit, ref1,
+            ref2, refDate, dueDate, taxDate, project;
+    };
+    Columns m_col{};
     QString m_localCurrency;
     QHash<QString, double> m_transIds; // the tree's documents, number to transaction id
     JournalDeclaration m_journal;

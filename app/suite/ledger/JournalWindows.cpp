@@ -3,6 +3,7 @@
 #include "FrmAOact.h"
 #include "JournalWindow.h"
 #include "LedgerPickers.h"
+#include "LedgerReportWindow.h"
 #include "Posting.h"
 #include "PostingListWindow.h"
 
@@ -58,16 +59,52 @@ std::optional<QVariantMap> accountCode(const QString &code)
     return QVariantMap{{u"Account"_s, account->first}};
 }
 
+// The header labels a window names otherwise than the journal windows.
+using Labels = QHash<QString, QString>;
+
 frame::DocumentDeclaration journalDocument(const QString &name, const QString &caption,
                                            const QString &logCode, const QString &kind,
                                            const QString &rootText, const QString &suffix,
-                                           QList<frame::CommandRow> commands)
+                                           QList<frame::CommandRow> commands,
+                                           const Labels &labels = {})
 {
-    using frame::textField;
     const auto number = [](const QString &message) {
         return Check::numeric(message).when(Check::OnChange);
     };
     const bool entries = name == u"FrmAOjdt"_s;
+    const bool templates = name == u"FrmAOtrt"_s;
+    const auto textField = [&labels](const QString &field, const QString &label, int row, int col,
+                                     const QString &property) {
+        return frame::textField(field, labels.value(field, label), row, col, property);
+    };
+    QList<frame::ColumnBinding> columns = {
+        column(u"LineMemo"_s, u"摘要"_s, 13.75),
+        column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 15.75)
+            .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
+                       .fills({u"ContraAct"_s, u"ShortName"_s, u"Account"_s})),
+        column(u"ShortName"_s, u"科目名称"_s, 16.25).locked(),
+        column(u"Account"_s, u"科目代码"_s, 10)
+            .check(Check::required(u"科目代码不能为空，请填写!"_s).when(Check::OnChange))
+            .check(Check::lookUp(accountCode, u"科目代码不存在，请填写!"_s).fills({u"Account"_s})),
+        column(u"FCDebit"_s, u"借方"_s, 9.62).check(number(u"必须是数值型"_s)),
+        column(u"FCCredit"_s, u"贷方"_s, 9.87).check(number(u"必须是数值型"_s)),
+        column(u"F_Currency"_s, u"货币"_s, 6),
+        column(u"Rate"_s, u"汇率"_s, 5.37)
+            .check(number(u"必须是数值型"_s))
+            .check(
+                Check::rule([](int, const QString &text) { return frame::numericValue(text) > 0; },
+                            u"汇率不能小于等于零"_s)),
+        column(u"Debit"_s, u"本币借方"_s, 10).locked(),
+        column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
+        column(u"Ref1"_s, u"参考1"_s, 9),
+        column(u"Ref2"_s, u"参考2"_s, 9),
+        column(u"RefDate"_s, u"过帐日期"_s, 8.87),
+        column(u"DueDate"_s, u"到期日"_s, 8.75),
+        column(u"TaxDate"_s, u"单据日期"_s, 8.87),
+        column(u"ProJect"_s, u"项目"_s, 9)};
+    // A template's memo follows its amounts.
+    if (templates)
+        columns.move(0, 9);
     return {
         .window = {.formName = name,
                    .caption = caption,
@@ -80,48 +117,39 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .rootText = rootText,
         .monthText = u"%1年%2月"_s + suffix,
         .linesPage = u"明细"_s,
-        .treeName = entries ? u"tvwOjdt"_s : u"tvwObtd"_s,
-        .gridName = entries ? u"grdJdt1"_s : u"grdBtd1"_s,
-        .toolbarName = entries ? u"tbarOjdt"_s : u"tbarObtd"_s,
-        .fields = {frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
-                       .as(frame::HeaderField::Kind::Choice),
-                   textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
-                   textField(u"txtRefDate"_s, u"过帐日期"_s, 0, 2, u"RefDate"_s),
-                   textField(u"txtDueDate"_s, u"到期日"_s, 0, 3, u"DueDate"_s),
-                   textField(u"txtTaxDate"_s, u"单据日期"_s, 0, 4, u"TaxDate"_s),
-                   textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
-                   textField(u"txtRef2"_s, u"参考2"_s, 1, 1, u"Ref2"_s),
-                   textField(u"txtTransType"_s, u"源"_s, 1, 2, u"TransType"_s),
-                   textField(u"txtBaseRef"_s, u"原始编号"_s, 1, 3, u"BaseRef"_s),
-                   textField(u"txtTransId"_s, u"交易号"_s, 1, 4, u"TransId"_s),
-                   frame::listField(u"cboProject"_s, u"项目"_s, 2, 0, u"ProJect"_s)
-                       .as(frame::HeaderField::Kind::Choice),
-                   textField(u"txtIndicator"_s, u"标识"_s, 2, 1, u"Indicator"_s),
-                   textField(u"txtMemo"_s, u"摘要"_s, 2, 2, u"Memo"_s)},
-        .columns = {column(u"LineMemo"_s, u"摘要"_s, 13.75),
-                    column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 15.75)
-                        .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
-                                   .fills({u"ContraAct"_s, u"ShortName"_s, u"Account"_s})),
-                    column(u"ShortName"_s, u"科目名称"_s, 16.25).locked(),
-                    column(u"Account"_s, u"科目代码"_s, 10)
-                        .check(
-                            Check::required(u"科目代码不能为空，请填写!"_s).when(Check::OnChange))
-                        .check(Check::lookUp(accountCode, u"科目代码不存在，请填写!"_s)
-                                   .fills({u"Account"_s})),
-                    column(u"FCDebit"_s, u"借方"_s, 9.62).check(number(u"必须是数值型"_s)),
-                    column(u"FCCredit"_s, u"贷方"_s, 9.87).check(number(u"必须是数值型"_s)),
-                    column(u"F_Currency"_s, u"货币"_s, 6),
-                    column(u"Rate"_s, u"汇率"_s, 5.37)
-                        .check(number(u"必须是数值型"_s))
-                        .check(Check::rule(
-                            [](int, const QString &text) { return frame::numericValue(text) > 0; },
-                            u"汇率不能小于等于零"_s)),
-                    column(u"Debit"_s, u"本币借方"_s, 10).locked(),
-                    column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
-                    column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
-                    column(u"RefDate"_s, u"过帐日期"_s, 8.87),
-                    column(u"DueDate"_s, u"到期日"_s, 8.75),
-                    column(u"TaxDate"_s, u"单据日期"_s, 8.87), column(u"ProJect"_s, u"项目"_s, 9)},
+        .treeName = entries     ? u"tvwOjdt"_s
+                    : templates ? u"tvwOtrt"_s
+                                : u"tvwObtd"_s,
+        .gridName = entries     ? u"grdJdt1"_s
+                    : templates ? u"grdtrt1"_s
+                                : u"grdBtd1"_s,
+        .toolbarName = entries     ? u"tbarOjdt"_s
+                       : templates ? u"tbarOtrt"_s
+                                   : u"tbarObtd"_s,
+        .fields =
+            QList<frame::HeaderField>{
+                frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
+                    .as(frame::HeaderField::Kind::Choice),
+                textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
+                textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s),
+                textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s),
+                textField(u"txtTaxDate"_s, u"单据日期"_s, 1, 2, u"TaxDate"_s),
+                textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
+                textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
+                textField(u"txtTransType"_s, u"源"_s, 2, 2, u"TransType"_s),
+                textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
+                textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
+                frame::listField(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s)
+                    .as(frame::HeaderField::Kind::Choice),
+                textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
+                textField(u"txtMemo"_s, u"摘要"_s, 4, 0, u"Memo"_s)} +
+            (templates
+                 ? QList<frame::HeaderField>{}
+                 : QList<frame::HeaderField>{frame::listField(u"cboObjtype"_s, u"模板类型"_s, 4, 1)
+                                                 .as(frame::HeaderField::Kind::Choice),
+                                             frame::listField(u"cboObjCode"_s, u"模板"_s, 4, 2)
+                                                 .as(frame::HeaderField::Kind::Choice)}),
+        .columns = columns,
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = std::move(commands),
@@ -170,7 +198,35 @@ JournalDeclaration vouchers()
         .noLines = u"该日记账凭证没有具体明细存在，不能保存，请添加明细"_s,
         .emptyAccount = u"科目代码不能为空，请输入"_s,
         .questionTitle = u"日记账凭证分类"_s,
-        .voucher = true,
+        .kind = JournalKind::Vouchers,
+    };
+}
+
+// The posting template window: Add, Modify and Delete by the user's rights; a template has a
+// code of its own and a description, and is never posted.
+JournalDeclaration templates()
+{
+    using S = CommandState;
+    return {
+        .document = journalDocument(u"FrmAOtrt"_s, u"凭证模板"_s, u"Aap034"_s, u"凭证模板"_s,
+                                    u"最近12个月的凭证模板"_s, u"凭证模板"_s,
+                                    {{Command::Add, S::Right, S::Off, S::Off},
+                                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                                     {Command::Save, S::Off, S::On, S::On},
+                                     {Command::Null, S::Off, S::On, S::On},
+                                     {Command::Query, S::Off, S::Off, S::Off},
+                                     {Command::Refresh, S::Off, S::Off, S::Off},
+                                     {Command::Print, S::Off, S::Off, S::Off}},
+                                    {{u"txtTransId"_s, u"序列号"_s},
+                                     {u"txtRefDate"_s, u"开始日期"_s},
+                                     {u"txtDueDate"_s, u"结束日期"_s},
+                                     {u"txtTaxDate"_s, u"建立日期"_s},
+                                     {u"txtTransType"_s, u"模板代码"_s},
+                                     {u"txtBaseRef"_s, u"模板描述"_s}}),
+        .emptyAccount = u"科目代码不能为空，请输入"_s,
+        .questionTitle = u"凭证模板分类"_s,
+        .kind = JournalKind::Templates,
     };
 }
 
@@ -219,6 +275,8 @@ protected:
         QList<Line> lines;
         if constexpr (requires { LineRules().QueryJdt1(transId, lines); })
             LineRules().QueryJdt1(transId, lines);
+        else if constexpr (requires { LineRules().QueryTrt1(transId, lines); })
+            LineRules().QueryTrt1(transId, lines);
         else
             LineRules().QueryBtd1(transId, lines);
         return lines;
@@ -338,15 +396,81 @@ public:
     }
 };
 
+using TemplateBase =
+    JournalWindowOf<suiterules::clsBusOtrt, suite::clsOtrt, suiterules::clsBusTrt1, suite::clsTrt1>;
+
+// The template window: a template needs its code, unique among the templates, and its
+// description; Delete takes the shown template with its lines.
+class TemplateWindow : public TemplateBase {
+public:
+    TemplateWindow() : TemplateBase(templates()) {}
+
+    bool checkHeader() override
+    {
+        const QString code = fieldText(u"txtTransType"_s).trimmed();
+        const auto refuse = [this](const QString &message, const QString &field) {
+            say(message);
+            this->field(field)->setFocus();
+            return false;
+        };
+        if (code.isEmpty())
+            return refuse(u"模板代码不能为空"_s, u"txtTransType"_s);
+        if (fieldText(u"txtBaseRef"_s).trimmed().isEmpty())
+            return refuse(u"模板描述不能为空"_s, u"txtBaseRef"_s);
+        if (m_mode == WindowMode::Adding &&
+            qe::db::Connection::ofThread()
+                .exec({u"select 1 from t_Otrt where F_TransType = ?"_s, {code}})
+                .next())
+            return refuse(u"模板代码已经存在,请修改"_s, u"txtTransType"_s);
+        return true;
+    }
+
+    void UpdateClick() override
+    {
+        setMode(WindowMode::Modifying);
+        tree().setEnabled(false);
+    }
+
+    void DeleteClick() override
+    {
+        const double transId = shownTransId();
+        if (transId == 0)
+            return say(u"已无记录可删除！！！"_s);
+        if (!ask(
+                u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+                    u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
+                journal().questionTitle))
+            return;
+        // The template's lines and header go together.
+        const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            suiterules::clsBusTrt1 lineRules;
+            for (suite::clsTrt1 line : storedLines(transId))
+                if (lineRules.DeleteRecord(line, transId) != 1)
+                    return 0;
+            suite::clsOtrt h;
+            h.TransId = transId;
+            return suiterules::clsBusOtrt().DeleteRecord(h, u"t_Otrt"_s);
+        });
+        if (deleted == 1)
+            NullClick();
+    }
+};
+
 } // namespace
 
 void registerWindows(shell::WindowRegistry &registry)
 {
     registry.add(u"FrmAOjdt"_s, [] { return new EntryWindow(entries()); });
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
+    registry.add(u"FrmAOtrt"_s, [] { return new TemplateWindow; });
     registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
     registry.add(u"FrmAGetAcct"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Accounts); });
     registry.add(u"FrmAGetGrp"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Partners); });
+    registry.add(u"FrmActYE"_s, makeBalanceList);
+    registry.add(u"FrmActZFLZ"_s, makeGeneralLedger);
+    registry.add(u"FrmActMxFLZ"_s, makeDetailLedger);
+    registry.add(u"FrmActHBZFLZ"_s, makePartnerLedger);
+    registry.add(u"FrmActHBMXFLZ"_s, makePartnerDetailLedger);
     registry.add(u"FrmAotoGZ"_s, makePostingList);
     registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
 }
