@@ -37,7 +37,7 @@ protected:
              "T_SLog",       "T_SUser",           "T_BCustom",         "T_SSendMode", "T_SCurrency",
              "T_POrder",     "T_BOrderh",         "T_BOrderi",         "T_EItem",     "t_wplace",
              "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_woutbacki", "t_ibt1",
-             "t_oibt"});
+             "t_oibt",       "T_WOutBackh"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap004"), QStringLiteral("销售交货"),
                               QStringLiteral("frmWOut"),
@@ -386,6 +386,40 @@ TEST_F(ShippingWindow, SerialsPickedForALineLeaveStockWithTheNote)
     click(Command::Update);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("有维护批次或序列号，不允许修改")});
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(stock(), QStringLiteral("96"));
+
+    // A changed quantity moves stock by the difference.
+    click(Command::Update);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    qe::test::typeIntoCell(window->grid(), 1, frmWOut::OutQty, QStringLiteral("6"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select F_OutQty from t_wouti")), QStringLiteral("6"));
+    EXPECT_EQ(stock(), QStringLiteral("94"));
+
+    // Once goods of the note came back, its returned lines stay as they are.
+    execute(QStringLiteral("insert into T_WOutBackh (F_OutbkNo, F_CustNo) values (1, 'C01')"));
+    execute(QStringLiteral("insert into t_woutbacki (F_OutBkNo, F_No, F_ProdNo, F_ItemNo, "
+                           "F_Outbkqty, F_OutNo) values (1, 1, 100, 'A1', 1, %1)")
+                .arg(firstOfToday()));
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "该客户已有产品退回，表头基本信息和有退货的明细不能修改")});
+    click(Command::Null);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "该客户已有产品退回，表头基本信息和有退货的明细不能删除")});
+    EXPECT_EQ(count("t_wouti"), 1);
 }
 
 } // namespace
