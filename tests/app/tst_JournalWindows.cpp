@@ -1,5 +1,6 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/ledger/FrmAOact.h"
+#include "app/suite/ledger/FrmAccpd.h"
 #include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/ledger/LedgerPickers.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -471,6 +473,43 @@ TEST_F(Ledgers, ThePartnerLedgersSumAPartnersLinesPerAccount)
                            u"2026-03-12|5|C01|C_丙|1122|售|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本期合计|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||||"_s}));
+}
+
+TEST_F(JournalWindows, ThePeriodEndClosingPostsTheMarkedBalancesOntoTheClosingAccount)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Postable) values "
+                      "('6601', '销售费用', 6, 'Y'), ('4103', '本年利润', 4, 'Y')"_s);
+    qe::test::execute(u"update t_oact set F_AcctType = 6 where F_AcctCode = '6001'"_s);
+    qe::test::execute(
+        u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+        "F_RefDate) values (100, '1', '6001', 0, 1000, '2026-01-10'), "
+        "(100, '2', '6601', 300, 0, '2026-01-20'), (100, '3', '6601', 5, 0, '2026-02-01')"_s);
+    auto *closing = ShellFixture::open<ledgerapp::FrmAccpd>(u"FrmAccpd"_s);
+    ASSERT_NE(closing, nullptr);
+    messages.clear();
+    closing->cmdok_Click();
+    EXPECT_EQ(messages.texts(), QStringList{u"请选则类型"_s});
+    closing->cboType().setCurrentIndex(1);
+    closing->dateBox(false).setDate(QDate(2026, 1, 1));
+    closing->dateBox(true).setDate(QDate(2026, 1, 31));
+    closing->cmdok_Click();
+    ASSERT_EQ(closing->spdsql().maxRows(), 2);
+    EXPECT_EQ(closing->spdsql().text(1, 4), u"-1000"_s);
+    messages.clear();
+    closing->cmdGz_Click();
+    EXPECT_EQ(messages.texts(), QStringList{u"你没有输入调节科目，请输入"_s});
+    closing->TxtAcct().setText(u"4103"_s);
+    EXPECT_EQ(closing->AcctName().text(), u"本年利润"_s);
+    closing->spdsql().setText(1, 1, u"√"_s);
+    closing->spdsql().setText(2, 1, u"√"_s);
+    closing->cmdGz_Click();
+    EXPECT_EQ(stored(u"select concat_ws('|', F_Number, F_TransType, F_AdjTran, F_Memo) "
+                     "from t_ojdt"_s),
+              u"20260131001|ACPD|1|期末结转"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_No, F_Account, F_Debit, F_Credit) "
+                     "order by F_No) from t_jdt1 where F_LineMemo = '期末结转'"_s),
+              u"1|6001|1000|0,2|6601|0|300,3|4103|0|700"_s);
+    EXPECT_EQ(closing->spdsql().maxRows(), 0); // the range nets to nothing now
 }
 
 } // namespace
