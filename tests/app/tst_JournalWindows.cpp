@@ -512,4 +512,33 @@ TEST_F(JournalWindows, ThePeriodEndClosingPostsTheMarkedBalancesOntoTheClosingAc
     EXPECT_EQ(closing->spdsql().maxRows(), 0); // the range nets to nothing now
 }
 
+TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLossAccount)
+{
+    qe::test::execute(
+        u"update T_SCurrency set F_CurrencyExchangeRate = 7.5 where F_CurrencyID = 'USD'"_s);
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
+                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 100, 700, '2026-03-01'), "
+                      "(100, '2', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-05-01'), "
+                      "(100, '3', '1001', '1001', '现金', 'RMB', 0, 50, '2026-03-01')"_s);
+    auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+    ASSERT_NE(revaluation, nullptr);
+    revaluation->edate().setDate(QDate(2026, 3, 31));
+    revaluation->cmdok_Click();
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 1); // the later line and the local one left out
+    EXPECT_EQ(revaluation->spdsql().text(1, 9), u"-50."_s);
+    revaluation->TxtAcct().setText(u"6603"_s);
+    revaluation->spdsql().setText(1, 1, u"√"_s);
+    revaluation->cmdGz_Click();
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransType, F_Memo, F_Approver) from t_ojdt"_s),
+              u"ORTM|汇兑损益|U1"_s);
+    EXPECT_EQ(
+        stored(u"select group_concat(concat_ws('|', F_No, F_Account, F_ContraAct, F_Currency, "
+               "F_Debit, F_Credit) order by F_No) from t_jdt1 where F_TransId = 1"_s),
+        u"1|1122|C01|USD|50|0,2|6603|6603|RMB|0|50"_s);
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
+}
+
 } // namespace

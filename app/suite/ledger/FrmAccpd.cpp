@@ -1,7 +1,8 @@
 #include "FrmAccpd.h"
 
+#include "JournalWindow.h"
+
 #include "app/frame/NumericText.h"
-#include "app/frame/ValueLabel.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -10,24 +11,15 @@
 #include "platform/widgets/Grid.h"
 #include "rules/suite/LedgerRules.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ledgerapp {
 
 using namespace Qt::StringLiterals;
-using qe::widgets::Grid;
 
 namespace {
-
-const QString Tick = u"√"_s;
-const QString Memo = u"期末结转"_s;
 
 template <class Widget> Widget *named(Widget *widget, const QString &name)
 {
@@ -35,71 +27,71 @@ template <class Widget> Widget *named(Widget *widget, const QString &name)
     return widget;
 }
 
+// One posted journal entry of the day with its lines, whole or not at all: the next
+// transaction id and the day's next number, the user as its maker and approver.
+struct PostedEntry {
+    suite::clsOjdt header;
+    QList<suite::clsJdt1> lines;
+};
+
+qint16 post(PostedEntry &entry, qe::OleDate day)
+{
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        suiterules::clsBusOjdt entries;
+        suite::clsOjdt highest;
+        entries.GetMaxNo(highest, day);
+        entry.header.Number = highest.Number != 0
+                                  ? highest.Number + 1
+                                  : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+        entries.GetMaxid(highest);
+        entry.header.TransId = highest.TransId + 1;
+        entry.header.RefDate = entry.header.DueDate = entry.header.TaxDate = day;
+        entry.header.Tabler = entry.header.Approver = shell::Session::current().userId;
+        if (entries.AddRecord(entry.header, u"t_ojdt"_s, 1) != 1)
+            return 0;
+        suiterules::clsBusJdt1 lines;
+        for (int i = 0; i < entry.lines.size(); ++i) {
+            suite::clsJdt1 line = entry.lines[i];
+            line.TransId = entry.header.TransId;
+            line.No = QString::number(i + 1);
+            line.LineMemo = entry.header.Memo;
+            line.RefDate = line.DueDate = line.TaxDate = day;
+            line.Rate = 1;
+            if (lines.AddRecord(line) != 1)
+                return 0;
+        }
+        return 1;
+    });
+}
+
+suite::clsJdt1 line(const QString &account, const QString &name, const QString &currency,
+                    double debit, double credit)
+{
+    suite::clsJdt1 l;
+    l.Account = l.ContraAct = account;
+    l.ShortName = name;
+    l.F_Currency = currency;
+    l.Debit = debit;
+    l.Credit = credit;
+    return l;
+}
+
 } // namespace
 
 FrmAccpd::FrmAccpd(QWidget *parent)
-    : FunctionWindow(
-          {.formName = u"FrmAccpd"_s, .caption = u"期末结账"_s, .loadsGridLayouts = true}, parent),
-      m_panel(named(new QWidget(this), u"Picture1"_s)),
-      m_type(named(new QComboBox(m_panel), u"cboType"_s)),
-      m_start(named(new qe::widgets::DateEdit(m_panel), u"sdate"_s)),
-      m_end(named(new qe::widgets::DateEdit(m_panel), u"edate"_s)),
-      m_grid(named(new Grid(this), u"spdsql"_s)),
-      m_all(named(new QCheckBox(u"全选"_s, this), u"chkall"_s)),
-      m_account(named(new QLineEdit(this), u"TxtAcct"_s)),
-      m_accountName(frame::valueLabel(u"AcctName"_s, this))
+    : MarkedPostingWindow(
+          {.formName = u"FrmAccpd"_s, .caption = u"期末结账"_s, .loadsGridLayouts = true},
+          {{u"开始日期"_s, named(new qe::widgets::DateEdit, u"sdate"_s)},
+           {u"结束日期"_s, named(new qe::widgets::DateEdit, u"edate"_s)},
+           {u"科目类型"_s, named(new QComboBox, u"cboType"_s)}},
+          {{"选择", 4.5}, {"科目代码", 13}, {"科目名称", 20.75}, {"本币余额", 16.75}},
+          u"期末结帐科目"_s, parent),
+      m_type(findChild<QComboBox *>(u"cboType"_s)),
+      m_start(findChild<qe::widgets::DateEdit *>(u"sdate"_s)),
+      m_end(findChild<qe::widgets::DateEdit *>(u"edate"_s))
 {
     m_type->addItems({u"成本类"_s, u"损益类"_s});
     m_type->setCurrentIndex(-1);
-    auto *fields = new QGridLayout(m_panel);
-    const std::pair<QString, QWidget *> rows[] = {
-        {u"开始日期"_s, m_start}, {u"结束日期"_s, m_end}, {u"科目类型"_s, m_type}};
-    for (int row = 0; const auto &[label, field] : rows) {
-        fields->addWidget(new QLabel(label, m_panel), row, 0);
-        fields->addWidget(field, row++, 1);
-    }
-    auto *run = named(new QPushButton(u"执行"_s, m_panel), u"cmdok"_s);
-    auto *quit = named(new QPushButton(u"取消"_s, m_panel), u"cmdexit"_s);
-    fields->addWidget(run, 3, 0);
-    fields->addWidget(quit, 3, 1);
-    m_panel->setAutoFillBackground(true);
-
-    const std::pair<const char *, double> columns[] = {
-        {"选择", 4.5}, {"科目代码", 13}, {"科目名称", 20.75}, {"本币余额", 16.75}};
-    m_grid->setMaxCols(4);
-    for (int c = 0; c < 4; ++c)
-        m_grid->setColumn(c + 1, {.header = QString::fromUtf8(columns[c].first),
-                                  .width = columns[c].second,
-                                  .locked = true});
-    m_grid->setMaxRows(0);
-    m_grid->setOperationMode(Grid::OperationMode::ExtendedSelection);
-    editsHeaderOnDoubleClick(*m_grid);
-
-    auto *post = named(new QPushButton(u"开始过帐"_s, this), u"cmdGz"_s);
-    auto *below = new QHBoxLayout;
-    below->addWidget(m_all);
-    below->addWidget(new QLabel(u"期末结帐科目"_s, this));
-    below->addWidget(m_account);
-    below->addWidget(m_accountName, 1);
-    below->addWidget(post);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_panel, 0, Qt::AlignHCenter);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(below);
-    resize(640, 460);
-
-    handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
-    handle(quit, &QPushButton::clicked, [this](bool) { close(); });
-    handle(post, &QPushButton::clicked, [this](bool) { cmdGz_Click(); });
-    handle(m_account, &QLineEdit::textChanged, [this](const QString &) { accountTyped(); });
-    handle(m_all, &QCheckBox::clicked, [this](bool ticked) {
-        for (int row = 1; row <= m_grid->maxRows(); ++row)
-            m_grid->setText(row, 1, ticked ? Tick : QString());
-    });
-    handle(m_grid, &Grid::cellClicked, [this](int col, int row) {
-        if (col == 1 && row >= 1 && row <= m_grid->maxRows())
-            m_grid->setText(row, 1, m_grid->text(row, 1).isEmpty() ? Tick : QString());
-    });
 }
 
 void FrmAccpd::Form_Load()
@@ -109,114 +101,126 @@ void FrmAccpd::Form_Load()
     const QDate last = today.addDays(-today.day());
     m_end->setDate(last);
     m_start->setDate(last.addDays(1 - last.day()));
-    m_panel->show();
 }
 
-void FrmAccpd::accountTyped()
-{
-    qe::db::Cursor account = qe::db::Connection::ofThread().exec(
-        {u"select F_AcctName from t_oact where F_AcctCode = ? and F_Postable = 'Y'"_s,
-         {m_account->text().trimmed()}});
-    m_accountName->setText(account.next() ? account.value(0).toString() : QString());
-}
-
-void FrmAccpd::cmdok_Click()
+bool FrmAccpd::listRows()
 {
     if (m_type->currentText().isEmpty()) {
         say(u"请选则类型"_s);
         m_type->setFocus();
-        return;
+        return false;
     }
-    qe::db::Connection &db = qe::db::Connection::ofThread();
-    qe::db::Cursor base = db.exec(
-        {u"select F_CurrencyID from T_SCurrency where F_CurrencyWhetherNational = 1"_s, {}});
-    if (!base.next())
-        return say(u"你没有设置本位币，请设置"_s);
-    m_baseCurrency = base.value(0).toString();
-    qe::db::Cursor rows =
-        db.exec({u"select j.F_Account, a.F_AcctName, round(sum(j.F_Debit) - sum(j.F_Credit), 2) "
-                 "from t_jdt1 j join t_oact a on a.F_AcctCode = j.F_Account "
-                 "where j.F_RefDate >= ? and j.F_RefDate < ? and a.F_AcctType = ? "
-                 "group by j.F_Account, a.F_AcctName order by j.F_Account"_s,
-                 {m_start->date(), m_end->date().addDays(1), m_type->currentIndex() + 5}});
-    m_grid->setMaxRows(0);
+    m_baseCurrency = nationalCurrency();
+    if (m_baseCurrency.isEmpty())
+        return false;
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
+        {u"select j.F_Account, a.F_AcctName, round(sum(j.F_Debit) - sum(j.F_Credit), 2) "
+         "from t_jdt1 j join t_oact a on a.F_AcctCode = j.F_Account "
+         "where j.F_RefDate >= ? and j.F_RefDate < ? and a.F_AcctType = ? "
+         "group by j.F_Account, a.F_AcctName order by j.F_Account"_s,
+         {m_start->date(), m_end->date().addDays(1), m_type->currentIndex() + 5}});
+    spdsql().setMaxRows(0);
+    while (rows.next())
+        // An account whose range nets to nothing has nothing to close.
+        if (rows.value(2).toDouble() != 0)
+            appendRow({rows.value(0).toString(), rows.value(1).toString(),
+                       QString::number(rows.value(2).toDouble())});
+    return true;
+}
+
+void FrmAccpd::postMarked()
+{
+    PostedEntry entry;
+    entry.header.Memo = u"期末结转"_s;
+    entry.header.TransType = u"ACPD"_s;
+    entry.header.AdjTran = 1;
+    double sum = 0;
+    for (int row : markedRows()) {
+        const double b = frame::numericValue(spdsql().text(row, 4));
+        sum += b;
+        entry.lines.append(line(spdsql().text(row, 2), spdsql().text(row, 3), m_baseCurrency,
+                                b < 0 ? -b : 0, b >= 0 ? b : 0));
+    }
+    sum = QString::number(sum, 'g', 15).toDouble();
+    entry.lines.append(line(TxtAcct().text().trimmed(), AcctName().text(), m_baseCurrency,
+                            sum > 0 ? sum : 0, sum <= 0 ? -sum : 0));
+    for (suite::clsJdt1 &l : entry.lines) {
+        l.FCDebit = l.Debit;
+        l.FCCredit = l.Credit;
+    }
+    post(entry, qe::OleDate::fromDate(m_end->date()));
+}
+
+FrmAOrtm::FrmAOrtm(QWidget *parent)
+    : MarkedPostingWindow(
+          {.formName = u"FrmAOrtm"_s, .caption = u"汇兑损益"_s, .loadsGridLayouts = true},
+          {{u"日期"_s, named(new qe::widgets::DateEdit, u"edate"_s)}},
+          {{"选择", 4.5},
+           {"总帐科目", 11},
+           {"科目名称", 14},
+           {"科目代码", 10},
+           {"币别", 6},
+           {"本币余额", 11},
+           {"外币余额", 11},
+           {"汇率", 8},
+           {"差异", 10}},
+          u"汇兑损益科目"_s, parent),
+      m_date(findChild<qe::widgets::DateEdit *>(u"edate"_s))
+{
+}
+
+void FrmAOrtm::Form_Load()
+{
+    m_date->setDate(QDate::currentDate());
+}
+
+bool FrmAOrtm::listRows()
+{
+    m_national = nationalCurrency();
+    if (m_national.isEmpty())
+        return false;
+    // Each account, partner and foreign currency: its local and foreign balances up to the
+    // date and the difference at the currency's present rate.
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
+        {uR"(select j.F_ContraAct, j.F_ShortName, j.F_Account, j.F_Currency,
+    sum(j.F_Debit) - sum(j.F_Credit), sum(j.F_FCDebit) - sum(j.F_FCCredit),
+    y.F_CurrencyExchangeRate,
+    round(sum(j.F_Debit) - sum(j.F_Credit) - (sum(j.F_FCDebit) - sum(j.F_FCCredit))
+          * y.F_CurrencyExchangeRate, 2)
+  from t_jdt1 j join T_SCurrency y on y.F_CurrencyID = j.F_Currency
+  where y.F_CurrencyWhetherNational <> 1 and j.F_RefDate < ?
+  group by j.F_ContraAct, j.F_ShortName, j.F_Account, j.F_Currency, y.F_CurrencyExchangeRate
+  order by j.F_ContraAct)"_s,
+         {m_date->date().addDays(1)}});
+    spdsql().setMaxRows(0);
     while (rows.next()) {
-        if (rows.value(2).toDouble() == 0)
-            continue; // an account whose range nets to nothing has nothing to close
-        const int row = m_grid->maxRows() + 1;
-        m_grid->setMaxRows(row);
-        m_grid->setText(row, 2, rows.value(0).toString());
-        m_grid->setText(row, 3, rows.value(1).toString());
-        m_grid->setText(row, 4, QString::number(rows.value(2).toDouble()));
+        const double difference = rows.value(7).toDouble();
+        if (difference == 0)
+            continue;
+        QStringList texts;
+        for (int c = 0; c < 7; ++c)
+            texts.append(rows.value(c).toString());
+        texts.append(localAmount(difference));
+        appendRow(texts);
     }
-    m_panel->hide();
+    return true;
 }
 
-void FrmAccpd::cmdGz_Click()
+void FrmAOrtm::postMarked()
 {
-    if (m_accountName->text().isEmpty())
-        return say(u"你没有输入调节科目，请输入"_s);
-    for (int row = 1; row <= m_grid->maxRows(); ++row)
-        if (!m_grid->text(row, 1).trimmed().isEmpty()) {
-            postClosingEntry();
-            break;
-        }
-    cmdok_Click();
-}
-
-void FrmAccpd::postClosingEntry()
-{
-    qe::OleDate day = qe::OleDate::fromDate(m_end->date());
-    const QString user = shell::Session::current().userId;
-    // The entry with every line and the balances they move, whole or not at all.
-    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        suiterules::clsBusOjdt entries;
-        suite::clsOjdt entry, highest;
-        entries.GetMaxNo(highest, day);
-        entry.Number = highest.Number != 0
-                           ? highest.Number + 1
-                           : m_end->date().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
-        entries.GetMaxid(highest);
-        entry.TransId = highest.TransId + 1;
-        entry.RefDate = entry.DueDate = entry.TaxDate = day;
-        entry.Memo = Memo;
-        entry.TransType = u"ACPD"_s;
-        entry.AdjTran = 1;
-        entry.Tabler = entry.Approver = user;
-        if (entries.AddRecord(entry, u"t_ojdt"_s, 1) != 1)
-            return 0;
-        suiterules::clsBusJdt1 lines;
-        int k = 0;
-        double sum = 0;
-        const auto add = [&](const QString &account, const QString &name, double debit,
-                             double credit) {
-            suite::clsJdt1 line;
-            line.TransId = entry.TransId;
-            line.No = QString::number(++k);
-            line.Account = line.ContraAct = account;
-            line.ShortName = name;
-            line.F_Currency = m_baseCurrency;
-            line.Rate = 1;
-            line.Debit = line.FCDebit = debit;
-            line.Credit = line.FCCredit = credit;
-            line.LineMemo = Memo;
-            line.RefDate = line.DueDate = line.TaxDate = day;
-            return lines.AddRecord(line) == 1;
-        };
-        for (int row = 1; row <= m_grid->maxRows(); ++row) {
-            if (m_grid->text(row, 1).trimmed().isEmpty())
-                continue;
-            const double b = frame::numericValue(m_grid->text(row, 4));
-            sum += b;
-            if (!add(m_grid->text(row, 2), m_grid->text(row, 3), b < 0 ? -b : 0, b >= 0 ? b : 0))
-                return 0;
-        }
-        sum = QString::number(sum, 'g', 15).toDouble();
-        return add(m_account->text().trimmed(), m_accountName->text(), sum > 0 ? sum : 0,
-                   sum <= 0 ? -sum : 0)
-                   ? 1
-                   : 0;
-    });
+    // Each marked difference is an entry of its own; one that fails leaves the others.
+    for (int row : markedRows()) {
+        const double v = frame::numericValue(spdsql().text(row, 9));
+        PostedEntry entry;
+        entry.header.Memo = u"汇兑损益"_s;
+        entry.header.TransType = u"ORTM"_s;
+        suite::clsJdt1 revalued = line(spdsql().text(row, 4), spdsql().text(row, 3),
+                                       spdsql().text(row, 5), v < 0 ? -v : 0, v < 0 ? 0 : v);
+        revalued.ContraAct = spdsql().text(row, 2);
+        entry.lines = {revalued, line(TxtAcct().text().trimmed(), AcctName().text(), m_national,
+                                      v > 0 ? v : 0, v > 0 ? 0 : -v)};
+        post(entry, qe::OleDate::fromDate(m_date->date()));
+    }
 }
 
 } // namespace ledgerapp

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/frame/FunctionWindow.h"
+#include "MarkedPostingWindow.h"
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
 
 namespace qe::widgets {
 class DateEdit;
@@ -16,35 +13,42 @@ namespace ledgerapp {
 // "期末结账": the cost or profit-and-loss accounts' balances over a range, the marked ones
 // closed onto one closing account by one adjustment entry ("ACPD", dated the range's last
 // day), written with its lines and their balances in one transaction.
-class FrmAccpd : public frame::FunctionWindow {
+class FrmAccpd : public MarkedPostingWindow {
     Q_OBJECT
 public:
     explicit FrmAccpd(QWidget *parent = nullptr);
 
     QComboBox &cboType() const { return *m_type; }
     qe::widgets::DateEdit &dateBox(bool end) const { return *(end ? m_end : m_start); }
-    qe::widgets::Grid &spdsql() const { return *m_grid; }
-    QLineEdit &TxtAcct() const { return *m_account; }
-    QLabel &AcctName() const { return *m_accountName; }
-    // Lists the balances of the chosen type over the range.
-    void cmdok_Click();
-    // Posts the closing entry of the marked accounts, then lists again.
-    void cmdGz_Click();
 
 private:
     void Form_Load() override;
-    void accountTyped();
-    void postClosingEntry();
+    bool listRows() override;
+    void postMarked() override;
 
-    QWidget *m_panel;
     QComboBox *m_type;
     qe::widgets::DateEdit *m_start;
     qe::widgets::DateEdit *m_end;
-    qe::widgets::Grid *m_grid;
-    QCheckBox *m_all;
-    QLineEdit *m_account;
-    QLabel *m_accountName;
     QString m_baseCurrency;
+};
+
+// "汇兑损益": per account, partner and foreign currency, the local balance of the lines up to a
+// date against their foreign balance at the currency's present rate; each marked difference is
+// posted as one "ORTM" entry onto the gain and loss account, in a transaction of its own.
+class FrmAOrtm : public MarkedPostingWindow {
+    Q_OBJECT
+public:
+    explicit FrmAOrtm(QWidget *parent = nullptr);
+
+    qe::widgets::DateEdit &edate() const { return *m_date; }
+
+private:
+    void Form_Load() override;
+    bool listRows() override;
+    void postMarked() override;
+
+    qe::widgets::DateEdit *m_date;
+    QString m_national;
 };
 
 } // namespace ledgerapp
