@@ -8,11 +8,13 @@
 #include "app/planning/PlanWindows.h"
 #include "app/production/ProdWindows.h"
 #include "app/purchasing/PurchWindows.h"
+#include "app/quality/QualityWindows.h"
 #include "app/sales/SalesWindows.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/CrmWindows.h"
+#include "app/suite/prices/PriceWindows.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/setup/SetupWindows.h"
 #include "app/system/SysWindows.h"
@@ -47,10 +49,12 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     navigator::registerWindows(windows);
     sysapp::registerWindows(windows);
     prodapp::registerWindows(windows);
+    qualityapp::registerWindows(windows);
     engapp::registerWindows(windows);
     salesapp::registerWindows(windows);
     suiteapp::registerWindows(windows);
     setupapp::registerWindows(windows);
+    priceapp::registerWindows(windows);
     crmapp::registerWindows(windows);
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);

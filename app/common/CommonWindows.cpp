@@ -16,6 +16,7 @@
 #include "frmGetCProviderNo.h"
 #include "frmGetcurrencyAndPrice.h"
 #include "frmLocationQurey.h"
+#include "FrmAGrossProfit.h"
 #include "frmQuery.h"
 #include "frmQueryItem.h"
 #include "frmQueryPrice.h"
@@ -29,6 +30,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmGetcurrencyAndPrice"),
                  [] { return new frmGetcurrencyAndPrice; });
     registry.add(QStringLiteral("frmLocationQurey"), [] { return new frmLocationQurey; });
+    registry.add(QStringLiteral("FrmAGrossProfit"), [] { return new FrmAGrossProfit; });
     registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmQueryAotoCode"),
                  [] { return RoutingFinder::frmQueryAotoCode(); });

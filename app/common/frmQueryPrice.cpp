@@ -34,6 +34,9 @@ void frmQueryPrice::setSharedValues(QVariantMap &values)
 {
     m_values = &values;
     setTarget(frame::SharedValuesTarget{&values});
+    m_picked = false;
+    list().setMaxRows(0);
+    LoadPriceList();
 }
 
 void frmQueryPrice::Form_Load()

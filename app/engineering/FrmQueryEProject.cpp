@@ -123,30 +123,59 @@ QString FrmQueryEProject::pictureFile(int number)
     return u"/tmp/pic%1.bmp"_s.arg(number);
 }
 
-void FrmQueryEProject::blankPictures()
+void PictureFiles::blank() const
 {
-    for (int n : {1, 2}) {
-        QFile file(pictureFile(n));
+    for (const QString &path : m_files) {
+        QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QByteArray(2, '\0'));
     }
 }
 
+void PictureFiles::write(const QString &product) const
+{
+    engrules::clsBusEProjecth pictures;
+    for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
+        QByteArray bytes;
+        if (pictures.GetPic(bytes, product, f.key()) != 1)
+            continue;
+        QFile file(f.value());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
+            throw std::runtime_error(file.errorString().toStdString());
+    }
+}
+
+void PictureFiles::remove() const
+{
+    for (const QString &path : m_files)
+        QFile::remove(path);
+}
+
+namespace {
+
+const PictureFiles &sheetPictures()
+{
+    static const PictureFiles files(
+        {{1, FrmQueryEProject::pictureFile(1)}, {2, FrmQueryEProject::pictureFile(2)}});
+    return files;
+}
+
+} // namespace
+
 void FrmQueryEProject::Form_Load()
 {
-    blankPictures();
+    sheetPictures().blank();
 }
 
 void FrmQueryEProject::closeEvent(QCloseEvent *event)
 {
-    for (int n : {1, 2})
-        QFile::remove(pictureFile(n));
+    sheetPictures().remove();
     FunctionWindow::closeEvent(event);
 }
 
 void FrmQueryEProject::cmdPrint_Click()
 {
-    blankPictures();
+    sheetPictures().blank();
     const QString product = m_product->text();
     if (product.trimmed().isEmpty()) {
         qe::ui::msgBox(u"必需输入想要查看的单号 !"_s, qe::ui::Buttons::Ok,
@@ -180,15 +209,7 @@ void FrmQueryEProject::cmdPrint_Click()
         }
         if (numbers.size() > 11)
             throw std::out_of_range("more revision lines than the sheet holds");
-        engrules::clsBusEProjecth pictures;
-        for (int n : {1, 2}) {
-            QByteArray bytes;
-            if (pictures.GetPic(bytes, product, qint16(n)) != 1)
-                continue;
-            QFile file(pictureFile(n));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
-                throw std::runtime_error(file.errorString().toStdString());
-        }
+        sheetPictures().write(product);
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath +
                     uR"(\Engineer\EProject\RptEProject.dnr)"_s);

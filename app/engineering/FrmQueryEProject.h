@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+
 #include "app/frame/FunctionWindow.h"
 
 class QLineEdit;
@@ -15,6 +17,20 @@ struct NumberPrintButtons {
 };
 NumberPrintButtons layOutNumberPrintForm(QWidget &window, QLineEdit &number, const QString &label,
                                          const QString &page);
+
+// The product pictures a print's template reads from files, each picture number to its file:
+// blanked (two zero bytes) when the print window opens and before each print, written with
+// the product's pictures that exist, removed when the window closes.
+class PictureFiles {
+public:
+    explicit PictureFiles(QMap<qint16, QString> files) : m_files(std::move(files)) {}
+    void blank() const;
+    void write(const QString &product) const; // throws when a file cannot be written
+    void remove() const;
+
+private:
+    QMap<qint16, QString> m_files;
+};
 
 // "BOM工单": previews the engineering sheet of one product. The sheet's specification items and
 // revision lines go into the template's named fields, its two pictures into the two files the
@@ -35,7 +51,6 @@ protected:
 
 private:
     void Form_Load() override;
-    static void blankPictures();
 
     QLineEdit *m_product;
 };

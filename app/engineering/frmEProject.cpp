@@ -92,17 +92,9 @@ frmEProject::frmEProject(QWidget *parent)
       m_picture2(std::make_unique<StoredPicture>(*pic2, 2)), m_mode(WindowMode::Viewing)
 {
     buildLayout();
-    using S = CommandState;
-    m_commands = new frame::CommandTable(*tlbEProject,
-                                         {{Command::Add, S::Right, S::Off, S::Off},
-                                          {Command::Update, S::RightIfAny, S::Off, S::Off},
-                                          {Command::Delete, S::RightIfAny, S::Off, S::Off},
-                                          {Command::Save, S::Off, S::On, S::On},
-                                          {Command::Null, S::Off, S::On, S::On},
-                                          {Command::Query, S::Right, S::Right, S::Right},
-                                          {Command::Print, S::Right, S::Right, S::Right},
-                                          {Command::Refresh, S::Off, S::Off, S::Off}},
-                                         [this] { rightsStep(); });
+    m_commands = new frame::CommandTable(
+        *tlbEProject, frame::documentCommands(frame::DocumentCommands::FoundDocument),
+        [this] { rightsStep(); });
     m_commands->onEditing(*this);
     m_commands->on(Command::Query, [this] { QureyClick(); });
     m_commands->on(Command::Print, [this] { PrintClick(); });

@@ -176,4 +176,25 @@ void CommandTable::syncActions()
     }
 }
 
+QList<CommandRow> documentCommands(DocumentCommands kind)
+{
+    using S = CommandState;
+    using K = DocumentCommands;
+    const bool found = kind == K::FoundDocument;
+    const bool shown = kind == K::ShownDocument || kind == K::ShownDocumentViewPrint || found;
+    const S modify = kind == K::NoModify ? S::Off : shown ? S::RightIfAny : S::Right;
+    const S print = kind == K::ShownDocument || found ? S::Right : S::Off;
+    const S query = found ? S::Right : S::Off;
+    return {
+        {Command::Add, S::Right, S::Off, S::Off},
+        {Command::Update, modify, S::Off, S::Off},
+        {Command::Delete, shown ? S::RightIfAny : S::Right, S::Off, S::Off},
+        {Command::Print, S::Right, print, print},
+        {Command::Save, S::Off, S::On, S::On},
+        {Command::Null, S::Off, S::On, S::On},
+        {Command::Query, query, query, query},
+        {Command::Refresh, S::Off, S::Off, S::Off},
+    };
+}
+
 } // namespace frame

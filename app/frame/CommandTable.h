@@ -42,6 +42,21 @@ struct CommandRow {
 // Refresh and Print never.
 const QList<CommandRow> &masterDataCommands();
 
+// The document windows' tables. All have Add, Modify, Delete and Print by the user's rights
+// while viewing, only Save and Cancel while editing, Refresh never; a document that changes
+// only line by line has no Modify (NoModify); ShownDocumentViewPrint has Modify and Delete
+// only while a document is shown, ShownDocument also keeps Print while editing, and
+// FoundDocument, a document found through Query, keeps Query and Print by the user's rights in
+// every mode. Only FoundDocument has Query.
+enum class DocumentCommands {
+    Full,
+    NoModify,
+    ShownDocument,
+    ShownDocumentViewPrint,
+    FoundDocument
+};
+QList<CommandRow> documentCommands(DocumentCommands kind);
+
 // A window's commands: one QAction per command, run from its toolbar button or the action,
 // and one table from mode to each command's state, which the table writes into the toolbar
 // as its rights (so the toolbar keeps its own rules of rights and masks) and into the actions.

@@ -107,29 +107,16 @@ HeaderField HeaderField::on(const QString &page) const
     return changed(*this, [&](HeaderField &f) { f.page = page; });
 }
 
+HeaderField HeaderField::labelled(const QString &labelName) const
+{
+    return changed(*this, [&](HeaderField &f) { f.labelName = labelName; });
+}
+
 ColumnBinding buttonColumn(double width)
 {
     ColumnBinding c = column({}, {}, width).type(qe::widgets::GridCellType::Button);
     c.design.format.buttonText = QStringLiteral("...");
     return c;
-}
-
-QList<CommandRow> documentCommands(DocumentCommands kind)
-{
-    using S = CommandState;
-    const bool shown = kind == DocumentCommands::ShownDocument;
-    const S modify = kind == DocumentCommands::NoModify ? S::Off : shown ? S::RightIfAny : S::Right;
-    const S print = shown ? S::Right : S::Off;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, modify, S::Off, S::Off},
-        {Command::Delete, shown ? S::RightIfAny : S::Right, S::Off, S::Off},
-        {Command::Print, S::Right, print, print},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Off, S::Off, S::Off},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
 }
 
 DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
@@ -174,7 +161,7 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         if (b.action == LineButton::Action::Add)
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
                    [this](bool) { addLine(); });
-        else
+        else if (b.action == LineButton::Action::Remove)
             handle(m_lineButtons.value(b.name), &QAbstractButton::clicked,
                    [this](bool) { removeLine(); });
     }
@@ -196,6 +183,7 @@ void DocumentWindow::buildForm()
 
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs = tabs;
     auto *page = new QWidget;
     auto *lines = new QVBoxLayout(page);
     lines->addWidget(m_grid, 1);
@@ -246,8 +234,13 @@ void DocumentWindow::buildForm()
                 pages.insert(f.page, grid);
             }
         }
-        if (!f.label.isEmpty())
-            grid->addWidget(new QLabel(f.label), f.row, f.column * 2);
+        if (!f.label.isEmpty()) {
+            auto *label = new QLabel(f.label);
+            label->setBuddy(box);
+            label->setObjectName(f.labelName);
+            m_labels.insert(f.name, label);
+            grid->addWidget(label, f.row, f.column * 2);
+        }
         grid->addWidget(box, f.row, f.column * 2 + 1);
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields)
@@ -260,7 +253,16 @@ void DocumentWindow::buildForm()
 
     auto *right = new QVBoxLayout;
     m_right = right;
-    right->addWidget(m_bar);
+    if (m_document.printPanel.isEmpty()) {
+        right->addWidget(m_bar);
+    } else {
+        auto *top = new QHBoxLayout;
+        top->addWidget(m_bar, 1);
+        QWidget *panel = makePrintPanel(m_document.printPanel);
+        m_printPanel = panel;
+        top->addWidget(panel, 0, Qt::AlignTop);
+        right->addLayout(top);
+    }
     right->addWidget(header);
     if (m_document.signOff && m_document.signOff->transfer) {
         auto *button = new QPushButton(m_document.signOff->transfer->caption);
@@ -274,7 +276,6 @@ void DocumentWindow::buildForm()
     right->addWidget(tabs, 1);
     if (m_document.signOff)
         buildSignOff(*right);
-    m_rightColumn = right;
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -284,7 +285,19 @@ void DocumentWindow::buildForm()
 
 void DocumentWindow::addBelowLines(QLayout *row)
 {
-    m_rightColumn->addLayout(row);
+    m_right->addLayout(row);
+}
+
+void DocumentWindow::addPage(QWidget *page, const QString &title)
+{
+    m_tabs->addTab(page, title);
+}
+
+void DocumentWindow::showPage(const QString &title)
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (m_tabs->tabText(i) == title)
+            m_tabs->setCurrentIndex(i);
 }
 
 void DocumentWindow::buildSignOff(QBoxLayout &below)
@@ -436,6 +449,11 @@ void DocumentWindow::TransferClick()
     if (tablerName().isEmpty() || !confirmed(step.question))
         return;
     transfer();
+}
+
+void DocumentWindow::addAboveLines(QLayout *row)
+{
+    m_right->insertLayout(m_right->indexOf(m_tabs), row);
 }
 
 void DocumentWindow::addBelowLines(QWidget *widget)
@@ -613,18 +631,33 @@ void DocumentWindow::rightsStep()
 
 void DocumentWindow::PrintClick()
 {
-    if (!m_document.printRight.isEmpty()) {
-        if (!shell::CheckRunRight(m_document.printRight, shell::ReportKind))
-            return;
-    } else if (shell::CheckFormRight(m_document.printWindow) != 1) {
-        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(m_document.printWindow)) {
-        print->show();
-        print->raise();
-    }
+    if (m_printPanel)
+        m_printPanel->setVisible(!m_printPanel->isVisible());
+    else
+        openPrintWindow(m_document.printWindow, m_document.printRight);
+}
+
+void DocumentWindow::showCounterProposal(const core::clsSItemNo &counter, qint16 numberedToday,
+                                         const QString &numberField, const QString &dateField)
+{
+    if (numberedToday == 1)
+        setFieldText(numberField, digits(counter.No).rightJustified(11, u'0'));
+    else if (numberedToday == 2)
+        setFieldText(numberField, digits(counter.No + 1));
+    setFieldText(dateField, counter.FnDate.isZero() ? QString() : counter.FnDate.toText());
+}
+
+double DocumentWindow::numberToSave(const QString &numberField, const QString &table,
+                                    const QString &column, const QString &renumbered)
+{
+    const double highest = shell::GetTodayMaxNo(table, column);
+    const double shown = numericValue(fieldText(numberField));
+    if (shown > highest)
+        return shown;
+    setFieldText(numberField, digits(highest + 1));
+    qe::ui::msgBox(renumbered + digits(highest + 1), qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                   QStringLiteral("提示'"));
+    return highest + 1;
 }
 
 QString DocumentWindow::digits(double number)

@@ -6,6 +6,7 @@
 #include "GridBinding.h"
 
 #include "controls/toolbar/BandBar.h"
+#include "records/core/SysRecords.h"
 
 #include <QHash>
 
@@ -13,8 +14,10 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QTabWidget;
 class QLayout;
 class QLabel;
+class QTabWidget;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
@@ -39,12 +42,15 @@ struct HeaderField {
     bool locked = false; // filled by the window only, never typed into
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
+    QString labelName;   // the label's object name, for a window that rewords it
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;
+    // The label is known by this name (its text changes with what the field holds).
+    HeaderField labelled(const QString &labelName) const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});
@@ -52,9 +58,10 @@ HeaderField listField(const QString &name, const QString &label, int row, int co
                       const QString &property = {});
 
 // A button under the line grid, enabled only while a document is being edited: it adds a line
-// (addLine) or removes the active line without writing anything.
+// (addLine), removes the active line without writing anything, or does what the window
+// connects to it (a source of lines).
 struct LineButton {
-    enum class Action { Add, Remove };
+    enum class Action { Add, Remove, Own };
     QString name;
     QString caption;
     Action action = Action::Add;
@@ -62,13 +69,6 @@ struct LineButton {
 
 // A line column of buttons ("...") that opens a picker for its row.
 ColumnBinding buttonColumn(double width);
-
-// The document windows' tables. Both have Add, Modify, Delete and Print by the user's rights
-// while viewing, only Save and Cancel while editing, Query and Refresh never; a document that
-// changes only line by line has no Modify (NoModify), and the other form (ShownDocument) has
-// Modify and Delete only while a document is shown and keeps Print while editing.
-enum class DocumentCommands { Full, NoModify, ShownDocument };
-QList<CommandRow> documentCommands(DocumentCommands kind);
 
 // What a signed document refuses to change: the message for a document that was checked,
 // approved, or passed on (transferred), tested in that order.
@@ -144,6 +144,9 @@ struct DocumentDeclaration {
     // own right in the function catalogue (refused with the window wording).
     QString printWindow;
     QString printRight;
+    // A document printed in several forms: Print shows the panel Picture1 of these buttons, or
+    // hides it again; a button hides it and opens its print window.
+    QList<PrintButton> printPanel;
     // A look-up that completes a stored line's row when it is shown, on the key property's
     // text: what it finds goes into the columns bound to those properties (an unknown key
     // leaves the row as it is).
@@ -169,6 +172,9 @@ public:
     toolbar::BandBar &bar() const { return *m_bar; }
     CommandTable &commands() const { return *m_commands; }
     QWidget *field(const QString &name) const { return m_fields.value(name); }
+    // The label beside a header field (nullptr for a field without one), for a window whose
+    // field means one thing or another by the document's kind.
+    QLabel *fieldLabel(const QString &name) const { return m_labels.value(name); }
     QString fieldText(const QString &name) const;
     void setFieldText(const QString &name, const QString &text);
     QAbstractButton *lineButton(const QString &name) const { return m_lineButtons.value(name); }
@@ -188,8 +194,10 @@ public:
     virtual void SaveClick() = 0;
     virtual void NullClick() = 0;
     virtual void DeleteClick() = 0;
-    // Opens the declared print window, modeless and in front, when the user may.
+    // Opens the declared print window, modeless and in front, when the user may; with a print
+    // panel, shows the panel or hides it.
     virtual void PrintClick();
+    QWidget *printPanel() const { return m_printPanel; }
     // The sign-off steps of BandBar2's 审核 and 核准, and the declared transfer button.
     void AuditClick();
     void ApprovedClick();
@@ -205,8 +213,15 @@ public:
 protected:
     explicit DocumentWindow(DocumentDeclaration declaration, QWidget *parent = nullptr);
 
-    // A row of the window's own (its sign-off buttons) below the line grid's tab.
+    // A row of the window's own below the tab strip (and the sign-off names, if any): its
+    // report panel, its own buttons.
     void addBelowLines(QWidget *widget);
+    void addBelowLines(QLayout *row);
+    // A row of the window's own between the header and the tab strip (a notice's type
+    // options).
+    void addAboveLines(QLayout *row);
+    // The tab strip that holds the line grid's page (its name, the page shown).
+    QTabWidget &linePages() const { return *m_tabs; }
 
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
@@ -301,8 +316,23 @@ protected:
 
     // The row of the line buttons under the grid, for a window's own buttons beside them.
     QBoxLayout &lineButtonRow() const { return *m_lineButtonRow; }
-    // A row of the window's own under the tab strip (and the sign-off names, if any).
-    void addBelowLines(QLayout *row);
+    // A page of the window's own on the tab strip, after the lines' page and the header's
+    // pages (a second grid of the document).
+    void addPage(QWidget *page, const QString &title);
+    // Shows the tab strip's page of that title.
+    void showPage(const QString &title);
+
+    // A new document's number as the day's counter proposes it: the day's first
+    // (yyyymmdd001) when numberedToday says no document is numbered today (1), the counter's
+    // number + 1 when some are (2); an error (0) leaves the number field as it was. The date
+    // field takes the counter's day.
+    void showCounterProposal(const core::clsSItemNo &counter, qint16 numberedToday,
+                             const QString &numberField, const QString &dateField);
+    // The number a new document is saved under: the one its field shows, unless today's
+    // highest in the table's column reaches it (another workstation saved it meanwhile); then
+    // that + 1, shown in the field and said after `renumbered` (titled "提示'").
+    double numberToSave(const QString &numberField, const QString &table, const QString &column,
+                        const QString &renumbered);
 
     // The user's name for a user id; empty for none.
     static QString userName(const QString &userId);
@@ -345,19 +375,21 @@ private:
     qe::widgets::Grid *m_grid;
     toolbar::BandBar *m_bar;
     QHash<QString, QWidget *> m_fields;
+    QHash<QString, QLabel *> m_labels;
     QHash<QString, QAbstractButton *> m_lineButtons;
     FieldBindings *m_header = nullptr;
     GridBinding *m_lines;
     CommandTable *m_commands;
     QBoxLayout *m_right = nullptr;
+    QTabWidget *m_tabs = nullptr;
     core::clsSRight m_rights;
     QLabel *m_tabler = nullptr;
     QLabel *m_checker = nullptr;
     QLabel *m_approver = nullptr;
     QAbstractButton *m_transferButton = nullptr;
+    QWidget *m_printPanel = nullptr;
     bool m_transferred = false;
     QBoxLayout *m_lineButtonRow = nullptr;
-    QBoxLayout *m_rightColumn = nullptr;
 };
 
 } // namespace frame

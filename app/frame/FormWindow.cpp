@@ -45,6 +45,11 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
         m_treeHeading = declaration.treeHeading;
     }
     m_commands->onEditing(*this);
+    if (!declaration.printPanel.isEmpty()) {
+        QWidget *panel = makePrintPanel(declaration.printPanel);
+        m_layout->addWidget(panel, 0, Qt::AlignRight);
+        m_commands->on(Command::Print, [panel] { panel->setVisible(!panel->isVisible()); });
+    }
 }
 
 void FormWindow::rightsStep()

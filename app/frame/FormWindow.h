@@ -32,6 +32,9 @@ struct FormDeclaration {
     // the designs write it, without an action); empty: no tree.
     QString treeName;
     QString treeHeading;
+    // A record printed in several forms: Print shows the panel Picture1 of these buttons below
+    // the toolbar, or hides it again.
+    QList<PrintButton> printPanel;
 };
 
 // The form window: one record at a time in declared fields under its declared toolbar. The

@@ -14,6 +14,9 @@
 #include "rules/system/clsBusSRight.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDateTime>
 #include <QMdiSubWindow>
 
@@ -266,6 +269,43 @@ void FunctionWindow::closeEvent(QCloseEvent *event)
 {
     endUsageLog();
     QWidget::closeEvent(event);
+}
+
+void FunctionWindow::openPrintWindow(const QString &window, const QString &right)
+{
+    if (!right.isEmpty()) {
+        if (!shell::CheckRunRight(right, shell::ReportKind))
+            return;
+    } else if (shell::CheckFormRight(window) != 1) {
+        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, declaration().caption);
+        return;
+    }
+    if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
+        print->show();
+        print->raise();
+    }
+}
+
+QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setFrameShape(QFrame::Box);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    for (const PrintButton &b : buttons) {
+        auto *button = new QPushButton(b.caption, panel);
+        button->setObjectName(b.name);
+        column->addWidget(button);
+        handle(button, &QAbstractButton::clicked, [this, panel, b](bool) {
+            panel->hide();
+            openPrintWindow(b.window, b.right);
+        });
+    }
+    panel->hide();
+    return panel;
 }
 
 } // namespace frame

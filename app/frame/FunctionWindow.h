@@ -49,6 +49,16 @@ struct WindowDeclaration {
     QSize designSize;
 };
 
+// A button of a window's print panel: the print window it opens, after the report right when
+// one is named, else the print window's own right in the function catalogue (refused with the
+// window wording under the opening window's caption).
+struct PrintButton {
+    QString name;
+    QString caption;
+    QString window;
+    QString right;
+};
+
 // The base of every function window: its own run-right check, the usage log from load to
 // unload, the saved grid layouts, the toolbar rights of the user, and the trap every handler
 // runs in. Construction only builds the window's widgets; its load runs in the open step that
@@ -130,6 +140,14 @@ protected:
     // Writes the window's usage-log start row again, for a window whose own step replaced the
     // log with an earlier one (a restore): its end row then has a row to complete.
     void restartUsageLog();
+
+    // Opens a print window of this window's documents, modeless and in front: after the report
+    // right when one is named, else after the print window's own right in the function
+    // catalogue, refused with the window wording under this window's caption.
+    void openPrintWindow(const QString &window, const QString &right = {});
+    // The print panel Picture1 of a window that prints in several forms, hidden: each button
+    // hides it and opens its print window. The window's Print shows and hides it.
+    QWidget *makePrintPanel(const QList<PrintButton> &buttons);
 
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);

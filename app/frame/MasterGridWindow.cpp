@@ -155,6 +155,17 @@ void MasterGridWindow::removeActiveRow()
         m_shown.erase(m_shown.begin() + row - 1);
 }
 
+void MasterGridWindow::holdToRow(int row, bool hold)
+{
+    for (int col = 1; col <= m_grid->maxCols(); ++col) {
+        if (m_grid->column(col).locked)
+            continue;
+        for (int other = 1; other <= m_grid->maxRows(); ++other)
+            if (other != row)
+                m_grid->setCellLocked(other, col, hold);
+    }
+}
+
 void MasterGridWindow::keepShown(int row, const qe::Record &record)
 {
     const auto at = m_shown.begin() + std::clamp(row - 1, 0, int(m_shown.size()));
@@ -289,6 +300,8 @@ void MasterGridWindow::enterAtEnd(int key)
     // A row the table refused (the tiers said why) is typed again: the opened row goes, the
     // key is emptied.
     m_grid->setMaxRows(m_grid->maxRows() - 1);
+    if (!enter.refused.isEmpty())
+        say(enter.refused);
     m_grid->setText(row, keyCol, {});
     returnToCell(*m_grid, row, keyCol);
 }
@@ -302,7 +315,7 @@ void MasterGridWindow::DeleteClick()
         return;
     }
     if (isReferenced(row)) {
-        say(QStringLiteral("已经引用,不能删除"));
+        say(m_master.referencedBy.message);
         return;
     }
     if (!confirm(deleteQuestionOf(row)))

@@ -47,12 +47,15 @@ struct EnterWritesRow {
     // The columns written as typed, the others as their declaration reads them; none named:
     // every column as typed.
     QList<int> typedColumns;
+    // Said when the table refuses the row (after the tiers' own message); empty: nothing more.
+    QString refused;
 };
 
 // A table whose rows name the window's keys in one column: a key found there is not deleted.
 struct KeyReference {
     QString table;
     QString column;
+    QString message = QStringLiteral("已经引用,不能删除"); // said when the key is found there
 };
 
 
@@ -141,6 +144,9 @@ protected:
     void appendRow();
     // Removes the active row (and the record it showed).
     void removeActiveRow();
+    // A modification of one row: every other row's editable cells are locked (true), or
+    // unlocked again (false); cells locked by their column stay locked either way.
+    void holdToRow(int row, bool hold);
     // A row that was saved as typed shows that record from now on.
     void keepShown(int row, const qe::Record &record);
     // While adding, a click on any cell moves the cursor to the last row in that column; on

@@ -86,6 +86,8 @@ class PickerWindow : public FunctionWindow {
     Q_OBJECT
 public:
     void setTarget(PickTarget target) { m_target = std::move(target); }
+    // What the caller handed over to take the choice.
+    const PickTarget &target() const { return m_target; }
 
     // Shows the picker modal to the caller's window and returns at once: the program's one
     // event loop goes on running. Once the picker has closed (its choice written into the

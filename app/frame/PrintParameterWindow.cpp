@@ -8,7 +8,9 @@
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/DateEdit.h"
+#include "platform/widgets/clsControl.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -81,13 +84,17 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     auto *page = new QWidget(tabs);
     tabs->addTab(page, m_printDeclaration.caption);
 
-    m_first = textBox(QStringLiteral("txtProdStat"), page);
-    m_last = textBox(QStringLiteral("txtProdEnd"), page);
+    m_first = textBox(m_printDeclaration.firstName, page);
+    m_last = textBox(m_printDeclaration.lastName, page);
     auto *fields = new QGridLayout(page);
     fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page), 0, 0);
     fields->addWidget(m_first, 0, 1);
     fields->addWidget(label(QStringLiteral("Label5"), m_printDeclaration.toLabel, page), 0, 2);
     fields->addWidget(m_last, 0, 3);
+    if (m_printDeclaration.singleNumber) {
+        m_last->hide();
+        fields->itemAtPosition(0, 2)->widget()->hide();
+    }
     if (!m_printDeclaration.dateLabel.isEmpty()) {
         fields->addWidget(label(QStringLiteral("Label3"), m_printDeclaration.dateLabel, page), 1,
                           0);
@@ -99,10 +106,41 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
             m_dates.append(picker);
         }
     }
-    fields->setRowStretch(2, 1);
+    if (m_printDeclaration.numberColumn.isEmpty())
+        for (int col = 0; col < 4; ++col)
+            fields->itemAtPosition(0, col)->widget()->hide();
+    int row = 2;
+    for (const PrintCriterion &c : std::as_const(m_printDeclaration.criteria)) {
+        QWidget *field = nullptr;
+        if (c.kind == PrintCriterion::Kind::Range) {
+            QLineEdit *end = textBox(c.endName, page);
+            fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
+            fields->addWidget(m_criteria.emplace_back(textBox(c.name, page)), row, 1);
+            fields->addWidget(label(c.endName + QStringLiteral("Label"),
+                                    m_printDeclaration.toLabel, page),
+                              row, 2);
+            fields->addWidget(end, row++, 3);
+            m_rangeEnds.insert(c.name, end);
+            continue;
+        }
+        if (c.kind == PrintCriterion::Kind::Text) {
+            field = textBox(c.name, page);
+        } else {
+            auto *list = new QComboBox(page);
+            list->setObjectName(c.name);
+            list->setEditable(c.kind == PrintCriterion::Kind::EditableList);
+            list->addItems(c.items);
+            list->setCurrentIndex(-1);
+            field = list;
+        }
+        fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
+        fields->addWidget(field, row++, 1, 1, 3);
+        m_criteria.append(field);
+    }
+    fields->setRowStretch(row, 1);
 
-    m_print = button(QStringLiteral("cmdPrint"), QStringLiteral("预览报表"), this);
-    m_quit = button(QStringLiteral("cmdQuit"), QStringLiteral("关闭(&C)"), this);
+    m_print = button(QStringLiteral("cmdPrint"), m_printDeclaration.printCaption, this);
+    m_quit = button(QStringLiteral("cmdQuit"), m_printDeclaration.quitCaption, this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_print);
@@ -111,14 +149,34 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(buttons);
-    resize(460, 170);
+    resize(460, 170 + 30 * int(m_criteria.size()));
 
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     handle(m_quit, &QPushButton::clicked, [this](bool) { close(); });
 }
 
+QWidget *PrintParameterWindow::criterion(const QString &name) const
+{
+    for (QWidget *field : m_criteria)
+        if (field->objectName() == name)
+            return field;
+    for (QLineEdit *end : m_rangeEnds)
+        if (end->objectName() == name)
+            return end;
+    return nullptr;
+}
+
 void PrintParameterWindow::Form_Load()
 {
+    for (int i = 0; i < m_criteria.size(); ++i) {
+        const PrintCriterion &c = m_printDeclaration.criteria[i];
+        if (c.kind == PrintCriterion::Kind::EditableList && !c.listStatement.isEmpty()) {
+            auto *list = static_cast<QComboBox *>(m_criteria[i]);
+            qe::widgets::clsControl::OperatorComBox(*list, {c.listStatement, {}});
+            list->setCurrentIndex(-1);
+            list->clearEditText();
+        }
+    }
     if (!m_dates.isEmpty()) {
         const QDate today = QDate::currentDate();
         m_dates[0]->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
@@ -129,7 +187,8 @@ void PrintParameterWindow::Form_Load()
             shell::WindowRegistry::instance().openWindow(m_printDeclaration.shownDocumentWindow));
         const QString number = shown ? shown->shownDocumentNumber() : QString();
         m_first->setText(number);
-        m_last->setText(number);
+        if (!m_printDeclaration.singleNumber)
+            m_last->setText(number);
     }
 }
 
@@ -172,16 +231,16 @@ std::optional<QVariant> rangeText(const QLineEdit &field)
     return field.text();
 }
 
-qe::db::Statement PrintParameterWindow::reportStatement() const
+qe::db::Statement PrintParameterWindow::conditions() const
 {
     const auto bound = [this](const QLineEdit &field) {
         return rangeValue(field, m_printDeclaration.textRange);
     };
-    qe::db::Statement statement{m_printDeclaration.query, {}};
     qe::db::Statement where;
     bool whereWritten = false;
-    addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
-                      whereWritten);
+    if (!m_printDeclaration.numberColumn.isEmpty())
+        addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first),
+                          bound(*m_last), whereWritten);
     if (!m_dates.isEmpty()) {
         const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QVariant> {
             if (picker->isEmpty())
@@ -191,12 +250,50 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
         addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]),
                           date(m_dates[1]), whereWritten);
     }
-    statement.params += where.params;
-    // A statement that totals the chosen rows narrows them where it says so.
-    if (statement.sql.contains(WherePlace))
+    for (int i = 0; i < m_criteria.size(); ++i) {
+        const PrintCriterion &c = m_printDeclaration.criteria[i];
+        QString condition;
+        QVariantList values;
+        if (c.kind == PrintCriterion::Kind::Range) {
+            addRangeCondition(where, c.condition, rangeText(*static_cast<QLineEdit *>(m_criteria[i])),
+                              rangeText(*m_rangeEnds.value(c.name)), whereWritten);
+            continue;
+        }
+        if (c.kind == PrintCriterion::Kind::FixedList) {
+            condition = c.itemConditions.value(static_cast<QComboBox *>(m_criteria[i])->currentIndex());
+        } else {
+            const auto *box = qobject_cast<QLineEdit *>(m_criteria[i]);
+            const QString text =
+                box ? box->text() : static_cast<QComboBox *>(m_criteria[i])->currentText();
+            if (!text.trimmed().isEmpty()) {
+                condition = c.condition;
+                values << text;
+            }
+        }
+        if (condition.isEmpty())
+            continue;
+        where.sql += whereWritten ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+        whereWritten = true;
+        where.sql += condition;
+        where.params += values;
+    }
+    return where;
+}
+
+qe::db::Statement PrintParameterWindow::reportStatement() const
+{
+    qe::db::Statement statement{m_printDeclaration.query, {}};
+    const qe::db::Statement where = conditions();
+    // A statement that totals the chosen rows narrows them where it says so, as often as it
+    // says so, each place with the values bound again.
+    if (const qsizetype places = statement.sql.count(WherePlace); places > 0) {
         statement.sql.replace(WherePlace, where.sql);
-    else
+        for (qsizetype i = 0; i < places; ++i)
+            statement.params += where.params;
+    } else {
+        statement.params += where.params;
         statement.sql += where.sql;
+    }
     if (!m_printDeclaration.order.isEmpty())
         statement.sql += QStringLiteral(" ORDER BY ") + m_printDeclaration.order;
     return statement;
@@ -204,10 +301,18 @@ qe::db::Statement PrintParameterWindow::reportStatement() const
 
 void PrintParameterWindow::cmdPrint_Click()
 {
+    if (!m_printDeclaration.numberRequired.isEmpty() && m_first->text().trimmed().isEmpty()) {
+        qe::ui::msgBox(m_printDeclaration.numberRequired, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Exclamation, m_printDeclaration.caption);
+        return;
+    }
     qe::report::reportSteps([this] {
         qe::db::Statement statement = reportStatement();
+        const QMap<QString, QString> texts = textFields();
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath + m_printDeclaration.templatePath);
+        for (auto t = texts.cbegin(); t != texts.cend(); ++t)
+            report.setTextField(t.key(), t.value());
         report.setStatement(std::move(statement));
         (new qe::report::FrmReports)->Preview(std::move(report), m_printDeclaration.previewMode);
     });

@@ -8,12 +8,32 @@ class DateEdit;
 
 #include "platform/db/Statement.h"
 
+#include <QHash>
+#include <QMap>
+
 #include <optional>
 
 class QLineEdit;
 class QPushButton;
 
 namespace frame {
+
+// A further field of a print-parameter window below its range, with the condition it adds
+// when it holds something: a text box or an editable list (its trimmed text not empty: the
+// condition with the text as typed bound to its "?"), a fixed list (the condition of the
+// chosen entry, none while nothing is chosen), or a second from/to range of texts on the
+// column its condition names (as the window's own range compares them).
+struct PrintCriterion {
+    enum class Kind { Text, EditableList, FixedList, Range };
+    QString name;  // the field's object name ("txtItemNo"), a range's first box
+    QString label; // the label before it
+    QString endName; // a range's last box
+    Kind kind = Kind::Text;
+    QString condition;         // a text's or editable list's ("E.F_ItemNo = ?")
+    QString listStatement;     // an editable list's entries: the first column of every row
+    QStringList items;         // a fixed list's entries
+    QStringList itemConditions; // a fixed list's condition per entry
+};
 
 // What a print-parameter window declares: its name and caption, the run right it opens
 // with, the label of its number range, the template it prints and the statement whose rows
@@ -30,7 +50,8 @@ struct PrintDeclaration {
     // The report's statement up to its conditions, or with "{where}" where they go (a
     // statement that totals the rows the ranges choose).
     QString query;
-    QString numberColumn; // the note-number column the range filters ("WH.F_BackNo")
+    // The note-number column the range filters ("WH.F_BackNo"); empty: the window has no range.
+    QString numberColumn;
     QString order;        // the order of the rows, so each note's lines print together; empty: none
     // The range holds item or customer numbers, compared as typed (a field of blanks still counts
     // as empty), instead of note numbers.
@@ -49,6 +70,19 @@ struct PrintDeclaration {
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
     QString shownDocumentWindow;
+    // The names of the range's two boxes, when not txtProdStat and txtProdEnd.
+    QString firstName = QStringLiteral("txtProdStat");
+    QString lastName = QStringLiteral("txtProdEnd");
+    // Further fields below the range, their conditions after the range's in their order.
+    QList<PrintCriterion> criteria;
+    // The captions of the two buttons.
+    QString printCaption = QStringLiteral("预览报表");
+    QString quitCaption = QStringLiteral("关闭(&C)");
+    // One note number only: the second field and its label are not shown.
+    bool singleNumber = false;
+    // The refusal of a print without a number (exclamation icon, the caption as title);
+    // empty: an empty field prints every note.
+    QString numberRequired;
 };
 
 // Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the
@@ -83,15 +117,22 @@ public:
     QPushButton &cmdQuit() const { return *m_quit; }
     // The pickers of the declared date range, the lower first.
     qe::widgets::DateEdit &datePicker(int i) const { return *m_dates[i]; }
+    // A declared further field by its name (a QLineEdit or a QComboBox; either box of a range).
+    QWidget *criterion(const QString &name) const;
 
     // The report statement with the range condition of the two fields: both filled, the
     // numbers between them (both included); one filled, that number; none, every note. A
     // field of blanks counts as empty; the numbers travel as bound values. Throws when a
-    // field holds no note number.
+    // field holds no note number. A statement that names "{where}" several times (totals in
+    // derived tables) gets the conditions, with their values, in each place.
     qe::db::Statement reportStatement() const;
+    // The conditions of the range, the dates and the further fields alone (" WHERE ..." or
+    // empty), their values bound.
+    qe::db::Statement conditions() const;
     // Builds the report of the range and shows it in a new preview window; any failure ends
-    // in the one message of a failed report.
-    void cmdPrint_Click();
+    // in the one message of a failed report. A window whose button does something else with
+    // the conditions overrides it.
+    virtual void cmdPrint_Click();
 
 protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
@@ -103,6 +144,9 @@ protected:
     // A print that names no right of its own runs under its window's catalogue entry, and is
     // refused when the catalogue has none.
     bool runRightGranted() override;
+    // The named text fields a print sets beyond its statement's rows, read before the
+    // report is built (a failure is the failed report's one message).
+    virtual QMap<QString, QString> textFields() const { return {}; }
 
 private:
     PrintDeclaration m_printDeclaration;
@@ -111,6 +155,8 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_quit = nullptr;
     QList<qe::widgets::DateEdit *> m_dates;
+    QList<QWidget *> m_criteria;
+    QHash<QString, QLineEdit *> m_rangeEnds; // a range criterion's last box by its first's name
 };
 
 } // namespace frame

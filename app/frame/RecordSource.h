@@ -101,6 +101,10 @@ public:
         R &r = static_cast<R &>(record);
         if constexpr (requires(Rules rules) { rules.DeleteRecord(r); })
             return result(QVariant::fromValue(Rules().DeleteRecord(r)));
+        else if constexpr (requires(Rules rules, QString key) { rules.DeleteRecord(key); })
+            // A table whose business class deletes by the key alone (the warehouses).
+            return result(QVariant::fromValue(
+                Rules().DeleteRecord(qe::getProperty(r, keyProperty()).toString())));
         return 0;
     }
 

@@ -604,11 +604,39 @@ QList<ModuleRow> moduleRows()
         rows.append({code, e.textString(), e.windowString()});
     }
     rows.append({QStringLiteral("Aap079"), QStringLiteral("表格设置"), QStringLiteral("frmAEditGrid")});
+    // Opened from the price lists, not from the navigator.
+    rows.append({QStringLiteral("Aap016"), QStringLiteral("物料价格"), QStringLiteral("frmAitm1")});
     rows.append({QStringLiteral("Sap012"), QStringLiteral("数据修复"), QStringLiteral("MDIMain")});
     rows.append({QStringLiteral("Wrp015"), QStringLiteral("仓库报废单打印"),
                  QStringLiteral("FrmQueryWScrap")});
     rows.append({QStringLiteral("Wrp017"), QStringLiteral("采购退料单打印"),
                  QStringLiteral("FrmQueryWPurOut")});
+    rows.append({QStringLiteral("Wrp005"), QStringLiteral("入库单打印（依入库单号）"),
+                 QStringLiteral("FrmQueryStock1")});
+    rows.append({QStringLiteral("Wrp008"), QStringLiteral("出货单(依出货单号)"),
+                 QStringLiteral("FrmQueryWout1")});
+    rows.append({QStringLiteral("Wrp009"), QStringLiteral("出货单(依送货方式)"),
+                 QStringLiteral("FrmQueryWout2")});
+    rows.append({QStringLiteral("Wrp013"), QStringLiteral("成品退货单打印"),
+                 QStringLiteral("FrmQueryWItemChkOut")});
+    rows.append({QStringLiteral("Wrp014"), QStringLiteral("出货退货单打印"),
+                 QStringLiteral("FrmQueryWoutback")});
+    rows.append({QStringLiteral("Mrp001"), QStringLiteral("制造通知单打印"),
+                 QStringLiteral("FrmQueryMMakePlan")});
+    rows.append({QStringLiteral("Mrp002"), QStringLiteral("生产指令单打印"),
+                 QStringLiteral("FrmQueryMMakePlan2")});
+    rows.append(
+        {QStringLiteral("Mrp003"), QStringLiteral("领料单打印"), QStringLiteral("FrmQueryMTake")});
+    rows.append({QStringLiteral("Mrp007"), QStringLiteral("生产/外发退料单打印"),
+                 QStringLiteral("FrmQueryMProdOut")});
+    rows.append({QStringLiteral("Wrp006"), QStringLiteral("入库单打印（依入库来由）"),
+                 QStringLiteral("FrmQueryStock2")});
+    rows.append({QStringLiteral("Wrp007"), QStringLiteral("入库单打印（依是否验收）"),
+                 QStringLiteral("FrmQueryStock3")});
+    rows.append({QStringLiteral("Wrp001"), QStringLiteral("库名储位对应关系"),
+                 QStringLiteral("FrmQueryWarePlace")});
+    rows.append({QStringLiteral("Wrp019"), QStringLiteral("待检明细表"),
+                 QStringLiteral("FrmQueryWItem")});
     rows.append({QStringLiteral("Mrp004"), QStringLiteral("生产报废单打印"),
                  QStringLiteral("FrmQueryMScrap")});
     rows.append({QStringLiteral("Mrp005"), QStringLiteral("返修单打印"),
@@ -622,8 +650,32 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryEProject")});
     rows.append({QStringLiteral("Brp001"), QStringLiteral("客户资料（依编号）"),
                  QStringLiteral("FrmQueryBCustom1")});
+    rows.append({QStringLiteral("Brp002"), QStringLiteral("客户资料（依地区）"),
+                 QStringLiteral("FrmQueryBCustom2")});
+    rows.append({QStringLiteral("Brp003"), QStringLiteral("样品/模具制作通知单"),
+                 QStringLiteral("FrmQueryBSample1")});
+    rows.append({QStringLiteral("Brp004"), QStringLiteral("样品记录表"),
+                 QStringLiteral("FrmQueryBSample2")});
+    rows.append({QStringLiteral("Brp014"), QStringLiteral("客户满意度（依单号）"),
+                 QStringLiteral("FrmQueryBCstudy1")});
+    rows.append({QStringLiteral("Brp015"), QStringLiteral("客户满意度（空白）"),
+                 QStringLiteral("FrmQueryBCstudy2")});
     rows.append({QStringLiteral("Brp005"), QStringLiteral("销售订单（依单号）"),
                  QStringLiteral("FrmQueryBOrder1")});
+    rows.append({QStringLiteral("Brp006"), QStringLiteral("销售订单（依其它）"),
+                 QStringLiteral("FrmQueryBOrder2")});
+    rows.append({QStringLiteral("Brp007"), QStringLiteral("报价单（依单号）"),
+                 QStringLiteral("FrmQueryBPrice1")});
+    rows.append({QStringLiteral("Brp008"), QStringLiteral("报价单（依其它）"),
+                 QStringLiteral("FrmQueryBPrice2")});
+    rows.append({QStringLiteral("Brp011"), QStringLiteral("产品估价单（依单号）"),
+                 QStringLiteral("FrmQueryBCost1")});
+    rows.append({QStringLiteral("Brp012"), QStringLiteral("产品估价单（依其它）"),
+                 QStringLiteral("FrmQueryBCost2")});
+    rows.append({QStringLiteral("Brp009"), QStringLiteral("订单变更通知单（依单号）"),
+                 QStringLiteral("FrmQueryBOrdChange1")});
+    rows.append({QStringLiteral("Brp010"), QStringLiteral("订单变更通知单（依其它）"),
+                 QStringLiteral("FrmQueryBOrdChange2")});
     rows.append({QStringLiteral("Crp001"), QStringLiteral("供应商资料打印"),
                  QStringLiteral("FrmQueryCProvider")});
     rows.append({QStringLiteral("Crp002"), QStringLiteral("供应商报价打印"),
@@ -632,6 +684,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryCItemPrice")});
     rows.append({QStringLiteral("Crp004"), QStringLiteral("供应商历史报价打印"),
                  QStringLiteral("FrmQueryCProPrice")});
+    rows.append({QStringLiteral("Crp005"), QStringLiteral("采购变更通知单打印"),
+                 QStringLiteral("FrmQueryCChange")});
     rows.append({QStringLiteral("Crp008"), QStringLiteral("供应商评估表打印"),
                  QStringLiteral("FrmQueryCScore")});
     rows.append({QStringLiteral("Prp001"), QStringLiteral("订单审核表打印"),
@@ -644,6 +698,16 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryFShouldReceive1")});
     rows.append({QStringLiteral("Frp004"), QStringLiteral("应收审核状况表"),
                  QStringLiteral("FrmQueryFShouldReceive2")});
+    rows.append({QStringLiteral("Qrp001"), QStringLiteral("检验记录表"),
+                 QStringLiteral("FrmQueryQitem1")});
+    rows.append({QStringLiteral("Qrp002"), QStringLiteral("检验单（依检验员）"),
+                 QStringLiteral("FrmQueryQitem2")});
+    rows.append({QStringLiteral("Qrp003"), QStringLiteral("验收单（依物料编号）"),
+                 QStringLiteral("FrmQueryQitem3")});
+    rows.append({QStringLiteral("Qrp004"), QStringLiteral("验收单（依不良代码）"),
+                 QStringLiteral("FrmQueryQitem4")});
+    rows.append({QStringLiteral("Qrp005"), QStringLiteral("客诉记录单打印"),
+                 QStringLiteral("FrmQueryQCustAdvice")});
     return rows;
 }
 
@@ -661,9 +725,17 @@ namespace {
 const PrintTemplate printTemplateTable[] = {
     {"采购退料单", "Warehouse/WPurOut/RptWPurOut.dnr"},
     {"仓库报废单", "Warehouse/WScrap/RptWScrap.dnr"},
+    {"出货单", "Warehouse/WOut/RptWout1.dnr"},
+    {"出货单（依送货方式）", "Warehouse/WOut/RptWout2.DNR"},
+    {"出货退货单", "Warehouse/WOutBack/RptWoutback.dnr"},
+    {"成品退货单", "Warehouse/WItemChkOut/RptWItemChkOut.dnr"},
     {"非批号请购单", "Make/MReqBuy/RptMReqBuy.dnr"},
     {"生产报废单", "Make/MScrap/RptMScrap.dnr"},
     {"返修单", "Make/MRepair/RptMRepair.dnr"},
+    {"制造通知单", "Make/MMakePlan/RptMMakePlan.dnr"},
+    {"生产指令单", "Make/MMakePlan/RptMMakePlan2.dnr"},
+    {"领料单", "Make/MTake/RptMTake.dnr"},
+    {"生产/外发退料单", "Make/MProdOut/RptMProdOut.dnr"},
     {"系统日记", "System/SLog/RptSlog.dnr"},
     {"日记账分录", "Finance/Fojdt/RptFOjdt.dnr"},
     {"销售报表", "Public/POrder/RptPorder1.dnr"},
@@ -676,7 +748,13 @@ const PrintTemplate printTemplateTable[] = {
     {"反查BOM表", "Engineer/EBOM/RptEBom2.dnr"},
     {"BOM工单", "Engineer/EProject/RptEProject.dnr"},
     {"销售订单", "Business/BOrder/RptBOrder1.dnr"},
+    {"销售订单明细", "Business/BOrder/RptBOrder2.dnr"},
+    {"订单变更通知单", "Business/BOrdChange/RptBOrdChange1.dnr"},
+    {"报价单", "Business/BPrice/RptBPrice1.dnr"},
+    {"产品估价单", "Business/BCost/RptBCost1.dnr"},
     {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
+    {"样品/模具制作通知单", "Business/BSample/RptBSample1.dnr"},
+    {"客户满意度（空白）", "Business/BCStudy/RptBCStudy2.dnr"},
 };
 
 // The SQL reports the program ships, filed in the report tree beside the templates; a

@@ -73,8 +73,11 @@ struct ModuleRow {
 // of the code), and the codes the main window checks itself: "Aap079" for the grid headers
 // and layouts, "Sap012" for the data repairs and upgrades; and the codes of the print windows
 // that document windows open: "Wrp015" the scrap notes, "Wrp017" the purchase-return notes,
-// "Mrp004" the production scrap notes, "Mrp005" the repair notes, "Mrp006" the requisitions,
-// "Srp001" the usage-log report that the usage-log viewer's Print opens.
+// "Mrp001" the manufacturing notices and "Mrp002" their instruction sheets, "Mrp003" the take
+// notes, "Mrp004" the production scrap notes, "Mrp005" the repair notes, "Mrp006" the
+// requisitions, "Mrp007" the production and outsourcing return notes,
+// "Srp001" the usage-log report that the usage-log viewer's Print opens, "Qrp001" to "Qrp004"
+// the inspection reports of the inspection note, "Qrp005" the complaint report.
 QList<ModuleRow> moduleRows();
 // Writes the rows into T_SModule; a code already there takes the catalogue's name and window.
 void seedModuleTable(qe::db::Connection &db);

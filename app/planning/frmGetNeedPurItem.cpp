@@ -5,6 +5,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
+#include "rules/sales/clsBusBOrderi.h"
 #include "rules/warehouse/clsBusWStockQtyh.h"
 
 #include <QGroupBox>
@@ -81,6 +82,11 @@ void RequisitionPicker::cmdSelectAll_Click()
 
 void RequisitionPicker::cmdConfirm_Click()
 {
+    // A requisition line left without its item gives way to the picked ones.
+    if (const auto *lines = std::get_if<frame::LineGridTarget>(&target()); lines && lines->grid)
+        if (const int last = lines->grid->maxRows();
+            last > 0 && lines->grid->text(last, 1).isEmpty())
+            lines->grid->setMaxRows(last - 1);
     frame::Pick pick{.ticked = true};
     const QString today = shell::GetServerTime().toText();
     for (int row = 1; row <= list().maxRows(); ++row) {
@@ -148,6 +154,48 @@ frmOrderNeedPurItem::frmOrderNeedPurItem(QWidget *parent)
                          listColumn("已请购数量", 10), listColumn("需请购数量", 10)},
                         {{1, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 10}, {9, 2}}, parent)
 {
+}
+
+// Per approved, open sales order and item: what is ordered with its spares, what the
+// requisitions made from the order already ask for, and the rest to requisition.
+void frmOrderNeedPurItem::Form_Load()
+{
+    enum OrderCol {
+        OrderCol = 2,
+        ItemCol,
+        NameCol,
+        DescCol,
+        UnitCol,
+        OrdCol,
+        SpareCol,
+        DoneCol,
+        RestCol
+    };
+    QList<core::clsBOrderi> pairs;
+    list().setMaxRows(0);
+    if (salesrules::clsBusBOrderi().QueryBuyForMreqBuy(pairs) != 1)
+        return;
+    engrules::clsBusEItem items;
+    fillList(
+        int(pairs.size()),
+        [&](int row) {
+            const core::clsBOrderi &p = pairs[row - 1];
+            list().setText(row, TickCol, u"0"_s);
+            list().setText(row, OrderCol, QString::number(p.OrderNo, 'f', 0));
+            list().setText(row, ItemCol, p.ItemNo);
+            core::clsEItem item;
+            item.ItemNo = p.ItemNo;
+            if (items.QueryByItemNo(item) == 1) {
+                list().setText(row, NameCol, item.ItemName);
+                list().setText(row, DescCol, item.ItemDesc);
+                list().setText(row, UnitCol, item.Unit);
+            }
+            list().setText(row, OrdCol, number(p.OrdQty));
+            list().setText(row, SpareCol, number(p.BkQty));
+            list().setText(row, DoneCol, number(p.OutQty));
+            list().setText(row, RestCol, number(p.OrdQty + p.BkQty - p.OutQty));
+        },
+        ItemCol, false);
 }
 
 } // namespace planapp

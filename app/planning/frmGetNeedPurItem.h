@@ -43,11 +43,14 @@ protected:
 };
 
 // "依销售单需要采购物料": the items of approved sales orders still to requisition, one row per
-// order and item, as the requisition that opens it lists them.
+// order and item, read afresh each time the picker opens.
 class frmOrderNeedPurItem : public RequisitionPicker {
     Q_OBJECT
 public:
     explicit frmOrderNeedPurItem(QWidget *parent = nullptr);
+
+protected:
+    void Form_Load() override;
 };
 
 } // namespace planapp

@@ -4,10 +4,13 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+
+#include <QAbstractButton>
 
 namespace prodapp {
 
@@ -97,8 +100,11 @@ DatedNoteDeclaration requisitionWindow()
                         frame::textField(u"txtReqNote"_s, u"请购原因"_s, 2, 0, u"ReqNote"_s)},
              .columns = requisitionLines(),
              .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
-                             {u"cmdDeleteItem"_s, u"删除明细"_s,
-                              frame::LineButton::Action::Remove}},
+                             {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove},
+                             {u"cmdGetNeedPurItem"_s, u"获取需采购物料&(Z)"_s,
+                              frame::LineButton::Action::Own},
+                             {u"CmdBySalerOrder"_s, u"依销售单采购"_s,
+                              frame::LineButton::Action::Own}},
              .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
              .headerEditorKind = 2,
              .enterAddsLine = true,
@@ -138,6 +144,29 @@ frmMReqBuy::frmMReqBuy(QWidget *parent)
         if (col == QtyCol || col == DeliverCol)
             FillColumn(row, col);
     });
+    handle(lineButton(u"cmdGetNeedPurItem"_s), &QAbstractButton::clicked,
+           [this](bool) { pickLines(u"frmGetNeedPurItem"_s); });
+    handle(lineButton(u"CmdBySalerOrder"_s), &QAbstractButton::clicked,
+           [this](bool) { pickLines(u"frmOrderNeedPurItem"_s); });
+}
+
+// The two sources of lines: items short of their safety stock, and sales-order items not yet
+// requisitioned. The picker lists them as it opens and appends the ticked items not on the
+// requisition yet; an empty last line gives way to them.
+void frmMReqBuy::pickLines(const QString &pickerName)
+{
+    auto *picker =
+        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(pickerName));
+    if (!picker)
+        return;
+    auto &g = grid();
+    picker->setTarget(frame::LineGridTarget{&g, {ItemCol}, [&g, first = true](int row) mutable {
+                                                if (first && row > 1 &&
+                                                    g.text(row - 1, ItemCol).isEmpty())
+                                                    g.deleteRow(row - 1);
+                                                first = false;
+                                            }});
+    picker->showModalFor(*this);
 }
 
 void frmMReqBuy::ShowHeader(const core::clsMReqBuyh &header)

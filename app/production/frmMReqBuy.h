@@ -31,6 +31,7 @@ private:
     // The first quantity or delivery date typed is copied into every line.
     void FillColumn(int row, int col);
     void pickItems(int row);
+    void pickLines(const QString &pickerName);
 };
 
 } // namespace prodapp

@@ -1,9 +1,12 @@
 #include "PurchWindows.h"
 
+#include "FollowUpPrints.h"
+#include "FrmQueryCChange.h"
 #include "FrmQueryCPrice.h"
 #include "FrmQueryCProvider.h"
-#include "PriceHistoryWindows.h"
+#include "FrmQueryCPur.h"
 #include "FrmQueryCScore.h"
+#include "PriceHistoryWindows.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAQueryCaiGou1.h"
 #include "frmAQueryCaiGou2.h"
@@ -13,19 +16,18 @@
 #include "frmAQueryCaiGou6.h"
 #include "frmAQueryCaiGou7.h"
 #include "frmCBuyer.h"
-#include "FollowUpPrints.h"
+#include "frmCChange.h"
 #include "frmCPrice.h"
 #include "frmCPriceSet.h"
 #include "frmCProvider.h"
 #include "frmCPur.h"
+#include "frmCPurItemNo.h"
 #include "frmCPurPrice.h"
 #include "frmCPurQuery.h"
 #include "frmCPurSouce.h"
+#include "frmCScore.h"
 #include "frmQueryBuyerID.h"
 #include "frmQueryBywo.h"
-#include "FrmQueryCChange.h"
-#include "FrmQueryCPur.h"
-#include "frmCScore.h"
 
 namespace purchapp {
 
@@ -46,9 +48,11 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmCPriceSet"), [] { return new frmCPriceSet; });
     registry.add(QStringLiteral("frmQueryBuyerID"), [] { return new frmQueryBuyerID; });
     registry.add(QStringLiteral("frmCommTip"), [] { return new frmCommTip; });
+    registry.add(QStringLiteral("frmCChange"), [] { return new frmCChange; });
     registry.add(QStringLiteral("FrmQueryCChange"), [] { return new FrmQueryCChange; });
     registry.add(QStringLiteral("frmCPurSouce"), [] { return new frmCPurSouce; });
     registry.add(QStringLiteral("frmCPurPrice"), [] { return new frmCPurPrice; });
+    registry.add(QStringLiteral("frmCPurItemNo"), [] { return new frmCPurItemNo; });
     registry.add(QStringLiteral("frmQueryBywo"), [] { return new frmQueryBywo; });
     registry.add(QStringLiteral("FrmQueryCPurFollow"), [] { return new FrmQueryCPurFollow; });
     registry.add(QStringLiteral("FrmQueryCPur2"), [] { return new FrmQueryCPur2; });

@@ -1,10 +1,12 @@
 #include "frmCPrice.h"
 
 #include "SupplierPick.h"
+#include "frmQueryBywo.h"
 
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
@@ -194,6 +196,9 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
     handle(&button(u"cmdChecker"_s), &QPushButton::clicked, [this](bool) { cmdChecker_Click(); });
     handle(&button(u"cmdApprove"_s), &QPushButton::clicked, [this](bool) { cmdApprove_Click(); });
     handle(&button(u"cmdFlags"_s), &QPushButton::clicked, [this](bool) { cmdFlags_Click(); });
+    button(u"cmdQueryMo"_s).setEnabled(false);
+    handle(&button(u"cmdQueryMo"_s), &QPushButton::clicked,
+           [this](bool) { queryProductionOrder(); });
     handle(&button(u"cmdCProviderNo"_s), &QPushButton::clicked, [this](bool) {
         if (windowMode() != WindowMode::Viewing)
             pickSupplier(*this, *qobject_cast<QLineEdit *>(field(u"txtProviderNo"_s)));
@@ -232,6 +237,52 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
 QPushButton &frmCPrice::button(const QString &name) const
 {
     return *findChild<QPushButton *>(name);
+}
+
+// "依生产单" takes part in an entry only, as the line buttons do.
+void frmCPrice::setQuotationMode(WindowMode mode)
+{
+    setMode(mode);
+    button(u"cmdQueryMo"_s).setEnabled(mode != WindowMode::Viewing);
+}
+
+// "依生产单": the quotation's lines become the items the supplier's manufacturing notices
+// still need.
+void frmCPrice::queryProductionOrder()
+{
+    grid().setMaxRows(0);
+    const QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
+    if (supplier.isEmpty()) {
+        say(u"请先选择厂商代号"_s);
+        field(u"txtProviderNo"_s)->setFocus();
+        return;
+    }
+    auto *picker =
+        qobject_cast<frmQueryBywo *>(shell::WindowRegistry::instance().window(u"frmQueryBywo"_s));
+    if (!picker)
+        return;
+    picker->FrmName = u"frmCPrice"_s;
+    picker->setSupplier(supplier);
+    picker->showModalFor(*this, [this] { RecalcTotals(); });
+}
+
+void frmCPrice::addBatchItem(const QString &itemNo, const QString &name, const QString &desc,
+                             const QString &unit)
+{
+    qe::widgets::Grid &g = grid();
+    for (int row = 1; row <= g.maxRows(); ++row)
+        if (g.text(row, ItemCol) == itemNo)
+            return;
+    const int row = g.maxRows() + 1;
+    g.setMaxRows(row);
+    g.setText(row, ItemCol, itemNo);
+    g.setText(row, NameCol, name);
+    g.setText(row, DescCol, desc);
+    g.setText(row, UnitCol, unit);
+    g.setText(row, TaxSortCol, m_vats);
+    g.setText(row, TaxCol, QString::number(m_vatl, 'g', 15));
+    gridCPrice_Change(ItemCol, row);
+    gridCPrice_Change(LowCol, row);
 }
 
 void frmCPrice::Form_Load()
@@ -691,20 +742,14 @@ void frmCPrice::addLine()
 void frmCPrice::AddClick()
 {
     m_editMode = u"1"_s;
-    setMode(WindowMode::Adding);
+    setQuotationMode(WindowMode::Adding);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     m_keptRows = 0;
     purchrules::clsBusCPriceh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
-    const qint16 today = headers.QueryTF();
-    if (today == 1)
-        setFieldText(u"lblPriceNo"_s,
-                     QString::number(qlonglong(counter.No)).rightJustified(11, u'0'));
-    else if (today > 1)
-        setFieldText(u"lblPriceNo"_s, digits(counter.No + 1));
-    setFieldText(u"lblPriceDate"_s, counter.FnDate.toText());
+    showCounterProposal(counter, headers.QueryTF(), u"lblPriceNo"_s, u"lblPriceDate"_s);
     tree().setEnabled(false);
     setFieldText(u"lblTabler"_s, shell::Session::current().loginName);
     setFieldText(u"lblChecker"_s, {});
@@ -724,7 +769,7 @@ void frmCPrice::UpdateClick()
     }
     m_editMode = u"2"_s;
     m_keptRows = grid().maxRows();
-    setMode(WindowMode::Modifying);
+    setQuotationMode(WindowMode::Modifying);
     tree().setEnabled(false);
 }
 
@@ -813,14 +858,9 @@ void frmCPrice::SaveClick()
     RecalcTotals();
     if (!CheckLines())
         return;
-    if (m_editMode == u"1"_s) {
-        const double highest = shell::GetTodayMaxNo(u"t_cpriceh"_s, u"F_PriceNo"_s);
-        if (value(fieldText(u"lblPriceNo"_s)) <= highest) {
-            setFieldText(u"lblPriceNo"_s, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的报价单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
-    }
+    if (m_editMode == u"1"_s)
+        numberToSave(u"lblPriceNo"_s, u"t_cpriceh"_s, u"F_PriceNo"_s,
+                     u"系统生成的报价单号已经存在，系统重新生成为"_s);
     if (fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
         say(u"厂商代号不能为空，请重新输入"_s);
         field(u"txtProviderNo"_s)->setFocus();
@@ -875,7 +915,7 @@ void frmCPrice::backToViewing()
     tree().setFocus();
     m_deleteScope = u"1"_s;
     m_editMode = u"0"_s;
-    setMode(WindowMode::Viewing);
+    setQuotationMode(WindowMode::Viewing);
     LoadQuotationTree();
     showFirstQuotation();
     ApplyRights();

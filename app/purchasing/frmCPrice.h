@@ -31,6 +31,11 @@ public:
     void cmdFlags_Click();
     // A cell's accepted change: the item look-up, the fill-down and the amounts.
     void gridCPrice_Change(int col, int row);
+    // A line of an item picked from a manufacturing notice, unless the quotation has one of
+    // it: the item with its name, specification and unit, the supplier's tax, then what a
+    // typed item and quantity go through.
+    void addBatchItem(const QString &itemNo, const QString &name, const QString &desc,
+                      const QString &unit);
 
 protected:
     void Form_Load() override;
@@ -39,6 +44,8 @@ protected:
 
 private:
     void fillLists();
+    void setQuotationMode(frame::WindowMode mode);
+    void queryProductionOrder();
     void ApplyRights();
     void LoadQuotationTree();
     void showFirstQuotation();

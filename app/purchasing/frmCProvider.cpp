@@ -1,6 +1,8 @@
 #include "frmCProvider.h"
 
 #include "SupplierPick.h"
+#include "app/suite/ReportListWindow.h"
+#include "app/suite/crm/FrmAOclg.h"
 
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
@@ -288,10 +290,12 @@ frmCProvider::frmCProvider(QWidget *parent)
             if (on)
                 statusChosen();
         });
-    handle(m_action, &QPushButton::clicked,
-           [](bool) { shell::WindowRegistry::instance().window(u"FrmAOclg"_s); });
-    handle(m_actions, &QPushButton::clicked,
-           [](bool) { shell::WindowRegistry::instance().window(u"FrmAActionReport2"_s); });
+    handle(m_action, &QPushButton::clicked, [this](bool) { newActivity(); });
+    // The activities of the shown supplier.
+    handle(m_actions, &QPushButton::clicked, [this](bool) {
+        suiteapp::openReportListOn(u"FrmAActionReport2"_s, *this, u"cardcode"_s,
+                                   box(u"txtProviderNo"_s).text());
+    });
 }
 
 // The parts of the pages the declaration does not build: the tab control's name, the three
@@ -801,6 +805,25 @@ void frmCProvider::zipChanged()
 void frmCProvider::statusChosen()
 {
     m_endDate->setText(optStatus(3).isChecked() ? today() : QString());
+}
+
+// 新增活动: a new activity with the shown supplier as its partner, the user attending it.
+void frmCProvider::newActivity()
+{
+    crmapp::FrmAOclg *activity = crmapp::FrmAOclg::newActivity(*this);
+    if (!activity)
+        return;
+    activity->cardType().setCurrentIndex(activity->cardType().findText(u"S"_s));
+    activity->box("cardcode").setText(box(u"txtProviderNo"_s).text());
+    activity->box("cardname").setText(box(u"txtname"_s).text());
+    activity->box<QComboBox>("cntctcode").setEditText(box(u"txtLinkman_1st"_s).text());
+    const QString user = shell::Session::current().userId;
+    for (const char *name : {"attenduser", "ownercode"}) {
+        auto &list = activity->box<QComboBox>(name);
+        list.setEditText(user);
+        list.setCurrentIndex(list.findText(user));
+    }
+    activity->box("tel").setText(box(u"txtTel"_s).text());
 }
 
 } // namespace purchapp

@@ -71,6 +71,7 @@ private:
     void payDayChanged();
     void zipChanged();
     void statusChosen();
+    void newActivity();
 
     qe::widgets::NodeTree *m_tree;
     QList<QRadioButton *> m_status;

@@ -2,8 +2,9 @@
 
 #include "SupplierPick.h"
 #include "app/common/frmQueryItem.h"
-#include "app/frame/ItemPicker.h"
+#include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -74,21 +75,6 @@ frame::ColumnBinding shown(const QString &property, const QString &header, doubl
 frame::ColumnBinding typed(const QString &property, const QString &header, double width)
 {
     return column(property, header, width);
-}
-
-QList<frame::CommandRow> orderCommands()
-{
-    using S = frame::CommandState;
-    return {
-        {Command::Add, S::Right, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Delete, S::RightIfAny, S::Off, S::Off},
-        {Command::Save, S::Off, S::On, S::On},
-        {Command::Null, S::Off, S::On, S::On},
-        {Command::Query, S::Right, S::Right, S::Right},
-        {Command::Print, S::Right, S::Right, S::Right},
-        {Command::Refresh, S::Off, S::Off, S::Off},
-    };
 }
 
 frame::DocumentDeclaration purchaseOrderWindow()
@@ -167,7 +153,7 @@ frame::DocumentDeclaration purchaseOrderWindow()
                     shown(u"LcTotal"_s, u"LC金额"_s, 10)},
         .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
                         {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
-        .commands = orderCommands(),
+        .commands = frame::documentCommands(frame::DocumentCommands::FoundDocument),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rereadsRights = true,
@@ -237,9 +223,14 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
            [this](int row, int col) { vasCPur_Change(col, row); });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (col == ItemButton && row >= 1 && windowMode() != WindowMode::Viewing)
-            frame::ItemPicker::pick(*this, {&grid(), row, Item},
-                                    frame::ItemPicker::Offer::PurchaseItems,
-                                    [this, row] { vasCPur_Change(Item, row); });
+            if (auto *items = qobject_cast<frame::PickerWindow *>(
+                    shell::WindowRegistry::instance().window(u"frmCPurItemNo"_s))) {
+                grid().setActiveCell(row, Item);
+                items->showModalFor(*this, [this, row] {
+                    GetPrice(row);
+                    CalcTotals();
+                });
+            }
         if (col == PriceButton && row >= 1 && windowMode() != WindowMode::Viewing) {
             if (valueOf(grid().text(row, Qty)) <= 0)
                 say(u"请输入采购数量，才可以查询价格,本价格与采购报价单的最低数量，最高数量，启用日期，终止日期有关"_s);
@@ -355,6 +346,9 @@ void frmCPur::buildOwnControls()
     QAction *finder = provider->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                           QLineEdit::TrailingPosition);
     finder->setObjectName(u"cmdQueryProviderNo"_s);
+    m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
+                                    u"cmdDate1"_s, u"mtvDate1"_s);
+    m_calendar->setEnabled(false);
     handle(finder, &QAction::triggered, [this](bool) {
         if (windowMode() == WindowMode::Adding)
             pickProvider();
@@ -565,6 +559,25 @@ void frmCPur::UnlockPurEntry(bool editing)
     for (QAbstractButton *button : std::as_const(m_sourceButtons))
         button->setEnabled(editing);
     m_buyerFinder->setEnabled(editing);
+    m_calendar->setEnabled(editing);
+}
+
+void frmCPur::takeItem(int row, const core::clsEItem &item)
+{
+    auto &g = grid();
+    if (row < 1 || row > g.maxRows())
+        return;
+    g.setText(row, Item, item.ItemNo);
+    g.setText(row, Name, item.ItemName);
+    g.setText(row, Desc, item.ItemDesc);
+    g.setText(row, Unit, item.Unit);
+    g.setText(row, Qty, u"1"_s);
+    suite::clsOscn own;
+    own.CardCode = fieldText(ProviderField).trimmed();
+    own.CardType = u"S"_s;
+    own.ItemCode = item.ItemNo;
+    suiterules::ClsBusOscn().QueryByID(own);
+    g.setText(row, SItemNo, own.CardItem.isEmpty() ? item.CItemNo : own.CardItem);
 }
 
 void frmCPur::setBuyer(const QString &buyerId, const QString &name)
@@ -1072,6 +1085,7 @@ void frmCPur::UpdateClick()
     setMode(WindowMode::Modifying);
     UnlockPurEntry(true);
     qobject_cast<QLineEdit *>(field(ProviderField))->setReadOnly(true);
+    m_calendar->setEnabled(false);
     for (int row = 1; row <= grid().maxRows(); ++row)
         grid().setCellLocked(row, Item, grid().text(row, Source) != ManualSource);
 }

@@ -2,11 +2,13 @@
 
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
+#include "records/core/EngRecords.h"
 #include "records/core/PurchRecords.h"
 
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -72,6 +74,13 @@ public:
     void orderChosen();
     // The buyer picked for the order's header.
     void setBuyer(const QString &buyerId, const QString &name);
+    // An item chosen in the item query for a line: its number, name, specification and unit,
+    // quantity 1 and the supplier's own number for it (else the item's customer number).
+    void takeItem(int row, const core::clsEItem &item);
+    // The filter of the last confirmed item query, which its next opening repeats.
+    QString strQItemNo;
+    QString strQItemName;
+    QString strQItemDesc;
 
     // What a typed or picked line goes through: a cell's change, the line's currency list,
     // the tax lists and the default price.
@@ -147,6 +156,7 @@ private:
     QAbstractButton *m_copy = nullptr;
     QWidget *m_printPanel = nullptr;
     QAbstractButton *m_buyerFinder = nullptr;
+    QAction *m_calendar = nullptr;
 };
 
 } // namespace purchapp

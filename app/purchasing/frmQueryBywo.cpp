@@ -2,6 +2,7 @@
 
 #include "app/frame/NumericText.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmCPrice.h"
 #include "frmCPur.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -152,6 +153,32 @@ void frmQueryBywo::cmdConfirm_Click()
 {
     if (FrmName == u"frmCPur"_s)
         FillPurOrderLines();
+    else if (FrmName == u"frmCPrice"_s)
+        FillPriceLines();
+}
+
+void frmQueryBywo::FillPriceLines()
+{
+    auto *quotations =
+        qobject_cast<frmCPrice *>(shell::WindowRegistry::instance().openWindow(u"frmCPrice"_s));
+    if (!quotations)
+        return;
+    qe::widgets::Grid &g = list();
+    quotations->grid().setMaxRows(0);
+    bool selected = false;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        if (g.text(row, TickCol) != u"1"_s)
+            continue;
+        selected = true;
+        quotations->addBatchItem(g.text(row, ItemCol), g.text(row, NameCol), g.text(row, DescCol),
+                                 g.text(row, UnitCol));
+    }
+    if (!selected) {
+        qe::ui::msgBox(u"你没有选择记录进行填充"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                       u"Quennick软件"_s);
+        return;
+    }
+    cancel();
 }
 
 void frmQueryBywo::FillPurOrderLines()

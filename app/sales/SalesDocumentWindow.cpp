@@ -1,6 +1,7 @@
 #include "SalesDocumentWindow.h"
 
 #include "app/frame/NumericText.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "rules/sales/Customers.h"
 #include "rules/suite/PriceRoutingRules.h"
@@ -104,6 +105,18 @@ bool SalesDocumentWindow::checkCustomerHeader(const QString &termsField,
         return false;
     }
     return true;
+}
+
+QList<shell::GrossProfitLine> SalesDocumentWindow::grossProfitLines() const
+{
+    const ProfitColumns c = profitColumns();
+    QList<shell::GrossProfitLine> lines;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        const auto value = [&](int col) { return frame::numericValue(grid().text(row, col)); };
+        lines.append({grid().text(row, c.item), grid().text(row, c.name), grid().text(row, c.desc),
+                      value(c.price), value(c.discount), value(c.rate), value(c.quantity)});
+    }
+    return lines;
 }
 
 } // namespace salesapp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "app/shell/GrossProfit.h"
 #include "records/core/EngRecords.h"
 #include "records/core/SalesRecords.h"
 
@@ -18,12 +19,25 @@ QString plain(double value);
 // A date typed in a header field or a cell: yyyy-M-d, yyyy/M/d, yyyy.M.d or yyyyMMdd.
 std::optional<QDate> typedDate(const QString &text);
 
+// Where a sales document's lines hold what its gross profit reads.
+struct ProfitColumns {
+    int item, name, desc, price, discount, rate, quantity;
+};
+
 // What the customer's documents (the order and the quotation) share: the header total, the
-// customer's own code of an item and the header's required fields.
-class SalesDocumentWindow : public frame::DocumentWindow {
+// customer's own code of an item, the header's required fields and the lines the gross-profit
+// view reads.
+class SalesDocumentWindow : public frame::DocumentWindow, public shell::GrossProfitSource {
     Q_OBJECT
+public:
+    bool isEditing() const override { return windowMode() != frame::WindowMode::Viewing; }
+    QList<shell::GrossProfitLine> grossProfitLines() const override;
+
 protected:
     using DocumentWindow::DocumentWindow;
+
+    // The line columns the gross profit reads.
+    virtual ProfitColumns profitColumns() const = 0;
 
     // The customer whose number the customer box holds; none for a number the table lacks.
     std::optional<core::clsBCustom> typedCustomer() const;

@@ -172,15 +172,17 @@ std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString 
 {
     QString card = custNo;
     QString type = QStringLiteral("C");
+    // A look-up that finds nothing still hands back an empty record: only a found one counts.
     QList<suite::clsOspp> special;
-    if (suiterules::clsBusOspp().QueryPrice(special, itemNo, card, type) == 1 &&
-        !special.isEmpty() && special.first().Price != 0)
+    const bool specialFound =
+        suiterules::clsBusOspp().QueryPrice(special, itemNo, card, type) == 1 && !special.isEmpty();
+    if (specialFound && special.first().Price != 0)
         return CustomerPrice{special.first().Price, special.first().Currencys};
     QString list = priceList;
     QList<suite::clsItm1> listed;
     if (suiterules::clsBusItm1().QueryItm1price(listed, itemNo, list) == 1 && !listed.isEmpty())
         return CustomerPrice{listed.first().Price, listed.first().Currencys};
-    if (!special.isEmpty())
+    if (specialFound)
         return CustomerPrice{special.first().Price, special.first().Currencys};
     return std::nullopt;
 }

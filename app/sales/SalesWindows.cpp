@@ -12,9 +12,15 @@
 #include "frmAQuerySales8.h"
 #include "frmAQuerySales9.h"
 #include "frmBCStudy.h"
+#include "frmBCost.h"
 #include "frmBCustom.h"
 #include "FrmQueryBCustom1.h"
+#include "ChangeNoticePrints.h"
+#include "CostEstimatePrints.h"
+#include "CustomerNotePrints.h"
 #include "FrmQueryBOrder1.h"
+#include "FrmQueryBOrder2.h"
+#include "QuotationPrints.h"
 #include "frmBOrder.h"
 #include "frmBOrdChange.h"
 #include "frmBOrderType.h"
@@ -23,6 +29,7 @@
 #include "frmBSaler.h"
 #include "frmQueryBCust.h"
 #include "frmQueryCustNo.h"
+#include "frmWageCost.h"
 #include "frmaquerysales11.h"
 
 namespace salesapp {
@@ -37,10 +44,25 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmBOrderType"), [] { return new frmBOrderType; });
     registry.add(QStringLiteral("frmBOrdChange"), [] { return new frmBOrdChange; });
     registry.add(QStringLiteral("frmBPrice"), [] { return new frmBPrice; });
+    registry.add(QStringLiteral("frmBCost"), [] { return new frmBCost; });
+    registry.add(QStringLiteral("frmWageCost"), [] { return new frmWageCost; });
+    registry.add(QStringLiteral("FrmQueryBCost1"), [] { return new FrmQueryBCost1; });
+    registry.add(QStringLiteral("FrmQueryBCost2"), [] { return new FrmQueryBCost2; });
     registry.add(QStringLiteral("frmBSample"), [] { return new frmBSample; });
     registry.add(QStringLiteral("frmBCStudy"), [] { return new frmBCStudy; });
     registry.add(QStringLiteral("FrmQueryBOrder1"), [] { return new FrmQueryBOrder1; });
+    registry.add(QStringLiteral("FrmQueryBOrder2"), [] { return new FrmQueryBOrder2; });
+    registry.add(QStringLiteral("FrmQueryBOrdChange1"), [] { return new FrmQueryBOrdChange1; });
+    registry.add(QStringLiteral("FrmQueryBOrdChange2"), [] { return new FrmQueryBOrdChange2; });
+    registry.add(QStringLiteral("FrmGrodBOrdChange2"), [] { return new FrmGrodBOrdChange2; });
+    registry.add(QStringLiteral("FrmQueryBPrice1"), [] { return new FrmQueryBPrice1; });
+    registry.add(QStringLiteral("FrmQueryBPrice2"), [] { return new FrmQueryBPrice2; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
+    registry.add(QStringLiteral("FrmQueryBCustom2"), [] { return new FrmQueryBCustom2; });
+    registry.add(QStringLiteral("FrmQueryBSample1"), [] { return new FrmQueryBSample1; });
+    registry.add(QStringLiteral("FrmQueryBSample2"), [] { return new FrmQueryBSample2; });
+    registry.add(QStringLiteral("FrmQueryBCstudy1"), [] { return new FrmQueryBCstudy1; });
+    registry.add(QStringLiteral("FrmQueryBCstudy2"), [] { return new FrmQueryBCstudy2; });
     registry.add(QStringLiteral("frmAQuerySales1"), [] { return new frmAQuerySales1; });
     registry.add(QStringLiteral("frmAQuerySales2"), [] { return new frmAQuerySales2; });
     registry.add(QStringLiteral("frmAQuerySales3"), [] { return new frmAQuerySales3; });

@@ -57,10 +57,12 @@ frame::FormDeclaration surveyWindow()
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Query, S::Off, S::Off, S::Off},
-                     {Command::Print, S::Off, S::Off, S::Off},
+                     {Command::Print, S::On, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
         .treeName = u"tvwBCStudy"_s,
         .treeHeading = u"客户满意度调查         x"_s,
+        .printPanel = {{u"Command1"_s, u"客户满意度（依单号）"_s, u"FrmQueryBCstudy1"_s, u"Brp014"_s},
+                       {u"Command2"_s, u"客户满意度（空白）"_s, u"FrmQueryBCstudy2"_s, u"Brp015"_s}},
     };
 }
 

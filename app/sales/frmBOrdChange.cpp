@@ -95,8 +95,8 @@ frame::FormDeclaration noticeWindow()
                      {Command::Delete, S::RightIfAny, S::Off, S::Off},
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
-                     {Command::Query, S::Off, S::Off, S::Off},
-                     {Command::Print, S::Off, S::Off, S::Off},
+                     {Command::Query, S::Right, S::Off, S::Off},
+                     {Command::Print, S::Right, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
         .treeName = u"tvwBOrdChange"_s,
         .treeHeading = u"销售变更通知单                X"_s,
@@ -154,6 +154,18 @@ frmBOrdChange::frmBOrdChange(QWidget *parent)
             cancelTicked();
     });
     handle(cmdBOrdChange, &QPushButton::clicked, [this](bool) { apply(); });
+    commands().on(Command::Print, [this] { openPrintWindow(u"FrmQueryBOrdChange1"_s); });
+    commands().on(Command::Query, [this] { openPrintWindow(u"FrmQueryBOrdChange2"_s); });
+}
+
+void frmBOrdChange::rightsStep()
+{
+    ApplyToolbarRightsWithPrint(bar(), true);
+}
+
+QString frmBOrdChange::shownDocumentNumber() const
+{
+    return text(u"lblUpNo"_s);
 }
 
 void frmBOrdChange::Form_Load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FormWindow.h"
+#include "app/frame/PrintParameterWindow.h"
 
 class QPushButton;
 
@@ -14,7 +15,7 @@ namespace salesapp {
 // date, a cancellation or another change) with the departments' replies. The notices of the
 // last twelve months in a tree; a stored notice is made effective by "生效变更", which rewrites
 // the batch's order line, order review and order requirement rows and is never taken back.
-class frmBOrdChange : public frame::FormWindow {
+class frmBOrdChange : public frame::FormWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmBOrdChange(QWidget *parent = nullptr);
@@ -29,7 +30,10 @@ public:
     void NullClick() override;
     void DeleteClick() override;
 
+    QString shownDocumentNumber() const override;
+
 protected:
+    void rightsStep() override;
     void Form_Load() override;
     bool showsRecord() const override;
 

@@ -5,6 +5,12 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/common/frmLocationQurey.h"
+#include "app/common/frmQueryPrice.h"
+#include "app/engineering/frmEBOM.h"
+#include "app/shell/MDIMain.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/WindowRegistry.h"
 #include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -25,8 +31,10 @@
 #include "rules/system/clsBusSCurrency.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -114,6 +122,15 @@ frame::ColumnBinding list(const QString &property, const QString &header, double
 frame::ColumnBinding number(const QString &property, const QString &header, double width)
 {
     return text(property, header, width).check(Check::numeric(u"只能输入数字"_s));
+}
+
+// Query locates an order among all order lines while the orders are browsed.
+QList<frame::CommandRow> locating(QList<frame::CommandRow> commands)
+{
+    for (frame::CommandRow &row : commands)
+        if (row.command == Command::Query)
+            row.viewing = frame::CommandState::On;
+    return commands;
 }
 
 frame::DocumentDeclaration orderWindow()
@@ -221,10 +238,11 @@ frame::DocumentDeclaration orderWindow()
                     hidden(u"BaseLine"_s, u"基本凭证行"_s)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
-        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .commands = locating(frame::documentCommands(frame::DocumentCommands::Full)),
         .enterMovesFields = false,
         .rereadsRights = true,
-        .printWindow = u"FrmQueryBOrder1"_s,
+        .printPanel = {{u"Command2"_s, u"销售订单（依单号）"_s, u"FrmQueryBOrder1"_s, {}},
+                       {u"Command3"_s, u"销售订单（依其它）"_s, u"FrmQueryBOrder2"_s, {}}},
         .signOff = frame::SignOffDeclaration{
             .numberField = OrderNoField,
             .noLinesToCheck = u"没有明细，还不能审核"_s,
@@ -277,7 +295,14 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
     // the navigator.
     tree().setMinimumWidth(174);
     bar().setCommandShown(Command::Refresh, false);
-    bar().setCommandShown(Command::Query, false);
+    commands().on(Command::Query, [this] { QureyClick(); });
+    // The bill of materials of a line's product, offered after a right click on the line.
+    Command4 = new QPushButton(u"查看物料清单"_s);
+    Command4->setObjectName(u"Command4"_s);
+    Command4->setEnabled(false);
+    lineButtonRow().insertWidget(lineButtonRow().count() - 1, Command4);
+    handle(Command4, &QPushButton::clicked, [this](bool) { showBillOfMaterials(); });
+    grid().viewport()->installEventFilter(this);
     // The customer finder's button stands at the end of the customer box.
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
     QAction *finder = frmQueryBCust::addButton(*number);
@@ -309,11 +334,29 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
             m_selSource = u"2"_s;
         else if (col == ItemButton && row > 0)
             pickItems(row);
+        else if (col == PriceButton && row > 0)
+            pickQuotedPrice(row);
     });
-    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int) {
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int col, int row) {
         if (windowMode() == WindowMode::Viewing)
             m_selSource = u"2"_s;
+        else if (col == Price && row == 0)
+            pickQuotedPrice(grid().activeRow());
     });
+}
+
+bool frmBOrder::eventFilter(QObject *watched, QEvent *event)
+{
+    // While the orders are browsed, a right click on a line with an item offers its bill of
+    // materials, any other click takes the offer back.
+    if (watched == grid().viewport() && event->type() == QEvent::MouseButtonPress &&
+        grid().operationMode() != qe::widgets::Grid::OperationMode::Normal) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const int row = grid().rowAt(press->position().toPoint().y());
+        if (row >= 1 && !grid().text(row, Item).isEmpty())
+            Command4->setEnabled(press->button() == Qt::RightButton);
+    }
+    return SalesDocumentWindow::eventFilter(watched, event);
 }
 
 QString frmBOrder::shownDocumentNumber() const
@@ -780,6 +823,89 @@ void frmBOrder::pickItems(int row)
         });
 }
 
+// The prices the customer's approved quotations give the line's item: a chosen price, its
+// currency and rate go into the line, each only when it holds something, and the line's rules
+// run for the last of them written.
+void frmBOrder::pickQuotedPrice(int row)
+{
+    qe::widgets::Grid &g = grid();
+    if (row < 1 || row > g.maxRows() || g.text(row, Item).isEmpty())
+        return;
+    auto *lookup = qobject_cast<commonapp::frmQueryPrice *>(
+        shell::WindowRegistry::instance().window(u"frmQueryPrice"_s));
+    if (!lookup)
+        return;
+    m_priceQuery.insert(u"PriceCustNo"_s, fieldText(CustNoField).trimmed());
+    m_priceQuery.insert(u"PriceItemNo"_s, g.text(row, Item).trimmed());
+    m_priceQuery.insert(u"PriceValue"_s, frame::numericValue(g.text(row, Price)));
+    m_priceQuery.insert(u"PriceCurrency"_s, g.text(row, Currency));
+    lookup->setSharedValues(m_priceQuery);
+    lookup->showModalFor(*this, [this, row] {
+        qe::widgets::Grid &g = grid();
+        if (row > g.maxRows())
+            return;
+        const double price = m_priceQuery.value(u"PriceValue"_s).toDouble();
+        const QString currency = m_priceQuery.value(u"PriceCurrency"_s).toString();
+        const double rate = m_priceQuery.value(u"PriceRate"_s).toDouble();
+        int last = Currency;
+        if (price > 0) {
+            g.setText(row, Price, plain(price));
+            last = Price;
+        }
+        if (!currency.isEmpty()) {
+            g.setText(row, Currency, currency);
+            last = Currency;
+        }
+        if (rate > 0) {
+            g.setText(row, Rate, plain(rate));
+            last = Rate;
+        }
+        g.setActiveCell(row, last);
+        gridChange(last, row);
+    });
+}
+
+void frmBOrder::QureyClick()
+{
+    if (!tree().isEnabled() || tree().nodeCount() <= 1)
+        return;
+    auto *locate = qobject_cast<commonapp::frmLocationQurey *>(
+        shell::WindowRegistry::instance().window(u"frmLocationQurey"_s));
+    if (!locate)
+        return;
+    locate->getTreeName(tree(), [this] { TreeviewClick(); });
+    locate->setWindowTitle(u"查询—销售订单号定位"_s);
+    locate->show();
+    locate->raise();
+}
+
+// The product BOM window at the line's product, for a user who may run it; nothing at all
+// otherwise, nor for an item that is no finished or semi-finished product.
+void frmBOrder::showBillOfMaterials()
+{
+    const int row = grid().activeRow();
+    if (row < 1 || row > grid().maxRows() || !shell::HasRunRight(u"Eap003"_s))
+        return;
+    const QString item = grid().text(row, Item).trimmed();
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    const bool wasOpen = registry.openWindow(u"frmEBOM"_s) != nullptr;
+    auto *bill = qobject_cast<engapp::frmEBOM *>(registry.window(u"frmEBOM"_s));
+    if (!bill)
+        return;
+    if (!bill->selectProductNode(item)) {
+        if (!wasOpen)
+            bill->close();
+        return;
+    }
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->openBesideNavigator(u"frmEBOM"_s);
+    else
+        bill->show();
+    bill->raise();
+    bill->tree().setFocus();
+    bill->QueryEBom();
+}
+
 void frmBOrder::addLine()
 {
     if (fieldText(u"lblCustName"_s).trimmed().isEmpty() ||
@@ -1136,6 +1262,28 @@ void frmBOrder::transfer()
                                                fieldText(u"txtcorderno"_s).trimmed(), 4) != 1)
         return;
     tvwView();
+}
+
+// ---- the gross profit
+
+QString frmBOrder::documentNumber() const
+{
+    return fieldText(OrderNoField);
+}
+
+QString frmBOrder::lineTable() const
+{
+    return u"t_borderi"_s;
+}
+
+QString frmBOrder::numberColumn() const
+{
+    return u"F_OrderNo"_s;
+}
+
+ProfitColumns frmBOrder::profitColumns() const
+{
+    return {Item, Name, Desc, Price, Discount, Rate, Qty};
 }
 
 } // namespace salesapp

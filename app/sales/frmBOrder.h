@@ -3,6 +3,10 @@
 #include "SalesDocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 
+#include <QVariantMap>
+
+class QPushButton;
+
 namespace salesapp {
 
 // "销售—销售订单": a customer's sales order. The orders of the last twelve months in a tree,
@@ -25,7 +29,15 @@ public:
     void NullClick() override;
     void DeleteClick() override;
 
+    QString documentNumber() const override;
+    QString lineTable() const override;
+    QString numberColumn() const override;
+    // Locates an order among all order lines (the order-locate dialog on this tree).
+    void QureyClick();
+
 protected:
+    ProfitColumns profitColumns() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void Form_Load() override;
     void treeClick() override;
     bool refusesApproval() override;
@@ -57,6 +69,8 @@ private:
     void fillDown(int keyCol, int secondCol = 0);
     void addLine() override;
     void pickItems(int row);
+    void pickQuotedPrice(int row);
+    void showBillOfMaterials();
     void removeLine() override;
 
     // The save.
@@ -76,6 +90,9 @@ private:
     int m_oldRows = 0;
     int m_startRows = 0;
     QString m_serverNow;
+    // The values shared with the quoted-price lookup, kept from one lookup to the next.
+    QVariantMap m_priceQuery;
+    QPushButton *Command4 = nullptr;
 };
 
 } // namespace salesapp

@@ -7,6 +7,8 @@
 #include "app/shell/SharedProcedures.h"
 #include "frmQueryBCust.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/FileDialogs.h"
+#include "rules/sales/CostEstimates.h"
 #include "platform/db/Trap.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -18,10 +20,14 @@
 #include "rules/system/clsBusSSpecRight.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace salesapp {
 
@@ -152,6 +158,8 @@ frame::DocumentDeclaration quotationWindow()
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .enterMovesFields = false,
         .rereadsRights = true,
+        .printPanel = {{u"Command1"_s, u"报价单（依单号）"_s, u"FrmQueryBPrice1"_s, u"Brp007"_s},
+                       {u"Command2"_s, u"报价单（依其它）"_s, u"FrmQueryBPrice2"_s, u"Brp008"_s}},
         .signOff = frame::SignOffDeclaration{
             .numberField = NumberField,
             .approveTransferred = u"已经转入特殊价格，不能操作了"_s,
@@ -179,7 +187,6 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
     tree().setMinimumWidth(174);
     bar().setCommandShown(Command::Refresh, false);
     bar().setCommandShown(Command::Query, false);
-    bar().setCommandShown(Command::Print, false);
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
     handle(frmQueryBCust::addButton(*number), &QAction::triggered, [this, number](bool) {
         if (windowMode() != WindowMode::Viewing)
@@ -206,13 +213,24 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(col, row); });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
-        if (col == ItemButton && row > 0 && windowMode() != WindowMode::Viewing)
+        if (row < 1 || windowMode() == WindowMode::Viewing)
+            return;
+        if (col == ItemButton)
             pickItems(row);
+        else if (col == AttachButton)
+            AddLineAttachment(row);
     });
+    handle(&grid(), &qe::widgets::Grid::cellDoubleClicked,
+           [this](int, int row) { lineAttachmentDoubleClicked(row); });
     handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
         if (windowMode() == WindowMode::Viewing && row > 0)
             m_lineChosen = true;
     });
+}
+
+QString frmBPrice::shownDocumentNumber() const
+{
+    return fieldText(NumberField);
 }
 
 void frmBPrice::Form_Load()
@@ -479,20 +497,145 @@ void frmBPrice::itemRule(int row)
     CheckDuplicateItem(row);
     if (frame::numericValue(g.text(row, Price)) != 0)
         return;
-    // The customer's own price, with its currency, rate and tax rate.
+    ApplyCustomerPrice(row);
+    if (frame::numericValue(g.text(row, Price)) == 0)
+        OfferPriceSuggestions(row);
+}
+
+// The customer's own price (special price, else its price list's) with its currency; the
+// line's rate follows its currency (the quotation's currency and rate for a line without
+// one), and its tax rate its tax group.
+void frmBPrice::ApplyCustomerPrice(int row)
+{
+    qe::widgets::Grid &g = grid();
     core::clsBCustom customer;
     customer.CustNo = fieldText(CustNoField);
     if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
         m_priceList = customer.PriceList;
     if (const std::optional<CustomerPrice> price =
-            customerPrice(item.ItemNo, fieldText(CustNoField), m_priceList)) {
+            customerPrice(g.text(row, Item).trimmed(), fieldText(CustNoField), m_priceList)) {
         g.setText(row, Price, plain(price->price));
         g.setText(row, Currency, price->currency);
-        if (const std::optional<double> rate = exchangeRate(price->currency))
-            g.setText(row, Rate, plain(*rate));
     }
-    if (!g.text(row, TaxSort).trimmed().isEmpty())
-        g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
+    if (g.text(row, Currency).trimmed().isEmpty()) {
+        g.setText(row, Currency, m_currency);
+        g.setText(row, Rate, plain(m_rate));
+    } else if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed())) {
+        g.setText(row, Rate, plain(*rate));
+    }
+    if (!g.text(row, TaxSort).trimmed().isEmpty()) {
+        suite::clsOvtg tax;
+        tax.Code = g.text(row, TaxSort);
+        if (suiterules::clsBusOvtg().QueryByID(tax) == 1)
+            g.setText(row, Tax, plain(tax.Rate));
+    }
+}
+
+// A line still without a price is offered the item's earlier quoted prices (of every
+// customer) and the distinct price levels of the customer's latest cost estimate for it, in
+// the price cell's list: the last earlier price becomes the price, else the first level. An
+// estimate gives the line its currency.
+void frmBPrice::OfferPriceSuggestions(int row)
+{
+    qe::widgets::Grid &g = grid();
+    const QString item = g.text(row, Item);
+    QStringList offers;
+    QList<core::clsBPricei> earlier;
+    salesrules::clsBusBPricei().QueryPrice(earlier, item);
+    for (const core::clsBPricei &p : std::as_const(earlier)) {
+        if (p.Price == 0)
+            continue;
+        offers << plain(p.Price);
+        g.setText(row, Price, offers.last());
+    }
+    core::clsBCosth estimate;
+    if (salesrules::clsBusBCosth().GetBCostBySql(estimate, fieldText(CustNoField).trimmed(),
+                                                 item) == 1) {
+        QList<double> levels;
+        for (double level : {estimate.QuotPrice_1, estimate.QuotPrice_2, estimate.QuotPrice_3,
+                             estimate.QuotPrice_4, estimate.QuotPrice_5}) {
+            if (level == 0 || levels.contains(level))
+                continue;
+            levels << level;
+            offers << plain(level);
+            if (g.text(row, Price).isEmpty())
+                g.setText(row, Price, offers.last());
+        }
+        g.setText(row, Currency, estimate.CurrencyID);
+    }
+    g.setCellList(row, Price, offers, true);
+}
+
+// One file attached to a line, stored at once in the picture database under the line's item
+// and the quotation's number (replacing the line's earlier one).
+void frmBPrice::AddLineAttachment(int row)
+{
+    qe::widgets::Grid &g = grid();
+    const QString item = g.text(row, Item).trimmed();
+    if (item.isEmpty())
+        return say(u"请先填写产品编号！"_s);
+    const QString path = qe::ui::chooseFile(
+        this, {.kind = qe::ui::FileDialog::Open,
+               .filter = u"允许的文件格式 (*.* *.doc *.xls *.pdf *.jpg)"_s});
+    if (path.isEmpty())
+        return say(u"未选择附件，请选择！"_s);
+    const QString name = QFileInfo(path).fileName();
+    g.setText(row, Attachment, name);
+    salesrules::clsBusBPriceAttach().AddAttach(path, name, item,
+                                               frame::numericValue(fieldText(NumberField)));
+}
+
+// A line's attachment: taken off while the quotation is edited, opened or saved as a copy
+// while it is viewed.
+void frmBPrice::lineAttachmentDoubleClicked(int row)
+{
+    qe::widgets::Grid &g = grid();
+    if (row < 1 || row > g.maxRows() || g.text(row, Attachment).isEmpty())
+        return;
+    const QString item = g.text(row, Item).trimmed();
+    const QString name = g.text(row, Attachment).trimmed();
+    const double number = frame::numericValue(fieldText(NumberField));
+    salesrules::clsBusBPriceAttach attachments;
+    if (windowMode() != WindowMode::Viewing) {
+        if (qe::ui::msgBox(u"要删除产品为:"_s + item + u"的附件吗？"_s, qe::ui::Buttons::YesNo,
+                           qe::ui::Answer::No, qe::ui::Icon::Exclamation,
+                           u"报价单分类"_s) == qe::ui::Answer::Yes) {
+            attachments.DelAttach(item, number);
+            g.setText(row, Attachment, {});
+        }
+        return;
+    }
+    const qe::ui::Answer answer =
+        qe::ui::msgBox(u"打开附件Yes,另存为No,取消Cancel"_s, qe::ui::Buttons::YesNoCancel,
+                       qe::ui::Icon::None, qe::ui::appTitle());
+    QByteArray bytes;
+    if (answer == qe::ui::Answer::Yes) {
+        if (attachments.ReadAttach(bytes, item, number) != u"1"_s)
+            return;
+        const QString path = QDir(QDir::tempPath()).filePath(name);
+        if (writeWhole(path, bytes))
+            qe::ui::openWithAssociatedProgram(path);
+    } else if (answer == qe::ui::Answer::No) {
+        const QString path = qe::ui::chooseFile(
+            this, {.kind = qe::ui::FileDialog::Save,
+                   .fileName = name,
+                   .filter = u"所有文件 (*.*);;Excel文件 (*.xls);;Word文件 (*.doc);;PDF文件 "
+                             "(*.pdf);;图片文件 (*.jpg)"_s});
+        if (path.isEmpty())
+            return;
+        if (attachments.ReadAttach(bytes, item, number) != u"1"_s)
+            return say(u"读取附件失败"_s);
+        writeWhole(path, bytes);
+    }
+}
+
+// Writes the bytes as the whole content of the file, replacing one of that name.
+bool frmBPrice::writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(file.errorString().toStdString());
+    return true;
 }
 
 bool frmBPrice::CheckDuplicateItem(int row)
@@ -619,6 +762,14 @@ void frmBPrice::UpdateClick()
 
 void frmBPrice::NullClick()
 {
+    // The attachments stored under the number of a quotation that is not saved go with it.
+    if (windowMode() == WindowMode::Adding) {
+        salesrules::clsBusBPriceAttach attachments;
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            if (!grid().text(row, Item).isEmpty() && !grid().text(row, Attachment).isEmpty())
+                attachments.DelAttach(grid().text(row, Item).trimmed(),
+                                      frame::numericValue(fieldText(NumberField)));
+    }
     shell::ClearForm(*this);
     showSignOff({}, {}, {}, false);
     setMode(WindowMode::Viewing);
@@ -862,6 +1013,28 @@ void frmBPrice::transfer()
     });
     if (done == 1)
         showQuotation(number);
+}
+
+// ---- the gross profit
+
+QString frmBPrice::documentNumber() const
+{
+    return fieldText(NumberField);
+}
+
+QString frmBPrice::lineTable() const
+{
+    return u"t_bpricei"_s;
+}
+
+QString frmBPrice::numberColumn() const
+{
+    return u"F_QuotNo"_s;
+}
+
+ProfitColumns frmBPrice::profitColumns() const
+{
+    return {Item, Name, Desc, Price, Discount, Rate, Qty};
 }
 
 } // namespace salesapp

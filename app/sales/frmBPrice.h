@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalesDocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
 #include "records/core/SalesRecords.h"
 
 namespace salesapp {
@@ -10,10 +11,12 @@ namespace salesapp {
 // cell and totalled after every change; a save writes the header and its lines in one
 // transaction and takes each line's stock cost. A quotation is then checked and approved, and
 // its prices passed to the customer's special prices.
-class frmBPrice : public SalesDocumentWindow {
+class frmBPrice : public SalesDocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
     explicit frmBPrice(QWidget *parent = nullptr);
+
+    QString shownDocumentNumber() const override;
 
     void AddClick() override;
     void UpdateClick() override;
@@ -21,7 +24,12 @@ public:
     void NullClick() override;
     void DeleteClick() override;
 
+    QString documentNumber() const override;
+    QString lineTable() const override;
+    QString numberColumn() const override;
+
 protected:
+    ProfitColumns profitColumns() const override;
     void Form_Load() override;
     void treeClick() override;
     void transfer() override;
@@ -39,6 +47,11 @@ private:
 
     void gridChange(int col, int row);
     void itemRule(int row);
+    void ApplyCustomerPrice(int row);
+    void OfferPriceSuggestions(int row);
+    void AddLineAttachment(int row);
+    void lineAttachmentDoubleClicked(int row);
+    static bool writeWhole(const QString &path, const QByteArray &bytes);
     bool CheckDuplicateItem(int row);
     void RecalcQuotationTotals();
     void fillDown(int keyCol, int valueCol);

@@ -88,10 +88,12 @@ frame::FormDeclaration sampleWindow()
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Query, S::Off, S::Off, S::Off},
-                     {Command::Print, S::Off, S::Off, S::Off},
+                     {Command::Print, S::On, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
         .treeName = u"tvwBSample"_s,
         .treeHeading = u"样品分类              X"_s,
+        .printPanel = {{u"Command1"_s, u"样品/模具制作通知单"_s, u"FrmQueryBSample1"_s, u"Brp003"_s},
+                       {u"Command2"_s, u"样品记录单"_s, u"FrmQueryBSample2"_s, u"Brp004"_s}},
     };
 }
 

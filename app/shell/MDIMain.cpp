@@ -1,5 +1,7 @@
 #include "MDIMain.h"
 
+#include "GrossProfit.h"
+
 #include "FolderCopy.h"
 #include "RunRight.h"
 #include "SharedProcedures.h"
@@ -457,6 +459,15 @@ int MDIMain::navigatorWidth() const
     return holder->width();
 }
 
+void MDIMain::placeOver(QWidget &window, const QWidget &opener, QPoint offset)
+{
+    QMdiSubWindow *sub = adopt(&window);
+    const QWidget *frame = opener.parentWidget() ? opener.parentWidget() : &opener;
+    sub->move(frame->pos() + offset);
+    sub->show();
+    m_area->setActiveSubWindow(sub);
+}
+
 void MDIMain::placeBesideNavigator(QWidget &window)
 {
     QMdiSubWindow *sub = adopt(&window);
@@ -605,8 +616,24 @@ void MDIMain::mnuGrossProfit_Click()
     // invoices; for any other window the command does nothing.
     static const QStringList documents = {QStringLiteral("frmBPrice"), QStringLiteral("frmBOrder"),
                                           QStringLiteral("frmWOut"), QStringLiteral("frmAOinv")};
-    if (documents.contains(window->objectName()))
-        info(notAvailableText(QStringLiteral("FrmAGrossProfit")));
+    const auto *document = dynamic_cast<const GrossProfitSource *>(window);
+    if (!documents.contains(window->objectName()))
+        return;
+    if (!document)
+        return info(notAvailableText(QStringLiteral("FrmAGrossProfit")));
+    QWidget *view = WindowRegistry::instance().window(QStringLiteral("FrmAGrossProfit"));
+    auto *profit = dynamic_cast<ShowsGrossProfit *>(view);
+    if (!profit)
+        return;
+    QList<GrossProfitRow> rows;
+    // A line whose cost cannot be read ends the rows there; those before it are shown.
+    try {
+        grossProfitRows(*document, rows);
+    } catch (const std::exception &e) {
+        info(QString::fromUtf8(e.what()));
+    }
+    profit->showRows(document->isEditing() ? QStringLiteral("系统成本") : QStringLiteral("项目成本"),
+                     rows);
 }
 
 void MDIMain::mnuHelpContents_Click()

@@ -52,6 +52,9 @@ public:
     QWidget *openBesideNavigator(const QString &className, const OpeningSetUp &setUp = {});
     // Places a window at the top of the working area and at the navigator's right edge.
     void placeBesideNavigator(QWidget &window);
+    // Places a window that another opens for it at the opener's place plus offset, shown in
+    // front of the others and active.
+    void placeOver(QWidget &window, const QWidget &opener, QPoint offset = {});
     // The navigator's current width; 0 when it is not loaded.
     int navigatorWidth() const;
     // The child window that holds the focus; nullptr when there is none.

@@ -106,6 +106,11 @@ void ClearForm(QWidget &window)
     });
 }
 
+void SetFieldLocked(QWidget &field, bool locked)
+{
+    setReadOnly(field, locked);
+}
+
 void LockForm(QWidget &window)
 {
     forEachField(window, false, [](QWidget &field) { setReadOnly(field, true); });

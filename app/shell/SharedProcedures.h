@@ -22,6 +22,8 @@ QString GetLocalIP();
 qe::OleDate GetServerTime();
 qe::OleDate GetServerDate();
 
+// Locks or unlocks one text box or list as LockForm and UnlockForm lock a whole window's.
+void SetFieldLocked(QWidget &field, bool locked);
 // Empties every text box and list of the window; its date fields are left alone.
 void ClearForm(QWidget &window);
 // Makes every text box and list of the window read-only, or writable again.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "app/suite/TakesSolutions.h"
 
 class QComboBox;
 class QFrame;
@@ -12,14 +13,6 @@ class Grid;
 }
 
 namespace suiteapp {
-
-// What a window that takes the solutions a finder chose offers it: one more solution line,
-// its number, solution, problem, cause, note, date, user and status.
-class TakesSolutions {
-public:
-    virtual ~TakesSolutions() = default;
-    virtual void appendSolution(const QStringList &columns) = 0;
-};
 
 // "建议方案": the knowledge-base solutions found by status, item and words of their texts,
 // the ticked ones handed to the service call window.

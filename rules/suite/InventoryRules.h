@@ -79,6 +79,15 @@ public:
     {
         return data().UpdateLineCost(lines, docNo, lineNo, price, currency);
     }
+    // Stamps each stored line of a warehouse document with the stock cost of its item at its
+    // place: 1 done, 0 no base currency (told), 2 error.
+    qint16 StampLineCost(suitestore::CostedLines lines, double docNo,
+                         const QList<suitestore::StampedLine> &stamped,
+                         suitestore::StampedCost cost = suitestore::StampedCost::AsStocked)
+    {
+        return data().StampLineCost(lines, docNo, stamped, cost);
+    }
+    QString BaseCurrency() { return data().BaseCurrency(); }
 };
 
 // The repairs: 1 when the whole repair ran, 0 after an error (told by the store).

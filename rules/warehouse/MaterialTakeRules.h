@@ -33,6 +33,12 @@ public:
         return qe::rules::variant(data().QueryByTakeNo(colWTakei, objEntWTakeh));
     }
     qint16 AddRecord(core::clsWTakei &Entity) { return data().AddRecord(Entity); }
+    // The warehouse's issue of the line with its stock: 1 booked, 3 too little stock at the
+    // place, 4 no stock of the item there, 0 error.
+    qint16 IssueRecord(core::clsWTakei &Entity, bool freeStock)
+    {
+        return data().IssueRecord(Entity, freeStock);
+    }
 };
 
 class clsBusWTakeh : public qe::rules::BusinessClass<stockstore::clsDataWTakeh> {

@@ -31,6 +31,8 @@ public:
     {
         return data().UpdateRecordByItemNo(Entity);
     }
+    // Free stock within the item's stock, no negative quantity on order: 1 done, 2 error.
+    qint16 RepairTotals() { return data().RepairTotals(); }
     qint16 UpdateAddStockQtyh(core::clsWStockQtyh &Entity)
     {
         return data().UpdateAddStockQtyh(Entity);

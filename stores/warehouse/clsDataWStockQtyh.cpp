@@ -1,5 +1,7 @@
 #include "clsDataWStockQtyh.h"
 
+#include "platform/db/Transaction.h"
+
 namespace stockstore {
 
 using core::clsWStockQtyh;
@@ -54,6 +56,19 @@ qint16 clsDataWStockQtyh::GetAllItemLowWarn(QList<clsWStockQtyh> &collAllNeedPur
     return readList<clsWStockQtyh>(
         select, collAllNeedPurItem, [](const Row &row, clsWStockQtyh &e) { row.fill(e); }, 2,
         Trap::plain());
+}
+
+qint16 clsDataWStockQtyh::RepairTotals()
+{
+    return qe::db::atomically(Trap::error(), 2, [&]() -> qint16 {
+        exec({QStringLiteral(
+            "update T_WStockQtyh h join (select F_ItemNo, sum(F_StockQty) as total "
+            "from T_WStockQtyi group by F_ItemNo) i on i.F_ItemNo = h.F_ItemNo "
+            "set h.F_NoPoStockQty = i.total "
+            "where h.F_NoPoStockQty > i.total or h.F_NoPoStockQty < 0")});
+        exec({QStringLiteral("update T_WStockQtyh set F_ReqQty = 0 where F_ReqQty < 0")});
+        return 1;
+    });
 }
 
 qint16 clsDataWStockQtyh::GetNeedPurItem(QList<clsWStockQtyh> &collAllNeedPurItem)

@@ -26,6 +26,10 @@ public:
     qint16 QueryAll(core::clsWStockQtyh &Entity, const QString &ItemNo);
     // Sets the item's free stock, making the row when there is none: 1 done; 2 error.
     qint16 UpdateAddStockQtyh(core::clsWStockQtyh &Entity);
+    // Puts the stock totals right, in one transaction: free stock above the item's stock over
+    // all its places, or below 0, becomes that stock (items without place rows are left), and
+    // a negative quantity on order becomes 0. 1 done; 2 error.
+    qint16 RepairTotals();
     // Moves free stock and requisitions for a purchase-return line by the part of BackQty
     // above Qty: "Add" when the line is saved, "Delete" when it goes.
     void UpdateStockQtyh(core::clsWPurOuti &Entity, QString &SaveStatus, double &Qty);

@@ -1,6 +1,7 @@
 #include "clsDataWTakei.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "platform/db/Transaction.h"
 
 namespace stockstore {
 
@@ -96,6 +97,56 @@ qint16 clsDataWTakei::AddRecord(clsWTakei &Entity)
     const Statement where = byKey(Entity);
     return guardedAdd({QStringLiteral("select 1 from T_WTakei where ") + where.sql, where.params},
                       insertOf(lines, Entity));
+}
+
+qint16 clsDataWTakei::IssueRecord(clsWTakei &Entity, bool freeStock)
+{
+    const Statement key = byKey(Entity);
+    return trapped(Trap::error(), 0, [&]() -> qint16 {
+        qe::db::Transaction tx(database());
+        Cursor stored = exec({QStringLiteral("select F_AllowQty, F_PlaceID from T_WTakei where ") +
+                                  key.sql + QStringLiteral(" for update"),
+                              key.params});
+        const bool isStored = stored.next();
+        const double before = isStored ? Row(stored).number(u"F_AllowQty") : 0;
+        const QString formerPlace = isStored ? Row(stored).text(u"F_PlaceID") : QString();
+        const bool samePlace = isStored && formerPlace == Entity.PlaceID;
+        // What leaves the place now: the change of a line issued there, else all of it.
+        const double taken = samePlace ? Entity.AllowQty - before : Entity.AllowQty;
+        Cursor stock = exec({QStringLiteral("select F_StockQty from T_WStockQtyi "
+                                            "where F_ItemNo = ? and F_PlaceID = ? for update"),
+                             {Entity.ItemNo, Entity.PlaceID}});
+        if (!stock.next()) {
+            if (Entity.AllowQty > 0) {
+                tx.commit();
+                return 4;
+            }
+        } else if (const double onHand = Row(stock).number(u"F_StockQty");
+                   onHand < Entity.AllowQty && taken > onHand) {
+            tx.commit();
+            return 3;
+        }
+        if (taken != 0)
+            exec({QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                                 "F_LastDay) values (?, ?, ?, curdate()) on duplicate key "
+                                 "update F_StockQty = F_StockQty + values(F_StockQty)"),
+                  {Entity.ItemNo, Entity.PlaceID, -taken}});
+        if (isStored && !samePlace && before != 0)
+            exec({QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                                 "F_LastDay) values (?, ?, ?, curdate()) on duplicate key "
+                                 "update F_StockQty = F_StockQty + values(F_StockQty)"),
+                  {Entity.ItemNo, formerPlace, before}});
+        if (freeStock && isStored)
+            exec({QStringLiteral("update T_WStockQtyh set F_NoPoStockQty = "
+                                 "greatest(coalesce(F_NoPoStockQty, 0) - ?, 0) where F_ItemNo = ?"),
+                  {Entity.AllowQty - before, Entity.ItemNo}});
+        if (isStored)
+            exec(updateOf(lines, Entity, key));
+        else
+            exec(insertOf(lines, Entity));
+        tx.commit();
+        return 1;
+    });
 }
 
 } // namespace stockstore

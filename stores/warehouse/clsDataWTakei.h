@@ -27,6 +27,15 @@ public:
     qint16 QueryByTakeNo(QList<core::clsWTakei> &colWTakei, core::clsWTakeh &objEntWTakeh);
     // 1 added, 2 the note has that line number (nothing written), 0 error.
     qint16 AddRecord(core::clsWTakei &Entity);
+    // Books the warehouse's issue of the line, all or nothing: the line is rewritten (added
+    // when not stored) and the place's stock falls by what the issue adds to the stored line
+    // (the whole quantity for a new line or a line moved to another place, whose former place
+    // gets its stored quantity back); with freeStock, the item's free stock falls by the change of
+    // a stored line, never below 0. With the line and the stock row
+    // locked, the place must hold that increase, unless it holds the whole quantity: 1 booked,
+    // 3 the place holds too little, 4 the place has no stock of the item (nothing written,
+    // no message), 0 error.
+    qint16 IssueRecord(core::clsWTakei &Entity, bool freeStock);
 
 private:
     // The sums of the batch's lines of the item, 0 when it has none: 1 lines found, 0 none.

@@ -1,5 +1,8 @@
+#include "app/capture/CaptureWindows.h"
+#include "app/capture/frmABCCreate.h"
 #include "app/engineering/EngWindows.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/FrmAFindoslt.h"
 #include "app/suite/FrmAOslt.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/ActivityList.h"
@@ -295,6 +298,72 @@ TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
     auto *solution = qobject_cast<suiteapp::FrmAOslt *>(subWindows().last()->widget());
     ASSERT_NE(solution, nullptr);
     EXPECT_EQ(solution->sltcode().text(), QStringLiteral("8"));
+}
+
+TEST_F(ServiceCallWindow, SuggestedSolutionsComeFromTheFinderEvenWhenListedAlready)
+{
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_oslt"});
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject, f_statusnum) "
+                                     "values (7, '换电源', '公布')"));
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto *suggest = window->findChild<QPushButton *>(QStringLiteral("Command4"));
+    ASSERT_NE(suggest, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        window->box("resolondate").clear();
+        suggest->click();
+        EXPECT_FALSE(window->box("resolondate").text().isEmpty()) << "resolution time stamped";
+        auto *finder = qobject_cast<suiteapp::FrmAFindoslt *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAFindoslt")));
+        ASSERT_NE(finder, nullptr);
+        finder->Command4_Click();
+        ASSERT_EQ(finder->grid().maxRows(), 1);
+        finder->grid().setText(1, 1, QStringLiteral("1"));
+        finder->Command1_Click();
+    }
+    EXPECT_EQ(window->solutions().grid().maxRows(), 2);
+    click(Command::Save);
+    EXPECT_EQ(stored("t_scl1", "f_line, f_sltcode, f_subject, f_statusnum"),
+              QStringLiteral("1|7|换电源|公布 2|7|换电源|公布"));
+}
+
+TEST_F(ServiceCallWindow, ASerialCreatedForTheCustomerFillsTheUnit)
+{
+    captureapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_bcprint"});
+    open();
+    fillNew();
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("cmdCreatbc"));
+    ASSERT_NE(button, nullptr);
+    window->box("cstmrcode").clear();
+    button->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先输入客户编码")});
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")),
+              nullptr);
+
+    messages.clear();
+    window->box("cstmrcode").setText(QStringLiteral("K1"));
+    button->click();
+    auto *create = qobject_cast<captureapp::frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    for (const char *name : {"txtQuantity", "txtBatchnum", "txtCardCode"})
+        EXPECT_TRUE(create->box(QString::fromLatin1(name)).isReadOnly()) << name;
+    EXPECT_EQ(create->box(QStringLiteral("txtQuantity")).text(), QStringLiteral("1"));
+    EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QStringLiteral("K1"));
+    create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("M1"));
+    create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("SN0007"));
+    create->actionClicked();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("产品已经过期，请检查")))
+        << "a serial without warranty or expiry dates counts as expired";
+    EXPECT_EQ(stored("t_bcprint", "F_IntrSerial, F_CardCode, F_ItemCode"),
+              QStringLiteral("SN0007|K1|M1"));
+    EXPECT_EQ(window->box("internalsn").text(), QStringLiteral("SN0007"));
+    EXPECT_EQ(window->box("itemname").text(), QStringLiteral("显示器"));
 }
 
 // Receipts and issues name the call in their reference; the call lists their lines and is

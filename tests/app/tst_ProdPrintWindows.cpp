@@ -1,6 +1,9 @@
+#include "app/production/FrmQueryMMakePlan.h"
+#include "app/production/FrmQueryMProdOut.h"
 #include "app/production/FrmQueryMRepair.h"
 #include "app/production/FrmQueryMReqBuy.h"
 #include "app/production/FrmQueryMScrap.h"
+#include "app/production/FrmQueryMTake.h"
 #include "app/production/ProdWindows.h"
 #include "app/production/frmMReqBuy.h"
 #include "app/shell/WindowRegistry.h"
@@ -212,6 +215,68 @@ TEST_F(ProductionPrints, AWindowWithoutItsRunRightIsRefusedAndNeverShown)
     expectRefused<prodapp::FrmQueryMReqBuy>(report);
     expectRefused<prodapp::FrmQueryMScrap>(u"对不起，您没有查看本表单的权限！"_s);
     expectRefused<prodapp::FrmQueryMRepair>(report);
+}
+
+// The notice print: the header and material lines from its rows, the inspection items in the
+// template's slots; more items than the slots hold is the failed print.
+TEST_F(ProductionPrints, NoticePrintFillsTheInspectionSlots)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_MMakePlans"});
+    execute(u"insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, F_ItemNo, "
+            "F_ProdQty) values (20240410001, '2024-04-10', 202404001, 'C1', 'M002', 30)"_s);
+    execute(u"insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values "
+            "(20240410001, 'M001', 60)"_s);
+    execute(u"insert into T_MMakePlans (F_WoNo, F_No, F_ProjItem, F_ProjDesc, F_StdValue) "
+            "values (20240410001, 1, '电压', '220V', '221V'), (20240410001, 2, '外观', '无划痕', '')"_s);
+    EXPECT_EQ(prodapp::FrmQueryMMakePlan::slotFields(1),
+              (QStringList{u"CAA"_s, u"DA"_s, u"GAA"_s}));
+    EXPECT_EQ(prodapp::FrmQueryMMakePlan::slotFields(50),
+              (QStringList{u"EXT"_s, u"FXT"_s, u"HX"_s}));
+    open<prodapp::FrmQueryMMakePlan>();
+    EXPECT_FALSE(window->txtProdEnd().isVisible());
+    expectParts(preview(u"20240410001"_s, {}),
+                {u"制造通知单", u"制造单号：20240410001", u"M001六角螺栓M6x20个", u"60",
+                 u"1.电压220V221V", u"2.外观无划痕"});
+    EXPECT_TRUE(messages.messages().isEmpty());
+    for (int no = 3; no <= 53; ++no)
+        execute(u"insert into T_MMakePlans (F_WoNo, F_No, F_ProjItem) values (20240410001, %1, "
+                "'x')"_s.arg(no));
+    expectFailedPrint(preview(u"20240410001"_s, {}), "53 inspection items");
+}
+
+// The take print: a note of a known department prints it; one whose code names neither a
+// department nor a supplier is left out.
+TEST_F(ProductionPrints, TakePrintShowsTheDepartmentAndLeavesOutAnUnknownCode)
+{
+    qe::test::clearTables({"T_WTakeh", "T_WTakei", "T_CProvider"});
+    execute(u"insert into T_WTakeh (F_TakeNo, F_TakeDate, F_Source, F_DepartNo, F_Receiver) "
+            "values (20240411001, '2024-04-11', 1, 'D01', 'T1'), "
+            "(20240411002, '2024-04-11', 1, 'D77', 'T1')"_s);
+    execute(u"insert into T_WTakei (F_TakeNo, F_No, F_ItemNo, F_AskQty) values "
+            "(20240411001, 1, 'M001', 8)"_s);
+    open<prodapp::FrmQueryMTake>();
+    const QString text = preview({}, {});
+    expectParts(text, {u"领料单号：20240411001", u"领料部门：D01生产部", u"M001六角螺栓/M6x20"});
+    EXPECT_FALSE(text.contains(u"20240411002"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The return print: the kind's title and the department or outsourcer line.
+TEST_F(ProductionPrints, ReturnPrintShowsItsKindAndDepartment)
+{
+    qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_CProvider"});
+    execute(u"insert into T_CProvider (F_ProviderNo, F_FullName) values ('S1', '外协厂')"_s);
+    execute(u"insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, F_RetMan) values "
+            "(20240412001, '2024-04-12', 1, 'D01', 'li'), (20240412002, '2024-04-12', 2, 'S1', "
+            "'wang'), (20240412003, '2024-04-12', 1, 'D77', 'li')"_s);
+    execute(u"insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo, F_RetQty) values "
+            "(20240412001, '1', 'M001', 6)"_s);
+    open<prodapp::FrmQueryMProdOut>();
+    const QString text = preview({}, {});
+    expectParts(text, {u"生产退料单", u"退料部门：D01", u"外发退料单", u"退料厂商：S1", u"外协厂",
+                       u"M001六角螺栓M6x20个6"});
+    EXPECT_FALSE(text.contains(u"20240412003"));
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,16 @@
 #include "app/sales/FrmQueryBCustom1.h"
+#include "app/sales/ChangeNoticePrints.h"
+#include "app/sales/CostEstimatePrints.h"
+#include "app/sales/CustomerNotePrints.h"
 #include "app/sales/FrmQueryBOrder1.h"
+#include "app/sales/FrmQueryBOrder2.h"
+#include "app/sales/QuotationPrints.h"
+#include "app/sales/SalesWindows.h"
+#include "platform/widgets/Grid.h"
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
+
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +24,10 @@ protected:
     static void SetUpTestSuite()
     {
         qe::test::clearTables({"T_SCompany", "T_EItem", "T_BCustom", "T_BSaler", "T_BOrderh",
-                               "T_BOrderi", "T_SModule", "T_SRight"});
+                               "T_BOrderi", "T_SModule", "T_SRight", "T_SCurrency",
+                              "T_BOrdChange", "T_SUser", "T_BPriceh", "T_BPricei", "T_BCosth", "T_BCosti",
+                              "T_BCosts", "T_EGoodsType", "T_BSample", "T_BCStudy",
+                              "T_SCountry", "T_SProvince", "T_SCity"});
         for (const char *sql :
              {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
               "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
@@ -36,7 +48,61 @@ protected:
               "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp001', "
               "'客户资料（依编号）', 'FrmQueryBCustom1')",
               "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp005', 1), "
-              "('U1', 'Brp001', 1)"})
+              "('U1', 'Brp001', 1), ('U1', 'Brp006', 1), ('U1', 'Brp009', 1), ('U1', 'Brp010', 1), "
+              "('U1', 'Brp007', 1), ('U1', 'Brp008', 1)",
+              "update T_EItem set F_ChildType = '模组' where F_ItemNo = 'P1'",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp011', "
+              "'产品估价单（依单号）', 'FrmQueryBCost1'), ('Brp012', '产品估价单（依其它）', "
+              "'FrmQueryBCost2')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp011', 1), "
+              "('U1', 'Brp012', 1)",
+              "insert into T_EGoodsType (F_ID, F_GoodsType) values ('G1', '模组')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp002', 1), "
+              "('U1', 'Brp003', 1), ('U1', 'Brp004', 1), ('U1', 'Brp014', 1), ('U1', 'Brp015', 1)",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp002', "
+              "'客户资料（依地区）', 'FrmQueryBCustom2')",
+              "insert into T_BSample (F_NumNo, F_CustNo, F_ItemName, F_CreaDate, F_SampleType, "
+              "F_Useful, F_Modoption) values (7, 'C1', '样品甲', now(), '模组', '开发新品用', 1), "
+              "(8, 'C2', '样品乙', now(), '外壳', '别的', 3), (9, 'C9', '样品丙', now(), '', '', 0)",
+              "insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, F_SendQc, F_SendDate, "
+              "F_Service, F_Suggestion) values (31, '2024-12-07', 'C1', 1, 3, 2, '请准时'), "
+              "(32, '2024-12-07', 'C9', 1, 1, 1, '')",
+              "insert into T_SCountry (F_CountryID, F_CountryName) values ('CN', '中国'), "
+              "('US', '美国')",
+              "insert into T_SProvince (F_CountryID, F_ProvinceID, F_ProvinceName) values "
+              "('CN', 'GD', '广东'), ('US', 'CA', '加州')",
+              "insert into T_SCity (F_CountryID, F_ProvinceID, F_cityname) values ('CN', 'GD', "
+              "'深圳')",
+              "update T_BCustom set F_countryid = 'CN', F_provinceid = 'GD', F_cityname = '深圳' "
+              "where F_CustNo = 'C10'",
+              "insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, F_Tabler, F_TotCost) "
+              "values (20241206001, '2024-12-06', 'P1', 'C1', 'U1', 99), "
+              "(20241206002, '2024-12-06', 'P1', 'C2', 'U1', 77)",
+              "insert into T_BCosti (F_EstNo, F_ItemNo, F_Dosage, F_CostPrice) values "
+              "(20241206001, 'P9', 2, 3), (20241206002, 'P9', 1, 1)",
+              "insert into T_BCosts (F_EstNo, F_WageItem, F_Wage) values (20241206001, '组装', 1.5), "
+              "(20241206001, '测试', 0), (20241206002, 'w1', 1), (20241206002, 'w2', 1), "
+              "(20241206002, 'w3', 1), (20241206002, 'w4', 1), (20241206002, 'w5', 1), "
+              "(20241206002, 'w6', 1), (20241206002, 'w7', 1), (20241206002, 'w8', 1), "
+              "(20241206002, 'w9', 1)",
+              "insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_CurrencyID, F_PayDay, "
+              "F_Delivery) values (20241205001, '2024-12-05', 'C1', 'RMB', 0, 'FOB'), "
+              "(20241205002, '2024-12-05', 'C2', 'RMB', 30, 'EXW'), "
+              "(20241205003, '2024-12-05', 'C2', 'XXX', 30, '')",
+              "insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price, F_OrdQty, F_ItemName) values "
+              "(20241205001, 'P1', 80, 2, '液晶模组'), (20241205001, 'GONE', 1, 1, ''), (20241205002, 'P1', 81, 1, ''), "
+              "(20241205003, 'P1', 82, 1, '')",
+              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Brp006', "
+              "'销售订单（依其它）', 'FrmQueryBOrder2'), ('Brp009', '订单变更通知单（依单号）', "
+              "'FrmQueryBOrdChange1'), ('Brp010', '订单变更通知单（依其它）', "
+              "'FrmQueryBOrdChange2')",
+              "insert into T_SCurrency (F_CurrencyID, F_CurrencyName) values ('RMB', '人民币')",
+              "insert into T_SUser (F_UserID, F_UserName) values ('U1', '张三')",
+              "insert into T_BOrdChange (F_UpNo, F_UpDate, F_ProdNo, F_ItemNo, F_CustNo, F_QtyUp, "
+              "F_OldQty, F_NewQty, F_Tabler, F_Other, F_UpCause) values (20241203001, "
+              "'2024-12-03', 2024120001, 'P1', 'C1', 1, 10, 12, 'U1', '0', '客户追加'), "
+              "(20241203002, '2024-12-03', 2024120002, 'P1', 'C2', 0, 1, 1, 'GONE', '0', ''), "
+              "(20241204001, '2024-12-04', 2024120003, 'P1', 'C2', 0, 1, 1, 'U1', '0', '')"})
             execute(QString::fromUtf8(sql));
     }
 };
@@ -66,6 +132,212 @@ TEST_F(SalesPrints, CustomerListTakesARangeOfNumbersComparedAsText)
     const QString range = preview(u"C10"_s, u"C2"_s);
     EXPECT_TRUE(range.contains(u"C10海天"_s) && range.contains(u"C2华星"_s));
     EXPECT_FALSE(range.contains(u"C1东方"_s));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The order lines by item, customer, delivery mode and change: each field that holds something
+// narrows the lines, the values bound as typed.
+TEST_F(SalesPrints, OrderLinesAreChosenByTheirOtherFields)
+{
+    execute(u"update T_BOrderi set F_SendMode = 'AIR', F_ProdNo = 2024120001 where F_ItemNo = 'P9'"_s);
+    execute(u"update T_BOrderi set F_Flags = 1 where F_OrderNo = 20241202001"_s);
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBOrder2>();
+    auto *customer = static_cast<QComboBox *>(w.criterion(u"txtCustNo"_s));
+    auto *send = static_cast<QComboBox *>(w.criterion(u"txtsend"_s));
+    auto *changed = static_cast<QComboBox *>(w.criterion(u"txtchange"_s));
+    auto *item = qobject_cast<QLineEdit *>(w.criterion(u"txtItemNo"_s));
+    EXPECT_EQ(customer->currentText(), u"   "_s) << "no order shown";
+    EXPECT_EQ(customer->itemText(0), u"C1   东方电器"_s);
+    EXPECT_EQ(send->itemText(0), u" "_s) << "lines without a delivery mode";
+    EXPECT_EQ(send->itemText(1), u"AIR"_s);
+    struct Case {
+        const char16_t *item, *customer, *send;
+        int changed;
+        bool first, second; // lines of 20241201001 (P1 and P9), of 20241202001
+        const char16_t *shows;
+    } const cases[] = {
+        {u"", u"   ", u"", -1, true, true, u"2024120001AIR否"},
+        {u"P9", u"", u"", -1, true, false, u"AIR否"},
+        {u"", u"C1   东方电器", u"AIR", -1, true, false, u"P9"},
+        {u"", u"C1   东方电器", u"", 1, false, true, u"是"},
+        {u"P'1", u"", u"", -1, false, false, u"合计"},
+    };
+    for (const Case &c : cases) {
+        item->setText(QString::fromUtf16(c.item));
+        customer->setEditText(QString::fromUtf16(c.customer));
+        send->setEditText(QString::fromUtf16(c.send));
+        changed->setCurrentIndex(c.changed);
+        const QString text = printedText();
+        EXPECT_EQ(text.contains(u"20241201001"_s), c.first) << qPrintable(text);
+        EXPECT_EQ(text.contains(u"20241202001"_s), c.second) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.shows))) << qPrintable(text);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// A notice prints with its change kinds ticked as stored and its tabulating user's name; a
+// notice whose user is gone is left out.
+TEST_F(SalesPrints, ChangeNoticesPrintByNumberWithTheirKinds)
+{
+    open<salesapp::FrmQueryBOrdChange1>();
+    const QString text = preview({}, u"20241203001"_s);
+    for (const char16_t *part : {u"20241203001", u"2024-12-03", u"□订单取消", u"■数量变更",
+                                 u"□交期变更", u"□其它", u"客户追加", u"张三"})
+        EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part))
+                                                      << qPrintable(text);
+    EXPECT_FALSE(preview(u"20241203002"_s, {}).contains(u"20241203002"_s));
+    EXPECT_TRUE(preview({}, {}).contains(u"20241204001"_s));
+}
+
+// The other fields choose the notices the grid view lists; its print prints the full notices
+// of that choice.
+TEST_F(SalesPrints, TheGridViewListsAndPrintsTheChosenNotices)
+{
+    salesapp::registerWindows(shell::WindowRegistry::instance());
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBOrdChange2>();
+    EXPECT_EQ(w.cmdPrint().text(), u"确定(&S)"_s);
+    w.txtProdStat().setText(u"东方电器"_s);
+    QTest::mouseClick(&w.cmdPrint(), Qt::LeftButton);
+    auto *view = qobject_cast<salesapp::FrmGrodBOrdChange2 *>(
+        shell::WindowRegistry::instance().openWindow(u"FrmGrodBOrdChange2"_s));
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->grid().maxRows(), 1);
+    EXPECT_EQ(view->grid().text(1, 1), u"2024120001"_s);
+    EXPECT_EQ(view->grid().text(1, 5), u"东方电器"_s);
+    const auto before = qe::test::openPreviews();
+    view->cmdprint_Click();
+    QString printedNotices;
+    for (qe::report::FrmReports *p : qe::test::openPreviews())
+        if (!before.contains(p)) {
+            p->exportPdf(folder.filePath(u"view.pdf"_s));
+            printedNotices = qe::test::pdfText(folder.filePath(u"view.pdf"_s));
+        }
+    EXPECT_TRUE(printedNotices.contains(u"20241203001"_s)) << qPrintable(printedNotices);
+    EXPECT_FALSE(printedNotices.contains(u"20241204001"_s));
+    qobject_cast<QLineEdit *>(w.criterion(u"txtcode"_s))->setText(u"P1"_s);
+    w.txtProdStat().clear();
+    QTest::mouseClick(&w.cmdPrint(), Qt::LeftButton);
+    EXPECT_EQ(view->grid().maxRows(), 3) << "both customers, whoever tabulated";
+    EXPECT_TRUE(messages.messages().isEmpty());
+    view->close();
+}
+
+// A quotation prints its lines whose item is in the master, with the payment text of its
+// month-end days; one whose currency the master lacks does not print at all.
+TEST_F(SalesPrints, QuotationsPrintByNumberAndByCustomerTypeAndSpecification)
+{
+    open<salesapp::FrmQueryBPrice1>();
+    const QString cash = preview(u"20241205001"_s, {});
+    EXPECT_TRUE(cash.contains(u"□AMSdays(月结天)/■COD"_s)) << qPrintable(cash);
+    EXPECT_TRUE(cash.contains(u"P1液晶模组7寸"_s) && cash.contains(u"FOB"_s)) << qPrintable(cash);
+    EXPECT_FALSE(cash.contains(u"GONE"_s)) << "a line whose item is gone";
+    const QString all = preview({}, {});
+    EXPECT_TRUE(all.contains(u"■AMSdays(月结30天)/□COD"_s)) << qPrintable(all);
+    EXPECT_FALSE(all.contains(u"20241205003"_s)) << "its currency is not in the master";
+    window->close();
+
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBPrice2>();
+    auto *type = static_cast<QComboBox *>(w.criterion(u"cboType"_s));
+    EXPECT_EQ(type->itemText(0), u"模组"_s);
+    const QString byName = preview(u"华星"_s, {});
+    EXPECT_TRUE(byName.contains(u"20241205002"_s) && !byName.contains(u"20241205001"_s))
+        << qPrintable(byName);
+    type->setEditText(u"外壳"_s);
+    EXPECT_FALSE(preview({}, {}).contains(u"P1"_s)) << "no item of that type";
+    type->setEditText(u"模组"_s);
+    qobject_cast<QLineEdit *>(w.criterion(u"txtDesc"_s))->setText(u"7寸"_s);
+    EXPECT_TRUE(preview({}, {}).contains(u"20241205001"_s));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// One estimate prints with its part lines and wage places; more than eight wage items cannot
+// be printed; no number says so.
+TEST_F(SalesPrints, AnEstimatePrintsWithItsWagePlaces)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost1>();
+    const QString text = preview(u"20241206001"_s, {});
+    for (const char16_t *part : {u"No:20241206001", u"P9", u"组装1.5", u"工资合计：1.5", u"张三"})
+        EXPECT_TRUE(text.contains(QStringView(part)))
+            << qPrintable(QString::fromUtf16(part)) << qPrintable(text);
+    EXPECT_TRUE(preview(u"20241206002"_s, {}).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
+    messages.clear();
+    EXPECT_TRUE(preview(u"  "_s, {}).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{u"必需输入想要查看的单号 !"_s});
+    EXPECT_EQ(messages.messages().value(0).title, w.windowTitle());
+}
+
+TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost2>();
+    EXPECT_EQ(static_cast<QComboBox *>(w.criterion(u"cboType"_s))->itemText(0), u"模组"_s);
+    const QString all = preview({}, {});
+    EXPECT_TRUE(all.contains(u"20241206001"_s) && all.contains(u"20241206002"_s)) << qPrintable(all);
+    const QString onlyLast = preview({}, u"C2"_s);
+    EXPECT_TRUE(!onlyLast.contains(u"20241206001"_s) && onlyLast.contains(u"20241206002"_s));
+    qobject_cast<QLineEdit *>(w.criterion(u"ItemNoStart"_s))->setText(u"P'1"_s);
+    EXPECT_FALSE(preview({}, {}).contains(u"20241206001"_s)) << "no such product";
+    qobject_cast<QLineEdit *>(w.criterion(u"ItemNoStart"_s))->setText(u"P1"_s);
+    EXPECT_TRUE(preview(u"C1"_s, {}).contains(u"20241206001"_s));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The sample notice ticks its purpose and mould; the list shows every sample of the period;
+// both narrow by customer, type, purpose and (the notice) number.
+TEST_F(SalesPrints, SampleNoticesAndTheirListPrintByTheirFields)
+{
+    frame::PrintParameterWindow &notice = open<salesapp::FrmQueryBSample1>();
+    const QString all = printedText();
+    for (const char16_t *part : {u"C1东方电器", u"样品甲", u"□1.客户承认用■2.开发新品用", u"■有模具□无模具",
+                                 u"样品乙", u"■4.其它"})
+        EXPECT_TRUE(all.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part))
+                                                     << qPrintable(all);
+    EXPECT_FALSE(all.contains(u"样品丙"_s)) << "its customer is not in the master";
+    static_cast<QComboBox *>(notice.criterion(u"cboType"_s))->setEditText(u"外壳"_s);
+    const QString byType = printedText();
+    EXPECT_TRUE(byType.contains(u"样品乙"_s) && !byType.contains(u"样品甲"_s)) << qPrintable(byType);
+    static_cast<QComboBox *>(notice.criterion(u"cboType"_s))->setEditText({});
+    qobject_cast<QLineEdit *>(notice.criterion(u"txtNoEnd"_s))->setText(u"7"_s);
+    const QString byNumber = printedText();
+    EXPECT_TRUE(byNumber.contains(u"样品甲"_s) && !byNumber.contains(u"样品乙"_s));
+    window->close();
+
+    open<salesapp::FrmQueryBSample2>();
+    const QString list = preview({}, u"C9"_s);
+    EXPECT_TRUE(list.contains(u"样品丙"_s) && !list.contains(u"样品甲"_s)) << qPrintable(list);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(SalesPrints, SurveysPrintTheirRatingsAsTickBoxes)
+{
+    open<salesapp::FrmQueryBCstudy1>();
+    const QString text = preview({}, {});
+    for (const char16_t *part : {u"■很满意50分□很满意40分□很满意30分", u"□很满意25分□很满意20分■很满意15分",
+                                 u"□很满意25分■很满意20分□很满意15分", u"以下为东方电器书写部分", u"请准时"})
+        EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part))
+                                                      << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"32"_s)) << "its customer is not in the master";
+    window->close();
+    open<salesapp::FrmQueryBCstudy2>();
+    EXPECT_TRUE(printedText().contains(u"泉尼克电子有限公司"_s));
+}
+
+TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCustom2>();
+    auto *country = static_cast<QComboBox *>(w.criterion(u"txtCountry"_s));
+    auto *province = static_cast<QComboBox *>(w.criterion(u"txtProvince"_s));
+    ASSERT_EQ(country->count(), 2);
+    country->setCurrentIndex(country->findText(u"中国"_s));
+    Q_EMIT country->activated(country->currentIndex());
+    EXPECT_EQ(province->count(), 1);
+    EXPECT_EQ(province->itemText(0), u"广东"_s);
+    const QString china = printedText();
+    EXPECT_TRUE(china.contains(u"中国广东深圳C10海天"_s)) << qPrintable(china);
+    EXPECT_FALSE(china.contains(u"C2"_s)) << "a customer without a country";
+    country->setEditText({});
+    const QString all = printedText();
+    EXPECT_TRUE(all.contains(u"C10"_s) && all.contains(u"C2华星"_s)) << "no condition: everyone";
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -1,3 +1,6 @@
+#include "app/common/FrmAGrossProfit.h"
+#include "app/common/frmQueryPrice.h"
+#include "app/sales/SalesWindows.h"
 #include "app/sales/frmBOrder.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
@@ -7,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +211,112 @@ TEST_F(OrderWindow, CheckingIsRefusedWhileAddingAndForAnOrderWithoutLines)
     audit();
     EXPECT_EQ(said(), QStringLiteral("还不能审核"));
     EXPECT_EQ(scalarText(QStringLiteral("select F_Checker from T_BOrderh")), QString());
+}
+
+// The line tools while an order is entered: the quoted-price lookup fills price, currency and
+// rate of its line; a line added during this entry may be removed, a stored one not.
+TEST_F(OrderWindow, QuotedPricesFillTheLineAndOnlyNewLinesAreRemoved)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmQueryPrice"),
+                                          [] { return new commonapp::frmQueryPrice; });
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('USD', 7)"));
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_CustNo, F_Approve) values "
+                           "(1, 'C1', 'boss')"));
+    execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price, F_Currency) "
+                           "values (1, 'P1', 88, 'USD')"));
+    open();
+    typeOrder();
+    qe::widgets::Grid &grid = window->grid();
+    Q_EMIT grid.buttonClicked(10, 1);
+    auto *lookup = qobject_cast<commonapp::frmQueryPrice *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryPrice")));
+    ASSERT_TRUE(lookup);
+    ASSERT_EQ(lookup->list().maxRows(), 1);
+    Q_EMIT lookup->list().cellDoubleClicked(1, 1);
+    for (int wait = 0; wait < 100 && grid.text(1, 14) != QStringLiteral("7"); ++wait)
+        QTest::qWait(10);
+    EXPECT_EQ(grid.text(1, 9), QStringLiteral("88"));
+    EXPECT_EQ(grid.text(1, 11), QStringLiteral("USD"));
+    EXPECT_EQ(grid.text(1, 14), QStringLiteral("7"));
+    EXPECT_EQ(grid.text(1, 17), QStringLiteral("2088.24")) << "3 x 88 at 7 with 13% tax";
+
+    // A line without an item asks for no price.
+    click(Command::Save);
+    said();
+    click(Command::Update);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    ASSERT_EQ(grid.maxRows(), 2);
+    Q_EMIT grid.buttonClicked(10, 2);
+    EXPECT_FALSE(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryPrice")));
+    grid.setActiveCell(1, 1);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmddelete")), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("修改状态，不能删除以前的记录，以前的记录只能在预览状态下，"
+                                     "选择需要删除的记录，再通过表头的删除按钮删除"));
+    grid.setActiveCell(2, 1);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmddelete")), Qt::LeftButton);
+    EXPECT_EQ(grid.maxRows(), 1);
+}
+
+// Print shows the panel of the two order prints and hides it again; a print the user may not
+// run is refused under the order window's caption, one he may opens at the shown order.
+TEST_F(OrderWindow, ThePrintPanelOpensTheOrderPrintsTheUserMayRun)
+{
+    salesapp::registerWindows(shell::WindowRegistry::instance());
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                           "('Brp005', '销售订单（依单号）', 'FrmQueryBOrder1'), "
+                           "('Brp006', '销售订单（依其它）', 'FrmQueryBOrder2')"));
+    execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                           "('U1', 'Brp005', 1)"));
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 1 where F_ModuleID = 'Bap006'"));
+    open();
+    QWidget *panel = window->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(panel);
+    click(Command::Print);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("对不起，您没有查看本表单的权限！"));
+    EXPECT_FALSE(panel->isVisible());
+    click(Command::Print);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    auto *print = qobject_cast<frame::PrintParameterWindow *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryBOrder1")));
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->txtProdStat().text(), QString::number(number));
+    print->close();
+}
+
+// The gross profit of an order viewed takes the cost its lines recorded at the save; of an
+// order being changed, the stock price now. The margin is on the sales price or on the cost.
+TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("update T_BOrderi set F_Price = 100, F_DisPerRow = 10, F_Rate = 1, "
+                           "F_StockPrice = 40, F_StockCurrency = 'RMB'"));
+    open();
+    commonapp::FrmAGrossProfit view;
+    ASSERT_TRUE(view.open());
+    const auto show = [&] {
+        QList<shell::GrossProfitRow> rows;
+        shell::grossProfitRows(*window, rows);
+        view.showRows(window->isEditing() ? QStringLiteral("系统成本") : QStringLiteral("项目成本"),
+                      rows);
+        QStringList cells;
+        for (int col = 1; col <= 9; ++col)
+            cells << view.grid().text(1, col);
+        return cells.join(u'|');
+    };
+    EXPECT_EQ(show(), QStringLiteral("P1|||RMB|40|90|2|100|55.56"));
+    view.onCost().click();
+    EXPECT_EQ(view.grid().text(1, 9), QStringLiteral("125"));
+    click(Command::Update);
+    view.onSalePrice().click();
+    EXPECT_EQ(show(), QStringLiteral("P1||||42.5|90|2|95|52.78")) << "the stock price now";
+    view.close();
 }
 
 } // namespace

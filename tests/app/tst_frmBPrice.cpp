@@ -1,12 +1,16 @@
 #include "app/sales/frmBPrice.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
+#include "tests/support/FileAnswers.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,7 @@ protected:
         qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BPriceh",
                                "T_BPricei", "T_BCustom", "T_EItem", "T_SCurrency", "T_BSaler",
                                "T_Octg", "T_Ovtg", "T_Itm1", "T_Ospp", "T_WStockQtyi",
-                               "T_SSpecRight"});
+                               "T_SSpecRight", "T_BCosth"});
         qe::test::signInAsZhang();
         execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
         shell::Session::current().userName = QStringLiteral("张三");
@@ -147,6 +151,116 @@ TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
               QString::number(number));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BPricei")), QStringLiteral("0"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number));
+}
+
+// The prices offered to a line without the customer's own price: the item's earlier quoted
+// prices of every customer (the last one taken), then the distinct levels of the customer's
+// latest cost estimate (the first taken only when no earlier price was), whose currency the
+// line takes.
+TEST_F(QuotationWindow, ALineWithoutTheCustomersPriceIsOfferedEarlierPricesAndEstimateLevels)
+{
+    struct Case {
+        const char *earlier;  // quotation lines of P2 of other quotations, or none
+        const char *estimates; // estimates of C1 for P2, or none
+        const char16_t *offered;
+        const char16_t *price;
+        const char16_t *currency;
+    } const cases[] = {
+        {"(1, 'P2', 12.5), (2, 'P2', 0), (3, 'P2', 13)", nullptr, u"12.5 13", u"13", u"RMB"},
+        {nullptr,
+         "(5, 'C1', 'P2', 'USD', 100, 100, 120, 0, 90), (4, 'C1', 'P2', 'HKD', 1, 1, 1, 1, 1)",
+         u"100 120 90", u"100", u"USD"},
+        {nullptr, "(5, 'C1', 'P2', 'USD', 0, 0, 0, 0, 80)", u"80", u"80", u"USD"},
+        {"(1, 'P2', 12.5)", "(5, 'C1', 'P2', 'USD', 20, 0, 0, 0, 0)", u"12.5 20", u"12.5",
+         u"USD"},
+    };
+    open();
+    for (const Case &c : cases) {
+        execute(QStringLiteral("delete from T_BPricei"));
+        execute(QStringLiteral("delete from T_BCosth"));
+        if (c.earlier)
+            execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price) values ") +
+                    QString::fromUtf8(c.earlier));
+        if (c.estimates)
+            execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_CustNo, F_ItemNo, "
+                                   "F_CurrencyID, F_QuotPrice_1, F_QuotPrice_2, F_QuotPrice_3, "
+                                   "F_QuotPrice_4, F_QuotPrice_5) values ") +
+                    QString::fromUtf8(c.estimates));
+        typeQuotation();
+        const auto &model = static_cast<const qe::widgets::GridModel &>(*window->grid().model());
+        EXPECT_EQ(model.formatAt(2, 9).items.join(u' '), QString::fromUtf16(c.offered));
+        EXPECT_EQ(window->grid().text(2, 9), QString::fromUtf16(c.price));
+        EXPECT_EQ(window->grid().text(2, 10), QString::fromUtf16(c.currency));
+        EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("100")) << "the price list's";
+        click(Command::Null);
+    }
+}
+
+// A line's file is stored at once under the line's item and the quotation's number: a second
+// replaces the first, Cancel of an unsaved quotation takes it away, a stored one opens while
+// viewing and is taken off while modifying.
+TEST_F(QuotationWindow, ALinesAttachmentIsStoredOpenedAndTakenOff)
+{
+    const QString table = qe::test::databaseName() + QStringLiteral("_pic.t_bprice_attach");
+    execute(QStringLiteral("delete from ") + table);
+    QTemporaryDir folder;
+    const auto file = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString stored =
+        QStringLiteral("select group_concat(concat_ws('|', F_QuotNo, F_ItemNo, F_FileName, "
+                       "F_Attach)) from ") +
+        table;
+    qe::test::FileAnswers answers;
+    QStringList opened;
+    const qe::ui::FileOpener previous =
+        qe::ui::setFileOpener([&](const QString &path) { opened << path; });
+    open();
+    typeQuotation();
+    said();
+    const qint64 number = firstOfToday();
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    Q_EMIT window->grid().buttonClicked(20, 3);
+    EXPECT_EQ(said(), QStringLiteral("请先填写产品编号！"));
+    Q_EMIT window->grid().buttonClicked(20, 1);
+    EXPECT_EQ(said(), QStringLiteral("未选择附件，请选择！"));
+    answers.answers = {file(QStringLiteral("a.pdf"), "first"), file(QStringLiteral("b.xls"), "second")};
+    Q_EMIT window->grid().buttonClicked(20, 1);
+    Q_EMIT window->grid().buttonClicked(20, 1);
+    EXPECT_EQ(window->grid().text(1, 19), QStringLiteral("b.xls"));
+    EXPECT_EQ(qe::test::scalar(stored).toString(),
+              QStringLiteral("%1|P1|b.xls|second").arg(number));
+    click(Command::Null);
+    EXPECT_TRUE(qe::test::scalar(stored).isNull())
+        << "the unsaved quotation's file goes with it";
+
+    typeQuotation();
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    answers.answers = {file(QStringLiteral("c.pdf"), "third")};
+    Q_EMIT window->grid().buttonClicked(20, 1);
+    click(Command::Save);
+    said();
+    EXPECT_EQ(window->grid().text(1, 19), QStringLiteral("c.pdf")) << "shown with the line";
+    messages.answerNext(qe::ui::Answer::Yes);
+    Q_EMIT window->grid().cellDoubleClicked(1, 1);
+    EXPECT_EQ(said(), QStringLiteral("打开附件Yes,另存为No,取消Cancel"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/c.pdf")));
+    QFile copy(opened[0]);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("third"));
+
+    click(Command::Update);
+    messages.answerNext(qe::ui::Answer::Yes);
+    Q_EMIT window->grid().cellDoubleClicked(1, 1);
+    EXPECT_EQ(said(), QStringLiteral("要删除产品为:P1的附件吗？"));
+    EXPECT_EQ(window->grid().text(1, 19), QString());
+    EXPECT_TRUE(qe::test::scalar(stored).isNull());
+    qe::ui::setFileOpener(previous);
 }
 
 } // namespace

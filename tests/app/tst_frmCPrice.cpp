@@ -1,4 +1,6 @@
 #include "app/purchasing/frmCPrice.h"
+#include "app/purchasing/frmQueryBywo.h"
+#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -177,6 +179,48 @@ TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "0");
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPricei")), "0");
     EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmQueryBywo"),
+                                          [] { return new purchapp::frmQueryBywo; });
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_POrder", "T_CPuri"});
+    for (const char *sql :
+         {"insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_CustNo, F_PrdType) values (5001, 700, "
+          "'C1', 0), (5002, 701, 'C1', 0)",
+          "insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values (5001, 'M1', 100), "
+          "(5001, 'M2', 50), (5002, 'M1', 9)",
+          "insert into T_POrder (F_ProdNo, F_ItemNo, F_Status) values (700, 'P1', 0), "
+          "(701, 'P1', 0)"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open();
+    auto &button = *window->findChild<QPushButton *>(QStringLiteral("cmdQueryMo"));
+    EXPECT_FALSE(button.isEnabled());
+    startQuotation();
+    window->setFieldText(QStringLiteral("txtProviderNo"), {});
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("请先选择厂商代号"));
+    window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(window->grid().maxRows(), 0) << "the lines give way to the production order's";
+    auto *picker = qobject_cast<purchapp::frmQueryBywo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBywo")));
+    ASSERT_TRUE(picker);
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 3);
+    for (int row = 1; row <= 3; ++row)
+        picker->list().setText(row, 1, QStringLiteral("1"));
+    picker->cmdConfirm_Click();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2) << "M1 of both batches once";
+    QStringList items = {g.text(1, 1), g.text(2, 1)};
+    items.sort();
+    EXPECT_EQ(items.join(u','), QStringLiteral("M1,M2"));
+    EXPECT_EQ(g.text(1, 15), QStringLiteral("I17"));
+    EXPECT_EQ(g.text(1, 16), QStringLiteral("17"));
+    EXPECT_EQ(g.text(1, 7), QString()) << "no quantity is carried over";
 }
 
 } // namespace

@@ -1,10 +1,18 @@
 #include "app/purchasing/frmCProvider.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/ReportListWindow.h"
+#include "app/suite/SuiteWindows.h"
+#include "app/suite/crm/CrmWindows.h"
+#include "app/suite/crm/FrmAOclg.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -244,6 +252,44 @@ TEST_F(SupplierWindow, AUserWithoutARightsRowHasOnlyExit)
                                      "F_DeleteRight = 0, F_QueryRight = 0, F_PrintRight = 0"));
     open();
     EXPECT_EQ(usable(), QString());
+}
+
+TEST_F(SupplierWindow, TheActivityButtonsWorkOnTheShownSupplier)
+{
+    qe::test::clearTables({"t_oclg", "T_SUser"});
+    qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User) values ('U1', 'zs')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Aap040', '活动', "
+        "'FrmAOclg'), ('Aap052', '活动预览', 'FrmAActionReport2')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight) values "
+                       "('U1', 'Aap040', 1, 1), ('U1', 'Aap052', 1, 0)"));
+    qe::test::execute(
+        QStringLiteral("insert into t_oclg (F_ClgCode, F_CardType, F_CardCode, F_CardName) values "
+                       "(1, 'S', 'T1', '甲'), (2, 'S', 'O1', '乙'), (3, 'C', 'T1', '客户甲')"));
+    crmapp::registerWindows(shell::WindowRegistry::instance());
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    window->box(QStringLiteral("txtLinkman_1st")).setText(QStringLiteral("李四"));
+    window->box(QStringLiteral("txtTel")).setText(QStringLiteral("0755-1"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CmdAction")),
+                      Qt::LeftButton);
+    // Each button opens a further window of its kind in the main window.
+    auto *activity = window->window()->findChild<crmapp::FrmAOclg *>();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(activity->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(activity->cardType().currentText(), QStringLiteral("S"));
+    EXPECT_EQ(activity->box("cardcode").text(), QStringLiteral("T1"));
+    EXPECT_EQ(activity->box("cardname").text(), QStringLiteral("甲"));
+    EXPECT_EQ(activity->box<QComboBox>("cntctcode").currentText(), QStringLiteral("李四"));
+    EXPECT_EQ(activity->box<QComboBox>("attenduser").currentText(), QStringLiteral("U1"));
+    EXPECT_EQ(activity->box("tel").text(), QStringLiteral("0755-1"));
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CmdActions")),
+                      Qt::LeftButton);
+    auto *preview = window->window()->findChild<suiteapp::ReportListWindow *>();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->grid().maxRows(), 2) << "the activities of partner T1, of either kind";
 }
 
 } // namespace

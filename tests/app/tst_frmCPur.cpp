@@ -1,4 +1,5 @@
 #include "app/purchasing/frmCPur.h"
+#include "app/purchasing/frmCPurItemNo.h"
 #include "app/purchasing/frmCPurPrice.h"
 #include "app/purchasing/frmCPurQuery.h"
 #include "app/purchasing/frmCPurSouce.h"
@@ -11,6 +12,8 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -51,6 +54,8 @@ protected:
                                               [] { return new purchapp::frmQueryBywo; });
         shell::WindowRegistry::instance().add(QStringLiteral("frmCPurSouce"),
                                               [] { return new purchapp::frmCPurSouce; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCPurItemNo"),
+                                              [] { return new purchapp::frmCPurItemNo; });
         qe::test::clearTables({"T_SUser",     "T_SModule",   "T_SRight",  "T_SLog",      "T_CPurh",
                                "T_CPuri",     "T_CProvider", "T_EItem",   "T_SCurrency", "T_Octg",
                                "T_Ovtg",      "T_PMrph",     "T_PMrpi",   "T_MReqBuyi",  "T_POrder",
@@ -532,6 +537,81 @@ TEST_F(PurchaseOrderWindow, AProductionOrdersUncoveredNeedsReplaceTheLines)
     EXPECT_EQ(g.text(1, frmCPur::Source), QStringLiteral("依生产单"));
     EXPECT_EQ(g.text(1, frmCPur::ProdNo), QStringLiteral("700"));
     EXPECT_EQ(g.text(1, frmCPur::Qty), QStringLiteral("60")) << "the need less what was bought";
+}
+
+TEST_F(PurchaseOrderWindow, TheItemQueryFillsTheLineAndRemembersItsFilter)
+{
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, "
+                           "F_PurItem, F_Type, F_CItemNo) values ('M3', 'O''Neil 电感', '1mH', "
+                           "'PCS', 1, '材料', 'C-M3'), ('M4', '电感', '2mH', 'PCS', 1, '成品', "
+                           "'')"));
+    open();
+    typeOrder(QStringLiteral("30"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+    Q_EMIT window->grid().buttonClicked(frmCPur::ItemButton, 2);
+    auto *query = qobject_cast<purchapp::frmCPurItemNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurItemNo")));
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->list().maxRows(), 0) << "no filter yet, no query";
+    struct Case {
+        const char *type;
+        const char *name;
+        const char *found;
+    };
+    const Case cases[] = {{"全部", "", "M1,M3,M4"},
+                          {"全部", "O'Neil", "M3"},
+                          {"成品", "电感", "M4"},
+                          {"半成品", "", ""}};
+    for (const Case &c : cases) {
+        query->findChild<QComboBox *>(QStringLiteral("cboType"))
+            ->setCurrentText(QString::fromUtf8(c.type));
+        query->findChild<QLineEdit *>(QStringLiteral("txtItemName"))
+            ->setText(QString::fromUtf8(c.name));
+        query->cmdquery_Click();
+        QStringList found;
+        for (int row = 1; row <= query->list().maxRows(); ++row)
+            found << query->list().text(row, 1);
+        found.sort();
+        EXPECT_EQ(found.join(u','), QString::fromUtf8(c.found)) << c.type << c.name;
+    }
+    query->findChild<QComboBox *>(QStringLiteral("cboType"))
+        ->setCurrentText(QStringLiteral("全部"));
+    query->findChild<QLineEdit *>(QStringLiteral("txtItemName"))->setText(QStringLiteral("O'Neil"));
+    query->cmdquery_Click();
+    query->list().setActiveCell(1, 1);
+    query->cmdok_Click();
+    EXPECT_EQ(window->grid().text(2, frmCPur::Item), QStringLiteral("M3"));
+    EXPECT_EQ(window->grid().text(2, frmCPur::Desc), QStringLiteral("1mH"));
+    EXPECT_EQ(window->grid().text(2, frmCPur::Qty), QStringLiteral("1"));
+    EXPECT_EQ(window->grid().text(2, frmCPur::SItemNo), QStringLiteral("C-M3"))
+        << "no own number of the supplier: the item's customer number";
+    EXPECT_EQ(window->strQItemName, QStringLiteral("O'Neil"));
+
+    Q_EMIT window->grid().buttonClicked(frmCPur::ItemButton, 1);
+    query = qobject_cast<purchapp::frmCPurItemNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurItemNo")));
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->list().maxRows(), 1) << "the remembered filter runs at once";
+}
+
+TEST_F(PurchaseOrderWindow, TheCalendarWritesTheChosenDeliveryDateWhileAdding)
+{
+    open();
+    auto *calendar = window->findChild<QAction *>(QStringLiteral("cmdDate1"));
+    ASSERT_TRUE(calendar);
+    EXPECT_FALSE(calendar->isEnabled());
+    click(Command::Add);
+    EXPECT_TRUE(calendar->isEnabled());
+    calendar->trigger();
+    auto *month = window->findChild<QCalendarWidget *>(QStringLiteral("mtvDate1"));
+    ASSERT_TRUE(month);
+    EXPECT_TRUE(month->isVisible());
+    EXPECT_EQ(month->selectedDate(), QDate::currentDate());
+    Q_EMIT month->clicked(QDate(2027, 3, 5));
+    EXPECT_EQ(box("txtDueDate").text(), QStringLiteral("2027-03-05"));
+    EXPECT_FALSE(month->isVisible());
+    click(Command::Null);
+    EXPECT_FALSE(calendar->isEnabled());
 }
 
 } // namespace

@@ -54,8 +54,10 @@ TEST_F(NeedToBuy, TickedItemsBecomeRequisitionLinesOnceEach)
     ASSERT_EQ(list.maxRows(), 3) << "the covered item is not listed";
     EXPECT_EQ(list.text(1, 9), QStringLiteral("50"));
 
+    lines.setMaxRows(2); // a line begun without its item
     picker->cmdConfirm_Click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择记录进行填充")});
+    EXPECT_EQ(lines.maxRows(), 1) << "the line without its item gives way";
 
     picker->cmdSelectAll_Click();
     EXPECT_EQ(picker->button(QStringLiteral("cmdSelectAll")).text(), QStringLiteral("取消全选"));
@@ -90,6 +92,29 @@ TEST_F(NeedToBuy, SalesOrderItemsCarryTheirOrderIntoTheLines)
     EXPECT_EQ(lines.text(2, 6), QStringLiteral("7"));
     EXPECT_EQ(lines.text(2, 9), QStringLiteral("20260101001"));
     delete guard;
+}
+
+// Opening the picker first puts right what the stock totals hold wrongly: free stock above the
+// item's on-hand total or below 0 becomes that total, a negative requested quantity 0; the
+// list then shows what is really short.
+TEST_F(NeedToBuy, OpeningRepairsTheStockTotalsBeforeListing)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_WStockQtyh set F_NoPoStockQty = case F_ItemNo when 'M1' then 500 "
+        "when 'M2' then -5 else F_NoPoStockQty end, F_ReqQty = if(F_ItemNo = 'M3', -7, F_ReqQty)"));
+    qe::test::execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                                     "values ('M1', 'A', 40), ('M1', 'B', 20), ('M2', 'A', 8)"));
+    picker = new frmGetNeedPurItem;
+    ASSERT_TRUE(picker->open());
+    EXPECT_EQ(qe::test::scalar(
+                  QStringLiteral(
+                      "select group_concat(F_ItemNo, ':', F_NoPoStockQty + 0, ':', F_ReqQty + 0 "
+                      "order by F_ItemNo) from T_WStockQtyh"))
+                  .toString(),
+              QStringLiteral("M1:60:20,M2:8:0,M3:5:0,M4:20:0"));
+    auto &list = picker->list();
+    ASSERT_EQ(list.maxRows(), 3);
+    EXPECT_EQ(list.text(1, 9), QStringLiteral("20"));
 }
 
 } // namespace

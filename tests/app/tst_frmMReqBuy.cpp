@@ -1,5 +1,6 @@
 #include "app/engineering/frmQueryAllItemNo.h"
 #include "app/frame/ItemPicker.h"
+#include "app/planning/frmGetNeedPurItem.h"
 #include "app/production/frmMReqBuy.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar2.h"
@@ -441,6 +442,54 @@ TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g.text(1, 6), QStringLiteral("7"));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(RequisitionWindow, TheTwoSourcesAppendTheirTickedItemsOnce)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmGetNeedPurItem"),
+                                          [] { return new planapp::frmGetNeedPurItem; });
+    shell::WindowRegistry::instance().add(QStringLiteral("frmOrderNeedPurItem"),
+                                          [] { return new planapp::frmOrderNeedPurItem; });
+    qe::test::clearTables({"T_WStockQtyi", "T_BOrderh", "T_BOrderi"});
+    qe::test::execute(QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_SafeQty, "
+                                     "F_NoPoStockQty, F_ReqQty) values ('A1', 100, 30, 20)"));
+    // Order 1 wants 10 + 2 of A2, 5 of which a requisition made from it already asks for.
+    qe::test::execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_Approve, F_Flags) "
+                                     "values (20261201001, 'U1', 0)"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_BkQty, F_Status) values "
+        "(20261201001, '1', 'A2', 10, 2, 0), (20261201001, '2', 'A1', 4, 0, 0)"));
+    qe::test::execute(QStringLiteral("insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty, "
+                                     "F_Remark) values (1, 'A2', 5, '20261201001')"));
+    open();
+    auto *need = window->lineButton(QStringLiteral("cmdGetNeedPurItem"));
+    auto *orders = window->lineButton(QStringLiteral("CmdBySalerOrder"));
+    EXPECT_FALSE(need->isEnabled());
+    click(Command::Add);
+    ASSERT_TRUE(need->isEnabled());
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+
+    QTest::mouseClick(need, Qt::LeftButton);
+    auto *picker = qobject_cast<planapp::RequisitionPicker *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmGetNeedPurItem")));
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    EXPECT_EQ(gridRows(), QStringLiteral("A1:50:") + QDate::currentDate().toString(Qt::ISODate))
+        << "the empty line gives way";
+
+    QTest::mouseClick(orders, Qt::LeftButton);
+    picker = qobject_cast<planapp::RequisitionPicker *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmOrderNeedPurItem")));
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->list().maxRows(), 2);
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    ASSERT_EQ(window->grid().maxRows(), 2) << "A1 stood on the requisition already";
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A2"));
+    EXPECT_EQ(window->grid().text(2, 6), QStringLiteral("7"));
+    EXPECT_EQ(window->grid().text(2, 9), QStringLiteral("20261201001"));
 }
 
 } // namespace

@@ -45,6 +45,12 @@ void execute(const QString &sql)
 {
     QSqlQuery q(database());
     EXPECT_TRUE(q.exec(sql)) << qPrintable(sql) << ": " << qPrintable(q.lastError().text());
+    // Each statement of several has its own result: one that failed ends the run of them, and
+    // says so only here.
+    while (q.nextResult()) {
+    }
+    EXPECT_FALSE(q.lastError().isValid())
+        << qPrintable(sql) << ": " << qPrintable(q.lastError().text());
 }
 
 QVariant scalar(const QString &sql)

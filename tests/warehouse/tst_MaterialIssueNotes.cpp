@@ -261,6 +261,62 @@ TEST_F(MaterialIssueNotes, LinesAddReadUpdateAndReplace)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// The issue books stock by the change against the stored line, under the place's stock.
+TEST_F(MaterialIssueNotes, IssueMovesStockByTheChangeWithinThePlacesStock)
+{
+    struct Case {
+        const char *what;
+        double stored;       // issued before at A-01; < 0: the line is new
+        const char *storedAt; // the stored line's place
+        double issued;       // issued now at A-01
+        double stock;        // stock at A-01; < -100: no stock row
+        bool freeStock;
+        qint16 result;
+        const char *after; // stock at A-01 / at B-01 / free stock / stored issue
+    };
+    const Case cases[] = {
+        {"increase covered", 5, "A-01", 8, 3, true, 1, "0/-/7/8"},
+        {"increase not covered", 5, "A-01", 8, 2, true, 3, "2/-/10/5"},
+        {"whole quantity covered", 5, "A-01", 8, 8, false, 1, "5/-/10/8"},
+        {"decrease gives back", 5, "A-01", 2, 1, true, 1, "4/-/13/2"},
+        {"free stock stops at 0", 0, "A-01", 12, 20, true, 1, "8/-/0/12"},
+        {"unchanged on a negative place", 5, "A-01", 5, -1, true, 3, "-1/-/10/5"},
+        {"new line needs the whole", -1, "A-01", 4, 3, true, 3, "3/-/10/-"},
+        {"new line covered, free stock kept", -1, "A-01", 4, 6, true, 1, "2/-/10/4"},
+        {"no stock row", 5, "A-01", 1, -1000, true, 4, "-/-/10/5"},
+        {"nothing issued, no stock row", -1, "A-01", 0, -1000, true, 1, "-/-/10/0"},
+        {"moved from B-01", 5, "B-01", 4, 4, false, 1, "0/15/10/4"},
+    };
+    for (const Case &c : cases) {
+        qe::test::clearTables({"T_WTakei", "T_WStockQtyi", "T_WStockQtyh"});
+        execute(u"insert into T_WStockQtyh (F_ItemNo, F_SafeQty, F_NoPoStockQty, F_ReqQty) "
+                "values ('M1', 0, 10, 0)"_s);
+        execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                "values ('M1', 'B-01', 10)"_s);
+        if (c.stock > -100)
+            execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                    "values ('M1', 'A-01', %1)"_s.arg(c.stock));
+        if (c.stored >= 0) {
+            clsWTakei before = line(1, 1);
+            before.AllowQty = c.stored;
+            before.PlaceID = QString::fromLatin1(c.storedAt);
+            ASSERT_EQ(lines.AddRecord(before), 1);
+        }
+        clsWTakei issue = line(1, 1);
+        issue.AllowQty = c.issued;
+        EXPECT_EQ(lines.IssueRecord(issue, c.freeStock), c.result) << c.what;
+        const QString after = scalar(
+            u"select concat_ws('/', "
+            "coalesce((select F_StockQty + 0 from T_WStockQtyi where F_PlaceID = 'A-01'), '-'), "
+            "if(%1, (select F_StockQty + 0 from T_WStockQtyi where F_PlaceID = 'B-01'), '-'), "
+            "(select F_NoPoStockQty + 0 from T_WStockQtyh), "
+            "coalesce((select F_AllowQty + 0 from T_WTakei), '-'))"_s.arg(
+                QString::fromLatin1(c.storedAt) == u"B-01"_s ? 1 : 0)).toString();
+        EXPECT_EQ(after, QString::fromLatin1(c.after)) << c.what;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(MaterialIssueNotes, SumsOverEveryNoteOfTheBatch)
 {
     double allowed = 9, asked = 9, over = 9;

@@ -159,6 +159,11 @@ TEST_F(ProductionReturns, ChangeAndSignOffRewriteTheirColumnsOnly)
     EXPECT_EQ(headers.MUpdateRecord(changed), 1);
     EXPECT_EQ(stored(u"T_WProdOuth"_s, u"F_Issuer, F_IssueDate = curdate(), F_Status"_s, u"1"_s),
               u"keeper/1/2"_s);
+    // A signed note is not signed a second time, so its lines are not put away twice.
+    clsWProdOuth again = changed;
+    again.Issuer = u"other"_s;
+    EXPECT_EQ(headers.MUpdateRecord(again), 0);
+    EXPECT_EQ(stored(u"T_WProdOuth"_s, u"F_Issuer"_s, u"1"_s), u"keeper"_s);
 
     clsWProdOuth read;
     read.RetNo = 20240305001;

@@ -191,4 +191,21 @@ TEST_F(ItemStock, ErrorsShowTheirOperationsForm)
     }
 }
 
+// Free stock is brought within the stock over the item's places; a negative quantity on order
+// becomes 0; items without place rows keep their free stock.
+TEST_F(ItemStock, RepairPutsTheTotalsRight)
+{
+    qe::test::clearTables({"T_WStockQtyi"});
+    execute(u"insert into T_WStockQtyh values ('A', 0, 9, -2), ('B', 0, -1, 1), "
+            "('C', 0, -1, 0), ('D', 0, 3, 0)"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
+            "('A', 'P1', 5), ('A', 'P2', 3), ('B', 'P1', 8), ('D', 'P1', 8)"_s);
+    EXPECT_EQ(store.RepairTotals(), 1);
+    EXPECT_EQ(rowOf(u"A"_s), u"0,8,0"_s);
+    EXPECT_EQ(rowOf(u"B"_s), u"0,8,1"_s);
+    EXPECT_EQ(rowOf(u"C"_s), u"0,-1,0"_s);
+    EXPECT_EQ(rowOf(u"D"_s), u"0,3,0"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 } // namespace

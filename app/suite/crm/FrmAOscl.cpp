@@ -9,9 +9,11 @@
 #include "LineList.h"
 #include "Partners.h"
 #include "SparePartList.h"
+#include "app/capture/SerialPanelWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SerialGrid.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
@@ -275,7 +277,8 @@ FrmAOscl::FrmAOscl(QWidget *parent)
           this)),
       m_visits(new CallLog(
           returnVisitLog(), [this] { return callid().text(); }, [this] { return closed(); }, this)),
-      m_finder(new QPushButton(u"..."_s, this)),
+      m_finder(new QPushButton(u"..."_s, this)), m_createSerial(new QPushButton(u"..."_s, this)),
+      m_serialRows(new qe::widgets::Grid(this)),
       m_partnerDocuments(new QCheckBox(u"业务伙伴相关凭证"_s, this)),
       m_itemFinder(new QPushButton(u"..."_s, this))
 {
@@ -294,6 +297,7 @@ FrmAOscl::FrmAOscl(QWidget *parent)
            [this](const QString &) { itemGroupChanged(); });
     handle(&group, &QComboBox::activated, [this](int) { itemGroupChanged(); });
     handle(m_finder, &QPushButton::clicked, [this](bool) { chooseCustomer(); });
+    handle(m_createSerial, &QPushButton::clicked, [this](bool) { createSerial(); });
     handle(m_itemFinder, &QPushButton::clicked, [this](bool) {
         if (box("cstmrcode").text().isEmpty()) {
             say(u"请先输入客户编码"_s);
@@ -327,6 +331,11 @@ void FrmAOscl::buildPages()
 {
     m_finder->setObjectName(u"cmdQueryBCust"_s);
     static_cast<QGridLayout *>(form().layout())->addWidget(m_finder, 1, 6);
+    m_createSerial->setObjectName(u"cmdCreatbc"_s);
+    frame::placeBeside(box("internalsn"), m_createSerial);
+    m_serialRows->setObjectName(u"gridBcprint"_s);
+    m_serialRows->setMaxCols(frame::SerialColumns);
+    m_serialRows->hide();
     m_itemFinder->setObjectName(u"cmdDragItem"_s);
     static_cast<QGridLayout *>(form().layout())->addWidget(m_itemFinder, 4, 6);
     box<QPlainTextEdit>("subject").setMaximumHeight(3 * fontMetrics().height());
@@ -417,6 +426,7 @@ void FrmAOscl::refreshCommands()
     m_suggest->setEnabled(editing);
     m_newSolution->setEnabled(editing);
     m_finder->setEnabled(editing);
+    m_createSerial->setEnabled(editing);
     m_itemFinder->setEnabled(editing);
     for (QPushButton *b :
          {&m_activities->addButton(), &m_process->addButton(), &m_visits->addButton(),
@@ -646,16 +656,55 @@ void FrmAOscl::openSolution(const QString &code)
 
 void FrmAOscl::suggestSolutions()
 {
+    // The finder stays open beside the call and hands the ticked solutions back through
+    // appendSolution; the actual resolution time is stamped whether or not one is chosen.
     box("resolondate").setText(now());
-    // The knowledge-base finder appends the solutions it is given to the list.
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s));
-    if (!finder) {
-        say(shell::notAvailableText(u"FrmAFindoslt"_s));
+    QWidget *finder = shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s);
+    if (!finder)
+        return;
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->placeOver(*finder, *this);
+}
+
+void FrmAOscl::createSerial()
+{
+    const QString customer = box("cstmrcode").text();
+    if (customer.isEmpty()) {
+        say(u"请先输入客户编码"_s);
         return;
     }
-    finder->setTarget(frame::LineGridTarget{&m_solutions->grid(), {}, {}});
-    finder->showModalFor(*this);
+    m_serialRows->setMaxRows(0);
+    auto *create = qobject_cast<captureapp::SerialPanelWindow *>(
+        shell::WindowRegistry::instance().window(u"frmABCCreate"_s));
+    if (!create)
+        return;
+    // One serial of the calling customer: the quantity, batch and partner are fixed.
+    create->box(u"txtIntrSerial"_s).clear();
+    create->box(u"txtISBZ"_s).clear();
+    const std::pair<const char16_t *, QString> fixed[] = {
+        {u"txtQuantity", u"1"_s}, {u"txtBatchnum", QString()}, {u"txtCardCode", customer}};
+    for (const auto &[name, value] : fixed) {
+        QLineEdit &edit = create->box(QString::fromUtf16(name));
+        edit.setText(value);
+        edit.setReadOnly(true);
+    }
+    create->setSpdBarCode(*m_serialRows);
+    create->showModalFor(*this, [this] {
+        // Nothing made (the window closed without a run): the serial stays as it was.
+        if (const int last = m_serialRows->maxRows(); last > 0) {
+            box("internalsn").setText(m_serialRows->text(last, 4));
+            lookUpSerial(false);
+        }
+    });
+}
+
+void FrmAOscl::appendSolution(const QStringList &columns)
+{
+    qe::widgets::Grid &grid = m_solutions->grid();
+    const int row = grid.maxRows() + 1;
+    grid.setMaxRows(row);
+    for (int col = 1; col <= columns.size(); ++col)
+        grid.setText(row, col, columns.at(col - 1));
 }
 
 void FrmAOscl::UpdateClick()

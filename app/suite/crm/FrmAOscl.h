@@ -1,12 +1,17 @@
 #pragma once
 
 #include "app/frame/CardWindow.h"
+#include "app/suite/TakesSolutions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 class QCheckBox;
 class QPushButton;
+
+namespace qe::widgets {
+class Grid;
+}
 
 namespace crmapp {
 
@@ -20,7 +25,7 @@ class SparePartList;
 // linked-document and equipment lines, its process records and return visits and its
 // attachments. The call with its lines and attachments is saved, and deleted, as one; a
 // closed call ("已清") is neither modified nor deleted.
-class FrmAOscl : public frame::CardWindow {
+class FrmAOscl : public frame::CardWindow, public suiteapp::TakesSolutions {
     Q_OBJECT
 public:
     explicit FrmAOscl(QWidget *parent = nullptr);
@@ -44,6 +49,8 @@ public:
     // 新增活动: an activity of this call in an activity window of its own; the call's actual
     // response time is now.
     void addActivity();
+    // A solution the knowledge-base finder hands over, appended even when already listed.
+    void appendSolution(const QStringList &columns) override;
 
 protected:
     void loadOwnSteps() override;
@@ -74,6 +81,9 @@ private:
     void newSolution();
     void openSolution(const QString &code);
     void suggestSolutions();
+    // The serial-creation window makes the unit's serial for this customer, one at a time;
+    // the serial it made is then looked up as a typed one.
+    void createSerial();
 
     ActivityList *m_activities;
     LineList *m_solutions;
@@ -86,6 +96,9 @@ private:
     CallLog *m_process;
     CallLog *m_visits;
     QPushButton *m_finder;
+    QPushButton *m_createSerial;
+    // The serials the creation window made (never shown).
+    qe::widgets::Grid *m_serialRows;
     QCheckBox *m_partnerDocuments;
     // The shown call's row was there for the save (another workstation may delete it).
     bool m_rowFound = true;

@@ -17,45 +17,9 @@ using frame::Words;
 
 namespace {
 
-const QString Incomplete = u"不能保存空记录，请填写完整"_s;
 const QString CodeEmpty = u"编号不能为空，请填写完整才可以输入下一行记录"_s;
 const QString NameEmpty = u"名称不能为空，请填写完整才可以输入下一行记录"_s;
 const QString InUseText = u"已经引用,不能删除"_s;
-
-// The grid of a setup table: its window, grid and toolbar names and its columns, with the
-// texts every setup table shares.
-frame::MasterGridDeclaration setupGrid(const QString &name, const QString &caption,
-                                       const QString &logCode, const QString &gridName,
-                                       const QString &toolbarName, QList<ColumnBinding> columns)
-{
-    return {
-        .window = {.formName = name,
-                   .caption = caption,
-                   .logCode = logCode,
-                   .loadsGridLayouts = true},
-        .gridName = gridName,
-        .toolbarName = toolbarName,
-        .columns = std::move(columns),
-        .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
-        .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
-        .addRefused = frame::AddRefused::NotAdded,
-    };
-}
-
-// The key column: unique among the grid's rows, required on saving.
-ColumnBinding key(const QString &property, const QString &header, double width,
-                  const QString &duplicate)
-{
-    return column(property, header, width)
-        .asKey()
-        .check(Check::unique(duplicate))
-        .check(Check::required(Incomplete));
-}
-
-ColumnBinding required(const QString &property, const QString &header, double width)
-{
-    return column(property, header, width).check(Check::required(Incomplete));
-}
 
 // The two Enter tests of a table of codes and names.
 QList<EnterCheck> codeAndName()

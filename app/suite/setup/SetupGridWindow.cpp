@@ -8,6 +8,39 @@ namespace setupapp {
 
 using frame::WindowMode;
 
+frame::MasterGridDeclaration setupGrid(const QString &name, const QString &caption,
+                                       const QString &logCode, const QString &gridName,
+                                       const QString &toolbarName,
+                                       QList<frame::ColumnBinding> columns)
+{
+    return {
+        .window = {.formName = name,
+                   .caption = caption,
+                   .logCode = logCode,
+                   .loadsGridLayouts = true},
+        .gridName = gridName,
+        .toolbarName = toolbarName,
+        .columns = std::move(columns),
+        .keyFirst = QStringLiteral("不能为空，请填写完整才可以输入下一行记录"),
+        .deleteQuestion = QStringLiteral("您确实需要删除%1的记录吗？"),
+        .addRefused = frame::AddRefused::NotAdded,
+    };
+}
+
+frame::ColumnBinding key(const QString &property, const QString &header, double width,
+                         const QString &duplicate)
+{
+    return frame::column(property, header, width)
+        .asKey()
+        .check(frame::Check::unique(duplicate))
+        .check(frame::Check::required(Incomplete));
+}
+
+frame::ColumnBinding required(const QString &property, const QString &header, double width)
+{
+    return frame::column(property, header, width).check(frame::Check::required(Incomplete));
+}
+
 SetupGridWindow::SetupGridWindow(SetupGridDeclaration declaration,
                                  std::unique_ptr<frame::RecordSource> source, QWidget *parent)
     : MasterGridWindow(declaration.master, std::move(source), parent),

@@ -41,6 +41,22 @@ struct SetupGridDeclaration {
     QList<ColumnList> lists;
 };
 
+// Said when a row is saved without one of the values it needs.
+inline const QString Incomplete = QStringLiteral("不能保存空记录，请填写完整");
+
+// The grid of a setup table: its window, grid and toolbar names and its columns, with the
+// texts every setup table shares (the key typed first, the delete question, a refused add
+// typed again).
+frame::MasterGridDeclaration setupGrid(const QString &name, const QString &caption,
+                                       const QString &logCode, const QString &gridName,
+                                       const QString &toolbarName,
+                                       QList<frame::ColumnBinding> columns);
+// The key column: unique among the grid's rows, required on saving.
+frame::ColumnBinding key(const QString &property, const QString &header, double width,
+                         const QString &duplicate);
+// A column required on saving.
+frame::ColumnBinding required(const QString &property, const QString &header, double width);
+
 // A setup table's window: the master-data grid with the setup tables' protocol. Enter on the
 // last cell of the last row while adding runs the declared tests and writes that row at once
 // as typed, opening the next one (a refused row is taken back and its key typed again); the

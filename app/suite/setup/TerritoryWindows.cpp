@@ -16,7 +16,6 @@ using frame::WindowMode;
 
 namespace {
 
-const QString Incomplete = u"不能保存空记录，请填写完整"_s;
 
 // The territory windows share the countries' right code and the setup tables' texts.
 frame::MasterGridDeclaration territoryGrid(const QString &name, const QString &caption,

@@ -93,9 +93,10 @@ qint16 clsDataOspp::UpdateRecordByCardCode(const QString &CardCode, const QStrin
         qe::db::Cursor same = exec({QStringLiteral("select ? = ? and ? = ?"),
                                     {CardCode, BaseCardCode, CardType, BaseCardType}});
         if (same.next() && same.value(0).toInt() == 1) {
-            exec({QStringLiteral("update T_Ospp set F_GroupCode = ? where F_CardCode = ? and "
-                                 "F_CardType = ?"),
-                  {GroupCode, CardCode.trimmed(), CardType}});
+            // The partner as its own base: its prices times the factor, under the group.
+            exec({QStringLiteral("update T_Ospp set F_Price = F_Price * ?, F_GroupCode = ? "
+                                 "where F_CardCode = ? and F_CardType = ?"),
+                  {Factor, GroupCode, CardCode.trimmed(), CardType}});
             return 1;
         }
         exec({QStringLiteral("delete from T_Ospp where F_CardCode = ? and F_CardType = ?"),

@@ -31,10 +31,11 @@ constexpr CostedTable costedTables[] = {
     {"T_WInStocki", "F_ItemINo"}, {"t_wouti", "F_OutNo"},          {"t_woutbacki", "F_Outbkno"},
     {"T_WProdOuti", "F_RetNo"},   {"T_WTakei", "F_TakeNo"},        {"T_WChecki", "F_ChkNo"},
     {"T_WPurOuti", "F_BackNo"},   {"t_witemchkouti", "F_ItemONo"}, {"T_BOrderi", "F_OrderNo"},
-    {"T_BPricei", "F_QuotNo"},
+    {"T_BPricei", "F_QuotNo"},        {"t_wscrapi", "F_ScrapNo"},
 };
 
 const QString currencyRefused = QStringLiteral("币别不一致错误，成本更新失败");
+const QString noBaseCurrency = QStringLiteral("没有设置本位币，成本维护失败，请检查");
 
 } // namespace
 
@@ -164,6 +165,57 @@ qint16 clsDataMrv1::UpdateLineCost(CostedLines lines, double docNo, const QVaria
               .arg(QLatin1StringView(t.table), QLatin1StringView(t.numberColumn)),
           {price, currency, qe::db::exactNumber(docNo), lineNo}});
     return 1;
+}
+
+QString clsDataMrv1::BaseCurrency()
+{
+    // The currency list comes in key order and its last flagged currency is the base one.
+    Cursor c = exec({QStringLiteral("select F_CurrencyID from T_SCurrency "
+                                    "where F_CurrencyWhetherNational = 1 "
+                                    "order by F_CurrencyID desc limit 1")});
+    return c.next() ? Row(c).text(u"F_CurrencyID") : QString();
+}
+
+qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
+                                  const QList<StampedLine> &stamped, StampedCost cost)
+{
+    bool noBase = false;
+    const qint16 r = qe::db::atomically(Trap::error(), 2, [&]() -> qint16 {
+        const QString base = BaseCurrency();
+        noBase = base.isEmpty();
+        if (noBase)
+            return 0;
+        for (const StampedLine &line : stamped) {
+            clsMrv1 stock;
+            stock.ItemNo = line.itemNo.trimmed();
+            Cursor place = exec({QStringLiteral("select F_PlaceID from T_WPlace "
+                                                "where F_PlaceName = ?"),
+                                 {line.placeName.trimmed()}});
+            if (place.next())
+                stock.PlaceId = Row(place).text(u"F_PlaceID");
+            GetStockPrice(stock);
+            const double price = stock.Price;
+            QString currency = stock.CurrencyID.isEmpty() ? base : stock.CurrencyID;
+            if (cost == StampedCost::FoldedBack) {
+                currency = base;
+                clsMrv1 returned = stock;
+                returned.StockQty = line.quantity;
+                returned.CurrencyID = base;
+                SetStockPrice(returned);
+            }
+            if (lines == CostedLines::Scrap)
+                exec({QStringLiteral("update t_wscrapi set F_StockPrice = ?, F_StockCurrency = ? "
+                                     "where F_ScrapNo = ? and F_ItemNo = ? and F_PlaceID = ?"),
+                      {price, currency, qe::db::exactNumber(docNo), stock.ItemNo,
+                       stock.PlaceId}});
+            else
+                UpdateLineCost(lines, docNo, line.lineNo, price, currency);
+        }
+        return 1;
+    });
+    if (noBase)
+        qe::ui::msgBox(noBaseCurrency, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    return r;
 }
 
 } // namespace suitestore

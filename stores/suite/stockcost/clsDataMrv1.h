@@ -21,6 +21,27 @@ enum class CostedLines {
     ProductReturn,    // t_witemchkouti
     SalesOrder,       // T_BOrderi: the cost an order line is sold at
     Quotation,        // T_BPricei: the cost a quotation line is offered at
+    Scrap,            // t_wscrapi: a line is its item at its place, not a line number
+};
+
+// A stored document line whose stock cost is stamped: its line number (F_No), its item, the
+// name of its place as the window shows it, and the quantity it brings back into stock (a
+// return to stock only).
+struct StampedLine {
+    QVariant lineNo;
+    QString itemNo;
+    QString placeName;
+    double quantity = 0;
+};
+
+// How a document's lines take their stock cost.
+enum class StampedCost {
+    // A movement out of stock: the place's moving average as it stands, in the stock row's
+    // currency, or the base currency when the row has none (or there is no row: price 0).
+    AsStocked,
+    // A return to stock: the moving average read before the returned quantity is folded
+    // into it, always in the base currency.
+    FoldedBack,
 };
 
 // Stock revaluation lines (t_mrv1) and the moving-average stock cost of an item at a place
@@ -49,6 +70,13 @@ public:
     // errors are not trapped and throw DbError to the caller.
     qint16 UpdateLineCost(CostedLines lines, double docNo, const QVariant &lineNo, double price,
                           const QString &currency);
+    // Stamps the stock cost of every stored line of document docNo, in one transaction.
+    // 1 done; 0 no base currency ("没有设置本位币，成本维护失败，请检查", nothing stamped);
+    // 2 error.
+    qint16 StampLineCost(CostedLines lines, double docNo, const QList<StampedLine> &stamped,
+                         StampedCost cost = StampedCost::AsStocked);
+    // The base currency (the last currency flagged national), empty when none is.
+    QString BaseCurrency();
 };
 
 } // namespace suitestore

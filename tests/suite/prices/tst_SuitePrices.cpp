@@ -89,7 +89,7 @@ TEST_F(SuitePrices, QueryPriceAppendsOneRecordFoundOrNot)
     EXPECT_TRUE(found[1].ItemCode.isEmpty());
 }
 
-TEST_F(SuitePrices, SpecialPricesDeriveFromAnotherPartnerOnce)
+TEST_F(SuitePrices, SpecialPricesDeriveFromAPartnerByAFactor)
 {
     qe::test::execute(QStringLiteral(
         "insert into T_Ospp values ('P1','C','I1','BASE',5,100,'RMB','PriceList2'), "
@@ -112,7 +112,8 @@ TEST_F(SuitePrices, SpecialPricesDeriveFromAnotherPartnerOnce)
         special.QueryPrice(prices, QStringLiteral("I3"), QStringLiteral("P1"), QStringLiteral("S")),
         0);
     ASSERT_EQ(prices.size(), 2);
-    EXPECT_DOUBLE_EQ(prices[0].Price, 100);
+    // 200 from the other partner at half, then twice its own at double.
+    EXPECT_DOUBLE_EQ(prices[0].Price, 400);
     EXPECT_EQ(prices[0].Currencys, QStringLiteral("USD"));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(distinct F_GroupCode) "
                                               "from T_Ospp where F_CardType='S'"))

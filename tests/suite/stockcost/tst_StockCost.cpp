@@ -207,3 +207,97 @@ TEST_F(StockCost, RevaluationHeadersAreNumberedByDay)
 }
 
 } // namespace
+
+// Stamping the stock cost onto a saved warehouse document's lines.
+class LineCostStamp : public StockCost {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_WStockQtyi", "T_SCurrency", "T_WPlace", "T_WPurOuti",
+                               "t_wscrapi", "T_WProdOuti"});
+        execute(QStringLiteral("insert into T_WPlace values ('A', '一号仓'), ('B', '二号仓')"));
+        execute(QStringLiteral("insert into T_WPurOuti (F_BackNo, F_No, F_ItemNo, F_PlaceID) "
+                               "values (20240105001, '1', 'I', 'A'), (20240105001, '2', 'J', 'B'),"
+                               " (20240105001, '3', 'K', 'X')"));
+    }
+    static QVariant stamped(const char *column, const char *line)
+    {
+        return scalar(QStringLiteral("select %1 from T_WPurOuti where F_No = '%2'")
+                          .arg(QLatin1StringView(column), QLatin1StringView(line)));
+    }
+    static QList<suitestore::StampedLine> purchaseReturn()
+    {
+        return {{QStringLiteral("1"), QStringLiteral("I"), QStringLiteral(" 一号仓 ")}, {QStringLiteral("2"), QStringLiteral("J"), QStringLiteral("二号仓")},
+                {QStringLiteral("3"), QStringLiteral("K"), QStringLiteral("无此仓")}};
+    }
+};
+
+TEST_F(LineCostStamp, OutboundLinesTakeThePlacesCostInItsCurrencyOrTheBaseOne)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
+                           "values ('HKD', 1), ('RMB', 1), ('USD', 0)"));
+    storeRow(10, "7.5", "USD");
+    execute(QStringLiteral("insert into T_WStockQtyi values ('J', 'B', 3, '2020-01-01', 4, '')"));
+    EXPECT_EQ(store.StampLineCost(suitestore::CostedLines::PurchaseReturn, 20240105001,
+                                  purchaseReturn()),
+              1);
+    struct {
+        const char *line;
+        double price;
+        const char *currency;
+    } const expected[] = {{"1", 7.5, "USD"}, {"2", 4, "RMB"}, {"3", 0, "RMB"}};
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.line);
+        EXPECT_DOUBLE_EQ(stamped("F_StockPrice", e.line).toDouble(), e.price);
+        EXPECT_EQ(stamped("F_StockCurrency", e.line).toString(), QString::fromUtf8(e.currency));
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(LineCostStamp, WithoutBaseCurrencyNothingIsStamped)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID) values ('RMB')"));
+    storeRow(10, "7.5", "RMB");
+    EXPECT_EQ(store.StampLineCost(suitestore::CostedLines::PurchaseReturn, 20240105001,
+                                  purchaseReturn()),
+              0);
+    EXPECT_TRUE(stamped("F_StockPrice", "1").isNull());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有设置本位币，成本维护失败，请检查")});
+}
+
+TEST_F(LineCostStamp, ScrapLinesAreFoundByItemAndPlace)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
+                           "values ('RMB', 1)"));
+    storeRow(10, "6", "");
+    execute(QStringLiteral("insert into t_wscrapi (F_ScrapNo, F_ItemNo, F_PlaceID) values "
+                           "(20240105001, 'I', 'A'), (20240105002, 'I', 'A')"));
+    EXPECT_EQ(store.StampLineCost(suitestore::CostedLines::Scrap, 20240105001,
+                                  {{QVariant(), QStringLiteral("I"), QStringLiteral("一号仓")}}),
+              1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select F_StockPrice from t_wscrapi "
+                                           "where F_ScrapNo = 20240105001"))
+                         .toDouble(),
+                     6);
+    EXPECT_TRUE(scalar(QStringLiteral("select F_StockPrice from t_wscrapi "
+                                      "where F_ScrapNo = 20240105002"))
+                    .isNull());
+}
+
+TEST_F(LineCostStamp, ReturnToStockStampsTheCostBeforeItFoldsTheReturnIn)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
+                           "values ('RMB', 1)"));
+    storeRow(20, "10", ""); // the return of 10 already on the stock row
+    execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo, F_PlaceID) "
+                           "values (20240105001, '1', 'I', 'A')"));
+    EXPECT_EQ(store.StampLineCost(suitestore::CostedLines::ProductionReturn, 20240105001,
+                                  {{QStringLiteral("1"), QStringLiteral("I"), QStringLiteral("一号仓"), 10}},
+                                  suitestore::StampedCost::FoldedBack),
+              1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select F_StockPrice from T_WProdOuti")).toDouble(),
+                     10);
+    EXPECT_EQ(scalar(QStringLiteral("select F_StockCurrency from T_WProdOuti")).toString(),
+              QStringLiteral("RMB"));
+    EXPECT_EQ(column("F_CurrencyID").toString(), QStringLiteral("RMB"));
+}

@@ -1,0 +1,115 @@
+#include "FrmAGrossProfit.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/frmAEditGrid.h"
+#include "platform/widgets/Grid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace commonapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Col { Item = 1, Name, Desc, Currency, Cost, Sale, Quantity, Profit, Margin };
+
+// At most two decimals, as the view shows profits and margins.
+QString twoDecimals(double value)
+{
+    return QString::number(std::round(value * 100) / 100, 'g', 15);
+}
+
+} // namespace
+
+FrmAGrossProfit::FrmAGrossProfit(QWidget *parent)
+    : FunctionWindow({.formName = u"FrmAGrossProfit"_s,
+                      .caption = u"毛利"_s,
+                      .loadsGridLayouts = true,
+                      .centred = true},
+                     parent),
+      cboPriceList(new QComboBox(this)), gridProfit(new qe::widgets::Grid(this)),
+      Opt1(new QRadioButton(u"利润/销售价格"_s, this)), Opt2(new QRadioButton(u"利润/基本价格"_s, this))
+{
+    cboPriceList->setObjectName(u"cboPriceList"_s);
+    cboPriceList->addItems({u"项目成本"_s, u"系统成本"_s});
+    cboPriceList->setEnabled(false);
+    gridProfit->setObjectName(u"gridProfit"_s);
+    Opt1->setObjectName(u"Opt1"_s);
+    Opt2->setObjectName(u"Opt2"_s);
+    Opt1->setChecked(true);
+    const QStringList headers = {u"产品编码"_s, u"产品名称"_s, u"产品规格"_s, u"币别"_s,
+                                 u"基本价格"_s, u"销售价格"_s, u"数量"_s,     u"毛利"_s,
+                                 u"毛利率"_s};
+    gridProfit->setMaxCols(int(headers.size()));
+    for (int c = 1; c <= headers.size(); ++c) {
+        qe::widgets::GridColumn column;
+        column.header = headers[c - 1];
+        column.width = c <= Desc ? 14 : 9;
+        column.locked = true;
+        gridProfit->setColumn(c, column);
+    }
+    gridProfit->setMaxRows(0);
+    gridProfit->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+    auto *ok = new QPushButton(u"确定"_s, this);
+    auto *cancel = new QPushButton(u"取消"_s, this);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(u"成本"_s, this), 0, 0);
+    layout->addWidget(cboPriceList, 0, 1);
+    layout->addWidget(Opt1, 0, 2);
+    layout->addWidget(Opt2, 0, 3);
+    layout->addWidget(gridProfit, 1, 0, 1, 6);
+    layout->addWidget(ok, 2, 4);
+    layout->addWidget(cancel, 2, 5);
+    layout->setColumnStretch(4, 1);
+    resize(900, 420);
+    for (QRadioButton *option : {Opt1, Opt2})
+        handle(option, &QRadioButton::clicked, [this](bool) { computeProfits(); });
+    for (QPushButton *b : {ok, cancel})
+        handle(b, &QPushButton::clicked, [this](bool) { close(); });
+    handle(gridProfit, &qe::widgets::Grid::cellDoubleClicked,
+           [this](int col, int row) { shell::frmAEditGrid::editHeader(*gridProfit, col, row); });
+}
+
+void FrmAGrossProfit::showRows(const QString &sourceLabel,
+                               const QList<shell::GrossProfitRow> &rows)
+{
+    cboPriceList->setCurrentText(sourceLabel);
+    cboPriceList->setCurrentIndex(cboPriceList->findText(sourceLabel));
+    gridProfit->setMaxRows(int(rows.size()));
+    for (int row = 1; row <= rows.size(); ++row) {
+        const shell::GrossProfitRow &r = rows[row - 1];
+        gridProfit->setText(row, Item, r.itemNo);
+        gridProfit->setText(row, Name, r.itemName);
+        gridProfit->setText(row, Desc, r.itemDesc);
+        gridProfit->setText(row, Currency, r.costCurrency);
+        gridProfit->setText(row, Cost, r.cost);
+        gridProfit->setText(row, Sale, QString::number(r.salePrice, 'g', 15));
+        gridProfit->setText(row, Quantity, QString::number(r.quantity, 'g', 15));
+    }
+    computeProfits();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+}
+
+void FrmAGrossProfit::computeProfits()
+{
+    for (int row = 1; row <= gridProfit->maxRows(); ++row) {
+        const auto value = [&](int col) { return frame::numericValue(gridProfit->text(row, col)); };
+        const double base = value(Cost);
+        const double sale = value(Sale);
+        gridProfit->setText(row, Profit, twoDecimals((sale - base) * value(Quantity)));
+        const double divisor = Opt1->isChecked() ? sale : base;
+        if (divisor != 0)
+            gridProfit->setText(row, Margin, twoDecimals((sale - base) / divisor * 100));
+    }
+}
+
+} // namespace commonapp

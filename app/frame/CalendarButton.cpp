@@ -1,0 +1,32 @@
+#include "CalendarButton.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace frame {
+
+QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName)
+{
+    QAction *button = box.addAction(box.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                    QLineEdit::TrailingPosition);
+    button->setObjectName(buttonName);
+    auto *calendar = new QCalendarWidget(&box);
+    calendar->setObjectName(calendarName);
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->hide();
+    QObject::connect(button, &QAction::triggered, calendar, [&box, calendar] {
+        calendar->setSelectedDate(QDate::currentDate());
+        calendar->adjustSize();
+        calendar->move(box.mapToGlobal(QPoint(box.width() - calendar->width(), box.height())));
+        calendar->show();
+    });
+    QObject::connect(calendar, &QCalendarWidget::clicked, &box, [&box, calendar](QDate date) {
+        box.setText(date.toString(QStringLiteral("yyyy-MM-dd")));
+        calendar->hide();
+    });
+    return button;
+}
+
+} // namespace frame

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QLineEdit;
+
+namespace frame {
+
+// A date box's calendar: a button at the box's right end (named buttonName) drops a month
+// view (named calendarName) below the box, right edges aligned, on the workstation's today; a
+// clicked date goes into the box as yyyy-MM-dd and the view closes. The caller enables the
+// button as its entry rules say.
+QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName);
+
+} // namespace frame

@@ -1,0 +1,104 @@
+#include "FrmQueryMMakePlan2.h"
+
+#include "app/engineering/FrmQueryEProject.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "app/shell/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/report/FrmReports.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportSteps.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace prodapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One row per inspection item of the notice, with its product, customer, the batch's sales
+// order when there is one, and the company's names. A notice without inspection items, or
+// whose product or customer is gone, has no rows.
+const char *const instructionRows = R"(SELECT MH.F_WoNo, MH.F_WoDate, MH.F_ItemNo, MH.F_ProdNo,
+    MH.F_ProdQty, MH.F_CustNo, MH.F_DepartmentID, MH.F_Remark,
+    if(MH.F_OutDate = '1899-12-30', ' ', date_format(MH.F_OutDate, '%Y-%m-%d')) F_OutDate,
+    EM.F_ItemName, EM.F_ItemDesc, BH.F_COrderNo, BM.F_CustName, MS.F_No, MS.F_ProjItem,
+    MS.F_ProjDesc, MS.F_StdValue, MS.F_Decide, Ltd.CA, Ltd.CB
+  FROM T_MMakePlanh MH
+  JOIN T_MMakePlans MS ON MH.F_WoNo = MS.F_WoNo
+  JOIN T_EItem EM ON MH.F_ItemNo = EM.F_ItemNo
+  JOIN T_BCustom BM ON MH.F_CustNo = BM.F_CustNo
+  LEFT JOIN T_BOrderi BI ON MH.F_ProdNo = BI.F_ProdNo
+  LEFT JOIN T_BOrderh BH ON BI.F_OrderNo = BH.F_OrderNo
+  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+  WHERE MH.F_WoNo = ?)";
+
+const engapp::PictureFiles &pictures()
+{
+    static const engapp::PictureFiles files(
+        {{1, FrmQueryMMakePlan2::pictureFile(1)}, {2, FrmQueryMMakePlan2::pictureFile(2)}});
+    return files;
+}
+
+} // namespace
+
+FrmQueryMMakePlan2::FrmQueryMMakePlan2(QWidget *parent)
+    : FunctionWindow(
+          {.formName = u"FrmQueryMMakePlan2"_s, .caption = u"生产指令单"_s, .centred = true},
+          parent),
+      m_number(new QLineEdit)
+{
+    m_number->setObjectName(u"txtProdStat"_s);
+    const auto [print, quit] =
+        engapp::layOutNumberPrintForm(*this, *m_number, u"制造单号"_s, u"生产指令单"_s);
+    print->setObjectName(u"cmdprint"_s);
+    quit->setObjectName(u"cmdquit"_s);
+    handle(print, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
+    handle(quit, &QPushButton::clicked, [this](bool) { close(); });
+}
+
+QString FrmQueryMMakePlan2::pictureFile(int number)
+{
+    return u"/tmp/pic%1.bmp"_s.arg(number + 2);
+}
+
+void FrmQueryMMakePlan2::Form_Load()
+{
+    pictures().blank();
+    const auto *notices = dynamic_cast<const frame::ShownDocument *>(
+        shell::WindowRegistry::instance().openWindow(u"frmMMakePlan"_s));
+    m_number->setText(notices ? notices->shownDocumentNumber() : QString());
+}
+
+void FrmQueryMMakePlan2::closeEvent(QCloseEvent *event)
+{
+    pictures().remove();
+    FunctionWindow::closeEvent(event);
+}
+
+void FrmQueryMMakePlan2::cmdprint_Click()
+{
+    pictures().blank();
+    const QString number = m_number->text().trimmed();
+    if (number.isEmpty()) {
+        qe::ui::msgBox(u"必需输入想要查看的单号 !"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Exclamation, declaration().caption);
+        return;
+    }
+    qe::report::reportSteps([&] {
+        qe::db::Cursor product = qe::db::Connection::ofThread().exec(
+            {u"select F_ItemNo from T_MMakePlanh where F_WoNo = ?"_s, {number}});
+        if (product.next())
+            pictures().write(product.value(0).toString());
+        qe::report::Report report;
+        report.load(shell::Session::current().reportsPath +
+                    uR"(\Make\MMakePlan\RptMMakePlan2.dnr)"_s);
+        report.setStatement({QString::fromUtf8(instructionRows), {number}});
+        (new qe::report::FrmReports)->Preview(std::move(report), 1);
+    });
+}
+
+} // namespace prodapp

@@ -1,0 +1,235 @@
+#include "NoticeBook.h"
+
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DocumentNumbers.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "rules/planning/clsBusPOrder.h"
+#include "rules/planning/clsBusPOrderChk.h"
+#include "rules/production/NoticeLineRules.h"
+#include "rules/production/clsBusMMakePlanh.h"
+#include "rules/suite/PriceRoutingRules.h"
+
+namespace prodapp {
+
+using namespace Qt::StringLiterals;
+using qe::db::Connection;
+using qe::db::exactNumber;
+
+namespace {
+
+const QString OwnProduction = u"自制加工"_s;
+
+// Reads the batch's order requirement row locked for this transaction, so two notices booked
+// on one batch at once add up; none when the batch has no row.
+std::optional<core::clsPOrder> lockedBatch(double prodNo)
+{
+    if (!Connection::ofThread()
+             .exec({u"select F_ProdNo from T_POrder where F_ProdNo = ? for update"_s,
+                    {exactNumber(prodNo)}})
+             .next())
+        return std::nullopt;
+    core::clsPOrder batch;
+    batch.ProdNo = prodNo;
+    if (planrules::clsBusPOrder().QueryItem(batch) != 1)
+        return std::nullopt;
+    return batch;
+}
+
+// The review row, its final-review sign-off and the order requirement of an own batch.
+qint16 createOwnBatch(const OwnBatch &own, double prodNo)
+{
+    Connection::ofThread().exec(
+        {u"insert into T_POrderChk (F_ProdNo, F_OrderNo, F_CustNo, F_ItemNo, F_OrderCount, "
+         "F_DeliverDate) values (?, 0, ?, ?, ?, ?)"_s,
+         {exactNumber(prodNo), own.custNo, own.itemNo, own.quantity, own.day.toText()}});
+    core::clsPOrderChk review;
+    review.ProdNo = prodNo;
+    review.CSNote = own.kind;
+    review.Way = OwnProduction;
+    review.CSChecker = shell::Session::current().userId;
+    review.CSCheckTime = qe::OleDate::fromDate(shell::GetServerDate().toDate());
+    if (planrules::clsBusPOrderChk().UpdateRecord(review, u"终审"_s) != 1)
+        return 0;
+    core::clsPOrder batch;
+    batch.ProdNo = prodNo;
+    batch.CustNo = own.custNo;
+    batch.ItemNo = own.itemNo;
+    batch.OrderMode = OwnProduction;
+    batch.OrdQty = own.quantity;
+    batch.DeliverDate = own.day;
+    return planrules::clsBusPOrder().AddRecord(batch);
+}
+
+// Adds every line of the list; false at the first that is not added.
+template <class Rules, class Line> bool addAll(const QList<Line> &lines)
+{
+    Rules rules;
+    for (Line line : lines)
+        if (rules.AddRecord(line) != 1)
+            return false;
+    return true;
+}
+
+// Replaces a notice's stored lines of one kind by the checked grid's.
+template <class Rules, class Line>
+bool replaceLines(double woNo, const QList<Line> &lines, bool checked)
+{
+    if (!checked)
+        return true;
+    return Rules().DeleteRecord(woNo) != 0 && addAll<Rules>(lines);
+}
+
+} // namespace
+
+double nextOwnBatchNumber()
+{
+    qe::db::Cursor highest = Connection::ofThread().exec(
+        {u"select max(F_ProdNo), left(cast(curdate() + 0 as char), 6) from T_POrderChk "
+         "where left(cast(F_ProdNo as char), 6) = left(cast(curdate() + 0 as char), 6) "
+         "for update"_s,
+         {}});
+    highest.next();
+    if (!highest.isNull(0))
+        return highest.value(0).toDouble() + 1;
+    return highest.value(1).toString().toDouble() * 10000 + 1;
+}
+
+QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, double quantity,
+                                       qe::OleDate start)
+{
+    QList<suite::clsMCircul> steps;
+    qe::db::Cursor routing = Connection::ofThread().exec(
+        {u"select F_StepCode, F_DepartCode, F_AotoCode, F_WorkPhour, F_Remark "
+         "from t_MGoodsStep where F_ItemCode = ?"_s,
+         {itemNo.trimmed()}});
+    while (routing.next()) {
+        suite::clsMCircul step;
+        step.WoNo = woNo;
+        step.No = QString::number(steps.size() + 1);
+        step.StepCode = routing.value(0).toString();
+        step.Depart = routing.value(1).toString();
+        step.AotoCode = routing.value(2).toString();
+        step.MPhour = routing.value(3).toDouble();
+        step.Remark = routing.value(4).toString();
+        step.PlanQty = quantity;
+        step.PlanStartTime = start;
+        step.Status = u"计划"_s;
+        steps.append(step);
+    }
+    return steps;
+}
+
+qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
+                 const std::optional<OwnBatch> &own)
+{
+    qint16 added = 0;
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (own) {
+            header.ProdNo = nextOwnBatchNumber();
+            if (createOwnBatch(*own, header.ProdNo) != 1)
+                return 0;
+        }
+        added = prodrules::clsBusMMakePlanh().AddRecord(header);
+        if (added != 1)
+            return 0;
+        if (std::optional<core::clsPOrder> batch = lockedBatch(header.ProdNo)) {
+            batch->WoNo = header.WoNo;
+            batch->ProdDate = header.ProdDate;
+            batch->ProdQty += header.ProdQty;
+            if (planrules::clsBusPOrder().UpdateRecord(*batch) != 1)
+                return 0;
+        }
+        if (lines.materialsChecked && !addAll<prodrules::clsBusMMakePlani>(lines.materials))
+            return 0;
+        if (lines.specsChecked && !addAll<prodrules::clsBusMMakePlans>(lines.specs))
+            return 0;
+        suiterules::clsBusMcircul circulation;
+        for (suite::clsMCircul step :
+             circulationOf(header.ItemNo, header.WoNo, header.ProdQty, header.ProdDate))
+            if (circulation.AddRecord(step).toInt() != 1)
+                return 0;
+        return 1;
+    });
+    return stored == 1 ? 1 : added == 2 ? 2 : 0;
+}
+
+qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines, double storedQty)
+{
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (prodrules::clsBusMMakePlanh().UpdateRecord(header) != 1)
+            return 0;
+        if (std::optional<core::clsPOrder> batch = lockedBatch(header.ProdNo)) {
+            batch->ProdQty = std::max(0.0, batch->ProdQty - storedQty + header.ProdQty);
+            batch->ProdDate = header.ProdDate;
+            if (planrules::clsBusPOrder().UpdateRecord(*batch) != 1)
+                return 0;
+        }
+        const bool linesStored =
+            replaceLines<prodrules::clsBusMMakePlani>(header.WoNo, lines.materials,
+                                                      lines.materialsChecked) &&
+            replaceLines<prodrules::clsBusMMakePlans>(header.WoNo, lines.specs, lines.specsChecked);
+        return linesStored ? 1 : 0;
+    });
+}
+
+qint16 deleteNotice(double woNo, double prodNo, double prodQty)
+{
+    qint16 deleted = 0;
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        deleted = prodrules::clsBusMMakePlanh().DeleteRecord(woNo);
+        if (deleted != 1)
+            return 0;
+        suiterules::clsBusMcircul().delete_(woNo);
+        if (std::optional<core::clsPOrder> batch = lockedBatch(prodNo)) {
+            batch->ProdQty = std::max(0.0, batch->ProdQty - prodQty);
+            if (batch->WoNo == woNo)
+                batch->WoNo = 0;
+            if (planrules::clsBusPOrder().UpdateRecord(*batch) != 1)
+                return 0;
+        }
+        if (prodrules::clsBusMMakePlani().DeleteRecord(woNo) == 0 ||
+            prodrules::clsBusMMakePlans().DeleteRecord(woNo) == 0)
+            return 0;
+        return 1;
+    });
+    return done == 1 ? 1 : deleted == 2 ? 2 : 0;
+}
+
+QList<QVariantList> kitTracking(double woNo)
+{
+    // Per material line: what the take notes of this notice issued for it, the stock of its
+    // item over every place, and each purchase line of the batch for it.
+    static const QString statement =
+        u"select t1.F_ProdNo, t0.F_WoNo, t0.F_ItemNo, "
+        "t2.F_ItemName, t2.F_ItemDesc, t0.F_Dosage, t0.F_Waste, t0.F_NeedQty, t4.F_AllowQty, "
+        "t5.F_StockQty, ifnull(t5.F_StockQty, 0) - (ifnull(t0.F_NeedQty, 0) - "
+        "ifnull(t4.F_AllowQty, 0)) as queliao, t3.F_PurNo, t3.F_PurQty, t3.F_DeliverDate, "
+        "t3.F_SendQty "
+        "from T_MMakePlani t0 inner join T_MMakePlanh t1 on t0.F_WoNo = t1.F_WoNo "
+        "and t0.F_WoNo = ? "
+        "inner join T_EItem t2 on t0.F_ItemNo = t2.F_ItemNo "
+        "left join T_CPuri t3 on t1.F_ProdNo = t3.F_ProdNo and t0.F_ItemNo = t3.F_ItemNo "
+        "left join (select h.F_ProdNo, h.F_Property, i.F_ItemNo, sum(i.F_AllowQty) as F_AllowQty "
+        "from T_WTakeh h inner join T_WTakei i on h.F_TakeNo = i.F_TakeNo "
+        "and h.F_Property = ? group by h.F_ProdNo, h.F_Property, i.F_ItemNo) t4 "
+        "on t1.F_ProdNo = t4.F_ProdNo and t0.F_ItemNo = t4.F_ItemNo "
+        "left join (select m.F_ItemNo, sum(s.F_StockQty) as F_StockQty "
+        "from T_MMakePlani m inner join T_WStockQtyI s on m.F_ItemNo = s.F_ItemNo "
+        "and m.F_WoNo = ? group by s.F_ItemNo) t5 on t0.F_ItemNo = t5.F_ItemNo"_s;
+    const qint64 number = exactNumber(woNo);
+    qe::db::Cursor rows =
+        Connection::ofThread().exec({statement, {number, QString::number(number), number}});
+    QList<QVariantList> kit;
+    while (rows.next()) {
+        QVariantList row;
+        for (int c = 0; c < 15; ++c)
+            row.append(rows.isNull(c) ? QVariant() : rows.value(c));
+        kit.append(row);
+    }
+    return kit;
+}
+
+} // namespace prodapp

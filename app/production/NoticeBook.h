@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/runtime/OleDate.h"
+#include "records/core/ProdRecords.h"
+#include "records/suite/SuiteRoutingRecords.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+
+// What a manufacturing notice writes beyond its own header: the order requirement of its
+// batch, its lines, the circulation steps of its work order and, for a rework, disassembly or
+// other notice, the order batch it makes for itself. Each write of the notice window runs here
+// in one transaction, so a notice is stored, changed or deleted whole or not at all.
+namespace prodapp {
+
+// The lines a save writes. A grid whose rows failed their checks is left out: its stored
+// lines stay as they are.
+struct NoticeLines {
+    QList<core::clsMMakePlani> materials;
+    bool materialsChecked = true;
+    QList<core::clsMMakePlans> specs;
+    bool specsChecked = true;
+};
+
+// The batch a new notice of another kind than general makes for itself: "自制加工", ordered as
+// many as the notice produces, due on the notice's date, finally reviewed by the user under
+// the notice's kind ("重工制令", "拆卸制令", "其他制令").
+struct OwnBatch {
+    QString custNo;
+    QString itemNo;
+    double quantity = 0;
+    qe::OleDate day;
+    QString kind;
+};
+
+// The next own batch number: the server month's highest order review number plus one, or
+// yyyymm0001 for the month's first.
+double nextOwnBatchNumber();
+
+// The planned circulation steps of a new work order: one per routing step of the product in
+// the order the routing gives them, numbered "1", "2" ..., each planned for the whole quantity
+// from the start day.
+QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, double quantity,
+                                       qe::OleDate start);
+
+// Stores a new notice: its own batch first when it has one (its number then goes into the
+// header), the header, the batch's production quantity, date and latest notice, the lines and
+// the circulation steps. 1 stored; 2 the number is taken (nothing written); 0 a failure, after
+// its message (nothing written).
+qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
+                 const std::optional<OwnBatch> &own);
+// Stores a changed notice whose stored production quantity was storedQty: the header, the
+// batch's production quantity and date, and the lines of each checked grid in place of the
+// stored ones. 1 stored, 0 a failure after its message (nothing written).
+qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines, double storedQty);
+// Deletes a notice with its lines and circulation steps and takes its quantity off its batch
+// (never below 0; the batch's latest notice goes to 0 when it was this one). 1 deleted, 2 no
+// such notice, 0 a failure after its message; nothing changes unless the notice goes.
+qint16 deleteNotice(double woNo, double prodNo, double prodQty);
+
+// One row of a notice's kit tracking: batch, notice, item, name, specification, dosage, waste,
+// need, taken, stock, shortage (stock less what is still to take), purchase order, its
+// quantity, due date and received quantity; a null value stays null.
+QList<QVariantList> kitTracking(double woNo);
+
+} // namespace prodapp

@@ -1,0 +1,609 @@
+#include "frmMProdOut.h"
+
+#include "app/common/frmGetCProviderNo.h"
+#include "app/frame/CardWindow.h"
+#include "app/frame/ItemPicker.h"
+#include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/planning/clsBusPOrder.h"
+#include "rules/sales/OutsourcingOrders.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/ProductionReturnRules.h"
+#include "rules/warehouse/PurchaseReturnRules.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace prodapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::CommandState;
+using frame::textField;
+using frame::WindowMode;
+using qe::widgets::Grid;
+using toolbar::Command;
+
+namespace {
+
+const QString Caption = u"仓库—生产/外发退料单（生管）"_s;
+const QString Production = u"生产"_s;
+const QString Outsourcing = u"外发"_s;
+
+enum {
+    ItemCol = 1,
+    FinderCol,
+    BatchCol,
+    PlaceCol,
+    NameCol,
+    DescCol,
+    UnitCol,
+    RetQtyCol,
+    BadQtyCol,
+    InQtyCol,
+    RemarkCol
+};
+
+// A quantity as the grid shows it: blank for 0.
+QString quantity(double value)
+{
+    return value == 0 ? QString() : QString::number(value, 'g', 15);
+}
+
+QString dateText(const qe::OleDate &date)
+{
+    return date.isZero() || date.toDate() == qe::oleEpoch() ? QString() : date.toText();
+}
+
+frame::DocumentDeclaration returnWindow()
+{
+    return {
+        .window = {.formName = u"frmMProdOut"_s,
+                   .caption = Caption,
+                   .logCode = u"Map004"_s,
+                   .loadsGridLayouts = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"生产/外发退料单"_s,
+        .rootText = u"最近12个月所有生产/外发退料单号"_s,
+        .monthText = u"%1-%2月份退料单号"_s,
+        .linesPage = u"明细（生管）"_s,
+        .treeName = u"tvwProdOut"_s,
+        .gridName = u"gridProdOut"_s,
+        .toolbarName = u"tlbProdOut"_s,
+        .fields = {textField(u"lblRetNo"_s, u"退料单号"_s, 0, 0).fixed(),
+                   textField(u"lblRetDate"_s, u"退料日期"_s, 0, 1).fixed(),
+                   frame::listField(u"cboSort"_s, u"退料类型"_s, 0, 2)
+                       .as(frame::HeaderField::Kind::Choice),
+                   textField(u"lblIssuer"_s, u"收料人"_s, 1, 0).fixed(),
+                   frame::listField(u"cboDep"_s, u"部门编号"_s, 1, 1)
+                       .as(frame::HeaderField::Kind::Choice),
+                   textField(u"txtRetMan"_s, u"退料人"_s, 1, 2),
+                   textField(u"lblIssueDate"_s, u"收料日期"_s, 2, 0).fixed(),
+                   textField(u"txtRemark"_s, u"退料原因"_s, 3, 0)},
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12), frame::buttonColumn(3),
+                    column(u"ProdNo"_s, u"订单批号"_s, 12), column({}, u"储位"_s, 10),
+                    column({}, u"品名"_s, 12).locked(), column({}, u"规格"_s, 14).locked(),
+                    column({}, u"单位"_s, 6).locked(), column(u"RetQty"_s, u"退料数量"_s, 9),
+                    column(u"RetBadQty"_s, u"包含不良数"_s, 9),
+                    column(u"InQty"_s, u"实退数量"_s, 9).locked(),
+                    column(u"Remark"_s, u"备注"_s, 16)},
+        .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s}},
+        .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
+        .toolbarKind = frame::ToolbarKind::BandBar1,
+        .enterMovesFields = false,
+        .rightCode = u"Map004"_s,
+        .rereadsRights = true,
+        .printWindow = u"FrmQueryMProdOut"_s,
+    };
+}
+
+} // namespace
+
+frmMProdOut::frmMProdOut(QWidget *parent)
+    : DocumentWindow(returnWindow(), parent),
+      m_kind(qobject_cast<QComboBox *>(field(u"cboSort"_s))),
+      m_departments(qobject_cast<QComboBox *>(field(u"cboDep"_s))), m_provider(new QLineEdit),
+      m_providerFinder(new QPushButton(u"..."_s)), m_disassembly(new QPushButton(u"拆卸收货"_s))
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->text() == u"部门编号"_s)
+            m_depLabel = label;
+    m_depLabel->setObjectName(u"lblDep"_s);
+    // The outsourcer's number stands where the department list stands, one shown at a time.
+    m_provider->setObjectName(u"txtProviderNo"_s);
+    m_providerFinder->setObjectName(u"cmdCProviderNo"_s);
+    m_providerFinder->setMaximumWidth(32);
+    auto *providerBox = new QWidget;
+    auto *providerRow = new QHBoxLayout(providerBox);
+    providerRow->setContentsMargins(0, 0, 0, 0);
+    providerRow->addWidget(m_provider, 1);
+    providerRow->addWidget(m_providerFinder);
+    frame::placeBeside(*m_departments, providerBox);
+    m_provider->hide();
+    m_providerFinder->hide();
+    m_disassembly->setObjectName(u"cmdCaixie"_s);
+    m_disassembly->setEnabled(false);
+    lineButtonRow().addWidget(m_disassembly);
+    m_kind->addItems({Production, Outsourcing});
+    m_kind->setCurrentIndex(-1);
+
+    handle(m_kind, &QComboBox::activated, [this](int) { kindChosen(); });
+    handle(m_provider, &QLineEdit::textEdited, [this](const QString &) { grid().setMaxRows(0); });
+    handle(m_providerFinder, &QPushButton::clicked, [this](bool) {
+        if (m_mode == WindowMode::Viewing || m_kind->currentText() != Outsourcing)
+            return;
+        auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
+            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
+        if (!finder)
+            return;
+        finder->FillProviderNo(*m_provider, u"2"_s);
+        finder->showModalFor(*this);
+    });
+    handle(m_disassembly, &QPushButton::clicked, [this](bool) { disassemblyReceipt(); });
+    handle(&grid(), &Grid::changed, [this](int col, int row) { cellChanged(col, row); });
+    handle(&grid(), &Grid::buttonClicked, [this](int, int row) {
+        frame::ItemPicker::pick(*this, frame::GridCellTarget{&grid(), row, ItemCol},
+                                frame::ItemPicker::Offer::AllItems,
+                                [this, row] { fillLineItem(row); });
+    });
+    handle(&grid(), &Grid::cellClicked, [this](int, int) {
+        m_target = m_mode == WindowMode::Viewing ? DeleteTarget::Line : DeleteTarget::None;
+    });
+}
+
+bool frmMProdOut::signedByWarehouse() const
+{
+    return !fieldText(u"lblIssuer"_s).isEmpty();
+}
+
+void frmMProdOut::Form_Load()
+{
+    loadTree();
+    TreeviewClick();
+    // Delete waits for a click into the tree or the grid.
+    m_target = DeleteTarget::None;
+}
+
+void frmMProdOut::loadTree()
+{
+    stockrules::clsBusWProdOuth notes;
+    QList<core::clsWProdOuth> months;
+    notes.QueryMonthDate(months);
+    QList<core::clsWProdOuth> all;
+    notes.QueryUpNo(all);
+    QStringList keys;
+    for (const core::clsWProdOuth &m : std::as_const(months))
+        keys.append(m.RetDate.toDate().toString(u"yyyyMM"_s));
+    loadMonthTree(keys, [&](const QString &month) {
+        QStringList numbers;
+        for (const core::clsWProdOuth &n : std::as_const(all))
+            if (n.RetDate.toDate().toString(u"yyyyMM"_s) == month)
+                numbers.append(digits(n.RetNo));
+        return numbers;
+    });
+    tree().selectNode(tree().node(tree().nodeCount() > 2 ? 3 : 1));
+}
+
+void frmMProdOut::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    const bool note = node && !node->text(0).endsWith(u"单号"_s);
+    setMode(WindowMode::Viewing, note);
+    m_disassembly->setEnabled(false);
+    m_providerFinder->setEnabled(false);
+    shell::SetFieldLocked(*m_provider, true);
+    if (!note) {
+        shell::ClearForm(*this);
+        grid().setMaxRows(0);
+        return;
+    }
+    m_target = DeleteTarget::Note;
+    grid().setMaxRows(0);
+    showNote(node->text(0).toDouble());
+}
+
+void frmMProdOut::showNote(double number)
+{
+    core::clsWProdOuth header;
+    header.RetNo = number;
+    if (stockrules::clsBusWProdOuth().QueryRecord(header) != 1)
+        return;
+    shell::ClearForm(*this);
+    m_kind->setCurrentIndex(header.Sort == 1 ? 0 : header.Sort == 2 ? 1 : -1);
+    kindChosen();
+    if (header.Sort == 1) {
+        // The entry "code-name" whose code it is.
+        m_departments->setCurrentIndex(-1);
+        for (int i = 0; i < m_departments->count(); ++i)
+            if (m_departments->itemText(i).section(u'-', 0, 0).trimmed() == header.DepartNo) {
+                m_departments->setCurrentIndex(i);
+                break;
+            }
+    } else if (header.Sort == 2)
+        m_provider->setText(header.DepartNo);
+    setFieldText(u"lblRetNo"_s, digits(header.RetNo));
+    setFieldText(u"lblRetDate"_s, dateText(header.RetDate));
+    setFieldText(u"txtRemark"_s, header.Remark);
+    setFieldText(u"txtRetMan"_s, header.RetMan);
+    setFieldText(u"lblIssuer"_s, header.Issuer);
+    setFieldText(u"lblIssueDate"_s, dateText(header.IssueDate));
+    QList<core::clsWProdOuti> lines;
+    if (stockrules::clsBusWProdOuti().QueryRecord(lines, number) != 1)
+        return;
+    grid().setMaxRows(int(lines.size()));
+    for (int r = 1; r <= lines.size(); ++r) {
+        const core::clsWProdOuti &line = lines[r - 1];
+        grid().setText(r, ItemCol, line.ItemNo);
+        fillLineItem(r);
+        grid().setText(r, BatchCol, line.ProdNo == 0 ? QString() : digits(line.ProdNo));
+        core::clsWPlace place;
+        place.PlaceID = line.PlaceID;
+        if (stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place) == 1)
+            grid().setText(r, PlaceCol, place.PlaceName);
+        grid().setText(r, RetQtyCol, quantity(line.RetQty));
+        grid().setText(r, BadQtyCol, quantity(line.RetBadQty));
+        grid().setText(r, InQtyCol, quantity(line.InQty));
+        grid().setText(r, RemarkCol, line.Remark);
+    }
+}
+
+void frmMProdOut::kindChosen()
+{
+    const QString kind = m_kind->currentText();
+    const bool outsourcing = kind == Outsourcing;
+    m_provider->setVisible(outsourcing);
+    m_providerFinder->setVisible(outsourcing);
+    m_departments->setVisible(!outsourcing);
+    m_depLabel->setText(outsourcing ? u"厂商编号"_s : u"部门编号"_s);
+    if (kind == Production)
+        loadDepartments();
+    else if (outsourcing)
+        m_departments->clear();
+    else
+        m_departments->setCurrentIndex(-1);
+    grid().setMaxRows(0);
+}
+
+void frmMProdOut::loadDepartments()
+{
+    QList<core::clsSDepartment> departments;
+    if (sysrules::clsBusSDepartment().QueryALL(departments) != 1)
+        return;
+    m_departments->clear();
+    for (const core::clsSDepartment &d : std::as_const(departments))
+        m_departments->addItem(d.DepartmentID + u'-' + d.DepartmentName);
+    m_departments->setCurrentIndex(-1);
+}
+
+void frmMProdOut::cellChanged(int col, int row)
+{
+    grid().setActiveCell(row, col);
+    for (int c : {RetQtyCol, BadQtyCol}) {
+        const QString text = grid().text(row, c).trimmed();
+        if (!text.isEmpty() && !frame::isNumeric(text)) {
+            say(u"输入数据类型不正确"_s);
+            grid().setText(row, c, {});
+            return;
+        }
+    }
+    if (col == ItemCol) {
+        fillLineItem(row);
+    } else if (col == BatchCol) {
+        checkLineBatch(row);
+    } else if (col == RetQtyCol) {
+        const QString text = grid().text(row, RetQtyCol).trimmed();
+        if (text.isEmpty() || frame::numericValue(text) <= 0) {
+            say(u"退料数量不能为空、小于或等于0 "_s);
+            grid().setText(row, RetQtyCol, {});
+        }
+    } else if (col == BadQtyCol && frame::numericValue(grid().text(row, BadQtyCol)) < 0) {
+        say(u"包含不良数量不能小于0 "_s);
+        grid().setText(row, BadQtyCol, {});
+    }
+}
+
+bool frmMProdOut::fillLineItem(int row)
+{
+    const QString code = grid().text(row, ItemCol).trimmed();
+    if (code.isEmpty()) {
+        for (int c = NameCol; c <= UnitCol; ++c)
+            grid().setText(row, c, {});
+        return false;
+    }
+    core::clsEItem item;
+    item.ItemNo = code;
+    if (stockrules::clsBusWPurOuti().QueryEItemNo(item) != 1) {
+        say(u"没有您输入的材料编号"_s);
+        grid().setText(row, ItemCol, {});
+        return false;
+    }
+    grid().setText(row, NameCol, item.ItemName);
+    grid().setText(row, DescCol, item.ItemDesc);
+    grid().setText(row, UnitCol, item.Unit);
+    return true;
+}
+
+void frmMProdOut::checkLineBatch(int row)
+{
+    if (m_mode == WindowMode::Viewing)
+        return;
+    const QString batchText = grid().text(row, BatchCol).trimmed();
+    if (batchText.isEmpty())
+        return say(u"批号为空，请检查"_s);
+    const double batch = frame::numericValue(batchText);
+    const auto refuse = [&](const QString &message) {
+        say(message);
+        grid().setText(row, BatchCol, {});
+    };
+    if (m_kind->currentText() == Outsourcing) {
+        QList<core::clsBOutMakei> lines;
+        if (salesrules::clsBusBOutMakei().QueryByProdNo(lines, batch) != 1 || lines.isEmpty())
+            return refuse(u"你输入的批号不存在或者还没有做外发加工"_s);
+        core::clsBOutMakeh order;
+        order.OrderOutNo = lines.last().OrderOutNo;
+        if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1)
+            return refuse(u"没有相应的外发单存在"_s);
+        if (m_provider->text().trimmed() != order.ProviderNo)
+            return refuse(u"批号与外发厂商不一致，请确认"_s);
+    } else {
+        core::clsPOrder found;
+        found.ProdNo = batch;
+        if (planrules::clsBusPOrder().QueryItem(found) != 1)
+            return refuse(u"批号不存在"_s);
+    }
+    const QString key = grid().text(row, ItemCol).trimmed() + batchText;
+    for (int r = 1; r <= grid().maxRows(); ++r)
+        if (r != row &&
+            grid().text(r, ItemCol).trimmed() + grid().text(r, BatchCol).trimmed() == key) {
+            say(u"物料编号+订单批号 已经存在，不能重复！"_s);
+            grid().setText(row, ItemCol, {});
+            grid().setText(row, BatchCol, {});
+            return;
+        }
+}
+
+void frmMProdOut::addLine()
+{
+    if (m_kind->currentText().isEmpty())
+        return say(u"你没有选择退料类型，请选择"_s);
+    if (m_kind->currentText() == Outsourcing && m_provider->text().trimmed().isEmpty())
+        return say(u"你没有输入厂商编号或部门"_s);
+    const int last = grid().maxRows();
+    if (last > 0 && grid().text(last, ItemCol).isEmpty())
+        return say(u"上一行不能为空，请输入完整"_s);
+    grid().setMaxRows(last + 1);
+    grid().setActiveCell(last + 1, ItemCol);
+    grid().setFocus();
+}
+
+void frmMProdOut::disassemblyReceipt()
+{
+    grid().setMaxRows(0);
+    if (m_kind->currentText().trimmed() != Production) {
+        say(u"退料类型必须为生产"_s);
+        m_kind->setFocus();
+        return;
+    }
+    if (m_departments->currentText().trimmed().isEmpty()) {
+        say(u"请输入部门编号"_s);
+        m_departments->setFocus();
+        return;
+    }
+    if (auto *picker = qobject_cast<frame::PickerWindow *>(
+            shell::WindowRegistry::instance().window(u"frmCaixie"_s)))
+        picker->showModalFor(*this);
+}
+
+void frmMProdOut::takeDisassembly(const QList<QStringList> &lines)
+{
+    grid().setMaxRows(0);
+    for (const QStringList &line : lines) {
+        const int row = grid().maxRows() + 1;
+        grid().setMaxRows(row);
+        grid().setText(row, ItemCol, line.value(0));
+        grid().setText(row, BatchCol, line.value(1));
+        grid().setText(row, NameCol, line.value(2));
+        grid().setText(row, DescCol, line.value(3));
+        grid().setText(row, UnitCol, line.value(4));
+        grid().setText(row, RetQtyCol, line.value(5));
+    }
+}
+
+void frmMProdOut::AddClick()
+{
+    setMode(WindowMode::Adding);
+    shell::ClearForm(*this);
+    m_kind->setCurrentIndex(-1);
+    kindChosen();
+    shell::SetFieldLocked(*m_provider, false);
+    m_providerFinder->setEnabled(true);
+    m_disassembly->setEnabled(true);
+    setFieldText(u"txtRetMan"_s, shell::Session::current().loginName);
+    core::clsSItemNo counter;
+    stockrules::clsBusWProdOuth notes;
+    notes.QueryChkitemiNo(counter);
+    if (const qint16 today = notes.QueryTF(); today == 1)
+        setFieldText(u"lblRetNo"_s, digits(counter.No));
+    else if (today == 2)
+        setFieldText(u"lblRetNo"_s, digits(counter.No + 1));
+    setFieldText(u"lblRetDate"_s, counter.FnDate.toText());
+}
+
+void frmMProdOut::UpdateClick()
+{
+    if (signedByWarehouse())
+        return say(u"仓库已经签收，不能保存修改"_s);
+    m_storedLines = grid().maxRows();
+    setMode(WindowMode::Modifying);
+    shell::SetFieldLocked(*m_provider, false);
+    m_providerFinder->setEnabled(true);
+}
+
+void frmMProdOut::NullClick()
+{
+    tree().setEnabled(true);
+    tree().setFocus();
+    TreeviewClick();
+}
+
+bool frmMProdOut::checkReturnNote()
+{
+    const auto refuse = [this](const QString &message, QWidget *focus) {
+        say(message);
+        if (focus)
+            focus->setFocus();
+        return false;
+    };
+    const QString kind = m_kind->currentText();
+    if (kind.isEmpty())
+        return refuse(u"退料类型不能为空，请选择"_s, m_kind);
+    if (kind == Production && m_departments->currentText().isEmpty())
+        return refuse(u"部门编号不能为空，请选择"_s, m_departments);
+    if (kind == Outsourcing && m_provider->text().trimmed().isEmpty())
+        return refuse(u"厂商编号不能为空，请选择"_s, m_provider);
+    if (fieldText(u"txtRetMan"_s).isEmpty())
+        return refuse(u"退料人不能为空，请选择"_s, field(u"txtRetMan"_s));
+    for (int r = 1; r <= grid().maxRows(); ++r) {
+        if (grid().text(r, ItemCol).trimmed().isEmpty())
+            return refuse(u"物料编号不能为空，请输入"_s, nullptr);
+        if (frame::numericValue(grid().text(r, RetQtyCol)) <= 0)
+            return refuse(u"退料数量不能小于等于零，或者为空，请输入"_s, nullptr);
+    }
+    return true;
+}
+
+void frmMProdOut::readNote(core::clsWProdOuth &header, QList<core::clsWProdOuti> &lines) const
+{
+    header.RetNo = frame::numericValue(fieldText(u"lblRetNo"_s));
+    qe::OleDate::fromText(fieldText(u"lblRetDate"_s), &header.RetDate);
+    header.Sort = m_kind->currentText().trimmed() == Production ? 1 : 2;
+    header.DepartNo = header.Sort == 1 ? m_departments->currentText().section(u'-', 0, 0)
+                                       : m_provider->text().trimmed();
+    header.RetMan = fieldText(u"txtRetMan"_s).trimmed();
+    header.Remark = fieldText(u"txtRemark"_s).trimmed();
+    for (int r = 1; r <= grid().maxRows(); ++r) {
+        core::clsWProdOuti line;
+        line.RetNo = header.RetNo;
+        line.No = QString::number(r);
+        line.ItemNo = grid().text(r, ItemCol).trimmed();
+        line.ProdNo = frame::numericValue(grid().text(r, BatchCol).trimmed());
+        line.PlaceID = grid().text(r, PlaceCol).trimmed();
+        line.RetQty = frame::numericValue(grid().text(r, RetQtyCol).trimmed());
+        line.RetBadQty = frame::numericValue(grid().text(r, BadQtyCol).trimmed());
+        line.Remark = grid().text(r, RemarkCol).trimmed();
+        lines.append(line);
+    }
+}
+
+void frmMProdOut::SaveClick()
+{
+    if (grid().maxRows() == 0)
+        return say(u"退料单没有明细，不能保存"_s);
+    if (!checkReturnNote())
+        return;
+    const bool adding = isAdding();
+    if (adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_wprodouth"_s, u"F_RetNo"_s);
+        if (frame::numericValue(fieldText(u"lblRetNo"_s).trimmed()) <= highest) {
+            setFieldText(u"lblRetNo"_s, digits(highest + 1));
+            qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(highest + 1),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+        }
+    }
+    core::clsWProdOuth header;
+    QList<core::clsWProdOuti> lines;
+    readNote(header, lines);
+    // The header, its counter and every line are stored whole or not at all.
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWProdOuth headers;
+        stockrules::clsBusWProdOuti lineRules;
+        if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
+            return 0;
+        for (int r = 0; r < lines.size(); ++r) {
+            const bool stored = !adding && r < m_storedLines;
+            if ((stored ? lineRules.UpdateRecord(lines[r]) : lineRules.AddRecord(lines[r])) != 1)
+                return 0;
+        }
+        return 1;
+    });
+    if (stored != 1)
+        return;
+    tree().setEnabled(true);
+    if (adding)
+        loadTree();
+    else
+        selectDocumentNode(digits(header.RetNo));
+    tree().setFocus();
+    TreeviewClick();
+}
+
+void frmMProdOut::DeleteClick()
+{
+    if (signedByWarehouse())
+        return say(u"仓库已经签收，不能删除"_s);
+    if (m_target == DeleteTarget::Line)
+        return deleteLine();
+    if (m_target != DeleteTarget::Note || fieldText(u"lblRetNo"_s).isEmpty())
+        return;
+    const QString number = fieldText(u"lblRetNo"_s).trimmed();
+    if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
+                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    core::clsWProdOuth header;
+    header.RetNo = frame::numericValue(number);
+    core::clsWProdOuti lines;
+    lines.RetNo = header.RetNo;
+    // The header, its counter and its lines go together.
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (stockrules::clsBusWProdOuth().DeleteRecord(header) != 1)
+            return 0;
+        return stockrules::clsBusWProdOuti().DeleteRecord(lines) == 1 ? 1 : 0;
+    });
+    if (deleted != 1)
+        return;
+    loadTree();
+    TreeviewClick();
+}
+
+void frmMProdOut::deleteLine()
+{
+    const int row = grid().activeRow();
+    if (grid().maxRows() == 0 || row < 1 || grid().text(row, ItemCol).trimmed().isEmpty())
+        return;
+    if (qe::ui::msgBox(u"您确实需要删除选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
+        qe::ui::Answer::Ok)
+        return;
+    const double number = frame::numericValue(fieldText(u"lblRetNo"_s));
+    grid().deleteRow(row);
+    // The line goes and the later lines take their grid rows' numbers, together.
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        core::clsWProdOuti line;
+        line.RetNo = number;
+        line.No = QString::number(row);
+        if (stockrules::clsBusWProdOuti().DeleteWProdOuti(line) != 1)
+            return 0;
+        for (int r = 1; r <= grid().maxRows(); ++r) {
+            core::clsWProdOuti kept;
+            kept.RetNo = number;
+            kept.No = QString::number(r);
+            kept.ItemNo = grid().text(r, ItemCol).trimmed();
+            kept.ProdNo = frame::numericValue(grid().text(r, BatchCol).trimmed());
+            stockrules::clsBusWProdOuti().UpdateNo(kept);
+        }
+        return 1;
+    });
+    showNote(number);
+}
+
+} // namespace prodapp

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/core/StockRecords.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace prodapp {
+
+// "仓库—生产/外发退料单（生管）": material a production department (生产) or an outsourcer (外发)
+// gives back to the warehouse, item by item against its order batch. The warehouse signs the
+// note in its own window and books it into stock; a signed note is neither changed nor
+// deleted here. Delete takes the whole note after a click in the tree, one line after a click
+// in the grid.
+class frmMProdOut : public frame::DocumentWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    explicit frmMProdOut(QWidget *parent = nullptr);
+
+    QString shownDocumentNumber() const override { return fieldText(QStringLiteral("lblRetNo")); }
+    bool isAdding() const { return m_mode == frame::WindowMode::Adding; }
+    QComboBox &kind() const { return *m_kind; }
+    QComboBox &departments() const { return *m_departments; }
+    QLineEdit &provider() const { return *m_provider; }
+    QPushButton &disassemblyButton() const { return *m_disassembly; }
+
+    // Replaces the lines by the disassembly receipt's: item, batch, name, specification, unit
+    // and the quantity still to receive.
+    void takeDisassembly(const QList<QStringList> &lines);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    enum class DeleteTarget { None, Note, Line };
+
+    void loadTree();
+    void showNote(double number);
+    void kindChosen();
+    void loadDepartments();
+    void cellChanged(int col, int row);
+    bool fillLineItem(int row);
+    void checkLineBatch(int row);
+    bool checkReturnNote();
+    void readNote(core::clsWProdOuth &header, QList<core::clsWProdOuti> &lines) const;
+    void deleteLine();
+    void disassemblyReceipt();
+    bool signedByWarehouse() const;
+
+    QComboBox *m_kind;
+    QComboBox *m_departments;
+    QLineEdit *m_provider;
+    QPushButton *m_providerFinder;
+    QPushButton *m_disassembly;
+    QLabel *m_depLabel = nullptr;
+    DeleteTarget m_target = DeleteTarget::None;
+    int m_storedLines = 0;
+};
+
+} // namespace prodapp

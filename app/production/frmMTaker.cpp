@@ -1,0 +1,52 @@
+#include "frmMTaker.h"
+
+#include "rules/production/clsBusMTaker.h"
+
+namespace prodapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+
+namespace {
+
+frame::MasterGridDeclaration takerWindow()
+{
+    return {
+        .window = {.formName = u"frmMTaker"_s,
+                   .caption = u"生管制造—领料人"_s,
+                   .logCode = u"Map001"_s},
+        .gridName = u"gridMTaker"_s,
+        .toolbarName = u"tlbMTaker"_s,
+        .columns = {column(u"TakerID"_s, u"领料员代号"_s, 16)
+                        .asKey()
+                        .read(frame::ReadAs::Trimmed)
+                        .check(Check::required(u"领料员代码不能为空！"_s).when(Check::OnSave)),
+                    column(u"TakerName_1st"_s, u"领料员"_s, 24)
+                        .read(frame::ReadAs::Trimmed)
+                        .check(Check::required(u"领料员姓名不能为空！"_s).when(Check::OnSave))},
+        .deleteQuestion = u"您确实需要删除领料员代号 %1 的记录吗？"_s,
+        .addRefused = frame::AddRefused::NotAdded,
+        .referencedBy = {u"T_WTakeh"_s, u"F_Receiver"_s},
+    };
+}
+
+} // namespace
+
+frmMTaker::frmMTaker(QWidget *parent)
+    : MasterGridWindow(takerWindow(),
+                       frame::recordSource<prodrules::clsBusMTaker, core::clsMTaker>(u"T_MTaker"_s,
+                                                                                     u"TakerID"_s),
+                       parent)
+{
+}
+
+void frmMTaker::Form_Activate()
+{
+    if (m_mode != frame::WindowMode::Viewing)
+        return;
+    loadList();
+    refreshCommands();
+}
+
+} // namespace prodapp

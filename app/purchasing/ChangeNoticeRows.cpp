@@ -1,0 +1,205 @@
+#include "ChangeNoticeRows.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/widgets/Grid.h"
+#include "rules/system/clsBusSCurrency.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace purchapp::changenotice {
+
+using namespace Qt::StringLiterals;
+using qe::widgets::Grid;
+
+const QString FollowUp = u"跟进"_s;
+const QString AddLine = u"增加"_s;
+const QString Close = u"结案"_s;
+const QString Cancel = u"取消"_s;
+
+namespace {
+
+const QStringList VerModes = {u"国税发票"_s, u"转厂"_s, u"其它"_s};
+
+// The identifier of the currency of that name, looked up on the caller's record: a name that
+// finds none leaves the identifier the record held.
+void lookUpCurrency(core::clsSCurrency &currency, const QString &name)
+{
+    currency.CurrencyName = name.trimmed();
+    sysrules::clsBusSCurrency().QueryIDByCurrencyName(currency);
+}
+
+} // namespace
+
+bool ends(const QString &type)
+{
+    return type == Close || type == Cancel;
+}
+
+double valueOf(const QString &text)
+{
+    return frame::numericValue(text.trimmed());
+}
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QString dateText(const qe::OleDate &date)
+{
+    return date.isZero() ? QString() : date.toText();
+}
+
+qe::OleDate dateOf(const QString &text)
+{
+    const std::optional<QDate> date = frame::dateValue(text.trimmed());
+    return date ? qe::OleDate::fromDate(*date) : qe::OleDate();
+}
+
+QString currencyName(const QString &id)
+{
+    core::clsSCurrency currency;
+    currency.CurrencyID = id;
+    return sysrules::clsBusSCurrency().QueryByID(currency) == 1 ? currency.CurrencyName : QString();
+}
+
+QString verModeText(qint16 code)
+{
+    return code >= 1 && code <= 3 ? VerModes[code - 1] : QString();
+}
+
+qint16 verModeCode(const QString &text)
+{
+    return qint16(VerModes.indexOf(text.trimmed()) + 1);
+}
+
+core::clsCChangei changeLine(const Grid &g, int row)
+{
+    const auto text = [&](int col) { return g.text(row, col).trimmed(); };
+    core::clsCChangei line;
+    line.No = QString::number(row);
+    line.PurNo = valueOf(text(PurNo));
+    line.ProdNo = valueOf(text(ProdNo));
+    line.PartNo = text(PartNo);
+    const QString type = text(Type);
+    const QHash<QString, qint16> codes = {{Close, 1}, {AddLine, 2}, {Cancel, 3}, {FollowUp, 4}};
+    if (!codes.contains(type))
+        return line;
+    line.F_Type = codes.value(type);
+    const bool closing = ends(type);
+    line.OldQty = valueOf(text(OldQty));
+    line.NewQty = closing ? u"0"_s : plain(valueOf(text(NewQty)));
+    line.OldDate = dateOf(text(OldDate));
+    const qe::OleDate typedDate = dateOf(text(NewDate));
+    line.NewDate = closing               ? qe::OleDate()
+                   : !typedDate.isZero() ? typedDate
+                   : type == FollowUp    ? line.OldDate
+                                         : shell::GetServerTime();
+    line.OldPrice = valueOf(text(OldPrice));
+    line.NewPrice = closing ? 0 : valueOf(text(NewPrice));
+    // The new currency of a line that names none is the old one, as the look-up leaves it.
+    core::clsSCurrency currency;
+    lookUpCurrency(currency, text(OldCurrency));
+    line.OldCurrID = currency.CurrencyID;
+    lookUpCurrency(currency, text(NewCurrency));
+    line.NewCurrID = closing ? QString() : currency.CurrencyID;
+    line.OldPriceType = text(OldTaxSort);
+    line.NewPriceType = text(NewTaxSort);
+    line.OldTax = valueOf(text(OldTax));
+    line.NewTax = closing ? 0 : valueOf(text(NewTax));
+    line.Remark = text(Remark);
+    // An added line names its batch; a line number is no batch.
+    if (type == AddLine && line.ProdNo < 20000000)
+        line.ProdNo = 0;
+    return line;
+}
+
+core::clsCChanges changeTerms(const Grid &t, int row)
+{
+    const auto text = [&](int col) { return t.text(row, col).trimmed(); };
+    const auto whole = [&](int col) { return qint32(std::nearbyint(valueOf(text(col)))); };
+    core::clsCChanges terms;
+    terms.PurNo = valueOf(text(TermsPurNo));
+    const QString type = text(TermsType);
+    terms.F_Type = type == FollowUp ? 1 : type == Close ? 2 : type == Cancel ? 3 : 0;
+    const bool closing = ends(type);
+    terms.OldSendMode = t.text(row, OldSendMode);
+    terms.NewSendMode = closing ? QString() : text(NewSendMode);
+    terms.OldPayMode = t.text(row, OldPayMode);
+    terms.NewPayMode = closing ? QString() : text(NewPayMode);
+    terms.OldPayDay = whole(OldPayDay);
+    terms.NewPayDay = closing ? 0 : whole(NewPayDay);
+    terms.OldVerMode = verModeCode(text(OldVerMode));
+    terms.NewVerMode = closing ? 0 : verModeCode(text(NewVerMode));
+    return terms;
+}
+
+bool addedLinesComplete(const Grid &g)
+{
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        if (g.text(row, Type) != AddLine)
+            continue;
+        const auto empty = [&](int col) { return g.text(row, col).trimmed().isEmpty(); };
+        if (empty(NewQty) || empty(NewDate) || valueOf(g.text(row, NewPrice)) == 0 ||
+            empty(NewCurrency) || empty(NewTaxSort) || valueOf(g.text(row, NewTax)) == 0)
+            return false;
+    }
+    return true;
+}
+
+core::clsCPuri orderLine(const Grid &g, int row, double &difference)
+{
+    const auto text = [&](int col) { return g.text(row, col).trimmed(); };
+    const QString type = text(Type);
+    core::clsCPuri line;
+    line.PurNo = valueOf(text(PurNo));
+    line.ProdNo = valueOf(text(ProdNo));
+    line.ItemNo = text(PartNo);
+    line.Flags = 1;
+    line.Status = type == Close ? 1 : type == FollowUp ? 2 : type == Cancel ? 3 : 4;
+    difference = type == FollowUp && text(NewQty).isEmpty()
+                     ? 0
+                     : valueOf(text(OldQty)) - valueOf(text(NewQty));
+    if (ends(type))
+        return line;
+    // A follow-up changes what it names: an empty new value keeps the order line's own, and
+    // the tax rate goes with its tax code.
+    const bool followUp = type == FollowUp;
+    const auto chosen = [&](int newCol, int oldCol) {
+        return followUp && text(newCol).isEmpty() ? text(oldCol) : text(newCol);
+    };
+    line.PurQty = valueOf(chosen(NewQty, OldQty));
+    line.DeliverDate = dateOf(chosen(NewDate, OldDate));
+    line.Price = valueOf(chosen(NewPrice, OldPrice));
+    core::clsSCurrency currency;
+    lookUpCurrency(currency, chosen(NewCurrency, OldCurrency));
+    sysrules::clsBusSCurrency().QueryByID(currency);
+    line.CurrencyID = currency.CurrencyID;
+    line.Rate = currency.CurrencyExchangeRate;
+    const bool keepsTax = followUp && text(NewTaxSort).isEmpty();
+    line.TaxSort = keepsTax ? text(OldTaxSort) : text(NewTaxSort);
+    line.Tax = valueOf(keepsTax ? text(OldTax) : text(NewTax));
+    return line;
+}
+
+core::clsCPurh orderTerms(const Grid &t, int row)
+{
+    const auto text = [&](int col) { return t.text(row, col).trimmed(); };
+    const auto either = [&](int newCol, int oldCol) {
+        return text(newCol).isEmpty() ? text(oldCol) : text(newCol);
+    };
+    core::clsCPurh order;
+    order.PurNo = valueOf(text(TermsPurNo));
+    order.DeliverMode = either(NewSendMode, OldSendMode);
+    order.PayMode = either(NewPayMode, OldPayMode);
+    order.PayDay = qint32(std::nearbyint(valueOf(either(NewPayDay, OldPayDay))));
+    order.VerMode = verModeCode(either(NewVerMode, OldVerMode));
+    const QString type = text(TermsType);
+    order.Status = type == Close ? 1 : type == Cancel ? 3 : 2;
+    return order;
+}
+
+} // namespace purchapp::changenotice

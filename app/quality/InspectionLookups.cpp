@@ -1,0 +1,60 @@
+#include "InspectionLookups.h"
+
+#include "app/frame/InspectionLinePicker.h"
+#include "app/frame/PickerWindow.h"
+#include "app/shell/WindowRegistry.h"
+#include "rules/quality/clsBusQCheck.h"
+
+#include <QComboBox>
+
+namespace qualityapp {
+
+QStringList inspectorNames()
+{
+    QList<core::clsQCheck> inspectors;
+    qualityrules::clsBusQCheck().QueryAll(inspectors);
+    QStringList names;
+    for (const core::clsQCheck &c : inspectors)
+        names.append(c.QCheckerName_1st);
+    return names;
+}
+
+QString inspectorName(const QString &id)
+{
+    core::clsQCheck inspector;
+    inspector.QCheckerID = id;
+    qualityrules::clsBusQCheck().getCheckNameByID(inspector);
+    return inspector.QCheckerName_1st;
+}
+
+QString inspectorId(const QString &name)
+{
+    core::clsQCheck inspector;
+    inspector.QCheckerName_1st = name;
+    qualityrules::clsBusQCheck().getCheckIDByName(inspector);
+    return inspector.QCheckerID;
+}
+
+int FindDepartmentIndex(const QComboBox &list, const QString &code)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (list.itemText(i).section(QLatin1Char('-'), 0, 0).trimmed() == code)
+            return i;
+    return -1;
+}
+
+void openPendingPicker(QWidget &caller, qe::widgets::Grid &grid, int type, const QString &partner,
+                       std::function<void()> closed)
+{
+    QWidget *window =
+        shell::WindowRegistry::instance().window(frame::InspectionLinePicker::windowName);
+    auto *picker = dynamic_cast<frame::InspectionLinePicker *>(window);
+    auto *modal = dynamic_cast<frame::PickerWindow *>(window);
+    if (!picker || !modal)
+        return;
+    if (type >= 1 && type <= 3)
+        picker->getStypeAndGridName(grid, type, partner);
+    modal->showModalFor(caller, std::move(closed));
+}
+
+} // namespace qualityapp

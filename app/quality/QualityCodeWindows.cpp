@@ -1,0 +1,157 @@
+#include "QualityCodeWindows.h"
+
+#include "platform/db/Connection.h"
+#include "platform/widgets/Grid.h"
+#include "rules/quality/clsBusQBadCode.h"
+#include "rules/quality/clsBusQCheck.h"
+#include "rules/quality/clsBusQTestMode.h"
+
+namespace qualityapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+
+namespace {
+
+const QString Incomplete = u"不能保存空记录，请填写完整"_s;
+const QString KeyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s;
+const QString CodeMissing = u"代码不能为空，请填写完整才可以输入下一行记录"_s;
+
+frame::MasterGridDeclaration badCodes()
+{
+    return {
+        .window = {.formName = u"frmQBadCode"_s,
+                   .caption = u"品保-不良代码"_s,
+                   .logCode = u"Qap002"_s,
+                   .loadsGridLayouts = true},
+        .gridName = u"spdBadCode"_s,
+        .toolbarName = u"tlbBadCode"_s,
+        .columns = {column(u"BadNo"_s, u"不良代码"_s, 14)
+                        .asKey()
+                        .read(frame::ReadAs::TypedWhenAdding)
+                        .check(Check::unique(u"此不良代码 已经存在，不能重复！"_s))
+                        .check(Check::required(Incomplete)),
+                    column(u"BadName"_s, u"不良名称"_s, 30)
+                        .read(frame::ReadAs::TypedWhenAdding)
+                        .check(Check::required(Incomplete))},
+        .keyFirst = KeyFirst,
+        .deleteQuestion = u"警告：您确实需要删除%1的记录吗？"_s,
+        .modifyReloads = false,
+        .referencedBy = {u"t_qitemi"_s, u"F_BadNo"_s, u"已经引用，不能删除"_s},
+        .enterWritesRow =
+            frame::EnterWritesRow{CodeMissing, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
+    };
+}
+
+frame::MasterGridDeclaration inspectors()
+{
+    return {
+        .window = {.formName = u"frmQCheck"_s, .caption = u"品保-验收员"_s, .logCode = u"Qap001"_s},
+        .gridName = u"spdCheck"_s,
+        .toolbarName = u"tlbCheck"_s,
+        .columns =
+            {column(u"QCheckerID"_s, u"验收员代码"_s, 14)
+                 .asKey()
+                 .check(Check::unique(u"此验收员编号 已经存在，不能重复！"_s))
+                 .check(Check::required(Incomplete)),
+             column(u"QCheckerName_1st"_s, u"验收员"_s, 30).check(Check::required(Incomplete))},
+        .keyFirst = KeyFirst,
+        .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
+        .referencedBy = {u"t_qitemi"_s, u"F_QCheckerID"_s},
+        .enterWritesRow =
+            frame::EnterWritesRow{.keyMissing = CodeMissing,
+                                  .nameMissing =
+                                      u"验收员不能为空，请填写完整才可以输入下一行记录"_s,
+                                  .refused = u"保存失败，请重新填写"_s},
+    };
+}
+
+frame::MasterGridDeclaration testModes()
+{
+    const QString empty = u"验收方式不允许为空，请填写完整！"_s;
+    return {
+        .window = {.formName = u"frmQTestMode"_s,
+                   .caption = u"品保-验收方式设定"_s,
+                   .logCode = u"Qap004"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .centred = true},
+        .gridName = u"vasQTestMode"_s,
+        .toolbarName = u"tlbQTestMode"_s,
+        // The one column is the name and its own key: modifying renames it.
+        .columns = {column(u"TestMode"_s, u"验收方式"_s, 30)
+                        .read(frame::ReadAs::Typed)
+                        .check(Check::required(empty))
+                        .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19))},
+        .addRefused = frame::AddRefused::Never,
+        .rightCode = u"Qap004"_s,
+        // Enter in the new row stores it and opens the next one.
+        .enterWritesRow = frame::EnterWritesRow{.keyMissing = empty, .whileModifying = false},
+    };
+}
+
+} // namespace
+
+frmQBadCode::frmQBadCode(QWidget *parent)
+    : MasterGridWindow(badCodes(),
+                       frame::recordSource<qualityrules::clsBusQBadCode, core::clsQBadCode>(
+                           u"T_QBadCode"_s, u"BadNo"_s),
+                       parent)
+{
+}
+
+frmQCheck::frmQCheck(QWidget *parent)
+    : MasterGridWindow(inspectors(),
+                       frame::recordSource<qualityrules::clsBusQCheck, core::clsQCheck>(
+                           u"T_QCheck"_s, u"QCheckerID"_s),
+                       parent)
+{
+}
+
+frmQTestMode::frmQTestMode(QWidget *parent)
+    : MasterGridWindow(testModes(),
+                       frame::recordSource<qualityrules::clsBusQTestMode, core::clsQTestMode>(
+                           u"T_QTestMode"_s, u"TestMode"_s),
+                       parent)
+{
+}
+
+bool frmQTestMode::isUsed()
+{
+    const int row = grid().activeRow();
+    if (row < 1)
+        return false;
+    const bool used = qe::db::Connection::ofThread()
+                          .exec({u"select distinct F_TestMode from t_qitemi where F_TestMode = ?"_s,
+                                 {grid().text(row, 1).trimmed()}})
+                          .next();
+    if (used)
+        say(u"已经引用,不能修改或删除"_s);
+    return used;
+}
+
+void frmQTestMode::UpdateClick()
+{
+    if (!isUsed())
+        MasterGridWindow::UpdateClick();
+}
+
+void frmQTestMode::DeleteClick()
+{
+    const int row = grid().activeRow();
+    if (row < 1 || grid().maxRows() < 1)
+        return say(u"请选择一条记录！"_s);
+    if (isUsed())
+        return;
+    if (qe::ui::msgBox(u"您确定要删除所选择的记录吗？"_s, qe::ui::Buttons::YesNo,
+                       qe::ui::Icon::Exclamation) != qe::ui::Answer::Yes)
+        return;
+    core::clsQTestMode mode;
+    mode.TestMode = grid().text(row, 1);
+    removeActiveRow();
+    qualityrules::clsBusQTestMode().DeleteRecord(mode);
+    refreshCommands();
+}
+
+} // namespace qualityapp

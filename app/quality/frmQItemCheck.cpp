@@ -1,0 +1,914 @@
+#include "frmQItemCheck.h"
+
+#include "InspectionLookups.h"
+#include "app/common/frmGetCProviderNo.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/CardWindow.h"
+#include "app/frame/LostFocus.h"
+#include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/quality/clsBusQBadCode.h"
+#include "rules/quality/clsBusQItemh.h"
+#include "rules/quality/clsBusQItemi.h"
+#include "rules/quality/clsBusQTestMode.h"
+#include "rules/sales/OutsourcingOrders.h"
+#include "rules/system/clsBusSDepartment.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace qualityapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::WindowMode;
+using qe::widgets::Grid;
+using toolbar::Command;
+
+namespace {
+
+// The columns of the line grid.
+enum Col {
+    ColNo = 1,
+    ColWaitTest,
+    ColPick,
+    ColSource,
+    ColBatch,
+    ColItem,
+    ColType,
+    ColName,
+    ColDesc,
+    ColUnit,
+    ColSent,
+    ColVerdict,
+    ColGood,
+    ColBadCode,
+    ColBad,
+    ColInspector,
+    ColStockIn,
+    ColRemark
+};
+
+const QString NumberField = u"txtChkItemINo"_s;
+const QString DateField = u"txtChkitemiDate"_s;
+const QString TypeField = u"cboQType"_s;
+const QString DepartmentField = u"cboDepartNo"_s;
+const QString SupplierField = u"txtProviderNo"_s;
+const QString SupplierName = u"lblName"_s;
+const QString Mismatch = u"您输入的单号或产品编号与厂商不符合，请查证后再输入"_s;
+
+frame::DocumentDeclaration inspectionWindow()
+{
+    using S = frame::CommandState;
+    using K = frame::HeaderField::Kind;
+    const auto text = [](const QString &header, double width) { return column({}, header, width); };
+    return {
+        .window = {.formName = u"frmQItemCheck"_s,
+                   .caption = u"品保—入库验收单"_s,
+                   .logCode = u"Qap003"_s,
+                   .loadsGridLayouts = true},
+        .documentKind = u"入库验收单"_s,
+        .linesPage = u"验收明细"_s,
+        .treeName = u"tvwQitem"_s,
+        .gridName = u"gridQitem"_s,
+        .toolbarName = u"tlbQitem"_s,
+        .fields = {frame::textField(NumberField, u"验收单号"_s, 0, 0).fixed(),
+                   frame::textField(DateField, u"验收日期"_s, 0, 1).fixed(),
+                   frame::listField(TypeField, u"品检来由"_s, 1, 0).as(K::Choice),
+                   frame::listField(DepartmentField, u"部门编号"_s, 1, 1)
+                       .as(K::Choice)
+                       .labelled(u"lblDep"_s),
+                   // The supplier box shares the department's place: one of them is shown.
+                   frame::textField(SupplierField, {}, 1, 1),
+                   frame::textField(SupplierName, u"名称"_s, 2, 1).fixed()},
+        .columns = {text(u"验收单序号"_s, 6).locked(), text(u"待检单号"_s, 12),
+                    frame::buttonColumn(2.5), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
+                    text(u"产品编号"_s, 12), text(u"物料类型"_s, 8).locked(),
+                    text(u"品名"_s, 12).locked(), text(u"规格"_s, 12).locked(),
+                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8),
+                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8),
+                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7),
+                    text(u"验收员"_s, 8).list({}, true), text(u"成品入库单号"_s, 12).locked(),
+                    text(u"备注"_s, 16)},
+        .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
+                        {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
+        .commands = {{Command::Add, S::Right, S::Off, S::Off},
+                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                     {Command::Print, S::Right, S::Off, S::Off},
+                     {Command::Query, S::Right, S::Off, S::Off},
+                     {Command::Save, S::Off, S::On, S::On},
+                     {Command::Null, S::Off, S::On, S::On},
+                     {Command::Refresh, S::Off, S::Off, S::Off}},
+        .enterMovesFields = false,
+    };
+}
+
+const QStringList Types = {u"自制加工"_s, u"外发加工"_s, u"采购入库"_s};
+const QString ReportNames[] = {u"FrmQueryQitem1"_s, u"FrmQueryQitem2"_s, u"FrmQueryQitem3"_s,
+                               u"FrmQueryQitem4"_s};
+const QString ReportCaptions[] = {u"检验记录表"_s, u"验收单（依验收员）"_s,
+                                  u"验收单（依物料编号）"_s, u"验收单（依不良代码）"_s};
+
+// A quantity as the grid shows it: its number in the general form.
+QString quantity(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// A stored number of a line, blank for 0.
+QString blankForZero(double value)
+{
+    return value == 0 ? QString() : QString::number(value, 'f', 0);
+}
+
+} // namespace
+
+frmQItemCheck::frmQItemCheck(QWidget *parent) : DocumentWindow(inspectionWindow(), parent)
+{
+    auto *finder = new QPushButton(u"..."_s);
+    finder->setObjectName(u"cmdCProviderNo"_s);
+    finder->setMaximumWidth(28);
+    frame::placeBeside(supplierBox(), finder);
+    handle(finder, &QPushButton::clicked, [this](bool) { pickSupplier(); });
+
+    auto *tip = new QPushButton(u"打开内容提示窗口"_s);
+    tip->setObjectName(u"cmdTip"_s);
+    lineButtonRow().addWidget(tip);
+
+    m_reports = new QWidget;
+    m_reports->setObjectName(u"Picture1"_s);
+    auto *reports = new QHBoxLayout(m_reports);
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QPushButton(ReportCaptions[i]);
+        button->setObjectName(u"Command%1"_s.arg(i + 2));
+        reports->addWidget(button);
+        m_reportButtons.append(button);
+        handle(button, &QPushButton::clicked, [this, i](bool) { openReport(i); });
+    }
+    reports->addStretch(1);
+    m_reports->hide();
+    addBelowLines(m_reports);
+
+    handle(&typeBox(), &QComboBox::activated, [this](int) { typeChosen(); });
+    handle(&supplierBox(), &QLineEdit::textChanged, [this](const QString &text) {
+        grid().setMaxRows(0);
+        if (text.trimmed().isEmpty())
+            setFieldText(SupplierName, {});
+    });
+    // Leaving the box checks the supplier typed; a note on view keeps its supplier and lines.
+    frame::onLostFocus(supplierBox(), [this] {
+        if (m_mode != WindowMode::Viewing)
+            checkSupplier();
+    });
+    handle(&grid(), &Grid::changed, [this](int col, int row) { cellChanged(col, row); });
+    handle(&grid(), &Grid::buttonClicked, [this](int, int row) { pickPending(row); });
+    handle(&grid(), &Grid::cellClicked, [this](int, int) { m_fromTree = false; });
+    handle(&grid(), &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) {
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+            grid().activeRow() != grid().maxRows() || grid().activeCol() != grid().maxCols())
+            return;
+        if (grid().text(grid().maxRows(), inspectionType() == 3 ? ColSource : ColBatch).isEmpty())
+            return say(u"不能为空，请填写完整才可以输入下一行记录"_s);
+        grid().setMaxRows(grid().maxRows() + 1);
+        grid().setText(grid().maxRows(), ColNo, QString::number(grid().maxRows()));
+    });
+    commands().on(Command::Query, [this] { QureyClick(); });
+}
+
+QComboBox &frmQItemCheck::typeBox() const
+{
+    return *qobject_cast<QComboBox *>(field(TypeField));
+}
+
+QComboBox &frmQItemCheck::departmentBox() const
+{
+    return *qobject_cast<QComboBox *>(field(DepartmentField));
+}
+
+QLineEdit &frmQItemCheck::supplierBox() const
+{
+    return *qobject_cast<QLineEdit *>(field(SupplierField));
+}
+
+QPushButton &frmQItemCheck::reportButton(int report) const
+{
+    return *m_reportButtons[report - 1];
+}
+
+int frmQItemCheck::inspectionType() const
+{
+    return typeBox().currentIndex() + 1;
+}
+
+void frmQItemCheck::chooseType(int type)
+{
+    typeBox().setCurrentIndex(type - 1);
+    typeChosen();
+}
+
+void frmQItemCheck::Form_Load()
+{
+    setMode(WindowMode::Viewing, false);
+    shell::ClearForm(*this);
+    loadNoteTree();
+    grid().setColumnList(ColInspector, inspectorNames(), true);
+    typeBox().addItems(Types);
+    typeBox().setCurrentIndex(-1);
+    QList<core::clsSDepartment> departments;
+    sysrules::clsBusSDepartment().QueryALL(departments);
+    for (const core::clsSDepartment &d : departments)
+        departmentBox().addItem(d.DepartmentID + u"-"_s + d.DepartmentName);
+    departmentBox().setCurrentIndex(-1);
+    QList<core::clsQBadCode> codes;
+    qualityrules::clsBusQBadCode().QueryAll(codes);
+    QStringList badNos;
+    for (const core::clsQBadCode &c : codes)
+        badNos.append(c.BadNo);
+    grid().setColumnList(ColBadCode, badNos, true);
+    QList<core::clsQTestMode> modes;
+    qualityrules::clsBusQTestMode().QueryAll(modes);
+    QStringList verdicts;
+    for (const core::clsQTestMode &m : modes)
+        verdicts.append(m.TestMode);
+    grid().setColumnList(ColVerdict, verdicts, true);
+    grid().setColHidden(ColNo, true);
+    typeChosen();
+    readRights();
+    showNewest();
+}
+
+void frmQItemCheck::loadNoteTree()
+{
+    // The notes of every date under their type, highest number first; node 5 is the newest
+    // note of all.
+    tree().removeAll();
+    QTreeWidgetItem *root = tree().addNode(nullptr, u"所有入库验收单号"_s);
+    root->setExpanded(true);
+    QList<QTreeWidgetItem *> typeNodes;
+    for (const QString &type : Types)
+        typeNodes.append(tree().addNode(root, type));
+    QList<core::clsQItemh> headers;
+    qualityrules::clsBusQItemh().QueryAll(headers);
+    for (const core::clsQItemh &h : headers)
+        if (h.QType >= 1 && h.QType <= 3)
+            tree().addNode(typeNodes[h.QType - 1], digits(h.Chkitemino));
+}
+
+void frmQItemCheck::showNewest()
+{
+    const bool any = tree().nodeCount() > 4;
+    tree().selectNode(tree().node(any ? 5 : 1));
+    if (any)
+        TreeviewClick();
+    else
+        grid().setMaxRows(0);
+    refreshCommands(any);
+}
+
+void frmQItemCheck::treeClick()
+{
+    m_fromTree = true;
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (!node || node == tree().node(1))
+        return;
+    // A type node names no note: the note shown before is shown again.
+    if (isDocumentNode(node))
+        showNote(frame::numericValue(node->text(0)));
+    if (const QString shown = fieldText(NumberField).trimmed(); !shown.isEmpty())
+        showLines(frame::numericValue(shown));
+}
+
+void frmQItemCheck::showNote(double number)
+{
+    core::clsQItemh header;
+    header.Chkitemino = number;
+    if (qualityrules::clsBusQItemh().QueryByID(header) != 1)
+        return;
+    setFieldText(NumberField, digits(header.Chkitemino));
+    setFieldText(DateField, header.ChkItemIDate.toText());
+    chooseType(header.QType >= 1 && header.QType <= 3 ? header.QType : 0);
+    if (header.QType == 1)
+        departmentBox().setCurrentIndex(FindDepartmentIndex(departmentBox(), header.DepartNo));
+    else
+        supplierBox().setText(header.DepartNo);
+    checkSupplier();
+}
+
+void frmQItemCheck::showLines(double number)
+{
+    QList<core::clsQItemi> lines;
+    qualityrules::clsBusQItemi().QueryAll(lines, number);
+    grid().setMaxRows(0);
+    m_loadedLines = 0;
+    if (lines.isEmpty() || inspectionType() == 0)
+        return;
+    grid().setMaxRows(int(lines.size()));
+    m_loadedLines = int(lines.size());
+    for (int row = 1; row <= m_loadedLines; ++row)
+        showLine(row, lines[row - 1]);
+}
+
+void frmQItemCheck::showLine(int row, const core::clsQItemi &line)
+{
+    Grid &g = grid();
+    const int type = inspectionType();
+    g.setText(row, ColNo, line.No);
+    g.setText(row, ColWaitTest, blankForZero(line.WaitTestNo));
+    const double source = type == 1 ? line.WoNo : type == 2 ? line.OrderOutNo : line.PurNo;
+    g.setText(row, ColSource, digits(source));
+    if (type != 3)
+        g.setText(row, ColBatch, digits(line.ProdNo));
+    g.setText(row, ColItem, line.ItemNo);
+    fillLineItem(row);
+    g.setText(row, ColType, line.F_Type);
+    g.setText(row, ColSent, quantity(line.SendQty));
+    g.setText(row, ColVerdict, line.TestMode);
+    g.setText(row, ColGood, quantity(line.AllowQty));
+    g.setText(row, ColBadCode, line.BadNo);
+    g.setText(row, ColBad, quantity(line.BadQty));
+    g.setText(row, ColInspector, inspectorName(line.QCheckerID));
+    g.setText(row, ColStockIn, blankForZero(line.ItemINo));
+    g.setText(row, ColRemark, line.Remark);
+}
+
+void frmQItemCheck::typeChosen()
+{
+    const int type = inspectionType();
+    Grid &g = grid();
+    g.setText(0, ColNo, type == 0 ? u"验收单批号"_s : u"验收单序号"_s);
+    g.setText(0, ColSource,
+              QStringList{u"来由批号"_s, u"自制单号"_s, u"外发单号"_s, u"采购单号"_s}[type]);
+    g.setColHidden(ColBatch, type == 3);
+    g.setMaxRows(0);
+    const bool supplier = type == 2 || type == 3;
+    supplierBox().setVisible(supplier);
+    findChild<QPushButton *>(u"cmdCProviderNo"_s)->setVisible(supplier);
+    departmentBox().setVisible(!supplier);
+    if (type == 0)
+        departmentBox().setCurrentIndex(-1);
+    findChild<QLabel *>(u"lblDep"_s)
+        ->setText(type == 2   ? u"外发厂商编号"_s
+                  : type == 3 ? u"采购厂商编号"_s
+                              : u"部门编号"_s);
+}
+
+void frmQItemCheck::checkSupplier()
+{
+    const int type = inspectionType();
+    if (type != 2 && type != 3) {
+        supplierBox().clear();
+        return;
+    }
+    core::clsCProvider supplier;
+    supplier.ProviderNo = supplierBox().text().trimmed();
+    supplier.Sort = type == 3 ? 1 : 2;
+    if (qualityrules::clsBusQItemh().QueryProviderType(supplier) == 1) {
+        setFieldText(SupplierName, supplier.F_Name);
+        return;
+    }
+    supplierBox().clear();
+    grid().setMaxRows(0);
+}
+
+void frmQItemCheck::pickSupplier()
+{
+    const int type = inspectionType();
+    if (m_mode == WindowMode::Viewing || (type != 2 && type != 3))
+        return;
+    auto *finder = dynamic_cast<commonapp::frmGetCProviderNo *>(
+        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
+    if (!finder)
+        return;
+    finder->FillProviderNo(supplierBox(), type == 3 ? u"1"_s : u"2"_s);
+    finder->showModalFor(*this, [this] { checkSupplier(); });
+}
+
+void frmQItemCheck::pickPending(int row)
+{
+    if (m_mode == WindowMode::Viewing)
+        return;
+    const int type = inspectionType();
+    const QString partner = type == 1 ? departmentBox().currentText() : supplierBox().text();
+    grid().setActiveCell(row, ColPick);
+    openPendingPicker(*this, grid(), type, partner, [this] {
+        for (int r = 1; r <= grid().maxRows(); ++r)
+            fillLineItem(r);
+    });
+}
+
+void frmQItemCheck::fillLineItem(int row)
+{
+    const QString number = grid().text(row, ColItem).trimmed();
+    if (number.isEmpty()) {
+        grid().setText(row, ColItem, {});
+        return;
+    }
+    const std::optional<core::clsEItem> item = engapp::findItem(number);
+    if (!item) {
+        grid().setText(row, ColItem, {});
+        return;
+    }
+    grid().setText(row, ColType, item->F_Type);
+    grid().setText(row, ColName, item->ItemName);
+    grid().setText(row, ColDesc, item->ItemDesc);
+    grid().setText(row, ColUnit, item->Unit);
+    grid().setText(row, ColInspector, inspectorName(item->QCheckerID));
+}
+
+bool frmQItemCheck::isRepeatedRow()
+{
+    const int type = inspectionType();
+    const auto key = [&](int r) {
+        QString k = grid().text(r, ColWaitTest).trimmed() + grid().text(r, ColSource).trimmed();
+        if (type == 2)
+            k += grid().text(r, ColBatch).trimmed();
+        else if (type == 3)
+            k += grid().text(r, ColItem).trimmed();
+        return k;
+    };
+    const int active = grid().activeRow();
+    for (int r = 1; r <= grid().maxRows(); ++r) {
+        if (r == active || key(r) != key(active))
+            continue;
+        say(u"输入数据已经存在，不能重复！"_s);
+        for (int c : {ColSource, ColBatch, ColItem})
+            grid().setText(active, c, {});
+        return true;
+    }
+    return false;
+}
+
+void frmQItemCheck::lookUpRow()
+{
+    Grid &g = grid();
+    const int row = g.activeRow();
+    const int type = inspectionType();
+    const auto number = [&](int c) { return frame::numericValue(g.text(row, c).trimmed()); };
+    const QString supplier = supplierBox().text().trimmed();
+    if (!g.text(row, ColWaitTest).trimmed().isEmpty()) {
+        core::clsWItemi pending;
+        pending.WaitTestNo = number(ColWaitTest);
+        if (type == 1)
+            pending.WoNo = number(ColSource);
+        if (type == 2) {
+            pending.OrderOutNo = number(ColSource);
+            pending.ProdNo = number(ColBatch);
+        }
+        if (type == 3) {
+            pending.PurNo = number(ColSource);
+            pending.ItemNo = g.text(row, ColItem).trimmed();
+        }
+        if (qualityrules::clsBusQItemi().QuerWaitTestNoAndProdNo(
+                pending, qint16(type), type == 1 ? QString() : supplier) == 1) {
+            if (type == 1)
+                g.setText(row, ColBatch, digits(pending.ProdNo));
+            if (type != 3)
+                g.setText(row, ColItem, pending.ItemNo);
+            g.setText(row, ColSent, quantity(pending.WaitQty - pending.SendQtySum));
+            return;
+        }
+        say(Mismatch);
+        for (int c : {ColWaitTest, ColSource, ColBatch, ColItem})
+            g.setText(row, c, {});
+        return;
+    }
+    core::clsBOutMakei source;
+    source.OrderOutNo = number(ColSource);
+    if (type == 2) {
+        source.CustNo = supplier;
+        source.ProdNo = number(ColBatch);
+    }
+    if (type == 3) {
+        source.CustNo = supplier;
+        source.ItemNo = g.text(row, ColItem).trimmed();
+    }
+    if (salesrules::clsBusBOutMakei().QueryProdNo(source, qint16(type)) == 1) {
+        if (type == 1)
+            g.setText(row, ColBatch, digits(source.ProdNo));
+        if (type != 3)
+            g.setText(row, ColItem, source.ItemNo);
+        return;
+    }
+    say(Mismatch);
+    for (int c : {ColSource, ColBatch, ColItem})
+        g.setText(row, c, {});
+}
+
+void frmQItemCheck::copyDown(int col)
+{
+    Grid &g = grid();
+    const int active = g.activeRow();
+    const QString value = g.text(active, col);
+    for (int r = active + 1; r <= g.maxRows(); ++r)
+        if (g.text(r, col).isEmpty())
+            g.setText(r, col, value);
+}
+
+void frmQItemCheck::quantitiesChanged(int col)
+{
+    // Good and defective always add up to what was sent: the one not typed follows.
+    Grid &g = grid();
+    const int row = g.activeRow();
+    const auto number = [&](int c) { return frame::numericValue(g.text(row, c)); };
+    const double sent = number(ColSent);
+    g.setText(row, ColSent, quantity(sent));
+    if (sent == 0) {
+        g.setText(row, ColGood, u"0"_s);
+        g.setText(row, ColBad, u"0"_s);
+        return;
+    }
+    const int typed = col == ColBad ? ColBad : ColGood;
+    const int other = typed == ColBad ? ColGood : ColBad;
+    const double value = number(typed);
+    g.setText(row, typed, quantity(value));
+    g.setText(row, other, quantity(sent - value));
+}
+
+void frmQItemCheck::cellChanged(int col, int row)
+{
+    const int type = inspectionType();
+    if (type == 0 && (col == ColSource || col == ColBatch)) {
+        say(u"请先选择品检来由"_s);
+        typeBox().setFocus();
+        return;
+    }
+    if (col == ColItem)
+        fillLineItem(row);
+    if (type == 0)
+        return;
+    const int active = grid().activeRow();
+    if (col == ColWaitTest)
+        for (int c : {ColSource, ColBatch, ColItem, ColType, ColSent})
+            grid().setText(active, c, {});
+    if (type == 1 && col == ColSource && !isRepeatedRow()) {
+        lookUpRow();
+        fillLineItem(row);
+    }
+    if (type != 1 && (col == ColBatch || col == ColItem)) {
+        lookUpRow();
+        if (!isRepeatedRow())
+            fillLineItem(row);
+    }
+    if (col == ColSent)
+        grid().setText(row, ColVerdict, {});
+    if (col == ColVerdict || col == ColInspector)
+        copyDown(col);
+    if (col == ColSent || col == ColGood || col == ColBad)
+        quantitiesChanged(col);
+}
+
+void frmQItemCheck::addLine()
+{
+    Grid &g = grid();
+    const int key = inspectionType() == 3 ? ColSource : ColBatch;
+    if (g.text(g.maxRows(), key).isEmpty())
+        return say(u"本条记录不能为空，请输入完整！"_s);
+    g.setMaxRows(g.maxRows() + 1);
+    g.setText(g.maxRows(), ColNo, QString::number(g.maxRows()));
+    g.setActiveCell(g.maxRows(), ColWaitTest);
+    g.setFocus();
+}
+
+void frmQItemCheck::removeLine()
+{
+    // Only a row added since editing began; stored lines go through Delete.
+    Grid &g = grid();
+    if (g.maxRows() > m_firstNewRow && g.activeRow() > m_firstNewRow)
+        g.deleteRow(g.activeRow());
+}
+
+void frmQItemCheck::AddClick()
+{
+    setMode(WindowMode::Adding);
+    shell::ClearForm(*this);
+    chooseType(3);
+    m_firstNewRow = 0;
+    m_loadedLines = 0;
+    qualityrules::clsBusQItemh headers;
+    core::clsSItemNo counter;
+    headers.QueryChkItemINo(counter);
+    const qint16 today = headers.QueryTF();
+    if (today == 1)
+        setFieldText(NumberField, QString::number(counter.No, 'f', 0).rightJustified(11, u'0'));
+    else if (today != 0 && headers.QueryTF() > 1)
+        setFieldText(NumberField, digits(counter.No + 1));
+    setFieldText(DateField, counter.FnDate.toText());
+}
+
+void frmQItemCheck::UpdateClick()
+{
+    if (isStockedIn())
+        return;
+    setMode(WindowMode::Modifying);
+    m_firstNewRow = grid().maxRows();
+    // Number, date and type stay as stored.
+    typeBox().setEnabled(false);
+}
+
+bool frmQItemCheck::isStockedIn()
+{
+    const bool taken =
+        qe::db::Connection::ofThread()
+            .exec({u"select distinct F_ChkItemiNO from t_winstocki where F_ChkItemiNO = ?"_s,
+                   {qe::db::exactNumber(frame::numericValue(fieldText(NumberField)))}})
+            .next();
+    if (taken)
+        say(u"已经引用，不能修改删除"_s);
+    return taken;
+}
+
+bool frmQItemCheck::checksPass()
+{
+    if (m_mode == WindowMode::Adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_qitemh"_s, u"F_ChkItemINo"_s);
+        if (frame::numericValue(fieldText(NumberField).trimmed()) <= highest) {
+            setFieldText(NumberField, digits(highest + 1));
+            qe::ui::msgBox(u"系统生成的验收单号已经存在，系统重新生成为"_s + digits(highest + 1),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+        }
+    }
+    const auto refuse = [this](const QString &message, QWidget &focus) {
+        say(message);
+        focus.setFocus();
+        return false;
+    };
+    if (typeBox().currentText().trimmed().isEmpty())
+        return refuse(u"品检来由不能为空，请选择"_s, typeBox());
+    if (departmentBox().currentText().trimmed().isEmpty() && !supplierBox().isVisible() &&
+        inspectionType() == 1)
+        return refuse(u"部门不能为空，请选择"_s, departmentBox());
+    if (supplierBox().text().trimmed().isEmpty() && inspectionType() != 1)
+        return refuse(u"厂商编号不能为空，填写完整"_s, supplierBox());
+    if (grid().maxRows() == 0) {
+        say(u"没有明细记录，不能保存"_s);
+        return false;
+    }
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        if (!rowPasses(row))
+            return false;
+    return true;
+}
+
+bool frmQItemCheck::rowPasses(int row)
+{
+    Grid &g = grid();
+    const auto text = [&](int c) { return g.text(row, c); };
+    const auto number = [&](int c) { return frame::numericValue(text(c)); };
+    const auto refuse = [this](const QString &message) {
+        say(message);
+        return false;
+    };
+    const int type = inspectionType();
+    if (type != 3 && text(ColBatch).isEmpty())
+        return refuse(g.text(0, ColBatch) + u"不能为空！"_s);
+    if (type == 3 && text(ColSource).isEmpty())
+        return refuse(u"物料编号不能为空！"_s);
+    if (text(ColItem).trimmed().isEmpty())
+        return refuse(u"物料名称不能为空，请重新输入"_s);
+    const double sent = number(ColSent);
+    if (sent <= 0)
+        return refuse(u"送验数量 不能小于等于0"_s);
+    if (text(ColVerdict).trimmed().isEmpty())
+        return refuse(u"品检判定 不能为空，请选择！"_s);
+    const double good = number(ColGood);
+    if (good > sent)
+        return refuse(u"良品数量 不可能大于送验数量，请检查"_s);
+    if (good == sent && !text(ColBadCode).isEmpty()) {
+        g.setText(row, ColBadCode, {});
+        return refuse(u"送验产品全部合格，没有不良代码！"_s);
+    }
+    const double bad = number(ColBad);
+    if (good == 0 && bad == 0)
+        return refuse(u"良品数量 和 不良品数量 不能同时为空！"_s);
+    if (bad > sent)
+        return refuse(u"不良品数量 不可能大于送验数量，请检查"_s);
+    if (good + bad != sent)
+        return refuse(u"良品数量、不良品数量 的和 不等于 送验数量，请重新输入！"_s);
+    if (text(ColBadCode).isEmpty() && good != sent)
+        return refuse(u"不良代码 不能为空！"_s);
+    if (text(ColInspector).trimmed().isEmpty())
+        return refuse(u"验收员 不能为空！"_s);
+    return true;
+}
+
+core::clsQItemi frmQItemCheck::pendingKeyOf(int row) const
+{
+    const Grid &g = grid();
+    const auto number = [&](int c) { return frame::numericValue(g.text(row, c).trimmed()); };
+    const int type = inspectionType();
+    core::clsQItemi line;
+    line.Chkitemino = frame::numericValue(fieldText(NumberField).trimmed());
+    line.WaitTestNo = number(ColWaitTest);
+    (type == 1 ? line.WoNo : type == 2 ? line.OrderOutNo : line.PurNo) = number(ColSource);
+    if (type != 3)
+        line.ProdNo = number(ColBatch);
+    line.ItemNo = g.text(row, ColItem).trimmed();
+    return line;
+}
+
+core::clsQItemi frmQItemCheck::lineOf(int row) const
+{
+    const Grid &g = grid();
+    core::clsQItemi line = pendingKeyOf(row);
+    line.No = g.text(row, ColNo).isEmpty() ? QString::number(row) : g.text(row, ColNo);
+    line.F_Type = g.text(row, ColType);
+    line.SendQty = frame::numericValue(g.text(row, ColSent));
+    line.TestMode = g.text(row, ColVerdict);
+    line.AllowQty = frame::numericValue(g.text(row, ColGood));
+    line.BadNo = g.text(row, ColBadCode).trimmed();
+    line.BadQty = frame::numericValue(g.text(row, ColBad));
+    line.QCheckerID = inspectorId(g.text(row, ColInspector));
+    line.ItemINo = frame::numericValue(g.text(row, ColStockIn));
+    line.Remark = g.text(row, ColRemark);
+    return line;
+}
+
+void frmQItemCheck::SaveClick()
+{
+    if (!checksPass())
+        return;
+    core::clsQItemh header;
+    header.Chkitemino = frame::numericValue(fieldText(NumberField).trimmed());
+    qe::OleDate::fromText(fieldText(DateField).trimmed(), &header.ChkItemIDate);
+    header.QType = qint16(inspectionType());
+    header.DepartNo = header.QType == 1 ? departmentBox().currentText().section(u'-', 0, 0)
+                                        : supplierBox().text().trimmed();
+    if (writeNote(header) != 1)
+        return;
+    backToBrowsing();
+}
+
+qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
+{
+    // The header, its lines and the sums of the pending-inspection lines they work off are
+    // written together or not at all.
+    const qint16 type = header.QType;
+    const bool adding = m_mode == WindowMode::Adding;
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        qualityrules::clsBusQItemh headers;
+        qualityrules::clsBusQItemi lines;
+        if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
+            return 0;
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsQItemi line = lineOf(row);
+            if (adding || row > m_loadedLines) {
+                if (lines.AddQitemiQitems(line).toInt() != 1)
+                    return 0;
+            } else {
+                lines.UpdateRecord(line);
+            }
+            lines.UpdateWItemiQty(line, type);
+        }
+        return 1;
+    });
+}
+
+void frmQItemCheck::backToBrowsing()
+{
+    if (m_mode == WindowMode::Adding)
+        loadNoteTree();
+    setMode(WindowMode::Viewing);
+    tree().setFocus();
+    showNewest();
+}
+
+void frmQItemCheck::NullClick()
+{
+    setMode(WindowMode::Viewing);
+    shell::ClearForm(*this);
+    tree().setFocus();
+    chooseType(0);
+    showNewest();
+}
+
+void frmQItemCheck::DeleteClick()
+{
+    if (isStockedIn())
+        return;
+    if (fieldText(NumberField).trimmed().isEmpty())
+        return say(u"请选择需要删除的记录"_s);
+    if (m_fromTree)
+        deleteWholeNote();
+    else
+        deleteLineOrHeader();
+}
+
+void frmQItemCheck::deleteWholeNote()
+{
+    const QString number = fieldText(NumberField);
+    if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + number +
+                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    const qint16 type = qint16(inspectionType());
+    // The note goes whole, and the pending-inspection lines its rows worked off are summed
+    // again over the inspection lines that remain.
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        core::clsQItemh header;
+        header.Chkitemino = frame::numericValue(number.trimmed());
+        qualityrules::clsBusQItemh().DeleteRecord(header);
+        qualityrules::clsBusQItemi lines;
+        lines.DeleteAllRecord(header.Chkitemino);
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsQItemi key = pendingKeyOf(row);
+            key.TestMode = grid().text(row, ColVerdict).trimmed();
+            lines.UpdateWItemiQty(key, type);
+        }
+        return 1;
+    });
+    loadNoteTree();
+    tree().setFocus();
+    if (tree().nodeCount() > 4)
+        return showNewest();
+    tree().selectNode(tree().node(1));
+    for (const QString &f : {NumberField, DateField, SupplierField})
+        setFieldText(f, {});
+    chooseType(0);
+    refreshCommands(false);
+}
+
+void frmQItemCheck::deleteLineOrHeader()
+{
+    Grid &g = grid();
+    const int row = g.activeRow();
+    const double number = frame::numericValue(fieldText(NumberField).trimmed());
+    if (row < 1 || g.text(row, ColNo).isEmpty()) {
+        const QTreeWidgetItem *node = tree().currentItem();
+        const QString shown = node ? node->text(0).trimmed() : QString();
+        if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + shown + u" 的记录吗？"_s,
+                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+            return;
+        core::clsQItemh header;
+        header.Chkitemino = number;
+        qualityrules::clsBusQItemh().DeleteRecord(header);
+        loadNoteTree();
+        tree().setFocus();
+        return showNewest();
+    }
+    if (qe::ui::msgBox(u"您确实需要删除表格中选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
+        qe::ui::Answer::Ok)
+        return;
+    const qint16 type = qint16(inspectionType());
+    // The line goes, its pending-inspection line is summed again and the lines that remain are
+    // numbered 1 to n, together.
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        qualityrules::clsBusQItemi lines;
+        lines.DeleteRecord(number, frame::numericValue(g.text(row, ColNo)));
+        lines.UpdateWItemiQty(pendingKeyOf(row), type);
+        core::clsQItemi note;
+        note.Chkitemino = number;
+        lines.UpdateNo(note);
+        return 1;
+    });
+    showLines(number);
+}
+
+void frmQItemCheck::PrintClick()
+{
+    m_reports->setVisible(!m_reports->isVisible());
+}
+
+void frmQItemCheck::openReport(int report)
+{
+    m_reports->hide();
+    const QString &name = ReportNames[report];
+    if (shell::CheckFormRight(name) != 1) {
+        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, declaration().caption);
+        return;
+    }
+    if (QWidget *window = shell::WindowRegistry::instance().window(name)) {
+        window->show();
+        window->raise();
+    }
+}
+
+void frmQItemCheck::QureyClick()
+{
+    auto *finder = dynamic_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().window(u"frmQueryQItemNo"_s));
+    if (!finder)
+        return;
+    finder->setTarget(frame::TextBoxTarget{qobject_cast<QLineEdit *>(field(NumberField))});
+    finder->showModalFor(*this, [this] {
+        const QString number = fieldText(NumberField).trimmed();
+        if (number.isEmpty() || !selectDocumentNode(number))
+            return;
+        tree().setFocus();
+        TreeviewClick();
+    });
+}
+
+} // namespace qualityapp

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "records/core/QualityRecords.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qualityapp {
+
+// "品保—入库验收单": the incoming inspection note. For goods waiting on pending-inspection
+// notes (own production, outsourced processing or purchase) quality records per line how much
+// was sent to inspection, the good and the defective quantity, the defect code, the judgement
+// and the inspector; every save or delete brings the inspected sums of the pending-inspection
+// lines back in step with the stored inspection lines. A note that a stock-in took in is
+// neither modified nor deleted.
+class frmQItemCheck : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit frmQItemCheck(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    // Shows or hides the panel of the four inspection reports.
+    void PrintClick() override;
+    // The note finder, then the note it chose.
+    void QureyClick();
+
+    // The type chosen (1 own production, 2 outsourced processing, 3 purchase), 0 for none.
+    int inspectionType() const;
+    void chooseType(int type);
+    QWidget &reportPanel() const { return *m_reports; }
+    QPushButton &reportButton(int report) const; // 1 to 4
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+    void removeLine() override;
+
+private:
+    QComboBox &typeBox() const;
+    QComboBox &departmentBox() const;
+    QLineEdit &supplierBox() const;
+    // The grid's headings, the partner boxes and the label for the chosen type; no lines.
+    void typeChosen();
+    void loadNoteTree();
+    // The newest note (node 5), or the root with Modify and Delete off when there is none.
+    void showNewest();
+    void showNote(double number);
+    void showLines(double number);
+    void showLine(int row, const core::clsQItemi &line);
+    core::clsQItemi lineOf(int row) const;
+    // The key columns of a row as the pending-inspection line takes them.
+    core::clsQItemi pendingKeyOf(int row) const;
+    void fillLineItem(int row);
+    bool isRepeatedRow();
+    void lookUpRow();
+    void copyDown(int col);
+    void quantitiesChanged(int col);
+    void cellChanged(int col, int row);
+    void checkSupplier();
+    void pickPending(int row);
+    void pickSupplier();
+    void openReport(int report);
+    // The save's checks in their order; false after the first failure's message.
+    bool checksPass();
+    bool rowPasses(int row);
+    qint16 writeNote(core::clsQItemh &header);
+    void backToBrowsing();
+    // Whether a stock-in took the shown note in (after its message).
+    bool isStockedIn();
+    void deleteWholeNote();
+    void deleteLineOrHeader();
+
+    QWidget *m_reports = nullptr;
+    QList<QPushButton *> m_reportButtons;
+    int m_loadedLines = 0;
+    int m_firstNewRow = 0;
+    bool m_fromTree = true; // the last click was on the tree (else in the grid)
+};
+
+} // namespace qualityapp

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/core/SalesRecords.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace salesapp {
+
+// "销售-产品估价单": what one product costs and at which prices it could be quoted. The
+// estimates by product in a tree; an estimate's part lines (from its bill of materials, priced
+// from a chosen price source, each with the unit cost the estimate uses) and its wage lines
+// (from the wage items of the product's type) give the part and wage cost; with the overhead
+// share they make the total cost, which five profit rates turn into five quote prices and the
+// tax rate into five sale prices. A save writes the header and both kinds of lines in one
+// transaction.
+class frmBCost : public frame::DocumentWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    explicit frmBCost(QWidget *parent = nullptr);
+
+    QString shownDocumentNumber() const override;
+    qe::widgets::Grid &wageGrid() const { return *vasWageCost; }
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    // Re-reads the source currency and price of every part line from the chosen price source.
+    void FillCost();
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void FillEstimateTree();
+    void showEstimate(const core::clsBCosth &estimate);
+    void itemNoChanged();
+    void proposeNumber();
+    void LoadPartCost(const core::clsBCosth &estimate);
+    bool sourcePrice(int row, const QString &itemNo, double batch);
+    void ShowWageLines(double estNo);
+    void refreshWageItems();
+    void rebuildPartLines();
+    void partCellChanged(int col, int row);
+    void wageCellChanged();
+    void sumPartCost();
+    void ComputeTotalCost();
+    void computeQuotePrices();
+    void computeSalePrices();
+    bool numericBox(const QString &name, const QString &message);
+    void setEditingState(frame::WindowMode mode);
+    bool CollectPartLines(QList<core::clsBCosti> &lines);
+    bool CollectWageLines(QList<core::clsBCosts> &lines);
+    bool CollectCostHeader(core::clsBCosth &header);
+
+    qe::widgets::Grid *vasWageCost;
+    QLabel *lblItemNoTip;
+    QPushButton *cmdRefreshPartCost;
+    QPushButton *cmdWageCost;
+    QPushButton *cmdRefresh;
+    QList<QRadioButton *> m_options;
+    bool m_partLinesRebuilt = false;
+    bool m_wageItemsRebuilt = false;
+    QStringList m_oldPartItemNos;
+};
+
+} // namespace salesapp

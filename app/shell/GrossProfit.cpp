@@ -1,0 +1,52 @@
+#include "GrossProfit.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+
+#include <stdexcept>
+
+namespace shell {
+
+std::pair<double, QString> stockCost(const QString &itemNo)
+{
+    qe::db::Cursor row = qe::db::Connection::ofThread().exec(
+        {QStringLiteral("select s.F_StockPrice, s.F_CurrencyID from t_wstockqtyi s join t_eitem e "
+                        "on e.F_ItemNo = s.F_ItemNo where s.F_ItemNo = ? and (e.F_PlaceID = '' or "
+                        "s.F_PlaceID = e.F_PlaceID) order by s.F_StockPrice desc limit 1"),
+         {itemNo}});
+    if (!row.next())
+        return {0, {}};
+    return {row.value(0).toDouble(), row.value(1).toString()};
+}
+
+void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &rows)
+{
+    const QList<GrossProfitLine> lines = document.grossProfitLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const GrossProfitLine &line = lines[i];
+        GrossProfitRow row{line.itemNo, line.itemName, line.itemDesc};
+        const QString itemNo = line.itemNo.trimmed();
+        if (document.isEditing()) {
+            const auto [cost, currency] = stockCost(itemNo);
+            row.cost = QString::number(cost, 'g', 15);
+            row.costCurrency = currency;
+        } else {
+            // The line number is the row's place in the document.
+            qe::db::Cursor stored = qe::db::Connection::ofThread().exec(
+                {QStringLiteral("select F_StockPrice, F_StockCurrency from %1 where %2 = ? and "
+                                "F_No = ?")
+                     .arg(document.lineTable(), document.numberColumn()),
+                 {document.documentNumber().trimmed(), QString::number(i + 1)}});
+            if (!stored.next())
+                throw std::runtime_error("the document has no stored line of this number");
+            if (!stored.value(0).isNull())
+                row.cost = QString::number(stored.value(0).toDouble(), 'g', 15);
+            row.costCurrency = stored.value(1).toString();
+        }
+        row.salePrice = line.price * (1 - line.discount / 100) * line.rate;
+        row.quantity = line.quantity;
+        rows.append(row);
+    }
+}
+
+} // namespace shell

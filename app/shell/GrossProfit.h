@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+// One line of a sales document as the gross-profit view reads it: the item, its net unit sales
+// price in the home currency and its quantity.
+struct GrossProfitLine {
+    QString itemNo;
+    QString itemName;
+    QString itemDesc;
+    double price = 0;    // the unit price as the line holds it
+    double discount = 0; // in per cent
+    double rate = 0;     // the line's exchange rate
+    double quantity = 0;
+};
+
+// A document window whose lines the main window's 毛利 shows: while it is viewed, each line's
+// cost is the one its document recorded at the last save (its line table's F_StockPrice and
+// F_StockCurrency, by the document's number and the line number); while it is edited, the
+// item's stock price now.
+class GrossProfitSource {
+public:
+    virtual bool isEditing() const = 0;
+    virtual QString documentNumber() const = 0;
+    // The document's line table and its number column ("t_bpricei", "F_QuotNo").
+    virtual QString lineTable() const = 0;
+    virtual QString numberColumn() const = 0;
+    virtual QList<GrossProfitLine> grossProfitLines() const = 0;
+
+protected:
+    ~GrossProfitSource() = default;
+};
+
+// One row of the gross-profit view: the line, its cost with the cost's currency, and its net
+// sales price in the home currency.
+struct GrossProfitRow {
+    QString itemNo;
+    QString itemName;
+    QString itemDesc;
+    QString costCurrency;
+    QString cost; // empty for a cost the document holds none of
+    double salePrice = 0;
+    double quantity = 0;
+};
+
+// The window that shows gross-profit rows (registered as FrmAGrossProfit).
+class ShowsGrossProfit {
+public:
+    // sourceLabel: "项目成本" or "系统成本".
+    virtual void showRows(const QString &sourceLabel, const QList<GrossProfitRow> &rows) = 0;
+
+protected:
+    ~ShowsGrossProfit() = default;
+};
+
+// An item's stock price now, with its currency: at the item's default place, or the highest
+// over all its places when it has none; 0 and no currency without a stock row.
+std::pair<double, QString> stockCost(const QString &itemNo);
+
+// Appends the rows of a document's lines with their costs from the source its mode chooses;
+// a line whose stored cost cannot be read throws, the rows before it appended.
+void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &rows);
+
+} // namespace shell

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+#include "platform/db/Statement.h"
+
+#include <QFrame>
+
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+class StatementGrid;
+}
+
+namespace priceapp {
+
+// One criterion of the panel: a text box, or a list chosen from (never typed into).
+struct Criterion {
+    QString name;
+    QString caption;
+    bool list = false;
+};
+
+// The criteria panel of a query window: a row per criterion, its label on the left, and the
+// panel's two buttons side by side below them. It stands over the window's grid, centred.
+class CriteriaPanel : public QFrame {
+    Q_OBJECT
+public:
+    CriteriaPanel(const QList<Criterion> &criteria, std::pair<QString, QString> run,
+                  std::pair<QString, QString> leave, QWidget &window);
+
+    QPushButton &runButton() const { return *m_run; }
+    QPushButton &leaveButton() const { return *m_leave; }
+    QLineEdit &text(const QString &name) const;
+    QComboBox &list(const QString &name) const;
+    // A criterion's text, trimmed.
+    QString criterion(const QString &name) const;
+    // In the middle of the window, in front of what it covers.
+    void placeCentred();
+
+private:
+    QPushButton *m_run;
+    QPushButton *m_leave;
+};
+
+// What a parameter query window declares beyond the function window: its criteria, whether
+// it runs at load (without ever showing its panel), whether "查询" below the grid brings the
+// panel back, and the columns it is designed with (none: the result heads the grid).
+struct ParameterQueryDeclaration {
+    frame::WindowDeclaration window;
+    QList<Criterion> criteria;
+    bool runsAtLoad = false;
+    bool asksAgain = false;
+    QStringList headers;
+};
+
+// A read-only query over one result grid: a criteria panel centred over the grid, "执行"
+// building the window's statement from it (every value bound) and filling the grid with the
+// result and one empty row, then hiding the panel; "取消" closes the window. A statement that
+// fails leaves the grid as it was, without a message. A header double-click on the empty grid
+// opens the header editor.
+class ParameterQueryWindow : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    qe::widgets::Grid &spdsql() const { return *m_grid; }
+    CriteriaPanel &Picture1() const { return *m_panel; }
+    frame::StatementGrid &results() const { return *m_results; }
+    QLineEdit &text(const QString &name) const { return m_panel->text(name); }
+    QComboBox &list(const QString &name) const { return m_panel->list(name); }
+
+    void cmdok_Click();
+    void cmdexit_Click();
+    void cmdcx_Click();
+
+Q_SIGNALS:
+    // A run has ended (its rows shown, or its statement failed).
+    void filled();
+
+protected:
+    explicit ParameterQueryWindow(ParameterQueryDeclaration declaration, QWidget *parent = nullptr);
+
+    void Form_Load() override;
+    void resizeEvent(QResizeEvent *event) override;
+    // The window's statement for the criteria as they stand; none after a refusal it has said.
+    virtual std::optional<qe::db::Statement> statement() = 0;
+    QString criterion(const QString &name) const { return m_panel->criterion(name); }
+
+private:
+    ParameterQueryDeclaration m_query;
+    qe::widgets::Grid *m_grid;
+    CriteriaPanel *m_panel;
+    QPushButton *m_again = nullptr;
+    frame::StatementGrid *m_results;
+};
+
+} // namespace priceapp

@@ -1,0 +1,194 @@
+#include "frmAOspp.h"
+
+#include "PriceWindows.h"
+#include "app/frame/NumericText.h"
+#include "app/frame/RecordSource.h"
+#include "app/shell/MDIMain.h"
+#include "app/shell/WindowRegistry.h"
+#include "frmAOspp1.h"
+#include "platform/widgets/Grid.h"
+#include "rules/suite/PriceRoutingRules.h"
+
+namespace priceapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::WindowMode;
+
+namespace {
+
+constexpr int CodeCol = 1;
+constexpr int TypeCol = 2;
+constexpr int BaseCodeCol = 3;
+constexpr int BaseTypeCol = 4;
+constexpr int FactorCol = 5;
+constexpr int GroupCol = 6;
+
+frame::MasterGridDeclaration specialPrices()
+{
+    return {
+        .window = {.formName = u"frmAOspp"_s,
+                   .caption = u"特殊价格"_s,
+                   .logCode = u"Aap017"_s,
+                   .loadsGridLayouts = true},
+        .gridName = u"SpdOspp"_s,
+        .toolbarName = u"tlbOspp"_s,
+        .columns = {column(u"CardCode"_s, u"编号"_s, 10).read(frame::ReadAs::Typed),
+                    column(u"CardType"_s, u"类型"_s, 6).read(frame::ReadAs::Typed),
+                    column(QString(), u"基础编码"_s, 10).list({}, true),
+                    column(QString(), u"基础类型"_s, 8), column(QString(), u"因子"_s, 8),
+                    column(u"GroupCode"_s, u"组别"_s, 12).list({}, true)},
+        .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
+        .modifyReloads = false,
+    };
+}
+
+} // namespace
+
+frmAOspp::frmAOspp(QWidget *parent)
+    : MasterGridWindow(
+          specialPrices(),
+          frame::recordSource<suiterules::clsBusOspp, suite::clsOspp>(
+              u"T_Ospp"_s, u"CardCode"_s,
+              [](QList<suite::clsOspp> &rows) { suiterules::clsBusOspp().QueryAllCardCode(rows); }),
+          parent)
+{
+}
+
+void frmAOspp::Form_Load()
+{
+    // A partner is offered as a base once for each type and group it is listed with.
+    QList<suite::clsOspp> partners;
+    suiterules::clsBusOspp().QueryAllCardCode(partners);
+    QStringList codes;
+    for (const suite::clsOspp &p : std::as_const(partners))
+        codes.append(p.CardCode);
+    grid().setColumnList(BaseCodeCol, codes, true);
+    grid().setColumnList(GroupCol, priceGroups(), true);
+    MasterGridWindow::Form_Load();
+}
+
+frmAOspp1 *frmAOspp::priceList(QPoint offset)
+{
+    auto *list =
+        qobject_cast<frmAOspp1 *>(shell::WindowRegistry::instance().window(u"frmAOspp1"_s));
+    if (!list)
+        return nullptr;
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->placeOver(*list, *this, offset);
+    return list;
+}
+
+void frmAOspp::AddClick()
+{
+    if (frmAOspp1 *list = priceList({0, 0}))
+        list->showPartner({}, {}, {});
+}
+
+void frmAOspp::gridClick(int col, int row, bool twice)
+{
+    if (twice && row >= 1)
+        openPartner(row);
+    else
+        MasterGridWindow::gridClick(col, row, twice);
+}
+
+void frmAOspp::openPartner(int row)
+{
+    const QString group = grid().text(row, GroupCol);
+    if (group.trimmed().isEmpty()) {
+        say(u"你选择的组别为空，请先修改"_s);
+        return;
+    }
+    if (windowMode() == WindowMode::Modifying)
+        return;
+    if (!holdsPriceGroup(group)) {
+        say(u"你没有该组别的权限，请联系系统管理员"_s);
+        return;
+    }
+    if (frmAOspp1 *list = priceList({33, 33}))
+        list->showPartner(grid().text(row, CodeCol), grid().text(row, TypeCol), group);
+}
+
+void frmAOspp::UpdateClick()
+{
+    m_row = grid().activeRow();
+    if (m_row < 1)
+        return;
+    MasterGridWindow::UpdateClick();
+    holdToRow(m_row, true);
+    // Saved unchanged, the partner keeps its prices and all of them take the row's group.
+    grid().setText(m_row, BaseCodeCol, grid().text(m_row, CodeCol));
+    grid().setText(m_row, BaseTypeCol, grid().text(m_row, TypeCol));
+    grid().setText(m_row, FactorCol, u"1"_s);
+}
+
+void frmAOspp::SaveClick()
+{
+    if (windowMode() != WindowMode::Modifying) {
+        finishSave();
+        return;
+    }
+    const auto &g = grid();
+    QString code = g.text(m_row, CodeCol);
+    QString type = g.text(m_row, TypeCol);
+    QString baseCode = g.text(m_row, BaseCodeCol);
+    QString baseType = g.text(m_row, BaseTypeCol);
+    double factor = frame::numericValue(g.text(m_row, FactorCol));
+    QString group = g.text(m_row, GroupCol);
+    if (baseCode.trimmed().isEmpty() || baseType.trimmed().isEmpty()) {
+        say(u"不能保存空记录，请填写完整"_s);
+        return;
+    }
+    if (g.text(m_row, FactorCol).trimmed().isEmpty() || factor < 0.0001) {
+        say(u"因子不能保存空记录,也不能小于0.0001，请填写完整"_s);
+        return;
+    }
+    if (group.trimmed().isEmpty()) {
+        say(u"不能保存空记录，请填写完整"_s);
+        return;
+    }
+    bool listed = false;
+    for (int row = 1; row <= g.maxRows() && !listed; ++row)
+        listed = g.text(row, CodeCol) == baseCode && g.text(row, TypeCol) == baseType;
+    if (!listed)
+        say(u"基础编号没有数据，请检查"_s);
+    else
+        suiterules::clsBusOspp().UpdateRecordByCardCode(code, type, baseCode, baseType, factor,
+                                                        group);
+    finishSave();
+}
+
+void frmAOspp::finishSave()
+{
+    holdToRow(0, false);
+    MasterGridWindow::finishSave();
+}
+
+void frmAOspp::NullClick()
+{
+    MasterGridWindow::NullClick();
+    holdToRow(0, false);
+}
+
+void frmAOspp::DeleteClick()
+{
+    const int row = grid().activeRow();
+    if (row < 1 || grid().maxRows() < 1) {
+        say(u"请选择需要删除的记录"_s);
+        return;
+    }
+    if (windowMode() != WindowMode::Viewing)
+        setMode(WindowMode::Viewing);
+    if (!confirm(deleteQuestionOf(row)))
+        return;
+    // Every special price of the partner, of every group: its other rows stay listed until
+    // the list is read again.
+    QString code = grid().text(row, CodeCol);
+    QString type = grid().text(row, TypeCol);
+    suiterules::clsBusOspp().DeleteRecordByCardCode(code, type);
+    removeActiveRow();
+    refreshCommands();
+}
+
+} // namespace priceapp

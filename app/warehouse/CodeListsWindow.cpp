@@ -1,0 +1,212 @@
+#include "CodeListsWindow.h"
+
+#include "app/frame/CommandTable.h"
+#include "app/frame/GridBinding.h"
+#include "app/frame/MasterGridWindow.h"
+#include "app/shell/MDIMain.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::WindowMode;
+using qe::widgets::Grid;
+
+CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *parent)
+    : FunctionWindow(declaration.window, parent),
+      m_bar(frame::makeToolbar(frame::ToolbarKind::BandBar3, this)),
+      m_commands(new frame::CommandTable(*m_bar,
+                                         declaration.commands.isEmpty()
+                                             ? frame::masterDataCommands()
+                                             : declaration.commands,
+                                         [this] { ApplyToolbarRightsWithPrint(*m_bar); })),
+      m_renamesStockPlaces(declaration.renamesStockPlaces)
+{
+    m_bar->setObjectName(declaration.toolbarName);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_bar);
+    auto *frame = new QGroupBox(this);
+    m_body = new QHBoxLayout;
+    layout->addLayout(m_body, 1);
+    m_body->addWidget(frame, 1);
+    auto *inside = new QVBoxLayout(frame);
+    auto *options = new QHBoxLayout;
+    inside->addLayout(options);
+    m_lists.resize(declaration.lists.size());
+    for (int i = 0; i < int(m_lists.size()); ++i) {
+        List &list = m_lists[i];
+        list.declaration = declaration.lists[i];
+        list.source = list.declaration.source();
+        list.grid = new Grid(frame);
+        list.grid->setObjectName(list.declaration.gridName);
+        list.binding = new frame::GridBinding(*list.grid, list.declaration.columns,
+                                              [this] { return m_mode; });
+        list.binding->setParent(this);
+        list.option = new QRadioButton(list.declaration.optionCaption, frame);
+        list.option->setObjectName(list.declaration.optionName);
+        options->addWidget(list.option);
+        list.option->setVisible(declaration.optionButtons);
+        inside->addWidget(list.grid, 1);
+        handle(list.option, &QRadioButton::clicked, [this, i](bool) { show(i); });
+        handle(list.binding, &frame::GridBinding::changeAccepted, [this, i](int row, int) {
+            if (row <= int(m_lists[i].loaded.size()))
+                m_lists[i].changed.insert(row);
+        });
+    }
+    options->addStretch();
+    m_commands->onEditing(*this);
+    resize(500, 400);
+}
+
+void CodeListsWindow::Form_Load()
+{
+    for (List &list : m_lists) {
+        list.binding->limitToTable(list.source->table(), list.source->recordType());
+        load(list);
+    }
+    show(0);
+    setMode(WindowMode::Viewing);
+}
+
+void CodeListsWindow::reload(int list)
+{
+    load(m_lists[list]);
+}
+
+void CodeListsWindow::show(int list)
+{
+    m_shown = list;
+    for (int i = 0; i < int(m_lists.size()); ++i) {
+        m_lists[i].grid->setVisible(i == list);
+        m_lists[i].option->setChecked(i == list);
+    }
+}
+
+void CodeListsWindow::load(List &list)
+{
+    list.source->read();
+    list.loaded.clear();
+    list.changed.clear();
+    list.grid->setMaxRows(std::max(list.source->count(), 1));
+    for (int i = 0; i < list.source->count(); ++i) {
+        list.binding->showRow(i + 1, list.source->at(i));
+        list.loaded.push_back(frame::copyOf(list.source->at(i)));
+    }
+    if (list.source->count() == 0)
+        for (int col = 1; col <= list.grid->maxCols(); ++col)
+            list.grid->setText(1, col, {});
+}
+
+void CodeListsWindow::setMode(WindowMode mode)
+{
+    m_mode = mode;
+    for (List &list : m_lists) {
+        list.binding->setEditing(mode != WindowMode::Viewing);
+        list.option->setEnabled(mode == WindowMode::Viewing);
+    }
+    m_commands->apply(mode, true);
+}
+
+void CodeListsWindow::AddClick()
+{
+    if (refusesAdd())
+        return;
+    List &list = m_lists[shown()];
+    setMode(WindowMode::Adding);
+    list.binding->lockKeys(false);
+    Grid &g = *list.grid;
+    const int last = g.maxRows();
+    bool lastEmpty = true;
+    for (int col = 1; col <= g.maxCols(); ++col)
+        lastEmpty = lastEmpty && g.text(last, col).isEmpty();
+    if (!lastEmpty || last < 1)
+        g.setMaxRows(last + 1);
+    frame::returnToCell(g, g.maxRows(), 1);
+}
+
+void CodeListsWindow::UpdateClick()
+{
+    setMode(WindowMode::Modifying);
+    if (m_lists[shown()].declaration.keyLockedOnModify)
+        m_lists[shown()].binding->lockKeys(true);
+}
+
+void CodeListsWindow::SaveClick()
+{
+    List &list = m_lists[shown()];
+    const int loaded = int(list.loaded.size());
+    const int last = m_mode == WindowMode::Adding ? list.grid->maxRows() : loaded;
+    for (int row = 1; row <= last; ++row) {
+        const bool added = row > loaded;
+        if (!added && !list.changed.contains(row))
+            continue;
+        if (!list.binding->checkRow(row, frame::Check::OnSave))
+            return;
+        std::unique_ptr<qe::Record> record = list.source->blank();
+        list.binding->readRow(row, *record);
+        if (added)
+            list.source->add(*record);
+        else
+            list.source->update(*record, *list.loaded[row - 1]);
+        list.changed.remove(row);
+    }
+    for (List &l : m_lists)
+        load(l);
+    setMode(WindowMode::Viewing);
+    saved();
+    if (m_renamesStockPlaces && shell::MDIMain::current())
+        shell::MDIMain::current()->RecovWhsName();
+}
+
+void CodeListsWindow::NullClick()
+{
+    load(m_lists[shown()]);
+    setMode(WindowMode::Viewing);
+}
+
+bool CodeListsWindow::isReferenced(const List &list, const QString &key)
+{
+    if (list.declaration.referencedTable.isEmpty())
+        return false;
+    qe::db::Cursor used = qe::db::Connection::ofThread().exec(
+        {u"select 1 from %1 where %2 = ? limit 1"_s.arg(list.declaration.referencedTable,
+                                                        list.declaration.referencedColumn),
+         {key.trimmed()}});
+    return used.next();
+}
+
+void CodeListsWindow::DeleteClick()
+{
+    List &list = m_lists[shown()];
+    Grid &g = *list.grid;
+    const int row = g.activeRow();
+    if (row < 1)
+        return;
+    const QString key = g.text(row, 1);
+    if (isReferenced(list, key))
+        return say(list.declaration.referencedMessage);
+    if (qe::ui::msgBox(list.declaration.deleteQuestion.arg(key), qe::ui::Buttons::YesNo,
+                       qe::ui::Answer::No, qe::ui::Icon::Exclamation,
+                       list.declaration.deleteTitle) != qe::ui::Answer::Yes)
+        return;
+    std::unique_ptr<qe::Record> record = list.source->blank();
+    list.binding->readRow(row, *record);
+    list.source->remove(*record);
+    g.deleteRow(row);
+    if (row <= int(list.loaded.size()))
+        list.loaded.erase(list.loaded.begin() + row - 1);
+    if (g.maxRows() < 1)
+        g.setMaxRows(1);
+}
+
+} // namespace stockapp

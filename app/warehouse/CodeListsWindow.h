@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/frame/Bindings.h"
+#include "app/frame/CommandTable.h"
+#include "app/frame/FunctionWindow.h"
+#include "app/frame/RecordSource.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QBoxLayout;
+class QRadioButton;
+
+namespace frame {
+class CommandTable;
+class GridBinding;
+}
+
+namespace toolbar {
+class BandBar;
+}
+
+namespace stockapp {
+
+// One of the two lists of a two-list window: its option button and grid, its columns with
+// their checks, its table, and its delete's question, title and refusal.
+struct ListDeclaration {
+    QString optionName;
+    QString optionCaption;
+    QString gridName;
+    QList<frame::ColumnBinding> columns;
+    std::function<std::unique_ptr<frame::RecordSource>()> source;
+    QString deleteQuestion; // %1 the row's key
+    QString deleteTitle;
+    // Where a key must not be in use for its row to be deleted (empty table: always).
+    QString referencedTable;
+    QString referencedColumn;
+    QString referencedMessage = QStringLiteral("已经引用，不能删除");
+    // Modify locks the key column (the key can then not be changed).
+    bool keyLockedOnModify = false;
+};
+
+// What a code-lists window declares beyond the function window's declaration: its lists, in
+// the order of their option buttons (none for a window that chooses the list otherwise).
+struct CodeListsDeclaration {
+    frame::WindowDeclaration window;
+    QString toolbarName;
+    QList<ListDeclaration> lists;
+    bool optionButtons = true;
+    // The commands' states; empty: the master-data windows' table.
+    QList<frame::CommandRow> commands;
+    // A completed save gives the serial and batch stock rows the current names of their
+    // places.
+    bool renamesStockPlaces = false;
+};
+
+// Small code tables kept in one window under one BandBar3: option buttons (or the window's
+// own chooser) show one list; Add, Modify, Save, Cancel and Delete act on it. Add types new
+// rows at the end (an empty last row takes the entry); Save writes the changed rows over their
+// loaded records and adds the new ones, the first refused row stopping it; Delete asks, refuses
+// a key in use and removes the row; an empty list shows one empty row.
+class CodeListsWindow : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    qe::widgets::Grid &grid(int list) const { return *m_lists[list].grid; }
+    QRadioButton &option(int list) const { return *m_lists[list].option; }
+    toolbar::BandBar &bar() const { return *m_bar; }
+    // The list shown, by its place in the declaration.
+    int shown() const { return m_shown; }
+
+    void AddClick();
+    void UpdateClick();
+    void SaveClick();
+    void NullClick();
+    void DeleteClick();
+
+protected:
+    CodeListsWindow(CodeListsDeclaration declaration, QWidget *parent = nullptr);
+    void Form_Load() override;
+    // The row the lists stand in, for a window's own chooser beside them.
+    QBoxLayout &body() const { return *m_body; }
+    void show(int list);
+    // Reads a list again from its table.
+    void reload(int list);
+    frame::WindowMode mode() const { return m_mode; }
+    frame::CommandTable &commands() const { return *m_commands; }
+    // A refusal of the window's own before Add starts on the list shown; true after its message.
+    virtual bool refusesAdd() { return false; }
+    // Runs once a completed save has reloaded the lists.
+    virtual void saved() {}
+
+private:
+    struct List {
+        ListDeclaration declaration;
+        std::unique_ptr<frame::RecordSource> source;
+        qe::widgets::Grid *grid = nullptr;
+        frame::GridBinding *binding = nullptr;
+        QRadioButton *option = nullptr;
+        std::vector<std::unique_ptr<qe::Record>> loaded; // what each loaded row was read as
+        QSet<int> changed;
+    };
+    void load(List &list);
+    void setMode(frame::WindowMode mode);
+    bool isReferenced(const List &list, const QString &key);
+
+    frame::WindowMode m_mode = frame::WindowMode::Viewing;
+    std::vector<List> m_lists;
+    int m_shown = 0;
+    QBoxLayout *m_body;
+    toolbar::BandBar *m_bar;
+    frame::CommandTable *m_commands;
+    bool m_renamesStockPlaces;
+};
+
+} // namespace stockapp

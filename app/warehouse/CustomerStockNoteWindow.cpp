@@ -1,0 +1,220 @@
+#include "CustomerStockNoteWindow.h"
+
+#include "app/frame/NumericText.h"
+#include "app/sales/SalesLists.h"
+#include "app/sales/frmQueryBCust.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Conditions.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/sales/Customers.h"
+#include "rules/sales/clsBusBCStudy.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/SerialRules.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/clsBusWStockQtyi.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::WindowMode;
+
+namespace {
+
+const QString CustNoField = u"txtCustNo"_s;
+const QString CustNameField = u"lblCustName"_s;
+
+} // namespace
+
+CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration declaration,
+                                                 CustomerNoteNames names, QWidget *parent)
+    : DocumentWindow(std::move(declaration), parent), m_names(std::move(names))
+{
+    bar().setCommandShown(toolbar::Command::Refresh, false);
+    bar().setCommandShown(toolbar::Command::Query, false);
+    auto *customer = qobject_cast<QLineEdit *>(field(CustNoField));
+    QAction *finder = salesapp::frmQueryBCust::addButton(*customer);
+    handle(finder, &QAction::triggered, [this, customer](bool) {
+        if (windowMode() == WindowMode::Adding)
+            salesapp::frmQueryBCust::pickInto(*customer, *this);
+    });
+    handle(customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
+    handle(customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+}
+
+void CustomerStockNoteWindow::fillHeaderLists()
+{
+    const auto list = [this](const QString &name) {
+        return qobject_cast<QComboBox *>(field(name));
+    };
+    list(u"cboSendmode"_s)->addItems(salesapp::sendModes());
+    QList<core::clsBSaler> salesmen;
+    salesrules::clsBusBSaler().QueryAll(salesmen);
+    for (const core::clsBSaler &s : std::as_const(salesmen))
+        list(u"cboSalerID"_s)->addItem(s.SalerID);
+    QList<core::clsBOrderType> types;
+    salesrules::clsBusBOrderType().QueryAll(types);
+    for (const core::clsBOrderType &t : std::as_const(types))
+        list(m_names.orderTypeField)->addItem(t.OrderType);
+    list(u"cboCurrency"_s)->addItems(salesapp::currencyCodes());
+}
+
+QString CustomerStockNoteWindow::userId()
+{
+    return shell::Session::current().userId;
+}
+
+QStringList CustomerStockNoteWindow::sortedDigits(QList<double> numbers)
+{
+    // The tree adds a month's notes from the last to the first, so the highest comes first.
+    std::sort(numbers.begin(), numbers.end());
+    QStringList texts;
+    for (double n : std::as_const(numbers))
+        texts.append(digits(n));
+    return texts;
+}
+
+void CustomerStockNoteWindow::showNewestNote(const QString &emptyText)
+{
+    if (tree().nodeCount() > 2) {
+        tree().selectNode(tree().node(3));
+        treeClick();
+        return;
+    }
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    tree().node(1)->setText(0, emptyText);
+    setMode(WindowMode::Viewing, false);
+    // No note to modify or delete.
+    commands().set(toolbar::Command::Update, frame::CommandState::Off);
+    commands().set(toolbar::Command::Delete, frame::CommandState::Off);
+}
+
+bool CustomerStockNoteWindow::proposeNumber()
+{
+    salesrules::clsBusBCStudy days;
+    const qe::OleDate day = days.QueryDate();
+    setFieldText(m_names.dateField, day.toText());
+    core::clsSItemNo counter;
+    counter.TableName = m_names.counterTable;
+    counter.FnDate = day;
+    const bool counted = days.QueryCondition(day, counter.TableName, counter) == 1;
+    const double number =
+        counted ? counter.No + 1 : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+    setFieldText(m_names.numberField, digits(number));
+    return counted;
+}
+
+double CustomerStockNoteWindow::settleNumber()
+{
+    double number = frame::numericValue(fieldText(m_names.numberField));
+    const double highest = shell::GetTodayMaxNo(m_names.counterTable, m_names.numberColumn);
+    if (number <= highest) {
+        number = highest + 1;
+        say(m_names.numberTaken + digits(number));
+        setFieldText(m_names.numberField, digits(number));
+    }
+    return number;
+}
+
+bool CustomerStockNoteWindow::hasSerialRows()
+{
+    QList<suite::clsIbt1> moved;
+    qe::db::Conditions stored;
+    stored.add(u"f_baseentry = ? and f_basenum = ?"_s,
+               {declaration().formName, fieldText(m_names.numberField).trimmed()});
+    suiterules::clsBusIbt1().QueryForGridIbt1(moved, suitestore::SerialGrid::FirstLine, stored);
+    if (moved.isEmpty())
+        return false;
+    say(u"有维护批次或序列号，不允许修改"_s);
+    return true;
+}
+
+void CustomerStockNoteWindow::customerChanged()
+{
+    grid().setMaxRows(0);
+    const QString number = fieldText(CustNoField).trimmed();
+    if (number.isEmpty())
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = number;
+    auto *addresses = qobject_cast<QComboBox *>(field(u"cboDeliveraddr"_s));
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+        for (const QString &name : {CustNameField, u"txtAttn"_s})
+            setFieldText(name, {});
+        addresses->setEditText({});
+        for (const QString &name : {u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
+            qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+        return;
+    }
+    setFieldText(CustNameField, customer.CustName);
+    setFieldText(u"cboSalerID"_s, customer.SalerID.trimmed());
+    setFieldText(u"cboCurrency"_s, customer.CurrencyID.trimmed());
+    setFieldText(u"txtAttn"_s, customer.Linkman_1st);
+    setFieldText(u"cboSendmode"_s, customer.SendMode.trimmed());
+    addresses->clear();
+    addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
+    addresses->setCurrentIndex(0);
+}
+
+void CustomerStockNoteWindow::leaveCustomer()
+{
+    if (windowMode() == WindowMode::Viewing || fieldText(CustNoField).isEmpty())
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1) {
+        setFieldText(CustNameField, customer.CustName);
+        return;
+    }
+    say(u"输入客户代号不正确"_s);
+    setFieldText(CustNameField, {});
+    setFieldText(CustNoField, {});
+    field(CustNoField)->setFocus();
+}
+
+double CustomerStockNoteWindow::cell(int row, int col) const
+{
+    return frame::numericValue(grid().text(row, col));
+}
+
+QString CustomerStockNoteWindow::plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+double CustomerStockNoteWindow::round6(double value)
+{
+    return std::round(value * 1e6) / 1e6;
+}
+
+QString CustomerStockNoteWindow::placeId(const QString &placeName) const
+{
+    core::clsWPlace place;
+    place.PlaceName = placeName.trimmed();
+    if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
+        return {};
+    return place.PlaceID;
+}
+
+std::optional<double> CustomerStockNoteWindow::stockAt(const QString &itemNo,
+                                                       const QString &placeName) const
+{
+    core::clsWStockQtyi stock;
+    stock.ItemNo = itemNo.trimmed();
+    stock.PlaceID = placeId(placeName);
+    if (stockrules::clsBusWStockQtyi().QueryByID(stock) != 1)
+        return std::nullopt;
+    return stock.StockQty;
+}
+
+} // namespace stockapp

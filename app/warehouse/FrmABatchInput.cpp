@@ -1,0 +1,506 @@
+#include "FrmABatchInput.h"
+
+#include "app/frame/GridBinding.h"
+#include "app/frame/NumericText.h"
+#include "app/frame/SerialGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Row.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/suite/SerialRules.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using suite::clsOibt;
+
+namespace {
+
+// The columns of the line grid.
+enum LineCol : int {
+    Line = 1,
+    Doc,
+    Item,
+    Desc,
+    WhsCode,
+    WhsName,
+    Demand,
+    Created,
+    Open,
+    Count,
+    Remark,
+    Kind,
+    LineCols = Kind
+};
+
+const char *const LineHeaders[] = {"行号",     "单据编号", "物料编号", "物料描述",
+                                   "仓库代码", "仓库名称", "总需求",   "已创建汇总",
+                                   "未清数量", "总批次",   "备注",     "序列号/批次"};
+
+QPushButton *button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// The scan box: Enter or Tab with a code ends a scan.
+class ScanKeys : public QObject {
+public:
+    ScanKeys(QLineEdit &box, std::function<void()> scanned) : m_scanned(std::move(scanned))
+    {
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
+            return false;
+        if (!static_cast<QLineEdit *>(watched)->text().trimmed().isEmpty())
+            m_scanned();
+        return true;
+    }
+
+private:
+    std::function<void()> m_scanned;
+};
+
+} // namespace
+
+FrmABatchInput::FrmABatchInput(QWidget *parent)
+    : FunctionWindow({.formName = u"FrmABatchInput"_s,
+                      .caption = u"批次(序列号)入库扫描"_s,
+                      .loadsGridLayouts = true,
+                      .centred = true},
+                     parent),
+      m_lines(new qe::widgets::Grid(this)), m_serials(new qe::widgets::Grid(this)),
+      m_scan(new QLineEdit(this)), m_toggle(button(u"chkBC"_s, u"开始扫描"_s, this)),
+      m_autoAdd(new QCheckBox(u"自动添加"_s, this)), m_error(new QLabel(this))
+{
+    m_lines->setObjectName(u"gridOibt"_s);
+    m_serials->setObjectName(u"gridIbt1"_s);
+    m_scan->setObjectName(u"txtBarCode"_s);
+    m_autoAdd->setObjectName(u"chk3"_s);
+    m_lines->setMaxCols(LineCols);
+    for (int col = 1; col <= LineCols; ++col) {
+        m_lines->setText(0, col, QString::fromUtf8(LineHeaders[col - 1]));
+        m_lines->setColumnLocked(col, true);
+    }
+    auto *binding = new frame::GridBinding(*m_serials, frame::serialColumns(),
+                                           [] { return frame::WindowMode::Modifying; });
+    binding->setParent(this);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(u"凭证行"_s, this), 0, 0);
+    layout->addWidget(m_lines, 1, 0, 1, 6);
+    layout->addWidget(new QLabel(u"创建的批次(序列号)"_s, this), 2, 0);
+    layout->addWidget(m_serials, 3, 0, 1, 6);
+    layout->addWidget(m_scan, 4, 0, 1, 2);
+    layout->addWidget(m_toggle, 4, 2);
+    layout->addWidget(m_autoAdd, 4, 3);
+    auto *create = button(u"cmdCreate"_s, u"自动创建(打印)"_s, this);
+    auto *change = button(u"cmdChange"_s, u"全局更新"_s, this);
+    auto *del = button(u"cmdDel"_s, u"删除行"_s, this);
+    auto *ok = button(u"cmdok"_s, u"确定"_s, this);
+    auto *exit = button(u"cmdexit"_s, u"取消"_s, this);
+    // The run creation and the bulk update work on the serial master's own windows.
+    create->setEnabled(false);
+    change->setEnabled(false);
+    int col = 0;
+    for (QPushButton *b : {create, change, del, ok, exit})
+        layout->addWidget(b, 5, col++);
+    m_error->setObjectName(u"lblErrstr"_s);
+    m_error->setStyleSheet(u"background: #ffffc0; border: 1px solid gray; font-size: 18pt;"_s);
+    m_error->hide();
+    resize(900, 560);
+
+    handle(m_lines, &qe::widgets::Grid::cellClicked, [this](int, int row) { lineClicked(row); });
+    handle(binding, &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { serialEdited(row, col); });
+    handle(del, &QPushButton::clicked, [this](bool) { deleteRow(); });
+    handle(ok, &QPushButton::clicked, [this](bool) {
+        if (CheckQuantities())
+            close();
+    });
+    handle(exit, &QPushButton::clicked, [this](bool) { close(); });
+    handle(m_toggle, &QPushButton::clicked, [this](bool) { toggleScanning(); });
+    new ScanKeys(*m_scan, [this] {
+        trapped([this] {
+            if (!m_scanning)
+                toggleScanning();
+            const QString code = m_scan->text().trimmed();
+            m_scan->clear();
+            ProcessScan(code);
+        });
+    });
+}
+
+void FrmABatchInput::Form_Load()
+{
+    m_lines->setMaxRows(0);
+    m_serials->setMaxRows(0);
+}
+
+void FrmABatchInput::setContext(const BatchInputContext &context)
+{
+    m_context = context;
+    m_scan->setReadOnly(!context.editable);
+    for (const QString &name : {u"cmdDel"_s, u"cmdok"_s})
+        findChild<QPushButton *>(name)->setEnabled(context.editable);
+    m_toggle->setEnabled(context.editable);
+    m_autoAdd->setEnabled(context.editable);
+    m_serials->setOperationMode(context.editable ? qe::widgets::Grid::OperationMode::Normal
+                                                 : qe::widgets::Grid::OperationMode::ExtendedSelection);
+}
+
+void FrmABatchInput::setOibtValue(QList<clsOibt> &collection)
+{
+    m_taken = &collection;
+}
+
+void FrmABatchInput::setLines(const QList<clsOibt> &lines)
+{
+    m_lines->setMaxRows(int(lines.size()));
+    for (int row = 1; row <= lines.size(); ++row) {
+        const clsOibt &l = lines[row - 1];
+        const QString texts[] = {QString::number(l.BaseLinNum), l.BaseNum, l.ItemCode,
+                                 l.ItemName, l.WhsCode, l.WhsName, number(l.Quantity),
+                                 u"0"_s, number(l.Quantity), u"0"_s, l.Remark,
+                                 QString::number(l.Status)};
+        for (int col = Line; col <= LineCols; ++col)
+            m_lines->setText(row, col, texts[col - 1]);
+    }
+    m_current = int(lines.size());
+    if (!m_context.editable)
+        for (int row = 1; row <= m_lines->maxRows(); ++row)
+            ShowLineSerials(row);
+    else
+        for (int row = 1; row <= m_lines->maxRows(); ++row) {
+            const int keep = m_current;
+            ShowLineSerials(row);
+            m_current = keep;
+        }
+    m_serials->setMaxRows(0);
+}
+
+void FrmABatchInput::showModalFor(QWidget &caller)
+{
+    setParent(caller.window(), Qt::Dialog);
+    setWindowModality(Qt::WindowModal);
+    show();
+    raise();
+}
+
+bool FrmABatchInput::belongs(const clsOibt &record, int line) const
+{
+    return frame::numericValue(record.BaseNum) == frame::numericValue(m_lines->text(line, Doc)) &&
+           record.BaseLinNum == m_lines->text(line, Line).toInt();
+}
+
+int FrmABatchInput::kindOf(int line) const
+{
+    return m_lines->text(line, Kind).toInt();
+}
+
+void FrmABatchInput::ShowLineSerials(int line)
+{
+    m_current = line;
+    m_serials->setMaxRows(0);
+    double created = 0;
+    int count = 0;
+    auto *binding = findChild<frame::GridBinding *>();
+    if (m_taken)
+        for (clsOibt &record : *m_taken) {
+            if (!belongs(record, line))
+                continue;
+            record.Status = 1;
+            record.Direction = 1;
+            m_serials->setMaxRows(m_serials->maxRows() + 1);
+            binding->showRow(m_serials->maxRows(), record);
+            created += record.Quantity;
+            ++count;
+        }
+    const double demand = frame::numericValue(m_lines->text(line, Demand));
+    m_lines->setText(line, Created, number(created));
+    m_lines->setText(line, Open, number(demand - created));
+    m_lines->setText(line, Count, QString::number(count));
+}
+
+void FrmABatchInput::lineClicked(int row)
+{
+    if (row < 1)
+        return;
+    ShowLineSerials(row);
+}
+
+void FrmABatchInput::serialEdited(int row, int col)
+{
+    clsOibt edited;
+    findChild<frame::GridBinding *>()->readRow(row, edited, frame::ReadAs::Typed);
+    for (clsOibt &record : *m_taken)
+        if (frame::numericValue(record.BaseNum) == frame::numericValue(edited.BaseNum) &&
+            record.BaseLinNum == edited.BaseLinNum && record.SysSerial == edited.SysSerial) {
+            if (edited.Quantity != 1 && !edited.IntrSerial.trimmed().isEmpty()) {
+                qe::ui::msgBox(u"序列号数量只能为１"_s);
+                edited.Quantity = 1;
+            }
+            edited.Status = 1;
+            edited.Direction = 1;
+            record = edited;
+            break;
+        }
+    if (col != 1)
+        ShowLineSerials(m_current);
+}
+
+void FrmABatchInput::deleteRow()
+{
+    const int row = m_serials->activeRow();
+    if (m_serials->maxRows() < 1 || row < 1)
+        return;
+    const double sys = frame::numericValue(m_serials->text(row, 1));
+    const double doc = frame::numericValue(m_serials->text(row, 28));
+    const int lineNo = m_serials->text(row, 29).toInt();
+    for (qsizetype i = 0; i < m_taken->size(); ++i) {
+        const clsOibt &r = (*m_taken)[i];
+        if (r.SysSerial == sys && frame::numericValue(r.BaseNum) == doc && r.BaseLinNum == lineNo) {
+            m_taken->removeAt(i);
+            break;
+        }
+    }
+    ShowLineSerials(m_current);
+}
+
+bool FrmABatchInput::CheckQuantities()
+{
+    const auto kept = [this](const clsOibt &r) {
+        for (int line = 1; line <= m_lines->maxRows(); ++line)
+            if (belongs(r, line) &&
+                r.ItemCode.compare(m_lines->text(line, Item).trimmed(), Qt::CaseInsensitive) == 0 &&
+                r.WhsName.compare(m_lines->text(line, WhsName).trimmed(), Qt::CaseInsensitive) ==
+                    0)
+                return true;
+        return false;
+    };
+    if (m_taken->removeIf([&](const clsOibt &r) { return !kept(r); }) > 0)
+        m_serials->setMaxRows(0);
+    for (int line = 1; line <= m_lines->maxRows(); ++line) {
+        double sum = 0;
+        for (const clsOibt &r : std::as_const(*m_taken))
+            if (belongs(r, line))
+                sum += r.Quantity;
+        if (sum != frame::numericValue(m_lines->text(line, Demand))) {
+            qe::ui::msgBox(u"数量与需求不符，请核对"_s);
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<suite::clsbcprint> FrmABatchInput::serialMaster(const QString &column, const QString &code)
+{
+    QList<suite::clsbcprint> found;
+    qe::db::Cursor q = qe::db::Connection::ofThread().exec(
+        {u"select * from t_bcprint where %1 = ? order by F_SysSerial, F_LineNum"_s.arg(column),
+         {code}});
+    while (q.next()) {
+        suite::clsbcprint s;
+        qe::db::Row(q).fill(s);
+        found.append(s);
+    }
+    return found;
+}
+
+void FrmABatchInput::ProcessScan(const QString &code)
+{
+    qe::db::Cursor inStock = qe::db::Connection::ofThread().exec(
+        {u"select 1 from t_oibt where F_Status = 1 and F_IntrSerial = ? limit 1"_s, {code}});
+    if (inStock.next())
+        return showError(u"序列号使用中重复"_s);
+    for (const QString &column : {u"F_IntrSerial"_s, u"F_Batchnum"_s}) {
+        const QList<suite::clsbcprint> candidates = serialMaster(column, code);
+        for (auto c = candidates.crbegin(); c != candidates.crend(); ++c) {
+            const int kind = c->IntrSerial.isEmpty() ? 2 : 1;
+            for (int line = 1; line <= m_lines->maxRows(); ++line)
+                if (kindOf(line) == kind &&
+                    m_lines->text(line, Item).trimmed().compare(c->ItemCode,
+                                                                Qt::CaseInsensitive) == 0) {
+                    matchSerialToLine(*c);
+                    return;
+                }
+        }
+    }
+    if (!m_autoAdd->isChecked())
+        return showError(u"不能识别自动放弃"_s);
+    if (m_current < 1)
+        m_current = 1;
+    if (m_current <= m_lines->maxRows() && frame::numericValue(m_lines->text(m_current, Open)) > 0)
+        return autoCreate(m_current, code);
+    for (int line = 1; line <= m_lines->maxRows(); ++line) {
+        ShowLineSerials(line);
+        if (frame::numericValue(m_lines->text(line, Open)) > 0)
+            return autoCreate(line, code);
+    }
+    showError(u"需求不足"_s);
+}
+
+bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
+{
+    const int kind = serial.IntrSerial.isEmpty() ? 2 : 1;
+    const auto fits = [&](int line) {
+        return m_lines->text(line, Item).compare(serial.ItemCode, Qt::CaseInsensitive) == 0 &&
+               kindOf(line) == kind;
+    };
+    if (m_current < 1)
+        m_current = 1;
+    int line = fits(m_current) ? m_current : 0;
+    for (int l = 1; !line && l <= m_lines->maxRows(); ++l)
+        if (fits(l))
+            line = l;
+    if (!line) {
+        showError(u"匹配失败"_s);
+        return false;
+    }
+    if (line != m_current || m_lines->text(line, Demand) == m_lines->text(line, Open))
+        ShowLineSerials(line);
+    const double open = frame::numericValue(m_lines->text(line, Open));
+    if (open <= 0) {
+        showError(u"需求不足"_s);
+        return false;
+    }
+    for (int row = 1; row <= m_serials->maxRows(); ++row)
+        if (m_serials->text(row, 1).trimmed() == number(serial.SysSerial)) {
+            showError(u"记录重复自动放弃"_s);
+            return false;
+        }
+    clsOibt record;
+    for (const char *p : {"SysSerial", "Batchnum", "IntrSerial", "BatchId", "SuppSerial",
+                          "ItemType", "Located", "Remark", "GrntStart", "GrntExp", "PrdDate",
+                          "Indate", "ExpDate", "DocDate", "RowFree1", "RowFree2", "RowFree3",
+                          "RowFree4", "RowFree5", "RowFree6", "RowFree7", "RowFree8", "RowFree9",
+                          "RowFree10"})
+        qe::putProperty(record, QLatin1StringView(p), qe::getProperty(serial, QLatin1StringView(p)));
+    record.Quantity = kind == 1 ? 1 : open;
+    take(line, record);
+    return true;
+}
+
+void FrmABatchInput::autoCreate(int line, const QString &code)
+{
+    const bool bySerial = kindOf(line) == 1;
+    const double quantity = bySerial ? 1 : frame::numericValue(m_lines->text(line, Open));
+    suite::clsbcprint serial;
+    serial.ItemCode = m_lines->text(line, Item).trimmed();
+    serial.ItemName = m_lines->text(line, Desc).trimmed();
+    serial.WhsCode = m_lines->text(line, WhsCode);
+    serial.WhsName = m_lines->text(line, WhsName);
+    serial.Quantity = quantity;
+    serial.CardCode = m_context.cardCode;
+    serial.CardName = m_context.cardName;
+    serial.Status = 1;
+    serial.CreateDate = m_context.createDate;
+    serial.BaseType = m_context.baseType;
+    serial.BaseEntry = m_context.baseEntry;
+    serial.BaseNum = m_lines->text(line, Doc);
+    serial.BaseLinNum = qint16(m_lines->text(line, Line).toInt());
+    (bySerial ? serial.IntrSerial : serial.Batchnum) = code;
+    if (bySerial) {
+        if (const QList<suite::clsbcprint> known = serialMaster(u"F_IntrSerial"_s, code);
+            !known.isEmpty())
+            serial.SysSerial = known.first().SysSerial;
+    } else {
+        qe::db::Cursor batch = qe::db::Connection::ofThread().exec(
+            {u"select 1 from t_bcprint where F_Batchnum = ? and F_ItemCode = ? limit 1"_s,
+             {code, serial.ItemCode}});
+        if (batch.next()) {
+            qe::ui::msgBox(u"批次编码有重复，已经自动放弃"_s);
+            return;
+        }
+    }
+    if (serial.SysSerial == 0) {
+        suiterules::clsBusBcprint master;
+        for (int tries = 1;; ++tries) {
+            qe::db::Cursor max = qe::db::Connection::ofThread().exec(
+                {u"select coalesce(max(F_SysSerial), 0) + 1 as n from t_bcprint"_s});
+            max.next();
+            serial.SysSerial = qe::db::Row(max).number(u"n");
+            const qint16 added = master.AddRecord(serial);
+            if (added != 3)
+                break;
+            if (tries >= 10 &&
+                qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
+                               qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+                return;
+        }
+    }
+    clsOibt record;
+    record.SysSerial = serial.SysSerial;
+    record.IntrSerial = serial.IntrSerial;
+    record.Batchnum = serial.Batchnum;
+    record.Quantity = quantity;
+    ShowLineSerials(line);
+    take(line, record);
+}
+
+void FrmABatchInput::take(int line, clsOibt record)
+{
+    record.ItemCode = m_lines->text(line, Item).trimmed();
+    record.ItemName = m_lines->text(line, Desc).trimmed();
+    record.WhsCode = m_lines->text(line, WhsCode);
+    record.WhsName = m_lines->text(line, WhsName);
+    record.CardCode = m_context.cardCode;
+    record.CardName = m_context.cardName;
+    record.Status = 1;
+    record.Direction = 1;
+    record.CreateDate = m_context.createDate;
+    record.BaseType = m_context.baseType;
+    record.BaseEntry = m_context.baseEntry;
+    record.BaseNum = number(frame::numericValue(m_lines->text(line, Doc)));
+    record.BaseLinNum = qint16(m_lines->text(line, Line).toInt());
+    m_taken->append(record);
+    ShowLineSerials(line);
+}
+
+void FrmABatchInput::showError(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); i += 4)
+        shown += (i ? u"\n"_s : QString()) + text.mid(i, 4);
+    m_error->setText(shown);
+    m_error->adjustSize();
+    m_error->move((width() - m_error->width()) / 2, (height() - m_error->height()) / 2);
+    m_error->show();
+    m_error->raise();
+    QTimer::singleShot(2000, m_error, &QLabel::hide);
+}
+
+void FrmABatchInput::toggleScanning()
+{
+    m_scanning = !m_scanning;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w != m_scan && w != m_toggle && !qobject_cast<QLabel *>(w) &&
+            w->parentWidget() == this && w->objectName() != u"cmdCreate"_s &&
+            w->objectName() != u"cmdChange"_s)
+            w->setEnabled(!m_scanning);
+    m_toggle->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
+}
+
+} // namespace stockapp

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+#include "records/suite/SuiteSerialRecords.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace stockapp {
+
+// Who takes serials in and on what: the document's partner, its date, the calling window's
+// caption and name (the movements are filed under them) and whether the document is being
+// entered (anything else only shows).
+struct BatchInputContext {
+    QString cardCode;
+    QString cardName;
+    qe::OleDate createDate;
+    QString baseType;
+    QString baseEntry;
+    bool editable = false;
+};
+
+// "批次(序列号)入库扫描": the modal picker through which a document taking goods into stock
+// records the serials or batches of its lines. It works on the caller's collection: scanned
+// serials of the serial master, serials it creates from an unknown scanned code, rows the
+// user deletes; the caller books the collection when it saves. Each line (document number,
+// line number, item, place, quantity, serial or batch) must be covered exactly before OK.
+class FrmABatchInput : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit FrmABatchInput(QWidget *parent = nullptr);
+
+    void setContext(const BatchInputContext &context);
+    // The caller's collection, worked on in place; it must outlive the window.
+    void setOibtValue(QList<suite::clsOibt> &collection);
+    // The lines that need serials: BaseLinNum, BaseNum, ItemCode, ItemName, WhsCode, WhsName,
+    // Quantity (the demand), Remark and Status (1 by serial, 2 by batch). The last one is the
+    // current line.
+    void setLines(const QList<suite::clsOibt> &lines);
+    // Shows the window modal to the caller's window and returns at once.
+    void showModalFor(QWidget &caller);
+
+    qe::widgets::Grid &gridOibt() const { return *m_lines; }
+    qe::widgets::Grid &gridIbt1() const { return *m_serials; }
+    QLineEdit &txtBarCode() const { return *m_scan; }
+    QCheckBox &chk3() const { return *m_autoAdd; }
+
+    // The serials of a line into the serial grid, its totals computed anew.
+    void ShowLineSerials(int line);
+    // The scanned code: a serial or batch of the serial master matched to its line, or, with
+    // "自动添加", a new one made for the current line.
+    void ProcessScan(const QString &code);
+    void deleteRow();
+    // "确定": drops captured rows of lines that are gone; every line covered exactly.
+    bool CheckQuantities();
+
+private:
+    void Form_Load() override;
+    void lineClicked(int row);
+    void serialEdited(int row, int col);
+    QList<suite::clsbcprint> serialMaster(const QString &column, const QString &code);
+    bool matchSerialToLine(const suite::clsbcprint &serial);
+    void autoCreate(int line, const QString &code);
+    void take(int line, suite::clsOibt record);
+    int kindOf(int line) const;
+    bool belongs(const suite::clsOibt &record, int line) const;
+    void showError(const QString &text);
+    void toggleScanning();
+
+    BatchInputContext m_context;
+    QList<suite::clsOibt> *m_taken = nullptr;
+    int m_current = 0;
+    bool m_scanning = false;
+    qe::widgets::Grid *m_lines;
+    qe::widgets::Grid *m_serials;
+    QLineEdit *m_scan;
+    QPushButton *m_toggle;
+    QCheckBox *m_autoAdd;
+    QLabel *m_error;
+};
+
+} // namespace stockapp

@@ -1,0 +1,639 @@
+#include "FrmABatchOutput.h"
+
+#include "app/frame/NumericText.h"
+#include "app/frame/SerialGrid.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/TypedText.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/suite/SerialRules.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using qe::widgets::Grid;
+
+namespace {
+
+// The document-line list's columns.
+enum LineCol {
+    Number = 1,
+    Item,
+    ItemName,
+    WhsCode,
+    WhsName,
+    Required,
+    Picked,
+    Open,
+    Batches,
+    Remark,
+    Kind
+};
+// The serial grids: columns 1 to 12 as the serial record; the available list has the quantity
+// to take in 13 and the serial's columns 13 on one further right.
+constexpr int QtyCol = 12;
+constexpr int TakeCol = 13;
+
+QList<qe::widgets::GridColumn> lineColumns()
+{
+    return {frame::listColumn("单据编号", 12),  frame::listColumn("物料编号", 12),
+            frame::listColumn("物料描述", 14),  frame::listColumn("仓库代码", 8),
+            frame::listColumn("仓库名称", 10),  frame::listColumn("总需求", 8),
+            frame::listColumn("已创建汇总", 9), frame::listColumn("未清数量", 8),
+            frame::listColumn("总批次", 7),     frame::listColumn("备注", 12),
+            frame::listColumn("序列号/批号", 9)};
+}
+
+void designSerialGrid(Grid &grid, bool available)
+{
+    QList<qe::widgets::GridColumn> columns;
+    for (const frame::ColumnBinding &c : frame::serialColumns()) {
+        qe::widgets::GridColumn design = c.design;
+        design.locked = true;
+        columns.append(design);
+    }
+    if (available) {
+        qe::widgets::GridColumn take = frame::listColumn("选择数量", 8);
+        take.locked = false;
+        columns.insert(TakeCol - 1, take);
+    }
+    grid.setMaxCols(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c)
+        grid.setColumn(c + 1, columns[c]);
+    grid.setMaxRows(0);
+}
+
+// The available list's column of serial column col (one further right from column 13 on).
+int availableCol(int col)
+{
+    return col < TakeCol ? col : col + 1;
+}
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+double number(const Grid &grid, int row, int col)
+{
+    return frame::numericValue(grid.text(row, col));
+}
+
+} // namespace
+
+bool BatchDemand::holds(const suite::clsIbt1 &pick) const
+{
+    return frame::numericValue(pick.BaseNum) == frame::numericValue(number) &&
+           pick.BaseLinNum == line &&
+           pick.ItemCode.trimmed().compare(itemNo.trimmed(), Qt::CaseInsensitive) == 0 &&
+           pick.WhsName.trimmed().compare(whsName.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QList<BatchDemand> BatchDemand::storedOf(const QString &baseEntry, const QString &number,
+                                         const std::function<double(int)> &requiredOf,
+                                         const std::function<QString(int)> &remarkOf)
+{
+    QList<suite::clsIbt1> groups;
+    qe::db::Conditions stored;
+    stored.add(u"F_BaseEntry = ? and F_BaseNum = ?"_s, {baseEntry, number});
+    suiterules::clsBusIbt1().QueryForGridIbt1(groups, suitestore::SerialGrid::LineSummary, stored);
+    QList<BatchDemand> demands;
+    for (const suite::clsIbt1 &g : std::as_const(groups))
+        demands.append({.line = g.BaseLinNum,
+                        .number = g.BaseNum,
+                        .itemNo = g.ItemCode,
+                        .itemName = g.ItemName,
+                        .whsCode = g.WhsCode,
+                        .whsName = g.WhsName,
+                        .required = requiredOf(g.BaseLinNum),
+                        .remark = remarkOf(g.BaseLinNum),
+                        .picked = g.Quantity,
+                        .batches = g.LineNum,
+                        .stored = true});
+    return demands;
+}
+
+double pickedFor(const QList<suite::clsIbt1> &picks, const BatchDemand &demand)
+{
+    double total = 0;
+    for (const suite::clsIbt1 &p : picks)
+        if (frame::numericValue(p.BaseNum) == frame::numericValue(demand.number) &&
+            p.BaseLinNum == demand.line)
+            total += p.Quantity;
+    return total;
+}
+
+void dropUnmatchedPicks(QList<suite::clsIbt1> &picks, const QList<BatchDemand> &demands)
+{
+    for (qsizetype i = picks.size() - 1; i >= 0; --i)
+        if (std::none_of(demands.begin(), demands.end(),
+                         [&](const BatchDemand &d) { return d.holds(picks[i]); }))
+            picks.removeAt(i);
+}
+
+namespace {
+
+void sayPlain(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+} // namespace
+
+void pickSerialsFor(QWidget &caller, const BatchDocument &document,
+                    const QList<StockOutLine> &lines, QList<suite::clsIbt1> &picks)
+{
+    for (int row = 1; row <= lines.size(); ++row) {
+        const StockOutLine &line = lines[row - 1];
+        const QString at = u"第"_s + QString::number(row);
+        if (line.itemNo.trimmed().isEmpty())
+            return sayPlain(at + u"行物料不存在，请检查"_s);
+        if (line.qty <= 0)
+            return sayPlain(at + u"行数量不正确，请检查"_s);
+        if (line.leavesStock && line.placeName.trimmed().isEmpty())
+            return sayPlain(at + u"行仓库不存在，请检查"_s);
+    }
+    const QString number = document.number.trimmed();
+    QList<BatchDemand> demands;
+    if (document.picking) {
+        for (int row = 1; row <= lines.size(); ++row) {
+            const StockOutLine &line = lines[row - 1];
+            core::clsEItem item;
+            item.ItemNo = line.itemNo.trimmed();
+            if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+                return sayPlain(u"物料"_s + line.itemNo + u"不存在，请检查"_s);
+            if (item.ItemBtch == 0 || !line.leavesStock)
+                continue;
+            core::clsWPlace place;
+            place.PlaceName = line.placeName.trimmed();
+            if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
+                return sayPlain(u"仓库"_s + line.placeName + u"不存在，请检查"_s);
+            demands.append(
+                {row, number, item.ItemNo, item.ItemName, place.PlaceID, line.placeName.trimmed(),
+                 item.ItemBtch == 1 ? std::trunc(line.qty) : line.qty, line.remark, item.ItemBtch});
+        }
+    } else {
+        const auto inRange = [&](int row) { return row >= 1 && row <= lines.size(); };
+        demands = BatchDemand::storedOf(
+            document.baseEntry, number,
+            [&](int row) { return inRange(row) ? lines[row - 1].qty : 0; },
+            [&](int row) { return inRange(row) ? lines[row - 1].remark : QString(); });
+    }
+    FrmABatchOutput::pickFor(caller, document, demands, picks);
+}
+
+bool picksMatchLines(const QString &number, const QList<StockOutLine> &lines,
+                     QList<suite::clsIbt1> &picks)
+{
+    QList<BatchDemand> demands;
+    for (int row = 1; row <= lines.size(); ++row) {
+        const StockOutLine &line = lines[row - 1];
+        core::clsEItem item;
+        item.ItemNo = line.itemNo.trimmed();
+        if (!line.leavesStock || line.placeName.isEmpty() ||
+            engrules::clsBusEItem().QueryByItemNo(item) != 1 || item.ItemBtch == 0)
+            continue;
+        demands.append(
+            {row, number.trimmed(), item.ItemNo, {}, {}, line.placeName.trimmed(), line.qty});
+    }
+    dropUnmatchedPicks(picks, demands);
+    for (const BatchDemand &d : std::as_const(demands))
+        if (pickedFor(picks, d) != d.required) {
+            sayPlain(u"有序列号批次物料,选择数量与需求不符，请核对"_s);
+            return false;
+        }
+    return true;
+}
+
+FrmABatchOutput::FrmABatchOutput(QWidget *parent)
+    : PickerWindow(u"FrmABatchOutput"_s, u"批次(序列号)出库扫描"_s, u"gridOibt"_s, lineColumns(),
+                   parent),
+      m_available(new Grid(this)), m_chosen(new Grid(this)), m_filters(new QWidget(this)),
+      m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
+      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this))
+{
+    m_available->setObjectName(u"gridBcprint"_s);
+    m_chosen->setObjectName(u"gridIbt1"_s);
+    designSerialGrid(*m_available, true);
+    designSerialGrid(*m_chosen, false);
+    m_take->setObjectName(u"cmdxuanz"_s);
+    m_giveBack->setObjectName(u"cmdTx"_s);
+    m_ok->setObjectName(u"cmdOK"_s);
+    m_filter->setObjectName(u"cmdGuoLu"_s);
+    auto *exit = new QPushButton(u"取消"_s, this);
+    exit->setObjectName(u"cmdexit"_s);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(u"凭证行"_s, this));
+    layout->addWidget(&list(), 1);
+    auto *middle = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addWidget(new QLabel(u"可用的批次(序列号)"_s, this));
+    left->addWidget(m_available, 1);
+    middle->addLayout(left, 3);
+    auto *arrows = new QVBoxLayout;
+    arrows->addStretch();
+    arrows->addWidget(m_take);
+    arrows->addWidget(m_giveBack);
+    arrows->addStretch();
+    middle->addLayout(arrows);
+    auto *right = new QVBoxLayout;
+    right->addWidget(new QLabel(u"已选的批次(序列号)"_s, this));
+    right->addWidget(m_chosen, 1);
+    middle->addLayout(right, 2);
+    layout->addLayout(middle, 2);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {m_ok, exit, m_filter})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    // The filter panel over the window: each box narrows one column of the serial stock.
+    m_filters->setObjectName(u"Picture1"_s);
+    m_filters->setAutoFillBackground(true);
+    auto *panel = new QGridLayout(m_filters);
+    const char16_t *filters[][2] = {
+        {u"txtBatchnum", u"批次编号"}, {u"txtIntrSerial", u"序列号"},
+        {u"txtBatchId", u"批号"},      {u"txtSuppSerial", u"制造商序列号"},
+        {u"txtCardCode", u"伙伴代码"}, {u"txtGrntStart", u"保修开始"},
+        {u"txtGrntExp", u"保修结束"},  {u"txtCreateDate", u"创建日期"},
+        {u"txtPrdDate", u"制造日期"},  {u"txtInDate", u"准入日期"},
+        {u"txtExpDate", u"过期日期"}};
+    for (int i = 0; i < 11; ++i) {
+        auto *box = new QLineEdit(m_filters);
+        box->setObjectName(QString::fromUtf16(filters[i][0]));
+        panel->addWidget(new QLabel(QString::fromUtf16(filters[i][1]), m_filters), i, 0);
+        panel->addWidget(box, i, 1);
+        m_filterBoxes.append(box);
+    }
+    auto *find = new QPushButton(u"查询"_s, m_filters);
+    find->setObjectName(u"cmdchaxun"_s);
+    auto *close = new QPushButton(u"取消"_s, m_filters);
+    close->setObjectName(u"cmdquxiao"_s);
+    panel->addWidget(find, 11, 0);
+    panel->addWidget(close, 11, 1);
+    m_filters->hide();
+    resize(900, 560);
+
+    handle(&list(), &Grid::cellClicked, [this](int, int row) { lineClicked(row); });
+    handle(m_available, &Grid::changed, [this](int, int row) { checkChosenQuantity(row); });
+    handle(m_chosen, &Grid::cellClicked,
+           [this](int, int row) { m_giveBack->setEnabled(row >= 1 && m_document.picking); });
+    handle(m_take, &QPushButton::clicked, [this](bool) { take(); });
+    handle(m_giveBack, &QPushButton::clicked, [this](bool) { giveBack(); });
+    handle(m_ok, &QPushButton::clicked, [this](bool) {
+        if (CommitSelection())
+            cancel();
+    });
+    handle(exit, &QPushButton::clicked, [this](bool) { cancel(); });
+    handle(m_filter, &QPushButton::clicked, [this](bool) {
+        m_filters->adjustSize();
+        m_filters->move((width() - m_filters->width()) / 2, (height() - m_filters->height()) / 2);
+        m_filters->raise();
+        m_filters->show();
+    });
+    handle(find, &QPushButton::clicked, [this](bool) { query(); });
+    handle(close, &QPushButton::clicked, [this](bool) { m_filters->hide(); });
+}
+
+void FrmABatchOutput::Form_Load()
+{
+    m_available->setMaxRows(0);
+    m_chosen->setMaxRows(0);
+}
+
+void FrmABatchOutput::pickFor(QWidget &caller, const BatchDocument &document,
+                              const QList<BatchDemand> &demands, QList<suite::clsIbt1> &picks)
+{
+    if (demands.isEmpty())
+        return;
+    auto *picker = qobject_cast<FrmABatchOutput *>(
+        shell::WindowRegistry::instance().window(u"FrmABatchOutput"_s));
+    if (!picker)
+        return;
+    picker->setDocument(document, demands, &picks);
+    picker->showModalFor(caller);
+}
+
+void FrmABatchOutput::setDocument(const BatchDocument &document, const QList<BatchDemand> &demands,
+                                  QList<suite::clsIbt1> *picks)
+{
+    m_document = document;
+    m_demands = demands;
+    m_picks = picks;
+    m_stored.clear();
+    const bool picking = document.picking;
+    for (QPushButton *b : {m_filter, m_ok})
+        b->setEnabled(picking);
+    m_take->setEnabled(false);
+    m_giveBack->setEnabled(false);
+    for (Grid *g : {&list(), m_available, m_chosen}) {
+        g->setMaxRows(0);
+        g->setOperationMode(picking && g == m_available ? Grid::OperationMode::Normal
+                                                        : Grid::OperationMode::ExtendedSelection);
+    }
+    Grid &lines = list();
+    lines.setMaxRows(int(demands.size()));
+    for (int row = 1; row <= lines.maxRows(); ++row) {
+        const BatchDemand &d = demands[row - 1];
+        const double picked = d.stored ? d.picked : 0;
+        const std::pair<int, QString> cells[] = {
+            {Number, d.number},
+            {Item, d.itemNo},
+            {ItemName, d.itemName},
+            {WhsCode, d.whsCode},
+            {WhsName, d.whsName},
+            {Required, plain(d.required)},
+            {Picked, d.stored ? plain(picked) : QString()},
+            {Open, plain(d.required - picked)},
+            {Batches, d.stored ? QString::number(d.batches) : QString()},
+            {Remark, d.remark},
+            {Kind, d.kind == 0 ? QString() : QString::number(d.kind)}};
+        for (const auto &[col, text] : cells)
+            lines.setText(row, col, text);
+    }
+}
+
+int FrmABatchOutput::currentLine() const
+{
+    const int row = list().activeRow();
+    return row >= 1 && row <= m_demands.size() ? row : 0;
+}
+
+void FrmABatchOutput::lineClicked(int row)
+{
+    m_take->setEnabled(false);
+    m_giveBack->setEnabled(false);
+    if (row < 1 || row > m_demands.size())
+        return;
+    if (m_document.picking) {
+        RefreshLineTotals(row);
+        for (QLineEdit *box : std::as_const(m_filterBoxes))
+            box->clear();
+        query();
+        return;
+    }
+    // A view reads the stored movements once, at its first click.
+    if (m_stored.isEmpty()) {
+        qe::db::Conditions lineRows;
+        lineRows.add(u"F_BaseEntry = ? and F_BaseNum = ? and F_WhsCode = ?"_s,
+                     {m_document.baseEntry, list().text(row, Number).trimmed(),
+                      list().text(row, WhsCode).trimmed()});
+        suiterules::clsBusIbt1().QueryForGridIbt1(m_stored, suitestore::SerialGrid::Lines,
+                                                  lineRows);
+    }
+    list().setActiveCell(row, 1);
+    ShowLineSerials(row);
+}
+
+void FrmABatchOutput::RefreshLineTotals(int row)
+{
+    list().setActiveCell(row, 1);
+    const BatchDemand &d = m_demands[row - 1];
+    double picked = 0;
+    int count = 0;
+    for (const suite::clsIbt1 &p : std::as_const(*m_picks))
+        if (frame::numericValue(p.BaseNum) == frame::numericValue(d.number) &&
+            p.BaseLinNum == d.line) {
+            picked += p.Quantity;
+            ++count;
+        }
+    list().setText(row, Picked, plain(picked));
+    list().setText(row, Open, plain(number(list(), row, Required) - picked));
+    list().setText(row, Batches, QString::number(count));
+    ShowLineSerials(row);
+}
+
+void FrmABatchOutput::ShowLineSerials(int row)
+{
+    const BatchDemand &d = m_demands[row - 1];
+    const QList<suite::clsIbt1> &from = m_document.picking ? *m_picks : m_stored;
+    m_chosen->setMaxRows(0);
+    for (const suite::clsIbt1 &p : from)
+        if (frame::numericValue(p.BaseNum) == frame::numericValue(d.number) &&
+            p.BaseLinNum == d.line) {
+            m_chosen->setMaxRows(m_chosen->maxRows() + 1);
+            writeSerialRow(*m_chosen, m_chosen->maxRows(), p, false);
+        }
+}
+
+void FrmABatchOutput::writeSerialRow(Grid &grid, int row, const suite::clsIbt1 &serial,
+                                     bool available)
+{
+    for (int col = 1; col <= frame::SerialColumns; ++col) {
+        const QVariant value = qe::getProperty(serial, frame::serialProperty(col));
+        QString text;
+        if (value.metaType() == QMetaType::fromType<qe::OleDate>())
+            text = value.value<qe::OleDate>().toDate().toString(u"yyyy-MM-dd"_s);
+        else if (value.metaType() == QMetaType::fromType<double>())
+            text = plain(value.toDouble());
+        else
+            text = value.toString();
+        if (frame::serialProperty(col) == u"Status")
+            text = frame::serialStatusText(serial.Status);
+        grid.setText(row, available ? availableCol(col) : col, text);
+    }
+}
+
+void FrmABatchOutput::query()
+{
+    const int row = currentLine();
+    if (row < 1) {
+        say(u"请选择需要查询的凭证行"_s);
+        return;
+    }
+    if (m_chosen->maxRows() == 0)
+        RefreshLineTotals(row);
+    qe::db::Conditions stock;
+    stock.add(u"F_Status = 1 and F_ItemCode = ? and F_WhsCode = ?"_s,
+              {list().text(row, Item).trimmed(), list().text(row, WhsCode).trimmed()});
+    const char *columns[] = {"F_Batchnum", "F_IntrSerial", "F_BatchId", "F_SuppSerial",
+                             "F_CardCode", "F_GrntStart",  "F_GrntExp", "F_CreateDate",
+                             "F_PrdDate",  "F_InDate",     "F_ExpDate"};
+    for (int i = 0; i < m_filterBoxes.size(); ++i)
+        if (const QString text = m_filterBoxes[i]->text().trimmed(); !text.isEmpty())
+            stock.add(QString::fromLatin1(columns[i]) + u" like ?"_s, {qe::db::likeContains(text)});
+    QList<suite::clsOibt> rows;
+    suiterules::clsBusOibt().QueryForSql(rows, stock);
+    m_available->setMaxRows(0);
+    for (const suite::clsOibt &r : std::as_const(rows)) {
+        suite::clsIbt1 shown;
+        for (int col = 1; col <= frame::SerialColumns; ++col)
+            qe::putProperty(shown, frame::serialProperty(col),
+                            qe::getProperty(r, frame::serialProperty(col)));
+        shown.Quantity -= FindGridRow(QString::number(r.SysSerial, 'f', 0), *m_chosen);
+        if (shown.Quantity <= 0)
+            continue;
+        m_available->setMaxRows(m_available->maxRows() + 1);
+        writeSerialRow(*m_available, m_available->maxRows(), shown, true);
+    }
+    m_filters->hide();
+}
+
+double FrmABatchOutput::FindGridRow(const QString &key, Grid &grid)
+{
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        if (grid.text(row, 1).trimmed() == key.trimmed()) {
+            grid.setActiveCell(row, QtyCol);
+            return number(grid, row, QtyCol);
+        }
+    return 0;
+}
+
+void FrmABatchOutput::checkChosenQuantity(int row)
+{
+    Grid &g = *m_available;
+    const double wanted = number(g, row, TakeCol);
+    if (wanted <= 0) {
+        say(u"输入错误数值，请重新输入"_s);
+        g.setText(row, TakeCol, {});
+        return;
+    }
+    const double available = number(g, row, QtyCol);
+    if (!g.text(row, 4).trimmed().isEmpty()) {
+        // A serial is taken whole or not at all.
+        const double asked = std::round(wanted * 1e6) / 1e6;
+        if (available == asked)
+            g.setText(row, TakeCol, plain(std::trunc(asked)));
+        else {
+            say(u"序列号数量必须一次使用，不能分批"_s);
+            g.setText(row, TakeCol, {});
+        }
+    } else if (available >= wanted) {
+        g.setText(row, TakeCol, plain(std::round(wanted * 1e6) / 1e6));
+    } else {
+        say(u"数量不能大于库存量"_s);
+        g.setText(row, TakeCol, {});
+    }
+    m_take->setEnabled(true);
+}
+
+void FrmABatchOutput::take()
+{
+    const int line = currentLine();
+    if (line < 1)
+        return;
+    Grid &lines = list();
+    Grid &a = *m_available;
+    const BatchDemand &d = m_demands[line - 1];
+    const int count = a.maxRows();
+    for (int row = 1; row <= count; ++row) {
+        const double wanted = number(a, row, TakeCol);
+        if (wanted <= 0)
+            continue;
+        const double open = number(lines, line, Open);
+        if (open <= 0)
+            break;
+        const double taken = wanted >= open ? open : wanted;
+        const double serial = number(a, row, 1);
+        if (FindGridRow(a.text(row, 1), *m_chosen) > 0) {
+            for (suite::clsIbt1 &p : *m_picks)
+                if (p.SysSerial == serial && p.ItemCode == d.itemNo.trimmed() &&
+                    p.WhsCode == d.whsCode.trimmed()) {
+                    p.Quantity += taken;
+                    break;
+                }
+            const int chosenRow = m_chosen->activeRow();
+            m_chosen->setText(chosenRow, QtyCol,
+                              plain(number(*m_chosen, chosenRow, QtyCol) + taken));
+        } else {
+            suite::clsIbt1 pick;
+            for (int col = 1; col <= frame::SerialColumns; ++col)
+                qe::putProperty(pick, frame::serialProperty(col),
+                                a.text(row, availableCol(col)).trimmed());
+            pick.SysSerial = serial;
+            pick.Quantity = taken;
+            pick.CardCode = m_document.cardCode;
+            pick.CardName = m_document.cardName;
+            pick.Status = 1;
+            pick.Direction = -1;
+            pick.CreateDate = m_document.createDate;
+            pick.BaseType = m_document.baseType;
+            pick.BaseEntry = m_document.baseEntry;
+            pick.BaseNum = plain(frame::numericValue(d.number));
+            pick.BaseLinNum = qint16(d.line);
+            m_chosen->setMaxRows(m_chosen->maxRows() + 1);
+            writeSerialRow(*m_chosen, m_chosen->maxRows(), pick, false);
+            lines.setText(line, Batches, QString::number(number(lines, line, Batches) + 1));
+            m_picks->append(pick);
+        }
+        lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
+        lines.setText(line, Open, plain(open - taken));
+        a.setText(row, TakeCol, plain(wanted - taken));
+        a.setText(row, QtyCol, plain(number(a, row, QtyCol) - taken));
+        if (wanted >= open)
+            break;
+    }
+    for (int row = a.maxRows(); row >= 1; --row)
+        if (number(a, row, QtyCol) <= 0)
+            a.deleteRow(row);
+    m_take->setEnabled(false);
+}
+
+void FrmABatchOutput::giveBack()
+{
+    const int row = m_chosen->activeRow();
+    const int line = currentLine();
+    if (row < 1 || row > m_chosen->maxRows() || line < 1)
+        return;
+    Grid &c = *m_chosen;
+    Grid &lines = list();
+    const QString key = c.text(row, 1).trimmed();
+    const QString item = c.text(row, 7).trimmed();
+    const QString whs = c.text(row, 10).trimmed();
+    const double qty = number(c, row, QtyCol);
+    lines.setText(line, Picked, plain(number(lines, line, Picked) - qty));
+    lines.setText(line, Open, plain(number(lines, line, Open) + qty));
+    lines.setText(line, Batches, QString::number(number(lines, line, Batches) - 1));
+    if (FindGridRow(key, *m_available) > 0) {
+        const int at = m_available->activeRow();
+        m_available->setText(at, QtyCol, plain(number(*m_available, at, QtyCol) + qty));
+    } else {
+        const int at = m_available->maxRows() + 1;
+        m_available->setMaxRows(at);
+        for (int col = 1; col <= frame::SerialColumns; ++col)
+            m_available->setText(at, availableCol(col), c.text(row, col));
+        m_available->setText(at, availableCol(13), m_document.cardCode);
+        m_available->setText(at, availableCol(14), m_document.cardName);
+        m_available->setText(at, availableCol(21),
+                             m_document.createDate.toDate().toString(u"yyyy-MM-dd"_s));
+        m_available->setText(at, availableCol(26), m_document.baseType);
+        m_available->setText(at, availableCol(27), m_document.baseEntry);
+        m_available->setText(at, availableCol(28), lines.text(line, Number));
+        m_available->setText(at, availableCol(29), QString::number(m_demands[line - 1].line));
+    }
+    for (qsizetype i = 0; i < m_picks->size(); ++i) {
+        const suite::clsIbt1 &p = (*m_picks)[i];
+        if (p.SysSerial == frame::numericValue(key) && p.ItemCode == item && p.WhsCode == whs) {
+            m_picks->removeAt(i);
+            break;
+        }
+    }
+    c.deleteRow(row);
+    m_giveBack->setEnabled(false);
+}
+
+bool FrmABatchOutput::CommitSelection()
+{
+    dropUnmatchedPicks(*m_picks, m_demands);
+    m_chosen->setMaxRows(0);
+    for (const BatchDemand &d : std::as_const(m_demands))
+        if (pickedFor(*m_picks, d) != d.required) {
+            say(u"数量与需求不符，请核对"_s);
+            return false;
+        }
+    return true;
+}
+
+} // namespace stockapp

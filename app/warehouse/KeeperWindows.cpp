@@ -1,0 +1,125 @@
+#include "KeeperWindows.h"
+
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/clsBusWSendOuter.h"
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+
+namespace {
+
+// A code and a name column: the code unique in the list and required, the name required
+// (and unique where the list says so), each with its list's messages.
+QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &header,
+                                        const QString &nameProperty, const QString &nameHeader,
+                                        const QStringList &messages, bool uniqueName = false)
+{
+    frame::ColumnBinding name = column(nameProperty, nameHeader, 28)
+                                    .read(frame::ReadAs::Trimmed)
+                                    .check(Check::required(messages[2]));
+    if (uniqueName)
+        name = name.check(Check::unique(messages[3]));
+    return {column(property, header, 18)
+                .asKey()
+                .read(frame::ReadAs::Trimmed)
+                .check(Check::unique(messages[1]))
+                .check(Check::required(messages[0])),
+            name};
+}
+
+ListDeclaration keepers(const QString &question, const QString &title)
+{
+    return {
+        .optionName = u"optWarEmp"_s,
+        .optionCaption = u"仓管员表"_s,
+        .gridName = u"grdWareEmp"_s,
+        .columns = codeAndName(u"WempID"_s, u"仓管员编号"_s, u"Wempname_1st"_s, u"仓管员"_s,
+                               {u"仓管员编号不能为空，请填写!"_s, u"仓管员编号重复，请核对"_s,
+                                u"仓管员不能为空，请填写！"_s}),
+        .source = [] {
+            return frame::recordSource<stockrules::clsBusWareEmp, core::clsWareEmp>(
+                u"T_WareEmp"_s, u"WempID"_s);
+        },
+        .deleteQuestion = question,
+        .deleteTitle = title,
+    };
+}
+
+} // namespace
+
+frmWWareEmp::frmWWareEmp(QWidget *parent)
+    : CodeListsWindow(
+          {.window = {.formName = u"frmWWareEmp"_s,
+                      .caption = u"仓库—仓管员、发料人管理"_s,
+                      .logCode = u"Wap002"_s,
+                      .logStart = frame::Clock::Server,
+                      .logEnd = frame::Clock::Server,
+                      .centred = true},
+           .toolbarName = u"tbarWSendOuterEmp"_s,
+           .lists = {keepers(u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
+                             u"仓库维护"_s),
+               {
+                   .optionName = u"optWSendOuter"_s,
+                   .optionCaption = u"发料人表"_s,
+                   .gridName = u"grdWSendOuter"_s,
+                   .columns = codeAndName(u"WSendOuterID"_s, u"发料人编号"_s,
+                                          u"WSendOuter_1st"_s, u"发料人"_s,
+                                          {u"发料人编号不能为空，请填写!"_s,
+                                           u"发料人编号重复，请核对"_s,
+                                           u"发料人不能为空，请填写！"_s}),
+                   .source =
+                       [] {
+                           return frame::recordSource<stockrules::clsBusWSendOuter,
+                                                      core::clsWSendOuter>(u"T_WSendOuter"_s,
+                                                                           u"WSendOuterID"_s);
+                       },
+                   .deleteQuestion =
+                       u"注意！你正在执行发料人编号为%1的删除操作！！！，是否真的执行该命令？"_s,
+                   .deleteTitle = u"发料人管理"_s,
+               }}},
+          parent)
+{
+}
+
+frmWPlaceSet::frmWPlaceSet(QWidget *parent)
+    : CodeListsWindow(
+          {.window = {.formName = u"frmWPlaceSet"_s,
+                      .caption = u"仓库储位表"_s,
+                      .logCode = u"Wrp011"_s,
+                      .logStart = frame::Clock::Server,
+                      .logEnd = frame::Clock::Server,
+                      .centred = true},
+           .toolbarName = u"tbarWPlaceSet"_s,
+           .lists = {{
+                   .optionName = u"optWPlace"_s,
+                   .optionCaption = u"储位表"_s,
+                   .gridName = u"grdWPlace"_s,
+                   .columns = codeAndName(u"PlaceID"_s, u"储位ID"_s, u"PlaceName"_s,
+                                          u"储位名称"_s,
+                                          {u"储位ID不能为空，请填写!"_s, u"储位ID重复，请核对"_s,
+                                           u"储位储位不能为空，请填写！"_s,
+                                           u"储位名称重复，请重填"_s},
+                                          true),
+                   .source =
+                       [] {
+                           return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(
+                               u"T_WPlace"_s, u"PlaceID"_s);
+                       },
+                   .deleteQuestion =
+                       u"注意！你正在执行储位ID为 %1 的删除操作！！！，是否真的执行该命令？"_s,
+                   .deleteTitle = u"储位维护"_s,
+                   .referencedTable = u"t_wstockqtyi"_s,
+                   .referencedColumn = u"F_PlaceID"_s,
+                   .keyLockedOnModify = true,
+               },
+               keepers(u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
+                       u"储位维护"_s)},
+           .renamesStockPlaces = true},
+          parent)
+{
+}
+
+} // namespace stockapp

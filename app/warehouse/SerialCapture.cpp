@@ -1,0 +1,250 @@
+#include "SerialCapture.h"
+
+#include "StockLookups.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/NumericText.h"
+#include "platform/db/Conditions.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/suite/SerialRules.h"
+
+#include <cmath>
+
+namespace stockapp {
+
+using frame::numericValue;
+using frame::SerialDemandLine;
+
+namespace {
+
+constexpr bool isOutbound(const suite::clsIbt1 *) { return true; }
+constexpr bool isOutbound(const suite::clsOibt *) { return false; }
+
+void tell(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
+QString plain(double number)
+{
+    return QString::number(number, 'g', 15);
+}
+
+// The saved movements of the document: its picks, or one row per line when summed.
+qe::db::Conditions movementsOf(const SerialCaptureDeclaration &d, const QString &number)
+{
+    qe::db::Conditions where;
+    where.add(QStringLiteral("F_BaseEntry = ?"), {d.windowName});
+    where.add(QStringLiteral("F_BaseNum = ?"), {number});
+    if (d.direction != 0)
+        where.add(QStringLiteral("F_Direction = ?"), {d.direction});
+    return where;
+}
+
+// A pick of the document's line: its number as text, line, item and place (the last two in
+// any case).
+template <class Pick>
+bool sameLine(const QString &number, int line, const QString &item, const QString &warehouse,
+              const Pick &pick)
+{
+    return pick.BaseNum == number && pick.BaseLinNum == line &&
+           pick.ItemCode.compare(item, Qt::CaseInsensitive) == 0 &&
+           pick.WhsName.compare(warehouse, Qt::CaseInsensitive) == 0;
+}
+
+qint16 save(QList<suite::clsIbt1> &picks)
+{
+    return suiterules::clsBusIbt1().SaVaData(picks);
+}
+
+qint16 save(QList<suite::clsOibt> &picks)
+{
+    return suiterules::clsBusOibt().SaVaData(picks);
+}
+
+bool openFor(QWidget &caller, const frame::SerialPickDocument &document,
+             QList<suite::clsIbt1> &picks, const QList<SerialDemandLine> &lines)
+{
+    return frame::StockOutPicking::pick(caller, document, picks, lines);
+}
+
+bool openFor(QWidget &caller, const frame::SerialPickDocument &document,
+             QList<suite::clsOibt> &picks, const QList<SerialDemandLine> &lines)
+{
+    return frame::StockInPicking::pick(caller, document, picks, lines);
+}
+
+} // namespace
+
+template <class Pick>
+SerialCapture<Pick>::SerialCapture(qe::widgets::Grid &lines, SerialCaptureDeclaration declaration)
+    : m_lines(lines), m_declaration(std::move(declaration))
+{
+}
+
+template <class Pick> QString SerialCapture<Pick>::cell(int row, int column) const
+{
+    return m_lines.text(row, column);
+}
+
+template <class Pick> bool SerialCapture<Pick>::needsPicks(int row) const
+{
+    return !m_declaration.lineNeedsPicks || m_declaration.lineNeedsPicks(row);
+}
+
+template <class Pick> bool SerialCapture<Pick>::linesComplete() const
+{
+    const QString row = QStringLiteral("第%1行");
+    for (int r = 1; r <= m_lines.maxRows(); ++r) {
+        QString fault;
+        if (cell(r, m_declaration.itemPresentColumn).trimmed().isEmpty())
+            fault = QStringLiteral("物料不存在，请检查");
+        else if (m_declaration.checksQuantity &&
+                 numericValue(cell(r, m_declaration.quantityColumn)) <= 0)
+            fault = QStringLiteral("数量不正确，请检查");
+        else if (cell(r, m_declaration.warehouseColumn).trimmed().isEmpty() && needsPicks(r))
+            fault = QStringLiteral("仓库不存在，请检查");
+        if (!fault.isEmpty()) {
+            tell(row.arg(r) + fault);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Pick>
+std::optional<QList<SerialDemandLine>>
+SerialCapture<Pick>::demand(const frame::SerialPickDocument &document, const QString &number)
+{
+    if (!linesComplete())
+        return std::nullopt;
+    QList<SerialDemandLine> lines;
+    const SerialCaptureDeclaration &d = m_declaration;
+    if (document.status == 1) {
+        for (int r = 1; r <= m_lines.maxRows(); ++r) {
+            const QString itemText = cell(r, d.itemColumn);
+            const std::optional<core::clsEItem> item = engapp::findItem(itemText.trimmed());
+            if (!item) {
+                tell(QStringLiteral("物料") + itemText + QStringLiteral("不存在，请检查"));
+                return std::nullopt;
+            }
+            if (item->ItemBtch == 0 || !needsPicks(r))
+                continue;
+            const QString place = cell(r, d.warehouseColumn);
+            const QString placeId = placeIdOf(place.trimmed());
+            if (placeId.isEmpty()) {
+                tell(QStringLiteral("仓库") + place + QStringLiteral("不存在，请检查"));
+                return std::nullopt;
+            }
+            QString quantity = cell(r, d.quantityColumn);
+            // Serials leave stock whole.
+            if (isOutbound(static_cast<const Pick *>(nullptr)) && item->ItemBtch == 1)
+                quantity = plain(std::floor(numericValue(quantity)));
+            if (d.quantityAsMagnitude)
+                quantity = plain(std::fabs(numericValue(quantity)));
+            lines.append({.line = r,
+                          .number = number.trimmed(),
+                          .itemNo = item->ItemNo,
+                          .itemName = item->ItemName,
+                          .whsCode = placeId,
+                          .whsName = place.trimmed(),
+                          .demand = quantity,
+                          .open = quantity,
+                          .remark = cell(r, d.remarkColumn),
+                          .itemBtch = QString::number(item->ItemBtch)});
+        }
+        return lines;
+    }
+    QList<suite::clsIbt1> saved;
+    suiterules::clsBusIbt1().QueryForGridIbt1(saved, suitestore::SerialGrid::LineSummary,
+                                              movementsOf(d, number.trimmed()));
+    for (const suite::clsIbt1 &s : std::as_const(saved)) {
+        QString quantity = cell(s.BaseLinNum, d.quantityColumn);
+        if (d.quantityAsMagnitude)
+            quantity = plain(std::fabs(numericValue(quantity)));
+        lines.append({.line = s.BaseLinNum,
+                      .number = s.BaseNum,
+                      .itemNo = s.ItemCode,
+                      .itemName = s.ItemName,
+                      .whsCode = s.WhsCode,
+                      .whsName = s.WhsName,
+                      .demand = quantity,
+                      .picked = plain(s.Quantity),
+                      .open = plain(numericValue(quantity) - s.Quantity),
+                      .rows = QString::number(s.LineNum),
+                      .remark = cell(s.BaseLinNum, d.remarkColumn)});
+    }
+    return lines;
+}
+
+template <class Pick>
+void SerialCapture<Pick>::openPicker(QWidget &caller, const frame::SerialPickDocument &document,
+                                     const QString &number)
+{
+    const std::optional<QList<SerialDemandLine>> lines = demand(document, number);
+    if (lines && !lines->isEmpty())
+        openFor(caller, document, m_picks, *lines);
+}
+
+template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number)
+{
+    struct Demand {
+        int line;
+        QString item;
+        QString warehouse;
+        double quantity;
+    };
+    const SerialCaptureDeclaration &d = m_declaration;
+    const QString shown = number.trimmed();
+    QList<Demand> demands;
+    for (int r = 1; r <= m_lines.maxRows(); ++r) {
+        const std::optional<core::clsEItem> item = engapp::findItem(cell(r, d.itemColumn).trimmed());
+        const QString warehouse = cell(r, d.warehouseColumn).trimmed();
+        if (item && item->ItemBtch != 0 && needsPicks(r) && !warehouse.isEmpty())
+            demands.append({r, item->ItemNo, warehouse,
+                            d.quantityAsMagnitude ? std::fabs(numericValue(cell(r, d.quantityColumn)))
+                                                  : numericValue(cell(r, d.quantityColumn))});
+    }
+    // Picks of a line whose item or place changed since they were made no longer count.
+    m_picks.removeIf([&](const Pick &pick) {
+        return std::none_of(demands.cbegin(), demands.cend(), [&](const Demand &demand) {
+            return sameLine(shown, demand.line, demand.item, demand.warehouse, pick);
+        });
+    });
+    for (const Demand &demand : std::as_const(demands)) {
+        double picked = 0;
+        for (const Pick &pick : std::as_const(m_picks))
+            if (sameLine(shown, demand.line, demand.item, demand.warehouse, pick))
+                picked += pick.Quantity;
+        if (picked != demand.quantity) {
+            tell(QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对"));
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
+{
+    if (m_picks.isEmpty())
+        return 0;
+    if (numericValue(m_picks.first().BaseNum) != number)
+        for (Pick &pick : m_picks)
+            pick.BaseNum = QString::number(number, 'f', 0);
+    return save(m_picks);
+}
+
+template <class Pick> bool SerialCapture<Pick>::hasSavedPicks(const QString &number)
+{
+    QList<suite::clsIbt1> saved;
+    if (suiterules::clsBusIbt1().QueryForGridIbt1(saved, suitestore::SerialGrid::FirstLine,
+                                                  movementsOf(m_declaration, number.trimmed())) != 1)
+        return false;
+    tell(QStringLiteral("有维护批次或序列号，不允许修改"));
+    return true;
+}
+
+template class SerialCapture<suite::clsIbt1>;
+template class SerialCapture<suite::clsOibt>;
+
+} // namespace stockapp

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/frame/SerialPicking.h"
+
+#include <functional>
+#include <optional>
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace stockapp {
+
+// Where a stock document's line grid holds what the serial capture reads (columns from 1).
+struct SerialCaptureDeclaration {
+    QString windowName; // the document window's class name, F_BaseEntry of its movements
+    QString caption;    // its caption, F_BaseType
+    int itemColumn = 1;
+    int itemPresentColumn = 1; // a line whose cell here is empty has no item
+    int quantityColumn = 0;
+    int warehouseColumn = 0; // the storage place's name
+    int remarkColumn = 0;
+    // A further condition for a line to need picks (a purchase return's kind of line).
+    std::function<bool(int row)> lineNeedsPicks;
+    // Each line must move a quantity above 0 before the picker opens.
+    bool checksQuantity = true;
+    // The line's demand is the size of its quantity (a count's loss is negative).
+    bool quantityAsMagnitude = false;
+    // The saved movements shown are those of this direction (1 in, -1 out); 0: all.
+    int direction = 0;
+};
+
+// The serial and batch capture of a stock document: the picks of the lines whose items are
+// kept by serial or batch number, made through the serial picker while the document is in its
+// capture mode, checked against the lines before the save and written with it. Pick is the
+// kind of movement the document makes: suite::clsIbt1 for goods leaving stock (the stock-out
+// picker; a serial line's demand is its whole number), suite::clsOibt for goods coming in.
+template <class Pick> class SerialCapture {
+public:
+    SerialCapture(qe::widgets::Grid &lines, SerialCaptureDeclaration declaration);
+
+    // The button "批次(序列号)": checks the lines, and opens the picker on those that need
+    // picks (capturing) or on the saved picks of the document (viewing); nothing opens when no
+    // line needs any.
+    void openPicker(QWidget &caller, const frame::SerialPickDocument &document,
+                    const QString &number);
+    // The demand the picker gets: the lines that need picks while capturing, else the saved
+    // picks per line. None after a refusal, which is told.
+    std::optional<QList<frame::SerialDemandLine>> demand(const frame::SerialPickDocument &document,
+                                                         const QString &number);
+    // The save's check before anything is written: picks of lines that changed are dropped,
+    // and each line's picks must add up to its quantity ("有序列号批次物料,选择数量与需求不符，
+    // 请核对"). False when the save must stop.
+    bool checkPicks(const QString &number);
+    // Writes the picks as the document's movements under number (the picks carry it when the
+    // save renumbered the document): 0 no picks, 1 written, 2 refused (told). Inside the
+    // document's save transaction, a refusal ends the save.
+    qint16 savePicks(double number);
+    // The document has saved movements ("有维护批次或序列号，不允许修改" when it has).
+    bool hasSavedPicks(const QString &number);
+    // A capture starts without picks.
+    void clear() { m_picks.clear(); }
+    QList<Pick> &picks() { return m_picks; }
+
+private:
+    // The lines checked as the picker needs them: an item, a quantity and a place on each.
+    bool linesComplete() const;
+    // The line needs picks beyond its item's mark.
+    bool needsPicks(int row) const;
+    QString cell(int row, int column) const;
+
+    qe::widgets::Grid &m_lines;
+    SerialCaptureDeclaration m_declaration;
+    QList<Pick> m_picks;
+};
+
+} // namespace stockapp

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "SerialCapture.h"
+#include "app/frame/DocumentWindow.h"
+#include "records/core/StockRecords.h"
+
+class QAbstractButton;
+class QGroupBox;
+class QRadioButton;
+
+namespace stockapp {
+
+// "仓库—盘点": a stocktaking note, one line per item and place with its book and counted
+// quantity and the free stock among the count. On the count day the note is posted: the
+// counted figures replace the place stock and the items' free stock, the serials and batches
+// found over or short go into or out of serial stock, and each line records its stock cost.
+class frmWCheck : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit frmWCheck(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void PrintClick() override;
+    // "期初数转入库存": posts the shown note into stock.
+    void cmdFlags_Click();
+
+    QList<suite::clsOibt> &gainPicks() { return m_gains.picks(); }
+    QList<suite::clsIbt1> &lossPicks() { return m_losses.picks(); }
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void loadNoteTree();
+    // The first note under the newest month, or none.
+    void selectFirstNote();
+    void showNote(double number);
+    void fillItemColumns(int row);
+    void gridChange(int col, int row);
+    // The row's counted and free stock as the change of either leaves them.
+    void countedChanged(int row);
+    void freeStockChanged(int row);
+    bool checkRowEntry(int row);
+    bool checkDuplicateItemPlace(int row);
+    bool checkRequiredColumns();
+    // The chosen check mode (1 to 5), 0 for none.
+    qint16 checkMode() const;
+    void setCheckMode(qint16 mode);
+    core::clsWChecki lineFromRow(int row) const;
+    qint16 saveNote(core::clsWCheckh &header);
+    qint16 post(double number);
+    frame::SerialPickDocument pickDocument() const;
+    double difference(int row) const;
+
+    QGroupBox *m_modes;
+    QList<QRadioButton *> m_modeButtons;
+    QAbstractButton *m_post;
+    QAbstractButton *m_fetch;
+    QWidget *m_printPanel;
+    // "1" the whole note, "2" the clicked line, "0" nothing.
+    QString m_deleteTarget = QStringLiteral("1");
+    int m_oldRowCount = 0;
+    QList<core::clsWChecki> m_loadedLines;
+    SerialCapture<suite::clsOibt> m_gains;
+    SerialCapture<suite::clsIbt1> m_losses;
+};
+
+} // namespace stockapp

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "StockInLines.h"
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/suite/SuiteSerialRecords.h"
+
+class QComboBox;
+class QFrame;
+class QPushButton;
+
+namespace stockapp {
+
+struct InspectedLine;
+
+// "仓库-入库单": goods taken into stock from own production, outsourced processing or a
+// purchase, per place. A note's save posts every line to the inspection line, the order
+// requirement and sales order, the place's stock, the purchase or outsourcing order and the
+// supplier's payables, with its serials and stock cost, all in one transaction; a modified
+// note is taken back and posted again; a deleted note is taken back whole.
+class frmWInStock : public frame::DocumentWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    explicit frmWInStock(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void PrintClick() override;
+    QString shownDocumentNumber() const override;
+
+    // A note chosen in the finder: shown, unless a new note is being entered (then only its
+    // node is selected).
+    void showFoundNote(const QString &number);
+    // The inspected lines the inspection picker hands over replace the note's lines.
+    void takeInspectedLines(const QList<InspectedLine> &inspected);
+    // The kind of the note shown or entered (purchase when none is chosen).
+    stockstore::StockInKind kind() const;
+    // The serials and batches captured for the note being entered.
+    QList<suite::clsOibt> &captured() { return m_captured; }
+    // The requirement rows of the serial/batch picker: one per line of a managed item (adding),
+    // or per captured line of the stored note; false after a line's message.
+    bool FillBatchRequirements(QList<suite::clsOibt> &requirements);
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void kindChosen();
+    void delivererChanged();
+    void delivererLeft();
+    void lookUpDeliverer();
+    void pickDeliverer();
+    void cellChanged(int row, int col);
+    void sourceTyped(int row);
+    void batchTyped(int row);
+    void itemTyped(int row);
+    void showDefaultPlace(int row, const QString &placeId);
+    void placeListFor(int row);
+    void fromInspection();
+    void openSerials();
+    void openReport(const QString &window);
+
+    bool checkHeader();
+    bool hasDuplicateRows();
+    bool serialsMatchLines();
+    bool numberNote(core::clsWInStockh &header);
+    qint16 writeNote(core::clsWInStockh &header, QList<core::clsWInStocki> &lines);
+    void maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
+    void showSaved(double noteNo, bool added);
+    bool hasSerialMovements(double noteNo);
+    StockInEntry entry() const;
+    QComboBox &combo(const QString &name) const;
+
+    bool m_newNote = false;
+    QList<suite::clsOibt> m_captured;
+    QList<suite::clsOibt> m_stored;
+    QPushButton *m_findDeliverer;
+    QPushButton *m_fromInspection;
+    QFrame *m_reports;
+};
+
+} // namespace stockapp

@@ -1,0 +1,556 @@
+#include "frmWItem.h"
+
+#include "frmQureyOrderProdNo.h"
+#include "app/common/frmGetCProviderNo.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/CardWindow.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/sales/OutsourcingOrders.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/warehouse/clsBusWItemh.h"
+#include "rules/warehouse/clsBusWItemi.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::WindowMode;
+
+namespace {
+
+const QString NumberField = u"txtChkItemINo"_s;
+const QString TypeField = u"cboQType"_s;
+const QString DepartmentField = u"cboDepartNo"_s;
+const QString SupplierField = u"txtProviderNo"_s;
+const QString TablerField = u"txtTabler"_s;
+const QStringList Types = {u"自制加工"_s, u"外发加工"_s, u"采购入库"_s};
+const QString SourceHeaders[] = {u"来由批号"_s, u"自制单号"_s, u"外发单号"_s, u"采购单号"_s};
+const QString Referenced = u"已经引用，不能修改删除"_s;
+
+enum Col : int { LineNo = 1, Source, Finder, Batch, Item, Type, Name, Desc, Unit, Waiting,
+                 Inspected, State, Good, Bad, Remark };
+
+frame::DocumentDeclaration pendingWindow()
+{
+    const auto locked = [](const frame::ColumnBinding &c) { return c.locked(); };
+    return {
+        .window = {.formName = u"frmWItem"_s,
+                   .caption = u"仓库—待检单"_s,
+                   .logCode = u"Wap020"_s,
+                   .loadsGridLayouts = true},
+        .documentKind = u"待检单"_s,
+        .linesPage = u"待检明细"_s,
+        .treeName = u"tvwWItem"_s,
+        .gridName = u"gridWitem"_s,
+        .toolbarName = u"tlbWItem"_s,
+        .fields = {frame::textField(NumberField, u"待检单号"_s, 0, 0, u"WaitTestNo"_s).fixed(),
+                   frame::textField(u"txtChkitemiDate"_s, u"待检日期"_s, 0, 1, u"WaitTestDate"_s)
+                       .fixed(),
+                   frame::listField(TypeField, u"待检来由"_s, 1, 0)
+                       .as(frame::HeaderField::Kind::Choice),
+                   frame::textField(TablerField, u"制单人"_s, 1, 1, u"Tabler"_s),
+                   frame::listField(DepartmentField, u"部门编号"_s, 2, 0)
+                       .as(frame::HeaderField::Kind::Choice),
+                   frame::textField(SupplierField, u"采购厂商编号"_s, 2, 1)},
+        .columns = {locked(column(u"No"_s, u"验收单序号"_s, 6)), column({}, u"来由批号"_s, 12),
+                    frame::buttonColumn(2), column(u"ProdNo"_s, u"订单批号"_s, 11),
+                    column(u"ItemNo"_s, u"物料编号"_s, 12),
+                    locked(column(u"F_Type"_s, u"物料类型"_s, 8)),
+                    locked(column(u"ItemName"_s, u"品名"_s, 14)),
+                    locked(column(u"ItemDesc"_s, u"规格"_s, 14)),
+                    locked(column(u"Unit"_s, u"单位"_s, 6)),
+                    column(u"WaitQty"_s, u"待检数量"_s, 9),
+                    locked(column(u"SendQtySum"_s, u"累计已检数"_s, 9)),
+                    locked(column(u"TestMode"_s, u"品检状态"_s, 8)),
+                    locked(column(u"AllowQtySum"_s, u"累计良品数"_s, 9)),
+                    locked(column(u"BadQtySum"_s, u"累计不良数"_s, 9)),
+                    column(u"Remark"_s, u"备注"_s, 16)},
+        .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
+                        {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
+        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .enterMovesFields = false,
+        .rereadsRights = true,
+        .printWindow = u"FrmQueryWItem"_s,
+        .shownLineKey = u"ItemNo"_s,
+        .shownLineLookUp = engapp::itemLookUp(),
+    };
+}
+
+QString number(double value)
+{
+    return value == 0 ? QString() : QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+frmWItem::frmWItem(QWidget *parent)
+    : DocumentWindow(pendingWindow(), parent), m_findSupplier(new QPushButton(u"..."_s)),
+      m_supplierName(new QLabel)
+{
+    m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
+    m_supplierName->setObjectName(u"lblName"_s);
+    auto *beside = new QWidget;
+    auto *row = new QHBoxLayout(beside);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_findSupplier);
+    row->addWidget(m_supplierName);
+    frame::placeBeside(*field(SupplierField), beside);
+    grid().setColHidden(LineNo, true);
+    auto &types = *qobject_cast<QComboBox *>(field(TypeField));
+    types.addItems(Types);
+    types.setCurrentIndex(-1);
+    handle(&types, &QComboBox::currentIndexChanged, [this](int) { typeChosen(); });
+    auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
+    handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
+    handle(m_findSupplier, &QPushButton::clicked, [this, supplier](bool) {
+        if (m_mode == WindowMode::Viewing)
+            return;
+        auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
+            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
+        if (!finder)
+            return;
+        finder->FillProviderNo(*supplier, sourceType() == 2 ? u"2"_s : u"1"_s);
+        finder->setTarget(frame::TextBoxTarget{supplier});
+        finder->showModalFor(*this);
+    });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { cellChanged(row, col); });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (col == Finder)
+            pickSources(row);
+    });
+}
+
+void frmWItem::pickSources(int row)
+{
+    if (m_mode == WindowMode::Viewing || sourceType() == 0)
+        return;
+    const QString state = grid().text(row, State);
+    if (state == u"全检"_s || state == u"抽检"_s)
+        return say(u"本产品记录已全部或部分验收不能再修改"_s);
+    grid().setActiveCell(row, Source);
+    auto *picker = qobject_cast<frmQureyOrderProdNo *>(
+        shell::WindowRegistry::instance().window(u"frmQureyOrderProdNo"_s));
+    if (!picker)
+        return;
+    picker->getStypeAndGridName(*this, sourceType(), partner());
+    picker->setParent(window(), Qt::Dialog);
+    picker->setWindowModality(Qt::WindowModal);
+    picker->show();
+    picker->raise();
+}
+
+void frmWItem::takeArrivedLines(const QList<ArrivedLine> &arrived)
+{
+    qe::widgets::Grid &g = grid();
+    const auto key = [&](int r) {
+        return g.text(r, Source) + (sourceType() == 3 ? QString() : g.text(r, Batch)) +
+               g.text(r, Item);
+    };
+    bool first = true;
+    for (const ArrivedLine &line : arrived) {
+        const QString batch = line.batch == 0 ? QString() : QString::number(line.batch, 'f', 0);
+        const QString wanted = QString::number(line.source, 'f', 0) +
+                               (sourceType() == 3 ? QString() : batch) + line.itemNo;
+        bool there = false;
+        for (int r = 1; r <= g.maxRows() && !there; ++r)
+            there = key(r) == wanted;
+        if (there)
+            continue;
+        int row = g.activeRow();
+        if (!first || row < 1 || row > g.maxRows()) {
+            row = g.maxRows() + 1;
+            g.setMaxRows(row);
+            g.setText(row, LineNo, QString::number(row));
+        }
+        first = false;
+        g.setText(row, Source, QString::number(line.source, 'f', 0));
+        if (sourceType() != 3)
+            g.setText(row, Batch, batch);
+        g.setText(row, Item, line.itemNo);
+        g.setText(row, Waiting, QString::number(line.open, 'g', 15));
+    }
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        FillItemInfo(r);
+        for (int c : {int(Inspected), int(Good), int(Bad)})
+            g.setText(r, c, u"0"_s);
+    }
+}
+
+int frmWItem::sourceType() const
+{
+    return qobject_cast<QComboBox *>(field(TypeField))->currentIndex() + 1;
+}
+
+QString frmWItem::partner() const
+{
+    if (sourceType() == 1)
+        return qobject_cast<QComboBox *>(field(DepartmentField))->currentText().section(u'-', 0, 0);
+    return fieldText(SupplierField).trimmed();
+}
+
+void frmWItem::Form_Load()
+{
+    limitToTables(u"T_WItemh"_s, core::clsWItemh::staticType(), u"T_WItemi"_s,
+                  core::clsWItemi::staticType());
+    QList<core::clsSDepartment> departments;
+    sysrules::clsBusSDepartment().QueryALL(departments);
+    for (const core::clsSDepartment &d : std::as_const(departments))
+        qobject_cast<QComboBox *>(field(DepartmentField))
+            ->addItem(d.DepartmentID + u'-' + d.DepartmentName);
+    typeChosen();
+    FillNoteTree();
+    TreeviewClick();
+}
+
+void frmWItem::FillNoteTree()
+{
+    QList<core::clsWItemh> notes;
+    stockrules::clsBusWItemh().QueryAll(notes);
+    loadGroupedTree(
+        u"所有待检单号"_s, {u"1"_s, u"2"_s, u"3"_s},
+        [](const QString &type) { return Types[type.toInt() - 1]; },
+        [&](const QString &type) {
+            QStringList numbers;
+            // Newest first under each type; the tree adds a group's numbers from the last.
+            for (auto n = notes.crbegin(); n != notes.crend(); ++n)
+                if (n->QType == type.toInt())
+                    numbers.append(digits(n->WaitTestNo));
+            return numbers;
+        });
+    tree().selectNode(tree().node(tree().nodeCount() > 4 ? 5 : 1));
+}
+
+void frmWItem::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    const bool leaf = node && isDocumentNode(node);
+    setMode(WindowMode::Viewing, leaf);
+    m_findSupplier->setEnabled(false);
+    if (!leaf)
+        return;
+    core::clsWItemh note;
+    note.WaitTestNo = node->text(0).toDouble();
+    if (stockrules::clsBusWItemh().QueryByID(note) != 1)
+        return;
+    shell::ClearForm(*this);
+    qobject_cast<QComboBox *>(field(TypeField))->setCurrentIndex(note.QType - 1);
+    header().show(note);
+    setFieldText(NumberField, digits(note.WaitTestNo));
+    if (note.QType == 1) {
+        auto *departments = qobject_cast<QComboBox *>(field(DepartmentField));
+        for (int i = 0; i < departments->count(); ++i)
+            if (departments->itemText(i).section(u'-', 0, 0) == note.DepartNo)
+                departments->setCurrentIndex(i);
+    } else {
+        setFieldText(SupplierField, note.DepartNo);
+    }
+    QList<core::clsWItemi> stored;
+    stockrules::clsBusWItemi().QueryAll(stored, note.WaitTestNo);
+    showLines(stored);
+    for (int row = 1; row <= stored.size(); ++row) {
+        const core::clsWItemi &l = stored[row - 1];
+        const double source = note.QType == 1 ? l.WoNo : note.QType == 2 ? l.OrderOutNo : l.PurNo;
+        grid().setText(row, Source, number(source));
+        grid().setText(row, Batch, note.QType == 3 ? QString() : number(l.ProdNo));
+        grid().setText(row, Type, l.F_Type);
+    }
+}
+
+void frmWItem::typeChosen()
+{
+    const int type = sourceType();
+    setFieldText(SupplierField, {});
+    m_supplierName->clear();
+    grid().setMaxRows(0);
+    const bool department = type <= 1;
+    for (QWidget *w : {field(DepartmentField), static_cast<QWidget *>(fieldLabel(DepartmentField))})
+        w->setVisible(department);
+    for (QWidget *w : {field(SupplierField), static_cast<QWidget *>(fieldLabel(SupplierField)),
+                       m_findSupplier->parentWidget()})
+        w->setVisible(!department);
+    fieldLabel(SupplierField)->setText(type == 2 ? u"外发厂商编号"_s : u"采购厂商编号"_s);
+    grid().setText(0, Source, SourceHeaders[std::max(type, 0)]);
+    grid().setColHidden(Batch, type == 3);
+}
+
+void frmWItem::supplierChanged()
+{
+    core::clsCProvider supplier;
+    supplier.ProviderNo = fieldText(SupplierField).trimmed();
+    m_supplierName->setText(
+        purchrules::clsBusCProvider().QueryProviderNoRecord(supplier) == 1 ? supplier.F_Name
+                                                                           : QString());
+}
+
+void frmWItem::AddClick()
+{
+    setMode(WindowMode::Adding);
+    shell::ClearForm(*this);
+    qobject_cast<QComboBox *>(field(TypeField))->setCurrentIndex(2);
+    grid().setMaxRows(0);
+    m_rowsAtStart = 0;
+    setFieldText(TablerField, shell::Session::current().loginName);
+    stockrules::clsBusWItemh notes;
+    core::clsSItemNo counter;
+    notes.QueryWaitTestNo(counter);
+    const qint16 today = notes.QueryTF();
+    setFieldText(NumberField, today == 1   ? digits(counter.No)
+                              : today == 2 ? digits(counter.No + 1)
+                                           : QString());
+    setFieldText(u"txtChkitemiDate"_s, counter.FnDate.toText());
+    m_findSupplier->setEnabled(true);
+}
+
+void frmWItem::UpdateClick()
+{
+    if (CheckNoteReferenced(frame::numericValue(fieldText(NumberField))))
+        return;
+    setMode(WindowMode::Modifying);
+    m_rowsAtStart = grid().maxRows();
+    field(TypeField)->setEnabled(false);
+    m_findSupplier->setEnabled(true);
+}
+
+void frmWItem::addLine()
+{
+    if (sourceType() == 0)
+        return say(u"待检来由不能为空，请输入"_s);
+    if (sourceType() != 1 && fieldText(SupplierField).trimmed().isEmpty())
+        return say(u"厂商编号不能为空，请输入"_s);
+    if (sourceType() == 1 && partner().isEmpty())
+        return say(u"部门编号不能为空，请输入"_s);
+    const int key = sourceType() == 3 ? int(Item) : int(Batch);
+    if (grid().maxRows() >= 1 && grid().text(grid().maxRows(), key).trimmed().isEmpty())
+        return say(u"本条记录不能为空，请输入完整！"_s);
+    DocumentWindow::addLine();
+    grid().setText(grid().maxRows(), LineNo, QString::number(grid().maxRows()));
+}
+
+void frmWItem::cellChanged(int row, int col)
+{
+    qe::widgets::Grid &g = grid();
+    const QString state = g.text(row, State);
+    if (state == u"全检"_s || state == u"抽检"_s)
+        return say(u"本产品记录已全部或部分验收不能再修改"_s);
+    if (sourceType() == 0)
+        return say(u"请先选择品检来由"_s);
+    if (partner().isEmpty())
+        return say(sourceType() == 1 ? u"部门编号不能为空，请选择"_s : u"厂商编号不能为空，请填写"_s);
+    if (col == Source)
+        for (int c : {int(Batch), int(Item), int(Type), int(Waiting)})
+            g.setText(row, c, {});
+    if (col == Waiting) {
+        if (g.text(row, Source).isEmpty())
+            return;
+        core::clsBOutMakei source;
+        source.OrderOutNo = frame::numericValue(g.text(row, Source).trimmed());
+        source.CustNo = fieldText(SupplierField);
+        if (stockrules::clsBusWItemi().QueryOrderQty(source, sourceType(), g.text(row, Item)) == 1 &&
+            frame::numericValue(g.text(row, Waiting)) > source.OrdoutQty) {
+            say(u"输入的待检数量大于 实际待检数量，请检查"_s);
+            g.setText(row, Waiting, {});
+        }
+        return;
+    }
+    const bool typed = (sourceType() == 1 && col == Source) ||
+                       (sourceType() != 1 && (col == Batch || col == Item));
+    if (!typed)
+        return;
+    const auto key = [&](int r) {
+        return g.text(r, Source).trimmed() + g.text(r, Batch).trimmed() + g.text(r, Item).trimmed();
+    };
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (r != row && key(r) == key(row)) {
+            say(u"输入数据已经存在，不能重复！"_s);
+            for (int c : {int(Source), int(Batch), int(Item)})
+                g.setText(row, c, {});
+            return;
+        }
+    if (!g.text(row, Source).trimmed().isEmpty() && !FillFromSource(row))
+        return;
+    FillItemInfo(row);
+    for (int c : {int(Inspected), int(Good), int(Bad)})
+        g.setText(row, c, u"0"_s);
+}
+
+bool frmWItem::FillFromSource(int row)
+{
+    qe::widgets::Grid &g = grid();
+    core::clsBOutMakei source;
+    source.OrderOutNo = frame::numericValue(g.text(row, Source).trimmed());
+    source.CustNo = fieldText(SupplierField).trimmed();
+    source.ProdNo = frame::numericValue(g.text(row, Batch).trimmed());
+    source.ItemNo = g.text(row, Item).trimmed();
+    if (salesrules::clsBusBOutMakei().QueryProdNo(source, qint16(sourceType())) != 1) {
+        say(u"您输入的单号或物料编码与厂商不相符，请查证后再输入"_s);
+        for (int c : {int(Source), int(Batch), int(Item)})
+            g.setText(row, c, {});
+        return false;
+    }
+    if (sourceType() == 1)
+        g.setText(row, Batch, number(source.ProdNo));
+    if (sourceType() != 3)
+        g.setText(row, Item, source.ItemNo);
+    g.setText(row, Waiting, QString::number(source.OrdoutQty, 'g', 15));
+    return true;
+}
+
+void frmWItem::FillItemInfo(int row)
+{
+    const QString itemNo = grid().text(row, Item).trimmed();
+    if (itemNo.isEmpty())
+        return grid().setText(row, Type, {});
+    const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
+    if (!item)
+        return grid().setText(row, Item, {});
+    grid().setText(row, Type, item->F_Type);
+    engapp::showItem(grid(), row, Name, *item);
+}
+
+bool frmWItem::CheckNoteReferenced(double note)
+{
+    qe::db::Cursor q = qe::db::Connection::ofThread().exec(
+        {u"select 1 from t_qitemi where F_WaitTestNo = ? limit 1"_s, {qe::db::exactNumber(note)}});
+    if (!q.next())
+        return false;
+    say(Referenced);
+    return true;
+}
+
+void frmWItem::SaveClick()
+{
+    const bool adding = m_mode == WindowMode::Adding;
+    if (adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_witemh"_s, u"F_WaitTestNo"_s);
+        if (frame::numericValue(fieldText(NumberField)) <= highest) {
+            setFieldText(NumberField, digits(highest + 1));
+            qe::ui::msgBox(u"系统生成的待检单号已经存在，系统重新生成为"_s + digits(highest + 1),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+        }
+    }
+    const auto refuse = [this](const QString &message, const QString &focus) {
+        say(message);
+        field(focus)->setFocus();
+    };
+    if (sourceType() == 0)
+        return refuse(u"品检来由不能为空，请选择"_s, TypeField);
+    if (sourceType() == 1 && partner().isEmpty())
+        return refuse(u"部门不能为空，请选择"_s, DepartmentField);
+    if (sourceType() != 1 && partner().isEmpty())
+        return refuse(u"厂商编号不能为空，填写完整"_s, SupplierField);
+    if (fieldText(TablerField).trimmed().isEmpty())
+        return refuse(u"制单人不能为空，请填写"_s, TablerField);
+    if (grid().maxRows() < 1)
+        return say(u"没有明细记录，不能保存"_s);
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        QString refusal;
+        if (sourceType() != 3 && grid().text(row, Batch).isEmpty())
+            refusal = u"订单批号不能为空！"_s;
+        else if (grid().text(row, Item).isEmpty())
+            refusal = u"物料编号不能为空！"_s;
+        else if (grid().text(row, Name).isEmpty())
+            refusal = u"物料编号不正确或者为空！"_s;
+        else if (frame::numericValue(grid().text(row, Waiting)) <= 0)
+            refusal = u"待检数量 不能小于等于0"_s;
+        if (!refusal.isEmpty())
+            return say(refusal);
+    }
+    core::clsWItemh note;
+    note.WaitTestNo = frame::numericValue(fieldText(NumberField));
+    note.WaitTestDate = shell::GetServerDate();
+    note.QType = qint16(sourceType());
+    note.DepartNo = partner();
+    note.Tabler = fieldText(TablerField).trimmed();
+    QList<core::clsWItemi> rows;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        core::clsWItemi l;
+        l.WaitTestNo = note.WaitTestNo;
+        l.No = row <= m_rowsAtStart ? grid().text(row, LineNo) : QString::number(row);
+        const double source = frame::numericValue(grid().text(row, Source).trimmed());
+        (sourceType() == 1 ? l.WoNo : sourceType() == 2 ? l.OrderOutNo : l.PurNo) = source;
+        l.ProdNo = frame::numericValue(grid().text(row, Batch).trimmed());
+        l.ItemNo = grid().text(row, Item).trimmed();
+        l.F_Type = grid().text(row, Type);
+        l.WaitQty = frame::numericValue(grid().text(row, Waiting));
+        l.SendQtySum = frame::numericValue(grid().text(row, Inspected));
+        l.TestMode = grid().text(row, State);
+        l.AllowQtySum = frame::numericValue(grid().text(row, Good));
+        l.BadQtySum = frame::numericValue(grid().text(row, Bad));
+        l.Remark = grid().text(row, Remark);
+        rows.append(l);
+    }
+    // The header with its counter and every line, or nothing.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWItemh headers;
+        stockrules::clsBusWItemi lineRules;
+        if ((adding ? headers.AddRecord(note) : headers.UpdateRecord(note)) != 1)
+            return 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!adding && i < m_rowsAtStart) {
+                if (lineRules.UpdateRecord(rows[i]) != 1)
+                    return 0;
+            } else {
+                // The business class answers nothing; a failed add ends the transaction.
+                lineRules.AddWItemiWItems(rows[i]);
+            }
+        }
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    FillNoteTree();
+    selectDocumentNode(digits(note.WaitTestNo));
+    tree().setEnabled(true);
+    TreeviewClick();
+}
+
+void frmWItem::NullClick()
+{
+    tree().setEnabled(true);
+    tree().selectNode(tree().node(tree().nodeCount() > 4 ? 5 : 1));
+    TreeviewClick();
+}
+
+void frmWItem::DeleteClick()
+{
+    const QString number = fieldText(NumberField).trimmed();
+    if (number.isEmpty())
+        return say(u"请选择需要删除的记录"_s);
+    if (CheckNoteReferenced(number.toDouble()))
+        return;
+    if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + number +
+                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    // The header and its lines go together.
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        core::clsWItemh note;
+        note.WaitTestNo = number.toDouble();
+        stockrules::clsBusWItemh().DeleteRecord(note);
+        stockrules::clsBusWItemi().DeleteAllRecord(note.WaitTestNo);
+        return 1;
+    });
+    if (deleted != 1)
+        return;
+    FillNoteTree();
+    TreeviewClick();
+}
+
+} // namespace stockapp

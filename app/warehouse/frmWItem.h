@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "records/core/StockRecords.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace stockapp {
+
+struct ArrivedLine;
+
+// "仓库—待检单": goods from own production, outsourced processing or a purchase that wait for
+// incoming inspection, under the notes of their source type. A note's lines are typed against
+// their source (work order, outsourcing line or purchase line, with its quantity still open);
+// the save writes the header with its counter and the lines in one transaction; a note that an
+// inspection has taken is neither changed nor deleted.
+class frmWItem : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit frmWItem(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+
+    // The note's source type: 1 own production, 2 outsourcing, 3 purchase; 0 none chosen.
+    int sourceType() const;
+    // The source lines the source picker hands over: the first into the active row, the rest
+    // appended; a line the grid holds already is skipped.
+    void takeArrivedLines(const QList<ArrivedLine> &arrived);
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void FillNoteTree();
+    void typeChosen();
+    void supplierChanged();
+    void cellChanged(int row, int col);
+    bool FillFromSource(int row);
+    void FillItemInfo(int row);
+    bool CheckNoteReferenced(double number);
+    QString partner() const;
+    void pickSources(int row);
+
+    int m_rowsAtStart = 0;
+    QPushButton *m_findSupplier;
+    QLabel *m_supplierName;
+};
+
+} // namespace stockapp

@@ -1,0 +1,704 @@
+#include "frmWItemChkOut.h"
+
+#include "app/frame/LostFocus.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/sales/clsBusBCStudy.h"
+#include "rules/suite/NoteLineCosts.h"
+#include "rules/suite/SerialRules.h"
+#include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSUser.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/ProductReturnRules.h"
+#include "rules/warehouse/clsBusWStockQtyi.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::HeaderField;
+using frame::WindowMode;
+using qe::widgets::GridCellType;
+
+namespace {
+
+const QString NumberField = u"txtItemONo"_s;
+const QString DateField = u"txtItemODate"_s;
+const QString ReturnerField = u"CboProviderNo"_s;
+const QString Before = u"入库前"_s;
+const QString After = u"入库后"_s;
+const QString OwnRoot = u"自制加工产品退回单"_s;
+const QString OutsourcedRoot = u"外发加工产品退回单"_s;
+const QString EmptyTree = u"无产品退回单存在"_s;
+
+frame::DocumentDeclaration productReturnWindow()
+{
+    const auto field = [](const QString &name, const QString &label, int row, int col,
+                          const QString &property = {}) {
+        return frame::textField(name, label, row, col, property);
+    };
+    const auto shown = [](const QString &property, const QString &header, double width) {
+        return column(property, header, width).locked();
+    };
+    frame::ColumnBinding backType = column({}, u"退货类别"_s, 11).type(GridCellType::ComboBox);
+    backType.design.format.items = {After, Before};
+    return {
+        .window = {.formName = u"frmWItemChkOut"_s,
+                   .caption = u"仓库—成品退货"_s,
+                   .logCode = u"Wap015"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .centred = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"产品退回单"_s,
+        .linesPage = u"物料明细"_s,
+        .treeName = u"tvwWItemChkOut"_s,
+        .gridName = u"grdWItemChkOuti"_s,
+        .toolbarName = u"tbarWItemChkOut"_s,
+        .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
+                   field(ReturnerField, u"厂商编号"_s, 0, 1).as(HeaderField::Kind::List),
+                   field(DateField, u"退货日期"_s, 1, 0).fixed(),
+                   field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
+                   field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s)},
+        .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
+                    column(u"ProdNo"_s, u"订单批号"_s, 11.25).type(GridCellType::ComboBox),
+                    shown(u"ItemNo"_s, u"产品编号"_s, 12.87), shown({}, u"品名"_s, 15.5),
+                    shown({}, u"规格"_s, 20.37), shown({}, u"单位"_s, 5.62),
+                    shown(u"InNo"_s, u"入库验收单号"_s, 10.25),
+                    shown(u"ProdQty"_s, u"批量"_s, 10.25), column(u"OutQty"_s, u"退货数量"_s, 9.37),
+                    column({}, u"储位"_s, 15.37).type(GridCellType::ComboBox),
+                    column(u"OutCause"_s, u"退货原因"_s, 18.5)},
+        .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .enterMovesFields = true,
+        .enterAddsLine = true,
+    };
+}
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+frmWItemChkOut::frmWItemChkOut(QWidget *parent)
+    : DocumentWindow(productReturnWindow(), parent),
+      m_sourceFrame(new QGroupBox(u"退货类型"_s, this)),
+      m_ownBack(new QRadioButton(u"部门退货 (自制加工)"_s, m_sourceFrame)),
+      m_providerBack(new QRadioButton(u"厂商退货(外发加工)"_s, m_sourceFrame))
+{
+    bar().setCommandShown(toolbar::Command::Refresh, false);
+    bar().setCommandShown(toolbar::Command::Query, false);
+    m_sourceFrame->setObjectName(u"frameBackType"_s);
+    m_ownBack->setObjectName(u"optOwnback"_s);
+    m_providerBack->setObjectName(u"optProviderback"_s);
+    auto *sources = new QHBoxLayout(m_sourceFrame);
+    sources->addWidget(m_providerBack);
+    sources->addWidget(m_ownBack);
+    sources->addStretch();
+    addBelowLines(m_sourceFrame);
+    auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
+    barCode->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(barCode);
+    handle(barCode, &QPushButton::clicked, [this](bool) { openBatchPicker(); });
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->text() == u"厂商编号"_s) {
+            m_returnerLabel = label;
+            label->setObjectName(u"lblBackType"_s);
+        }
+    handle(m_ownBack, &QRadioButton::toggled, [this](bool on) {
+        if (on)
+            FillReturnerList(1);
+    });
+    handle(m_providerBack, &QRadioButton::toggled, [this](bool on) {
+        if (on)
+            FillReturnerList(2);
+    });
+    auto *returner = qobject_cast<QComboBox *>(field(ReturnerField));
+    handle(returner, &QComboBox::editTextChanged, [this](const QString &) {
+        if (windowMode() != WindowMode::Viewing)
+            grid().setMaxRows(0);
+    });
+    frame::onLostFocus(*returner, [this] { leaveReturner(); });
+    frame::onLostFocus(*field(u"txtTabler"_s), [this] {
+        if (windowMode() == WindowMode::Viewing)
+            return;
+        core::clsSUser user;
+        user.User = fieldText(u"txtTabler"_s);
+        if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
+            say(u"退货人不存在，请重新输入！"_s);
+            setFieldText(u"txtTabler"_s, {});
+        }
+    });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { gridChange(row, col); });
+    handle(&grid(), &qe::widgets::Grid::leaveCell,
+           [this](int, int, int, int, bool &) { m_lineDelete = true; });
+}
+
+QString frmWItemChkOut::shownDocumentNumber() const
+{
+    return fieldText(NumberField).trimmed();
+}
+
+void frmWItemChkOut::Form_Load()
+{
+    readRights();
+    limitToTables(u"T_WItemChkOuth"_s, core::clsWItemChkOuth::staticType(), u"t_witemchkouti"_s,
+                  core::clsWItemChkOuti::staticType());
+    shell::ClearForm(*this);
+    LoadNoteTree();
+    showNewest();
+}
+
+int frmWItemChkOut::source() const
+{
+    return m_ownBack->isChecked() ? 1 : 2;
+}
+
+void frmWItemChkOut::FillReturnerList(int from)
+{
+    auto *returner = qobject_cast<QComboBox *>(field(ReturnerField));
+    QSignalBlocker quiet(returner);
+    returner->clear();
+    if (from == 1) {
+        QList<core::clsSDepartment> departments;
+        sysrules::clsBusSDepartment().QueryALL(departments);
+        for (const core::clsSDepartment &d : std::as_const(departments))
+            returner->addItem(d.DepartmentName);
+    } else {
+        QList<core::clsCProvider> outsourcers;
+        purchrules::clsBusCProvider().GetAllSendOutProvider(outsourcers);
+        for (const core::clsCProvider &p : std::as_const(outsourcers))
+            returner->addItem(p.F_Name);
+    }
+    returner->setEditText({});
+    if (m_returnerLabel)
+        m_returnerLabel->setText(from == 1 ? u"部门名称"_s : u"厂商简称"_s);
+    grid().setText(0, OrderNo, from == 1 ? u"制造单号"_s : u"外发单号"_s);
+    QSignalBlocker own(m_ownBack);
+    QSignalBlocker provider(m_providerBack);
+    m_ownBack->setChecked(from == 1);
+    m_providerBack->setChecked(from == 2);
+}
+
+void frmWItemChkOut::leaveReturner()
+{
+    const QString name = fieldText(ReturnerField);
+    if (windowMode() == WindowMode::Viewing || name.isEmpty())
+        return;
+    bool known = false;
+    if (source() == 1) {
+        core::clsSDepartment department;
+        department.DepartmentName = name;
+        known = sysrules::clsBusSDepartment().QueryByName(department) != 0;
+    } else {
+        core::clsCProvider outsourcer;
+        outsourcer.F_Name = name;
+        known = purchrules::clsBusCProvider().CheckpvderbyName(outsourcer) != 0;
+    }
+    if (known)
+        return;
+    say(source() == 1 ? u"输入部门不存在，请重新输入或选取！"_s
+                      : u"厂商简称不存在，请重新输入或选取！"_s);
+    setFieldText(ReturnerField, {});
+}
+
+void frmWItemChkOut::LoadNoteTree()
+{
+    stockrules::clsBusWItemChkOuth notes;
+    tree().removeAll();
+    QTreeWidgetItem *roots[] = {tree().addNode(nullptr, OwnRoot),
+                                tree().addNode(nullptr, OutsourcedRoot)};
+    for (QTreeWidgetItem *root : roots)
+        root->setExpanded(true);
+    QList<core::clsWItemChkOuth> months;
+    notes.QueryLasted12month(months);
+    for (const core::clsWItemChkOuth &m : std::as_const(months)) {
+        if (m.Source != 1 && m.Source != 2)
+            continue;
+        const QString month = digits(m.ItemONo);
+        QTreeWidgetItem *node = tree().addNode(
+            roots[m.Source - 1], month.left(4) + u"年"_s + month.mid(4, 2) + u"月产品退回单"_s);
+        QList<core::clsWItemChkOuth> inMonth;
+        notes.QueryMonthItem(inMonth, m.ItemONo, m.Source);
+        for (auto n = inMonth.crbegin(); n != inMonth.crend(); ++n)
+            tree().addNode(node, digits(n->ItemONo));
+    }
+}
+
+void frmWItemChkOut::showNewest()
+{
+    core::clsWItemChkOuth newest;
+    if (tree().nodeCount() > 2 && stockrules::clsBusWItemChkOuth().GetLastestItem(newest) == 1 &&
+        selectDocumentNode(digits(newest.ItemONo))) {
+        treeClick();
+        return;
+    }
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    if (tree().nodeCount() <= 2) {
+        tree().removeNode(tree().node(2));
+        tree().node(1)->setText(0, EmptyTree);
+    }
+    setMode(WindowMode::Viewing, false);
+    commands().set(toolbar::Command::Update, frame::CommandState::Off);
+    commands().set(toolbar::Command::Delete, frame::CommandState::Off);
+    m_sourceFrame->setEnabled(false);
+}
+
+void frmWItemChkOut::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (node && isDocumentNode(node)) {
+        core::clsWItemChkOuth note;
+        note.ItemONo = node->text(0).toDouble();
+        if (stockrules::clsBusWItemChkOuth().GetItemByItemONo(note) == 1) {
+            setFieldText(NumberField, digits(note.ItemONo));
+            setFieldText(DateField, note.ItemODate.toText());
+            header().show(note);
+            FillReturnerList(note.Source == 1 ? 1 : 2);
+            QString name;
+            if (note.Source == 1) {
+                core::clsSDepartment department;
+                department.DepartmentID = note.ProviderNo;
+                if (sysrules::clsBusSDepartment().QueryByID(department) != 0)
+                    name = department.DepartmentName;
+            } else {
+                core::clsCProvider outsourcer;
+                outsourcer.ProviderNo = note.ProviderNo;
+                if (purchrules::clsBusCProvider().QueryProviderNobyName(outsourcer) != 0)
+                    name = outsourcer.F_Name;
+            }
+            setFieldText(ReturnerField, name);
+            LoadLines();
+        }
+    }
+    setMode(WindowMode::Viewing, !fieldText(NumberField).isEmpty());
+    m_sourceFrame->setEnabled(false);
+    m_lineDelete = false;
+}
+
+void frmWItemChkOut::LoadLines()
+{
+    QList<core::clsWItemChkOuti> stored;
+    stockrules::clsBusWItemChkOuti().QueryWItemChkOuti(frame::numericValue(fieldText(NumberField)),
+                                                       stored);
+    m_storedRows = int(stored.size());
+    m_changed = QVector<int>(m_storedRows + 1, 0);
+    qe::widgets::Grid &g = grid();
+    g.setMaxRows(0);
+    g.setMaxRows(m_storedRows);
+    for (int row = 1; row <= m_storedRows; ++row) {
+        const core::clsWItemChkOuti &line = stored[row - 1];
+        InitLineRow(row);
+        g.setText(row, BackType, line.BackType == 1 ? Before : After);
+        g.setText(row, OrderNo, digits(line.OrderOutNo));
+        g.setText(row, ProdNo, digits(line.ProdNo));
+        g.setText(row, ItemNo, line.ItemNo);
+        core::clsEItem item;
+        item.ItemNo = line.ItemNo;
+        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+            g.setText(row, ItemName, item.ItemName);
+            g.setText(row, ItemDesc, item.ItemDesc);
+            g.setText(row, Unit, item.Unit);
+        }
+        g.setText(row, InNo, line.InNo == 0 ? QString() : digits(line.InNo));
+        g.setText(row, BatchQty, plain(line.ProdQty));
+        g.setText(row, Qty, plain(line.OutQty));
+        if (line.BackType == 2) {
+            FillPlaceList(row, Place);
+            core::clsWPlace place;
+            place.PlaceID = line.PlaceID;
+            stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
+            g.setText(row, Place, place.PlaceName);
+        }
+        g.setText(row, Cause, line.OutCause);
+    }
+}
+
+void frmWItemChkOut::InitLineRow(int row)
+{
+    grid().setCellList(row, BackType, {After, Before});
+}
+
+bool frmWItemChkOut::FillPlaceList(int row, int col)
+{
+    qe::widgets::Grid &g = grid();
+    if (g.text(row, BackType) != After)
+        return true;
+    if (g.text(row, OrderNo).trimmed().isEmpty() && g.text(row, ProdNo).trimmed().isEmpty())
+        return false;
+    QList<core::clsWStockQtyi> stock;
+    stockrules::clsBusWStockQtyi().GetAllRecordByItemNo(stock, g.text(row, ItemNo).trimmed());
+    if (stock.isEmpty()) {
+        say(u"入库表中无对应的外发单号/制造单号的相关记录存在；请检测!"_s);
+        if (col != BackType)
+            ClearAndFocusCell(row, col);
+        return false;
+    }
+    QStringList names;
+    for (const core::clsWStockQtyi &s : std::as_const(stock)) {
+        core::clsWPlace place;
+        place.PlaceID = s.PlaceID;
+        stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
+        names.append(place.PlaceName);
+    }
+    g.setCellList(row, Place, names);
+    return true;
+}
+
+void frmWItemChkOut::ClearAndFocusCell(int row, int col)
+{
+    grid().setText(row, col, {});
+    grid().setActiveCell(row, col);
+    grid().setFocus();
+}
+
+double frmWItemChkOut::cell(int row, int col) const
+{
+    return frame::numericValue(grid().text(row, col));
+}
+
+QString frmWItemChkOut::placeId(const QString &name) const
+{
+    core::clsWPlace place;
+    place.PlaceName = name.trimmed();
+    return stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) == 1 ? place.PlaceID : QString();
+}
+
+// ---- the commands
+
+void frmWItemChkOut::AddClick()
+{
+    setMode(WindowMode::Adding);
+    for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    m_storedRows = 0;
+    m_changed.clear();
+    m_lineDelete = false;
+    shell::ClearForm(*this);
+    setFieldText(u"txtTabler"_s, shell::Session::current().loginName);
+    const qe::OleDate day = salesrules::clsBusBCStudy().QueryDate();
+    setFieldText(DateField, day.toText());
+    // Today's highest + 1, or the day's first.
+    const double highest = shell::GetTodayMaxNo(u"t_witemchkouth"_s, u"F_ItemONo"_s);
+    setFieldText(NumberField,
+                 digits(highest > 0 ? highest + 1
+                                    : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1));
+    grid().setMaxRows(0);
+    m_sourceFrame->setEnabled(true);
+    FillReturnerList(2);
+    m_picks.clear();
+}
+
+bool frmWItemChkOut::hasSerialRows()
+{
+    QList<suite::clsIbt1> moved;
+    qe::db::Conditions stored;
+    stored.add(u"f_baseentry = ? and f_basenum = ?"_s,
+               {declaration().formName, fieldText(NumberField).trimmed()});
+    suiterules::clsBusIbt1().QueryForGridIbt1(moved, suitestore::SerialGrid::FirstLine, stored);
+    if (moved.isEmpty())
+        return false;
+    say(u"有维护批次或序列号，不允许修改"_s);
+    return true;
+}
+
+QList<StockOutLine> frmWItemChkOut::stockOutLines() const
+{
+    QList<StockOutLine> out;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        out.append({grid().text(row, ItemNo), grid().text(row, Place), cell(row, Qty),
+                    grid().text(row, Cause), grid().text(row, BackType).trimmed() == After});
+    return out;
+}
+
+void frmWItemChkOut::openBatchPicker()
+{
+    qe::OleDate date;
+    qe::OleDate::fromText(fieldText(DateField), &date);
+    const QString returner = fieldText(ReturnerField).trimmed();
+    pickSerialsFor(*this,
+                   {.cardCode = returner,
+                    .cardName = returner,
+                    .createDate = date,
+                    .baseType = declaration().caption,
+                    .baseEntry = declaration().formName,
+                    .picking = windowMode() == WindowMode::Adding,
+                    .number = fieldText(NumberField)},
+                   stockOutLines(), m_picks);
+}
+
+void frmWItemChkOut::UpdateClick()
+{
+    if (hasSerialRows())
+        return;
+    setMode(WindowMode::Modifying);
+    for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})
+        grid().setColumnLocked(col, true);
+    for (const QString &name : {u"cmdAddDetail"_s, u"cmdDeleteItem"_s})
+        lineButton(name)->setEnabled(false);
+    m_sourceFrame->setEnabled(false);
+    m_lineDelete = false;
+}
+
+void frmWItemChkOut::NullClick()
+{
+    for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    grid().setMaxRows(0);
+    LoadNoteTree();
+    setMode(WindowMode::Viewing);
+    showNewest();
+}
+
+std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()
+{
+    core::clsWItemChkOuth note;
+    header().read(note);
+    note.ItemONo = frame::numericValue(fieldText(NumberField));
+    if (windowMode() == WindowMode::Adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_witemchkouth"_s, u"F_ItemONo"_s);
+        if (note.ItemONo <= highest) {
+            note.ItemONo = highest + 1;
+            say(u"生成的退货单号已存在，系统自动处理退货单号为"_s + digits(note.ItemONo));
+            setFieldText(NumberField, digits(note.ItemONo));
+        }
+    }
+    qe::OleDate::fromText(fieldText(DateField), &note.ItemODate);
+    note.TableDate = shell::GetServerTime();
+    note.Source = qint16(source());
+    const QString returner = fieldText(ReturnerField);
+    if (note.Source == 2) {
+        core::clsCProvider outsourcer;
+        outsourcer.F_Name = returner;
+        if (purchrules::clsBusCProvider().CheckpvderbyName(outsourcer) == 1)
+            note.ProviderNo = outsourcer.ProviderNo;
+    } else {
+        core::clsSDepartment department;
+        department.DepartmentName = returner;
+        if (sysrules::clsBusSDepartment().QueryByName(department) == 1)
+            note.ProviderNo = department.DepartmentID;
+    }
+    return note;
+}
+
+void frmWItemChkOut::SaveClick()
+{
+    QList<core::clsWItemChkOuti> rows(grid().maxRows());
+    for (int row = 1; row <= rows.size(); ++row)
+        if (!CheckPlaceStock(row) || !ReadLineRow(row, rows[row - 1]))
+            return;
+    if (windowMode() == WindowMode::Adding && rows.isEmpty()) {
+        say(u"该退货单没有具体明细存在，不能保存，请添加明细"_s);
+        return;
+    }
+    if (!picksMatchLines(fieldText(NumberField), stockOutLines(), m_picks))
+        return;
+    if (fieldText(NumberField).isEmpty() || fieldText(u"txtTabler"_s).isEmpty() ||
+        fieldText(ReturnerField).isEmpty()) {
+        say(source() == 2 ? u"产品退回单号、退货人、厂商简称不能为空，请填写！"_s
+                          : u"产品退回单号、退货人、部门名称不能为空，请填写！"_s);
+        field(ReturnerField)->setFocus();
+        return;
+    }
+    std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
+    for (core::clsWItemChkOuti &line : rows)
+        line.ItemONo = note->ItemONo;
+    if (writeNote(*note, rows) != 1)
+        return;
+    for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    LoadNoteTree();
+    tree().setEnabled(true);
+    selectDocumentNode(digits(note->ItemONo));
+    treeClick();
+    tree().setFocus();
+}
+
+qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWItemChkOuti> &rows)
+{
+    const bool adding = windowMode() == WindowMode::Adding;
+    // The header, every line with its stock, order and payable effects and the new lines'
+    // stock cost: whole or not at all.
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWItemChkOuth headers;
+        stockrules::clsBusWItemChkOuti lineRules;
+        if (adding ? headers.AddRecord(note, u"t_WItemChkOuth"_s, 0) != 1
+                   : headers.UpdateRecord(note) != 1)
+            return 0;
+        for (int row = 1; row <= m_storedRows; ++row) {
+            if (m_changed.value(row) != 1)
+                continue;
+            core::clsWItemChkOuti line = rows[row - 1];
+            core::clsWItemChkOuti stored;
+            stored.ItemONo = note.ItemONo;
+            stored.No = QString::number(row);
+            lineRules.GetBackQty(stored);
+            if (lineRules.UpdateRecord(line, note.ItemONo, row) != 1)
+                return 0;
+            if (line.BackType == 2) {
+                UpdateOrderInQty(line, line.OutQty - stored.OutQty);
+                WritePayable(line, note, false);
+            }
+        }
+        for (int row = m_storedRows + 1; row <= rows.size(); ++row) {
+            core::clsWItemChkOuti line = rows[row - 1];
+            if (lineRules.AddRecord(line) != 1)
+                return 0;
+            if (line.BackType == 2) {
+                UpdateOrderInQty(line, line.OutQty);
+                WritePayable(line, note, false);
+            }
+        }
+        if (adding) {
+            if (!m_picks.isEmpty()) {
+                QList<suite::clsIbt1> picks = m_picks;
+                for (suite::clsIbt1 &pick : picks)
+                    pick.BaseNum = digits(note.ItemONo);
+                if (suiterules::clsBusIbt1().SaVaData(picks) != 1)
+                    return 0;
+            }
+            QList<suiterules::CostedLine> costed;
+            for (const core::clsWItemChkOuti &line : std::as_const(rows))
+                costed.append({qint16(line.No.toInt()), line.ItemNo, line.PlaceID});
+            suiterules::stampStockCost(suitestore::CostedLines::ProductReturn, note.ItemONo,
+                                       costed);
+        }
+        return 1;
+    });
+}
+
+void frmWItemChkOut::DeleteClick()
+{
+    if (hasSerialRows())
+        return;
+    if (m_lineDelete)
+        return deleteCurrentLine();
+    deleteNote();
+}
+
+bool frmWItemChkOut::deleteHeader(double number)
+{
+    core::clsWItemChkOuth note;
+    note.ItemONo = number;
+    return stockrules::clsBusWItemChkOuth().DeleteRecord(note, u"t_WItemChkOuth"_s) == 1;
+}
+
+void frmWItemChkOut::deleteNote()
+{
+    const QString number = fieldText(NumberField);
+    if (number.isEmpty()) {
+        say(u"已无记录可删除！！！"_s);
+        return;
+    }
+    if (!ask(u"注意！删除该单号（"_s + number +
+                 u"）将删除其对应的所有明细！！！是否执行删除操作？"_s,
+             u"产品退回单分类"_s))
+        return;
+    QList<core::clsWItemChkOuti> rows(grid().maxRows());
+    for (int row = 1; row <= rows.size(); ++row)
+        if (!ReadLineRow(row, rows[row - 1]))
+            return;
+    std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
+    // The lines from the last to the first, each giving back what it took, then the header;
+    // all or nothing.
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWItemChkOuti lineRules;
+        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+            core::clsWItemChkOuti line = rows[i];
+            if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
+                return 0;
+            if (line.BackType == 2) {
+                UpdateOrderInQty(line, -line.OutQty);
+                WritePayable(line, *note, true);
+            }
+        }
+        return deleteHeader(note->ItemONo) ? 1 : 0;
+    });
+    if (deleted != 1)
+        return;
+    LoadNoteTree();
+    showNewest();
+}
+
+void frmWItemChkOut::deleteCurrentLine()
+{
+    const int current = grid().activeRow();
+    if (current < 1 || current > grid().maxRows())
+        return;
+    if (!ask(u"注意！你正在执行产品退回明细中编号为 "_s + QString::number(current) +
+                 u" 的删除操作！！！"_s,
+             u"产品退回单分类"_s)) {
+        m_lineDelete = false;
+        return;
+    }
+    const int count = grid().maxRows();
+    QList<core::clsWItemChkOuti> rows(count);
+    for (int row = 1; row <= count; ++row)
+        if (!ReadLineRow(row, rows[row - 1]))
+            return;
+    std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWItemChkOuti lineRules;
+        core::clsWItemChkOuti gone = rows[current - 1];
+        if (lineRules.DeleteRecord(gone, gone.ItemONo) != 1)
+            return 0;
+        if (gone.BackType == 2) {
+            UpdateOrderInQty(gone, -gone.OutQty);
+            WritePayable(gone, *note, true);
+        }
+        // The later lines move up one number, so the lines stay numbered 1 to n.
+        for (int row = current + 1; row <= count; ++row) {
+            core::clsWItemChkOuti moved = rows[row - 1];
+            moved.No = QString::number(row - 1);
+            lineRules.UpdateF_No(moved);
+        }
+        if (count == 1 && !deleteHeader(note->ItemONo))
+            return 0;
+        return 1;
+    });
+    if (deleted != 1)
+        return;
+    m_lineDelete = false;
+    if (count > 1) {
+        LoadLines();
+        return;
+    }
+    LoadNoteTree();
+    showNewest();
+}
+
+void frmWItemChkOut::PrintClick()
+{
+    if (!shell::CheckRunRight(u"Wrp013"_s, shell::ReportKind))
+        return;
+    if (QWidget *report = shell::WindowRegistry::instance().window(u"FrmQueryWItemChkOut"_s)) {
+        report->show();
+        report->raise();
+    }
+}
+
+} // namespace stockapp

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "FrmABatchOutput.h"
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/core/StockRecords.h"
+
+#include <QVector>
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace stockapp {
+
+// "仓库—成品退货": finished products going back to the department that made them (own
+// production, against a work order) or to the outsourcer that processed them (against an
+// outsourcing order), before or after they were taken into stock. The notes are listed by
+// source and month. A return after stock-in takes the quantity off the place's stock, lowers
+// the quantities stocked in against the order batch and, for an outsourcer, books a
+// deduction on the supplier's payables statement; a save or delete does all of it in one
+// transaction.
+class frmWItemChkOut : public frame::DocumentWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    enum Col {
+        BackType = 1,
+        OrderNo,
+        ProdNo,
+        ItemNo,
+        ItemName,
+        ItemDesc,
+        Unit,
+        InNo,
+        BatchQty,
+        Qty,
+        Place,
+        Cause
+    };
+
+    explicit frmWItemChkOut(QWidget *parent = nullptr);
+
+    QString shownDocumentNumber() const override;
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void PrintClick() override;
+
+    // The return date's pay date of an outsourcer's deduction: the date moved on by the
+    // order's days and months, to the supplier's pay day (the next month's when that day has
+    // passed), the month's last day where the pay day does not exist.
+    static qe::OleDate GetPayDate(qe::OleDate date, int days, int payDay, int months);
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    // The note's source: 1 own production, 2 outsourcing.
+    int source() const;
+    void FillReturnerList(int source);
+    // Leaving the returner refuses a department or outsourcer that does not exist.
+    void leaveReturner();
+    void LoadNoteTree();
+    void showNewest();
+    void LoadLines();
+    void InitLineRow(int row);
+    bool FillPlaceList(int row, int col);
+    void gridChange(int row, int col);
+    bool CheckOrderNo(int row);
+    bool CheckOrderBatch(int row);
+    bool CheckDuplicateLine(int row);
+    bool CheckBatchTotal(int row);
+    bool CheckReturnableQty(int row);
+    bool CheckPlaceStock(int row);
+    bool ReadLineRow(int row, core::clsWItemChkOuti &line);
+    void ClearAndFocusCell(int row, int col);
+    bool sameOrderLine(int a, int b) const;
+    std::optional<core::clsWItemChkOuth> FillHeaderRecord();
+    bool hasSerialRows();
+    QList<StockOutLine> stockOutLines() const;
+    void openBatchPicker();
+    // The effects of a line returned after stock-in: the stocked-in quantities of its order
+    // batch lowered by qty (raised for a negative one), and for an outsourcer the deduction
+    // on the payables statement written again (or only removed, when removing).
+    void UpdateOrderInQty(const core::clsWItemChkOuti &line, double qty);
+    void WritePayable(const core::clsWItemChkOuti &line, const core::clsWItemChkOuth &note,
+                      bool removing);
+    qint16 writeNote(core::clsWItemChkOuth &note, QList<core::clsWItemChkOuti> &lines);
+    void deleteNote();
+    void deleteCurrentLine();
+    bool deleteHeader(double number);
+    QString placeId(const QString &name) const;
+    double cell(int row, int col) const;
+
+    QGroupBox *m_sourceFrame;
+    QRadioButton *m_ownBack;
+    QRadioButton *m_providerBack;
+    QList<suite::clsIbt1> m_picks;
+    QLabel *m_returnerLabel = nullptr;
+    int m_storedRows = 0;
+    QVector<int> m_changed;
+    bool m_lineDelete = false;
+};
+
+} // namespace stockapp

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "CustomerStockNoteWindow.h"
+#include "FrmABatchOutput.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/core/StockRecords.h"
+#include "records/suite/SuiteSerialRecords.h"
+
+#include <QVector>
+
+class QPushButton;
+
+namespace stockapp {
+
+// A sales-order line as the ship-by-order picker hands it to a new note.
+struct OrderLineToShip {
+    QString prodNo; // empty: the sales-order line has no order batch
+    QString itemNo, itemName, itemDesc, unit, custOrderNo, custItemNo;
+    double outQty = 0;
+    double spare = 0;
+    QString orderNo, lineNo;
+};
+
+// "仓库—出货单": what was shipped to a customer, per order batch (or sales-order line) and
+// place, with shipped and spare quantities. The notes of the last twelve months are listed in
+// a tree by month; the lines are checked cell by cell against the order requirement, the open
+// balance, the spare still owed and the place's stock. A save writes the header, every line
+// with its posting (stock, order balances, the customer's statement and the freight), the day
+// counter, the serial picks and each line's stock cost in one transaction, whole or not at all.
+class frmWOut : public CustomerStockNoteWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    enum Col {
+        ProdNo = 1,
+        ItemNo,
+        ItemName,
+        ItemDesc,
+        Unit,
+        COrderNo,
+        CItemNo,
+        Place,
+        OutQty,
+        Spare,
+        Remark,
+        BaseCode,
+        BaseLine
+    };
+
+    explicit frmWOut(QWidget *parent = nullptr);
+
+    QString shownDocumentNumber() const override;
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void PrintClick() override;
+
+    // The ship-by-order picker's steps on the lines of the note being added.
+    void clearLines();
+    void appendOrderLine(const OrderLineToShip &line);
+    // The serial and batch picks gathered for the lines of the note being added.
+    QList<suite::clsIbt1> &picks() { return m_picks; }
+    // The report panel of the four print buttons (shown and hidden by Print).
+    QWidget &reportPanel() const { return *m_reportPanel; }
+
+    // The place list of a row's place cell: the places where its item has a stock row; false
+    // (after a message while editing) when it has none.
+    bool FillPlaceID(int row);
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void LoadTree();
+    void showNewest();
+    void showNote(double number);
+    void ShowWOuth(const core::clsWOuth &note);
+    void ShowWOuti();
+    void gridChange(int row, int col);
+
+    // The line checks; each says its message and empties the cells its rule names.
+    void ClearGridCell(int row, int col);
+    bool CheckProdNo(int row);
+    bool CheckRepeatLine(int row, int col);
+    bool CheckStockQty(int row, int col);
+    bool CheckBalQty(int row);
+    bool CheckSpareQty(int row, int col);
+    bool CheckOweQty(int row);
+    bool IsOverStock(int row, int col);
+    bool CheckOrderProdNo(int row);
+    bool CheckPlaceStock(int row, int col);
+    bool checkNewLines();
+    bool checkModifiedLines();
+
+    // The serial and batch picks against the lines.
+    QList<StockOutLine> stockOutLines() const;
+    void openBatchPicker();
+    bool CheckBatchQty();
+
+    bool FillWOuth(core::clsWOuth &note);
+    bool FillWOuti(int row, core::clsWOuti &line);
+    qint16 writeNote(core::clsWOuth &note, QList<core::clsWOuti> &lines);
+    bool returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const;
+    bool IsSingleProdNo(const QString &batch) const;
+    void deleteNote();
+    void deleteCurrentLine();
+    void openReport(const QString &rightCode, const QString &window);
+
+    qint16 m_istatus = 0;
+    int m_storedRows = 0;
+    QVector<int> m_changed;
+    bool m_lineDelete = false; // Delete takes the current line, not the note
+    QList<suite::clsIbt1> m_picks;
+    QWidget *m_reportPanel = nullptr;
+    QPushButton *m_byOrder = nullptr;
+    QPushButton *m_barCode = nullptr;
+};
+
+// "出货单（依货单号）": shipping notes by number, starting at the note the shipping-note window
+// shows.
+class FrmQueryWout1 : public frame::PrintParameterWindow {
+    Q_OBJECT
+public:
+    explicit FrmQueryWout1(QWidget *parent = nullptr);
+};
+
+} // namespace stockapp

@@ -1,0 +1,808 @@
+#include "frmWOutBack.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "frmWoutbackByout.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/planning/clsBusPOrder.h"
+#include "rules/sales/Customers.h"
+#include "rules/suite/NoteLineCosts.h"
+#include "rules/warehouse/CustomerReturnRules.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/ShippingRules.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::HeaderField;
+using frame::WindowMode;
+using qe::widgets::GridCellType;
+
+namespace {
+
+const QString NumberField = u"txtOutbkno"_s;
+const QString DateField = u"txtOutbkDate"_s;
+const QString CustNoField = u"txtCustNo"_s;
+const QString Other = u"其他资料"_s;
+
+frame::DocumentDeclaration returnWindow()
+{
+    const auto field = [](const QString &name, const QString &label, int row, int col,
+                          const QString &property = {}) {
+        return frame::textField(name, label, row, col, property);
+    };
+    const auto choice = [&](const QString &name, const QString &label, int row, int col,
+                            const QString &property) {
+        return field(name, label, row, col, property).as(HeaderField::Kind::Choice);
+    };
+    const auto atEnd = [](const QString &message) {
+        return Check::required(message).when(Check::OnEnterAtEnd);
+    };
+    const auto beforeNewLine = [](const QString &message) {
+        return Check::required(message).when(Check::OnAddLine);
+    };
+    const auto shown = [](const QString &property, const QString &header, double width) {
+        return column(property, header, width).locked();
+    };
+    return {
+        .window = {.formName = u"frmWOutBack"_s,
+                   .caption = u"仓库—出货退回单"_s,
+                   .logCode = u"Wap005"_s,
+                   .loadsGridLayouts = true,
+                   .centred = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"出货退回单"_s,
+        .linesPage = u"出货退回明细"_s,
+        .treeName = u"tvwWoutback"_s,
+        .gridName = u"grdWoutbacki"_s,
+        .toolbarName = u"tbarWoutback"_s,
+        .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
+                   field(DateField, u"退货日期"_s, 0, 1).fixed(),
+                   field(CustNoField, u"客户代号"_s, 1, 0, u"CustNo"_s),
+                   field(u"lblCustName"_s, u"客户简称"_s, 1, 1, u"CustName"_s).fixed(),
+                   choice(u"cboOrderType"_s, u"订单类型"_s, 2, 0, u"OrderType"_s),
+                   choice(u"cboSendmode"_s, u"送货方式"_s, 2, 1, u"Delivery"_s),
+                   field(u"txtDueDate"_s, u"单据日期"_s, 3, 0),
+                   field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1),
+                   field(u"lblAccno"_s, u"帐款单号"_s, 0, 0).fixed().on(Other),
+                   choice(u"cboCurrency"_s, u"币别"_s, 0, 1, u"F_Currency"_s).on(Other),
+                   field(u"txtgreight"_s, u"运费"_s, 1, 0).on(Other),
+                   field(u"txtAttn"_s, u"联系人"_s, 1, 1, u"Attn"_s).on(Other),
+                   choice(u"cboSalerID"_s, u"业务员"_s, 2, 0, u"SalerID"_s).on(Other),
+                   field(u"cboDeliveraddr"_s, u"送货地址"_s, 2, 1, u"DeliverAddr"_s)
+                       .as(HeaderField::Kind::List)
+                       .on(Other),
+                   field(u"txtjrnlmemo"_s, u"日记账"_s, 3, 0, u"jrnlMemo"_s).on(Other),
+                   field(u"txtComments"_s, u"备注"_s, 3, 1, u"Comments"_s).on(Other)},
+        .columns = {column(u"ProdNo"_s, u"订单批号"_s, 11.62)
+                        .check(atEnd(u"订单批号不能为空，请填写!"_s))
+                        .check(beforeNewLine(u"产品编号不能为空，请输入完整的记录后才可以新增"_s)),
+                    column(u"OutNo"_s, u"出货单号"_s, 13.25)
+                        .type(GridCellType::ComboBox)
+                        .check(atEnd(u"出货单号不能为空，请填写!"_s))
+                        .check(beforeNewLine(u"出货单号不能为空，请输入完整的记录后才可以新增"_s)),
+                    shown(u"ItemNo"_s, u"产品编号"_s, 8.5), shown({}, u"品名"_s, 7.37),
+                    shown({}, u"规格"_s, 10.75), shown({}, u"单位"_s, 4.12),
+                    column({}, u"储位"_s, 12.25)
+                        .type(GridCellType::ComboBox)
+                        .check(atEnd(u"储位不能为空，请选择!"_s))
+                        .check(beforeNewLine(u"储位不能为空，请输入完整的记录后才可以新增"_s)),
+                    column(u"Outbkqty"_s, u"退货数量"_s, 7.62)
+                        .check(atEnd(u"出货退回数量不能为空"_s))
+                        .check(beforeNewLine(u"退货数量不能为空，请输入完整的记录后才可以新增"_s)),
+                    column(u"Remark"_s, u"备注"_s, 12), shown(u"BaseLine"_s, u"行号"_s, 3.87)},
+        .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .enterAddsLine = true,
+    };
+}
+
+QStringList placeNames()
+{
+    QList<core::clsWPlace> places;
+    stockrules::clsBusWPlace().QueryAll(places);
+    QStringList names;
+    for (const core::clsWPlace &p : std::as_const(places))
+        names.append(p.PlaceName);
+    return names;
+}
+
+} // namespace
+
+frmWOutBack::frmWOutBack(QWidget *parent)
+    : CustomerStockNoteWindow(returnWindow(),
+                              {.numberField = NumberField,
+                               .dateField = DateField,
+                               .orderTypeField = u"cboOrderType"_s,
+                               .counterTable = u"t_woutbackh"_s,
+                               .numberColumn = u"F_OutbkNo"_s,
+                               .numberTaken = u"生成的退货单号已存在，系统自动处理退货单号为"_s},
+                              parent)
+{
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { gridChange(row, col); });
+    handle(&grid(), &qe::widgets::Grid::leaveCell,
+           [this](int, int, int, int, bool &) { m_lineDelete = true; });
+    m_byOut = new QPushButton(u"依销售出货"_s, this);
+    m_byOut->setObjectName(u"cmdByWout"_s);
+    lineButtonRow().addWidget(m_byOut);
+    handle(m_byOut, &QPushButton::clicked, [this](bool) {
+        if (fieldText(CustNoField).trimmed().isEmpty()) {
+            say(u"请输入客户编号"_s);
+            field(CustNoField)->setFocus();
+            return;
+        }
+        if (auto *picker = qobject_cast<frmWoutbackByout *>(
+                shell::WindowRegistry::instance().window(u"frmWoutbackByout"_s)))
+            picker->showFor(*this, fieldText(CustNoField).trimmed());
+    });
+}
+
+void frmWOutBack::clearLines()
+{
+    grid().setMaxRows(0);
+}
+
+void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)
+{
+    qe::widgets::Grid &g = grid();
+    const int row = g.maxRows() + 1;
+    g.setMaxRows(row);
+    const std::pair<int, QString> cells[] = {{ProdNo, line.prodNo},     {OutNo, line.outNo},
+                                             {ItemNo, line.itemNo},     {ItemName, line.itemName},
+                                             {ItemDesc, line.itemDesc}, {Unit, line.unit},
+                                             {Qty, line.qty},           {BaseLine, line.lineNo}};
+    for (const auto &[col, text] : cells)
+        g.setText(row, col, text);
+    // The shipping note comes from the shipped line and is not chosen again.
+    g.setCellLocked(row, OutNo, true);
+}
+
+void frmWOutBack::Form_Load()
+{
+    readRights();
+    limitToTables(u"T_WOutBackh"_s, core::clsWOutBackh::staticType(), u"t_woutbacki"_s,
+                  core::clsWOutBacki::staticType());
+    fillHeaderLists();
+    grid().setColumnList(Place, placeNames());
+    shell::ClearForm(*this);
+    LoadTree();
+    showNewestNote(u"无退货单记录存在"_s);
+    m_byOut->setEnabled(false);
+}
+
+void frmWOutBack::LoadTree()
+{
+    loadNoteTree<stockrules::clsBusWOutBackh, core::clsWOutBackh>(&core::clsWOutBackh::Outbkno);
+}
+
+void frmWOutBack::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (node && isDocumentNode(node)) {
+        core::clsWOutBackh note;
+        note.Outbkno = node->text(0).toDouble();
+        if (stockrules::clsBusWOutBackh().GetItem(note) == 1) {
+            setFieldText(NumberField, digits(note.Outbkno));
+            setFieldText(DateField, note.OutBkDate.toText());
+            // The customer's defaults first, the note's own values over them.
+            setFieldText(CustNoField, note.CustNo);
+            const QString customerName = fieldText(u"lblCustName"_s);
+            header().show(note);
+            if (note.CustName.isEmpty())
+                setFieldText(u"lblCustName"_s, customerName);
+            const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
+            setFieldText(u"txtDueDate"_s, date(note.DueDate));
+            setFieldText(u"txtTaxDate"_s, date(note.TaxDate));
+            setFieldText(u"txtgreight"_s, plain(note.Greight));
+            setFieldText(u"lblAccno"_s, note.Accno == 0 ? QString() : digits(note.Accno));
+            LoadLines();
+        }
+    }
+    setMode(WindowMode::Viewing, !fieldText(NumberField).isEmpty());
+    m_byOut->setEnabled(false);
+    m_lineDelete = false;
+}
+
+void frmWOutBack::LoadLines()
+{
+    core::clsWOutBacki key;
+    QList<core::clsWOutBacki> stored;
+    stockrules::clsBusWOutBacki().QueryWoutBacki(key, frame::numericValue(fieldText(NumberField)),
+                                                 stored);
+    m_storedRows = int(stored.size());
+    m_changed = QVector<int>(m_storedRows + 1, 0);
+    qe::widgets::Grid &g = grid();
+    g.setMaxRows(0);
+    g.setMaxRows(m_storedRows);
+    for (int row = 1; row <= m_storedRows; ++row) {
+        const core::clsWOutBacki &line = stored[row - 1];
+        g.setText(row, ProdNo, line.ProdNo == 0 ? QString() : digits(line.ProdNo));
+        g.setText(row, OutNo, digits(line.OutNo));
+        core::clsPOrder batch;
+        batch.ProdNo = line.ProdNo;
+        if (line.ItemNo.isEmpty() && line.ProdNo != 0)
+            planrules::clsBusPOrder().QueryItem(batch);
+        g.setText(row, ItemNo, line.ItemNo.isEmpty() ? batch.ItemNo : line.ItemNo);
+        core::clsWPlace place;
+        place.PlaceID = line.PlaceID;
+        stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
+        g.setText(row, Place, place.PlaceName);
+        g.setText(row, Qty, plain(line.Outbkqty));
+        g.setText(row, Remark, line.Remark);
+        g.setText(row, BaseLine, line.BaseLine);
+        core::clsEItem item;
+        item.ItemNo = g.text(row, ItemNo);
+        engrules::clsBusEItem().QueryByItemNo(item);
+        g.setText(row, ItemName, item.ItemName);
+        g.setText(row, ItemDesc, item.ItemDesc);
+        g.setText(row, Unit, item.Unit);
+    }
+    if (m_storedRows > 0)
+        g.setActiveCell(1, ProdNo);
+}
+
+// ---- the lines
+
+void frmWOutBack::ClearAndFocusCell(int row, int col)
+{
+    grid().setText(row, col, {});
+    grid().setActiveCell(row, col);
+    grid().setFocus();
+}
+
+void frmWOutBack::addLine()
+{
+    if (fieldText(CustNoField).isEmpty()) {
+        say(u"请填写客户代号"_s);
+        field(CustNoField)->setFocus();
+        return;
+    }
+    m_lineDelete = true;
+    DocumentWindow::addLine();
+}
+
+void frmWOutBack::gridChange(int row, int col)
+{
+    grid().setActiveCell(row, col);
+    bool accepted = true;
+    if (col == ProdNo) {
+        accepted = CheckOrderBatch(row);
+    } else if (col == OutNo) {
+        accepted = CheckOutNo(row) && CheckDuplicateOutLine(row, OutNo);
+    } else if (col == Place) {
+        if (placeId(grid().text(row, Place)).isEmpty() && !grid().text(row, Place).isEmpty()) {
+            say(u"输入储位不正确，请重新输入"_s);
+            ClearAndFocusCell(row, Place);
+            accepted = false;
+        } else {
+            accepted = CheckDuplicateLine(row, Place);
+        }
+    } else if (col == Qty) {
+        const QString text = grid().text(row, Qty);
+        QString refusal;
+        if (text.isEmpty())
+            refusal = u"退货数量不能为空"_s;
+        else if (!frame::isNumeric(text.trimmed()))
+            refusal = u"退货数量必须是数值型"_s;
+        else if (frame::numericValue(text) <= 0)
+            refusal = u"退货数量应大于0！"_s;
+        if (!refusal.isEmpty()) {
+            say(refusal);
+            ClearAndFocusCell(row, Qty);
+            accepted = false;
+        } else {
+            accepted = CheckReturnableQty(row);
+        }
+    }
+    if (accepted && row <= m_storedRows && row < m_changed.size())
+        m_changed[row] = 1;
+}
+
+bool frmWOutBack::CheckOrderBatch(int row)
+{
+    qe::widgets::Grid &g = grid();
+    for (int col :
+         {int(OutNo), int(ItemNo), int(ItemName), int(ItemDesc), int(Unit), int(BaseLine)})
+        g.setText(row, col, {});
+    // A refused batch leaves the cursor in the row's empty shipping-note cell.
+    const auto refuse = [&](const QString &message) {
+        say(message);
+        g.setText(row, ProdNo, {});
+        g.setCellList(row, OutNo, {});
+        ClearAndFocusCell(row, OutNo);
+        return false;
+    };
+    const QString text = g.text(row, ProdNo);
+    if (text.isEmpty())
+        return refuse(u"订单批号不能为空，请填写!"_s);
+    if (!frame::isNumeric(text.trimmed()))
+        return refuse(u"订单批号必须是数值型"_s);
+    core::clsPOrder batch;
+    batch.ProdNo = cell(row, ProdNo);
+    if (planrules::clsBusPOrder().QueryItem(batch) != 1) {
+        say(u"该订单批号不存在，请重新输入！"_s);
+        g.setText(row, ProdNo, {});
+        g.setCellList(row, OutNo, {});
+        return false;
+    }
+    if (batch.CustNo != fieldText(CustNoField))
+        return refuse(u"该客户没下该订单，请重新输入！"_s);
+    if (batch.ItemNo.isEmpty()) {
+        say(u"该订单所对应的产品编号为空，请检测！"_s);
+        return false;
+    }
+    g.setText(row, ItemNo, batch.ItemNo);
+    core::clsEItem item;
+    item.ItemNo = batch.ItemNo;
+    if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+        g.setText(row, ItemName, item.ItemName);
+        g.setText(row, ItemDesc, item.ItemDesc);
+        g.setText(row, Unit, item.Unit);
+        core::clsWPlace place;
+        place.PlaceID = item.PlaceID;
+        stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place);
+        g.setText(row, Place, place.PlaceName);
+    }
+    g.setCellList(row, OutNo, {});
+    if (batch.ProdNo == 0)
+        return true;
+    QList<core::clsWOuti> notes;
+    double noOrder = 0;
+    QString noLine;
+    stockrules::clsBusWOuti().QueryAll(notes, batch.ProdNo, noOrder, noLine);
+    if (notes.isEmpty())
+        return refuse(u"不能对未出过货的订单批号退货，请重新输入订单批号！"_s);
+    QStringList numbers;
+    for (const core::clsWOuti &n : std::as_const(notes))
+        numbers.append(digits(n.OutNo));
+    g.setCellList(row, OutNo, numbers);
+    return true;
+}
+
+bool frmWOutBack::CheckOutNo(int row)
+{
+    qe::widgets::Grid &g = grid();
+    const QString text = g.text(row, OutNo);
+    if (text.isEmpty() || !frame::isNumeric(text.trimmed())) {
+        say(text.isEmpty() ? u"出货单号不能为空，请填写!"_s : u"出货单号必须是数值型"_s);
+        ClearAndFocusCell(row, OutNo);
+        return false;
+    }
+    double batch = cell(row, ProdNo);
+    const double note = cell(row, OutNo);
+    QList<core::clsWOuti> shipped;
+    double noOrder = 0;
+    QString noLine = u"0"_s;
+    stockrules::clsBusWOuti().QueryByProdNo(shipped, batch, noOrder, noLine);
+    for (const core::clsWOuti &line : std::as_const(shipped))
+        if (line.OutNo == note)
+            g.setText(row, BaseLine, QString::number(line.No));
+    double order = note;
+    QString line = g.text(row, BaseLine);
+    if (stockrules::clsBusWOuti().CheckProNoAndOutNo(note, batch, order, line) != 1) {
+        say(u"该订单批号未出过货，请重新添加！"_s);
+        ClearAndFocusCell(row, OutNo);
+        return false;
+    }
+    return true;
+}
+
+bool frmWOutBack::sameShippedLine(int a, int b) const
+{
+    for (int col : {int(ProdNo), int(OutNo), int(BaseLine)})
+        if (grid().text(a, col).trimmed() != grid().text(b, col).trimmed())
+            return false;
+    return true;
+}
+
+bool frmWOutBack::CheckDuplicateOutLine(int row, int col)
+{
+    const qe::widgets::Grid &g = grid();
+    if (g.text(row, ProdNo).trimmed().isEmpty())
+        return true;
+    for (int other = 1; other <= g.maxRows(); ++other) {
+        if (other == row || g.text(other, ProdNo).trimmed().isEmpty())
+            continue;
+        if (sameShippedLine(other, row)) {
+            say(u"有重复的订单批号和销售记录，请检测!"_s);
+            ClearAndFocusCell(row, col);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmWOutBack::CheckDuplicateLine(int row, int col)
+{
+    const qe::widgets::Grid &g = grid();
+    for (int other = 1; other <= g.maxRows(); ++other) {
+        if (other == row)
+            continue;
+        if (sameShippedLine(other, row) &&
+            g.text(other, Place).trimmed() == g.text(row, Place).trimmed()) {
+            say(u"你输入了两条相同的订单批号、出货单号、储位!"_s);
+            ClearAndFocusCell(row, col);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmWOutBack::CheckReturnableQty(int row)
+{
+    const qe::widgets::Grid &g = grid();
+    const double qty = cell(row, Qty);
+    double total = 0;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (sameShippedLine(r, row))
+            total += cell(r, Qty);
+    core::clsWOutBacki shipped;
+    shipped.ProdNo = cell(row, ProdNo);
+    shipped.OutNo = shipped.BaseCode = cell(row, OutNo);
+    shipped.BaseLine = g.text(row, BaseLine).trimmed();
+    stockrules::clsBusWOutBacki().GetOutBackQty(shipped);
+    const double returnable = shipped.Outbkqty;
+    if (windowMode() == WindowMode::Adding && total > returnable) {
+        say(u"退货数量大于该出货单对应订单批号可退货数量！可退货数为："_s +
+            plain(returnable - (total - qty)));
+    } else if (windowMode() == WindowMode::Modifying) {
+        core::clsWOutBacki own = shipped;
+        own.Outbkno = frame::numericValue(fieldText(NumberField));
+        stockrules::clsBusWOutBacki().GetTotalOutBkCount(own);
+        if (total <= own.Outbkqty + returnable)
+            return true;
+        say(u"退货数量超出，还可出的退货数量为："_s +
+            plain(own.Outbkqty + returnable - (total - qty)));
+    } else {
+        return true;
+    }
+    ClearAndFocusCell(row, Qty);
+    return false;
+}
+
+bool frmWOutBack::ReadLineRow(int row, core::clsWOutBacki &line)
+{
+    const qe::widgets::Grid &g = grid();
+    line = core::clsWOutBacki();
+    const auto refuse = [&](const QString &message, int col) {
+        say(message);
+        ClearAndFocusCell(row, col);
+        return false;
+    };
+    if (g.text(row, BaseLine).isEmpty() && cell(row, ProdNo) == 0)
+        return refuse(u"订单批号不能为空，请填写!"_s, ProdNo);
+    line.ProdNo = cell(row, ProdNo);
+    if (g.text(row, OutNo).isEmpty())
+        return refuse(u"出货单号不能为空"_s, OutNo);
+    line.OutNo = line.BaseCode = cell(row, OutNo);
+    line.ItemNo = g.text(row, ItemNo);
+    if (g.text(row, Qty).isEmpty())
+        return refuse(u"退货数量不能为空"_s, Qty);
+    line.Outbkqty = cell(row, Qty);
+    // A picked line may come with nothing to return.
+    if (line.Outbkqty <= 0)
+        return refuse(u"退货数量应大于0！"_s, Qty);
+    if (g.text(row, Place).isEmpty())
+        return refuse(u"储位不能为空"_s, Place);
+    line.PlaceID = placeId(g.text(row, Place));
+    line.Remark = g.text(row, Remark);
+    line.Outbkno = frame::numericValue(fieldText(NumberField));
+    line.No = qint16(row);
+    line.BaseLine = g.text(row, BaseLine);
+    return true;
+}
+
+bool frmWOutBack::IsOnlyLineOfBatch(const QString &batch, int upTo) const
+{
+    int found = 0;
+    for (int row = 1; row <= upTo; ++row)
+        if (grid().text(row, ProdNo) == batch && ++found > 1)
+            return false;
+    return true;
+}
+
+// ---- the commands
+
+void frmWOutBack::AddClick()
+{
+    setMode(WindowMode::Adding);
+    grid().setColumnLocked(ProdNo, false);
+    grid().setColumnLocked(OutNo, false);
+    grid().setColumnLocked(Place, false);
+    m_storedRows = 0;
+    m_changed.clear();
+    m_lineDelete = false;
+    shell::ClearForm(*this);
+    for (const QString &name :
+         {u"cboOrderType"_s, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
+        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+    m_counterRowFound = proposeNumber() ? 1 : 0;
+    grid().setMaxRows(0);
+    m_byOut->setEnabled(true);
+    field(CustNoField)->setFocus();
+}
+
+void frmWOutBack::UpdateClick()
+{
+    if (hasSerialRows())
+        return;
+    setMode(WindowMode::Modifying);
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, true);
+    // The header stays open only on a note of one line; number, date and customer never.
+    shell::SetFormLocked(*this, grid().maxRows() > 1);
+    for (const QString &name : {NumberField, DateField, CustNoField})
+        shell::SetFormLocked(*field(name), true);
+    for (const QString &name : {u"cmdAddDetaile"_s, u"cmdDeleteItem"_s})
+        lineButton(name)->setEnabled(false);
+    m_byOut->setEnabled(false);
+    m_lineDelete = false;
+    if (m_storedRows > 0)
+        m_changed[1] = 1;
+}
+
+void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
+{
+    header().read(note);
+    note.Outbkno = number;
+    qe::OleDate::fromText(fieldText(DateField), &note.OutBkDate);
+    note.Accno = 0;
+    note.Tabler = shell::Session::current().loginName;
+    note.TableDate = shell::GetServerTime();
+    note.DeliverAddr = fieldText(u"cboDeliveraddr"_s);
+    for (auto [name, target] :
+         {std::pair{u"txtDueDate"_s, &note.DueDate}, std::pair{u"txtTaxDate"_s, &note.TaxDate}})
+        if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
+            *target = typed;
+    note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
+}
+
+void frmWOutBack::SaveClick()
+{
+    const bool adding = windowMode() == WindowMode::Adding;
+    if (adding && grid().maxRows() == 0) {
+        say(u"该出货退回单没有具体明细存在，不能保存，请添加明细"_s);
+        return;
+    }
+    if (grid().maxRows() > m_storedRows && fieldText(CustNoField).isEmpty()) {
+        say(u"客户代号不能为空！"_s);
+        return;
+    }
+    QList<core::clsWOutBacki> rows(grid().maxRows());
+    for (int row = 1; row <= rows.size(); ++row)
+        if ((row > m_storedRows || m_changed.value(row) == 1) && !ReadLineRow(row, rows[row - 1]))
+            return;
+    const double number = adding ? settleNumber() : frame::numericValue(fieldText(NumberField));
+    core::clsWOutBackh note;
+    FillHeaderRecord(note, number);
+    for (core::clsWOutBacki &line : rows)
+        line.Outbkno = number;
+    if (writeNote(note, rows) != 1)
+        return;
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    LoadTree();
+    tree().setEnabled(true);
+    selectDocumentNode(digits(number));
+    treeClick();
+    tree().setFocus();
+}
+
+qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &rows)
+{
+    const bool adding = windowMode() == WindowMode::Adding;
+    const QString customer = fieldText(CustNoField);
+    // The header, every line with its posting, the counter and the new lines' stock cost:
+    // whole or not at all.
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWOutBackh headers;
+        stockrules::clsBusWOutBacki lineRules;
+        QString table = u"t_woutbackh"_s;
+        if (adding) {
+            if (headers.AddRecord(note, table, m_counterRowFound) != 1)
+                return 0;
+        } else {
+            for (int row = 1; row <= m_storedRows; ++row) {
+                if (m_changed.value(row) != 1)
+                    continue;
+                core::clsWOutBacki line = rows[row - 1];
+                if (lineRules.UpdateRecord(line, customer, note.Outbkno) != 1)
+                    return 0;
+            }
+            QString key = digits(note.Outbkno);
+            if (headers.UpdateRecord(note, key) != 1)
+                return 0;
+        }
+        for (int row = m_storedRows + 1; row <= rows.size(); ++row) {
+            core::clsWOutBacki line = rows[row - 1];
+            if (lineRules.AddRecord(line, customer, note.Outbkno) != 1)
+                return 0;
+        }
+        if (!adding)
+            return 1;
+        QList<suiterules::CostedLine> costed;
+        for (const core::clsWOutBacki &line : std::as_const(rows))
+            costed.append({line.No, line.ItemNo, line.PlaceID});
+        suiterules::stampStockCost(suitestore::CostedLines::SalesReturn, note.Outbkno, costed);
+        return 1;
+    });
+}
+
+void frmWOutBack::NullClick()
+{
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    shell::ClearForm(*this);
+    LoadTree();
+    setMode(WindowMode::Viewing);
+    showNewestNote(u"无退货单记录存在"_s);
+    m_byOut->setEnabled(false);
+}
+
+void frmWOutBack::DeleteClick()
+{
+    if (hasSerialRows())
+        return;
+    if (m_lineDelete)
+        return deleteCurrentLine();
+    deleteNote();
+}
+
+bool frmWOutBack::deleteHeader(double number)
+{
+    qe::OleDate date;
+    qe::OleDate::fromText(fieldText(DateField), &date);
+    stockrules::clsBusWOutBackh headers;
+    core::clsWOutBackh note;
+    headers.QueryMaxItemDelete(note, date);
+    // A note above the date's highest is not stored under that date: nothing to delete.
+    if (number > note.Outbkno)
+        return true;
+    const qint16 newest = number == note.Outbkno ? 1 : 0;
+    note.Outbkno = number;
+    note.OutBkDate = date;
+    return headers.DeleteRecord(note, newest, u"t_woutbackh"_s) != 0;
+}
+
+void frmWOutBack::deleteNote()
+{
+    const QString number = fieldText(NumberField);
+    if (number.isEmpty()) {
+        say(u"已无记录可删除！！！"_s);
+        return;
+    }
+    if (!ask(u"注意！删除该出货退回单："_s + number +
+                 u"将删除该单的所有明细！！！，是否真的执行该命令？"_s,
+             u"出货退回单"_s))
+        return;
+    QList<core::clsWOutBacki> rows(grid().maxRows());
+    for (int row = 1; row <= rows.size(); ++row)
+        if (!ReadLineRow(row, rows[row - 1]))
+            return;
+    const QString customer = fieldText(CustNoField);
+    // The lines from the last to the first, each reversing its posting, then the header with
+    // the day counter; all or nothing.
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWOutBacki lineRules;
+        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+            core::clsWOutBacki line = rows[i];
+            if (lineRules.DeleteRecord(
+                    IsOnlyLineOfBatch(grid().text(int(i + 1), ProdNo), int(i + 1)), customer,
+                    line.Outbkno, line) != 1)
+                return 0;
+        }
+        return deleteHeader(frame::numericValue(number)) ? 1 : 0;
+    });
+    if (deleted != 1)
+        return;
+    LoadTree();
+    showNewestNote(u"无出货单存在！"_s);
+    m_byOut->setEnabled(false);
+}
+
+void frmWOutBack::deleteCurrentLine()
+{
+    const int current = grid().activeRow();
+    if (current < 1 || current > grid().maxRows())
+        return;
+    if (!ask(u"注意！你正在删除第 "_s + QString::number(current) +
+                 u" 条明细 ，是否执行删除操作？"_s,
+             u"出货退回单"_s)) {
+        m_lineDelete = false;
+        return;
+    }
+    const int count = grid().maxRows();
+    QList<core::clsWOutBacki> rows(count);
+    for (int row = 1; row <= count; ++row)
+        if (!ReadLineRow(row, rows[row - 1]))
+            return;
+    const QString customer = fieldText(CustNoField);
+    const bool single = IsOnlyLineOfBatch(grid().text(current, ProdNo), count);
+    const double number = frame::numericValue(fieldText(NumberField));
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWOutBacki lineRules;
+        core::clsWOutBacki gone = rows[current - 1];
+        if (lineRules.DeleteRecord(single, customer, gone.Outbkno, gone) != 1)
+            return 0;
+        // The later lines move up one number, so the lines stay numbered 1 to n.
+        for (int row = current + 1; row <= count; ++row) {
+            core::clsWOutBacki moved = rows[row - 1];
+            moved.No = qint16(row - 1);
+            lineRules.UpdateF_No(moved);
+        }
+        // The note's last line takes its header with it.
+        if (count == 1 && !deleteHeader(number))
+            return 0;
+        return 1;
+    });
+    if (deleted != 1)
+        return;
+    m_lineDelete = false;
+    if (count > 1) {
+        LoadLines();
+        return;
+    }
+    LoadTree();
+    showNewestNote(u"无出货单存在！"_s);
+    m_byOut->setEnabled(false);
+}
+
+void frmWOutBack::PrintClick()
+{
+    if (!shell::CheckRunRight(u"Wrp014"_s, shell::ReportKind))
+        return;
+    if (QWidget *report = shell::WindowRegistry::instance().window(u"FrmQueryWoutback"_s)) {
+        report->show();
+        report->raise();
+    }
+}
+
+FrmQueryWoutback::FrmQueryWoutback(QWidget *parent)
+    : PrintParameterWindow(
+          {.formName = u"FrmQueryWoutback"_s,
+           .caption = u"出货退货单"_s,
+           .rangeLabel = u"客户编号"_s,
+           .templatePath = uR"(\Warehouse\WOutBack\RptWoutback.dnr)"_s,
+           // The lines the ranges choose, each with its customer's total and the total of all.
+           .query = uR"(select s.*, c.A, t.Aa, Ltd.CA, Ltd.CB
+  from (select H.F_OutbkNo, H.F_Outbkdate, I.F_ProdNo, concat('客户', H.F_CustNo) as F_CustNo,
+          H.F_CustNo as F_Customer, I.F_ItemNo, E.F_ItemName, E.F_ItemDesc, E.F_Unit,
+          I.F_Outbkqty, I.F_Remark
+        from T_Woutbackh H
+        join T_Woutbacki I on H.F_OutbkNo = I.F_OutbkNo
+        join T_EItem E on I.F_ItemNo = E.F_ItemNo {where}) s
+  join (select F_Customer, sum(F_Outbkqty) A from (select H.F_CustNo as F_Customer,
+          I.F_Outbkqty from T_Woutbackh H join T_Woutbacki I on H.F_OutbkNo = I.F_OutbkNo
+          join T_EItem E on I.F_ItemNo = E.F_ItemNo {where}) x group by F_Customer) c
+    on c.F_Customer = s.F_Customer
+  cross join (select sum(I.F_Outbkqty) Aa from T_Woutbackh H
+          join T_Woutbacki I on H.F_OutbkNo = I.F_OutbkNo
+          join T_EItem E on I.F_ItemNo = E.F_ItemNo {where}) t
+  cross join (select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB from t_scompany) Ltd)"_s,
+           .numberColumn = u"H.F_CustNo"_s,
+           .order = u"s.F_Customer, s.F_OutbkNo"_s,
+           .textRange = true,
+           .checkedByOpener = true,
+           .dateLabel = u"退货日期"_s,
+           .dateColumn = u"H.F_Outbkdate"_s,
+           .datePickers = {u"StarDate"_s, u"enddate"_s}},
+          parent)
+{
+}
+
+} // namespace stockapp

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CustomerStockNoteWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+
+#include <QVector>
+
+class QPushButton;
+
+namespace stockapp {
+
+// A shipped line as the return-from-shipping picker hands it to a new return note.
+struct ShippedLineToReturn {
+    QString prodNo, outNo, itemNo, itemName, itemDesc, unit;
+    QString qty;    // empty where nothing is left to return
+    QString lineNo; // the shipping line, for a line without a batch
+};
+
+// "仓库—出货退回单": what a customer sent back against lines shipped to him: per order batch and
+// shipping note, the returned quantity back into stock at a place. The notes of the last
+// twelve months are listed by month; a line is held to an order requirement of the note's
+// customer, a shipping note that shipped its batch and what that note may still take back. A
+// save writes the header, every line with its posting (stock, order balances, the customer's
+// statement), the day counter and each new line's stock cost in one transaction.
+class frmWOutBack : public CustomerStockNoteWindow {
+    Q_OBJECT
+public:
+    enum Col { ProdNo = 1, OutNo, ItemNo, ItemName, ItemDesc, Unit, Place, Qty, Remark, BaseLine };
+
+    explicit frmWOutBack(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void PrintClick() override;
+
+    // The return-from-shipping picker's steps on the lines of the note being added.
+    void clearLines();
+    void appendShippedLine(const ShippedLineToReturn &line);
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void LoadTree();
+    void LoadLines();
+    void gridChange(int row, int col);
+    bool CheckOrderBatch(int row);
+    bool CheckOutNo(int row);
+    // Two rows name one shipped line: the same batch, shipping note and shipping line.
+    bool sameShippedLine(int a, int b) const;
+    bool CheckDuplicateOutLine(int row, int col);
+    bool CheckDuplicateLine(int row, int col);
+    bool CheckReturnableQty(int row);
+    bool ReadLineRow(int row, core::clsWOutBacki &line);
+    bool IsOnlyLineOfBatch(const QString &batch, int upTo) const;
+    void ClearAndFocusCell(int row, int col);
+    void FillHeaderRecord(core::clsWOutBackh &note, double number);
+    qint16 writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &lines);
+    void deleteNote();
+    void deleteCurrentLine();
+    bool deleteHeader(double number);
+
+    qint16 m_counterRowFound = 0;
+    int m_storedRows = 0;
+    QVector<int> m_changed;
+    bool m_lineDelete = false;
+    QPushButton *m_byOut = nullptr;
+};
+
+// "出货退货单": the sales return notes of a period, for a range of customers.
+class FrmQueryWoutback : public frame::PrintParameterWindow {
+    Q_OBJECT
+public:
+    explicit FrmQueryWoutback(QWidget *parent = nullptr);
+};
+
+} // namespace stockapp

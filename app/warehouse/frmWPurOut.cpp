@@ -1,0 +1,658 @@
+#include "frmWPurOut.h"
+
+#include "app/common/frmGetCProviderNo.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/CardWindow.h"
+#include "app/frame/LostFocus.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DocumentNumbers.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/finance/clsBusFShouldPay.h"
+#include "rules/purchasing/PurchaseOrders.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/InventoryRules.h"
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/system/clsBusSSendMode.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/PurchaseReturnRules.h"
+#include "rules/warehouse/clsBusWStockQtyh.h"
+#include "rules/warehouse/clsBusWStockQtyi.h"
+#include "stores/warehouse/SupplierStatementStore.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::WindowMode;
+
+namespace {
+
+const QString Caption = u"库存—采购退料单"_s;
+const QString NumberField = u"lblBackNo"_s;
+const QString SupplierField = u"txtProviderNo"_s;
+const QString NameField = u"lblFullName"_s;
+const QString Before = u"入库前"_s;
+const QString After = u"入库后"_s;
+
+enum Col : int { Order = 1, Item, Type, Name, Desc, Unit, Kind, Place, Qty, Remark };
+
+frame::DocumentDeclaration returnWindow()
+{
+    const auto locked = [](const frame::ColumnBinding &c) { return c.locked(); };
+    const QString other = u"其他资料"_s;
+    return {
+        .window = {.formName = u"frmWPurOut"_s,
+                   .caption = Caption,
+                   .logCode = u"Wap014"_s,
+                   .loadsGridLayouts = true},
+        .documentKind = u"退料单"_s,
+        .rootText = u"最近12个月所有采购退料单号"_s,
+        .monthText = u"%1-%2月份退料单号"_s,
+        .treeName = u"tvwWPurOut"_s,
+        .gridName = u"gridWPurOut"_s,
+        .toolbarName = u"tlbWPurOut"_s,
+        .fields = {frame::textField(NumberField, u"退料单号"_s, 0, 0, u"BackNo"_s).fixed(),
+                   frame::textField(u"lblBackDate"_s, u"退料日期"_s, 0, 1, u"BackDate"_s).fixed(),
+                   frame::textField(SupplierField, u"厂商编号"_s, 1, 0, u"ProviderNo"_s),
+                   frame::textField(NameField, u"厂商全称"_s, 1, 1, u"ProviderName"_s),
+                   frame::textField(u"txtRemark"_s, u"退料原因"_s, 2, 0, u"Remark"_s),
+                   frame::textField(u"txtTabler"_s, u"制表人"_s, 2, 1, u"Tabler"_s).fixed(),
+                   frame::textField(u"txtDueDate"_s, u"单据日期"_s, 0, 0, u"DueDate"_s).on(other),
+                   frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 0, 1, u"TaxDate"_s).on(other),
+                   frame::listField(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"Delivery"_s).on(other),
+                   frame::listField(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
+                       .on(other),
+                   frame::listField(u"cboSalerID"_s, u"采购员"_s, 2, 0, u"BuYerID"_s).on(other),
+                   frame::textField(u"txtAttn"_s, u"联系人"_s, 2, 1, u"Attn"_s).on(other),
+                   frame::listField(u"cboCurrency"_s, u"币别"_s, 3, 0, u"F_Currency"_s).on(other),
+                   frame::textField(u"txtgreight"_s, u"运费"_s, 3, 1, u"Greight"_s).on(other),
+                   frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 4, 0, u"jrnlMemo"_s).on(other),
+                   frame::listField(u"cboDeliveraddr"_s, u"送货地址"_s, 4, 1, u"DeliverAddr"_s)
+                       .on(other)},
+        .columns = {column(u"PurNo"_s, u"采购单号"_s, 12), column(u"ItemNo"_s, u"物料编号"_s, 12),
+                    locked(column(u"F_Type"_s, u"物料类型"_s, 8)),
+                    locked(column(u"ItemName"_s, u"品名"_s, 14)),
+                    locked(column(u"ItemDesc"_s, u"规格"_s, 14)),
+                    locked(column(u"Unit"_s, u"单位"_s, 6)),
+                    column({}, u"退料类别"_s, 8).list({Before, After}),
+                    column({}, u"储位"_s, 12), column(u"BackQty"_s, u"退料数量"_s, 9),
+                    column(u"Remark"_s, u"备注"_s, 16)},
+        .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s}},
+        .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
+        .toolbarKind = frame::ToolbarKind::BandBar1,
+        .enterMovesFields = false,
+        .rightCode = u"Wap014"_s,
+        .rereadsRights = true,
+        .printWindow = u"FrmQueryWPurOut"_s,
+        .shownLineKey = u"ItemNo"_s,
+        .shownLineLookUp = engapp::itemLookUp(),
+    };
+}
+
+QString placeName(const QString &placeId)
+{
+    core::clsWPlace place;
+    place.PlaceID = placeId.trimmed();
+    return stockrules::clsBusWPlace().QueryPlaceNameByPlaceID(place) == 1 ? place.PlaceName
+                                                                          : QString();
+}
+
+QString placeId(const QString &name)
+{
+    core::clsWPlace place;
+    place.PlaceName = name.trimmed();
+    return stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) == 1 ? place.PlaceID
+                                                                        : QString();
+}
+
+// The ordered quantity of the order's open lines of the item; 0 when it has none.
+double orderedQty(double purNo, const QString &itemNo)
+{
+    core::clsCPuri line;
+    line.PurNo = purNo;
+    line.ItemNo = itemNo;
+    return purchrules::clsBusCPuri().QueryItemNo(line) == 1 ? line.PurQty : 0;
+}
+
+} // namespace
+
+frmWPurOut::frmWPurOut(QWidget *parent)
+    : DocumentWindow(returnWindow(), parent), m_findSupplier(new QPushButton(u"..."_s))
+{
+    m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
+    frame::placeBeside(*field(SupplierField), m_findSupplier);
+    auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
+    handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
+    frame::onLostFocus(*supplier, [this] {
+        if (m_mode == WindowMode::Viewing || fieldText(SupplierField).trimmed().isEmpty())
+            return;
+        supplierChanged();
+        if (fieldText(NameField).isEmpty()) {
+            setFieldText(SupplierField, {});
+            say(u"厂商不正确或是外发厂商，请重新输入"_s);
+        }
+    });
+    handle(m_findSupplier, &QPushButton::clicked, [this](bool) {
+        if (m_mode == WindowMode::Viewing)
+            return;
+        auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
+            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
+        if (!finder)
+            return;
+        auto &box = *qobject_cast<QLineEdit *>(field(SupplierField));
+        finder->FillProviderNo(box, u"1"_s);
+        finder->setTarget(frame::TextBoxTarget{&box});
+        finder->showModalFor(*this);
+    });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { cellChanged(row, col); });
+}
+
+QComboBox &frmWPurOut::combo(const QString &name) const
+{
+    return *qobject_cast<QComboBox *>(field(name));
+}
+
+void frmWPurOut::Form_Load()
+{
+    limitToTables(u"T_WPurOuth"_s, core::clsWPurOuth::staticType(), u"T_WPurOuti"_s,
+                  core::clsWPurOuti::staticType());
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    for (const core::clsSCurrency &c : std::as_const(currencies))
+        combo(u"cboCurrency"_s).addItem(c.CurrencyID);
+    QList<core::clsSSendMode> modes;
+    sysrules::clsBusSSendMode().QueryALL(modes);
+    for (const core::clsSSendMode &m : std::as_const(modes))
+        combo(u"cboSendmode"_s).addItem(m.SendMode);
+    QList<core::clsCBuyer> buyers;
+    purchrules::clsBusCBuyer().QueryAll(buyers);
+    for (const core::clsCBuyer &b : std::as_const(buyers))
+        combo(u"cboSalerID"_s).addItem(b.BuYerID);
+    QList<core::clsBOrderType> types;
+    salesrules::clsBusBOrderType().QueryAll(types);
+    for (const core::clsBOrderType &t : std::as_const(types))
+        combo(u"CboOrderType"_s).addItem(t.OrderType);
+    FillMonthTree();
+    TreeviewClick();
+}
+
+void frmWPurOut::FillMonthTree()
+{
+    QList<core::clsWPurOuth> months;
+    QString user = shell::Session::current().userId;
+    stockrules::clsBusWPurOuth().QueryMonthDate(months, user);
+    QStringList keys;
+    for (const core::clsWPurOuth &m : std::as_const(months))
+        keys.append(m.BackDate.toDate().toString(u"yyyyMM"_s));
+    loadMonthTree(keys, [&](const QString &month) {
+        QList<core::clsWPurOuth> notes;
+        QString text = month.left(4) + u'-' + month.mid(4, 2);
+        stockrules::clsBusWPurOuth().QueryUpNo(notes, text, user);
+        std::sort(notes.begin(), notes.end(), [](const auto &a, const auto &b) {
+            return a.BackNo > b.BackNo;
+        });
+        QStringList numbers;
+        for (const core::clsWPurOuth &n : std::as_const(notes))
+            numbers.append(digits(n.BackNo));
+        return numbers;
+    });
+    if (QTreeWidgetItem *first = tree().node(3))
+        tree().selectNode(first);
+}
+
+void frmWPurOut::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    const bool leaf = node && isDocumentNode(node);
+    setMode(WindowMode::Viewing, leaf);
+    m_findSupplier->setEnabled(false);
+    if (!leaf)
+        return;
+    core::clsWPurOuth note;
+    note.BackNo = node->text(0).toDouble();
+    if (stockrules::clsBusWPurOuth().QueryRecord(note) != 1)
+        return;
+    shell::ClearForm(*this);
+    header().show(note);
+    grid().setMaxRows(0);
+    QList<core::clsWPurOuti> stored;
+    stockrules::clsBusWPurOuti().QueryRecord(stored, note.BackNo);
+    showLines(stored);
+    for (int row = 1; row <= stored.size(); ++row) {
+        const core::clsWPurOuti &l = stored[row - 1];
+        grid().setText(row, Order, l.PurNo > 0 ? digits(l.PurNo) : QString());
+        grid().setText(row, Kind, l.BackType == 1 ? Before : l.BackType == 2 ? After : QString());
+        grid().setText(row, Place, placeName(l.PlaceID));
+        if (l.BackQty == 0)
+            grid().setText(row, Qty, {});
+    }
+}
+
+void frmWPurOut::supplierChanged()
+{
+    grid().setMaxRows(0);
+    const QString number = fieldText(SupplierField).trimmed();
+    if (number.isEmpty())
+        return setFieldText(NameField, {});
+    core::clsCProvider supplier;
+    supplier.ProviderNo = number;
+    if (purchrules::clsBusCProvider().QueryProviderNoRecord(supplier) != 1)
+        return setFieldText(NameField, {});
+    if (supplier.Sort != 1)
+        supplier = core::clsCProvider();
+    setFieldText(NameField, supplier.F_Name);
+    setFieldText(u"txtAttn"_s, supplier.Linkman_1st);
+    combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(supplier.CurrencyID));
+    combo(u"cboSalerID"_s).setCurrentIndex(combo(u"cboSalerID"_s).findText(supplier.BuYerID));
+    combo(u"cboDeliveraddr"_s).setEditText(supplier.GoodsAddr1);
+}
+
+void frmWPurOut::AddClick()
+{
+    setMode(WindowMode::Adding);
+    shell::ClearForm(*this);
+    for (const QString &list : {u"cboSendmode"_s, u"CboOrderType"_s, u"cboCurrency"_s,
+                                u"cboSalerID"_s})
+        combo(list).setCurrentIndex(-1);
+    grid().setMaxRows(0);
+    setFieldText(u"txtTabler"_s, shell::Session::current().loginName);
+    stockrules::clsBusWPurOuth notes;
+    core::clsSItemNo counter;
+    notes.QueryChkitemiNo(counter);
+    const qint16 today = notes.QueryTF();
+    const double number = today == 1 ? counter.No : today > 1 ? counter.No + 1 : 0;
+    setFieldText(NumberField, number == 0 ? QString() : digits(number));
+    setFieldText(u"lblBackDate"_s, shell::GetServerDate().toText());
+    m_findSupplier->setEnabled(true);
+    field(SupplierField)->setFocus();
+}
+
+void frmWPurOut::addLine()
+{
+    if (fieldText(SupplierField).trimmed().isEmpty()) {
+        say(u"请输入厂商代号"_s);
+        field(SupplierField)->setFocus();
+        return;
+    }
+    const int last = grid().maxRows();
+    if (last >= 1 && grid().text(last, Order).isEmpty() && grid().text(last, Item).isEmpty()) {
+        say(u"上一行不能为空，请输入完整"_s);
+        return;
+    }
+    DocumentWindow::addLine();
+}
+
+void frmWPurOut::cellChanged(int row, int col)
+{
+    qe::widgets::Grid &g = grid();
+    const QString qty = g.text(row, Qty).trimmed();
+    bool numeric = true;
+    if (!qty.isEmpty())
+        qty.toDouble(&numeric);
+    if (!numeric) {
+        say(u"输入数据类型不正确"_s);
+        return g.setText(row, Qty, {});
+    }
+    const QString order = g.text(row, Order).trimmed();
+    if (col == Order) {
+        if (!order.isEmpty()) {
+            qe::db::Cursor approved = qe::db::Connection::ofThread().exec(
+                {u"select 1 from T_CPurh h where h.F_PurNo = ? and h.F_ProviderNo = ? and "
+                 "h.F_Approve <> '' and exists (select 1 from T_CPuri i "
+                 "where i.F_PurNo = h.F_PurNo) limit 1"_s,
+                 {frame::numericValue(order), fieldText(SupplierField).trimmed()}});
+            if (!approved.next()) {
+                say(u"没有找到 此厂商的采购单号"_s);
+                return g.setText(row, Order, {});
+            }
+        }
+        FillOrderItemList(row);
+    } else if (col == Item) {
+        const std::optional<core::clsEItem> item = engapp::findItem(g.text(row, Item).trimmed());
+        const bool onOrder = order.isEmpty() || (item && [&] {
+                                 core::clsCPuri line;
+                                 line.PurNo = frame::numericValue(order);
+                                 line.ItemNo = item->ItemNo;
+                                 const qint16 onIt = purchrules::clsBusCPuri().QueryItemNo(line);
+                                 return onIt == 1 || onIt == 3; // 3: only closed lines
+                             }());
+        if (!order.isEmpty())
+            g.setText(row, Qty, {});
+        if (!item || !onOrder)
+            return g.setText(row, Item, {});
+        g.setText(row, Type, item->F_Type);
+        engapp::showItem(g, row, Name, *item);
+        FillPlaceList(row);
+    } else if (col == Kind) {
+        const bool before = g.text(row, Kind) == Before;
+        if (before)
+            g.setText(row, Place, {});
+        else
+            FillPlaceList(row);
+        g.setCellLocked(row, Place, before);
+    } else if (col == Place || col == Qty) {
+        const auto key = [&](int r) {
+            return g.text(r, Order).trimmed() + g.text(r, Item).trimmed() +
+                   g.text(r, Place).trimmed();
+        };
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (r != row && key(r) == key(row)) {
+                say(u"采购单号+物料编号+储位 已经存在，不能重复！"_s);
+                for (int c : {int(Order), int(Item), int(Type)})
+                    g.setText(row, c, {});
+                return;
+            }
+        if (col == Place)
+            return g.setText(row, Qty, {});
+        if (g.text(row, Kind).trimmed() != After || qty.isEmpty())
+            return;
+        if (g.text(row, Place).trimmed().isEmpty()) {
+            say(u"请输入储位"_s);
+            return g.setText(row, Qty, {});
+        }
+        core::clsWStockQtyi stock;
+        stock.ItemNo = g.text(row, Item).trimmed();
+        stock.PlaceID = placeId(g.text(row, Place));
+        stockrules::clsBusWStockQtyi().QueryStockQtyiRecord(stock);
+        core::clsWPurOuti saved;
+        saved.BackNo = frame::numericValue(fieldText(NumberField));
+        saved.No = QString::number(row);
+        const double kept =
+            stockrules::clsBusWPurOuti().QueryBackQty(saved) == 1 ? saved.BackQty : 0;
+        if (qty.toDouble() > stock.StockQty + kept) {
+            say(u"退料数量不能大于本储位库存量"_s);
+            return g.setText(row, Qty, QString::number(kept, 'g', 15));
+        }
+        if (order.isEmpty())
+            return say(u"采购单号不能为空，请输入"_s);
+        double total = 0;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.text(r, Order).trimmed() == order &&
+                g.text(r, Item).trimmed() == g.text(row, Item).trimmed())
+                total += frame::numericValue(g.text(r, Qty));
+        core::clsCPuri received;
+        received.PurNo = frame::numericValue(order);
+        received.ItemNo = g.text(row, Item).trimmed();
+        stockrules::clsBusWPurOuti().getByCPurNoAndItemNoInStockQtySum(
+            received, fieldText(SupplierField).trimmed());
+        core::clsWPurOuti mine;
+        mine.BackNo = saved.BackNo;
+        mine.PurNo = received.PurNo;
+        mine.ItemNo = received.ItemNo;
+        stockrules::clsBusWPurOuti().getAllPurOutNoQtySum(mine);
+        if (received.SendQty + mine.BackQty < total) {
+            say(u"输入的退料数量大于采购单中已送数量和，请查证"_s);
+            g.setText(row, Qty, u"0"_s);
+        }
+    }
+}
+
+void frmWPurOut::FillOrderItemList(int row)
+{
+    QStringList items;
+    core::clsCPurh order;
+    order.PurNo = frame::numericValue(grid().text(row, Order));
+    QList<core::clsCPuri> orderLines;
+    if (order.PurNo != 0)
+        purchrules::clsBusCPuri().QueryByPurNo(orderLines, order);
+    for (const core::clsCPuri &l : std::as_const(orderLines))
+        items.append(l.ItemNo);
+    grid().setCellList(row, Item, items, true);
+}
+
+void frmWPurOut::FillPlaceList(int row)
+{
+    grid().setText(row, Place, {});
+    QList<core::clsWStockQtyi> stock;
+    stockrules::clsBusWStockQtyi().GetAllRecordByItemNo(stock, grid().text(row, Item).trimmed());
+    QStringList names;
+    for (const core::clsWStockQtyi &s : std::as_const(stock))
+        names.append(placeName(s.PlaceID));
+    grid().setCellList(row, Place, names, true);
+    if (stock.isEmpty())
+        return;
+    if (const auto item = engapp::findItem(grid().text(row, Item).trimmed());
+        item && !item->PlaceID.trimmed().isEmpty())
+        grid().setText(row, Place, placeName(item->PlaceID));
+}
+
+bool frmWPurOut::CheckLines()
+{
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        QString refusal;
+        if (grid().text(row, Item).isEmpty())
+            refusal = u"物料编号不能为空，请输入"_s;
+        else if (grid().text(row, Kind).isEmpty())
+            refusal = u"退料类型不能为空，请选择"_s;
+        else if (grid().text(row, Kind) == After && grid().text(row, Place).isEmpty())
+            refusal = u"储位不能为空，请选择"_s;
+        else if (frame::numericValue(grid().text(row, Qty)) <= 0) {
+            refusal = u"退料数量不能小于 、等于零 或为空"_s;
+            grid().setText(row, Qty, {});
+        }
+        if (!refusal.isEmpty())
+            return say(refusal), false;
+    }
+    return true;
+}
+
+QList<core::clsWPurOuti> frmWPurOut::readLines(double backNo)
+{
+    QList<core::clsWPurOuti> read;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        core::clsWPurOuti l;
+        l.BackNo = backNo;
+        l.No = QString::number(row);
+        l.PurNo = frame::numericValue(grid().text(row, Order).trimmed());
+        l.ItemNo = grid().text(row, Item).trimmed();
+        l.F_Type = grid().text(row, Type);
+        l.BackType = grid().text(row, Kind) == Before ? 1 : 2;
+        l.PlaceID = placeId(grid().text(row, Place));
+        l.BackQty = frame::numericValue(grid().text(row, Qty));
+        l.Remark = grid().text(row, Remark);
+        read.append(l);
+    }
+    return read;
+}
+
+// Takes (or, back, gives back) what the returns after stock-in moved: the item's stock at its
+// place and its free stock.
+void frmWPurOut::post(const core::clsWPurOuth &, const QList<core::clsWPurOuti> &lines, bool back)
+{
+    for (core::clsWPurOuti line : lines) {
+        if (line.BackType != 2)
+            continue;
+        core::clsWStockQtyi stock;
+        stock.ItemNo = line.ItemNo;
+        stock.PlaceID = line.PlaceID;
+        stock.StockQty = line.BackQty;
+        stock.LastDay = shell::GetServerDate();
+        QString mode = back ? u"Delete"_s : u"Add"_s;
+        stockrules::clsBusWStockQtyi().CheckUpdateStockQtyi(stock, mode);
+        stockrules::clsBusWStockQtyh().UpdateStockQtyh(line, mode,
+                                                       orderedQty(line.PurNo, line.ItemNo));
+    }
+}
+
+void frmWPurOut::UpdatePayables(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines)
+{
+    core::clsCProvider supplier;
+    supplier.ProviderNo = note.ProviderNo;
+    purchrules::clsBusCProvider().QueryProviderNoRecord(supplier);
+    qe::db::Cursor set = qe::db::Connection::ofThread().exec(
+        {u"select F_PayDay from T_FSuppSet where F_ProviderNo = ?"_s, {note.ProviderNo}});
+    const int supplierDay = set.next() ? int(qe::db::Row(set).number(u"F_PayDay")) : 0;
+    stockstore::SupplierStatementStore statements;
+    const QDate due = stockstore::SupplierStatementStore::payDate(
+        note.BackDate.toDate(), supplier.PayDay, supplierDay, supplier.PayMonth);
+    const double accNo = statements.statementOf(note.ProviderNo, due);
+    finrules::clsBusFShouldPays returns;
+    core::clsFShouldPays gone;
+    gone.Accno = accNo;
+    gone.BackNo = note.BackNo;
+    returns.DeleteRecord(gone);
+    for (const core::clsWPurOuti &l : lines) {
+        if (l.BackType != 2)
+            continue;
+        core::clsCPuri orderLine;
+        orderLine.PurNo = l.PurNo;
+        orderLine.ItemNo = l.ItemNo;
+        purchrules::clsBusCPuri().QueryPriceAndCurrencyID(orderLine);
+        core::clsFShouldPays r;
+        r.Accno = accNo;
+        r.BackNo = note.BackNo;
+        r.PurNo = l.PurNo;
+        r.ItemNo = l.ItemNo;
+        r.CurrencyID = orderLine.CurrencyID;
+        r.Price = (1 - orderLine.DisPerRow / 100) * orderLine.Price * (orderLine.Tax / 100 + 1);
+        r.BackQty = l.BackQty;
+        r.Value = r.Price * r.BackQty;
+        returns.AddRecord(r);
+    }
+    statements.fileCharge(accNo, u"B"_s + digits(note.BackNo), note.Greight, note.F_Currency);
+}
+
+void frmWPurOut::SaveClick()
+{
+    const auto refuse = [this](const QString &message, const QString &focus) {
+        say(message);
+        if (!focus.isEmpty())
+            field(focus)->setFocus();
+    };
+    if (fieldText(SupplierField).trimmed().isEmpty())
+        return refuse(u"请输入厂商代号"_s, SupplierField);
+    if (fieldText(NameField).trimmed().isEmpty())
+        return refuse(u"请输入厂商名称"_s, NameField);
+    if (combo(u"cboCurrency"_s).currentText().trimmed().isEmpty() &&
+        frame::numericValue(fieldText(u"txtgreight"_s)) != 0)
+        return refuse(u"币别不能为空"_s, u"cboCurrency"_s);
+    if (grid().maxRows() < 1)
+        return refuse(u"退料单没有明细，不能保存"_s, {});
+    if (!CheckLines())
+        return;
+    const double highest = shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s);
+    if (frame::numericValue(fieldText(NumberField)) <= highest) {
+        setFieldText(NumberField, digits(highest + 1));
+        qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(highest + 1),
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+    }
+    core::clsWPurOuth note;
+    header().read(note);
+    note.BackNo = frame::numericValue(fieldText(NumberField));
+    note.BackDate = shell::GetServerDate();
+    note.TableTime = shell::GetServerTime();
+    note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
+    note.F_Currency = combo(u"cboCurrency"_s).currentText();
+    note.BuYerID = combo(u"cboSalerID"_s).currentText();
+    note.DeliverAddr = combo(u"cboDeliveraddr"_s).currentText();
+    const QList<core::clsWPurOuti> lines = readLines(note.BackNo);
+    // The note with its counter, the received quantities and stock it takes back from the
+    // orders and places, its lines' stock cost and its payables, whole or not at all.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        QHash<QString, double> returned;
+        QList<std::pair<double, QString>> orderItems;
+        for (const core::clsWPurOuti &l : lines) {
+            const QString key = digits(l.PurNo) + l.ItemNo;
+            if (l.PurNo > 0 && (orderItems.isEmpty() || (l.BackType == 2 && !returned.contains(key))))
+                orderItems.append({l.PurNo, l.ItemNo});
+            if (l.BackType == 2)
+                returned[key] += l.BackQty;
+            else
+                returned.insert(key, returned.value(key));
+        }
+        for (const auto &[purNo, itemNo] : orderItems) {
+            core::clsCPuri line;
+            line.PurNo = purNo;
+            line.ItemNo = itemNo;
+            if (stockrules::clsBusWPurOuti().UpdateCPuriSendQty(
+                    line, returned.value(digits(purNo) + itemNo)) != 1)
+                return 0;
+        }
+        if (stockrules::clsBusWPurOuth().AddRecord(note) != 1)
+            return 0;
+        QList<suitestore::StampedLine> stamped;
+        for (core::clsWPurOuti line : lines) {
+            if (stockrules::clsBusWPurOuti().AddRecord(line) != 1)
+                return 0;
+            stamped.append({line.No, line.ItemNo, placeName(line.PlaceID)});
+        }
+        post(note, lines, false);
+        suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::PurchaseReturn,
+                                               note.BackNo, stamped);
+        UpdatePayables(note, lines);
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    FillMonthTree();
+    selectDocumentNode(digits(note.BackNo));
+    tree().setEnabled(true);
+    TreeviewClick();
+}
+
+void frmWPurOut::NullClick()
+{
+    tree().setEnabled(true);
+    if (QTreeWidgetItem *first = tree().node(3))
+        tree().selectNode(first);
+    TreeviewClick();
+}
+
+void frmWPurOut::DeleteClick()
+{
+    const QString number = fieldText(NumberField).trimmed();
+    if (number.isEmpty())
+        return;
+    qe::db::Cursor serials = qe::db::Connection::ofThread().exec(
+        {u"select 1 from t_ibt1 where F_BaseEntry = 'frmWPurOut' and F_BaseNum = ? limit 1"_s,
+         {number}});
+    if (serials.next())
+        return say(u"有维护批次或序列号，不允许修改"_s);
+    if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
+                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
+                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    core::clsWPurOuth note;
+    header().read(note);
+    note.BackNo = frame::numericValue(number);
+    const QList<core::clsWPurOuti> lines = readLines(note.BackNo);
+    // The header, the lines with the received quantities they gave back, the stock and the
+    // payables go together.
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWPurOuth().DeleteRecord(note);
+        core::clsWPurOuti all;
+        all.BackNo = note.BackNo;
+        if (stockrules::clsBusWPurOuti().DeleteRecord(all) != 1)
+            return 0;
+        post(note, lines, true);
+        UpdatePayables(note, {});
+        stockstore::SupplierStatementStore().dropCharge(u"B"_s + number);
+        return 1;
+    });
+    if (deleted != 1)
+        return;
+    FillMonthTree();
+    TreeviewClick();
+}
+
+QString frmWPurOut::shownDocumentNumber() const
+{
+    return windowMode() == WindowMode::Viewing ? fieldText(NumberField) : QString();
+}
+
+} // namespace stockapp

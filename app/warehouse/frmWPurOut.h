@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/core/StockRecords.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace stockapp {
+
+// "库存—采购退料单": goods sent back to a supplier before stock-in ("入库前") or out of stock
+// after it ("入库后"). A note's save writes the note and its counter, takes the returns after
+// stock-in off the purchase orders' received quantities and off the stock of their places,
+// stamps the lines' stock cost and files the return lines and freight on the supplier's
+// statement, all in one transaction; a delete gives all of it back the same way.
+class frmWPurOut : public frame::DocumentWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    explicit frmWPurOut(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    QString shownDocumentNumber() const override;
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void FillMonthTree();
+    void supplierChanged();
+    void cellChanged(int row, int col);
+    void FillOrderItemList(int row);
+    void FillPlaceList(int row);
+    bool CheckLines();
+    QList<core::clsWPurOuti> readLines(double backNo);
+    void post(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines, bool back);
+    void UpdatePayables(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
+    QComboBox &combo(const QString &name) const;
+
+    QPushButton *m_findSupplier;
+};
+
+} // namespace stockapp

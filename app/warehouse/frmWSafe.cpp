@@ -1,0 +1,562 @@
+#include "frmWSafe.h"
+
+#include "frmWCheckQuery.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/ItemPicker.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/sales/clsBusBCStudy.h"
+#include "rules/warehouse/SafetyStockRules.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::CommandState;
+using frame::numericValue;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+const QString NumberField = u"txtCoNo"_s;
+const QString DateField = u"txtCoDate"_s;
+const QString TablerField = u"txtTabler"_s;
+const QString CheckerField = u"txtChecker"_s;
+const QString ApproveField = u"txtApprove"_s;
+const QString DeleteTitle = u"物料安全库存设定"_s;
+
+enum Col { ItemCol = 1, NameCol = 3, DescCol, UnitCol, QtyCol };
+
+QList<frame::CommandRow> safeCommands()
+{
+    using S = CommandState;
+    return {
+        {Command::Add, S::Right, S::Off, S::Off},
+        {Command::Update, S::RightIfAny, S::Off, S::Off},
+        {Command::Delete, S::RightIfAny, S::Off, S::Off},
+        {Command::Save, S::Off, S::On, S::On},
+        {Command::Null, S::Off, S::On, S::On},
+        {Command::Print, S::Off, S::Off, S::Off},
+        {Command::Query, S::Off, S::Off, S::Off},
+        {Command::Refresh, S::Off, S::Off, S::Off},
+    };
+}
+
+frame::DocumentDeclaration safeWindow()
+{
+    return {
+        .window = {.formName = u"frmWSafe"_s,
+                   .caption = u"仓库—安全库存设置表"_s,
+                   .logCode = u"Wap013"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .centred = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"安全库存设置单"_s,
+        .treeName = u"tvwWSafe"_s,
+        .gridName = u"grdWSafei"_s,
+        .toolbarName = u"tbarWSafeh"_s,
+        .fields = {frame::textField(NumberField, u"安全库存单号"_s, 0, 0).fixed(),
+                   frame::textField(DateField, u"单号设置日期"_s, 0, 1).fixed(),
+                   frame::textField(TablerField, {}, 1, 0).fixed(),
+                   frame::textField(CheckerField, {}, 1, 1).fixed(),
+                   frame::textField(ApproveField, {}, 1, 2).fixed()},
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 10), frame::buttonColumn(2.12),
+                    column(u"ItemName"_s, u"品名"_s, 17.75).locked(),
+                    column(u"ItemDesc"_s, u"规格"_s, 22.5).locked(),
+                    column(u"Unit"_s, u"单位"_s, 5).locked(),
+                    column(u"SafeQty"_s, u"安全库存量"_s, 12.12)},
+        .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = safeCommands(),
+        .enterMovesFields = false,
+        .rereadsRights = true,
+    };
+}
+
+QString figure(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+frmWSafe::frmWSafe(QWidget *parent)
+    : DocumentWindow(safeWindow(), parent), m_checker(new QPushButton(u"审核"_s)),
+      m_approve(new QPushButton(u"核准"_s)), m_update(new QPushButton(u"更新安全库存(&U)"_s)),
+      m_pick(new QPushButton(u"抓取物料编号&(D)"_s)),
+      m_addLine(lineButton(u"cmdAddDetail"_s))
+{
+    auto *fields = qobject_cast<QGridLayout *>(
+        findChild<QGroupBox *>(u"frmFatherMain"_s)->layout());
+    const std::pair<const char *, QAbstractButton *> sideButtons[] = {
+        {"cmdChecker", m_checker}, {"cmdApprove", m_approve}};
+    auto *tabler = new QPushButton(u"制单"_s);
+    tabler->setObjectName(u"cmdTabler"_s);
+    fields->addWidget(tabler, 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        sideButtons[i].second->setObjectName(QString::fromLatin1(sideButtons[i].first));
+        fields->addWidget(sideButtons[i].second, 1, 2 + 2 * i);
+    }
+    m_update->setObjectName(u"cmdUpdateSafeQty"_s);
+    m_pick->setObjectName(u"cmdDragItemDetail"_s);
+    lineButtonRow().insertWidget(2, m_pick);
+    lineButtonRow().addWidget(m_update);
+
+    handle(m_checker, &QAbstractButton::clicked, [this](bool) { cmdChecker_Click(); });
+    handle(m_approve, &QAbstractButton::clicked, [this](bool) { cmdApprove_Click(); });
+    handle(m_update, &QAbstractButton::clicked, [this](bool) { cmdUpdateSafeQty_Click(); });
+    handle(m_pick, &QAbstractButton::clicked, [this](bool) {
+        // A trailing row without an item gives way to the picked items.
+        const int last = grid().maxRows();
+        if (last > 0 && grid().text(last, ItemCol).isEmpty())
+            grid().setMaxRows(last - 1);
+        frmWCheckQuery::pickInto(*this, grid(),
+                                 {.number = ItemCol, .name = NameCol, .desc = DescCol, .unit = UnitCol},
+                                 [this](int row) {
+                                     for (int col : {NameCol, DescCol, UnitCol})
+                                         grid().setBackColor(row, col, QColor(0, 255, 0));
+                                 });
+    });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { lineChange(col, row); });
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
+        m_lineChosen = row >= 1;
+    });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (m_mode == WindowMode::Viewing || col != 2 || row < 1)
+            return;
+        frame::ItemPicker::pick(*this, frame::GridCellTarget{&grid(), row, ItemCol},
+                                frame::ItemPicker::Offer::AllItems, [this, row] {
+                                    for (int r = row; r <= grid().maxRows(); ++r)
+                                        if (const auto item = engapp::findItem(
+                                                grid().text(r, ItemCol).trimmed()))
+                                            engapp::showItem(grid(), r, NameCol, *item);
+                                });
+    });
+}
+
+double frmWSafe::number() const
+{
+    return numericValue(fieldText(NumberField));
+}
+
+void frmWSafe::Form_Load()
+{
+    limitToTables(u"t_wsafeh"_s, core::clsWSafeh::staticType(), u"t_wsafei"_s,
+                  core::clsWSafei::staticType());
+    m_rights = readRightsRow();
+    loadTree();
+    showNewest();
+}
+
+void frmWSafe::loadTree()
+{
+    loadMonthTreeOf<stockrules::clsBusWSafeh, core::clsWSafeh>(&core::clsWSafeh::CoNo);
+}
+
+void frmWSafe::showNewest()
+{
+    setMode(WindowMode::Viewing, false);
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    m_loadedLines = 0;
+    m_lineChosen = false;
+    core::clsWSafeh newest;
+    if (stockrules::clsBusWSafeh().GetLastestItem(newest) == 1) {
+        showNote(newest);
+        selectDocumentNode(digits(newest.CoNo));
+    }
+    if (treeIsEmpty()) {
+        showEmptyTree();
+        setButtonState(2);
+    }
+}
+
+void frmWSafe::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    m_lineChosen = false;
+    if (!isDocumentNode(node))
+        return;
+    core::clsWSafeh header;
+    header.CoNo = node->text(0).toDouble();
+    if (stockrules::clsBusWSafeh().GetItemByCoNo(header) == 1)
+        showNote(header);
+}
+
+void frmWSafe::showNote(const core::clsWSafeh &header)
+{
+    setMode(WindowMode::Viewing, true);
+    setFieldText(NumberField, digits(header.CoNo));
+    setFieldText(DateField, header.CoDate.toText());
+    m_checkerId = header.Checker;
+    m_approverId = header.Approve;
+    setFieldText(TablerField, userName(header.Tabler).isEmpty() ? header.Tabler
+                                                                : userName(header.Tabler));
+    setFieldText(CheckerField, userName(header.Checker));
+    setFieldText(ApproveField, userName(header.Approve));
+    m_checker->setText(header.Checker.isEmpty() ? u"审核"_s : u"取消审核"_s);
+    m_approve->setText(header.Approve.isEmpty() ? u"核准"_s : u"取消核准"_s);
+    loadNoteLines();
+    if (header.Flags == 1)
+        lockUpdatedNote();
+    else
+        setButtonState(2);
+}
+
+void frmWSafe::loadNoteLines()
+{
+    QList<core::clsWSafei> lines;
+    stockrules::clsBusWSafei().QueryWSafei(number(), lines);
+    m_loadedLines = int(lines.size());
+    grid().setMaxRows(0);
+    grid().setMaxRows(m_loadedLines);
+    for (int row = 1; row <= m_loadedLines; ++row) {
+        grid().setText(row, ItemCol, lines[row - 1].ItemNo);
+        grid().setText(row, QtyCol, figure(lines[row - 1].SafeQty));
+        if (const auto item = engapp::findItem(lines[row - 1].ItemNo))
+            engapp::showItem(grid(), row, NameCol, *item);
+    }
+}
+
+void frmWSafe::setButtonState(int state)
+{
+    const bool browsing = state == 2;
+    m_checker->setEnabled(browsing && m_rights.AuditRight == 1);
+    m_approve->setEnabled(browsing && m_rights.ApprovedRight == 1);
+    if (state != 1)
+        m_update->setEnabled(browsing);
+    m_addLine->setEnabled(state == 3);
+    m_pick->setEnabled(state == 3);
+}
+
+void frmWSafe::lockUpdatedNote()
+{
+    setButtonState(1);
+    m_update->setEnabled(false);
+    commands().set(Command::Update, CommandState::Off);
+    commands().set(Command::Delete, CommandState::Off);
+}
+
+void frmWSafe::focusCell(int row, int col)
+{
+    grid().setText(row, col, {});
+    grid().setActiveCell(row, col);
+    grid().setFocus();
+}
+
+void frmWSafe::addLine()
+{
+    const int last = grid().maxRows();
+    if (last > 0 && grid().text(last, ItemCol).isEmpty()) {
+        say(u"产品编号不能为空，请输入完整的记录后才可以新增！"_s);
+        return focusCell(last, ItemCol);
+    }
+    if (last > 0 && grid().text(last, QtyCol).isEmpty()) {
+        say(u"安全库存量不能为空，请输入完整的记录后才可以新增！"_s);
+        return focusCell(last, QtyCol);
+    }
+    grid().setMaxRows(last + 1);
+    focusCell(last + 1, ItemCol);
+}
+
+void frmWSafe::lineChange(int col, int row)
+{
+    const QString text = grid().text(row, col);
+    if (col == ItemCol) {
+        if (text.isEmpty())
+            return say(u"物料编号不能为空，请填写!"_s), focusCell(row, col);
+        for (int r = 1; r <= grid().maxRows(); ++r)
+            if (r != row && grid().text(r, ItemCol) == text)
+                return say(u"该物料编号已存在，请重新添加！"_s), focusCell(row, col);
+        const std::optional<core::clsEItem> item = engapp::findItem(text);
+        if (!item) {
+            say(u"物料编号不正确，请重新填写!"_s);
+            for (int c : {NameCol, DescCol, UnitCol})
+                grid().setText(row, c, {});
+            return focusCell(row, col);
+        }
+        engapp::showItem(grid(), row, NameCol, *item);
+    } else if (col == QtyCol) {
+        if (text.isEmpty())
+            return say(u"安全库存量不能为空"_s), focusCell(row, col);
+        if (!frame::isNumeric(text))
+            return say(u"安全库存量必须是数值型"_s), focusCell(row, col);
+        if (numericValue(text) <= 0)
+            return say(u"安全库存量必须是大于0，请重填！"_s), focusCell(row, col);
+        // The first quantity typed fills every row; once two rows hold one, each its own.
+        int filled = 0;
+        for (int r = 1; r <= grid().maxRows(); ++r)
+            filled += grid().text(r, QtyCol).isEmpty() ? 0 : 1;
+        if (filled < 2)
+            for (int r = 1; r <= grid().maxRows(); ++r)
+                grid().setText(r, QtyCol, text);
+    }
+}
+
+void frmWSafe::AddClick()
+{
+    setMode(WindowMode::Adding);
+    setButtonState(3);
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    m_loadedLines = 0;
+    m_checkerId.clear();
+    m_approverId.clear();
+    setFieldText(TablerField, shell::Session::current().loginName);
+    salesrules::clsBusBCStudy study;
+    const qe::OleDate today = study.QueryDate();
+    setFieldText(DateField, today.toText());
+    core::clsSItemNo counter;
+    m_counterRowExists = study.QueryCondition(today, u"t_wsafeh"_s, counter) == 1;
+    setFieldText(NumberField,
+                 m_counterRowExists
+                     ? digits(counter.No + 1)
+                     : digits(today.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1));
+}
+
+void frmWSafe::UpdateClick()
+{
+    if (!fieldText(CheckerField).isEmpty() || !fieldText(ApproveField).isEmpty())
+        return say(u"已被审核或核准的单不允许修改！！！"_s);
+    setMode(WindowMode::Modifying);
+    setButtonState(3);
+    lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
+}
+
+core::clsWSafeh frmWSafe::headerRecord(const QString &checker, const QString &approver) const
+{
+    core::clsWSafeh header;
+    header.CoNo = number();
+    header.CoDate = qe::OleDate::fromDate(
+        frame::dateValue(fieldText(DateField)).value_or(shell::GetServerDate().toDate()));
+    header.Tabler = fieldText(TablerField);
+    header.Checker = checker;
+    header.Approve = approver;
+    const qe::OleDate now = shell::GetServerTime();
+    header.TablerTime = header.CheckerTime = header.ApproveTime = now;
+    return header;
+}
+
+bool frmWSafe::fillLineRecord(int row, core::clsWSafei &line)
+{
+    if (grid().text(row, ItemCol).isEmpty())
+        return say(u"物料编号不能为空，请填写!"_s), focusCell(row, ItemCol), false;
+    if (grid().text(row, QtyCol).isEmpty())
+        return say(u"安全库存量不能为空，请填写！"_s), focusCell(row, QtyCol), false;
+    line.ItemNo = grid().text(row, ItemCol);
+    line.SafeQty = numericValue(grid().text(row, QtyCol));
+    line.CoNo = number();
+    return true;
+}
+
+void frmWSafe::SaveClick()
+{
+    if (m_mode == WindowMode::Adding && grid().maxRows() == 0)
+        return say(u"该安全库存单没有具体明细存在，不能保存，请添加明细"_s);
+    if (m_mode == WindowMode::Adding &&
+        (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
+         fieldText(TablerField).isEmpty()))
+        return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
+    core::clsWSafei line;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        if (!fillLineRecord(row, line))
+            return;
+    if (m_mode == WindowMode::Adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_wsafeh"_s, u"F_CoNo"_s);
+        if (number() <= highest) {
+            say(u"生成的安全库存单号已存在，系统自动处理安全库存单号为"_s + digits(highest + 1));
+            setFieldText(NumberField, digits(highest + 1));
+        }
+    }
+    if (saveNote() != 1)
+        return;
+    const QString saved = fieldText(NumberField);
+    loadTree();
+    setMode(WindowMode::Viewing, true);
+    selectDocumentNode(saved);
+    TreeviewClick();
+}
+
+qint16 frmWSafe::saveNote()
+{
+    // The header, the changed lines and the new ones, or nothing.
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWSafei lineRules;
+        if (m_mode == WindowMode::Adding) {
+            core::clsWSafeh header = headerRecord({}, {});
+            if (stockrules::clsBusWSafeh().AddRecord(header, u"t_wsafeh"_s,
+                                                     m_counterRowExists ? 1 : 0) != 1)
+                return 0;
+        }
+        QList<core::clsWSafei> stored;
+        lineRules.QueryWSafei(number(), stored);
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsWSafei line;
+            fillLineRecord(row, line);
+            const bool loaded = row <= m_loadedLines && row <= stored.size();
+            if ((loaded ? lineRules.UpdateRecord(line, stored[row - 1].ItemNo)
+                        : lineRules.AddRecord(line)) != 1)
+                return 0;
+        }
+        return 1;
+    });
+}
+
+void frmWSafe::NullClick()
+{
+    tree().setEnabled(true);
+    loadTree();
+    showNewest();
+}
+
+qint16 frmWSafe::deleteNote(const QList<QString> &items, bool header)
+{
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWSafei lineRules;
+        for (const QString &item : items) {
+            core::clsWSafei line;
+            line.ItemNo = item;
+            if (lineRules.DeleteRecord(line, number()) != 1)
+                return 0;
+        }
+        if (!header)
+            return 1;
+        core::clsWSafeh note = headerRecord(m_checkerId, m_approverId);
+        return stockrules::clsBusWSafeh().DeleteRecord(note, u"t_wsafeh"_s) == 1 ? 1 : 0;
+    });
+}
+
+void frmWSafe::DeleteClick()
+{
+    if (!fieldText(CheckerField).isEmpty() || !fieldText(ApproveField).isEmpty())
+        return say(u"已被审核或核准的单不允许删除！！！"_s);
+    const int row = grid().activeRow();
+    if (!m_lineChosen || row < 1) {
+        if (fieldText(NumberField).isEmpty())
+            return say(u"已无记录可删除！！！"_s);
+        if (!ask(u"注意！你正在执行安全库存单号为"_s + fieldText(NumberField) +
+                     u"的删除操作,该操作将删除其所有明细！，是否真的执行该命令？"_s,
+                 DeleteTitle))
+            return;
+        QList<QString> items;
+        for (int r = grid().maxRows(); r >= 1; --r)
+            items.append(grid().text(r, ItemCol));
+        if (deleteNote(items, true) == 1) {
+            loadTree();
+            showNewest();
+        }
+        return;
+    }
+    m_lineChosen = false;
+    const QString item = grid().text(row, ItemCol);
+    if (!ask(u"注意！你正在执行明细中物料编号为"_s + item + u"的删除操作！！！"_s, DeleteTitle))
+        return;
+    // The last line takes its note with it.
+    const bool last = grid().maxRows() == 1;
+    if (deleteNote({item}, last) != 1)
+        return;
+    if (last) {
+        loadTree();
+        showNewest();
+    } else {
+        loadNoteLines();
+    }
+}
+
+void frmWSafe::cmdChecker_Click()
+{
+    if (grid().maxRows() == 0) {
+        say(u"无库存单供审核"_s);
+        m_checker->setEnabled(false);
+        return;
+    }
+    const shell::Session &session = shell::Session::current();
+    core::clsWSafei none;
+    if (m_checker->text() == u"审核"_s) {
+        core::clsWSafeh header = headerRecord(session.userId, m_approverId);
+        stockrules::clsBusWSafeh().UpdateRecord(header, 1, none);
+        m_checkerId = session.userId;
+        m_checker->setText(u"取消审核"_s);
+        setFieldText(CheckerField, session.userName);
+        return;
+    }
+    if (!fieldText(ApproveField).isEmpty())
+        return say(u"必须先“取消核准”后才能取消审核"_s);
+    if (fieldText(CheckerField) != session.userName)
+        return say(u"必须“本人”才可以取消审核"_s);
+    core::clsWSafeh header = headerRecord({}, m_approverId);
+    stockrules::clsBusWSafeh().UpdateRecord(header, 4, none);
+    m_checkerId.clear();
+    m_checker->setText(u"审核"_s);
+    setFieldText(CheckerField, {});
+}
+
+void frmWSafe::cmdApprove_Click()
+{
+    if (grid().maxRows() == 0) {
+        say(u"无库存单供核准"_s);
+        m_approve->setEnabled(false);
+        return;
+    }
+    if (fieldText(CheckerField).isEmpty())
+        return say(u"必须先“审核”后才能核准！"_s);
+    const shell::Session &session = shell::Session::current();
+    core::clsWSafei none;
+    if (m_approve->text() == u"核准"_s) {
+        core::clsWSafeh header = headerRecord(m_checkerId, session.userId);
+        stockrules::clsBusWSafeh().UpdateRecord(header, 2, none);
+        m_approverId = session.userId;
+        m_approve->setText(u"取消核准"_s);
+        setFieldText(ApproveField, session.userName);
+        return;
+    }
+    if (fieldText(ApproveField) != session.userName)
+        return say(u"必须“本人”才可以取消核准"_s);
+    core::clsWSafeh header = headerRecord(m_checkerId, {});
+    stockrules::clsBusWSafeh().UpdateRecord(header, 5, none);
+    m_approverId.clear();
+    m_approve->setText(u"核准"_s);
+    setFieldText(ApproveField, {});
+}
+
+void frmWSafe::cmdUpdateSafeQty_Click()
+{
+    if (m_rights.ApprovedRight != 1)
+        return say(u"Sorry!你没权限更新安全库存！"_s);
+    if (fieldText(ApproveField).isEmpty())
+        return say(u"必须通过“核准”后才能更新安全库存！"_s);
+    core::clsWSafeh header;
+    header.CoNo = number();
+    header.Flags = 1;
+    // Every line's quantity and the note's mark, or none of them.
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWSafeh headers;
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsWSafei line;
+            line.ItemNo = grid().text(row, ItemCol);
+            if (!frame::isNumeric(grid().text(row, QtyCol)))
+                throw std::runtime_error("安全库存量必须是数值型");
+            line.SafeQty = numericValue(grid().text(row, QtyCol));
+            if (headers.UpdateRecord(header, 3, line) != 1)
+                return 0;
+        }
+        return 1;
+    });
+    if (written == 1)
+        lockUpdatedNote();
+}
+
+} // namespace stockapp

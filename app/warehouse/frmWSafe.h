@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "records/core/StockRecords.h"
+
+class QAbstractButton;
+
+namespace stockapp {
+
+// "仓库—安全库存设置表": notes of the safety stock wanted per item. A note is checked (审核)
+// and approved (核准), each undone only by its own user in reverse order, and an approved
+// note's quantities are then written into the items' stock and MRP rows, after which it is
+// final.
+class frmWSafe : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit frmWSafe(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void cmdChecker_Click();
+    void cmdApprove_Click();
+    void cmdUpdateSafeQty_Click();
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void loadTree();
+    // The newest note, or the empty tree.
+    void showNewest();
+    void showNote(const core::clsWSafeh &header);
+    void loadNoteLines();
+    void lineChange(int col, int row);
+    // Side buttons: 1 locked, 2 browsing, 3 editing.
+    void setButtonState(int state);
+    // A note whose quantities were written: nothing but Add.
+    void lockUpdatedNote();
+    // The header as the fields show it, the checker and approver ids as given.
+    core::clsWSafeh headerRecord(const QString &checker, const QString &approver) const;
+    // A row as its line record; false after the message of the empty cell.
+    bool fillLineRecord(int row, core::clsWSafei &line);
+    void focusCell(int row, int col);
+    qint16 saveNote();
+    // Takes the shown note's lines and header out, together.
+    qint16 deleteNote(const QList<QString> &items, bool header);
+    double number() const;
+
+    QAbstractButton *m_checker;
+    QAbstractButton *m_approve;
+    QAbstractButton *m_update;
+    QAbstractButton *m_pick;
+    QAbstractButton *m_addLine;
+    int m_loadedLines = 0;
+    bool m_counterRowExists = false;
+    bool m_lineChosen = false;
+    QString m_checkerId;
+    QString m_approverId;
+    core::clsSRight m_rights;
+};
+
+} // namespace stockapp

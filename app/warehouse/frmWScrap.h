@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/PrintParameterWindow.h"
+#include "records/core/StockRecords.h"
+
+namespace stockapp {
+
+// "仓库—仓库报废记录": goods written off from their storage places. A note's save takes each
+// line's quantity off the item's stock at its place and off its free stock and stamps the
+// lines with the stock cost, with the header and its counter, in one transaction; a saved
+// note is final.
+class frmWScrap : public frame::DocumentWindow, public frame::ShownDocument {
+    Q_OBJECT
+public:
+    explicit frmWScrap(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    QString shownDocumentNumber() const override;
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+
+private:
+    void FillMonthTree();
+    void cellChanged(int row, int col);
+    void FillPlaceList(int row);
+    void pickItems(int row);
+    bool FillLineRecord(int row, core::clsWScrapi &line);
+    void FillHeaderRecord(core::clsWScraph &header);
+    void focusCell(int row, int col);
+
+    bool m_counterFound = false;
+};
+
+} // namespace stockapp

@@ -1,0 +1,428 @@
+#include "frmWStockQty.h"
+
+#include "LowStockList.h"
+#include "StockLookups.h"
+#include "frmWStockStatus.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/LostFocus.h"
+#include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/frmAEditGrid.h"
+#include "controls/toolbar/BandBar2.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/warehouse/clsBusWStockQtyh.h"
+#include "rules/warehouse/clsBusWStockQtyi.h"
+#include "rules/warehouse/clsBusWStockQtys.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::numericValue;
+using toolbar::Command;
+
+namespace {
+
+const QString Category = u"仓库物料信息分类"_s;
+const QStringList Types = {u"材料"_s, u"成品"_s, u"半成品"_s};
+
+const std::pair<const char *, const char *> HeaderFields[] = {
+    {"txtItemNo", "物料编号"},       {"txtItemName", "品名"},       {"txtItemdesc", "规格"},
+    {"txtUnit", "单位"},            {"txtChildType", "子类型"},    {"txtSafeQty", "安全存量"},
+    {"txtNoPoStockQty", "非批号库存量"}, {"txtPoStockQty", "批号库存量"}, {"txtTotalCount", "库存量"}};
+
+QString figure(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+qe::widgets::Grid *gridOf(QWidget *parent, const char *name,
+                          std::initializer_list<std::pair<const char *, double>> columns)
+{
+    auto *grid = new qe::widgets::Grid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setMaxCols(int(columns.size()));
+    int col = 0;
+    for (const auto &[header, width] : columns)
+        grid->setColumn(++col, frame::listColumn(header, width));
+    grid->setMaxRows(0);
+    grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
+    return grid;
+}
+
+} // namespace
+
+frmWStockQty::frmWStockQty(QWidget *parent)
+    : FunctionWindow({.formName = u"frmWStockQty"_s,
+                      .caption = u"仓库—仓库库存表"_s,
+                      .logCode = u"Wap012"_s,
+                      .logStart = frame::Clock::Server,
+                      .logEnd = frame::Clock::Server,
+                      .loadsGridLayouts = true,
+                      .centred = true,
+                      .wheelToArrowKeys = true},
+                     parent),
+      m_tree(new qe::widgets::NodeTree(this)), m_bar(new toolbar::BandBar2(this)),
+      m_tabs(new QTabWidget), m_printPanel(new QWidget)
+{
+    m_tree->setObjectName(u"tvwWStockQtyh"_s);
+    m_tree->setFocusColours(true);
+    m_tree->setMinimumWidth(180);
+    m_bar->setObjectName(u"tbarWStockQtyh"_s);
+    m_tabs->setObjectName(u"stabWStockQtyh"_s);
+    m_places = gridOf(this, "grdWPlaceInfro",
+                      {{"储位ID", 10}, {"储位名称", 16}, {"库存数量", 12}, {"最后进料日", 12}});
+    m_batches = gridOf(this, "grdNoPoInfro", {{"订单批号", 14}, {"批号冲低数量", 14}});
+    m_low = new qe::widgets::Grid(this);
+    m_low->setObjectName(u"grdItemLowWarn"_s);
+    designLowStockGrid(*m_low);
+    // The batch earmarks are typed while editing.
+    for (int col : {1, 2}) {
+        qe::widgets::GridColumn column = m_batches->column(col);
+        column.locked = false;
+        m_batches->setColumn(col, column);
+    }
+
+    auto *fields = new QGridLayout;
+    int i = 0;
+    for (const auto &[name, label] : HeaderFields) {
+        auto *box = new QLineEdit;
+        box->setObjectName(QString::fromLatin1(name));
+        box->setReadOnly(true);
+        if (i >= 5)
+            box->setAlignment(Qt::AlignRight);
+        fields->addWidget(new QLabel(QString::fromUtf8(label)), i / 3, (i % 3) * 2);
+        fields->addWidget(box, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    m_printPanel->setObjectName(u"Picture1"_s);
+    auto *prints = new QHBoxLayout(m_printPanel);
+    const std::tuple<const char *, QString, QString, QString> printButtons[] = {
+        {"Command1", u"仓库库存"_s, u"Wrp004"_s, u"FrmQueryWStockQty"_s},
+        {"Command2", u"低于安全库存物料"_s, u"Wrp016"_s, u"FrmQueryWItemLowWarn"_s}};
+    for (const auto &[name, caption, right, window] : printButtons) {
+        auto *button = new QPushButton(caption);
+        button->setObjectName(QString::fromLatin1(name));
+        prints->addWidget(button);
+        handle(button, &QPushButton::clicked, [this, right, window](bool) {
+            if (shell::CheckRunRight(right, shell::ReportKind))
+                if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
+                    print->show();
+                    print->raise();
+                }
+            m_printPanel->hide();
+        });
+    }
+    m_printPanel->hide();
+    fields->addWidget(m_printPanel, 3, 0, 1, 6);
+
+    auto *placePage = new QWidget;
+    auto *placeLayout = new QVBoxLayout(placePage);
+    placeLayout->addWidget(m_places, 1);
+    placeLayout->addWidget(m_low, 1);
+    m_tabs->addTab(placePage, u"储位库存分布"_s);
+    auto *batchPage = new QWidget;
+    (new QVBoxLayout(batchPage))->addWidget(m_batches, 1);
+    m_tabs->addTab(batchPage, u"非批号转批号分布"_s);
+
+    auto *heading = new QPushButton(u"仓库库存表"_s);
+    heading->setObjectName(u"cmdMain"_s);
+    auto *left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(m_tree, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_bar);
+    right->addLayout(fields);
+    right->addWidget(m_tabs, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    resize(1100, 600);
+
+    using toolbar::BandBar;
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
+    handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
+    handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
+    handle(m_bar, &BandBar::QureyClick, [this] { QureyClick(); });
+    handle(m_bar, &BandBar::PrintClick, [this] { m_printPanel->setVisible(!m_printPanel->isVisible()); });
+    handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    handle(m_batches, &qe::widgets::Grid::changed, [this](int col, int row) { batchChange(col, row); });
+    for (qe::widgets::Grid *grid : {m_places, m_batches})
+        handle(grid, &qe::widgets::Grid::cellDoubleClicked, [grid](int col, int row) {
+            shell::frmAEditGrid::editHeader(*grid, col, row);
+        });
+    frame::onLostFocus(*findChild<QLineEdit *>(u"txtNoPoStockQty"_s), [this] {
+        if (m_editing)
+            freeStockLeft();
+    });
+}
+
+QString frmWStockQty::fieldText(const char *name) const
+{
+    return findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+}
+
+void frmWStockQty::setFieldText(const char *name, const QString &text)
+{
+    findChild<QLineEdit *>(QString::fromLatin1(name))->setText(text);
+}
+
+void frmWStockQty::Form_Load()
+{
+    m_rights = readRightsRow();
+    setBrowseToolbar();
+    loadItemTree();
+    // The first item of the tree is shown, then the low-stock branch stands selected.
+    for (int n = 1; n <= m_tree->nodeCount(); ++n) {
+        QTreeWidgetItem *node = m_tree->node(n);
+        if (node->text(0) == Category || node->text(0) == AllLowItems || Types.contains(node->text(0)))
+            continue;
+        m_tree->selectNode(node);
+        ShowItem(node->text(0));
+        break;
+    }
+    if (QTreeWidgetItem *low = m_tree->node(2))
+        m_tree->selectNode(low);
+    m_low->hide();
+    // The figures shown are those read before the repair.
+    stockrules::clsBusWStockQtyh().RepairTotals();
+}
+
+void frmWStockQty::loadItemTree()
+{
+    m_tree->removeAll();
+    QTreeWidgetItem *category = m_tree->addNode(nullptr, Category);
+    QTreeWidgetItem *low = m_tree->addNode(nullptr, AllLowItems);
+    engrules::clsBusEItem items;
+    for (const QString &type : Types) {
+        QTreeWidgetItem *typeNode = m_tree->addNode(category, type);
+        QStringList numbers{QString()};
+        items.QueryAllItemNo(numbers, type);
+        for (qsizetype k = 1; k < numbers.size(); ++k)
+            m_tree->addNode(typeNode, numbers[k]);
+    }
+    for (const QString &type : Types)
+        m_tree->addNode(low, type);
+    category->setExpanded(false);
+    low->setExpanded(true);
+    m_tree->selectNode(low);
+}
+
+void frmWStockQty::TreeviewClick()
+{
+    trapped(
+        [this] {
+            const QTreeWidgetItem *node = m_tree->currentItem();
+            if (!node)
+                return;
+            const QString text = node->text(0);
+            const QString parent = node->parent() ? node->parent()->text(0) : QString();
+            const bool category = text == Category || (parent == Category && Types.contains(text));
+            const bool low = text == AllLowItems || (parent == AllLowItems && Types.contains(text));
+            m_low->setVisible(low);
+            if (low)
+                FillItemLowWarn(text);
+            else if (!category)
+                ShowItem(text);
+        },
+        {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+}
+
+void frmWStockQty::ShowItem(const QString &itemNo)
+{
+    m_tabs->setCurrentIndex(0);
+    const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
+    setFieldText("txtItemNo", item ? item->ItemNo : QString());
+    setFieldText("txtItemName", item ? item->ItemName : QString());
+    setFieldText("txtItemdesc", item ? item->ItemDesc : QString());
+    setFieldText("txtUnit", item ? item->Unit : QString());
+    setFieldText("txtChildType", item ? item->ChildType : QString());
+    core::clsWStockQtyh totals;
+    stockrules::clsBusWStockQtyh().QueryAll(totals, fieldText("txtItemNo"));
+    setFieldText("txtNoPoStockQty", figure(totals.NoPoStockQty));
+    setFieldText("txtSafeQty", figure(totals.SafeQty));
+    FillGrdi(fieldText("txtItemNo"));
+    FillGrds(fieldText("txtItemNo"));
+}
+
+void frmWStockQty::FillGrdi(const QString &itemNo)
+{
+    QList<core::clsWStockQtyi> rows;
+    m_places->setMaxRows(0);
+    stockrules::clsBusWStockQtyi().GetAllRecordByItemNo(rows, itemNo);
+    m_places->setMaxRows(int(rows.size()));
+    double total = 0;
+    for (int row = 1; row <= rows.size(); ++row) {
+        const core::clsWStockQtyi &r = rows[row - 1];
+        m_places->setText(row, 1, r.PlaceID);
+        m_places->setText(row, 2, placeNameOf(r.PlaceID));
+        m_places->setText(row, 3, figure(r.StockQty));
+        m_places->setText(row, 4, r.LastDay.toText());
+        total += numericValue(m_places->text(row, 3));
+    }
+    setFieldText("txtTotalCount", figure(total));
+    setFieldText("txtPoStockQty", figure(total - numericValue(fieldText("txtNoPoStockQty"))));
+}
+
+void frmWStockQty::FillGrds(const QString &itemNo)
+{
+    QList<core::clsWStockQtys> rows;
+    m_batches->setMaxRows(0);
+    stockrules::clsBusWStockQtys().GetAllRecordByItemNo(rows, itemNo);
+    m_batches->setMaxRows(int(rows.size()));
+    for (int row = 1; row <= rows.size(); ++row) {
+        m_batches->setText(row, 1, QString::number(rows[row - 1].ProdNo, 'f', 0));
+        m_batches->setText(row, 2, figure(rows[row - 1].ReduceQty));
+    }
+}
+
+void frmWStockQty::FillItemLowWarn(const QString &itemType)
+{
+    fillLowStockGrid(*m_low, itemType);
+}
+
+void frmWStockQty::setBrowseToolbar()
+{
+    const auto flag = [](qint16 right) { return right == 1 ? u"1"_s : u"0"_s; };
+    m_bar->setRight(Command::Query, flag(m_rights.QueryRight));
+    m_bar->setRight(Command::Print, flag(m_rights.PrintRight));
+    m_bar->setRight(Command::Update, flag(m_rights.ModifyRight));
+    for (Command off : {Command::Add, Command::Delete, Command::Save, Command::Null})
+        m_bar->setRight(off, u"0"_s);
+}
+
+void frmWStockQty::setEditing(bool editing)
+{
+    m_editing = editing;
+    m_tree->setEnabled(!editing);
+    auto *free = findChild<QLineEdit *>(u"txtNoPoStockQty"_s);
+    free->setReadOnly(!editing);
+    m_batches->setOperationMode(editing ? qe::widgets::Grid::OperationMode::Normal
+                                        : qe::widgets::Grid::OperationMode::ExtendedSelection);
+    if (editing)
+        free->setFocus();
+    m_headerChanged = m_batchesChanged = false;
+}
+
+void frmWStockQty::UpdateClick()
+{
+    for (Command off : {Command::Update, Command::Query, Command::Print})
+        m_bar->setRight(off, u"0"_s);
+    m_bar->setRight(Command::Save, u"1"_s);
+    m_bar->setRight(Command::Null, u"1"_s);
+    setEditing(true);
+}
+
+void frmWStockQty::freeStockLeft()
+{
+    auto *free = findChild<QLineEdit *>(u"txtNoPoStockQty"_s);
+    const QString text = free->text().trimmed();
+    if (text.isEmpty()) {
+        m_headerChanged = true;
+        return;
+    }
+    const double value = numericValue(text);
+    const double total = numericValue(fieldText("txtTotalCount"));
+    QString refusal;
+    if (!frame::isNumeric(text))
+        refusal = u"非批号库存量应为数字型"_s;
+    else if (value < 0)
+        refusal = u"非批号库存量不能为负数，请重新输入"_s;
+    else if (value > total && m_rights.ModifyRight == 1)
+        refusal = u"非批号库存量不能 > 库存量"_s;
+    if (!refusal.isEmpty()) {
+        say(refusal);
+        free->clear();
+        free->setFocus();
+        m_headerChanged = false;
+        return;
+    }
+    setFieldText("txtPoStockQty", figure(total - value));
+    m_headerChanged = true;
+}
+
+void frmWStockQty::batchChange(int col, int row)
+{
+    const QString text = m_batches->text(row, col).trimmed();
+    if (col != 2 || text.isEmpty()) {
+        m_batchesChanged = true;
+        return;
+    }
+    const QString refusal = !frame::isNumeric(text)   ? u"库存数量应为数值型，请重新输入"_s
+                            : numericValue(text) < 0 ? u"库存数量不能为负数，请重新输入"_s
+                                                     : QString();
+    if (refusal.isEmpty()) {
+        m_batchesChanged = true;
+        return;
+    }
+    say(refusal);
+    m_batchesChanged = false;
+    m_batches->setText(row, col, {});
+    m_batches->setActiveCell(row, col);
+    m_batches->setFocus();
+}
+
+void frmWStockQty::SaveClick()
+{
+    setBrowseToolbar();
+    if (save() == 1)
+        setEditing(false);
+}
+
+qint16 frmWStockQty::save()
+{
+    const QString item = fieldText("txtItemNo").trimmed();
+    // The free stock and every batch earmark shown, or none of them.
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (m_headerChanged) {
+            core::clsWStockQtyh totals;
+            totals.ItemNo = item;
+            totals.NoPoStockQty = numericValue(fieldText("txtNoPoStockQty").trimmed());
+            if (stockrules::clsBusWStockQtyh().UpdateRecordByItemNo(totals) != 1)
+                return 0;
+        }
+        if (m_batchesChanged)
+            for (int row = 1; row <= m_batches->maxRows(); ++row) {
+                core::clsWStockQtys earmark;
+                earmark.ItemNo = item;
+                earmark.ProdNo = numericValue(m_batches->text(row, 1).trimmed());
+                earmark.ReduceQty = numericValue(m_batches->text(row, 2).trimmed());
+                if (stockrules::clsBusWStockQtys().UpdateRecord(earmark) != 0)
+                    return 0;
+            }
+        return 1;
+    });
+}
+
+void frmWStockQty::NullClick()
+{
+    setBrowseToolbar();
+    ShowItem(fieldText("txtItemNo"));
+    setEditing(false);
+}
+
+void frmWStockQty::QureyClick()
+{
+    m_low->hide();
+    if (auto *finder = qobject_cast<frmWStockStatus *>(
+            shell::WindowRegistry::instance().window(u"frmWStockStatus"_s))) {
+        finder->setTypes(Types);
+        finder->show();
+        finder->raise();
+    }
+}
+
+} // namespace stockapp

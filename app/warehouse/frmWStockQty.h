@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+
+class QLineEdit;
+class QTabWidget;
+
+namespace qe::widgets {
+class Grid;
+class NodeTree;
+}
+namespace toolbar {
+class BandBar;
+}
+
+namespace stockapp {
+
+// "仓库—仓库库存表": one item's stock at a time: safety stock, free stock, stock per place
+// and earmarked per order batch, with the items below safety stock in a branch of the item
+// tree. A user with the modify right corrects the free stock and the batch earmarks. Opening
+// it puts the stock totals right (free stock within the stock over the places).
+class frmWStockQty : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit frmWStockQty(QWidget *parent = nullptr);
+
+    qe::widgets::NodeTree &tree() const { return *m_tree; }
+    qe::widgets::Grid &places() const { return *m_places; }
+    qe::widgets::Grid &batches() const { return *m_batches; }
+    qe::widgets::Grid &lowItems() const { return *m_low; }
+    toolbar::BandBar &bar() const { return *m_bar; }
+    QString fieldText(const char *name) const;
+    void setFieldText(const char *name, const QString &text);
+
+    // The item's place stock with the totals, and its batch earmarks.
+    void FillGrdi(const QString &itemNo);
+    void FillGrds(const QString &itemNo);
+    void FillItemLowWarn(const QString &itemType);
+    void TreeviewClick();
+    void ShowItem(const QString &itemNo);
+
+    void UpdateClick();
+    void SaveClick();
+    void NullClick();
+    void QureyClick();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void loadItemTree();
+    void setEditing(bool editing);
+    void setBrowseToolbar();
+    // The free-stock box when it is left while editing.
+    void freeStockLeft();
+    void batchChange(int col, int row);
+    qint16 save();
+
+    qe::widgets::NodeTree *m_tree;
+    toolbar::BandBar *m_bar;
+    QTabWidget *m_tabs;
+    qe::widgets::Grid *m_places;
+    qe::widgets::Grid *m_batches;
+    qe::widgets::Grid *m_low;
+    QWidget *m_printPanel;
+    core::clsSRight m_rights;
+    bool m_editing = false;
+    bool m_headerChanged = false;
+    bool m_batchesChanged = false;
+};
+
+} // namespace stockapp

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace qe::widgets {
+class Grid;
+}
+
+namespace stockapp {
+
+// "库存状况": finds items by number, type, name and description with their stock, stock on
+// order batches, safety stock and free stock; the item taken is shown in the stock table.
+class frmWStockStatus : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit frmWStockStatus(QWidget *parent = nullptr);
+
+    qe::widgets::Grid &grid() const { return *m_grid; }
+    // The types the type list offers, as the stock table gives them (once).
+    void setTypes(const QStringList &types);
+    void cmdquery_Click();
+    // Shows the active row's item in the stock table window.
+    void cmdok_Click();
+
+private:
+    QLineEdit *box(const char *name) const;
+
+    QComboBox *cboType;
+    qe::widgets::Grid *m_grid;
+};
+
+} // namespace stockapp

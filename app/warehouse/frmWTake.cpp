@@ -1,0 +1,551 @@
+#include "frmWTake.h"
+
+#include "StockLookups.h"
+#include "frmWTakeQuery.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/NumericText.h"
+#include "app/production/ProdLookups.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/planning/clsBusPOrder.h"
+#include "rules/production/clsBusMTaker.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/suite/InventoryRules.h"
+#include "rules/warehouse/MaterialTakeRules.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using frame::CommandState;
+using frame::numericValue;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+const QString Caption = u"仓库-领料单"_s;
+const QString NumberField = u"txtTakeNo"_s;
+const QString DateField = u"txtTakeDate"_s;
+const QString BatchField = u"TxtProdNo"_s;
+const QString DepartField = u"cboDepartNo"_s;
+
+// The columns of the lines grid.
+enum Col {
+    ItemCol = 1,
+    NeedCol = 5,
+    AskCol = 6,
+    IssuedCol = 7,
+    OverCol = 8,
+    PlaceCol = 9,
+    OpenCol = 10,
+    IssuerCol = 11,
+    StockCol = 13,
+    RemarkCol = 14
+};
+
+QList<frame::CommandRow> issueCommands()
+{
+    using S = CommandState;
+    return {
+        {Command::Add, S::Off, S::Off, S::Off},     {Command::Delete, S::Off, S::Off, S::Off},
+        {Command::Print, S::Off, S::Off, S::Off},   {Command::Refresh, S::Off, S::Off, S::Off},
+        {Command::Update, S::RightIfAny, S::Off, S::Off},
+        {Command::Save, S::Off, S::Off, S::On},     {Command::Null, S::Off, S::Off, S::On},
+        {Command::Query, S::Right, S::Off, S::Off},
+    };
+}
+
+frame::DocumentDeclaration takeWindow()
+{
+    return {
+        .window = {.formName = u"frmWTake"_s,
+                   .caption = Caption,
+                   .logCode = u"Wap016"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .centred = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"领料单"_s,
+        .linesPage = u"领料明细"_s,
+        .treeName = u"treTake"_s,
+        .gridName = u"vasTake"_s,
+        .toolbarName = u"tlbTake"_s,
+        .fields = {frame::textField(NumberField, u"领料单号"_s, 0, 0, u"TakeNo"_s).fixed(),
+                   frame::textField(DateField, u"领料日期"_s, 0, 1, u"TakeDate"_s).fixed(),
+                   frame::textField(BatchField, u"订单批号"_s, 0, 2, u"ProdNo"_s),
+                   frame::textField(u"txtReceiver"_s, u"领料人"_s, 1, 0, u"Receiver"_s),
+                   frame::textField(u"lblReceiverName"_s, {}, 1, 1).fixed(),
+                   frame::listField(DepartField, {}, 2, 0, u"DepartNo"_s),
+                   frame::textField(u"lblDepartName"_s, {}, 2, 1).fixed(),
+                   frame::textField(u"txtProperty"_s, u"领料原因"_s, 3, 0, u"F_Property"_s),
+                   frame::textField(u"txtRemark"_s, u"备注"_s, 3, 1, u"Remark"_s),
+                   frame::textField(u"txtStatus"_s, u"状态"_s, 3, 2).fixed()},
+        // The take note's items and asked quantities are production's: the warehouse writes
+        // the issued quantity, the place, the issuer and the remark.
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12).locked(),
+                    column(u"ItemName"_s, u"品名"_s, 14).locked(),
+                    column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
+                    column(u"Unit"_s, u"单位"_s, 6).locked(),
+                    column(u"NeedQty"_s, u"需求数"_s, 9).locked(),
+                    column(u"AskQty"_s, u"申领数"_s, 9).locked(),
+                    column(u"AllowQty"_s, u"实发数"_s, 9),
+                    column(u"OverQty"_s, u"超领量"_s, 9).locked(),
+                    column(u"PlaceName"_s, u"储位"_s, 12).list({}),
+                    column(u"OpenQty"_s, u"未发数量"_s, 9).locked(),
+                    column(u"IssuerName"_s, u"发料人"_s, 10).list({}),
+                    column(u"IssueDate"_s, u"发料日期"_s, 11).locked(),
+                    column(u"StockQty"_s, u"当前存量"_s, 9).locked(),
+                    column(u"Remark"_s, u"备注"_s, 16)},
+        .commands = issueCommands(),
+        .toolbarKind = frame::ToolbarKind::BandBar3,
+        .enterMovesFields = false,
+        .rightCode = u"Wap016"_s,
+        .rereadsRights = true,
+        .shownLineKey = u"ItemNo"_s,
+        .shownLineLookUp = engapp::itemLookUp(),
+    };
+}
+
+QString figure(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// The receiver's name in the takers' list.
+QString takerName(const QString &takerId)
+{
+    QList<core::clsMTaker> takers;
+    prodrules::clsBusMTaker().QueryAll(takers);
+    for (const core::clsMTaker &t : std::as_const(takers))
+        if (t.TakerID == takerId)
+            return t.TakerName_1st;
+    return {};
+}
+
+} // namespace
+
+frmWTake::frmWTake(QWidget *parent)
+    : DocumentWindow(takeWindow(), parent), m_inHouse(new QRadioButton(u"自制"_s)),
+      m_outsourced(new QRadioButton(u"外发"_s)), m_departLabel(new QLabel(u"部门编号"_s)),
+      m_setDefaults(new QPushButton(u"设置所有储位和发料人为物料表默认值"_s)),
+      m_capture(grid(), {.windowName = u"frmWTake"_s,
+                         .caption = Caption,
+                         .itemColumn = ItemCol,
+                         .itemPresentColumn = ItemCol,
+                         .quantityColumn = IssuedCol,
+                         .warehouseColumn = PlaceCol,
+                         .remarkColumn = RemarkCol})
+{
+    m_inHouse->setObjectName(u"Opt1"_s);
+    m_outsourced->setObjectName(u"Opt2"_s);
+    m_departLabel->setObjectName(u"lblDepartNo"_s);
+    auto *fields = qobject_cast<QGridLayout *>(
+        findChild<QGroupBox *>(u"frmFatherMain"_s)->layout());
+    auto *sources = new QHBoxLayout;
+    sources->addWidget(m_inHouse);
+    sources->addWidget(m_outsourced);
+    fields->addLayout(sources, 1, 5);
+    fields->addWidget(m_departLabel, 2, 0);
+
+    m_setDefaults->setObjectName(u"cmdSetID"_s);
+    m_setDefaults->setEnabled(false);
+    auto *serials = new QPushButton(u"批次(序列号)"_s);
+    serials->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().insertWidget(0, serials);
+    lineButtonRow().insertWidget(0, m_setDefaults);
+
+    handle(m_inHouse, &QRadioButton::clicked, [this](bool) { sourceChosen(1); });
+    handle(m_outsourced, &QRadioButton::clicked, [this](bool) { sourceChosen(2); });
+    handle(qobject_cast<QComboBox *>(field(DepartField)), &QComboBox::currentIndexChanged,
+           [this](int) { showDepartName(); });
+    handle(m_setDefaults, &QAbstractButton::clicked, [this](bool) { cmdSetID_Click(); });
+    handle(serials, &QAbstractButton::clicked, [this](bool) { cmdBarCode_Click(); });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { vasTake_Change(col, row); });
+    commands().on(Command::Query, [this] { QureyClick(); });
+}
+
+void frmWTake::Form_Load()
+{
+    limitToTables(u"T_WTakeh"_s, core::clsWTakeh::staticType(), u"T_WTakei"_s,
+                  core::clsWTakei::staticType());
+    grid().setColumnList(PlaceCol, placeNames());
+    grid().setColumnList(IssuerCol, issuerNames());
+    fillMonthTree();
+    TreeviewClick();
+}
+
+void frmWTake::fillMonthTree()
+{
+    QList<double> numbers;
+    stockrules::clsBusWTakeh().QueryAllTakeNo(numbers);
+    loadMonthTreeFromList(numbers);
+}
+
+void frmWTake::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    const bool note = isDocumentNode(node);
+    setMode(WindowMode::Viewing, note);
+    shell::ClearForm(*this);
+    m_inHouse->setAutoExclusive(false);
+    m_inHouse->setChecked(false);
+    m_outsourced->setChecked(false);
+    m_inHouse->setAutoExclusive(true);
+    grid().setMaxRows(0);
+    m_setDefaults->setEnabled(false);
+    if (!note)
+        return;
+    core::clsWTakeh header;
+    header.TakeNo = node->text(0).toDouble();
+    stockrules::clsBusWTakeh headers;
+    if (headers.QueryByID(header) == 1)
+        showTakeHeader(header);
+    QList<core::clsWTakei> lines;
+    if (stockrules::clsBusWTakei().QueryByTakeNo(lines, header).toInt() == 1)
+        showTakeLines(lines);
+}
+
+void frmWTake::showTakeHeader(const core::clsWTakeh &record)
+{
+    if (record.Source == 1 || record.Source == 2) {
+        (record.Source == 1 ? m_inHouse : m_outsourced)->setChecked(true);
+        sourceChosen(record.Source);
+    }
+    header().show(record);
+    setFieldText(u"lblReceiverName"_s, takerName(record.Receiver));
+    setFieldText(u"txtStatus"_s, record.Status == 1 ? u"已处理"_s : u"未处理"_s);
+    auto *departs = qobject_cast<QComboBox *>(field(DepartField));
+    departs->setCurrentIndex(departs->findText(record.DepartNo));
+    showDepartName();
+}
+
+void frmWTake::showTakeLines(const QList<core::clsWTakei> &records)
+{
+    showLines(records);
+    for (int row = 1; row <= records.size(); ++row) {
+        const core::clsWTakei &line = records[row - 1];
+        grid().setText(row, PlaceCol, placeNameOf(line.PlaceID));
+        grid().setText(row, OpenCol, figure(line.AskQty - line.AllowQty));
+        grid().setText(row, IssuerCol, issuerNameOf(line.Issuer));
+        if (const std::optional<double> stock = stockAt(line.ItemNo, line.PlaceID))
+            grid().setText(row, StockCol, figure(*stock));
+    }
+}
+
+void frmWTake::sourceChosen(qint16 source)
+{
+    setFieldText(u"lblDepartName"_s, {});
+    auto *departs = qobject_cast<QComboBox *>(field(DepartField));
+    const QSignalBlocker quiet(departs);
+    departs->clear();
+    if (source == 1) {
+        prodapp::fillDepartments(*departs, prodapp::DepartmentText::Number);
+        m_departLabel->setText(u"部门编号"_s);
+    } else {
+        QStringList processors;
+        if (purchrules::clsBusCProvider().QueryForTake(processors) == 1)
+            departs->addItems(processors.mid(1));
+        m_departLabel->setText(u"外发厂商"_s);
+    }
+    departs->setCurrentIndex(-1);
+}
+
+void frmWTake::showDepartName()
+{
+    const QString code = fieldText(DepartField);
+    QString name;
+    if (m_inHouse->isChecked()) {
+        name = prodapp::departmentName(code);
+    } else if (m_outsourced->isChecked()) {
+        core::clsCProvider processor;
+        processor.ProviderNo = code;
+        if (purchrules::clsBusCProvider().QueryProviderNoRecord(processor) == 1)
+            name = processor.F_Name;
+    }
+    // A code not found leaves the name shown.
+    if (!name.isEmpty())
+        setFieldText(u"lblDepartName"_s, name);
+}
+
+void frmWTake::UpdateClick()
+{
+    if (m_capture.hasSavedPicks(fieldText(NumberField)))
+        return;
+    setMode(WindowMode::Modifying);
+    // A line issued already keeps its place; stock went from there.
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        grid().setCellLocked(row, PlaceCol, numericValue(grid().text(row, IssuedCol)) > 0);
+    m_setDefaults->setEnabled(true);
+    m_capture.clear();
+}
+
+void frmWTake::NullClick()
+{
+    tree().setEnabled(true);
+    tree().setFocus();
+    TreeviewClick();
+}
+
+double frmWTake::sumOfItem(const QString &itemNo, int col) const
+{
+    double sum = 0;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        if (grid().text(row, ItemCol) == itemNo)
+            sum += numericValue(grid().text(row, col));
+    return sum;
+}
+
+void frmWTake::vasTake_Change(int col, int row)
+{
+    trapped(
+        [&] {
+            if (col == IssuedCol) {
+                issuedChanged(row);
+            } else if (col == PlaceCol) {
+                const std::optional<double> stock = stockAt(
+                    grid().text(row, ItemCol), placeIdOf(grid().text(row, PlaceCol)));
+                grid().setText(row, StockCol, figure(stock.value_or(0)));
+            } else if (col == IssuerCol) {
+                const QString issuer = grid().text(row, IssuerCol);
+                for (int r = 1; r <= grid().maxRows(); ++r)
+                    if (grid().text(r, IssuerCol).isEmpty())
+                        grid().setText(r, IssuerCol, issuer);
+            }
+        },
+        {.icon = qe::ui::Icon::Critical, .title = Caption});
+}
+
+void frmWTake::issuedChanged(int row)
+{
+    const QString item = grid().text(row, ItemCol);
+    const double asked = sumOfItem(item, AskCol);
+    const double over = std::max(sumOfItem(item, IssuedCol) - asked, 0.0);
+    for (int r = 1; r <= grid().maxRows(); ++r)
+        if (grid().text(r, ItemCol) == item && numericValue(grid().text(r, AskCol)) > 0)
+            grid().setText(r, OverCol, figure(over));
+    const QString stockText = grid().text(row, StockCol);
+    if (stockText.isEmpty())
+        return;
+    const double stock = numericValue(stockText);
+    if (numericValue(grid().text(row, IssuedCol)) <= stock)
+        return;
+    qe::ui::msgBox(u"储位存量不足！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
+    grid().setText(row, IssuedCol, stockText);
+    grid().setText(row, OverCol, figure(std::max(stock - asked, 0.0)));
+}
+
+void frmWTake::cmdSetID_Click()
+{
+    if (!isIssuing())
+        return;
+    trapped(
+        [&] {
+            for (int row = 1; row <= grid().maxRows(); ++row) {
+                const std::optional<core::clsEItem> item =
+                    engapp::findItem(grid().text(row, ItemCol));
+                if (!item)
+                    continue;
+                if (const QString place = placeNameOf(item->PlaceID); !place.isEmpty())
+                    grid().setText(row, PlaceCol, place);
+                if (const QString issuer = issuerNameOf(item->WSendOuterID); !issuer.isEmpty())
+                    grid().setText(row, IssuerCol, issuer);
+                if (const std::optional<double> stock = stockAt(item->ItemNo, item->PlaceID))
+                    grid().setText(row, StockCol, figure(*stock));
+            }
+        },
+        {.icon = qe::ui::Icon::Critical, .title = Caption});
+}
+
+frame::SerialPickDocument frmWTake::pickDocument() const
+{
+    const QString partner = fieldText(DepartField).trimmed();
+    const std::optional<QDate> day = frame::dateValue(fieldText(DateField));
+    return {.cardCode = partner,
+            .cardName = partner,
+            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .baseType = Caption,
+            .baseEntry = u"frmWTake"_s,
+            .status = qint16(isIssuing() ? 1 : 0)};
+}
+
+void frmWTake::cmdBarCode_Click()
+{
+    m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
+}
+
+void frmWTake::QureyClick()
+{
+    if (auto *finder = qobject_cast<frmWTakeQuery *>(
+            shell::WindowRegistry::instance().window(u"frmWTakeQuery"_s))) {
+        finder->setForm(this);
+        finder->show();
+        finder->raise();
+    }
+}
+
+bool frmWTake::readTakeHeader(core::clsWTakeh &h)
+{
+    header().read(h);
+    if (fieldText(NumberField).isEmpty())
+        return say(u"领料单号不允许为空！"_s), false;
+    if (fieldText(DateField).isEmpty())
+        return say(u"领料日期不允许为空！"_s), false;
+    const QString batch = fieldText(BatchField);
+    if (!batch.isEmpty() && !frame::isNumeric(batch))
+        return say(u"非法的订单批号！"_s), false;
+    h.ProdNo = numericValue(batch);
+    if (h.ProdNo != 0) {
+        core::clsPOrder order;
+        order.ProdNo = h.ProdNo;
+        if (planrules::clsBusPOrder().QueryItem(order) != 1)
+            return say(u"订单批号不存在，请重新输入！"_s), false;
+    }
+    if (!m_inHouse->isChecked() && !m_outsourced->isChecked())
+        return say(u"请选择领料来源！"_s), false;
+    h.Source = m_inHouse->isChecked() ? 1 : 2;
+    if (h.DepartNo.isEmpty())
+        return say(u"请选择部门编号或者外发厂商！"_s), false;
+    h.Status = 1;
+    return true;
+}
+
+bool frmWTake::readTakeLines(QList<core::clsWTakei> &records)
+{
+    const QString number = fieldText(NumberField);
+    const qe::OleDate today = shell::GetServerDate();
+    const auto refuse = [](const QString &text, const QString &title = qe::ui::appTitle()) {
+        qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
+        return false;
+    };
+    for (int r = 1; r <= grid().maxRows(); ++r) {
+        if (number.isEmpty())
+            return refuse(u"领料单号不允许为空！"_s);
+        core::clsWTakei line;
+        line.TakeNo = numericValue(number);
+        line.No = qint16(r);
+        line.ProdNo = numericValue(fieldText(BatchField));
+        line.ItemNo = grid().text(r, ItemCol);
+        if (line.ItemNo.isEmpty())
+            return refuse(u"物料编号不允许为空！"_s);
+        if (!engapp::findItem(line.ItemNo))
+            return refuse(u"物料编号不存在，请重新输入！"_s);
+        line.NeedQty = numericValue(grid().text(r, NeedCol));
+        line.AskQty = numericValue(grid().text(r, AskCol));
+        const QString issued = grid().text(r, IssuedCol);
+        if (issued.isEmpty())
+            return refuse(u"实发数不能为空！"_s);
+        if (!frame::isNumeric(issued))
+            return refuse(u"实发数非法，请输入正确的数字！"_s);
+        line.AllowQty = numericValue(issued);
+        if (line.AllowQty < 0)
+            return refuse(u"实发数必须大于0！"_s);
+        line.OverQty = std::max(line.AllowQty - line.AskQty, 0.0);
+        if (grid().text(r, PlaceCol).isEmpty())
+            return refuse(u"储位不允许为空！"_s, Caption);
+        line.PlaceID = placeIdOf(grid().text(r, PlaceCol));
+        if (grid().text(r, IssuerCol).isEmpty())
+            return refuse(u"发料人不允许为空！"_s, Caption);
+        line.Issuer = issuerIdOf(grid().text(r, IssuerCol));
+        line.IssueDate = today;
+        line.Remark = grid().text(r, RemarkCol);
+
+        // The place must hold the issue, or for a line issued before what it adds.
+        const std::optional<double> stock = stockAt(line.ItemNo, line.PlaceID);
+        bool askRest = true;
+        if (!stock) {
+            if (line.AllowQty > 0)
+                return refuse(u"明细%1无相关的储位库存信息，请检查输入！"_s.arg(r));
+            askRest = false;
+        } else if (*stock < line.AllowQty) {
+            core::clsWTakei stored = line;
+            if (stockrules::clsBusWTakei().QueryByID(stored) != 1 ||
+                line.AllowQty - stored.AllowQty > *stock)
+                return refuse(u"明细%1储位存量不足！"_s.arg(r));
+        }
+        const double asked = sumOfItem(line.ItemNo, AskCol);
+        const double issuedOfItem = sumOfItem(line.ItemNo, IssuedCol);
+        if (askRest && issuedOfItem > 0 && issuedOfItem < asked &&
+            qe::ui::msgBox(u"发料不能满足该物料的需求，是否要从其他储位继续发料？"_s,
+                           qe::ui::Buttons::YesNo, qe::ui::Icon::Question,
+                           Caption) == qe::ui::Answer::Yes) {
+            appendRowOfItem(r);
+            return false;
+        }
+        records.append(line);
+    }
+    return true;
+}
+
+void frmWTake::appendRowOfItem(int row)
+{
+    const int added = grid().maxRows() + 1;
+    grid().setMaxRows(added);
+    for (int col = ItemCol; col <= 4; ++col)
+        grid().setText(added, col, grid().text(row, col));
+    for (int col : {NeedCol, AskCol, OverCol})
+        grid().setText(added, col, u"0"_s);
+    grid().setActiveCell(added, PlaceCol);
+}
+
+void frmWTake::SaveClick()
+{
+    core::clsWTakeh header;
+    QList<core::clsWTakei> records;
+    const bool headerRead = readTakeHeader(header);
+    const bool linesRead = readTakeLines(records);
+    if (!headerRead || !linesRead || !m_capture.checkPicks(fieldText(NumberField)))
+        return;
+    if (issue(header, records) != 1)
+        return;
+    tree().setEnabled(true);
+    tree().setFocus();
+    TreeviewClick();
+}
+
+qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
+{
+    const bool freeStock = header.ProdNo == 0;
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (stockrules::clsBusWTakeh().UpdateRecord(header) != 1)
+            return 0;
+        stockrules::clsBusWTakei lineRules;
+        for (core::clsWTakei &line : records) {
+            switch (lineRules.IssueRecord(line, freeStock)) {
+            case 1:
+                break;
+            case 3:
+                say(u"明细%1储位存量不足！"_s.arg(line.No));
+                return 0;
+            case 4:
+                say(u"明细%1无相关的储位库存信息，请检查输入！"_s.arg(line.No));
+                return 0;
+            default:
+                return 0;
+            }
+        }
+        if (m_capture.savePicks(header.TakeNo) == 2)
+            return 0;
+        QList<suitestore::StampedLine> costed;
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            costed.append({row, grid().text(row, ItemCol), grid().text(row, PlaceCol)});
+        // A base currency missing is told and stamps nothing; the issue stands.
+        return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::MaterialIssue,
+                                                      header.TakeNo, costed) == 2
+                   ? 0
+                   : 1;
+    });
+}
+
+} // namespace stockapp

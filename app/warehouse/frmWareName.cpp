@@ -1,0 +1,48 @@
+#include "frmWareName.h"
+
+#include "rules/warehouse/clsBusWareName.h"
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+
+namespace {
+
+frame::MasterGridDeclaration warehouses()
+{
+    return {
+        .window = {.formName = u"frmWareName"_s,
+                   .caption = u"仓库—仓库管理"_s,
+                   .logCode = u"Wap008"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .centred = true},
+        .gridName = u"grdWareName"_s,
+        .toolbarName = u"tbarWareName"_s,
+        .columns = {frame::column(u"WareNameID"_s, u"仓库ID"_s, 20.75)
+                        .asKey()
+                        .read(frame::ReadAs::Typed)
+                        .check(Check::unique(u"库名ID重复，请重填"_s))
+                        .check(Check::required(u"库名ID不能为空，请填写!"_s)),
+                    frame::column(u"WareName"_s, u"仓库名称"_s, 31)
+                        .read(frame::ReadAs::Typed)
+                        .check(Check::unique(u"库名名称重复，请重填"_s))
+                        .check(Check::required(u"仓库名称不能为空，请填写!"_s))},
+        .deleteQuestion = u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
+        .addRefused = frame::AddRefused::Never,
+        .referencedBy = {u"t_wareplace"_s, u"F_WareNameID"_s},
+    };
+}
+
+} // namespace
+
+frmWareName::frmWareName(QWidget *parent)
+    : MasterGridWindow(warehouses(),
+                       frame::recordSource<stockrules::clsBusWareName, core::clsWareName>(
+                           u"t_warename"_s, u"WareNameID"_s),
+                       parent)
+{
+}
+
+} // namespace stockapp

@@ -1,0 +1,311 @@
+#include "frmWarePlace.h"
+
+#include "app/shell/RunRight.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/warehouse/KeeperPlaceRules.h"
+#include "rules/warehouse/clsBusWareName.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+
+namespace {
+
+const QString WarehouseRoot = u"仓库管理"_s;
+const QString PlaceRoot = u"储位管理"_s;
+const QString RelationRoot = u"仓库储位关系表"_s;
+enum View : int { Relations, Warehouses, Places };
+
+// The places assigned to the warehouse the window has chosen, written as its relations.
+class WarePlaceSource : public frame::RecordSource {
+public:
+    WarePlaceSource(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name)
+        : RecordSource(u"T_WPlace"_s, u"PlaceID"_s), m_warehouse(std::move(warehouse)),
+          m_name(std::move(name))
+    {
+    }
+    const qe::RecordType &recordType() const override { return core::clsWPlace::staticType(); }
+    void read() override
+    {
+        m_rows.clear();
+        if (!m_warehouse->isEmpty())
+            stockrules::clsBusWarePlace().QueryAllPlaceName(m_rows, *m_name);
+    }
+    int count() const override { return int(m_rows.size()); }
+    const qe::Record &at(int index) const override { return m_rows.at(index); }
+    std::unique_ptr<qe::Record> blank() const override
+    {
+        return std::make_unique<core::clsWPlace>();
+    }
+    int add(qe::Record &record) override
+    {
+        core::clsWarePlace relation = relationOf(record);
+        return stockrules::clsBusWarePlace().AddRecord(relation);
+    }
+    int update(qe::Record &record, const qe::Record &former) override
+    {
+        core::clsWarePlace relation = relationOf(record);
+        return stockrules::clsBusWarePlace().UpdateRecord(
+            relation, *m_warehouse, static_cast<const core::clsWPlace &>(former).PlaceID);
+    }
+    int remove(qe::Record &record) override
+    {
+        return stockrules::clsBusWarePlace().DeleteRecord(
+            *m_warehouse, static_cast<core::clsWPlace &>(record).PlaceID);
+    }
+
+private:
+    core::clsWarePlace relationOf(const qe::Record &record) const
+    {
+        core::clsWarePlace relation;
+        relation.WareNameID = *m_warehouse;
+        relation.PlaceID = static_cast<const core::clsWPlace &>(record).PlaceID;
+        return relation;
+    }
+
+    std::shared_ptr<QString> m_warehouse;
+    std::shared_ptr<QString> m_name;
+    QList<core::clsWPlace> m_rows;
+};
+
+// A free place by its ID (by 1) or its name (by 2): the place, or none with the refusal's
+// message for a place not found or already assigned.
+frame::LookUp freePlace(qint16 by)
+{
+    return [by](const QString &text) -> std::optional<QVariantMap> {
+        std::optional<core::clsWPlace> place;
+        if (stockrules::clsBusWarePlace().QueryWPlaceNameAndWPlaceID(place, text, by) != 0 ||
+            !place)
+            return std::nullopt;
+        return QVariantMap{{u"PlaceID"_s, place->PlaceID}, {u"PlaceName"_s, place->PlaceName}};
+    };
+}
+
+// Whether the place is assigned to a warehouse already.
+bool assigned(const QString &text, qint16 by)
+{
+    std::optional<core::clsWPlace> place;
+    return stockrules::clsBusWarePlace().QueryWPlaceNameAndWPlaceID(place, text, by) == 4;
+}
+
+QList<frame::CommandRow> withPrint()
+{
+    QList<frame::CommandRow> rows = frame::masterDataCommands();
+    for (frame::CommandRow &row : rows)
+        if (row.command == toolbar::Command::Print)
+            row = {toolbar::Command::Print, frame::CommandState::Right, frame::CommandState::Off,
+                   frame::CommandState::Off};
+    return rows;
+}
+
+CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name)
+{
+    const auto taken = [](qint16 by) {
+        return Check::satisfies([by](const QString &t) { return !assigned(t, by); },
+                                u"该储位已被其他仓库使用，请重新输入！"_s)
+            .when(Check::OnChange);
+    };
+    return {
+        .window = {.formName = u"frmWarePlace"_s,
+                   .caption = u"仓库—仓库关系表"_s,
+                   .logCode = u"Wap001"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .centred = true},
+        .toolbarName = u"tbarWarePlace"_s,
+        .lists =
+            {{.optionName = u"optRelations"_s,
+              .gridName = u"grdWarePlace"_s,
+              .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
+                              .asKey()
+                              .read(frame::ReadAs::Typed)
+                              .check(Check::required(u"储位ID不能为空，请填写!"_s))
+                              .check(Check::unique(u"储位ID重复，请重填"_s))
+                              .check(taken(1))
+                              .check(Check::lookUp(freePlace(1), u"输入储位ID不存在，请重新输入"_s)
+                                         .fills({u"PlaceName"_s})),
+                          column(u"PlaceName"_s, u"储位名称"_s, 28.75)
+                              .check(Check::required(u"储位名称不能为空，请填写！"_s))
+                              .check(Check::unique(u"储位名称重复，请重填"_s))
+                              .check(taken(2))
+                              .check(Check::lookUp(freePlace(2),
+                                                   u"输入储位名称不存在，请重新输入"_s)
+                                         .fills({u"PlaceID"_s}))},
+              .source = [warehouse, name] {
+                  return std::make_unique<WarePlaceSource>(warehouse, name);
+              },
+              .deleteQuestion = u"注意！你正在执行储位ID为 %1 的删除操作！！！，执行该操作将使该储位从选中仓库中移出？"_s,
+              .deleteTitle = u"储位维护"_s,
+              .referencedTable = u"t_wstockqtyi"_s,
+              .referencedColumn = u"F_PlaceID"_s,
+              .referencedMessage = u"已经引用,不能删除"_s,
+              .keyLockedOnModify = true},
+             {.optionName = u"optWarehouses"_s,
+              .gridName = u"grdWareName"_s,
+              .columns = {column(u"WareNameID"_s, u"仓库ID"_s, 22.5)
+                              .asKey()
+                              .read(frame::ReadAs::Trimmed)
+                              .check(Check::required(u"库名ID不能为空，请填写!"_s))
+                              .check(Check::unique(u"库名ID重复，请重填"_s)),
+                          column(u"WareName"_s, u"仓库名称"_s, 28.75)
+                              .read(frame::ReadAs::Trimmed)
+                              .check(Check::required(u"仓库名称不能为空，请填写！"_s))
+                              .check(Check::unique(u"库名名称重复，请重填"_s))},
+              .source = [] {
+                  return frame::recordSource<stockrules::clsBusWareName, core::clsWareName>(
+                      u"t_warename"_s, u"WareNameID"_s);
+              },
+              .deleteQuestion = u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
+              .deleteTitle = u"储位维护"_s,
+              .referencedTable = u"t_wareplace"_s,
+              .referencedColumn = u"F_WareNameID"_s,
+              .referencedMessage = u"已经引用,不能删除"_s,
+              .keyLockedOnModify = true},
+             {.optionName = u"optPlaces"_s,
+              .gridName = u"grdWPlace"_s,
+              .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
+                              .asKey()
+                              .read(frame::ReadAs::Trimmed)
+                              .check(Check::required(u"储位ID不能为空，请填写!"_s))
+                              .check(Check::unique(u"储位ID重复，请核对"_s)),
+                          column(u"PlaceName"_s, u"储位名称"_s, 28.75)
+                              .read(frame::ReadAs::Trimmed)
+                              .check(Check::required(u"储位储位不能为空，请填写！"_s))
+                              .check(Check::unique(u"储位名称重复，请重填"_s))},
+              .source = [] {
+                  return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(
+                      u"T_WPlace"_s, u"PlaceID"_s);
+              },
+              .deleteQuestion = u"注意！你正在执行储位ID为 %1 的删除操作！！！，是否真的执行该命令？"_s,
+              .deleteTitle = u"储位维护"_s,
+              .referencedTable = u"t_wareplace"_s,
+              .referencedColumn = u"F_PlaceID"_s,
+              .keyLockedOnModify = true}},
+        .optionButtons = false,
+        .commands = withPrint(),
+        .renamesStockPlaces = true,
+    };
+}
+
+} // namespace
+
+frmWarePlace::frmWarePlace(QWidget *parent)
+    : frmWarePlace(std::make_shared<QString>(), std::make_shared<QString>(), parent)
+{
+}
+
+frmWarePlace::frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
+                           QWidget *parent)
+    : CodeListsWindow(warePlaces(warehouse, name), parent), m_warehouse(std::move(warehouse)),
+      m_warehouseName(std::move(name)), m_tree(new qe::widgets::NodeTree(this)), m_freePlaces(new QPushButton(u"抓取新储位到仓库"_s))
+{
+    m_tree->setObjectName(u"tvwWarePlace"_s);
+    m_freePlaces->setObjectName(u"cmdDrogWplace"_s);
+    m_tree->setMaximumWidth(240);
+    body().insertWidget(0, m_tree);
+    body().addWidget(m_freePlaces, 0, Qt::AlignBottom);
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { nodeClicked(); });
+    handle(m_freePlaces, &QPushButton::clicked, [this](bool) { takeFreePlaces(); });
+    commands().on(toolbar::Command::Print, [this] {
+        if (!shell::CheckRunRight(u"Wrp001"_s, shell::ReportKind))
+            return;
+        if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryWarePlace"_s)) {
+            print->show();
+            print->raise();
+        }
+    });
+}
+
+void frmWarePlace::Form_Load()
+{
+    LoadWarePlaceTree();
+    if (QTreeWidgetItem *first = m_tree->node(4)) {
+        m_tree->selectNode(first);
+        *m_warehouse = first->text(0).section(u'_', 0, 0);
+        *m_warehouseName = first->text(0).section(u'_', 1);
+    }
+    CodeListsWindow::Form_Load();
+    m_freePlaces->setEnabled(false);
+}
+
+void frmWarePlace::LoadWarePlaceTree()
+{
+    m_tree->removeAll();
+    m_tree->addNode(nullptr, WarehouseRoot);
+    m_tree->addNode(nullptr, PlaceRoot);
+    QTreeWidgetItem *relations = m_tree->addNode(nullptr, RelationRoot);
+    QList<core::clsWareName> warehouses;
+    stockrules::clsBusWareName().QueryAll(warehouses);
+    for (const core::clsWareName &w : std::as_const(warehouses))
+        m_tree->addNode(relations, w.WareNameID + u'_' + w.WareName);
+    relations->setExpanded(true);
+}
+
+void frmWarePlace::nodeClicked()
+{
+    if (mode() != frame::WindowMode::Viewing || !m_tree->currentItem())
+        return;
+    const QString text = m_tree->currentItem()->text(0);
+    if (text == WarehouseRoot)
+        return show(Warehouses);
+    if (text == PlaceRoot)
+        return show(Places);
+    show(Relations);
+    if (text == RelationRoot)
+        return;
+    *m_warehouse = text.section(u'_', 0, 0);
+    *m_warehouseName = text.section(u'_', 1);
+    reload(Relations);
+}
+
+bool frmWarePlace::refusesAdd()
+{
+    if (shown() != Relations)
+        return false;
+    const QTreeWidgetItem *node = m_tree->currentItem();
+    if (!node || node->text(0) == RelationRoot || !node->parent()) {
+        say(u"请选择要添加储位的仓库"_s);
+        return true;
+    }
+    m_freePlaces->setEnabled(true);
+    return false;
+}
+
+void frmWarePlace::saved()
+{
+    m_freePlaces->setEnabled(false);
+    const QString chosen = m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString();
+    LoadWarePlaceTree();
+    if (QTreeWidgetItem *node = m_tree->findText(chosen))
+        m_tree->selectNode(node);
+}
+
+// Every free place not in the list yet joins the warehouse's new rows.
+void frmWarePlace::takeFreePlaces()
+{
+    qe::widgets::Grid &g = grid(Relations);
+    QList<core::clsWPlace> free;
+    stockrules::clsBusWarePlace().QueryAllNoUsePlace(free);
+    if (g.maxRows() >= 1 && g.text(g.maxRows(), 1).isEmpty() && g.text(g.maxRows(), 2).isEmpty())
+        g.setMaxRows(g.maxRows() - 1);
+    for (const core::clsWPlace &p : std::as_const(free)) {
+        bool there = false;
+        for (int row = 1; row <= g.maxRows() && !there; ++row)
+            there = g.text(row, 1) == p.PlaceID;
+        if (there)
+            continue;
+        g.setMaxRows(g.maxRows() + 1);
+        g.setText(g.maxRows(), 1, p.PlaceID);
+        g.setText(g.maxRows(), 2, p.PlaceName);
+    }
+}
+
+} // namespace stockapp

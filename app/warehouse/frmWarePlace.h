@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CodeListsWindow.h"
+
+namespace qe::widgets {
+class NodeTree;
+}
+
+class QPushButton;
+
+namespace stockapp {
+
+// "仓库—仓库关系表": the warehouses, the storage places, and the places assigned to each
+// warehouse, chosen in a tree; a place belongs to one warehouse at most, a warehouse with
+// places, a place assigned or a place holding stock is not deleted.
+class frmWarePlace : public CodeListsWindow {
+    Q_OBJECT
+public:
+    explicit frmWarePlace(QWidget *parent = nullptr);
+
+    qe::widgets::NodeTree &tree() const { return *m_tree; }
+    // The warehouse whose places the relation list shows ("" for none).
+    const QString &warehouse() const { return *m_warehouse; }
+
+protected:
+    void Form_Load() override;
+    bool refusesAdd() override;
+    void saved() override;
+
+private:
+    frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
+                 QWidget *parent);
+    void LoadWarePlaceTree();
+    void nodeClicked();
+    void takeFreePlaces();
+
+    std::shared_ptr<QString> m_warehouse;
+    std::shared_ptr<QString> m_warehouseName;
+    qe::widgets::NodeTree *m_tree;
+    QPushButton *m_freePlaces;
+};
+
+} // namespace stockapp

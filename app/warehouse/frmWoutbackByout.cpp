@@ -1,0 +1,125 @@
+#include "frmWoutbackByout.h"
+
+#include "app/frame/NumericText.h"
+#include "frmWOutBack.h"
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/warehouse/CustomerReturnRules.h"
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Col {
+    OutNo = 2,
+    ItemNo,
+    ItemName,
+    ItemDesc,
+    Unit,
+    Shipped,
+    Spare,
+    Returned,
+    ProdNo,
+    LineNo,
+    CustOrderNo,
+    CustItemNo
+};
+
+QString plain(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+frmWoutbackByout::frmWoutbackByout(QWidget *parent)
+    : TickedLinePicker(u"frmWoutbackByout"_s, u"依销售出货单退货"_s, u"出货单号"_s, u"txtOutNo"_s,
+                       {frame::listColumn("出货单号", 12), frame::listColumn("物料编号", 11),
+                        frame::listColumn("品名", 12), frame::listColumn("规格", 12),
+                        frame::listColumn("单位", 5), frame::listColumn("出货数量", 8),
+                        frame::listColumn("出货备品", 8), frame::listColumn("已退货数", 8),
+                        frame::listColumn("订单批号", 10), frame::listColumn("No", 4),
+                        frame::listColumn("客户单号", 10), frame::listColumn("客户料号", 10)},
+                       parent)
+{
+}
+
+void frmWoutbackByout::showFor(frmWOutBack &note, const QString &custNo)
+{
+    m_note = &note;
+    m_custNo = custNo;
+    list().setMaxRows(0);
+    showModalFor(note);
+}
+
+void frmWoutbackByout::cmdFind_Click()
+{
+    if (m_custNo.trimmed().isEmpty()) {
+        say(u"请输入客户编号"_s);
+        return;
+    }
+    list().setMaxRows(0);
+    QList<core::clsWOutBacki> returnable;
+    if (stockrules::clsBusWOutBacki()
+            .QueryOutBackForOut(returnable, m_custNo.trimmed(), frame::numericValue(filterText()))
+            .toInt() != 1)
+        return;
+    qe::widgets::Grid &g = list();
+    fillTicked(int(returnable.size()), [&](int row) {
+        const core::clsWOutBacki &line = returnable[row - 1];
+        core::clsEItem item;
+        item.ItemNo = line.ItemNo;
+        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+            g.setText(row, ItemName, item.ItemName);
+            g.setText(row, ItemDesc, item.ItemDesc);
+            g.setText(row, Unit, item.Unit);
+        }
+        const std::pair<int, QString> cells[] = {
+            {OutNo, QString::number(line.OutNo, 'f', 0)},
+            {ItemNo, line.ItemNo},
+            {Shipped, plain(line.OutQty)},
+            {Spare, plain(line.Outbkqty)},
+            {Returned, plain(line.BkQty)},
+            {ProdNo, line.ProdNo == 0 ? QString() : QString::number(line.ProdNo, 'f', 0)},
+            {LineNo, QString::number(line.No)},
+            {CustOrderNo, line.CustOrderNo},
+            {CustItemNo, line.CustItemNo}};
+        for (const auto &[col, text] : cells)
+            g.setText(row, col, text);
+    });
+}
+
+void frmWoutbackByout::beginTaking()
+{
+    if (m_note)
+        m_note->clearLines();
+}
+
+void frmWoutbackByout::take(int row)
+{
+    if (!m_note)
+        return;
+    const qe::widgets::Grid &g = list();
+    const QString batch = g.text(row, ProdNo);
+    // Shipped less returned; nothing proposed where nothing is left to return.
+    const double left =
+        frame::numericValue(g.text(row, Shipped)) - frame::numericValue(g.text(row, Returned));
+    m_note->appendShippedLine({.prodNo = batch,
+                               .outNo = g.text(row, OutNo),
+                               .itemNo = g.text(row, ItemNo),
+                               .itemName = g.text(row, ItemName),
+                               .itemDesc = g.text(row, ItemDesc),
+                               .unit = g.text(row, Unit),
+                               .qty = left > 0 ? plain(left) : QString(),
+                               .lineNo = batch.isEmpty() ? g.text(row, LineNo) : QString()});
+}
+
+void frmWoutbackByout::doneTaking()
+{
+    if (m_note)
+        m_note->raise();
+}
+
+} // namespace stockapp

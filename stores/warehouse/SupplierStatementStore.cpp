@@ -1,0 +1,84 @@
+#include "SupplierStatementStore.h"
+
+#include "platform/db/DocumentNumbers.h"
+
+#include <cmath>
+
+namespace stockstore {
+
+using qe::db::Cursor;
+using qe::db::exactNumber;
+using qe::db::Row;
+
+QDate SupplierStatementStore::payDate(const QDate &noteDate, int payDays, int supplierPayDay,
+                                      int payMonths)
+{
+    const QDate base = noteDate.addDays(payDays);
+    int year = base.year();
+    int month = base.month() + payMonths;
+    if (supplierPayDay < base.day())
+        ++month;
+    while (month >= 13) {
+        month -= 12;
+        ++year;
+    }
+    int day = supplierPayDay < 1 || supplierPayDay > 31 ? 1 : supplierPayDay;
+    while (!QDate::isValid(year, month, day))
+        --day;
+    return QDate(year, month, day);
+}
+
+double SupplierStatementStore::statementOf(const QString &supplier, const QDate &payDay)
+{
+    Cursor found = exec({QStringLiteral("select F_AccNo from T_FShouldPayh "
+                                        "where F_ProviderNo = ? and F_PayDate = ? "
+                                        "order by F_AccNo limit 1 for update"),
+                         {supplier, payDay}});
+    if (found.next())
+        return Row(found).number(u"F_AccNo");
+    // The day's statements are locked while the next number is taken, so two stock-ins of
+    // the same pay date number one after the other.
+    Cursor highest = exec({QStringLiteral("select F_AccNo from T_FShouldPayh where F_AccDate = ? "
+                                          "order by F_AccNo desc limit 1 for update"),
+                           {payDay}});
+    const double accNo = highest.next()
+                             ? Row(highest).number(u"F_AccNo") + 1
+                             : payDay.toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1;
+    exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo, "
+                         "F_PayOK) values (?, ?, ?, ?, 2)"),
+          {exactNumber(accNo), payDay, payDay, supplier}});
+    return accNo;
+}
+
+void SupplierStatementStore::fileCharge(double accNo, const QString &name, double amount,
+                                        const QString &currency)
+{
+    Cursor lines = exec({QStringLiteral("select F_No, F_Name from T_FShouldPayv where F_AccNo = ? "
+                                        "order by F_No for update"),
+                         {exactNumber(accNo)}});
+    int highest = 0;
+    int own = 0;
+    while (lines.next()) {
+        const Row row(lines);
+        const int no = row.int16(u"F_No");
+        highest = std::max(highest, no);
+        if (row.text(u"F_Name") == name)
+            own = no;
+    }
+    if (own != 0)
+        exec({QStringLiteral("delete from T_FShouldPayv where F_AccNo = ? and F_No = ?"),
+              {exactNumber(accNo), own}});
+    if (amount == 0)
+        return;
+    exec({QStringLiteral("insert into T_FShouldPayv (F_AccNo, F_No, F_Name, F_Value, F_CurrencyID, "
+                         "F_Sort) values (?, ?, ?, ?, ?, ?)"),
+          {exactNumber(accNo), qint16(own != 0 ? own : highest + 1), name, std::abs(amount),
+           currency, qint16(amount > 0 ? 1 : 2)}});
+}
+
+void SupplierStatementStore::dropCharge(const QString &name)
+{
+    exec({QStringLiteral("delete from T_FShouldPayv where F_Name = ?"), {name}});
+}
+
+} // namespace stockstore

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/db/Store.h"
+
+#include <QDate>
+
+namespace stockstore {
+
+// The supplier's payables statements as the warehouse notes file into them: one statement per
+// supplier and pay date (T_FShouldPayh), numbered YYYYMMDD and a sequence of that date, with a
+// note's freight as a charge line named by the note (T_FShouldPayv). Stock-in and purchase
+// returns stand on it; its steps run inside the caller's transaction and throw on an error.
+class SupplierStatementStore : public qe::db::Store {
+public:
+    // The pay date of a note of noteDate under the order's or supplier's terms and the
+    // supplier's pay day of the month: the next month when that day has passed.
+    static QDate payDate(const QDate &noteDate, int payDays, int supplierPayDay, int payMonths);
+    // The statement of the supplier and pay date, opened when there is none.
+    double statementOf(const QString &supplier, const QDate &payDay);
+    // The charge line of that name on statement accNo: replaced when it exists, removed when
+    // the amount is 0; a positive amount is a charge (sort 1), a negative one a deduction (2).
+    void fileCharge(double accNo, const QString &name, double amount, const QString &currency);
+    // Removes the charge line of that name from every statement.
+    void dropCharge(const QString &name);
+};
+
+} // namespace stockstore

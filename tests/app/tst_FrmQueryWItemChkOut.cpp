@@ -1,0 +1,51 @@
+#include "app/warehouse/FrmQueryWItemChkOut.h"
+#include "tests/app/PrintWindowTesting.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+
+namespace {
+
+class ProductReturnPrint : public qe::test::PrintWindowTest {
+protected:
+    void SetUp() override
+    {
+        PrintWindowTest::SetUp();
+        qe::test::clearTables({"t_witemchkouth", "t_witemchkouti", "T_EItem", "T_SDepartment",
+                               "T_CProvider", "T_SCompany", "T_SModule", "T_SRight"});
+        // A note back to department D1, one to outsourcer S1 and one to a returner that is
+        // known nowhere, each with one line of A1.
+        for (const char *sql :
+             {"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克电子')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit) values ('A1', '面板', '片')",
+              "insert into T_SDepartment values ('D1', '装配部')",
+              "insert into T_CProvider (F_ProviderNo, F_FullName) values ('S1', '华信加工厂')",
+              "insert into t_witemchkouth (F_ItemONo, F_ItemODate, F_ProviderNo, F_Source, "
+              "F_Remark) values (20240501001, '2024-05-01', 'D1', 1, '外观不良'), "
+              "(20240501002, '2024-05-01', 'S1', 2, '尺寸不符'), "
+              "(20240501003, '2024-05-01', 'X9', 2, '')",
+              "insert into t_witemchkouti (F_ItemONo, F_No, F_ItemNo, F_OutQty, F_ProdNo) values "
+              "(20240501001, '1', 'A1', 4, 100), (20240501002, '1', 'A1', 6, 200), "
+              "(20240501003, '1', 'A1', 9, 300)"})
+            execute(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(ProductReturnPrint, PrintsTheChosenNotesWithTheirReturner)
+{
+    open<stockapp::FrmQueryWItemChkOut>();
+    const QString all = preview({}, {});
+    for (const char *shown :
+         {"部门名称:D1装配部", "厂商全称:S1华信加工厂", "20240501001", "20240501002"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(shown))) << shown << " in " << qPrintable(all);
+    EXPECT_FALSE(all.contains(QStringLiteral("20240501003"))) << qPrintable(all);
+    // Only the last box filled: that note alone.
+    const QString one = preview({}, QStringLiteral("20240501002"));
+    EXPECT_TRUE(one.contains(QStringLiteral("华信加工厂"))) << qPrintable(one);
+    EXPECT_FALSE(one.contains(QStringLiteral("装配部"))) << qPrintable(one);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+} // namespace

@@ -1,0 +1,458 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/prices/PriceWindows.h"
+#include "app/suite/prices/frmAOpln.h"
+#include "app/suite/prices/frmAOscn.h"
+#include "app/suite/prices/frmAOspp.h"
+#include "app/suite/prices/frmAOspp1.h"
+#include "app/suite/prices/frmAitm1.h"
+#include "tests/support/GridTyping.h"
+
+#include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using priceapp::frmAitm1;
+using priceapp::frmAOpln;
+using priceapp::frmAOscn;
+using priceapp::frmAOspp;
+using priceapp::frmAOspp1;
+using toolbar::Command;
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString stored(const char *sql)
+{
+    return qe::test::scalar(QString::fromUtf8(sql)).toString();
+}
+
+// What the price windows' tests start from: the administrator, who holds the group
+// PriceList1 but not PriceList2; two items, one priced 10 RMB in the base list B.
+void seedPrices()
+{
+    qe::test::clearTables({"T_Opln", "T_itm1", "T_EItem", "T_BCustom", "T_CProvider", "T_Ospp"});
+    qe::test::execute(QStringLiteral(
+        "delete from T_SSpecModule where F_RightID like 'PriceLis%'; "
+        "delete from T_SSpecRight where F_RightID like 'PriceLis%'; "
+        "insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) values "
+        "('opln', 'PriceList1', '组一'), ('opln', 'PriceList2', '组二'); "
+        "insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) values "
+        "('admin', 'opln', 'PriceList1'); "
+        "insert into T_EItem (F_ItemNo, F_ItemName) values ('M1', '螺丝'), ('M2', '螺母'); "
+        "insert into T_Opln (F_ListCode, F_ListName, F_BaseList, F_Factor, F_GroupCode) "
+        "values ('B', '基础', 'B', 1, 'PriceList1'); "
+        "insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values "
+        "('M1', 'B', 10, 'RMB')"));
+}
+
+// The price lists opened by the administrator.
+class PriceLists : public qe::test::WindowTest<frmAOpln> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        priceapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        seedPrices();
+    }
+    // Types a new row at the end and saves it with the toolbar.
+    void addRow(const QStringList &cells)
+    {
+        click(Command::Add);
+        auto &g = window->grid();
+        for (int col = 1; col <= cells.size(); ++col)
+            g.setText(g.maxRows(), col, cells[col - 1]);
+        click(Command::Save);
+    }
+    int rowOf(const QString &code) const
+    {
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            if (window->grid().text(row, 1) == code)
+                return row;
+        return 0;
+    }
+};
+
+TEST_F(PriceLists, ADerivedListTakesItsBaseListsPricesTimesItsFactor)
+{
+    open();
+    addRow({QStringLiteral("D"), QStringLiteral("批发"), QStringLiteral("B"), QStringLiteral("2"),
+            QStringLiteral("PriceList1")});
+    addRow({QStringLiteral("E"), QStringLiteral("自定"), QString(), QStringLiteral("1"),
+            QStringLiteral("PriceList2")});
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ListCode, F_BaseList, F_Factor) "
+                     "order by F_ListCode separator ' ') from T_Opln"),
+              QStringLiteral("B|B|1 D|B|2 E|E|1"))
+        << "a list without a base list is its own base";
+    EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ItemCode, F_ListCode, F_Price, "
+                     "F_Currencys) order by F_ListCode separator ' ') from T_itm1"),
+              QStringLiteral("M1|B|10|RMB M1|D|20|RMB"));
+    EXPECT_TRUE(window->grid().column(3).format.items.contains(QStringLiteral("E")))
+        << "a saved code is offered as a base list";
+}
+
+TEST_F(PriceLists, AFactorBelowTheLeastOrMissingIsRefusedAndShowsOneAgain)
+{
+    open();
+    const struct {
+        const char *factor;
+        bool saved;
+    } cases[] = {{"0.00009", false}, {"", false}, {"abc", false}, {"0.0001", true}};
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::execute(QStringLiteral("delete from T_Opln where F_ListCode = 'F'"));
+        addRow({QStringLiteral("F"), QStringLiteral("因子"), QStringLiteral("B"),
+                QString::fromUtf8(c.factor), QStringLiteral("PriceList1")});
+        EXPECT_EQ(stored("select count(*) from T_Opln where F_ListCode = 'F'").toInt(),
+                  c.saved ? 1 : 0)
+            << c.factor;
+        if (!c.saved) {
+            EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                            "因子不能保存空记录,也不能小于0.0001，请填写完整")})
+                << c.factor;
+            EXPECT_EQ(window->grid().text(window->grid().maxRows(), 4), QStringLiteral("1"));
+            click(Command::Null);
+        }
+    }
+}
+
+TEST_F(PriceLists, AListACustomerNamesIsNotDeletedAndADeletedListTakesItsPrices)
+{
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_PriceList) "
+                                     "values ('K1', '客户', 'B')"));
+    open();
+    window->grid().setActiveCell(rowOf(QStringLiteral("B")), 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用，不能删除")});
+    EXPECT_EQ(stored("select count(*) from T_Opln").toInt(), 1);
+
+    qe::test::execute(QStringLiteral("update T_BCustom set F_PriceList = 'X'"));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->grid().setActiveCell(rowOf(QStringLiteral("B")), 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除B的记录吗？")});
+    EXPECT_EQ(stored("select count(*) from T_Opln").toInt() +
+                  stored("select count(*) from T_itm1").toInt(),
+              0);
+}
+
+TEST_F(PriceLists, ItemPricesOpenForTheGroupsHeldAndStoreOneRowAtATime)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_Opln (F_ListCode, F_ListName, F_BaseList, F_Factor, F_GroupCode) values "
+        "('Z', '禁区', 'Z', 1, 'PriceList2')"));
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("Z")));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")), nullptr);
+
+    messages.clear();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("B")));
+    auto *prices = qobject_cast<frmAitm1 *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")));
+    ASSERT_NE(prices, nullptr);
+    EXPECT_EQ(prices->windowTitle(), QStringLiteral("基础"));
+    auto &g = prices->grid();
+    ASSERT_EQ(g.maxRows(), 2) << "every item, priced or not";
+    g.sortRows(1, 2, 1);
+    QStringList shown;
+    for (int row = 1; row <= 2; ++row)
+        shown.append(
+            QStringList{g.text(row, 1), g.text(row, 4), g.text(row, 5), g.text(row, 6)}.join(u'|'));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("M1|B|10|RMB"), QStringLiteral("M2|B||")}));
+    EXPECT_EQ(qe::test::usableCommands(prices->bar()), QStringLiteral("M"))
+        << "items are neither added nor deleted here";
+
+    // The unpriced item gets its first price; the priced one is changed.
+    const struct {
+        int row;
+        const char *price, *currency, *message;
+    } edits[] = {{2, "5", "", "币别不能保存空记录，请填写完整"},
+                 {2, "5", "USD", nullptr},
+                 {1, "", "RMB", nullptr}};
+    for (const auto &e : edits) {
+        messages.clear();
+        g.setActiveCell(e.row, 5);
+        qe::test::clickCommand(prices->bar(), Command::Update);
+        EXPECT_TRUE(g.isCellLocked(3 - e.row, 5)) << "only the modified row is typed into";
+        g.setText(e.row, 5, QString::fromUtf8(e.price));
+        g.setText(e.row, 6, QString::fromUtf8(e.currency));
+        qe::test::clickCommand(prices->bar(), Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  e.message ? QStringList{QString::fromUtf8(e.message)} : QStringList{});
+        if (e.message)
+            qe::test::clickCommand(prices->bar(), Command::Null);
+    }
+    EXPECT_FALSE(g.isCellLocked(2, 5));
+    EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ItemCode, F_Price, F_Currencys) "
+                     "order by F_ItemCode separator ' ') from T_itm1 where F_ListCode = 'B'"),
+              QStringLiteral("M1|0|RMB M2|5|USD"));
+}
+
+// The special prices of two customers under the group the administrator holds, K1 with two
+// items and K2 with one, and of supplier S1 under the group he does not hold.
+class SpecialPrices : public qe::test::WindowTest<frmAOspp> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        priceapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        seedPrices();
+        qe::test::execute(QStringLiteral(
+            "insert into T_BCustom (F_CustNo, F_CustName, F_PriceList) values "
+            "('K1', '客户一', 'B'), ('K2', '客户二', 'B'), ('K3', '客户三', 'B'); "
+            "insert into T_CProvider (F_ProviderNo, F_Name) values ('S1', '供应商'); "
+            "insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode, F_ListCode, F_DisCount, "
+            "F_Price, F_Currencys, F_GroupCode) values "
+            "('K1', 'C', 'M1', 'B', 0, 10, 'RMB', 'PriceList1'), "
+            "('K1', 'C', 'M2', 'B', 0, 20, 'RMB', 'PriceList1'), "
+            "('K2', 'C', 'M2', 'B', 0, 50, 'RMB', 'PriceList1'), "
+            "('S1', 'S', 'M1', 'B', 0, 7, 'RMB', 'PriceList2')"));
+    }
+    int rowOf(const char *code) const
+    {
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            if (window->grid().text(row, 1) == QLatin1StringView(code))
+                return row;
+        return 0;
+    }
+    static QString pricesOf(const char *card)
+    {
+        return stored(QStringLiteral("select group_concat(concat_ws('|', F_ItemCode, F_Price, "
+                                     "F_GroupCode) order by F_ItemCode separator ' ') from T_Ospp "
+                                     "where F_CardCode = '%1'")
+                          .arg(QLatin1StringView(card))
+                          .toUtf8()
+                          .constData());
+    }
+    frmAOspp1 *priceList() const
+    {
+        return qobject_cast<frmAOspp1 *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAOspp1")));
+    }
+};
+
+TEST_F(SpecialPrices, APartnersPricesAreRecomputedFromItsOwnOrAListedPartnersByAFactor)
+{
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 3) << "one row per partner and group";
+    const struct {
+        const char *partner, *base, *baseType, *factor, *group;
+        const char *message;
+        const char *k1;
+    } cases[] = {
+        {"K1", "K1", "C", "1.1", "PriceList1", nullptr, "M1|11|PriceList1 M2|22|PriceList1"},
+        {"K1", "K1", "C", "1", "PriceList2", nullptr, "M1|11|PriceList2 M2|22|PriceList2"},
+        {"K1", "K2", "C", "0.9", "PriceList1", nullptr, "M2|45|PriceList1"},
+        {"K1", "K2", "S", "1", "PriceList1", "基础编号没有数据，请检查", "M2|45|PriceList1"},
+        {"K1", "K2", "C", "0.00009", "PriceList1",
+         "因子不能保存空记录,也不能小于0.0001，请填写完整", "M2|45|PriceList1"},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        auto &g = window->grid();
+        const int row = rowOf(c.partner);
+        g.setActiveCell(row, 1);
+        click(Command::Update);
+        EXPECT_EQ(g.text(row, 3) + g.text(row, 4) + g.text(row, 5),
+                  QLatin1StringView(c.partner) + QStringLiteral("C1"));
+        EXPECT_TRUE(g.isCellLocked(row == 1 ? 2 : 1, 6)) << "only the modified row is typed into";
+        g.setText(row, 3, QString::fromUtf8(c.base));
+        g.setText(row, 4, QString::fromUtf8(c.baseType));
+        g.setText(row, 5, QString::fromUtf8(c.factor));
+        g.setText(row, 6, QString::fromUtf8(c.group));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.base << c.factor;
+        EXPECT_EQ(pricesOf("K1"), QString::fromUtf8(c.k1)) << c.base << c.factor;
+        if (window->windowMode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
+TEST_F(SpecialPrices, DeletingAPartnerDeletesItsPricesOfEveryGroup)
+{
+    open();
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->grid().setActiveCell(rowOf("K1"), 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除K1的记录吗？")});
+    EXPECT_EQ(pricesOf("K1"), QString());
+    EXPECT_EQ(pricesOf("K2"), QStringLiteral("M2|50|PriceList1"));
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
+TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsList)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("S1"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(priceList(), nullptr);
+
+    messages.clear();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->lblBussnespart().text(), QStringLiteral("客户二"));
+    EXPECT_TRUE(list->txtCarCode().isReadOnly()) << "the header serves that partner";
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 7), QStringLiteral("50"));
+
+    // A new row: the list and discount come from the header, the item's list price from the
+    // list; discount and price each give the other.
+    list->cboPriceList().setCurrentText(QStringLiteral("B"));
+    qe::test::clickCommand(list->bar(), Command::Add);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("B"));
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M1"));
+    EXPECT_EQ(g.text(2, 2) + g.text(2, 5) + g.text(2, 8), QStringLiteral("螺丝10RMB"));
+    const struct {
+        int col;
+        const char *typed, *price, *discount;
+    } entries[] = {{6, "25", "7.5", "25"},
+                   {7, "8", "8", "20"},
+                   {7, "6.6667", "6.6667", "33.333"},
+                   {7, "2", "2", "80"}};
+    for (const auto &e : entries) {
+        qe::test::typeIntoCell(g, 2, e.col, QString::fromLatin1(e.typed));
+        EXPECT_EQ(g.text(2, 7) + u'/' + g.text(2, 6),
+                  QString::fromLatin1(e.price) + u'/' + QString::fromLatin1(e.discount))
+            << e.typed;
+    }
+    qe::test::clickCommand(list->bar(), Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
+}
+
+// Partner item numbers of customer K1 (two) and supplier S1 (one), over the two items.
+class PartnerItems : public qe::test::WindowTest<frmAOscn> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        priceapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        seedPrices();
+        qe::test::clearTables({"T_Oscn"});
+        qe::test::execute(QStringLiteral(
+            "insert into T_BCustom (F_CustNo, F_CustName) values ('K1', '客户一'); "
+            "insert into T_CProvider (F_ProviderNo, F_Name) values ('S1', '供应商'); "
+            "insert into T_Oscn (F_CardCode, F_CardType, F_ItemCode, F_CardItem) values "
+            "('K1', 'C', 'M1', 'k-1'), ('K1', 'C', 'M2', 'k-2'), ('S1', 'S', 'M1', 's-1')"));
+    }
+    void choose(const char *type, const char *code, const char *item)
+    {
+        window->cboType().setCurrentIndex(window->cboType().findText(QString::fromLatin1(type)));
+        Q_EMIT window->cboType().activated(window->cboType().currentIndex());
+        window->txtCardCode().setText(QString::fromLatin1(code));
+        window->txtitemcode().setText(QString::fromLatin1(item));
+    }
+    QString shown() const
+    {
+        QStringList rows;
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            rows.append(window->grid().text(row, 1) + u'|' + window->grid().text(row, 3) + u'|' +
+                        window->grid().text(row, 6));
+        rows.sort();
+        return rows.join(u' ');
+    }
+    static QString stored()
+    {
+        return qe::test::scalar(
+                   QStringLiteral("select group_concat(concat_ws('|', F_CardCode, F_ItemCode, "
+                                  "F_CardItem) order by F_CardCode, F_ItemCode separator ' ') "
+                                  "from T_Oscn"))
+            .toString();
+    }
+};
+
+TEST_F(PartnerItems, TheListIsThePartnersTheItemsOrTheirOne)
+{
+    open();
+    const struct {
+        const char *type, *code, *item, *shown;
+    } cases[] = {{"C", "K1", "", "K1|M1|k-1 K1|M2|k-2"},
+                 {"C", "", "M1", "K1|M1|k-1 S1|M1|s-1"},
+                 {"S", "S1", "M1", "S1|M1|s-1"},
+                 {"C", "K9", "", ""},
+                 {"", "", "", ""}};
+    for (const auto &c : cases) {
+        choose(c.type, c.code, c.item);
+        EXPECT_EQ(shown(), QString::fromLatin1(c.shown)) << c.type << c.code << c.item;
+    }
+    EXPECT_TRUE(window->txtCardCode().text().isEmpty()) << "a code needs a type first";
+}
+
+TEST_F(PartnerItems, RowsAreAddedForThePartnerChangedAndDeleted)
+{
+    open();
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入业务伙伴编号")});
+    messages.clear();
+
+    choose("S", "S1", "");
+    click(Command::Add);
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, 1) + g.text(2, 2), QStringLiteral("S1S"));
+    qe::test::typeIntoCell(g, 2, 3, QStringLiteral("M1"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("此业务伙伴对应物料编号编号 已经存在，不能重复！")});
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 3, QStringLiteral("M2"));
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("螺母"));
+    g.setText(2, 6, QStringLiteral("s-2"));
+    // Enter on the last cell writes the row and opens the partner's next one.
+    g.setActiveCell(2, 6);
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(3, 1) + g.text(3, 2), QStringLiteral("S1S"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    click(Command::Null);
+    EXPECT_EQ(stored(), QStringLiteral("K1|M1|k-1 K1|M2|k-2 S1|M1|s-1 S1|M2|s-2"));
+
+    // A row's item can change: it is found by the item it had.
+    messages.clear();
+    click(Command::Update);
+    const int row = g.text(1, 3) == QStringLiteral("M1") ? 1 : 2;
+    EXPECT_TRUE(g.isCellLocked(row, 1)) << "the partner stays";
+    g.setText(row, 3, QStringLiteral("M9"));
+    g.setText(row, 6, QStringLiteral("s-9"));
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("K1|M1|k-1 K1|M2|k-2 S1|M2|s-2 S1|M9|s-9"));
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    g.setActiveCell(1, 1);
+    const QString item = g.text(1, 3);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除%1的记录吗？").arg(item));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_Oscn where F_CardCode = "
+                                              "'S1'"))
+                  .toInt(),
+              1);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "app/quality/AdviceWindows.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/SalesWindowTesting.h"
+
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using qualityapp::frmQCustAdvice;
+using qualityapp::frmQProviderAdvice;
+using toolbar::Command;
+
+namespace {
+
+// Seeds what both registers need: user U1 with every right of the window, a customer, a
+// supplier and an item.
+void seed(const char *code, const char *form)
+{
+    qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "t_qcustadvice",
+                           "t_qprovideradvice", "T_SItemNo", "T_BCustom", "T_CProvider",
+                           "T_EItem"});
+    qe::test::signInAsZhang();
+    qe::test::grantWindow(QString::fromLatin1(code), QStringLiteral("质量记录"),
+                          QString::fromLatin1(form),
+                          {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                           QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '东方')"));
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values "
+                           "('P1', '华强', 1)"));
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                           "values ('A1', '螺丝', 'M3', '个')"));
+}
+
+class Complaints : public qe::test::SalesWindowTest<frmQCustAdvice> {
+protected:
+    void SetUp() override
+    {
+        SalesWindowTest::SetUp();
+        seed("Qap005", "frmQCustAdvice");
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return window->field<QLineEdit>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(Complaints, SaveChecksTheFieldsInTheirOrderThenStoresAndNumbersTheComplaint)
+{
+    open();
+    EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客诉单记录存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    click(Command::Add);
+    EXPECT_EQ(box("txtCompNo").text(), QString::number(firstOfToday()));
+    const QString tomorrow = scalarText(QStringLiteral("select curdate() + interval 1 day"));
+    // Each step: the field typed, and what the save says next.
+    const std::pair<QString, QString> steps[] = {
+        {QStringLiteral("txtItemNo=A1"), QStringLiteral("客诉日期不能为空")},
+        // The refusal put the cursor in the date box: leaving it with no date says so first.
+        {QStringLiteral("txtReplayDate=2026-02-30"),
+         QStringLiteral("输入日期类型不正确/客诉日期不能为空")},
+        {QStringLiteral("txtReplayDate=") + tomorrow, QStringLiteral("客诉日期必须小于记录日期")},
+        {QStringLiteral("txtReplayDate=2020-05-01"),
+         QStringLiteral("客户代号不能为空，请填写完整才可以保存")},
+        {QStringLiteral("txtCustNo=C1"), QString()}};
+    for (const auto &[typed, message] : steps) {
+        const QStringList parts = typed.split(QLatin1Char('='));
+        box(parts[0].toLatin1().constData()).setText(parts[1]);
+        click(Command::Save);
+        EXPECT_EQ(said(), message) << typed.toStdString();
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_CompNo, F_Custno, F_ItemNo, "
+                                        "date(F_ReplyDate), date(F_CompTime) = curdate()) "
+                                        "from t_qcustadvice")),
+              QStringLiteral("%1|C1|A1|2020-05-01|1").arg(firstOfToday()));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'t_qcustadvice'")),
+              QString::number(firstOfToday()));
+    EXPECT_EQ(window->recordTree()->node(2)->text(0), QStringLiteral("C1号客诉单列表"));
+    EXPECT_EQ(box("lblCustName").text(), QStringLiteral("东方"));
+    EXPECT_EQ(box("txtItemName").text(), QStringLiteral("螺丝"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+}
+
+TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
+                           "values (%1, now(), 'C1', 'A1')")
+                .arg(first));
+    execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                           "('t_qcustadvice', %1, curdate())")
+                .arg(first));
+    open();
+    EXPECT_EQ(box("txtCompNo").text(), QString::number(first));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(
+        said(),
+        QStringLiteral("注意！你正在执行客诉单号为%1的删除操作，是否真的执行该命令？").arg(first));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_qcustadvice")),
+              QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_SItemNo")), QStringLiteral("0"));
+    EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客诉单记录存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+class SupplierNotices : public qe::test::SalesWindowTest<frmQProviderAdvice> {
+protected:
+    void SetUp() override
+    {
+        SalesWindowTest::SetUp();
+        seed("Qap007", "frmQProviderAdvice");
+    }
+};
+
+TEST_F(SupplierNotices, ANoticeIsNumberedByItsOwnCounterApartFromTheComplaints)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno) values "
+                           "(%1, now(), 'C1')")
+                .arg(first));
+    execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                           "('t_qcustadvice', %1, curdate())")
+                .arg(first));
+    open();
+    click(Command::Add);
+    auto &number = window->field<QLineEdit>(QStringLiteral("txtCompNo"));
+    EXPECT_EQ(number.text(), QString::number(first));
+    window->field<QLineEdit>(QStringLiteral("txtItemNo")).setText(QStringLiteral("A1"));
+    window->field<QLineEdit>(QStringLiteral("txtReplayDate")).setText(QStringLiteral("2020-05-01"));
+    window->field<QLineEdit>(QStringLiteral("txtCustNo")).setText(QStringLiteral("P1"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_CompNo, '|', F_ProviderNo) from "
+                                        "t_qprovideradvice")),
+              QStringLiteral("%1|P1").arg(first));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TableName, '=', F_No order by "
+                                        "F_TableName) from T_SItemNo")),
+              QStringLiteral("t_qcustadvice=%1,t_qprovideradvice=%1").arg(first));
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("lblCustName")).text(),
+              QStringLiteral("华强"));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "app/quality/QualityCodeWindows.h"
+#include "platform/widgets/Grid.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+// A code window opened for user U1, who holds every right of it, with an inspection line
+// that names defect code B1, inspector C1 and judgement 合格.
+template <class Window> class CodeWindow : public qe::test::DocumentWindowTest<Window> {
+protected:
+    void arrange(const char *code, const char *form)
+    {
+        qe::test::clearTables({"T_SModule", "T_SRight", "T_SLog", "T_QBadCode", "T_QCheck",
+                               "T_QTestMode", "T_QItemi"});
+        shell::Session::current().userId = QStringLiteral("U1");
+        qe::test::grantWindow(QString::fromLatin1(code), QStringLiteral("品保代码"),
+                              QString::fromLatin1(form),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight")});
+        execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_BadNo, F_QCheckerID, "
+                               "F_TestMode) values (1, '1', 'B1', 'C1', '合格')"));
+    }
+    // Enter on the last cell of a new row typed with these texts.
+    void enterRow(const QString &key, const QString &name)
+    {
+        qe::widgets::Grid &g = this->window->grid();
+        const int row = g.maxRows();
+        g.setText(row, 1, key);
+        if (g.maxCols() > 1)
+            g.setText(row, 2, name);
+        g.setActiveCell(row, g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+    }
+};
+
+class BadCodes : public CodeWindow<qualityapp::frmQBadCode> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        arrange("Qap002", "frmQBadCode");
+    }
+};
+
+TEST_F(BadCodes, EnterWritesEachRowAndAUsedCodeIsNotDeleted)
+{
+    execute(QStringLiteral("insert into T_QBadCode values ('B1', '划伤')"));
+    open();
+    click(Command::Add);
+    enterRow(QStringLiteral("B2"), QStringLiteral("变形"));
+    EXPECT_EQ(window->grid().maxRows(), 3);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_BadNo, ':', F_BadName order by "
+                                        "F_BadNo) from T_QBadCode")),
+              QStringLiteral("B1:划伤,B2:变形"));
+    const std::pair<int, const char *> deletes[] = {{1, "已经引用，不能删除"},
+                                                    {2, "警告：您确实需要删除B2的记录吗？"}};
+    for (auto [row, message] : deletes) {
+        messages.clear();
+        window->grid().setActiveCell(row, 1);
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(message)});
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_BadNo) from T_QBadCode")),
+              QStringLiteral("B1"));
+}
+
+class Inspectors : public CodeWindow<qualityapp::frmQCheck> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        arrange("Qap001", "frmQCheck");
+    }
+};
+
+TEST_F(Inspectors, AnInspectorAddedElsewhereMeanwhileIsRefusedOnEnter)
+{
+    open();
+    click(Command::Add);
+    // Another workstation stores C1 after the list was read.
+    execute(QStringLiteral("insert into T_QCheck values ('C1', '王')"));
+    enterRow(QStringLiteral("C1"), QStringLiteral("李"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("保存失败，请重新填写")});
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_QCheckerName_1st) from T_QCheck")),
+              QStringLiteral("王"));
+}
+
+class TestModes : public CodeWindow<qualityapp::frmQTestMode> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        arrange("Qap004", "frmQTestMode");
+    }
+};
+
+TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
+{
+    execute(QStringLiteral("insert into T_QTestMode values ('合格')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    click(Command::Add);
+    // The cell takes no twentieth character, so a name reaches the table whole or not at all;
+    // Enter stores the row at once and opens the next.
+    qe::test::typeIntoCell(g, 2, 1, QString(20, u'验'));
+    EXPECT_EQ(g.text(2, 1), QString(19, u'验'));
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("2"));
+    enterRow({}, {});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("验收方式不允许为空，请填写完整！")});
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), 2);
+
+    for (Command c : {Command::Update, Command::Delete}) {
+        messages.clear();
+        g.setActiveCell(1, 1);
+        click(c);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能修改或删除")});
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "app/warehouse/StockTotalsPrint.h"
+#include "app/warehouse/frmWItemLowWarn.h"
+#include "app/warehouse/frmWStockQty.h"
+#include "app/warehouse/frmWStockStatus.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/PrintWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWStockQty;
+using toolbar::Command;
+
+namespace {
+
+class StockTable : public qe::test::DocumentWindowTest<frmWStockQty> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_SModule", "T_SRight", "T_SLog", "T_EItem", "T_WPlace",
+                               "T_WStockQtyi", "T_WStockQtyh", "T_WStockQtys", "T_SCompany"});
+        qe::test::grantWindow(QStringLiteral("Wap012"), QStringLiteral("仓库报表中的库存"),
+                              QStringLiteral("frmWStockQty"),
+                              {QStringLiteral("F_ModifyRight"), QStringLiteral("F_QueryRight"),
+                               QStringLiteral("F_PrintRight")});
+        shell::Session::current().userId = QStringLiteral("U1");
+        shell::WindowRegistry::instance().add(QStringLiteral("frmWStockStatus"),
+                                              [] { return new stockapp::frmWStockStatus; });
+        execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_Type) values "
+            "('A1', '螺丝', 'M3', '个', '材料'), ('B1', '面板', 'X', '块', '成品'), "
+            "('C1', '外壳', 'Y', '个', '半成品')"));
+        execute(QStringLiteral("insert into T_WPlace values ('P1', '一号位'), ('P2', '二号位')"));
+        // A1: free 3 of 7 over two places; B1 below its safety stock, with a negative order.
+        execute(QStringLiteral("insert into T_WStockQtyh values ('A1', 1, 3, 0), "
+                               "('B1', 10, 4, 3), ('C1', 0, 9, -2)"));
+        execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                               "values ('A1', 'P1', 5), ('A1', 'P2', 2), ('C1', 'P1', 8)"));
+        execute(QStringLiteral("insert into T_WStockQtys values ('A1', 202401001, 2), "
+                               "('A1', 202401002, 1)"));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return *window->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(StockTable, ShowsAnItemsStockAndRepairsTheTotalsOnOpening)
+{
+    open();
+    EXPECT_EQ(box("txtItemNo").text(), QStringLiteral("A1"));
+    EXPECT_EQ(box("txtTotalCount").text(), QStringLiteral("7"));
+    EXPECT_EQ(box("txtPoStockQty").text(), QStringLiteral("4"));
+    EXPECT_EQ(window->places().text(2, 2), QStringLiteral("二号位"));
+    EXPECT_EQ(window->batches().text(1, 1), QStringLiteral("202401001"));
+    EXPECT_EQ(usable(), QStringLiteral("MQP"));
+    // The free stock above the stock over the places and the negative order are put right.
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_NoPoStockQty, '/', F_ReqQty) from "
+                                        "T_WStockQtyh where F_ItemNo = 'C1'")),
+              QStringLiteral("8/0"));
+    // The low-stock branch lists the items below their safety stock.
+    window->tree().selectNode(window->tree().node(2));
+    window->TreeviewClick();
+    ASSERT_EQ(window->lowItems().maxRows(), 1);
+    EXPECT_EQ(window->lowItems().text(1, 7), QStringLiteral("6"));
+    EXPECT_EQ(window->lowItems().text(1, 8), QStringLiteral("3"));
+}
+
+TEST_F(StockTable, CorrectingTheFreeStockAndTheBatchEarmarks)
+{
+    open();
+    click(Command::Update);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    struct Case {
+        const char *typed;
+        const char *message;
+    };
+    for (const Case &c : {Case{"x", "非批号库存量应为数字型"},
+                          Case{"-1", "非批号库存量不能为负数，请重新输入"},
+                          Case{"7.5", "非批号库存量不能 > 库存量"}}) {
+        box("txtNoPoStockQty").setText(QString::fromLatin1(c.typed));
+        messages.clear();
+        window->places().setFocus();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_TRUE(box("txtNoPoStockQty").text().isEmpty()) << c.typed;
+    }
+    box("txtNoPoStockQty").setText(QStringLiteral("7"));
+    window->places().setFocus();
+    EXPECT_EQ(box("txtPoStockQty").text(), QStringLiteral("0"));
+    qe::test::typeIntoCell(window->batches(), 2, 2, QStringLiteral("5"));
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat((select F_NoPoStockQty from T_WStockQtyh where F_ItemNo = 'A1'), "
+                  "'|', (select group_concat(F_ReduceQty order by F_ProdNo) from T_WStockQtys))")),
+              QStringLiteral("7|2,5"));
+    EXPECT_TRUE(window->tree().isEnabled());
+
+    // A batch the item has no earmark of refuses the whole save.
+    click(Command::Update);
+    box("txtNoPoStockQty").setText(QStringLiteral("1"));
+    window->places().setFocus();
+    qe::test::typeIntoCell(window->batches(), 2, 1, QStringLiteral("999"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_NoPoStockQty from T_WStockQtyh where "
+                                        "F_ItemNo = 'A1'")),
+              QStringLiteral("7"));
+}
+
+TEST_F(StockTable, TheFinderShowsTheTakenItem)
+{
+    open();
+    click(Command::Query);
+    auto *finder = qobject_cast<stockapp::frmWStockStatus *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus")));
+    ASSERT_TRUE(finder);
+    finder->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("C"));
+    finder->cmdquery_Click();
+    ASSERT_EQ(finder->grid().maxRows(), 1);
+    EXPECT_EQ(finder->grid().text(1, 6), QStringLiteral("8"));
+    finder->grid().setActiveCell(1, 1);
+    finder->cmdok_Click();
+    EXPECT_EQ(box("txtItemNo").text(), QStringLiteral("C1"));
+    EXPECT_EQ(window->places().maxRows(), 1);
+    finder->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("ZZ"));
+    messages.clear();
+    finder->cmdquery_Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("未找到符合条件的记录，请重新输入查询条件！")});
+    finder->close();
+}
+
+TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
+{
+    stockapp::frmWItemLowWarn low;
+    ASSERT_TRUE(low.open());
+    ASSERT_EQ(low.grid().maxRows(), 1);
+    EXPECT_EQ(low.grid().text(1, 1), QStringLiteral("B1"));
+    low.FillItemLowWarn(QStringLiteral("材料"));
+    EXPECT_EQ(low.grid().maxRows(), 5);
+    EXPECT_TRUE(low.grid().text(1, 1).isEmpty());
+
+    shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyName) values ('求实公司')"));
+    for (auto make : {&stockapp::newFrmQueryWStockQty, &stockapp::newFrmQueryWItemLowWarn}) {
+        std::unique_ptr<stockapp::StockTotalsPrint> print(make());
+        ASSERT_TRUE(print->open());
+        qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print->reportStatement());
+        QStringList items;
+        while (rows.next())
+            items << rows.value(0).toString();
+        EXPECT_EQ(items.join(u','), print->objectName() == QStringLiteral("FrmQueryWStockQty")
+                                        ? QStringLiteral("A1,B1,C1")
+                                        : QStringLiteral("B1"));
+        const qsizetype before = qe::test::openPreviews().size();
+        messages.clear();
+        print->cmdPrint_Click();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(qe::test::openPreviews().size(), before + 1);
+    }
+    for (qe::report::FrmReports *preview : qe::test::openPreviews())
+        preview->close();
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "app/sales/frmBCost.h"
+#include "app/sales/frmWageCost.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/SalesWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using salesapp::frmBCost;
+using toolbar::Command;
+
+namespace {
+
+const QString Stored = QStringLiteral(
+    "select concat_ws('|', h.F_EstNo, h.F_ItemNo, h.F_CustNo, h.F_CurrencyID, h.F_PartCost, "
+    "h.F_WageCost, h.F_TotCost, h.F_QuotPrice_1, h.F_SalePrice_1, "
+    "(select group_concat(concat_ws(':', F_ItemNo, F_Dosage, F_Waste, F_CostPrice) order by "
+    "F_ItemNo) from T_BCosti), "
+    "(select group_concat(concat_ws(':', F_WageItem, F_Wage) order by F_WageItem) from T_BCosts)) "
+    "from T_BCosth h");
+
+class CostEstimateWindow : public qe::test::SalesWindowTest<frmBCost> {
+protected:
+    void SetUp() override
+    {
+        SalesWindowTest::SetUp();
+        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BCosth",
+                               "T_BCosti", "T_BCosts", "T_BCustom", "T_EItem", "T_EBom",
+                               "T_SCurrency", "T_BWageSort", "T_EGoodsType", "T_EHalfGType",
+                               "T_CPricei", "t_dataright"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Bap004"), QStringLiteral("产品估价单"),
+                              QStringLiteral("frmBCost"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        for (const char *sql :
+             {"insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) values ('RMB', 1)",
+              "insert into T_BCustom (F_CustNo, F_CustName, F_Status) values ('C1', '东方', 1)",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_SellItem, "
+              "F_ChildType, F_Waste) values ('P1', '模组', '7寸', 'PCS', 1, '成品A', 0), "
+              "('M1', '玻璃', '', 'PCS', 0, '', 0.1), ('M2', '背光', '', 'PCS', 0, '', 0)",
+              "insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage, F_Waste) values "
+              "('P1', 'M1', 2, 0.5), ('P1', 'M2', 1, 0)",
+              "insert into T_EGoodsType (F_ID, F_GoodsType) values ('G1', '成品A')",
+              "insert into T_BWageSort (F_ID, F_WageItem, F_Wage) values ('G1', '组装', 0.125), "
+              "('G1', '测试', 0.25)"})
+            execute(QString::fromUtf8(sql));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return *qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)));
+    }
+    // A new estimate of P1 for C1 in RMB, its first part priced 4, as a clerk types it.
+    void typeEstimate()
+    {
+        click(Command::Add);
+        box("txtItemNo").setText(QStringLiteral("P1"));
+        box("txtCustNo").setText(QStringLiteral("C1"));
+        qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrencyID")))
+            ->setCurrentIndex(0);
+        qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("4"));
+    }
+};
+
+TEST_F(CostEstimateWindow, ANewEstimateIsStoredWithItsPartAndWageLines)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 1) << "only the root";
+    typeEstimate();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtEstNo")), QString::number(firstOfToday()));
+    EXPECT_EQ(window->grid().maxRows(), 2) << "the bill of materials";
+    EXPECT_EQ(window->grid().text(1, 10), QStringLiteral("10")) << "(2 + 0.5) x 4";
+    EXPECT_EQ(window->wageGrid().maxRows(), 2) << "the wage items of the product's type";
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtWageCost")), QStringLiteral("0.38"));
+    box("txtProFit").setText(QStringLiteral("10"));
+    Q_EMIT box("txtProFit").textEdited(QStringLiteral("10"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTotCost")), QStringLiteral("10.38"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(Stored),
+              QStringLiteral("%1|P1|C1|RMB|10|0.375|10.375|11.4125|11.4125|M1:2:0.5:4,M2:1:0:0|"
+                             "测试:0.25,组装:0.125")
+                  .arg(firstOfToday()));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->tree().nodeCount(), 3) << "root, product, estimate";
+}
+
+// The header's checks at a save, each with nothing stored.
+TEST_F(CostEstimateWindow, ASaveRefusesAnIncompleteHeader)
+{
+    open();
+    struct Case {
+        const char *customer;
+        const char *profit;
+        bool cost;
+        const char16_t *message;
+    } const cases[] = {
+        {"C9", "", true, u"客户代号不存在，请重新输入！"},
+        {"C1", "1a", true, u"适度利润必须是数字"},
+        {"C1", "", false, u"总金额不能小于等于零"},
+    };
+    for (const Case &c : cases) {
+        typeEstimate();
+        if (!c.cost)
+            qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("0"));
+        for (int row = 1; row <= window->wageGrid().maxRows(); ++row)
+            window->wageGrid().setText(row, 2, c.cost ? QStringLiteral("1") : QStringLiteral("0"));
+        box("txtCustNo").setText(QString::fromUtf8(c.customer));
+        box("txtProFit").setText(QString::fromUtf8(c.profit));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf16(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCosth")), QStringLiteral("0"));
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+    }
+}
+
+// The price levels follow the costs, the profit rates and the tax rate, unrounded.
+TEST_F(CostEstimateWindow, TotalsQuotePricesAndSalePricesFollowTheirFields)
+{
+    open();
+    typeEstimate();
+    qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("1"));  // part cost 2.5
+    window->wageGrid().setText(1, 2, QStringLiteral("120.35"));
+    window->wageGrid().setText(2, 2, QStringLiteral("0"));
+    Q_EMIT window->wageGrid().changed(2, 1);
+    for (auto [name, text] : {std::pair{"txtManageCost", "30"}, {"txtProFit", "12.5"},
+                              {"txtTaxPrice", "13"}, {"txtProFit2", "-20"}}) {
+        box(name).setText(QString::fromUtf8(text));
+        Q_EMIT box(name).textEdited(QString::fromUtf8(text));
+    }
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTotCost")), QStringLiteral("152.85"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotPrice")), QStringLiteral("171.95625"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtSalePrice")), QStringLiteral("194.3105625"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotPrice2")), QStringLiteral("122.28"));
+    box("txtTaxPrice").setText(QStringLiteral("  "));
+    Q_EMIT box("txtTaxPrice").textEdited(QStringLiteral("  "));
+    EXPECT_EQ(said(), QStringLiteral("利税率必须是数字"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtSalePrice")), QStringLiteral("171.95625"));
+}
+
+TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
+{
+    open();
+    typeEstimate();
+    click(Command::Save);
+    said();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCosth")), QStringLiteral("1"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("您确实需要删除您所选的记录吗？/您确实需要删除您所选的记录吗？"));
+    for (const char *table : {"T_BCosth", "T_BCosti", "T_BCosts"})
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(table))),
+                  QStringLiteral("0"))
+            << table;
+}
+
+// The wage items of a type are added under the goods type's id and deleted by their row; a
+// name taken for the type, or one too long, is refused.
+TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
+{
+    salesapp::frmWageCost items;
+    ASSERT_TRUE(items.open());
+    ASSERT_EQ(items.types().count(), 1);
+    items.types().setCurrentIndex(0);
+    items.cboGoodType_Click();
+    EXPECT_EQ(items.grid().maxRows(), 2);
+    struct Case {
+        const char16_t *name, *wage, *message;
+    } const cases[] = {
+        {u"", u"1", u"项目不能为空，请重新输入"},
+        {u"12345678901234567890", u"1", u"项目名称不能超过19个字符，请重新输入！"},
+        {u"组装", u"1", u"记录重复，添加失败！请重新输入！"},
+        {u"包装", u"x", u"费用必须是数字，请重新输入！"},
+    };
+    for (const Case &c : cases) {
+        if (items.grid().operationMode() != qe::widgets::Grid::OperationMode::Normal)
+            items.cmdAdd_Click();
+        const int row = items.grid().maxRows();
+        items.grid().setText(row, 1, QString::fromUtf16(c.name));
+        items.grid().setText(row, 2, QString::fromUtf16(c.wage));
+        items.cmdsave_Click();
+        EXPECT_EQ(said(), QString::fromUtf16(c.message));
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ID, F_Wage) from T_BWageSort "
+                                        "where F_WageItem = '包装'")),
+              QStringLiteral("G1|0")) << "stored with wage 0";
+    items.grid().setActiveCell(1, 1);
+    const QString first = items.grid().text(1, 1);
+    items.cmdDel_Click();
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BWageSort where F_WageItem = '%1'")
+                             .arg(first)),
+              QStringLiteral("0"));
+    EXPECT_EQ(items.grid().maxRows(), 2);
+}
+
+} // namespace

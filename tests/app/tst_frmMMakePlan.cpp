@@ -1,0 +1,349 @@
+#include "app/production/frmMMakePlan.h"
+#include "app/production/frmMMakePlanQuery.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using prodapp::frmMMakePlan;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+class NoticeWindow : public qe::test::DocumentWindowTest<frmMMakePlan> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_MMakePlans", "T_Mcircul",
+                               "t_MGoodsStep", "T_POrder",     "T_POrderChk",  "T_BOrderi",
+                               "T_BCustom",    "T_EItem",      "T_EProjecti",  "T_EProjects",
+                               "T_WTakeh",     "T_WTakei",     "T_WStockQtyi", "T_CPuri",
+                               "T_SModule",    "T_SRight",     "T_SLog",       "T_SUser",
+                               "t_dataright"});
+        qe::test::grantWindow(QStringLiteral("Map002"), QStringLiteral("制造通知单"),
+                              QStringLiteral("frmMMakePlan"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_QueryRight"),
+                               QStringLiteral("F_PrintRight")});
+        qe::test::signInAsZhang();
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("frmMMakePlanQuery")))
+            shell::WindowRegistry::instance().add(QStringLiteral("frmMMakePlanQuery"),
+                                                  [] { return new prodapp::frmMMakePlanQuery; });
+        execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values "
+                               "('C1', '甲公司'), ('C2', '乙公司')"));
+        execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_Waste) values "
+            "('P1', '电机', '220V', '台', 0), ('M1', '线圈', 'A', '个', 0.05), "
+            "('M2', '外壳', 'B', '个', 0), ('M3', '螺丝', 'C', '个', 0.1)"));
+        // Product P1's sheet: two materials and one inspection item; its routing three steps.
+        execute(QStringLiteral("insert into T_EProjecti (F_GoodsNo, F_PartNo, F_Dosage, F_Waste) "
+                               "values ('P1', 'M1', 2, 0.05), ('P1', 'M2', 1, 0)"));
+        execute(QStringLiteral("insert into T_EProjects (F_ItemNo, F_No, F_ProjItem, F_ProjDesc) "
+                               "values ('P1', 1, '电压', '220V')"));
+        execute(QStringLiteral(
+            "insert into t_MGoodsStep (F_ItemCode, F_StepCode, F_DepartCode, F_WorkPhour) values "
+            "('P1', 'S1', 'D1', 1.5), ('P1', 'S2', 'D1', 2), ('P1', 'S3', 'D2', 1)"));
+        // Batch 501: ordered 100 of P1 for C1 with 5 spare, 60 already noticed.
+        execute(QStringLiteral(
+            "insert into T_POrder (F_ProdNo, F_ItemNo, F_CustNo, F_OrderMode, F_OrderNO, "
+            "F_OrdQty, F_ProdQty, F_Status) values (501, 'P1', 'C1', '自制加工', 9, 100, 60, 0), "
+            "(502, 'P1', 'C1', '外发加工', 0, 10, 0, 0), (503, 'P1', 'C1', '自制加工', 0, 100, "
+            "0, 0)"));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, "
+                               "F_BkQty) values (9, 1, 'P1', 501, 5)"));
+    }
+    QRadioButton &type(int t) const
+    {
+        return *window->findChild<QRadioButton *>(QStringLiteral("optPrdType%1").arg(t));
+    }
+    // A new general notice on the batch, made in department D1.
+    void addOn(const QString &batch)
+    {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("TxtProdNo"), batch);
+        window->setFieldText(QStringLiteral("txtDepartmentID"), QStringLiteral("D1"));
+    }
+    static QString batchRow(int batch)
+    {
+        return scalarText(QStringLiteral("select concat(F_ProdQty + 0, ':', F_WoNo) from T_POrder "
+                                         "where F_ProdNo = %1")
+                              .arg(batch));
+    }
+};
+
+TEST_F(NoticeWindow, SavesANoticeWithItsLinesBookingItsBatchAndLayingOutItsCirculation)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("所有客户代号"));
+    EXPECT_EQ(usable(), QStringLiteral("AQP"));
+    addOn(QStringLiteral("501"));
+    const qint64 number = firstOfToday();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtWoNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCustNo")), QStringLiteral("C1"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtBkQty")), QStringLiteral("5"));
+    // The batch proposes its order and spare; the sheet's needs follow it, rounded to 2.
+    EXPECT_EQ(window->fieldText(QStringLiteral("TxtProdQty")), QStringLiteral("105"));
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("220.5"));
+    EXPECT_EQ(window->specGrid().maxRows(), 1);
+    // A changed quantity recomputes every need unrounded.
+    window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("30"));
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("63"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ProdNo, ':', F_CustNo, ':', F_ItemNo, "
+                                        "':', F_ProdQty + 0, ':', F_PrdType, ':', F_Status) from "
+                                        "T_MMakePlanh")),
+              QStringLiteral("501:C1:P1:30:1:0"));
+    EXPECT_EQ(batchRow(501), QStringLiteral("90:%1").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_NeedQty + 0 order "
+                                        "by F_ItemNo) from T_MMakePlani")),
+              QStringLiteral("M1=63,M2=30"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MMakePlans")), QStringLiteral("1"));
+    // One planned step per routing step, numbered in turn.
+    EXPECT_EQ(scalarText(QStringLiteral(
+                             "select group_concat(F_No, F_StepCode, '=', F_PlanQty + 0, F_Status "
+                             "order by F_No) from T_Mcircul where F_Wono = %1")
+                             .arg(number)),
+              QStringLiteral("1S1=30计划,2S2=30计划,3S3=30计划"));
+    // Shown again from the tree, under its customer.
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(window->tree().currentItem()->parent()->text(0), QStringLiteral("C1"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("TxtProdQty")), QStringLiteral("30"));
+
+    // Modified to 20: the batch counts 20 in place of 30.
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(batchRow(501), QStringLiteral("80:%1").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_NeedQty + 0 order by F_ItemNo) "
+                                        "from T_MMakePlani")),
+              QStringLiteral("42,20"));
+}
+
+TEST_F(NoticeWindow, SaveRefusesANoticeThatFailsItsChecksAndWritesNothing)
+{
+    struct Case {
+        const char *what;
+        const char *batch;
+        const char *qty;
+        const char *department;
+        const char *material; // typed into a new line's item cell; null: the sheet's lines
+        const char *message;
+        const char *qtyAfter; // the production quantity left in its box; null: not looked at
+    };
+    const Case cases[] = {
+        {"batch not own production", "502", "5", "D1", nullptr,
+         "订单类型不匹配，您选择的不是“自制加工”类型的订单，请重新输入！", nullptr},
+        {"no department", "501", "5", "", nullptr, "部门编号不允许为空！", nullptr},
+        {"quantity 0", "501", "0", "D1", nullptr, "生产输入必须大于0", nullptr},
+        {"quantity not a number", "501", "abc", "D1", nullptr, "生产数量必须是数字,而且大于0！",
+         nullptr},
+        {"over order and spare", "501", "46", "D1", nullptr,
+         "累计生产数量不能大于订单数量+备品数量！", "45"},
+        {"over order without a sales line", "503", "101", "D1", nullptr,
+         "累计生产数量不能大于订单数量！", "100"},
+    };
+    open();
+    for (const Case &c : cases) {
+        addOn(QString::fromLatin1(c.batch));
+        window->setFieldText(QStringLiteral("TxtProdQty"), QString::fromLatin1(c.qty));
+        window->setFieldText(QStringLiteral("txtDepartmentID"), QString::fromLatin1(c.department));
+        if (window->grid().maxRows() == 0) { // the refused batch loads no lines: type one
+            window->grid().setMaxRows(1);
+            qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("M3"));
+        }
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        if (c.qtyAfter) {
+            EXPECT_EQ(window->fieldText(QStringLiteral("TxtProdQty")),
+                      QString::fromLatin1(c.qtyAfter))
+                << c.what;
+        }
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MMakePlanh")), QStringLiteral("0"));
+    EXPECT_EQ(batchRow(501), QStringLiteral("60:0"));
+}
+
+TEST_F(NoticeWindow, MaterialLinesRefuseTheProductAndRepeatsUnlessRework)
+{
+    open();
+    addOn(QStringLiteral("501"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("p1 "));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("材料编号不能跟产品编号相同，请修改")});
+    EXPECT_EQ(window->grid().text(2, 1), QString());
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("M1"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("产品编号  不能重复，请重新输入！")});
+    EXPECT_EQ(window->grid().text(2, 2), QString());
+    // A typed material takes dosage 1 and its own waste.
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("M3"));
+    EXPECT_EQ(window->grid().text(2, 5), QStringLiteral("1"));
+    EXPECT_EQ(window->grid().text(2, 7), QStringLiteral("115.5"));
+    qe::test::typeIntoCell(window->grid(), 2, 6, QStringLiteral("0.23456"));
+    EXPECT_EQ(window->grid().text(2, 7), QStringLiteral("129.6288"));
+}
+
+TEST_F(NoticeWindow, TheCalendarOpensOnlyUnderAnOpenDateBox)
+{
+    open();
+    QWidget *delivery = window->field(QStringLiteral("txtOutDate"));
+    QWidget *production = window->field(QStringLiteral("txtProdDate"));
+    QTest::mouseClick(production, Qt::LeftButton);
+    EXPECT_FALSE(window->calendar().isVisible()) << "locked while viewing";
+    click(Command::Add);
+    QTest::mouseClick(delivery, Qt::LeftButton);
+    EXPECT_FALSE(window->calendar().isVisible()) << "the delivery date comes from the batch";
+    QTest::mouseClick(production, Qt::LeftButton);
+    ASSERT_TRUE(window->calendar().isVisible());
+    Q_EMIT window->calendar().clicked(QDate(2008, 5, 3));
+    EXPECT_FALSE(window->calendar().isVisible());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProdDate")), QStringLiteral("2008-05-03"));
+}
+
+TEST_F(NoticeWindow, ReworkNoticeMakesItsOwnBatchWhole)
+{
+    execute(QStringLiteral("insert into T_POrderChk (F_ProdNo) values "
+                           "((curdate() + 0) div 100 * 10000 + 17)"));
+    open();
+    click(Command::Add);
+    type(2).click();
+    EXPECT_FALSE(window->field(QStringLiteral("TxtProdNo"))->isEnabled());
+    window->setFieldText(QStringLiteral("txtItemNo"), QStringLiteral("P1"));
+    window->setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C2"));
+    window->setFieldText(QStringLiteral("txtDepartmentID"), QStringLiteral("D1"));
+    window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("8"));
+    window->grid().setMaxRows(1);
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("P1")); // rework: its own product
+    EXPECT_EQ(window->grid().text(1, 2), QStringLiteral("电机"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString batch = scalarText(QStringLiteral("select (curdate() + 0) div 100 * 10000 + 18"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_CustNo, F_ItemNo, F_OrderCount + 0, "
+                                        "F_CSNote, F_Way, F_CSChecker) from T_POrderChk where "
+                                        "F_ProdNo = %1")
+                             .arg(batch)),
+              QStringLiteral("C2P18重工制令自制加工U1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_OrderMode, F_OrdQty + 0, ':', F_ProdQty "
+                                        "+ 0, ':', F_Status) from T_POrder where F_ProdNo = %1")
+                             .arg(batch)),
+              QStringLiteral("自制加工8:8:0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ProdNo, ':', F_PrdType) from "
+                                        "T_MMakePlanh")),
+              batch + QStringLiteral(":2"));
+}
+
+TEST_F(NoticeWindow, DeleteTakesTheNoticeOffItsBatchUnlessProductionBegan)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 70, 1), "
+                           "(%2, curdate(), 503, 'C1', 'P1', 'D1', 5, 2)")
+                .arg(number)
+                .arg(number + 1));
+    execute(QStringLiteral("update T_POrder set F_WoNo = %1 where F_ProdNo = 501").arg(number));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo) values (%1, 'M1')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_Mcircul (F_Wono, F_No, F_StepCode) values "
+                           "(%1, '1', 'S1')")
+                .arg(number));
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtWoNo")), QString::number(number + 1));
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("非一般制令，禁止删除！")});
+
+    window->openDocument(QString::number(number));
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_ProdNo) values (1, 501)"));
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已做领料单，禁止修改或删除！")});
+    execute(QStringLiteral("delete from T_WTakeh"));
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("您确定要删除制造通知单%1吗？").arg(number)});
+    // 60 noticed on the batch, this notice 70: the batch keeps 0, not less.
+    EXPECT_EQ(batchRow(501), QStringLiteral("0:0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_MMakePlanh), "
+                                        "(select count(*) from T_MMakePlani), (select count(*) "
+                                        "from T_Mcircul))")),
+              QStringLiteral("100"));
+    EXPECT_EQ(window->tree().findText(QString::number(number)), nullptr);
+}
+
+TEST_F(NoticeWindow, KitTrackingShowsWhatIsStillShortOnRed)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 100, 1)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values "
+                           "(%1, 'M1', 100), (%1, 'M2', 100), (%1, 'ZZ', 5)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_ProdNo, F_Property) values "
+                           "(1, 501, '%1'), (2, 501, 'other')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ItemNo, F_AllowQty) values "
+                           "(1, 1, 'M1', 30), (1, 2, 'M2', 30), (2, 1, 'M1', 50)"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values "
+                           "('M1', 'A', 20), ('M1', 'B', 30), ('M2', 'A', 70)"));
+    open();
+    qe::widgets::Grid &kit = window->kitGrid();
+    ASSERT_EQ(kit.maxRows(), 3); // two listed materials and the empty row
+    EXPECT_EQ(kit.text(1, 3), QStringLiteral("M1"));
+    EXPECT_EQ(kit.text(1, 9), QStringLiteral("30"));
+    EXPECT_EQ(kit.text(1, 11), QStringLiteral("-20"));
+    EXPECT_EQ(kit.text(2, 11), QString());
+}
+
+TEST_F(NoticeWindow, TheFinderSelectsTheChosenNoticeInTheTree)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 10, 1), "
+                           "(%2, curdate(), 503, 'C2', 'P1', 'D1', 10, 1)")
+                .arg(number)
+                .arg(number + 1));
+    execute(QStringLiteral("update T_POrder set F_WoNo = %1, F_InQty = 10, F_ProdQty = 10 where "
+                           "F_ProdNo = 501")
+                .arg(number));
+    open();
+    auto *finder = qobject_cast<prodapp::frmMMakePlanQuery *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmMMakePlanQuery")));
+    ASSERT_NE(finder, nullptr);
+    finder->StrType = QStringLiteral("MMP");
+    finder->status().setCurrentText(QStringLiteral("结案"));
+    finder->cmdquery_Click();
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    EXPECT_EQ(finder->list().text(1, 1), QString::number(number));
+    EXPECT_EQ(finder->list().text(1, 11), QStringLiteral("结案"));
+    finder->list().setActiveCell(1, 1);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "app/production/frmCaixie.h"
+#include "app/production/frmMProdOut.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using prodapp::frmMProdOut;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+class ReturnWindow : public qe::test::DocumentWindowTest<frmMProdOut> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_SItemNo", "T_MMakePlanh",
+                               "T_MMakePlani", "T_POrder", "T_EItem", "T_SDepartment", "T_SModule",
+                               "T_SRight", "T_SLog", "T_SUser"});
+        qe::test::grantWindow(QStringLiteral("Map004"), QStringLiteral("退料单"),
+                              QStringLiteral("frmMProdOut"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        qe::test::signInAsZhang();
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("frmCaixie")))
+            shell::WindowRegistry::instance().add(QStringLiteral("frmCaixie"),
+                                                  [] { return new prodapp::frmCaixie; });
+        execute(QStringLiteral("insert into T_SDepartment values ('D1', '装配部')"));
+        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                               "values ('M1', '线圈', 'A', '个'), ('M2', '外壳', 'B', '个')"));
+        execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_OrderMode) values "
+                               "(501, 'P1', '自制加工')"));
+    }
+    // A new production return of department D1 with its lines (item, batch, quantity).
+    void addProduction(const QList<QStringList> &lines)
+    {
+        click(Command::Add);
+        window->kind().setCurrentIndex(0);
+        Q_EMIT window->kind().activated(0);
+        window->departments().setCurrentIndex(0);
+        for (const QStringList &line : lines) {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            const int row = window->grid().maxRows();
+            qe::test::typeIntoCell(window->grid(), row, 1, line[0]);
+            if (!line[1].isEmpty())
+                qe::test::typeIntoCell(window->grid(), row, 3, line[1]);
+            qe::test::typeIntoCell(window->grid(), row, 8, line[2]);
+        }
+    }
+    static QString storedLines()
+    {
+        return scalarText(QStringLiteral("select group_concat(F_No, ':', F_ItemNo, '/', F_ProdNo, "
+                                         "'=', F_RetQty + 0 order by F_RetNo, F_No) from "
+                                         "T_WProdOuti"));
+    }
+};
+
+TEST_F(ReturnWindow, SavesAProductionReturnWithItsLinesAndCounter)
+{
+    const qint64 number = firstOfToday();
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月所有生产/外发退料单号"));
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")},
+                   {QStringLiteral("M2"), QString(), QStringLiteral("2")}});
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtRetMan")), QStringLiteral("zhang"));
+    EXPECT_EQ(window->grid().text(1, 5), QStringLiteral("线圈"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_RetNo, F_Sort, F_DepartNo, F_RetMan) "
+                                        "from T_WProdOuth")),
+              QString::number(number) + QStringLiteral("1D1zhang"));
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'T_WProdOuth'")),
+              QString::number(number));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(window->departments().currentText(), QStringLiteral("D1-装配部"));
+
+    // Modified with a third line: the stored lines are rewritten, the new one added.
+    click(Command::Update);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("M1"));
+    qe::test::typeIntoCell(window->grid(), 3, 8, QStringLiteral("1"));
+    qe::test::typeIntoCell(window->grid(), 1, 8, QStringLiteral("5"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M1/501=5,2:M2/0=2,3:M1/0=1"));
+
+    // One line deleted: the later lines take their rows' numbers.
+    window->grid().setActiveCell(1, 1);
+    Q_EMIT window->grid().cellClicked(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=2,2:M1/0=1"));
+}
+
+TEST_F(ReturnWindow, CellsAndSaveRefuseWhatTheReturnCannotHold)
+{
+    open();
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")}});
+    const std::pair<std::pair<int, const char *>, const char *> cells[] = {
+        {{8, "abc"}, "输入数据类型不正确"},    {{8, "0"}, "退料数量不能为空、小于或等于0 "},
+        {{9, "-1"}, "包含不良数量不能小于0 "}, {{3, "999"}, "批号不存在"},
+        {{1, "ZZ"}, "没有您输入的材料编号"},
+    };
+    for (const auto &[cell, message] : cells) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, cell.first, QString::fromLatin1(cell.second));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(message)}) << cell.second;
+        EXPECT_EQ(window->grid().text(1, cell.first), QString()) << cell.second;
+    }
+    // A second line of the same item and batch.
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("M1"));
+    qe::test::typeIntoCell(window->grid(), 1, 3, QStringLiteral("501"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("M1"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 3, QStringLiteral("501"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("物料编号+订单批号 已经存在，不能重复！")});
+    window->grid().deleteRow(2);
+
+    messages.clear();
+    window->setFieldText(QStringLiteral("txtRetMan"), {});
+    click(Command::Save);
+    qe::test::typeIntoCell(window->grid(), 1, 8, QStringLiteral("3"));
+    window->setFieldText(QStringLiteral("txtRetMan"), QStringLiteral("li"));
+    window->kind().setCurrentIndex(-1);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("退料人不能为空，请选择"),
+                                             QStringLiteral("退料类型不能为空，请选择")}));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WProdOuth")), QStringLiteral("0"));
+}
+
+TEST_F(ReturnWindow, ASignedNoteIsNeitherChangedNorDeleted)
+{
+    execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                           "F_RetMan, F_Issuer) values (%1, curdate(), 1, 'D1', 'li', 'W1')")
+                .arg(firstOfToday()));
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblIssuer")), QStringLiteral("W1"));
+    messages.clear();
+    click(Command::Update);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("仓库已经签收，不能保存修改"),
+                                             QStringLiteral("仓库已经签收，不能删除")}));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WProdOuth")), QStringLiteral("1"));
+}
+
+TEST_F(ReturnWindow, DisassemblyReceiptTakesWhatIsStillToReceive)
+{
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo, F_PrdType) "
+                           "values (20240101001, 501, 'P1', 3), (20240101002, 502, 'P1', 4)"));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values "
+                           "(20240101001, 'M1', 8), (20240101001, 'M2', 2), "
+                           "(20240101002, 'M1', 5)"));
+    // 3 of M1 and all of M2 came back already; a line without batch does not count.
+    execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, "
+                           "F_RetQty) values (1, '1', 501, 'M1', 3), (1, '2', 501, 'M2', 2), "
+                           "(1, '3', 0, 'M1', 4)"));
+    open();
+    addProduction({});
+    auto *picker = qobject_cast<prodapp::frmCaixie *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmCaixie")));
+    ASSERT_NE(picker, nullptr);
+    picker->txtOrder().setText(QStringLiteral("2024"));
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    EXPECT_EQ(picker->list().text(1, 9), QStringLiteral("3"));
+    messages.clear();
+    picker->cmdConfirm_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择记录进行填充")});
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("M1"));
+    EXPECT_EQ(window->grid().text(1, 3), QStringLiteral("501"));
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("5"));
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "app/production/frmMTake.h"
+#include "app/production/frmMTakeQueryItemNo.h"
+#include "app/production/frmMTakeReqty.h"
+#include "app/production/frmMTaker.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using prodapp::frmMTake;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+class TakeWindow : public qe::test::DocumentWindowTest<frmMTake> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WTakeh", "T_WTakei", "T_MTaker", "T_MMakePlanh", "T_MMakePlani",
+                               "T_POrder", "T_BOrderi", "T_EItem", "T_EBom", "T_WPlace",
+                               "T_SDepartment", "T_CProvider", "T_BOutMakeh", "T_BOutMakei",
+                               "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
+        qe::test::grantWindow(QStringLiteral("Map003"), QStringLiteral("领料单"),
+                              QStringLiteral("frmMTake"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_QueryRight"),
+                               QStringLiteral("F_PrintRight")});
+        qe::test::signInAsZhang();
+        execute(QStringLiteral("insert into T_MTaker values ('U1', '张三'), ('T2', '李四')"));
+        execute(QStringLiteral("insert into T_SDepartment values ('D1', '装配部')"));
+        execute(QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values "
+                               "('A1', '一号库')"));
+        execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+            "('P1', '电机', '220V', '台'), ('M1', '线圈', 'A', '个'), ('M2', '外壳', 'B', '个')"));
+        execute(QStringLiteral(
+            "insert into T_POrder (F_ProdNo, F_ItemNo, F_CustNo, F_OrderMode, F_OrderNO, "
+            "F_OrdQty) values (501, 'P1', 'C1', '自制加工', 9, 100), "
+            "(502, 'P1', 'C1', '外发加工', 0, 10)"));
+    }
+    // The stored lines of the notes as "note/line:item=asked".
+    static QString storedLines()
+    {
+        return scalarText(QStringLiteral("select group_concat(F_TakeNo, '/', F_No, ':', F_ItemNo, "
+                                         "'=', F_AskQty + 0 order by F_TakeNo, F_No) from "
+                                         "T_WTakei"));
+    }
+    void typeLine(int row, const QString &item, const QString &asked)
+    {
+        window->grid().setMaxRows(std::max(window->grid().maxRows(), row));
+        qe::test::typeIntoCell(window->grid(), row, 1, item);
+        qe::test::typeIntoCell(window->grid(), row, 7, asked);
+    }
+};
+
+TEST_F(TakeWindow, SavesANoteForItsBatchsDisassemblyNoticeWithItsLines)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo, "
+                           "F_DepartmentID, F_ProdQty, F_PrdType) values (77, 501, 'P1', 'D1', "
+                           "12, 3)"));
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的领料单"));
+    click(Command::Add);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+    EXPECT_EQ(window->source(), 1);
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblReceiverName")), QStringLiteral("张三"));
+    // The batch's disassembly notice: the product itself, its quantity as the need.
+    window->setFieldText(QStringLiteral("TxtProdNo"), QStringLiteral("501"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProperty")), QStringLiteral("77"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblDepartName")), QStringLiteral("装配部"));
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 3), QStringLiteral("电机"));
+    EXPECT_EQ(window->grid().text(1, 6), QStringLiteral("12"));
+    typeLine(1, QStringLiteral("P1"), QStringLiteral("12"));
+    typeLine(2, QStringLiteral("M1"), QStringLiteral("3"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ProdNo, F_Source, F_DepartNo, "
+                                        "F_Property, F_Receiver, F_Status) from T_WTakeh")),
+              QStringLiteral("5011D177U10"));
+    EXPECT_EQ(storedLines(), QStringLiteral("%1/1:P1=12,%1/2:M1=3").arg(number));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("未处理"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+}
+
+TEST_F(TakeWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
+{
+    struct Case {
+        const char *what;
+        const char *batch;
+        int source;
+        const char *department;
+        const char *item;
+        const char *asked;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"asked empty", "", 1, "D1", "M1", "", {QStringLiteral("申领数不能为空！")}},
+        {"asked no number", "", 1, "D1", "M1", "x", {QStringLiteral("申领数必须是合法的数字！")}},
+        {"asked 0", "", 1, "D1", "M1", "0", {QStringLiteral("申领数必须大于0！")}},
+        {"unknown item", "", 1, "D1", "ZZ", "1", {QStringLiteral("物料编号不允许为空！")}},
+        {"own source on an outsourced batch",
+         "502",
+         1,
+         "D1",
+         "M1",
+         "1",
+         {QStringLiteral("选择的加工类型与订单批号不匹配！")}},
+        {"no department, then no item",
+         "",
+         1,
+         "",
+         "",
+         "1",
+         {QStringLiteral("请选择部门编号或者外发厂商！"), QStringLiteral("物料编号不允许为空！")}},
+    };
+    open();
+    for (const Case &c : cases) {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("TxtProdNo"), QString::fromLatin1(c.batch));
+        window->setSource(c.source);
+        window->setFieldText(QStringLiteral("txtDepartNo"), QString::fromLatin1(c.department));
+        typeLine(1, QString::fromLatin1(c.item), QString::fromLatin1(c.asked));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.messages) << c.what;
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakeh")), QStringLiteral("0"));
+}
+
+TEST_F(TakeWindow, AProcessedNoteIsNeitherChangedNorDeletedAndAnOpenOneGoesWhole)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Source, "
+                           "F_DepartNo, F_Status) values (%1, curdate(), 501, 1, 'D1', 1), "
+                           "(%2, curdate(), 501, 1, 'D1', 0)")
+                .arg(number)
+                .arg(number + 1));
+    execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ProdNo, F_ItemNo, F_AskQty, "
+                           "F_AllowQty, F_PlaceID) values (%1, 1, 501, 'M1', 5, 4.25, 'A1'), "
+                           "(%2, 1, 501, 'M1', 2, 1, '')")
+                .arg(number)
+                .arg(number + 1));
+    open();
+    window->openDocument(QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("已处理"));
+    // The batch's issued quantity over all its take notes, and the place by its name.
+    EXPECT_EQ(window->grid().text(1, 11), QStringLiteral("5.25"));
+    EXPECT_EQ(window->grid().text(1, 10), QStringLiteral("一号库"));
+    messages.clear();
+    click(Command::Update);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("该领料单已处理，不能再修改！"),
+                                             QStringLiteral("该领料单仓库已处理，不能删除！")}));
+
+    window->openDocument(QString::number(number + 1));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(storedLines(), QStringLiteral("%1/1:M1=5").arg(number));
+    EXPECT_EQ(window->tree().findText(QString::number(number + 1)), nullptr);
+}
+
+TEST_F(TakeWindow, TheProposalOffersWhatTheBatchStillHasToTake)
+{
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, "
+                           "F_BkQty) values (9, 1, 'P1', 501, 5)"));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                           "F_NeedQty) values (77, 'M1', 2, 0.05, 200), (77, 'M2', 1, 0, 100)"));
+    // M1 asked 150 and over-took 10 before; M2 is fully asked.
+    execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ProdNo, F_ItemNo, F_AskQty, "
+                           "F_OverQty) values (1, 1, 501, 'M1', 150, 10), (1, 2, 501, 'M2', 105, "
+                           "0)"));
+    open();
+    click(Command::Add);
+    typeLine(1, QStringLiteral("M1"), QStringLiteral("1"));
+    prodapp::frmMTakeReqty proposal;
+    proposal.opt = QStringLiteral("1");
+    proposal.takeNote = window;
+    proposal.batch = 501;
+    proposal.notice = 77;
+    ASSERT_TRUE(proposal.open());
+    ASSERT_EQ(proposal.list().maxRows(), 1);
+    EXPECT_EQ(proposal.list().text(1, 6), QStringLiteral("200"));
+    EXPECT_EQ(proposal.list().text(1, 7), QStringLiteral("60.5"));
+    proposal.chkall().setChecked(true);
+    proposal.cmdok_Click();
+    // The item already on the note takes the new need only.
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 6), QStringLiteral("200"));
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("1"));
+}
+
+TEST_F(TakeWindow, TheItemLookupFillsTheActiveLineAndKeepsItsCriteria)
+{
+    execute(QStringLiteral("update T_EItem set F_Type = '材料' where F_ItemNo like 'M%'"));
+    open();
+    click(Command::Add);
+    window->grid().setMaxRows(2);
+    window->grid().setActiveCell(2, 1);
+    {
+        prodapp::frmMTakeQueryItemNo lookup;
+        ASSERT_TRUE(lookup.open());
+        EXPECT_EQ(lookup.list().maxRows(), 0) << "no criteria: no search at opening";
+        lookup.box(QStringLiteral("txtItemName")).setText(QStringLiteral("线"));
+        lookup.cboType().setCurrentIndex(1);
+        lookup.cmdQuery_Click();
+        ASSERT_EQ(lookup.list().maxRows(), 1);
+        lookup.list().setActiveCell(1, 1);
+        QTest::mouseClick(lookup.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    }
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("M1"));
+    EXPECT_EQ(window->grid().text(2, 3), QStringLiteral("线圈"));
+    prodapp::frmMTakeQueryItemNo again;
+    ASSERT_TRUE(again.open());
+    EXPECT_EQ(again.box(QStringLiteral("txtItemName")).text(), QStringLiteral("线"));
+    EXPECT_EQ(again.list().maxRows(), 1);
+}
+
+class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {};
+
+TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
+{
+    qe::test::clearTables({"T_MTaker", "T_WTakeh", "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
+    qe::test::grantWindow(QStringLiteral("Map001"), QStringLiteral("领料人设定"),
+                          QStringLiteral("frmMTaker"),
+                          {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                           QStringLiteral("F_DeleteRight")});
+    qe::test::signInAsZhang();
+    execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_Receiver) values (1, 'T1')"));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    // Another workstation's receiver shows at the next activation.
+    execute(QStringLiteral("insert into T_MTaker values ('T2', '李四')"));
+    Q_EMIT qobject_cast<QMdiSubWindow *>(window->parentWidget())->aboutToActivate();
+    EXPECT_EQ(window->grid().maxRows(), 2);
+    window->grid().setActiveCell(1, 1);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MTaker where F_TakerID = 'T1'")),
+              QStringLiteral("1"));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "app/quality/frmQItemBadRec.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+
+namespace {
+
+// Defect lines of two notes: a purchase note of supplier P1 (a line of B1, one of B2 with
+// nothing rejected) and an outsourcing note of P2 (a line of B1); B2 has no name in the
+// defect table.
+class DefectRecords : public qe::test::DocumentWindowTest<qualityapp::frmQItemBadRec> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_SModule", "T_SRight", "T_SLog", "T_QItemh", "T_QItemi",
+                               "T_QBadCode", "T_EItem", "T_CProvider"});
+        shell::Session::current().userId = QStringLiteral("U1");
+        qe::test::grantWindow(QStringLiteral("Qap006"), QStringLiteral("物料不良记录"),
+                              QStringLiteral("frmQItemBadRec"), {QStringLiteral("F_QueryRight")});
+        for (const char *sql :
+             {"insert into T_QBadCode values ('B1', '划伤')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) values "
+              "('A1', '螺丝', 'M3', '个')",
+              "insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('P1', '华强', 1)",
+              "insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, F_DepartNo) values "
+              "(20240301001, '2024-03-05', 3, 'P1'), (20240302001, '2024-03-02', 2, 'P2')",
+              "insert into T_QItemi (F_ChkItemINo, F_No, F_ItemNo, F_Type, F_BadNo, F_BadQty) "
+              "values (20240301001, '1', 'A1', '原料', 'B1', 2), "
+              "(20240301001, '2', 'A9', '', 'B2', 0), (20240302001, '1', 'A1', '原料', 'B1', 3)"})
+            execute(QString::fromUtf8(sql));
+    }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int row = 1; row <= window->grid().maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= 8; ++col)
+                cells << window->grid().text(row, col);
+            texts << cells.join(QLatin1Char('|'));
+        }
+        return texts;
+    }
+};
+
+TEST_F(DefectRecords, TheTreeListsEachCodeAndTheQueryOneSourceOfGoods)
+{
+    open();
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+    // The first code is shown at once, the date taken from the inspection number.
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("20240301001|2024-03-01|A1|原料|螺丝|M3|个|2"),
+                                   QStringLiteral("20240302001|2024-03-02|A1|原料|螺丝|M3|个|3")}));
+    EXPECT_EQ(window->tabs().tabText(0), QStringLiteral("不良代码名称：划伤"));
+    // A code the defect table lacks lists nothing and keeps the caption.
+    window->tree().selectNode(window->tree().node(3));
+    window->TreeviewClick();
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(window->tabs().tabText(0), QStringLiteral("不良代码名称：划伤"));
+
+    window->cmdQuery_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择不良来由")});
+    window->source(3).setChecked(true);
+    window->numberBox().setText(QStringLiteral(" P1 "));
+    window->cmdQuery_Click();
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("20240301001|2024-03-01|A1|原料|螺丝|M3|个|2")});
+    window->dateBox().setText(QStringLiteral("2024-03-06"));
+    window->cmdQuery_Click();
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
+} // namespace

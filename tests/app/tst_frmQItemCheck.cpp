@@ -1,0 +1,338 @@
+#include "app/quality/frmQItemCheck.h"
+#include "app/quality/frmQueryQItemNo.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using qualityapp::frmQItemCheck;
+using toolbar::Command;
+
+namespace {
+
+// The columns of the line grid that the tests type into or read.
+enum Col {
+    No = 1,
+    WaitTest = 2,
+    Source = 4,
+    Batch = 5,
+    Item = 6,
+    Name = 8,
+    Sent = 11,
+    Verdict = 12,
+    Good = 13,
+    BadCode = 14,
+    Bad = 15,
+    Inspector = 16
+};
+
+class InspectionNote : public qe::test::DocumentWindowTest<frmQItemCheck> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_QItemh", "T_QItemi", "T_WItemh", "T_WItemi", "T_SModule",
+                               "T_SRight", "T_SLog", "T_EItem", "T_QCheck", "T_QBadCode",
+                               "T_QTestMode", "T_CProvider", "T_SItemNo", "T_WInStocki",
+                               "T_SDepartment"});
+        qe::test::grantWindow(QStringLiteral("Qap003"), QStringLiteral("入库验收单"),
+                              QStringLiteral("frmQItemCheck"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_QueryRight"),
+                               QStringLiteral("F_PrintRight")});
+        shell::Session::current().userId = QStringLiteral("U1");
+        execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values "
+                               "('P1', '华强', 1), ('P2', '外协', 2)"));
+        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc, "
+                               "F_Unit, F_QCheckerID) values ('A1', '原料', '螺丝', 'M3', "
+                               "'个', 'C1'), ('A2', '原料', '垫片', 'M4', '片', 'C2')"));
+        execute(QStringLiteral("insert into T_QCheck values ('C1', '王'), ('C2', '李')"));
+        execute(QStringLiteral("insert into T_QBadCode values ('B1', '划伤')"));
+        execute(QStringLiteral("insert into T_QTestMode values ('合格'), ('特采')"));
+        execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
+        // Purchase order 7 of supplier P1 waits on pending note 500 with 100 of A1 and 40 of A2.
+        execute(QStringLiteral("insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) "
+                               "values (500, 3, 'P1')"));
+        execute(QStringLiteral("insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, "
+                               "F_WaitQty) values (500, '1', 7, 'A1', 100), "
+                               "(500, '2', 7, 'A2', 40)"));
+    }
+    QString text(const char *name) const { return window->fieldText(QString::fromLatin1(name)); }
+    qe::widgets::Grid &grid() const { return window->grid(); }
+    // Types one line of a purchase note: pending note 500, order 7, the item and quantities.
+    void typeLine(int row, const QString &item, const QString &sent, const QString &good,
+                  const QString &badCode = {})
+    {
+        qe::test::typeIntoCell(grid(), row, WaitTest, QStringLiteral("500"));
+        qe::test::typeIntoCell(grid(), row, Source, QStringLiteral("7"));
+        qe::test::typeIntoCell(grid(), row, Item, item);
+        qe::test::typeIntoCell(grid(), row, Sent, sent);
+        qe::test::typeIntoCell(grid(), row, Verdict, QStringLiteral("合格"));
+        qe::test::typeIntoCell(grid(), row, Good, good);
+        if (!badCode.isEmpty())
+            qe::test::typeIntoCell(grid(), row, BadCode, badCode);
+    }
+    // Starts a purchase note of supplier P1.
+    void addForP1()
+    {
+        click(Command::Add);
+        auto *supplier = window->findChild<QLineEdit *>(QStringLiteral("txtProviderNo"));
+        supplier->setText(QStringLiteral("P1"));
+    }
+    // The pending lines' sums as "item:sent/good/bad:verdict" in line order.
+    static QString pendingSums()
+    {
+        return scalarText(QStringLiteral(
+            "select group_concat(F_ItemNo, ':', F_SendQtySum + 0, '/', F_AllowQtySum + 0, '/', "
+            "F_BadQtySum + 0, ':', F_TestMode order by F_No) from T_WItemi"));
+    }
+    static QString storedLines()
+    {
+        return scalarText(QStringLiteral(
+            "select group_concat(F_No, '=', F_ItemNo, ':', F_SendQty + 0, '/', F_AllowQty + 0, "
+            "'/', F_BadQty + 0, ':', F_BadNo, ':', F_QCheckerID order by F_No) from T_QItemi"));
+    }
+};
+
+TEST_F(InspectionNote, AddNumbersTheDayAndSavesLinesAndPendingSumsTogether)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("所有入库验收单号"));
+    EXPECT_EQ(window->tree().nodeCount(), 4);
+    EXPECT_EQ(usable(), QStringLiteral("AQP"));
+    addForP1();
+    EXPECT_EQ(text("txtChkItemINo"), QString::number(firstOfToday()));
+    EXPECT_EQ(text("cboQType"), QStringLiteral("采购入库"));
+    EXPECT_EQ(grid().text(0, Source), QStringLiteral("采购单号"));
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("100"), QStringLiteral("90"),
+             QStringLiteral("B1"));
+    // The item's details and default inspector follow the item; the pending line gives the
+    // quantity still open; the defective quantity follows the good.
+    EXPECT_EQ(grid().text(1, Name), QStringLiteral("螺丝"));
+    EXPECT_EQ(grid().text(1, Inspector), QStringLiteral("王"));
+    EXPECT_EQ(grid().text(1, Bad), QStringLiteral("10"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+
+    const qint64 number = firstOfToday();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ChkItemINo, ':', F_QType, ':', "
+                                        "F_DepartNo) from T_QItemh")),
+              QStringLiteral("%1:3:P1").arg(number));
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:100/90/10:B1:C1,2=A2:40/40/0::C2"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:100/90/10:合格,A2:40/40/0:合格"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where "
+                                        "F_TableName = 't_qitemh'")),
+              QString::number(number));
+    // The new note is the newest, shown under its type.
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(window->tree().currentItem()->parent()->text(0), QStringLiteral("采购入库"));
+    EXPECT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+}
+
+TEST_F(InspectionNote, SaveRefusesALineThatFailsItsCheckAndWritesNothing)
+{
+    struct Case {
+        const char *sent;
+        const char *good;
+        const char *bad;
+        const char *badCode;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"0", "0", "", "", "送验数量 不能小于等于0"},
+        {"10", "12", "", "", "良品数量 不可能大于送验数量，请检查"},
+        {"10", "10", "", "B1", "送验产品全部合格，没有不良代码！"},
+        {"10", "7", "3", "", "不良代码 不能为空！"},
+    };
+    open();
+    for (const Case &c : cases) {
+        addForP1();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QString::fromLatin1(c.sent), QString::fromLatin1(c.good),
+                 QString::fromUtf8(c.badCode));
+        if (*c.bad)
+            qe::test::typeIntoCell(grid(), 1, Bad, QString::fromLatin1(c.bad));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding) << c.message;
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemh")), QStringLiteral("0"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
+}
+
+TEST_F(InspectionNote, ALineOfAnotherSupplierOrARepeatedLineIsRefusedAsTyped)
+{
+    open();
+    click(Command::Add);
+    window->findChild<QLineEdit *>(QStringLiteral("txtProviderNo"))->setText(QStringLiteral("P3"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("5"));
+    EXPECT_TRUE(messages.texts().contains(
+        QStringLiteral("您输入的单号或产品编号与厂商不符合，请查证后再输入")));
+    EXPECT_EQ(grid().text(1, WaitTest), QString());
+    click(Command::Null);
+
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("5"));
+    EXPECT_EQ(grid().text(1, Sent), QStringLiteral("5"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    messages.clear();
+    qe::test::typeIntoCell(grid(), 2, WaitTest, QStringLiteral("500"));
+    qe::test::typeIntoCell(grid(), 2, Source, QStringLiteral("7"));
+    qe::test::typeIntoCell(grid(), 2, Item, QStringLiteral("A1"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("输入数据已经存在，不能重复！")});
+    EXPECT_EQ(grid().text(2, Item), QString());
+}
+
+TEST_F(InspectionNote, DeletingALineResumsItsPendingLineAndRenumbersTheRest)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("100"), QStringLiteral("100"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("30"),
+             QStringLiteral("B1"));
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1=A1:100/100/0::C1,2=A2:40/30/10:B1:C2"));
+
+    // A click in the grid chooses the line: the first goes, the second becomes line 1.
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                      grid().visualRect(grid().model()->index(0, Item - 1)).center());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A2:40/30/10:B1:C2"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:40/30/10:合格"));
+    EXPECT_EQ(grid().maxRows(), 1);
+
+    // A click on the tree chooses the whole note: it goes with its lines and counter.
+    window->tree().setFocus();
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(window->tree().node(5)).center());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemh")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_SItemNo")), QStringLiteral("0"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
+    EXPECT_EQ(window->tree().nodeCount(), 4);
+    EXPECT_EQ(usable(), QStringLiteral("AQP"));
+}
+
+TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSums)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    click(Command::Save);
+    ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:0/0/0:"));
+
+    click(Command::Update);
+    EXPECT_FALSE(window->findChild<QComboBox *>(QStringLiteral("cboQType"))->isEnabled());
+    // A stored line is not removed by the line button, only rows added since.
+    grid().setActiveCell(1, Item);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmddelete")), Qt::LeftButton);
+    EXPECT_EQ(grid().maxRows(), 1);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/50/10:B1:C1,2=A2:40/40/0::C2"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/50/10:合格,A2:40/40/0:合格"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
+{
+    execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "
+                           "(20240101001, 3, 'P1')"));
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_ItemINo) values "
+                           "(20240101001, '1', 500, 7, 'A1', 5, 5, 30)"));
+    execute(QStringLiteral("insert into T_WInStocki (F_ItemINo, F_ChkItemINo, F_ItemNo) values "
+                           "(30, 20240101001, 'A1')"));
+    open();
+    EXPECT_EQ(text("txtChkItemINo"), QStringLiteral("20240101001"));
+    EXPECT_EQ(grid().text(1, 17), QStringLiteral("30"));
+    for (Command c : {Command::Update, Command::Delete}) {
+        messages.clear();
+        click(c);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用，不能修改删除")});
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("1"));
+}
+
+TEST_F(InspectionNote, TheLocateDialogFindsStockedInLinesAndShowsTheirNote)
+{
+    execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, "
+                           "F_DepartNo) values (20240101001, '2024-01-01', 3, 'P1'), "
+                           "(20240101002, '2024-01-01', 3, 'P1')"));
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_ItemINo) values "
+                           "(20240101001, '1', 500, 7, 'A1', 5, 5, 30), "
+                           "(20240101002, '1', 500, 7, 'A2', 4, 4, 0)"));
+    qe::test::clearTables({"T_WInStockh"});
+    execute(QStringLiteral("insert into T_WInStockh (F_ItemINo, F_InIType) values (30, 3)"));
+    execute(QStringLiteral("insert into T_WInStocki (F_ItemINo, F_ChkItemINo, F_ItemNo, F_PurNo, "
+                           "F_InQty) values (30, 20240101001, 'A1', 7, 5)"));
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(QStringLiteral("frmQueryQItemNo")))
+        registry.add(QStringLiteral("frmQueryQItemNo"),
+                     [] { return new qualityapp::frmQueryQItemNo; });
+    open();
+    EXPECT_EQ(text("txtChkItemINo"), QStringLiteral("20240101002"));
+    click(Command::Query);
+    auto *dialog = qobject_cast<qualityapp::frmQueryQItemNo *>(
+        registry.openWindow(QStringLiteral("frmQueryQItemNo")));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->queryType().currentText(), QStringLiteral("采购入库"));
+    EXPECT_FALSE(dialog->box(QStringLiteral("TxtProdNo")).isEnabled());
+    dialog->stockInState().setCurrentIndex(1); // 已入库
+    QTest::mouseClick(&dialog->searchButton(), Qt::LeftButton);
+    ASSERT_EQ(dialog->list().maxRows(), 1);
+    // The line's note, the quantity its pending line waited with and what the stock-in took.
+    EXPECT_EQ(dialog->list().text(1, 2), QStringLiteral("20240101001"));
+    EXPECT_EQ(dialog->list().text(1, 11), QStringLiteral("100"));
+    EXPECT_EQ(dialog->list().text(1, 13), QStringLiteral("5"));
+    QTest::mouseClick(&dialog->okButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("20240101001"));
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("A1"));
+}
+
+TEST_F(InspectionNote, PrintShowsAndHidesThePanelOfTheFourReports)
+{
+    open();
+    EXPECT_FALSE(window->reportPanel().isVisible());
+    click(Command::Print);
+    EXPECT_TRUE(window->reportPanel().isVisible());
+    QTest::mouseClick(&window->reportButton(1), Qt::LeftButton);
+    EXPECT_FALSE(window->reportPanel().isVisible());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+}
+
+} // namespace

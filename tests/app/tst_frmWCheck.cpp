@@ -1,0 +1,302 @@
+#include "app/warehouse/frmWCheck.h"
+#include "app/warehouse/frmWCheckQuery.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWCheck;
+using toolbar::Command;
+
+namespace {
+
+class CheckWindow : public qe::test::DocumentWindowTest<frmWCheck> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WCheckh", "T_WChecki", "T_SModule", "T_SRight", "T_SLog",
+                               "T_EItem", "T_WPlace", "T_WareEmp", "T_WStockQtyi",
+                               "T_WStockQtyh", "T_SCurrency", "T_SItemNo", "t_ibt1", "t_oibt"});
+        qe::test::grantWindow(QStringLiteral("Wap011"), QStringLiteral("库存盘点"),
+                              QStringLiteral("frmWCheck"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight"),
+                               QStringLiteral("F_ApprovedRight")});
+        auto &session = shell::Session::current();
+        session.userId = QStringLiteral("U1");
+        session.loginName = QStringLiteral("zhang");
+        shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
+                                              [] { return new stockapp::frmWCheckQuery; });
+        execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_Type, F_PlaceID, "
+            "F_WempID) values ('A1', '螺丝', 'M3', '个', '材料', 'P1', 'K1'), "
+            "('A2', '垫片', 'M4', '片', '材料', '', ''), ('B1', '面板', 'X', '块', '成品', '', '')"));
+        execute(QStringLiteral("insert into T_WPlace values ('P1', '一号位'), ('P2', '二号位')"));
+        execute(QStringLiteral("insert into T_WareEmp (F_WempID, F_WempName_1st) values "
+                               "('K1', '老王'), ('K2', '小李')"));
+        execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                               "F_CurrencyWhetherNational) values ('RMB', '人民币', 1)"));
+        execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                               "F_StockPrice, F_CurrencyID) values ('A1', 'P1', 7, 2.5, 'RMB')"));
+    }
+
+    void chooseMode(int index)
+    {
+        window->findChild<QRadioButton *>(QStringLiteral("optChkMode1_%1").arg(index))->click();
+    }
+    // Types a line: item, place, keeper, counted and free stock.
+    void typeLine(int row, const char *item, const char *place, const char *counted,
+                  const char *free)
+    {
+        qe::test::typeIntoCell(window->grid(), row, 1, QString::fromUtf8(item));
+        qe::test::typeIntoCell(window->grid(), row, 7, QString::fromUtf8(place));
+        qe::test::typeIntoCell(window->grid(), row, 10, QString::fromUtf8(counted));
+        qe::test::typeIntoCell(window->grid(), row, 13, QString::fromUtf8(free));
+    }
+    void lineButton(const char *name)
+    {
+        QTest::mouseClick(window->lineButton(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    // A note of today with two counted lines, saved through the window.
+    void addNote()
+    {
+        click(Command::Add);
+        chooseMode(4);
+        lineButton("cmdAdd");
+        typeLine(1, "A1", "一号位", "10", "4");
+        lineButton("cmdAdd");
+        typeLine(2, "A1", "二号位", "3", "3");
+        click(Command::Save);
+    }
+    static std::string stored()
+    {
+        return scalarText(QStringLiteral(
+                              "select concat_ws('|', (select group_concat(F_ChkNo, '/', "
+                              "F_ChkMode, '/', F_Tabler, '/', F_Flags) from T_WCheckh), "
+                              "(select group_concat(F_No, ':', F_ItemNo, '@', F_PlaceID, '/', "
+                              "F_EmpID, '/', F_AccQty + 0, '/', F_ChkQty + 0, '/', "
+                              "F_NoPoStockQty + 0 order by F_No) from T_WChecki))"))
+            .toStdString();
+    }
+
+    const qint64 number = qe::test::firstOfToday();
+};
+
+TEST_F(CheckWindow, ANoteIsCountedSavedAndPostedIntoStock)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月所有盘点单号"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    click(Command::Add);
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblTabler")), QStringLiteral("zhang"));
+    chooseMode(4);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    // The item fills its columns, the place its book quantity, the count its difference.
+    EXPECT_EQ(window->grid().text(1, 4), QStringLiteral("螺丝"));
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("老王"));
+    EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("7"));
+    EXPECT_EQ(window->grid().text(1, 11), QStringLiteral("3"));
+    EXPECT_EQ(window->grid().text(1, 12), QStringLiteral("盘盈"));
+    EXPECT_EQ(window->grid().text(1, 14), QStringLiteral("6"));
+    lineButton("cmdAdd");
+    typeLine(2, "A1", "二号位", "3", "3");
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("%1/5/zhang/0|1:A1@P1/K1/7/10/4,2:A1@P2/K1/0/3/3")
+                            .arg(number)
+                            .toStdString());
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString::number(number));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要把数据转入库存表吗？")});
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', (select group_concat(F_PlaceID, '=', F_StockQty + 0 "
+                  "order by F_PlaceID) from T_WStockQtyi), (select F_NoPoStockQty + 0 from "
+                  "T_WStockQtyh), (select F_Flags from T_WCheckh), (select group_concat("
+                  "F_StockPrice + 0, F_StockCurrency order by F_No) from T_WChecki))")),
+              QStringLiteral("P1=10,P2=3|7|1|2.5RMB,0RMB"));
+    EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("cmdFlags"))->isEnabled());
+    messages.clear();
+    click(Command::Update);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("已经转入库存表，不能再对此盘点号进行修改操作"),
+                           QStringLiteral("已经转入库存表，不能再对此盘点号进行删除操作")}));
+}
+
+TEST_F(CheckWindow, LineEntryRules)
+{
+    open();
+    click(Command::Add);
+    lineButton("cmdAdd");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择盘点性质")});
+    chooseMode(0);
+    lineButton("cmdAdd");
+    lineButton("cmdAdd");
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    typeLine(1, "A1", "一号位", "10", "4");
+    struct Case {
+        const char *what;
+        int col;
+        const char *typed;
+        const char *message;
+        const char *cellAfter;
+    };
+    const Case cases[] = {
+        {"counted not a number", 10, "x", "输入数据类型不正确", ""},
+        {"free above counted", 13, "11", "非批号库存量不能大于 盘存量", "0"},
+    };
+    for (const Case &c : cases) {
+        qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("10"));
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(window->grid().text(1, c.col), QString::fromUtf8(c.cellAfter)) << c.what;
+    }
+    // The same item and place on a second row (its place the item's own).
+    lineButton("cmdAdd");
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A1"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 10, QStringLiteral("1"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编号+储位 已经存在，不能重复！")});
+    EXPECT_EQ(window->grid().text(2, 1), QString());
+    // An item's free stock over all its places may not pass its count there.
+    typeLine(2, "A1", "二号位", "3", "");
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3"));
+    window->grid().setText(1, 13, QStringLiteral("3"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("4"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("非批号库存量不能大于 盘存量")});
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("3"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    window->grid().setText(1, 13, QStringLiteral("4"));
+    window->grid().setText(2, 13, {});
+    qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("3"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(
+                  "物料编号为 A1 的非批号库存量和不能大于相同此物料编号盘存数量的和")});
+    EXPECT_EQ(window->grid().text(2, 14), QStringLiteral("0"));
+}
+
+TEST_F(CheckWindow, SaveRefusalsWriteNothing)
+{
+    open();
+    click(Command::Add);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有明细不能保存!")});
+    chooseMode(1);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    struct Case {
+        int col;
+        const char *message;
+    };
+    for (const Case &c : {Case{1, "物料编号不能为空"}, Case{7, "储位不能为空，请选择"},
+                          Case{8, "仓管员不能为空，请选择"}}) {
+        const QString kept = window->grid().text(1, c.col);
+        window->grid().setText(1, c.col, {});
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+        window->grid().setText(1, c.col, kept);
+    }
+    EXPECT_EQ(stored(), "");
+    // Another workstation stored today's number meanwhile: the note takes the next.
+    execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate) values (%1, curdate())")
+                .arg(number));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().first(),
+              QStringLiteral("系统生成的盘点单号已经存在，系统重新生成为%1").arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(distinct F_ChkNo) from T_WChecki")),
+              QString::number(number + 1));
+}
+
+TEST_F(CheckWindow, PostingRefusals)
+{
+    open();
+    addNote();
+    const auto post = [this] {
+        messages.clear();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdFlags")),
+                          Qt::LeftButton);
+        return messages.texts();
+    };
+    execute(QStringLiteral("update T_WCheckh set F_ChkDate = curdate() - interval 1 day"));
+    window->TreeviewClick();
+    EXPECT_EQ(post(), QStringList{QStringLiteral("必须盘点当天转入库存，现在已经过期，请重新盘点")});
+    execute(QStringLiteral("update T_SRight set F_ApprovedRight = 0"));
+    EXPECT_EQ(post(), QStringList{QStringLiteral("您没有期初数转入库存权限")});
+    EXPECT_EQ(scalarText(QStringLiteral("select F_StockQty from T_WStockQtyi")),
+              QStringLiteral("7"));
+}
+
+TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
+{
+    open();
+    addNote();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 2, 7, QStringLiteral("一号位"));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("物料编号+储位 已经存在，不能重复！"));
+    typeLine(2, "A2", "二号位", "5", "5");
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("%1/5/zhang/0|1:A1@P1/K1/7/10/4,2:A2@P2/K1/0/5/5")
+                            .arg(number)
+                            .toStdString());
+
+    // A clicked line goes, and the lines after it close up.
+    window->grid().setActiveCell(1, 1);
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(0, 0)).center());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(stored(),
+              QStringLiteral("%1/5/zhang/0|1:A2@P2/K1/0/5/5").arg(number).toStdString());
+    // The note goes with its lines.
+    window->TreeviewClick();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(stored(), "") << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(CheckWindow, ThePickerAppendsTheTickedItemsNotYetCounted)
+{
+    open();
+    click(Command::Add);
+    chooseMode(0);
+    lineButton("cmdAdd");
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmWCheckQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWCheckQuery")));
+    ASSERT_TRUE(picker);
+    auto *types = picker->findChild<QComboBox *>(QStringLiteral("cboItem"));
+    types->setCurrentIndex(1); // 材料
+    picker->cmdQueryBCust_Click();
+    ASSERT_EQ(picker->list().maxRows(), 2);
+    picker->cmdCancelAll_Click();
+    picker->cmdOk_Click();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A2"));
+    EXPECT_EQ(window->grid().text(2, 3), QStringLiteral("材料"));
+    EXPECT_EQ(window->grid().text(2, 6), QStringLiteral("片"));
+}
+
+} // namespace

@@ -1,0 +1,391 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchInput.h"
+#include "app/warehouse/FrmQueryStock1.h"
+#include "app/warehouse/StockInPrints.h"
+#include "app/warehouse/frmFromQItem.h"
+#include "app/warehouse/frmWInStockQuery.h"
+#include "app/warehouse/frmWInStockQueryNo.h"
+#include "app/warehouse/frmWInStock.h"
+#include "platform/db/Connection.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QLabel>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using stockapp::frmWInStock;
+using toolbar::Command;
+using namespace Qt::StringLiterals;
+namespace inCol = stockapp::inCol;
+
+namespace {
+
+// Takes a table away while a save runs, so the save fails after most of its writes.
+class TakenAway {
+public:
+    explicit TakenAway(const QString &table) : m_table(table)
+    {
+        execute(u"rename table %1 to w_away"_s.arg(m_table));
+    }
+    ~TakenAway() { execute(u"rename table w_away to %1"_s.arg(m_table)); }
+    TakenAway(const TakenAway &) = delete;
+    TakenAway &operator=(const TakenAway &) = delete;
+
+private:
+    QString m_table;
+};
+
+class StockInWindow : public qe::test::DocumentWindowTest<frmWInStock> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh", "T_CPurh", "T_CPuri",
+             "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
+             "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
+             "t_ibt1", "t_oibt", "t_bcprint", "T_WPurOuti", "T_QItemi", "T_QItemh", "T_SUser",
+             "T_SCompany", "T_SDepartment"});
+        if (!shell::WindowRegistry::instance().has(u"frmWInStockQueryNo"_s))
+            shell::WindowRegistry::instance().add(u"frmWInStockQueryNo"_s,
+                                                  [] { return new stockapp::frmWInStockQueryNo; });
+        if (!shell::WindowRegistry::instance().has(u"frmFromQItem"_s))
+            shell::WindowRegistry::instance().add(u"frmFromQItem"_s,
+                                                  [] { return new stockapp::frmFromQItem; });
+        if (!shell::WindowRegistry::instance().has(u"FrmABatchInput"_s))
+            shell::WindowRegistry::instance().add(u"FrmABatchInput"_s,
+                                                  [] { return new stockapp::FrmABatchInput; });
+        qe::test::grantWindow(u"Wap003"_s, u"入库单"_s, u"frmWInStock"_s,
+                              {u"F_AddRight"_s, u"F_ModifyRight"_s, u"F_DeleteRight"_s,
+                               u"F_QueryRight"_s, u"F_PrintRight"_s});
+        shell::Session::current().userId = u"U1"_s;
+        execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                "values ('S1', '甲厂', '甲厂有限公司', 1), ('W1', '乙厂', '乙厂', 2)"_s);
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_PlaceID) "
+                "values ('A1', '螺丝', 'M3', '个', 'P1')"_s);
+        execute(u"insert into T_WPlace values ('P1', '一号仓'), ('P2', '二号仓')"_s);
+        execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
+                "values ('RMB', 1)"_s);
+        execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+                "values (900, 'S1', 2, 'U1')"_s);
+        execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Price, F_DisPerRow, "
+                "F_CurrencyID, F_Status) values (900, '1', 'A1', 10, 8, 0, 'RMB', 2)"_s);
+    }
+    QComboBox &combo(const QString &name) { return *qobject_cast<QComboBox *>(window->field(name)); }
+    // Starts a purchase note of supplier S1 with one line of order 900's item A1, whose
+    // quantity still to come, 10, and place the grid fills in.
+    void addPurchaseLine(const QString &qty = {})
+    {
+        click(Command::Add);
+        combo(u"cboInIType"_s).setCurrentIndex(2);
+        window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
+        QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, inCol::Source, u"900"_s);
+        qe::test::typeIntoCell(window->grid(), 1, inCol::Item, u"A1"_s);
+        if (!qty.isEmpty())
+            qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, qty);
+    }
+    // What a purchase of 10 of A1 on order 900 moves, in one line.
+    static QString postings()
+    {
+        return scalarText(
+            u"select concat_ws('|', (select count(*) from T_WInStockh), "
+            "(select group_concat(F_InQty + 0, '@', F_PlaceID, ' acc', F_AccNo > 0, "
+            "' cost', coalesce(F_StockPrice, '-')) from T_WInStocki), "
+            "(select coalesce(sum(F_StockQty), 0) + 0 from T_WStockQtyi), "
+            "(select concat(F_SendQty + 0, '/', F_Status) from T_CPuri), "
+            "(select F_Status from T_CPurh), (select count(*) from T_FShouldPayi), "
+            "(select count(*) from T_FShouldPayv))"_s);
+    }
+};
+
+TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), u"最近12个月的入库单"_s);
+    addPurchaseLine();
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"甲厂"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Name), u"螺丝"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Qty), u"10"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
+    window->setFieldText(u"txtgreight"_s, u"5"_s);
+    combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(postings(), u"1|10@P1 acc1 cost8|10|10/1|1|1|1"_s);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(firstOfToday()));
+    EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              u"您确实要删除入库单%1吗？(明细将同时删除)"_s.arg(firstOfToday()));
+    // The note, its payables and freight go; stock and order are taken back.
+    EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
+}
+
+TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
+{
+    execute(u"insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"_s);
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    stockapp::FrmQueryStock1 print;
+    print.open();
+    EXPECT_EQ(window->shownDocumentNumber(), QString::number(firstOfToday()));
+    print.txtProdStat().setText(window->shownDocumentNumber());
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
+    QStringList printed;
+    while (rows.next())
+        printed << u"%1 %2 %3 %4 %5 %6 %7"_s.arg(rows.record().value(u"f_departmentname"_s).toString(),
+                                                 rows.record().value(u"f_initype"_s).toString(),
+                                                 rows.record().value(u"F_ProdNo"_s).toString(),
+                                                 rows.record().value(u"F_OrdQty"_s).toString(),
+                                                 rows.record().value(u"F_Inqty"_s).toString(),
+                                                 rows.record().value(u"F_username"_s).toString(),
+                                                 rows.record().value(u"CA"_s).toString());
+    EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 zhang 泉尼克"_s});
+}
+
+TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
+{
+    execute(u"update T_EItem set F_ItemBtch = 1"_s);
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Status) values (71, 1, 'SN1', 'A1', '', 1), (72, 1, 'SN2', 'A1', '', 1), "
+            "(73, 1, 'SN3', 'B9', '', 1)"_s);
+    open();
+    addPurchaseLine(u"2"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"有序列号批次物料,选择数量与需求不符，请核对"_s);
+    messages.clear();
+
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchInput *>(
+        shell::WindowRegistry::instance().openWindow(u"FrmABatchInput"_s));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->gridOibt().maxRows(), 1);
+    for (const QString &code : {u"SN1"_s, u"SN1"_s, u"SN3"_s, u"XX"_s})
+        picker->ProcessScan(code);
+    EXPECT_EQ(picker->gridIbt1().maxRows(), 1); // a repeat, another item, an unknown code
+    EXPECT_FALSE(picker->CheckQuantities());
+    picker->ProcessScan(u"SN2"_s);
+    EXPECT_TRUE(picker->CheckQuantities());
+    EXPECT_EQ(messages.texts(), QStringList{u"数量与需求不符，请核对"_s});
+    picker->close();
+    messages.clear();
+
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_SysSerial, ':', F_BaseLinNum, ':', F_BaseEntry "
+                         "order by F_SysSerial) from t_ibt1 where F_BaseNum = '%1'"_s
+                             .arg(firstOfToday())),
+              u"71:1:frmWInStock,72:1:frmWInStock"_s);
+    // A note whose serials were taken in is neither modified nor deleted.
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), u"有维护批次或序列号，不允许修改"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+}
+
+TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
+{
+    execute(u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType) values "
+            "(31, curdate(), 3), (32, curdate(), 3), (33, curdate(), 1)"_s);
+    execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
+            "(31, '1', 900, 'A1', 6), (32, '1', 900, 'A1', 0), (33, '1', 0, 'A1', 5)"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(2);
+    window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdFromQItem"_s), Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmFromQItem *>(
+        shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
+    ASSERT_TRUE(picker);
+    picker->cmdquery_Click();
+    // Only the judged purchase line with good quantity is offered.
+    ASSERT_EQ(picker->vasFromQItem().maxRows(), 1);
+    EXPECT_EQ(picker->vasFromQItem().text(1, 2), u"31"_s);
+    picker->vasFromQItem().setText(1, 1, u"√"_s);
+    picker->cmdok_Click();
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, inCol::Qty), u"6"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_ItemINo from T_QItemi where F_ChkItemINo = 31"_s),
+              QString::number(firstOfToday()));
+}
+
+TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    click(Command::Add);
+    click(Command::Null);
+    stockapp::frmWInStockQuery finder;
+    finder.open();
+    finder.box(u"txtPurNo"_s).setText(u"900"_s);
+    finder.box(u"txtItemNo"_s).setText(u"A1"_s);
+    finder.cmdquery_Click();
+    ASSERT_EQ(finder.vasQuery().maxRows(), 1);
+    EXPECT_EQ(finder.vasQuery().text(1, 1), QString::number(firstOfToday()));
+    EXPECT_EQ(finder.vasQuery().text(1, 5), u"螺丝"_s);
+    finder.box(u"txtItemNo"_s).setText(u"B9"_s);
+    finder.cmdquery_Click();
+    EXPECT_EQ(finder.vasQuery().maxRows(), 0);
+    window->showFoundNote(QString::number(firstOfToday()));
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(firstOfToday()));
+}
+
+TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
+{
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // Each row as "group ordered stocked-in A B".
+    const auto printed = [](const stockapp::StockInPrintWindow &print, const QString &group) {
+        QStringList rows;
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(*print.reportStatement());
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            rows << QStringList{r.value(group).toString(), r.value(u"F_OrdQty"_s).toString(),
+                                r.value(u"F_Inqty"_s).toString(), r.value(u"A"_s).toString(),
+                                r.value(u"Bb"_s).toString()}
+                        .join(u' ');
+        }
+        return rows;
+    };
+    stockapp::FrmQueryStock2 byKind;
+    byKind.open();
+    EXPECT_EQ(printed(byKind, u"f_initype"_s), QStringList{u"采购入库 10 4 10 4"_s});
+    byKind.choice().setCurrentText(u"自制加工"_s);
+    EXPECT_TRUE(printed(byKind, u"f_initype"_s).isEmpty());
+    byKind.choice().setCurrentIndex(0);
+    byKind.box(u"StarProdNo"_s).setText(u"2024030101"_s);
+    byKind.box(u"EndProdNo"_s).setText(u"20240301001"_s);
+    EXPECT_FALSE(byKind.reportStatement());
+    EXPECT_EQ(messages.texts(), QStringList{u"只能输入同为订单批号或采购单号 ！"_s});
+
+    stockapp::FrmQueryStock3 byInspection;
+    byInspection.open();
+    byInspection.choice().setCurrentText(u"未验收"_s);
+    EXPECT_EQ(printed(byInspection, u"NoA"_s), QStringList{u"未验收单 10 4 10 4"_s});
+    byInspection.choice().setCurrentText(u"已验收"_s);
+    EXPECT_TRUE(printed(byInspection, u"NoA"_s).isEmpty());
+}
+
+TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
+{
+    execute(u"insert into T_SDepartment values ('D1', '生产部')"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdQueryDepartNo"_s), Qt::LeftButton);
+    auto *finder = qobject_cast<stockapp::frmWInStockQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(u"frmWInStockQueryNo"_s));
+    ASSERT_TRUE(finder);
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    EXPECT_EQ(finder->list().text(1, 2), u"生产部"_s);
+    auto &list = finder->list();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
+}
+
+TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
+{
+    open();
+    addPurchaseLine();
+    window->setFieldText(u"txtgreight"_s, u"5"_s);
+    combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
+    {
+        TakenAway freight(u"T_FShouldPayv"_s);
+        click(Command::Save);
+    }
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
+TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
+{
+    struct Case {
+        const char *what;
+        std::function<void(frmWInStock &)> change;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"freight without currency",
+         [](frmWInStock &w) { w.setFieldText(u"txtgreight"_s, u"-5"_s); },
+         "币别不能为空，请输入"},
+        {"more than ordered",
+         [](frmWInStock &w) {
+             qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, u"11"_s);
+         },
+         "累计入库数量不能大于采购数量，请重新输入！"},
+        {"negative quantity",
+         [](frmWInStock &w) {
+             qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, u"-1"_s);
+         },
+         "入库数量必须大于等于0！"},
+        {"unknown place",
+         [](frmWInStock &w) {
+             qe::test::typeIntoCell(w.grid(), 1, inCol::Place, u"三号仓"_s);
+         },
+         "无效的储位！"},
+        {"the same order and item twice",
+         [](frmWInStock &w) {
+             QTest::mouseClick(w.lineButton(u"cmdadditem"_s), Qt::LeftButton);
+             qe::test::typeIntoCell(w.grid(), 2, inCol::Source, u"900"_s);
+             w.grid().setText(2, inCol::Item, u"A1"_s);
+         },
+         "采购单号 + 产品编号 不能重复，请重新输入！"},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        addPurchaseLine();
+        messages.clear();
+        c.change(*window);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QString::fromUtf8(c.message))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+        click(Command::Null);
+    }
+}
+
+TEST_F(StockInWindow, LinesWaitForAKindAndAKnownDeliverer)
+{
+    open();
+    click(Command::Add);
+    QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
+    combo(u"cboInIType"_s).setCurrentIndex(1);
+    EXPECT_EQ(window->fieldLabel(u"txtDepartNo"_s)->text(), u"外发厂商"_s);
+    window->setFieldText(u"txtDepartNo"_s, u"S1"_s); // a purchase supplier, not a processor
+    QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), (QStringList{u"入库来由不允许为空，请先选择入库来由！"_s,
+                                             u"输入的编号有错或者为空，请先选择！"_s}));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    window->setFieldText(u"txtDepartNo"_s, u"W1"_s);
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"乙厂"_s);
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "app/warehouse/WarehousePrints.h"
+#include "app/warehouse/frmQureyOrderProdNo.h"
+#include "app/warehouse/frmWItem.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/DateEdit.h"
+
+#include <QSqlRecord>
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWItem;
+using toolbar::Command;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PendingInspectionWindow : public qe::test::DocumentWindowTest<frmWItem> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WItemh", "T_WItemi", "T_CPurh", "T_CPuri", "T_CProvider",
+                               "T_EItem", "T_SModule", "T_SRight", "T_SLog", "T_SUser",
+                               "T_SItemNo", "T_QItemi", "T_SDepartment"});
+        qe::test::grantWindow(u"Wap020"_s, u"送检入库单"_s, u"frmWItem"_s,
+                              {u"F_AddRight"_s, u"F_ModifyRight"_s, u"F_DeleteRight"_s});
+        qe::test::signInAsZhang();
+        execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S1', '甲厂', 1)"_s);
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('A1', '螺丝')"_s);
+        execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+                "values (900, 'S1', 2, 'U1')"_s);
+        execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
+                "values (900, '1', 'A1', 10, 2)"_s);
+    }
+};
+
+TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), u"所有待检单号"_s);
+    click(Command::Add);
+    EXPECT_EQ(window->sourceType(), 3);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    EXPECT_EQ(g.text(1, 10), u"10"_s);
+    EXPECT_EQ(g.text(1, 7), u"螺丝"_s);
+    qe::test::typeIntoCell(g, 1, 10, u"4"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const qint64 number = qe::test::firstOfToday();
+    EXPECT_EQ(scalarText(u"select concat(F_WaitTestNo, F_QType, F_DepartNo, F_Tabler) "
+                         "from T_WItemh"_s),
+              QString::number(number) + u"3S1zhang"_s);
+    EXPECT_EQ(scalarText(u"select concat(F_No, F_PurNo, F_ItemNo, F_WaitQty + 0) from T_WItemi"_s),
+              u"1900A14"_s);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+
+    // Once an inspection takes the note it is neither changed nor deleted.
+    execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo) values (1, '1', %1)"_s.arg(
+        number));
+    click(Command::Update);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"已经引用，不能修改删除"_s, u"已经引用，不能修改删除"_s}));
+    execute(u"delete from T_QItemi"_s);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), "
+                         "(select count(*) from T_WItemi))"_s),
+              u"00"_s);
+}
+
+TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (20240305001, 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+            "values (20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    stockapp::frmQureyOrderProdNo picker;
+    picker.open();
+    picker.getStypeAndGridName(*window, 3, u"S1"_s);
+    picker.cmdQueryBCust_Click();
+    ASSERT_EQ(picker.gridProdNo().maxRows(), 1);
+    EXPECT_EQ(picker.gridProdNo().text(1, 9), u"7"_s); // 10 ordered, 3 waiting already
+    picker.cmdAllOrNotAllCheck_Click();
+    picker.cmdok_Click();
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 2), u"900"_s);
+    EXPECT_EQ(window->grid().text(1, 5), u"A1"_s);
+    EXPECT_EQ(window->grid().text(1, 7), u"螺丝"_s);
+    EXPECT_EQ(window->grid().text(1, 10), u"7"_s);
+}
+
+TEST_F(PendingInspectionWindow, ASourceOfAnotherSupplierIsRefused)
+{
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S2', '乙厂', 1)"_s);
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S2"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(window->grid(), 1, 2, u"900"_s);
+    qe::test::typeIntoCell(window->grid(), 1, 5, u"A1"_s);
+    EXPECT_EQ(messages.texts().value(0), u"您输入的单号或物料编码与厂商不相符，请查证后再输入"_s);
+    EXPECT_EQ(window->grid().text(1, 2), QString());
+}
+
+TEST_F(PendingInspectionWindow, TheLineReportShowsEachLineWithItsSourceAndOrderedQuantity)
+{
+    qe::test::clearTables({"t_scompany"});
+    execute(u"insert into t_scompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1'), (20240306001, '2024-03-06', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+            "values (20240305001, '1', 900, 'A1', 4)"_s);
+    stockapp::FrmQueryWItem print;
+    print.datePicker(0).setValue(qe::OleDate::fromDate(QDate(2024, 3, 5)));
+    print.datePicker(1).setValue(qe::OleDate::fromDate(QDate(2024, 3, 5)));
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
+    QStringList printed;
+    while (rows.next()) {
+        const QSqlRecord r = rows.record();
+        printed << QStringList{r.value(u"f_qtype"_s).toString(), r.value(u"F_DepartName"_s).toString(),
+                               r.value(u"F_wonoNo"_s).toString(), r.value(u"f_count"_s).toString(),
+                               r.value(u"F_WaitQty"_s).toString()}
+                       .join(u' ');
+    }
+    EXPECT_EQ(printed, QStringList{u"采购入库 甲厂 900 10 4"_s});
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchOutput.h"
+#include "app/warehouse/frmWItemChkOut.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWItemChkOut;
+using toolbar::Command;
+
+namespace {
+
+TEST(PayDate, FollowsTheOrdersTermsAndTheSuppliersPayDay)
+{
+    const struct {
+        const char *returned;
+        int days, payDay, months;
+        const char *payDate;
+    } cases[] = {
+        {"2007-03-15", 0, 25, 1, "2007-04-25"}, {"2007-03-15", 0, 10, 1, "2007-05-10"},
+        {"2007-03-15", 0, 15, 1, "2007-04-15"}, {"2007-01-15", 0, 31, 1, "2007-02-28"},
+        {"2007-11-20", 0, 5, 2, "2008-02-05"},  {"2007-03-15", 20, 25, 0, "2007-04-25"},
+        {"2007-03-15", 0, 0, 0, "2007-04-01"},
+    };
+    for (const auto &c : cases) {
+        const qe::OleDate date =
+            qe::OleDate::fromDate(QDate::fromString(QString::fromLatin1(c.returned), Qt::ISODate));
+        EXPECT_EQ(frmWItemChkOut::GetPayDate(date, c.days, c.payDay, c.months).toText(),
+                  QString::fromLatin1(c.payDate))
+            << c.returned << " " << c.days << " " << c.payDay << " " << c.months;
+    }
+}
+
+class ProductReturnWindow : public qe::test::DocumentWindowTest<frmWItemChkOut> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti", "T_SModule",   "T_SRight",
+                               "T_SLog",         "T_SUser",        "T_CProvider", "T_BOutMakeh",
+                               "T_BOutMakei",    "T_POrder",       "T_BOrderi",   "T_EItem",
+                               "t_wplace",       "T_WStockQtyi",   "T_FSuppSet",  "T_FShouldPayh",
+                               "T_FShouldPays",  "T_SCurrency",    "t_ibt1",      "t_oibt"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Wap015"), QStringLiteral("成品退库单"),
+                              QStringLiteral("frmWItemChkOut"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        // Outsourcing order 500 sent batch 100 (10 of A1 at 100 less 10 % plus 17 % tax) to
+        // outsourcer S1 ("华信", paid on the 25th, one month on); all 10 are in at place P1.
+        for (const char *sql :
+             {"insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) values "
+              "('RMB', 1)",
+              "insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S1', '华信', 2)",
+              "insert into T_FSuppSet (F_ProviderNo, F_PayDay) values ('S1', 25)",
+              "insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo, F_Flags, F_PayMonth) values "
+              "(500, 'S1', 1, 1)",
+              "insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, F_Price, "
+              "F_DisPerRow, F_Tax, F_OrdoutQty, F_InQty, F_Status) values "
+              "(500, 100, 'A1', 'RMB', 100, 10, 17, 10, 10, 1)",
+              "insert into T_POrder (F_ProdNo, F_ItemNo, F_InQty) values (100, 'A1', 10)",
+              "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_InQty) values (9, '1', 100, 10)",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_PlaceID) values ('A1', '面板', 'P1')",
+              "insert into t_wplace (F_PlaceID, F_PlaceName) values ('P1', '成品仓')",
+              "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P1', 10)"})
+            execute(QString::fromUtf8(sql));
+    }
+    // Starts a return to 华信 with one line after stock-in of order 500, batch 100.
+    void addReturn()
+    {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("CboProviderNo"), QStringLiteral("华信"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::BackType,
+                               QStringLiteral("入库后"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::OrderNo, QStringLiteral("500"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::ProdNo, QStringLiteral("100"));
+    }
+    static QString inQuantities()
+    {
+        return scalarText(QStringLiteral(
+            "select concat((select F_InQty from T_POrder), ':', (select F_InQty from T_BOrderi), "
+            "':', (select concat(F_InQty, '/', F_Status) from T_BOutMakei), ':', "
+            "(select F_StockQty from T_WStockQtyi))"));
+    }
+};
+
+TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无产品退回单存在"));
+    addReturn();
+    const qe::widgets::Grid &g = window->grid();
+    EXPECT_EQ(g.text(1, frmWItemChkOut::ItemNo) + u'|' + g.text(1, frmWItemChkOut::BatchQty) +
+                  u'|' + g.text(1, frmWItemChkOut::Place),
+              QStringLiteral("A1|10|成品仓"));
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Source, ':', F_ProviderNo, ':', "
+                                        "F_Tabler) from T_WItemChkOuth")),
+              QStringLiteral("2:S1:zhang"));
+    EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(s.F_BackQty, ':', round(s.F_Price * 10), "
+                                        "':', round(s.F_Value * 10), ':', h.F_ProviderNo) from "
+                                        "T_FShouldPays s join T_FShouldPayh h on h.F_AccNo = "
+                                        "s.F_AccNo")),
+              QStringLiteral("4:1053:4212:S1"));
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("自制加工产品退回单"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+
+    // The deletion gives everything back; the statement stays without the deduction.
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(inQuantities(), QStringLiteral("10:10:10/1:10"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
+                                        "(select count(*) from t_witemchkouti), "
+                                        "(select count(*) from T_FShouldPays))")),
+              QStringLiteral("000"));
+}
+
+TEST_F(ProductReturnWindow, LineChecksSayTheirMessage)
+{
+    struct Case {
+        const char *what;
+        int col;
+        const char *text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"order not a number", frmWItemChkOut::OrderNo, "5x", "外发单号必须是数值型,请重填"},
+        {"unknown order", frmWItemChkOut::OrderNo, "999", "外发单号不存在,请重填"},
+        {"more than the batch", frmWItemChkOut::Qty, "11", "退货数量 > 批量数量，请重填!"},
+        {"quantity 0", frmWItemChkOut::Qty, "0", "退货数量应大于0，请重填!"},
+    };
+    open();
+    for (const Case &c : cases) {
+        addReturn();
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_TRUE(window->grid().text(1, c.col).isEmpty()) << c.what;
+        click(Command::Null);
+    }
+}
+
+TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
+        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
+                                              [] { return new stockapp::FrmABatchOutput; });
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 2"));
+    execute(QStringLiteral("insert into t_oibt (F_SysSerial, F_BatchId, F_ItemCode, F_WhsCode, "
+                           "F_WhsName, F_Quantity, F_Status) values (21, 'B21', 'A1', 'P1', "
+                           "'成品仓', 10, 1)"));
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchOutput *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->gridOibt().setActiveCell(1, 1);
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+    qe::test::typeIntoCell(picker->gridBcprint(), 1, 13, QStringLiteral("4"));
+    picker->take();
+    ASSERT_TRUE(picker->CommitSelection());
+    picker->close();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Quantity, ':', F_Status) from t_oibt")),
+              QStringLiteral("6:1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_BaseEntry, ':', F_Quantity) from t_ibt1")),
+              QStringLiteral("frmWItemChkOut:4"));
+}
+
+} // namespace

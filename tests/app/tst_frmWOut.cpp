@@ -1,0 +1,391 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchOutput.h"
+#include "app/warehouse/FrmQueryWout2.h"
+#include "app/warehouse/frmWOut.h"
+#include "app/warehouse/frmWoutByorder.h"
+#include "platform/report/FrmReports.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/PdfText.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using stockapp::frmWOut;
+using toolbar::Command;
+
+namespace {
+
+class ShippingWindow : public qe::test::DocumentWindowTest<frmWOut> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_WOuth",      "t_wouti",           "T_SItemNo",         "T_SModule",   "T_SRight",
+             "T_SLog",       "T_SUser",           "T_BCustom",         "T_SSendMode", "T_SCurrency",
+             "T_POrder",     "T_BOrderh",         "T_BOrderi",         "T_EItem",     "t_wplace",
+             "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_woutbacki", "t_ibt1",
+             "t_oibt"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Wap004"), QStringLiteral("销售交货"),
+                              QStringLiteral("frmWOut"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        // Customer C01 ships by truck to one address in RMB; batch 100 of sales order 9 orders
+        // 10 of A1 with 2 spare, batch 200 of sales order 7 orders 5; A1 has 100 at place P1,
+        // costed 3 RMB.
+        execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_SendMode, "
+                               "F_GoodsAddr1, F_CurrencyID) values ('C01', '华东', '汽运', "
+                               "'上海路1号', 'RMB')"));
+        execute(QStringLiteral("insert into T_SSendMode (F_SendMode) values ('汽运')"));
+        execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                               "F_CurrencyWhetherNational) values ('RMB', 1)"));
+        execute(QStringLiteral(
+            "insert into T_POrder (F_ProdNo, F_OrderNO, F_CustNo, F_ItemNo, F_COrderNO, F_OrdQty, "
+            "F_BalQty) values (100, 9, 'C01', 'A1', 'PO-1', 10, 12), "
+            "(200, 7, 'C01', 'A1', 'PO-2', 5, 5)"));
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_CustNo) values (9, 'C01'), "
+                               "(7, 'C01')"));
+        execute(QStringLiteral(
+            "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_ItemNo, F_Currency, F_Price, "
+            "F_OrdQty, F_BKQty) values (9, '1', 100, 'A1', 'RMB', 10, 10, 2), "
+            "(7, '1', 200, 'A1', 'RMB', 10, 5, 0)"));
+        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, "
+                               "F_PlaceID) values ('A1', '面板', '15寸', '片', 'P1')"));
+        execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values "
+                               "('P1', '成品仓')"));
+        execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                               "F_StockPrice, F_CurrencyID) values ('A1', 'P1', 100, 3, 'RMB')"));
+    }
+    // Starts a note for C01 with one line per (batch, quantity), typed as a clerk types them.
+    void addWithLines(const QList<std::pair<QString, QString>> &lines)
+    {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+            qe::test::typeIntoCell(window->grid(), int(i + 1), frmWOut::ProdNo, lines[i].first);
+            qe::test::typeIntoCell(window->grid(), int(i + 1), frmWOut::OutQty, lines[i].second);
+        }
+    }
+    static QString stock()
+    {
+        return scalarText(QStringLiteral("select F_StockQty from T_WStockQtyi"));
+    }
+    static int count(const char *table)
+    {
+        return qe::test::scalar(
+                   QStringLiteral("select count(*) from %1").arg(QLatin1StringView(table)))
+            .toInt();
+    }
+};
+
+TEST_F(ShippingWindow, ASavedNoteIsStoredWithItsPostingCounterAndStockCost)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单记录"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    const qint64 number = firstOfToday();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QStringLiteral("华东"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboSendmode")), QStringLiteral("汽运"));
+    // The batch fills its line: item, customer order, default place, sales-order line.
+    const qe::widgets::Grid &g = window->grid();
+    EXPECT_EQ(QStringList({g.text(1, frmWOut::ItemNo), g.text(1, frmWOut::ItemName),
+                           g.text(1, frmWOut::COrderNo), g.text(1, frmWOut::Place),
+                           g.text(1, frmWOut::BaseCode), g.text(1, frmWOut::BaseLine)})
+                  .join(u'|'),
+              QStringLiteral("A1|面板|PO-1|成品仓|9|1"));
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_OutNo, ':', F_CustNo, ':', F_SendMode, "
+                                        "':', F_Tabler) from T_WOuth")),
+              QStringLiteral("%1:C01:汽运:zhang").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_No, ':', F_ProdNo, ':', F_OutQty, ':', "
+                                        "F_PlaceID, ':', F_StockPrice, F_StockCurrency) "
+                                        "from t_wouti")),
+              QStringLiteral("1:100:4:P1:3RMB"));
+    EXPECT_EQ(stock(), QStringLiteral("96"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'t_wouth'")),
+              QString::number(number));
+    EXPECT_EQ(count("T_FShouldReceivei"), 1);
+    // The stored note is shown and selected in the rebuilt tree.
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+
+    // The next note of the day takes the counter's next number.
+    click(Command::Add);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number + 1));
+    click(Command::Null);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
+}
+
+TEST_F(ShippingWindow, ALineRefusedAtTheSaveLeavesNoPartOfTheNote)
+{
+    // The second line's posting fails in the database, after the header and the first line.
+    execute(QStringLiteral(
+        "create trigger refuse_batch_200 before insert on t_wouti for each row "
+        "if new.F_ProdNo = 200 then signal sqlstate '45000' set message_text = '拒绝批号200'; "
+        "end if"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")},
+                  {QStringLiteral("200"), QStringLiteral("3")}});
+    messages.clear();
+    click(Command::Save);
+    execute(QStringLiteral("drop trigger refuse_batch_200"));
+    EXPECT_TRUE(messages.texts().join(u'|').contains(QStringLiteral("拒绝批号200")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo") + count("T_FShouldReceivei"),
+              0);
+    EXPECT_EQ(stock(), QStringLiteral("100"));
+    // The window stays in its edit, so the clerk can correct and save again.
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    click(Command::Save);
+    EXPECT_EQ(count("t_wouti"), 2);
+    EXPECT_EQ(stock(), QStringLiteral("93"));
+}
+
+TEST_F(ShippingWindow, LineEntryChecksSayTheirMessageAndEmptyTheCell)
+{
+    struct Case {
+        const char *what;
+        int col;
+        const char *text;
+        const char *message;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"batch with letters", frmWOut::ProdNo, "1a", "订单批号必须是数值型", true},
+        {"unknown batch", frmWOut::ProdNo, "999", "该订单批号不存在或还没有终审，请重新输入！",
+         true},
+        {"more than the place holds", frmWOut::OutQty, "101",
+         "出货数大于该储位上的最大可出货数,该储位上的最大可出货数量为 100", true},
+        {"more than the batch owes", frmWOut::OutQty, "11",
+         "出货数量超出还需出货数，还需出货数量为：10", true},
+        {"spare not a number", frmWOut::Spare, "x", "备品数应为数值型", true},
+        {"more spare than owed", frmWOut::Spare, "3",
+         "备品用量超出还需出的备品数，还需出的备品数为：2", true},
+    };
+    open();
+    for (const Case &c : cases) {
+        addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(window->grid().text(1, c.col).isEmpty(), c.emptied) << c.what;
+        click(Command::Null);
+    }
+    // A second line of the same batch is refused.
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, frmWOut::ProdNo, QStringLiteral("100"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("有重复的订单批号和销售记录，请检测!")});
+    EXPECT_TRUE(window->grid().text(2, frmWOut::ProdNo).isEmpty());
+}
+
+TEST_F(ShippingWindow, DeletingTheNoteGivesItsPostingBackAndTheDayCounterFalls)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")},
+                  {QStringLiteral("200"), QStringLiteral("2")}});
+    click(Command::Save);
+    ASSERT_EQ(count("t_wouti"), 2);
+    ASSERT_EQ(stock(), QStringLiteral("94"));
+
+    // One line first: the other is numbered 1.
+    window->grid().setActiveCell(1, frmWOut::Remark);
+    window->grid().setActiveCell(1, frmWOut::OutQty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_No, ':', F_ProdNo) from t_wouti")),
+              QStringLiteral("1:200"));
+    EXPECT_EQ(stock(), QStringLiteral("98"));
+
+    // Then the whole note: the header and the day's counter go with it.
+    window->tree().selectNode(window->tree().node(3));
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("100"));
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
+}
+
+// The text of the preview a print window's button opens, blanks taken out.
+QString printedBy(QWidget &printWindow)
+{
+    QList<qe::report::FrmReports *> before;
+    const auto previews = [] {
+        QList<qe::report::FrmReports *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<qe::report::FrmReports *>(w); p && p->isVisible())
+                shown << p;
+        return shown;
+    };
+    before = previews();
+    QTest::mouseClick(printWindow.findChild<QPushButton *>(QStringLiteral("cmdPrint")),
+                      Qt::LeftButton);
+    QTemporaryDir folder;
+    for (qe::report::FrmReports *p : previews())
+        if (!before.contains(p)) {
+            const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
+            p->exportPdf(pdf);
+            p->close();
+            return qe::test::pdfText(pdf);
+        }
+    return {};
+}
+
+TEST_F(ShippingWindow, ThePrintsShowTheShownNoteAndTheDeliveryModesLines)
+{
+    shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', "
+                           "'泉尼克电子')"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    const QString number = QString::number(firstOfToday());
+
+    stockapp::FrmQueryWout1 byNumber;
+    ASSERT_TRUE(byNumber.open());
+    EXPECT_EQ(byNumber.txtProdStat().text(), number);
+    const QString note = printedBy(byNumber);
+    for (const QString &shown :
+         {number, QStringLiteral("华东"), QStringLiteral("面板"), QStringLiteral("PO-1")})
+        EXPECT_TRUE(note.contains(shown)) << shown.toStdString() << " in " << note.toStdString();
+
+    stockapp::FrmQueryWout2 byMode;
+    ASSERT_TRUE(byMode.open());
+    const QString lines = printedBy(byMode);
+    EXPECT_TRUE(lines.contains(QStringLiteral("汽运")) && lines.contains(number))
+        << lines.toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(ShippingWindow, TheByOrderPickerProposesWhatEachOrderLineStillShips)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmWoutByorder")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmWoutByorder"),
+                                              [] { return new stockapp::frmWoutByorder; });
+    execute(QStringLiteral("update T_BOrderh set F_Approve = 'U1'"));
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdByorder")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmWoutByorder *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmWoutByorder")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 2);
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    QStringList lines;
+    for (int row = 1; row <= 2; ++row)
+        lines << QStringList({g.text(row, frmWOut::ProdNo), g.text(row, frmWOut::OutQty),
+                              g.text(row, frmWOut::Spare), g.text(row, frmWOut::BaseCode)})
+                     .join(u':');
+    lines.sort();
+    EXPECT_EQ(lines.join(u'|'), QStringLiteral("100:10:2:9|200:5:0:7"));
+    // The proposed lines save as typed ones do, once their place is chosen.
+    for (int row = 1; row <= 2; ++row)
+        window->grid().setText(row, frmWOut::Place, QStringLiteral("成品仓"));
+    click(Command::Save);
+    EXPECT_EQ(count("t_wouti"), 2);
+    EXPECT_EQ(stock(), QStringLiteral("83"));
+}
+
+TEST_F(ShippingWindow, SerialsPickedForALineLeaveStockWithTheNote)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
+        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
+                                              [] { return new stockapp::FrmABatchOutput; });
+    // A1 is kept by serial: three serials at P1, one of them no longer in stock.
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1"));
+    execute(QStringLiteral(
+        "insert into t_oibt (F_SysSerial, F_IntrSerial, F_ItemCode, F_WhsCode, F_WhsName, "
+        "F_Quantity, F_Status) values (11, 'S11', 'A1', 'P1', '成品仓', 1, 1), "
+        "(12, 'S12', 'A1', 'P1', '成品仓', 1, 1), (13, 'S13', 'A1', 'P1', '成品仓', 0, 2)"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("2")}});
+    // Without picks the save refuses.
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchOutput *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    ASSERT_EQ(picker->gridOibt().maxRows(), 1);
+    picker->gridOibt().setActiveCell(1, 1);
+    picker->lineClicked(1);
+    qe::widgets::Grid &available = picker->gridBcprint();
+    ASSERT_EQ(available.maxRows(), 2); // the serial out of stock is not offered
+    // A serial is taken whole or not at all.
+    messages.clear();
+    qe::test::typeIntoCell(available, 1, 13, QStringLiteral("0.5"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号数量必须一次使用，不能分批")});
+    qe::test::typeIntoCell(available, 1, 13, QStringLiteral("1"));
+    picker->take();
+    EXPECT_EQ(picker->gridIbt1().maxRows(), 1);
+    EXPECT_EQ(available.maxRows(), 1);
+    EXPECT_EQ(picker->gridOibt().text(1, 8), QStringLiteral("1")); // still open
+    messages.clear();
+    EXPECT_FALSE(picker->CommitSelection());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("数量与需求不符，请核对")});
+    // The refused check empties the chosen list; a click on the line shows it again, and "<<"
+    // gives the chosen serial back before both are taken.
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    picker->gridIbt1().setActiveCell(1, 1);
+    picker->giveBack();
+    EXPECT_EQ(available.maxRows(), 2);
+    EXPECT_EQ(picker->gridOibt().text(1, 8), QStringLiteral("2"));
+    qe::test::typeIntoCell(available, 1, 13, QStringLiteral("1"));
+    qe::test::typeIntoCell(available, 2, 13, QStringLiteral("1"));
+    picker->take();
+    EXPECT_TRUE(picker->CommitSelection());
+    EXPECT_EQ(window->picks().size(), 2);
+    picker->close();
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString number = QString::number(firstOfToday());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_SysSerial, ':', F_BaseNum, ':', "
+                                        "F_BaseLinNum, ':', F_Direction order by F_SysSerial) "
+                                        "from t_ibt1")),
+              QStringLiteral("11:%1:1:-1,12:%1:1:-1").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_SysSerial, '=', F_Status order by "
+                                        "F_SysSerial) from t_oibt")),
+              QStringLiteral("11=2,12=2,13=2"));
+    // A note with serial movements is never modified.
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("有维护批次或序列号，不允许修改")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+} // namespace

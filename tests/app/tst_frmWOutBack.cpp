@@ -1,0 +1,224 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/frmWOutBack.h"
+#include "app/warehouse/frmWoutbackByout.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/PdfText.h"
+
+#include "platform/report/FrmReports.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using stockapp::frmWOutBack;
+using toolbar::Command;
+
+namespace {
+
+class SalesReturnWindow : public qe::test::DocumentWindowTest<frmWOutBack> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_WOuth",      "t_wouti",           "T_WOutBackh",       "t_woutbacki",
+             "T_SItemNo",    "T_SModule",         "T_SRight",          "T_SLog",
+             "T_SUser",      "T_BCustom",         "T_SCurrency",       "T_POrder",
+             "T_BOrderh",    "T_BOrderi",         "T_EItem",           "t_wplace",
+             "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_ibt1"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Wap005"), QStringLiteral("销售退货"),
+                              QStringLiteral("frmWOutBack"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_PrintRight")});
+        // Batch 100 of sales order 9 (10 of A1 for C01) went out on note 20240305001, line 1:
+        // 8 shipped and 2 spare from place P1, which holds 50 costed 3 RMB.
+        execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_CurrencyID) "
+                               "values ('C01', '华东', 'RMB'), ('C02', '华南', 'RMB')"));
+        execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                               "F_CurrencyWhetherNational) values ('RMB', 1)"));
+        execute(QStringLiteral(
+            "insert into T_POrder (F_ProdNo, F_OrderNO, F_CustNo, F_ItemNo, F_OrdQty, F_OutQty) "
+            "values (100, 9, 'C01', 'A1', 10, 8), (300, 9, 'C01', 'A1', 5, 0)"));
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_CustNo) values (9, 'C01')"));
+        execute(QStringLiteral(
+            "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_ItemNo, F_Currency, F_Price, "
+            "F_OrdQty, F_BKQty, F_OutQty) values (9, '1', 100, 'A1', 'RMB', 10, 10, 2, 8), "
+            "(9, '2', 300, 'A1', 'RMB', 10, 5, 0, 0)"));
+        execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo) values "
+                               "(20240305001, '2024-03-05', 'C01')"));
+        execute(QStringLiteral(
+            "insert into t_wouti (F_OutNo, F_No, F_ProdNo, F_ItemNo, F_OutQty, F_OutbkQty, "
+            "F_PlaceID, F_BaseCode, F_BaseLine) values (20240305001, 1, 100, 'A1', 8, 2, 'P1', "
+            "9, '1')"));
+        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_PlaceID) values "
+                               "('A1', '面板', 'P1')"));
+        execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values "
+                               "('P1', '成品仓')"));
+        execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                               "F_StockPrice, F_CurrencyID) values ('A1', 'P1', 50, 3, 'RMB')"));
+    }
+    // Starts a return of C01 with one line of batch 100 from the March 5 note.
+    void addReturn(const QString &qty)
+    {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::ProdNo, QStringLiteral("100"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::OutNo,
+                               QStringLiteral("20240305001"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, qty);
+    }
+    static QString stock()
+    {
+        return scalarText(QStringLiteral("select F_StockQty from T_WStockQtyi"));
+    }
+    static int count(const char *table)
+    {
+        return qe::test::scalar(
+                   QStringLiteral("select count(*) from %1").arg(QLatin1StringView(table)))
+            .toInt();
+    }
+};
+
+TEST_F(SalesReturnWindow, AReturnIsStoredWholeWithItsStockCounterAndCost)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无退货单记录存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    addReturn(QStringLiteral("3"));
+    const qe::widgets::Grid &g = window->grid();
+    EXPECT_EQ(g.text(1, frmWOutBack::ItemNo) + u'|' + g.text(1, frmWOutBack::Place) + u'|' +
+                  g.text(1, frmWOutBack::BaseLine),
+              QStringLiteral("A1|成品仓|1"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const qint64 number = firstOfToday();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_OutbkNo, ':', F_CustNo, ':', F_Tabler) "
+                                        "from T_WOutBackh")),
+              QStringLiteral("%1:C01:zhang").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_No, ':', F_ProdNo, ':', F_OutNo, ':', "
+                                        "F_Outbkqty, ':', F_StockPrice, F_StockCurrency) "
+                                        "from t_woutbacki")),
+              QStringLiteral("1:100:20240305001:3:3RMB"));
+    EXPECT_EQ(stock(), QStringLiteral("53"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'t_woutbackh'")),
+              QString::number(number));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+
+    // Deleting the note gives the stock back and takes the day's counter with it.
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki") + count("T_SItemNo"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("50"));
+}
+
+TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
+{
+    struct Case {
+        const char *what;
+        int col;
+        const char *text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"batch with letters", frmWOutBack::ProdNo, "1x", "订单批号必须是数值型"},
+        {"unknown batch", frmWOutBack::ProdNo, "999", "该订单批号不存在，请重新输入！"},
+        {"never shipped", frmWOutBack::ProdNo, "300",
+         "不能对未出过货的订单批号退货，请重新输入订单批号！"},
+        {"more than returnable", frmWOutBack::Qty, "11",
+         "退货数量大于该出货单对应订单批号可退货数量！可退货数为：10"},
+        {"quantity 0", frmWOutBack::Qty, "0", "退货数量应大于0！"},
+    };
+    open();
+    for (const Case &c : cases) {
+        addReturn(QStringLiteral("1"));
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        click(Command::Null);
+    }
+}
+
+TEST_F(SalesReturnWindow, ARefusedLineLeavesNoPartOfTheReturn)
+{
+    execute(QStringLiteral("create trigger refuse_return before insert on t_woutbacki for each row "
+                           "signal sqlstate '45000' set message_text = '拒绝退货'"));
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    execute(QStringLiteral("drop trigger refuse_return"));
+    EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki") + count("T_SItemNo"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("50"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
+TEST_F(SalesReturnWindow, ThePrintListsTheReturnsOfThePeriodByCustomer)
+{
+    shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', "
+                           "'泉尼克电子')"));
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    stockapp::FrmQueryWoutback print;
+    ASSERT_TRUE(print.open());
+    print.txtProdStat().setText(QStringLiteral("C01"));
+    QTest::mouseClick(print.findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    QTemporaryDir folder;
+    QString text;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<qe::report::FrmReports *>(w);
+            preview && preview->isVisible()) {
+            preview->exportPdf(folder.filePath(QStringLiteral("p.pdf")));
+            text = qe::test::pdfText(folder.filePath(QStringLiteral("p.pdf")));
+            preview->close();
+        }
+    for (const QString &shown :
+         {QStringLiteral("客户C01"), QStringLiteral("面板"), QString::number(firstOfToday())})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmWoutbackByout")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmWoutbackByout"),
+                                              [] { return new stockapp::frmWoutbackByout; });
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdByWout")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmWoutbackByout *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmWoutbackByout")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->cmdConfirm_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择记录进行填充")});
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    EXPECT_FALSE(picker->isVisible());
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(QStringList({g.text(1, frmWOutBack::ProdNo), g.text(1, frmWOutBack::OutNo),
+                           g.text(1, frmWOutBack::ItemNo), g.text(1, frmWOutBack::Qty),
+                           g.text(1, frmWOutBack::BaseLine)})
+                  .join(u'|'),
+              QStringLiteral("100|20240305001|A1|8|"));
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "app/warehouse/frmWProdOut.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWProdOut;
+using toolbar::Command;
+
+namespace {
+
+class ReturnWindow : public qe::test::DocumentWindowTest<frmWProdOut> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_SModule", "T_SRight", "T_SLog",
+                               "T_EItem", "T_SDepartment", "T_WPlace", "T_WStockQtyi",
+                               "T_WStockQtyh", "T_SCurrency", "t_ibt1", "t_oibt"});
+        qe::test::grantWindow(QStringLiteral("Wap017"), QStringLiteral("生产退料单"),
+                              QStringLiteral("frmWProdOut"),
+                              {QStringLiteral("F_ModifyRight"), QStringLiteral("F_PrintRight")});
+        auto &session = shell::Session::current();
+        session.userId = QStringLiteral("U1");
+        session.loginName = QStringLiteral("zhang");
+        execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部'), ('D2', '装配部')"));
+        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                               "values ('A1', '螺丝', 'M3', '个'), ('A2', '垫片', 'M4', '片')"));
+        execute(QStringLiteral("insert into T_WPlace values ('P1', '一号位'), ('P2', '二号位')"));
+        execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                               "F_CurrencyWhetherNational) values ('RMB', '人民币', 1)"));
+        execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                               "F_StockPrice, F_CurrencyID) values ('A1', 'P1', 10, 2, 'RMB')"));
+        // Production's note: D2 returns 5 of A1 (1 bad) and 3 of A2 for batch 0.
+        execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                               "F_RetMan) values (%1, curdate(), 1, 'D2', '赵六')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, "
+                               "F_RetQty, F_RetBadQty) values (%1, '1', 202401001, 'A1', 5, 1), "
+                               "(%1, '2', 0, 'A2', 3, 0)")
+                    .arg(number));
+    }
+
+    // The note's signature, its lines and the stock rows in one text.
+    static std::string stored()
+    {
+        return scalarText(
+                   QStringLiteral(
+                       "select concat_ws('|', (select concat(F_Issuer, '/', F_Status, '/', "
+                       "F_IssueDate = curdate()) from T_WProdOuth), (select group_concat(F_No, "
+                       "':', F_PlaceID, '/', F_InQty + 0, '/', F_RetBadQty + 0 order by F_No) "
+                       "from T_WProdOuti), (select group_concat(F_ItemNo, '@', F_PlaceID, '=', "
+                       "F_StockQty + 0 order by F_ItemNo, F_PlaceID) from T_WStockQtyi))"))
+            .toStdString();
+    }
+
+    void receive(int row, const QString &place, const QString &qty)
+    {
+        qe::test::typeIntoCell(window->grid(), row, 3, place);
+        qe::test::typeIntoCell(window->grid(), row, 9, qty);
+    }
+
+    const qint64 number = qe::test::firstOfToday();
+};
+
+TEST_F(ReturnWindow, SigningPutsTheReturnIntoStockOnce)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月所有生产/外发退料单号"));
+    EXPECT_EQ(window->tree().node(2)->text(0),
+              QDate::currentDate().toString(QStringLiteral("yyyy-MM")) +
+                  QStringLiteral("月份退料单号"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboDep")), QStringLiteral("D2-装配部"));
+    EXPECT_EQ(window->grid().text(1, 4), QStringLiteral("螺丝"));
+    EXPECT_EQ(window->grid().text(2, 2), QString()); // batch 0 shows blank
+    EXPECT_EQ(window->grid().text(1, 9), QString());
+    EXPECT_EQ(usable(), QStringLiteral("MP"));
+
+    click(Command::Update);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblIssuer")), QStringLiteral("zhang"));
+    receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("1"));
+    receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("请再次检查数据输入是否正确，一旦保存将不可更改")});
+    EXPECT_EQ(stored(), "zhang/2/1|1:P1/4/1,2:P2/3/0|A1@P1=14,A2@P2=3");
+    // The line keeps the stock cost from before its return came in, in the base currency.
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_StockPrice + 0, F_StockCurrency "
+                                        "order by F_No) from T_WProdOuti")),
+              QStringLiteral("2RMB,0RMB"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().text(2, 8), QString());
+
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库已经签收，不能再进行修改")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+TEST_F(ReturnWindow, EntryAndSaveChecks)
+{
+    open();
+    click(Command::Update);
+    // Typed quantities: not a number, then nothing put into stock.
+    for (const char *typed : {"x", "0", "-2"}) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, 9, QString::fromLatin1(typed));
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QString::fromUtf8(typed == std::string("x")
+                                                    ? "输入数据类型不正确"
+                                                    : "实退数量不能小于或等于0 ")})
+            << typed;
+        EXPECT_EQ(window->grid().text(1, 9), QString()) << typed;
+    }
+    const std::string before = stored();
+    struct Case {
+        const char *what;
+        const char *issuer;
+        const char *place;
+        const char *qty;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no receiver", " ", "一号位", "1", "收料人不能为空，请填写"},
+        {"no place", "zhang", "", "1", "储位编号不能为空，请输入"},
+        {"no quantity", "zhang", "一号位", "", "实收数量不能为空，请输入"},
+    };
+    for (const Case &c : cases) {
+        window->setFieldText(QStringLiteral("lblIssuer"), QString::fromLatin1(c.issuer));
+        for (int row : {1, 2}) {
+            window->grid().setText(row, 3, QString::fromUtf8(c.place));
+            window->grid().setText(row, 9, QString::fromLatin1(c.qty));
+        }
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(stored(), before) << c.what;
+    }
+    // Declining the confirmation writes nothing and stays signing.
+    window->setFieldText(QStringLiteral("lblIssuer"), QStringLiteral("zhang"));
+    window->grid().setText(1, 3, QStringLiteral("一号位"));
+    window->grid().setText(2, 3, QStringLiteral("一号位"));
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Save);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblIssuer")), QString());
+}
+
+TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
+{
+    open();
+    click(Command::Update);
+    receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
+    receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
+    // Another workstation signs the note first.
+    execute(QStringLiteral("update T_WProdOuth set F_Issuer = 'li', F_Status = 2"));
+    const std::string before = stored();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("仓库已经签收，不能再进行修改"));
+    EXPECT_EQ(stored(), before);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "app/warehouse/frmWPurOut.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWPurOut;
+using toolbar::Command;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PurchaseReturnWindow : public qe::test::DocumentWindowTest<frmWPurOut> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WPurOuth", "T_WPurOuti", "T_WStockQtyi", "T_WStockQtyh",
+                               "T_CPurh", "T_CPuri", "T_CProvider", "T_EItem", "T_WPlace",
+                               "T_SModule", "T_SRight", "T_SLog", "T_SUser", "T_SItemNo",
+                               "T_FShouldPayh", "T_FShouldPays", "T_FShouldPayv", "T_SCurrency",
+                               "T_FSuppSet", "t_ibt1"});
+        qe::test::grantWindow(u"Wap014"_s, u"采购退货"_s, u"frmWPurOut"_s,
+                              {u"F_AddRight"_s, u"F_DeleteRight"_s, u"F_PrintRight"_s});
+        qe::test::signInAsZhang();
+        execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S1', '甲厂', 1)"_s);
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_PlaceID) values ('A1', '螺丝', 'P1')"_s);
+        execute(u"insert into T_WPlace values ('P1', '一号仓')"_s);
+        execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
+                "F_CurrencyID) values ('A1', 'P1', 10, 4, 'RMB')"_s);
+        execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
+                "values ('RMB', 1)"_s);
+        execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+                "values (900, 'S1', 1, 'U1')"_s);
+        execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_SendQty, F_Price, "
+                "F_CurrencyID, F_Status) values (900, '1', 'A1', 10, 10, 8, 'RMB', 1)"_s);
+    }
+    // What a return of A1 on order 900 moved.
+    static QString moved()
+    {
+        return scalarText(
+            u"select concat_ws('|', (select count(*) from T_WPurOuth), "
+            "(select group_concat(F_BackQty + 0, '@', F_PlaceID, ' cost', "
+            "coalesce(F_StockPrice, '-')) from T_WPurOuti), "
+            "(select F_StockQty + 0 from T_WStockQtyi), (select F_SendQty + 0 from T_CPuri), "
+            "(select count(*) from T_FShouldPays))"_s);
+    }
+};
+
+TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDeletedWhole)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), u"最近12个月所有采购退料单号"_s);
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    EXPECT_EQ(window->fieldText(u"lblFullName"_s), u"甲厂"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
+    EXPECT_EQ(g.text(1, 8), u"一号仓"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"11"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"退料数量不能大于本储位库存量"_s});
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 9, u"3"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(moved(), u"1|3@P1 cost4|7|7|1"_s);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(qe::test::firstOfToday()));
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(moved(), u"0|10|10|0"_s);
+}
+
+TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
+{
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    g.setText(1, 2, u"A1"_s);
+    click(Command::Save);
+    g.setText(1, 7, u"入库后"_s);
+    click(Command::Save);
+    g.setText(1, 8, u"一号仓"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"退料类型不能为空，请选择"_s, u"储位不能为空，请选择"_s,
+                           u"退料数量不能小于 、等于零 或为空"_s}));
+    EXPECT_EQ(moved(), u"0|10|10|0"_s);
+}
+
+} // namespace

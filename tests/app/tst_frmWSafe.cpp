@@ -1,0 +1,168 @@
+#include "app/warehouse/frmWSafe.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWSafe;
+using toolbar::Command;
+
+namespace {
+
+class SafeWindow : public qe::test::DocumentWindowTest<frmWSafe> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SModule", "T_SRight", "T_SLog",
+                               "T_EItem", "T_WStockQtyh", "T_PMrph", "T_PMrpi", "T_SItemNo",
+                               "T_SUser"});
+        qe::test::grantWindow(QStringLiteral("Wap013"), QStringLiteral("物料安全库存设置"),
+                              QStringLiteral("frmWSafe"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_AuditRight"),
+                               QStringLiteral("F_ApprovedRight")});
+        execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) values "
+                               "('U1', 'zhang', '张三'), ('U2', 'li', '李四')"));
+        auto &session = shell::Session::current();
+        session.userId = QStringLiteral("U1");
+        session.loginName = QStringLiteral("zhang");
+        session.userName = QStringLiteral("张三");
+        execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                               "values ('A1', '螺丝', 'M3', '个'), ('A2', '垫片', 'M4', '片')"));
+        execute(QStringLiteral("insert into T_WStockQtyh values ('A1', 1, 0, 0)"));
+        execute(QStringLiteral("insert into T_PMrph (F_ProdNo, F_ItemNo) values (1, 'A1'), "
+                               "(2, 'B9')"));
+    }
+    void button(const char *name)
+    {
+        QTest::mouseClick(window->findChild<QAbstractButton *>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
+    // A new note of A1 and A2 at the quantity typed on the first row.
+    void addNote(const char *qty)
+    {
+        click(Command::Add);
+        button("cmdAddDetail");
+        qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+        button("cmdAddDetail");
+        EXPECT_EQ(messages.texts().value(0),
+                  QStringLiteral("安全库存量不能为空，请输入完整的记录后才可以新增！"));
+        messages.clear();
+        window->grid().setMaxRows(2);
+        qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A2"));
+        qe::test::typeIntoCell(window->grid(), 1, 6, QString::fromLatin1(qty));
+        click(Command::Save);
+    }
+    static std::string stored()
+    {
+        return scalarText(QStringLiteral(
+                              "select concat_ws('|', (select group_concat(F_CoNo, '/', F_Tabler, "
+                              "'/', F_Checker, '/', F_Approve, '/', F_Flags) from t_wsafeh), "
+                              "(select group_concat(F_ItemNo, '=', F_SafeQty + 0 order by "
+                              "F_ItemNo) from t_wsafei))"))
+            .toStdString();
+    }
+
+    const qint64 number = qe::test::firstOfToday();
+};
+
+TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无安全库存设置单存在"));
+    addNote("50");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // The first quantity typed filled both rows.
+    EXPECT_EQ(stored(),
+              QStringLiteral("%1/zhang///0|A1=50,A2=50").arg(number).toStdString());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString::number(number));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+
+    button("cmdApprove");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须先“审核”后才能核准！")});
+    button("cmdChecker");
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtChecker")), QStringLiteral("张三"));
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已被审核或核准的单不允许修改！！！")});
+    button("cmdApprove");
+    EXPECT_EQ(stored(),
+              QStringLiteral("%1/zhang/U1/U1/0|A1=50,A2=50").arg(number).toStdString());
+    messages.clear();
+    button("cmdChecker");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须先“取消核准”后才能取消审核")});
+
+    // Another user may not take back what the first did.
+    shell::Session::current().userName = QStringLiteral("李四");
+    messages.clear();
+    button("cmdApprove");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须“本人”才可以取消核准")});
+    shell::Session::current().userName = QStringLiteral("张三");
+
+    button("cmdUpdateSafeQty");
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', (select F_Flags from t_wsafeh), (select group_concat("
+                  "F_ItemNo, '=', F_SafeQty + 0 order by F_ItemNo) from T_WStockQtyh), (select "
+                  "group_concat(F_ItemNo, '=', F_SafeQty + 0 order by F_ItemNo) from T_PMrph))")),
+              QStringLiteral("1|A1=50,A2=50|A1=50,B9=0"));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled());
+}
+
+TEST_F(SafeWindow, LineEntryRules)
+{
+    open();
+    click(Command::Add);
+    button("cmdAddDetail");
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+    window->grid().setMaxRows(2);
+    struct Case {
+        int col;
+        const char *typed;
+        const char *message;
+    };
+    const Case cases[] = {
+        {1, "A1", "该物料编号已存在，请重新添加！"},
+        {1, "ZZ", "物料编号不正确，请重新填写!"},
+        {6, "x", "安全库存量必须是数值型"},
+        {6, "0", "安全库存量必须是大于0，请重填！"},
+        {6, "-2", "安全库存量必须是大于0，请重填！"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 2, c.col, QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_EQ(window->grid().text(2, c.col), QString()) << c.typed;
+    }
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("安全库存量不能为空，请填写！")});
+    EXPECT_EQ(stored(), "");
+}
+
+TEST_F(SafeWindow, DeletingTheLastLineTakesTheNote)
+{
+    open();
+    addNote("5");
+    window->grid().setActiveCell(2, 1);
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(1, 0)).center());
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(stored(), QStringLiteral("%1/zhang///0|A1=5").arg(number).toStdString());
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(0, 0)).center());
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无安全库存设置单存在"));
+}
+
+} // namespace

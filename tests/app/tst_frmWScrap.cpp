@@ -1,0 +1,100 @@
+#include "app/warehouse/frmWScrap.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QComboBox>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWScrap;
+using toolbar::Command;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ScrapNoteWindow : public qe::test::DocumentWindowTest<frmWScrap> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"t_wscraph", "t_wscrapi", "T_WStockQtyi", "T_WStockQtyh",
+                               "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
+                               "T_SDepartment", "T_SUser", "T_SItemNo", "T_SCurrency"});
+        qe::test::grantWindow(u"Wap018"_s, u"仓库报废单"_s, u"frmWScrap"_s,
+                              {u"F_AddRight"_s, u"F_PrintRight"_s});
+        qe::test::signInAsZhang();
+        execute(u"insert into T_SDepartment values ('D1', '生产部')"_s);
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                "values ('A1', '螺丝', 'M3', '个')"_s);
+        execute(u"insert into T_WPlace values ('P1', '一号仓')"_s);
+        execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
+                "F_CurrencyID) values ('A1', 'P1', 8, 2.5, 'RMB')"_s);
+        execute(u"insert into T_WStockQtyh (F_ItemNo, F_NoPoStockQty) values ('A1', 3)"_s);
+        execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
+                "values ('RMB', 1)"_s);
+    }
+    // Starts a note of department 生产部 scrapping qty of A1 at 一号仓.
+    void addLine(const QString &qty)
+    {
+        click(Command::Add);
+        qobject_cast<QComboBox *>(window->field(u"CboDepartmentNo"_s))->setEditText(u"生产部"_s);
+        QTest::mouseClick(window->lineButton(u"cmdAddDetail"_s), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, 1, u"A1"_s);
+        qe::test::typeIntoCell(window->grid(), 1, 6, u"一号仓"_s);
+        qe::test::typeIntoCell(window->grid(), 1, 7, qty);
+    }
+    static QString stock()
+    {
+        return scalarText(u"select concat((select F_StockQty from T_WStockQtyi) + 0, '/', "
+                          "(select F_NoPoStockQty from T_WStockQtyh) + 0)"_s);
+    }
+};
+
+TEST_F(ScrapNoteWindow, SaveTakesTheStockOffAndStampsTheCost)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无报废单存在"_s);
+    addLine(u"9"_s);
+    EXPECT_EQ(messages.texts().value(0),
+              u"输入数量大于该储位上的数量！!,该储位上可以报废的最大数量为：8"_s);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 7, u"5"_s);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(scalarText(u"select count(*) from t_wscraph"_s), u"0"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stock(), u"3/0"_s);
+    const qint64 number = qe::test::firstOfToday();
+    EXPECT_EQ(scalarText(u"select concat(F_ScrapNo, F_DepartNo, F_Tabler) from t_wscraph"_s),
+              u"%1D1zhang"_s.arg(number));
+    EXPECT_EQ(scalarText(u"select concat(F_ItemNo, F_PlaceID, F_ScrapQty + 0, ' ', "
+                         "F_StockPrice + 0, F_StockCurrency) from t_wscrapi"_s),
+              u"A1P15 2.5RMB"_s);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(window->grid().text(1, 6), u"一号仓"_s);
+}
+
+TEST_F(ScrapNoteWindow, SaveRefusesANoteWithoutLinesOrDepartment)
+{
+    open();
+    click(Command::Add);
+    click(Command::Save);
+    qobject_cast<QComboBox *>(window->field(u"CboDepartmentNo"_s))->setEditText({});
+    QTest::mouseClick(window->lineButton(u"cmdAddDetail"_s), Qt::LeftButton);
+    window->grid().setText(1, 1, u"A1"_s);
+    window->grid().setText(1, 6, u"一号仓"_s);
+    window->grid().setText(1, 7, u"1"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), (QStringList{u"该仓库报废单没有具体明细存在，不能保存，请添加明细"_s,
+                                             u"报废单号、报废人、部门编号不能为空，请填写！"_s}));
+    EXPECT_EQ(stock(), u"8/3"_s);
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "app/warehouse/frmWTake.h"
+#include "app/warehouse/frmWTakeQuery.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::frmWTake;
+using toolbar::Command;
+
+namespace {
+
+class IssueWindow : public qe::test::DocumentWindowTest<frmWTake> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables({"T_WTakeh", "T_WTakei", "T_SModule", "T_SRight", "T_SLog",
+                               "T_EItem", "T_SDepartment", "T_POrder", "T_WPlace", "T_WSendOuter",
+                               "T_WStockQtyi", "T_WStockQtyh", "T_SCurrency", "T_MTaker",
+                               "t_ibt1"});
+        qe::test::grantWindow(QStringLiteral("Wap016"), QStringLiteral("领料单"),
+                              QStringLiteral("frmWTake"),
+                              {QStringLiteral("F_ModifyRight"), QStringLiteral("F_QueryRight")});
+        shell::Session::current().userId = QStringLiteral("U1");
+        execute(QStringLiteral("insert into T_SDepartment values ('D1', '生产部')"));
+        execute(QStringLiteral("insert into T_MTaker values ('T1', '王五')"));
+        execute(QStringLiteral(
+            "insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_PlaceID, "
+            "F_WSendOuterID, F_ItemBtch) values ('A1', '螺丝', 'M3', '个', 'P2', 'S1', 0), "
+            "('A2', '垫片', 'M4', '片', 'P1', 'S2', 0), ('SN', '屏', '7寸', '片', 'P1', 'S1', 1)"));
+        execute(QStringLiteral("insert into T_WPlace values ('P1', '一号位'), ('P2', '二号位')"));
+        execute(QStringLiteral("insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) "
+                               "values ('S1', '张三'), ('S2', '李四')"));
+        execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                               "F_CurrencyWhetherNational) values ('RMB', '人民币', 1)"));
+        execute(QStringLiteral(
+            "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
+            "F_CurrencyID) values ('A1', 'P1', 10, 2.5, 'USD'), ('A1', 'P2', 4, 3, ''), "
+            "('A2', 'P1', 20, 1, ''), ('SN', 'P1', 5, 9, '')"));
+        execute(QStringLiteral("insert into T_WStockQtyh values ('A1', 0, 6, 0), ('A2', 0, 3, 0)"));
+        // Production's note of 2 lines: A1 asked 10, A2 asked 5, nothing issued yet.
+        note(number, {{"A1", 10}, {"A2", 5}});
+    }
+
+    // A take note as production leaves it (no batch, in-house, department D1).
+    void note(qint64 no, std::initializer_list<std::pair<const char *, int>> lines)
+    {
+        execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, "
+                               "F_Receiver, F_DepartNo, F_Source, F_Status) values "
+                               "(%1, curdate(), 0, 'T1', 'D1', 1, 0)")
+                    .arg(no));
+        int n = 0;
+        for (auto [item, asked] : lines)
+            execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ItemNo, F_NeedQty, "
+                                   "F_AskQty) values (%1, %2, '%3', %4, %4)")
+                        .arg(no)
+                        .arg(++n)
+                        .arg(QLatin1StringView(item))
+                        .arg(asked));
+    }
+
+    // Types the issue of a row: quantity, place and issuer.
+    void issueRow(int row, const QString &qty, const QString &place, const QString &issuer)
+    {
+        qe::test::typeIntoCell(window->grid(), row, 9, place);
+        qe::test::typeIntoCell(window->grid(), row, 7, qty);
+        qe::test::typeIntoCell(window->grid(), row, 11, issuer);
+    }
+
+    // The stock rows and stored lines in one text, to show a save whole or absent.
+    static std::string stored()
+    {
+        return scalarText(QStringLiteral(
+            "select concat_ws('|', (select group_concat(F_ItemNo, '@', F_PlaceID, '=', "
+            "F_StockQty + 0 order by F_ItemNo, F_PlaceID) from T_WStockQtyi), "
+            "(select group_concat(F_ItemNo, '=', F_NoPoStockQty + 0 order by F_ItemNo) "
+            "from T_WStockQtyh), (select group_concat(F_No, ':', F_AllowQty + 0, '@', "
+            "F_PlaceID, '/', F_Issuer, '/', F_OverQty + 0 order by F_No) from T_WTakei), "
+            "(select group_concat(F_Status order by F_TakeNo) from T_WTakeh))"))
+            .toStdString();
+    }
+
+    const qint64 number = qe::test::firstOfToday();
+};
+
+TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的领料单"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblReceiverName")), QStringLiteral("王五"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblDepartName")), QStringLiteral("生产部"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("未处理"));
+    EXPECT_EQ(window->grid().text(1, 2), QStringLiteral("螺丝"));
+    EXPECT_EQ(window->grid().text(1, 10), QStringLiteral("10"));
+    EXPECT_EQ(usable(), QStringLiteral("MQ"));
+
+    click(Command::Update);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    EXPECT_EQ(window->grid().text(1, 13), QStringLiteral("10"));
+    // The issuer fills every row that has none.
+    EXPECT_EQ(window->grid().text(2, 11), QStringLiteral("张三"));
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("一号位"));
+    qe::test::typeIntoCell(window->grid(), 2, 7, QStringLiteral("7"));
+    EXPECT_EQ(window->grid().text(2, 8), QStringLiteral("2"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // Without an order batch the free stock falls by the issue too, never below 0.
+    EXPECT_EQ(stored(), std::string("A1@P1=0,A1@P2=4,A2@P1=13,SN@P1=5|A1=0,A2=0|"
+                                       "1:10@P1/S1/0,2:7@P1/S1/2|1"));
+    // Each line takes the stock cost of its place: a currency of the row's own, else the base.
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_StockPrice, F_StockCurrency "
+                                        "order by F_No) from T_WTakei")),
+              QStringLiteral("2.5USD,1RMB"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("已处理"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+
+    // Issued again with less: the difference comes back, the free stock follows it.
+    click(Command::Update);
+    EXPECT_TRUE(window->grid().isCellLocked(1, 9));
+    qe::test::typeIntoCell(window->grid(), 2, 7, QStringLiteral("4"));
+    messages.answerNext(qe::ui::Answer::No); // not from another place
+    click(Command::Save);
+    EXPECT_EQ(stored(), std::string("A1@P1=0,A1@P2=4,A2@P1=16,SN@P1=5|A1=0,A2=3|"
+                                       "1:10@P1/S1/0,2:4@P1/S1/0|1"));
+}
+
+TEST_F(IssueWindow, ASaveRefusedByItsChecksWritesNothing)
+{
+    struct Case {
+        const char *what;
+        const char *qty;
+        const char *place;
+        const char *issuer;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no quantity", "", "一号位", "张三", "实发数不能为空！"},
+        {"quantity not a number", "x", "一号位", "张三", "实发数非法，请输入正确的数字！"},
+        {"negative quantity", "-1", "一号位", "张三", "实发数必须大于0！"},
+        {"no place", "1", "", "张三", "储位不允许为空！"},
+        {"no issuer", "1", "一号位", "", "发料人不允许为空！"},
+        {"more than the place holds", "21", "一号位", "张三", "明细1储位存量不足！"},
+    };
+    note(number + 1, {{"A2", 3}});
+    open();
+    const std::string before = stored();
+    for (const Case &c : cases) {
+        click(Command::Update);
+        window->grid().setMaxRows(1);
+        window->grid().setText(1, 7, QString::fromUtf8(c.qty));
+        window->grid().setText(1, 9, QString::fromUtf8(c.place));
+        window->grid().setText(1, 11, QString::fromUtf8(c.issuer));
+        window->grid().setText(1, 13, {});
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying) << c.what;
+        EXPECT_EQ(stored(), before) << c.what;
+        click(Command::Null);
+    }
+    // A line whose place keeps no stock of the item.
+    ASSERT_TRUE(window->openDocument(QString::number(number + 1)));
+    click(Command::Update);
+    issueRow(1, QStringLiteral("3"), QStringLiteral("二号位"), QStringLiteral("张三"));
+    window->grid().setText(1, 7, QStringLiteral("3"));
+    window->grid().setText(1, 13, {});
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("明细1无相关的储位库存信息，请检查输入！")});
+}
+
+TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
+{
+    open();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    const std::string before = stored();
+    // The second line's write fails after the header, the first line and their stock.
+    execute(QStringLiteral("create trigger refuse_second before update on T_WTakei for each row "
+                           "begin if new.F_No = 2 then signal sqlstate '45000' set "
+                           "message_text = 'refused'; end if; end"));
+    messages.clear();
+    click(Command::Save);
+    execute(QStringLiteral("drop trigger refuse_second"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("refused")});
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
+TEST_F(IssueWindow, AShortIssueAsksToIssueTheRestFromAnotherPlace)
+{
+    open();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("4"), QStringLiteral("二号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("发料不能满足该物料的需求，是否要从其他储位继续发料？")});
+    ASSERT_EQ(window->grid().maxRows(), 3);
+    EXPECT_EQ(window->grid().text(3, 1), QStringLiteral("A1"));
+    EXPECT_EQ(window->grid().text(3, 6), QStringLiteral("0"));
+    issueRow(3, QStringLiteral("6"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // Each line's over-issue is its own; the appended line came wholly out of its place.
+    EXPECT_EQ(stored(), std::string("A1@P1=4,A1@P2=0,A2@P1=15,SN@P1=5|A1=2,A2=0|"
+                                       "1:4@P2/S1/0,2:5@P1/S1/0,3:6@P1/S1/6|1"));
+}
+
+TEST_F(IssueWindow, TypingMoreThanThePlaceHoldsIsCutToItsStock)
+{
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("二号位"));
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("储位存量不足！")});
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("4"));
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("0"));
+    // The item master's defaults: place, issuer and stock there.
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdSetID")),
+                      Qt::LeftButton);
+    EXPECT_EQ(window->grid().text(2, 9), QStringLiteral("一号位"));
+    EXPECT_EQ(window->grid().text(2, 11), QStringLiteral("李四"));
+    EXPECT_EQ(window->grid().text(2, 13), QStringLiteral("20"));
+}
+
+TEST_F(IssueWindow, SerialItemsNeedTheirPicksBeforeTheSave)
+{
+    execute(QStringLiteral("delete from T_WTakei where F_No = 2"));
+    execute(QStringLiteral("update T_WTakei set F_ItemNo = 'SN', F_AskQty = 2"));
+    open();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("2"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Status from T_WTakeh")), QStringLiteral("0"));
+
+    // The picks the picker leaves in the window's list are written with the note.
+    suite::clsIbt1 pick;
+    pick.SysSerial = 7;
+    pick.ItemCode = QStringLiteral("SN");
+    pick.WhsCode = QStringLiteral("P1");
+    pick.WhsName = QStringLiteral("一号位");
+    pick.Quantity = 2;
+    pick.BaseNum = QString::number(number);
+    pick.BaseLinNum = 1;
+    pick.BaseEntry = QStringLiteral("frmWTake");
+    pick.Direction = -1;
+    pick.Status = 1;
+    window->batchPicks().append(pick);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_BaseNum, ':', F_Quantity + 0) from "
+                                        "t_ibt1 where F_BaseEntry = 'frmWTake'")),
+              QStringLiteral("%1:2").arg(number));
+    // A note with saved serials is not issued again.
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("有维护批次或序列号，不允许修改")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
+{
+    note(number + 1, {{"A2", 1}});
+    execute(QStringLiteral("update T_WTakeh set F_ProdNo = 2024010001 where F_TakeNo = %1")
+                .arg(number + 1));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWTakeQuery"),
+                                          [] { return new stockapp::frmWTakeQuery; });
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
+    click(Command::Query);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    auto *finder = qobject_cast<stockapp::frmWTakeQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeQuery")));
+    ASSERT_TRUE(finder);
+    finder->findChild<QLineEdit *>(QStringLiteral("txtProdNo2"))->setText(QStringLiteral("0"));
+    finder->cmdQuery_Click();
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    EXPECT_EQ(finder->list().text(1, 1), QString::number(number));
+    finder->list().setActiveCell(1, 1);
+    finder->cmdOK_Click();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+}
+
+} // namespace
