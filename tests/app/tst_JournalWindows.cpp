@@ -1,5 +1,6 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/ledger/FrmAOact.h"
+#include "app/suite/ledger/FrmAccpd.h"
 #include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/ledger/LedgerPickers.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -471,6 +473,72 @@ TEST_F(Ledgers, ThePartnerLedgersSumAPartnersLinesPerAccount)
                            u"2026-03-12|5|C01|C_丙|1122|售|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本期合计|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||||"_s}));
+}
+
+TEST_F(JournalWindows, ThePeriodEndClosingPostsTheMarkedBalancesOntoTheClosingAccount)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Postable) values "
+                      "('6601', '销售费用', 6, 'Y'), ('4103', '本年利润', 4, 'Y')"_s);
+    qe::test::execute(u"update t_oact set F_AcctType = 6 where F_AcctCode = '6001'"_s);
+    qe::test::execute(
+        u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+        "F_RefDate) values (100, '1', '6001', 0, 1000, '2026-01-10'), "
+        "(100, '2', '6601', 300, 0, '2026-01-20'), (100, '3', '6601', 5, 0, '2026-02-01')"_s);
+    auto *closing = ShellFixture::open<ledgerapp::FrmAccpd>(u"FrmAccpd"_s);
+    ASSERT_NE(closing, nullptr);
+    messages.clear();
+    closing->cmdok_Click();
+    EXPECT_EQ(messages.texts(), QStringList{u"请选则类型"_s});
+    closing->cboType().setCurrentIndex(1);
+    closing->dateBox(false).setDate(QDate(2026, 1, 1));
+    closing->dateBox(true).setDate(QDate(2026, 1, 31));
+    closing->cmdok_Click();
+    ASSERT_EQ(closing->spdsql().maxRows(), 2);
+    EXPECT_EQ(closing->spdsql().text(1, 4), u"-1000"_s);
+    messages.clear();
+    closing->cmdGz_Click();
+    EXPECT_EQ(messages.texts(), QStringList{u"你没有输入调节科目，请输入"_s});
+    closing->TxtAcct().setText(u"4103"_s);
+    EXPECT_EQ(closing->AcctName().text(), u"本年利润"_s);
+    closing->spdsql().setText(1, 1, u"√"_s);
+    closing->spdsql().setText(2, 1, u"√"_s);
+    closing->cmdGz_Click();
+    EXPECT_EQ(stored(u"select concat_ws('|', F_Number, F_TransType, F_AdjTran, F_Memo) "
+                     "from t_ojdt"_s),
+              u"20260131001|ACPD|1|期末结转"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_No, F_Account, F_Debit, F_Credit) "
+                     "order by F_No) from t_jdt1 where F_LineMemo = '期末结转'"_s),
+              u"1|6001|1000|0,2|6601|0|300,3|4103|0|700"_s);
+    EXPECT_EQ(closing->spdsql().maxRows(), 0); // the range nets to nothing now
+}
+
+TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLossAccount)
+{
+    qe::test::execute(
+        u"update T_SCurrency set F_CurrencyExchangeRate = 7.5 where F_CurrencyID = 'USD'"_s);
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
+                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 100, 700, '2026-03-01'), "
+                      "(100, '2', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-05-01'), "
+                      "(100, '3', '1001', '1001', '现金', 'RMB', 0, 50, '2026-03-01')"_s);
+    auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+    ASSERT_NE(revaluation, nullptr);
+    revaluation->edate().setDate(QDate(2026, 3, 31));
+    revaluation->cmdok_Click();
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 1); // the later line and the local one left out
+    EXPECT_EQ(revaluation->spdsql().text(1, 9), u"-50."_s);
+    revaluation->TxtAcct().setText(u"6603"_s);
+    revaluation->spdsql().setText(1, 1, u"√"_s);
+    revaluation->cmdGz_Click();
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransType, F_Memo, F_Approver) from t_ojdt"_s),
+              u"ORTM|汇兑损益|U1"_s);
+    EXPECT_EQ(
+        stored(u"select group_concat(concat_ws('|', F_No, F_Account, F_ContraAct, F_Currency, "
+               "F_Debit, F_Credit) order by F_No) from t_jdt1 where F_TransId = 1"_s),
+        u"1|1122|C01|USD|50|0,2|6603|6603|RMB|0|50"_s);
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
 }
 
 } // namespace

@@ -127,8 +127,7 @@ void FrmAOact::Form_Load()
     }
     loadTree();
     clearFields();
-    lockFields(true);
-    setMode(WindowMode::Viewing);
+    backToIdle();
 }
 
 void FrmAOact::loadTree()

@@ -1,6 +1,7 @@
 #include "JournalWindows.h"
 
 #include "FrmAOact.h"
+#include "FrmAccpd.h"
 #include "JournalWindow.h"
 #include "LedgerPickers.h"
 #include "LedgerReportWindow.h"
@@ -464,6 +465,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
     registry.add(u"FrmAOtrt"_s, [] { return new TemplateWindow; });
     registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
+    registry.add(u"FrmAccpd"_s, [] { return new FrmAccpd; });
+    registry.add(u"FrmAOrtm"_s, [] { return new FrmAOrtm; });
     registry.add(u"FrmAGetAcct"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Accounts); });
     registry.add(u"FrmAGetGrp"_s, [] { return new LedgerPicker(LedgerPicker::Kind::Partners); });
     registry.add(u"FrmActYE"_s, makeBalanceList);
