@@ -13,7 +13,7 @@
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/purchasing/Suppliers.h"
 #include "rules/sales/clsBusBCStudy.h"
-#include "rules/suite/NoteLineCosts.h"
+#include "rules/suite/InventoryRules.h"
 #include "rules/suite/SerialRules.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/system/clsBusSUser.h"
@@ -581,11 +581,12 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
                 if (suiterules::clsBusIbt1().SaVaData(picks) != 1)
                     return 0;
             }
-            QList<suiterules::CostedLine> costed;
+            QList<suitestore::StampedLine> stamped;
             for (const core::clsWItemChkOuti &line : std::as_const(rows))
-                costed.append({qint16(line.No.toInt()), line.ItemNo, line.PlaceID});
-            suiterules::stampStockCost(suitestore::CostedLines::ProductReturn, note.ItemONo,
-                                       costed);
+                stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
+            if (suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::ProductReturn,
+                                                       note.ItemONo, stamped) != 1)
+                return 0;
         }
         return 1;
     });

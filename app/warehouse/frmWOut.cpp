@@ -12,7 +12,7 @@
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/sales/Customers.h"
-#include "rules/suite/NoteLineCosts.h"
+#include "rules/suite/InventoryRules.h"
 #include "rules/suite/SerialRules.h"
 #include "rules/warehouse/CustomerReturnRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
@@ -596,11 +596,11 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
             if (suiterules::clsBusIbt1().SaVaData(picks) != 1)
                 return 0;
         }
-        QList<suiterules::CostedLine> costed;
+        QList<suitestore::StampedLine> stamped;
         for (const core::clsWOuti &line : std::as_const(rows))
-            costed.append({line.No, line.ItemNo, line.PlaceID});
-        suiterules::stampStockCost(suitestore::CostedLines::Shipping, number, costed);
-        return 1;
+            stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
+        return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Shipping, number,
+                                                      stamped);
     });
 }
 

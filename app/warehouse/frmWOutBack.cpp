@@ -12,7 +12,7 @@
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/sales/Customers.h"
-#include "rules/suite/NoteLineCosts.h"
+#include "rules/suite/InventoryRules.h"
 #include "rules/warehouse/CustomerReturnRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ShippingRules.h"
@@ -635,11 +635,11 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
         }
         if (!adding)
             return 1;
-        QList<suiterules::CostedLine> costed;
+        QList<suitestore::StampedLine> stamped;
         for (const core::clsWOutBacki &line : std::as_const(rows))
-            costed.append({line.No, line.ItemNo, line.PlaceID});
-        suiterules::stampStockCost(suitestore::CostedLines::SalesReturn, note.Outbkno, costed);
-        return 1;
+            stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
+        return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::SalesReturn,
+                                                      note.Outbkno, stamped);
     });
 }
 

@@ -31,7 +31,7 @@ constexpr CostedTable costedTables[] = {
     {"T_WInStocki", "F_ItemINo"}, {"t_wouti", "F_OutNo"},          {"t_woutbacki", "F_Outbkno"},
     {"T_WProdOuti", "F_RetNo"},   {"T_WTakei", "F_TakeNo"},        {"T_WChecki", "F_ChkNo"},
     {"T_WPurOuti", "F_BackNo"},   {"t_witemchkouti", "F_ItemONo"}, {"T_BOrderi", "F_OrderNo"},
-    {"T_BPricei", "F_QuotNo"},        {"t_wscrapi", "F_ScrapNo"},
+    {"T_BPricei", "F_QuotNo"},    {"t_wscrapi", "F_ScrapNo"},
 };
 
 const QString currencyRefused = QStringLiteral("币别不一致错误，成本更新失败");
@@ -188,10 +188,11 @@ qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
         for (const StampedLine &line : stamped) {
             clsMrv1 stock;
             stock.ItemNo = line.itemNo.trimmed();
+            stock.PlaceId = line.placeId;
             Cursor place = exec({QStringLiteral("select F_PlaceID from T_WPlace "
                                                 "where F_PlaceName = ?"),
                                  {line.placeName.trimmed()}});
-            if (place.next())
+            if (line.placeId.isEmpty() && place.next())
                 stock.PlaceId = Row(place).text(u"F_PlaceID");
             GetStockPrice(stock);
             const double price = stock.Price;
@@ -206,8 +207,7 @@ qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
             if (lines == CostedLines::Scrap)
                 exec({QStringLiteral("update t_wscrapi set F_StockPrice = ?, F_StockCurrency = ? "
                                      "where F_ScrapNo = ? and F_ItemNo = ? and F_PlaceID = ?"),
-                      {price, currency, qe::db::exactNumber(docNo), stock.ItemNo,
-                       stock.PlaceId}});
+                      {price, currency, qe::db::exactNumber(docNo), stock.ItemNo, stock.PlaceId}});
             else
                 UpdateLineCost(lines, docNo, line.lineNo, price, currency);
         }

@@ -32,6 +32,8 @@ struct StampedLine {
     QString itemNo;
     QString placeName;
     double quantity = 0;
+    // The place's code where the document holds it; empty: the place is found by its name.
+    QString placeId;
 };
 
 // How a document's lines take their stock cost.

@@ -1,4 +1,4 @@
-#include "rules/suite/NoteLineCosts.h"
+#include "rules/suite/InventoryRules.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -22,12 +22,14 @@ protected:
                                "F_StockPrice, F_CurrencyID) values ('A', 'P1', 5, 2.5, 'USD'), "
                                "('B', 'P1', 5, 7, NULL)"));
     }
+    // The lines name their places by code, as the shipping note holds them.
     static bool stamp()
     {
-        return suiterules::stampStockCost(suitestore::CostedLines::Shipping, 1,
-                                          {{1, QStringLiteral("A"), QStringLiteral("P1")},
-                                           {2, QStringLiteral("B"), QStringLiteral("P1")},
-                                           {3, QStringLiteral("C"), QStringLiteral("P2")}});
+        return suiterules::clsBusMrv1().StampLineCost(
+                   suitestore::CostedLines::Shipping, 1,
+                   {{1, QStringLiteral("A"), {}, 0, QStringLiteral("P1")},
+                    {2, QStringLiteral("B"), {}, 0, QStringLiteral("P1")},
+                    {3, QStringLiteral("C"), {}, 0, QStringLiteral("P2")}}) == 1;
     }
     static QString costs()
     {
