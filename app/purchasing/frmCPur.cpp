@@ -621,7 +621,9 @@ void frmCPur::fillFromProvider(bool)
     }
     if (!found)
         provider = core::clsCProvider();
-    if (windowMode() == WindowMode::Adding && provider.Status != 2 && !number.trimmed().isEmpty()) {
+    // Only a supplier that exists and is out of trade is refused: a number typed so far that
+    // names none yet just leaves the name empty (the save refuses an unknown supplier).
+    if (windowMode() == WindowMode::Adding && found && provider.Status != 2) {
         say(u"该供应商不在交易状态，请检查"_s);
         setFieldText(ProviderField, {});
         setFieldText(ProviderName, {});
