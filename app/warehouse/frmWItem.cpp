@@ -83,7 +83,8 @@ frame::DocumentDeclaration pendingWindow()
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
-        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        // Modify and Delete only while a note is shown.
+        .commands = frame::documentCommands(frame::DocumentCommands::ShownDocument),
         .enterMovesFields = false,
         .rereadsRights = true,
         .printWindow = u"FrmQueryWItem"_s,
