@@ -24,6 +24,7 @@
 #include "frmWInStock.h"
 #include "frmWInStockQuery.h"
 #include "frmWInStockQueryNo.h"
+#include "frmQueryProdNo.h"
 #include "frmQureyOrderProdNo.h"
 #include "frmWItem.h"
 #include "frmWPurOut.h"
@@ -69,6 +70,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWPurOut"), [] { return new frmWPurOut; });
     registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });
     registry.add(QStringLiteral("frmQureyOrderProdNo"), [] { return new frmQureyOrderProdNo; });
+    registry.add(QStringLiteral("frmQueryProdNo"), [] { return new frmQueryProdNo; });
 }
 
 } // namespace stockapp

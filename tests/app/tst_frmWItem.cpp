@@ -1,4 +1,5 @@
 #include "app/warehouse/WarehousePrints.h"
+#include "app/warehouse/frmQueryProdNo.h"
 #include "app/warehouse/frmQureyOrderProdNo.h"
 #include "app/warehouse/frmWItem.h"
 #include "platform/db/Connection.h"
@@ -105,6 +106,26 @@ TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
     EXPECT_EQ(window->grid().text(1, 5), u"A1"_s);
     EXPECT_EQ(window->grid().text(1, 7), u"螺丝"_s);
     EXPECT_EQ(window->grid().text(1, 10), u"7"_s);
+}
+
+TEST_F(PendingInspectionWindow, TheLocateDialogShowsTheChosenNote)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, '2024-03-05', 3, 'S1'), (20240306001, '2024-03-06', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3), (20240306001, '1', 900, 'A1', 2)"_s);
+    open();
+    stockapp::frmQueryProdNo locate;
+    locate.open();
+    locate.forNote(*window);
+    locate.box(u"txtWaitNo"_s).setText(u"0305"_s);
+    locate.cmdQueryBCust_Click();
+    ASSERT_EQ(locate.gridLocationWItem().maxRows(), 1);
+    EXPECT_EQ(locate.gridLocationWItem().text(1, 1), u"采购入库"_s);
+    EXPECT_EQ(locate.gridLocationWItem().text(1, 4), u"900"_s);
+    locate.gridLocationWItem().setActiveCell(1, 2);
+    locate.cmdok_Click();
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
 }
 
 TEST_F(PendingInspectionWindow, ASourceOfAnotherSupplierIsRefused)
