@@ -25,6 +25,7 @@
 #include "frmWInStockQuery.h"
 #include "frmWInStockQueryNo.h"
 #include "frmQueryProdNo.h"
+#include "frmQueryWaitTestNo.h"
 #include "frmQureyOrderProdNo.h"
 #include "frmWItem.h"
 #include "frmWPurOut.h"
@@ -71,6 +72,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });
     registry.add(QStringLiteral("frmQureyOrderProdNo"), [] { return new frmQureyOrderProdNo; });
     registry.add(QStringLiteral("frmQueryProdNo"), [] { return new frmQueryProdNo; });
+    registry.add(QStringLiteral("frmQueryWaitTestNo"), [] { return new frmQueryWaitTestNo; });
 }
 
 } // namespace stockapp
