@@ -68,6 +68,14 @@ const QString Off = QStringLiteral("0");
 
 } // namespace
 
+QList<CommandRow> withRow(QList<CommandRow> rows, const CommandRow &row)
+{
+    for (CommandRow &r : rows)
+        if (r.command == row.command)
+            r = row;
+    return rows;
+}
+
 const QList<CommandRow> &masterDataCommands()
 {
     using S = CommandState;

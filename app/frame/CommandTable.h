@@ -41,6 +41,9 @@ struct CommandRow {
 // (Modify and Delete only over a list with rows), only Save and Cancel while editing; Query,
 // Refresh and Print never.
 const QList<CommandRow> &masterDataCommands();
+// A table with one command's row replaced, for a window whose command differs from its
+// pattern's table (a finder behind Query, a print behind Print).
+QList<CommandRow> withRow(QList<CommandRow> rows, const CommandRow &row);
 
 // The document windows' tables. All have Add, Modify, Delete and Print by the user's rights
 // while viewing, only Save and Cancel while editing, Refresh never; a document that changes

@@ -32,6 +32,8 @@
 #include "frmWInStock.h"
 #include "frmWInStockQuery.h"
 #include "frmWInStockQueryNo.h"
+#include "frmQueryProdNo.h"
+#include "frmQueryWaitTestNo.h"
 #include "frmQureyOrderProdNo.h"
 #include "frmWItem.h"
 #include "frmWPurOut.h"
@@ -124,6 +126,8 @@ void registerWindows(shell::WindowRegistry &registry)
                  [] { return new StockMovementReport(StockMovementReport::Kind::Summary); });
     registry.add(QStringLiteral("frmWItem"), [] { return new frmWItem; });
     registry.add(QStringLiteral("frmQureyOrderProdNo"), [] { return new frmQureyOrderProdNo; });
+    registry.add(QStringLiteral("frmQueryProdNo"), [] { return new frmQueryProdNo; });
+    registry.add(QStringLiteral("frmQueryWaitTestNo"), [] { return new frmQueryWaitTestNo; });
 }
 
 } // namespace stockapp

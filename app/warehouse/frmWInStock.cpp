@@ -67,16 +67,6 @@ const struct {
 } KindTexts[] = {
     {u"部门编号"_s, u"制造单号"_s}, {u"外发厂商"_s, u"外发单号"_s}, {u"采购厂商"_s, u"采购单号"_s}};
 
-// The finder stays at hand in every mode, by the user's query right.
-QList<frame::CommandRow> withQuery(QList<frame::CommandRow> rows)
-{
-    for (frame::CommandRow &row : rows)
-        if (row.command == toolbar::Command::Query)
-            row = {toolbar::Command::Query, frame::CommandState::Right, frame::CommandState::Right,
-                   frame::CommandState::Right};
-    return rows;
-}
-
 frame::DocumentDeclaration stockInWindow()
 {
     using frame::HeaderField;
@@ -125,7 +115,10 @@ frame::DocumentDeclaration stockInWindow()
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
                         {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
-        .commands = withQuery(frame::documentCommands(frame::DocumentCommands::ShownDocument)),
+        // The finder stays at hand in every mode, by the user's query right.
+        .commands = frame::withRow(frame::documentCommands(frame::DocumentCommands::ShownDocument),
+                                   {toolbar::Command::Query, frame::CommandState::Right,
+                                    frame::CommandState::Right, frame::CommandState::Right}),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rightCode = u"Wap003"_s,

@@ -1,5 +1,6 @@
 #include "frmWItem.h"
 
+#include "frmQueryProdNo.h"
 #include "frmQureyOrderProdNo.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
@@ -83,7 +84,10 @@ frame::DocumentDeclaration pendingWindow()
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
-        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        // Modify and Delete only while a note is shown; the locate dialog by the query right.
+        .commands = frame::withRow(frame::documentCommands(frame::DocumentCommands::ShownDocument),
+                                   {toolbar::Command::Query, frame::CommandState::Right,
+                                    frame::CommandState::Off, frame::CommandState::Off}),
         .enterMovesFields = false,
         .rereadsRights = true,
         .printWindow = u"FrmQueryWItem"_s,
@@ -135,6 +139,26 @@ frmWItem::frmWItem(QWidget *parent)
         if (col == Finder)
             pickSources(row);
     });
+    commands().on(toolbar::Command::Query, [this] {
+        auto *locate = qobject_cast<frmQueryProdNo *>(
+            shell::WindowRegistry::instance().window(u"frmQueryProdNo"_s));
+        if (!locate)
+            return;
+        locate->forNote(*this);
+        locate->setParent(window(), Qt::Dialog);
+        locate->setWindowModality(Qt::WindowModal);
+        locate->show();
+        locate->raise();
+    });
+}
+
+void frmWItem::showNote(const QString &number)
+{
+    if (number.trimmed().isEmpty())
+        return;
+    tree().setEnabled(true);
+    tree().setFocus();
+    openDocument(number.trimmed());
 }
 
 void frmWItem::pickSources(int row)

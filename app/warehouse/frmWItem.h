@@ -33,6 +33,8 @@ public:
     // The source lines the source picker hands over: the first into the active row, the rest
     // appended; a line the grid holds already is skipped.
     void takeArrivedLines(const QList<ArrivedLine> &arrived);
+    // The note the locate dialog chose, selected in the tree and shown.
+    void showNote(const QString &number);
 
 protected:
     void Form_Load() override;

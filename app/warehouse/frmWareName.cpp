@@ -1,5 +1,6 @@
 #include "frmWareName.h"
 
+#include "app/shell/MDIMain.h"
 #include "rules/warehouse/clsBusWareName.h"
 
 namespace stockapp {
@@ -43,6 +44,13 @@ frmWareName::frmWareName(QWidget *parent)
                            u"t_warename"_s, u"WareNameID"_s),
                        parent)
 {
+}
+
+void frmWareName::finishSave()
+{
+    MasterGridWindow::finishSave();
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->RecovWhsName();
 }
 
 } // namespace stockapp

@@ -10,6 +10,10 @@ class frmWareName : public frame::MasterGridWindow {
     Q_OBJECT
 public:
     explicit frmWareName(QWidget *parent = nullptr);
+
+protected:
+    // A completed save gives the serial and batch stock rows their places' current names.
+    void finishSave() override;
 };
 
 } // namespace stockapp

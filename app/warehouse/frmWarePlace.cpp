@@ -96,16 +96,6 @@ bool assigned(const QString &text, qint16 by)
     return stockrules::clsBusWarePlace().QueryWPlaceNameAndWPlaceID(place, text, by) == 4;
 }
 
-QList<frame::CommandRow> withPrint()
-{
-    QList<frame::CommandRow> rows = frame::masterDataCommands();
-    for (frame::CommandRow &row : rows)
-        if (row.command == toolbar::Command::Print)
-            row = {toolbar::Command::Print, frame::CommandState::Right, frame::CommandState::Off,
-                   frame::CommandState::Off};
-    return rows;
-}
-
 CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name)
 {
     const auto taken = [](qint16 by) {
@@ -190,7 +180,9 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedColumn = u"F_PlaceID"_s,
               .keyLockedOnModify = true}},
         .optionButtons = false,
-        .commands = withPrint(),
+        .commands = frame::withRow(frame::masterDataCommands(),
+                                   {toolbar::Command::Print, frame::CommandState::Right,
+                                    frame::CommandState::Off, frame::CommandState::Off}),
         .renamesStockPlaces = true,
     };
 }

@@ -251,6 +251,10 @@ TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
 {
     open();
     click(Command::Add);
+    // Typed a key at a time: "S" names no supplier yet and is not refused.
+    QTest::keyClicks(&box("txtProviderNo"), QStringLiteral("S1"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderFullName")), QStringLiteral("华南电子"));
     box("txtProviderNo").setText(QStringLiteral("S9"));
     EXPECT_EQ(said(), QStringLiteral("该供应商不在交易状态，请检查"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());

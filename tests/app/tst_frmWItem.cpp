@@ -1,4 +1,6 @@
 #include "app/warehouse/WarehousePrints.h"
+#include "app/warehouse/frmQueryProdNo.h"
+#include "app/warehouse/frmQueryWaitTestNo.h"
 #include "app/warehouse/frmQureyOrderProdNo.h"
 #include "app/warehouse/frmWItem.h"
 #include "platform/db/Connection.h"
@@ -105,6 +107,50 @@ TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
     EXPECT_EQ(window->grid().text(1, 5), u"A1"_s);
     EXPECT_EQ(window->grid().text(1, 7), u"螺丝"_s);
     EXPECT_EQ(window->grid().text(1, 10), u"7"_s);
+}
+
+TEST_F(PendingInspectionWindow, TheLocateDialogShowsTheChosenNote)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, '2024-03-05', 3, 'S1'), (20240306001, '2024-03-06', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3), (20240306001, '1', 900, 'A1', 2)"_s);
+    open();
+    stockapp::frmQueryProdNo locate;
+    locate.open();
+    locate.forNote(*window);
+    locate.box(u"txtWaitNo"_s).setText(u"0305"_s);
+    locate.cmdQueryBCust_Click();
+    ASSERT_EQ(locate.gridLocationWItem().maxRows(), 1);
+    EXPECT_EQ(locate.gridLocationWItem().text(1, 1), u"采购入库"_s);
+    EXPECT_EQ(locate.gridLocationWItem().text(1, 4), u"900"_s);
+    locate.gridLocationWItem().setActiveCell(1, 2);
+    locate.cmdok_Click();
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+}
+
+TEST_F(PendingInspectionWindow, TheNumberPickerWritesTheLinesStillToInspect)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, '2024-03-05', 3, 'S1'), (20240306001, '2024-03-06', 3, 'S2')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty, "
+            "F_SendQtySum) values (20240305001, '1', 900, 'A1', 5, 2), "
+            "(20240305001, '2', 900, 'B2', 4, 4), (20240306001, '1', 901, 'A1', 6, 0)"_s);
+    qe::widgets::Grid inspection; // the inspection note's lines
+    inspection.setMaxCols(12);
+    inspection.setMaxRows(1);
+    inspection.setActiveCell(1, 2);
+    stockapp::frmQueryWaitTestNo picker;
+    picker.open();
+    picker.getStypeAndGridName(inspection, 3, u" S1 "_s);
+    picker.cmdQueryBCust_Click();
+    ASSERT_EQ(picker.gridWaitTest().maxRows(), 1); // fully sent and other suppliers' left out
+    EXPECT_EQ(picker.gridWaitTest().text(1, 11), u"3"_s);
+    picker.cmdAllOrNotAllCheck_Click();
+    picker.cmdok_Click();
+    EXPECT_EQ(QStringList({inspection.text(1, 2), inspection.text(1, 4), inspection.text(1, 6),
+                           inspection.text(1, 11)}),
+              QStringList({u"20240305001"_s, u"900"_s, u"A1"_s, u"3"_s}));
 }
 
 TEST_F(PendingInspectionWindow, ASourceOfAnotherSupplierIsRefused)

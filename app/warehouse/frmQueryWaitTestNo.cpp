@@ -1,0 +1,230 @@
+#include "frmQueryWaitTestNo.h"
+
+#include "app/engineering/ItemLookup.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Row.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Col : int { Tick = 1, Note, Source, Batch, Item, Name, Desc, Unit, Waiting, Sent, Open,
+                 State, Cols = State };
+const char *const Headers[] = {"",     "待检单号", "来由批号", "订单批号", "物料编号", "品名",
+                               "规格", "单位",     "待检总量", "已检数量", "未检数量", "状态"};
+const QString SourceHeaders[] = {u"自制单号"_s, u"外发单号"_s, u"采购单号"_s};
+const QString SourceColumns[] = {u"i.F_WoNo"_s, u"i.F_OrderOutNo"_s, u"i.F_PurNo"_s};
+
+QString number(double value)
+{
+    return value == 0 ? QString() : QString::number(value, 'f', 0);
+}
+
+} // namespace
+
+frmQueryWaitTestNo::frmQueryWaitTestNo(QWidget *parent)
+    : FunctionWindow({.formName = u"frmQueryWaitTestNo"_s,
+                      .caption = u"查询—待检单号"_s,
+                      .loadsGridLayouts = true,
+                      .centred = true},
+                     parent),
+      m_from(new qe::widgets::DateEdit(this)), m_to(new qe::widgets::DateEdit(this)),
+      m_list(new qe::widgets::Grid(this))
+{
+    m_from->setObjectName(u"WaitDate"_s);
+    m_to->setObjectName(u"WaitDateTo"_s);
+    m_list->setObjectName(u"gridWaitTest"_s);
+    m_list->setMaxCols(Cols);
+    for (int col = 1; col <= Cols; ++col) {
+        m_list->setText(0, col, QString::fromUtf8(Headers[col - 1]));
+        m_list->setColumnLocked(col, col != Tick);
+    }
+    auto *layout = new QGridLayout(this);
+    const std::tuple<QString, QString, QString> ranges[] = {
+        {u"待检单号"_s, u"txtWaitTestNo"_s, u"txtWaitTestNoTo"_s},
+        {u"订单批号"_s, u"TxtProdNo"_s, u"txtProdNoTo"_s},
+        {u"物料编号"_s, u"txtItemNo"_s, u"txtItemNoTo"_s},
+        {u"单号"_s, u"txtNo"_s, u"txtNoTo"_s}};
+    int row = 0;
+    for (const auto &[label, from, to] : ranges) {
+        auto *l = new QLabel(label, this);
+        l->setObjectName(from == u"txtNo"_s ? u"lblOrderNo"_s : QString());
+        layout->addWidget(l, row, 0);
+        for (const auto &[name, col] : {std::pair{from, 1}, std::pair{to, 3}}) {
+            auto *b = new QLineEdit(this);
+            b->setObjectName(name);
+            layout->addWidget(b, row, col);
+        }
+        layout->addWidget(new QLabel(u"至"_s, this), row++, 2);
+    }
+    layout->addWidget(new QLabel(u"待检日期"_s, this), row, 0);
+    layout->addWidget(m_from, row, 1);
+    layout->addWidget(new QLabel(u"至"_s, this), row, 2);
+    layout->addWidget(m_to, row++, 3);
+    layout->addWidget(m_list, row++, 0, 1, 4);
+    const std::pair<QString, QString> buttons[] = {{u"cmdQueryBCust"_s, u"开始查找"_s},
+                                                   {u"cmdAllOrNotAllCheck"_s, u"全选（&A）"_s},
+                                                   {u"cmdok"_s, u"确定（&O）"_s},
+                                                   {u"cmdexit"_s, u"取消（&C）"_s}};
+    int col = 0;
+    for (const auto &[name, text] : buttons) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        layout->addWidget(b, row, col++);
+    }
+    resize(960, 560);
+    handle(findChild<QPushButton *>(u"cmdQueryBCust"_s), &QPushButton::clicked,
+           [this](bool) { cmdQueryBCust_Click(); });
+    handle(findChild<QPushButton *>(u"cmdAllOrNotAllCheck"_s), &QPushButton::clicked,
+           [this](bool) { cmdAllOrNotAllCheck_Click(); });
+    handle(findChild<QPushButton *>(u"cmdok"_s), &QPushButton::clicked,
+           [this](bool) { cmdok_Click(); });
+    handle(findChild<QPushButton *>(u"cmdexit"_s), &QPushButton::clicked,
+           [this](bool) { close(); });
+    handle(m_list, &qe::widgets::Grid::cellClicked, [this](int c, int r) {
+        if (c == Tick && r >= 1)
+            m_list->setText(r, Tick, m_list->text(r, Tick) == u"1"_s ? u"0"_s : u"1"_s);
+    });
+}
+
+QLineEdit &frmQueryWaitTestNo::box(const QString &name) const
+{
+    return *findChild<QLineEdit *>(name);
+}
+
+void frmQueryWaitTestNo::Form_Load()
+{
+    m_list->setMaxRows(0);
+}
+
+void frmQueryWaitTestNo::getStypeAndGridName(qe::widgets::Grid &target, int kind,
+                                             const QString &partner)
+{
+    m_target = &target;
+    m_kind = std::clamp(kind, 1, 3);
+    m_partner = partner.trimmed();
+    m_list->setText(0, Source, SourceHeaders[m_kind - 1]);
+    findChild<QLabel *>(u"lblOrderNo"_s)->setText(SourceHeaders[m_kind - 1]);
+    m_list->setColHidden(Batch, m_kind == 3);
+    box(u"TxtProdNo"_s).setEnabled(m_kind != 3);
+    box(u"txtProdNoTo"_s).setEnabled(m_kind != 3);
+}
+
+void frmQueryWaitTestNo::cmdQueryBCust_Click()
+{
+    m_list->setMaxRows(0);
+    const QString source = SourceColumns[m_kind - 1];
+    qe::db::Statement s{u"select i.*, %1 as source from T_WItemi i join T_WItemh h "
+                        "on h.F_WaitTestNo = i.F_WaitTestNo where h.F_QType = ? "
+                        "and i.F_WaitQty > i.F_SendQtySum"_s.arg(source),
+                        {qint16(m_kind)}};
+    if (m_kind != 1) {
+        s.sql += u" and h.F_DepartNo = ?"_s;
+        s.params.append(m_partner);
+    }
+    // A from/to pair: both given, between them; one, equal to it.
+    const auto range = [&](const QString &column, const QString &from, const QString &to,
+                           bool numbers) {
+        const QString a = box(from).text().trimmed();
+        const QString b = box(to).text().trimmed();
+        const auto value = [numbers](const QString &t) -> QVariant {
+            return numbers ? QVariant(t.toDouble()) : QVariant(t);
+        };
+        if (!a.isEmpty() && !b.isEmpty()) {
+            s.sql += u" and %1 between ? and ?"_s.arg(column);
+            s.params += {value(a), value(b)};
+        } else if (!a.isEmpty() || !b.isEmpty()) {
+            s.sql += u" and %1 = ?"_s.arg(column);
+            s.params.append(value(a.isEmpty() ? b : a));
+        }
+    };
+    range(u"i.F_WaitTestNo"_s, u"txtWaitTestNo"_s, u"txtWaitTestNoTo"_s, true);
+    if (m_kind != 3)
+        range(u"i.F_ProdNo"_s, u"TxtProdNo"_s, u"txtProdNoTo"_s, true);
+    range(u"i.F_ItemNo"_s, u"txtItemNo"_s, u"txtItemNoTo"_s, false);
+    range(source, u"txtNo"_s, u"txtNoTo"_s, true);
+    if (!m_from->isEmpty()) {
+        s.sql += u" and date(h.F_WaitTestDate) >= ?"_s;
+        s.params.append(m_from->value().toDate());
+    }
+    if (!m_to->isEmpty()) {
+        s.sql += u" and date(h.F_WaitTestDate) <= ?"_s;
+        s.params.append(m_to->value().toDate());
+    }
+    s.sql += u" order by i.F_WaitTestNo, cast(i.F_No as unsigned)"_s;
+    qe::db::Cursor q = qe::db::Connection::ofThread().exec(s);
+    while (q.next()) {
+        const qe::db::Row line(q);
+        const int row = m_list->maxRows() + 1;
+        m_list->setMaxRows(row);
+        const double waiting = line.number(u"F_WaitQty");
+        const double sent = line.number(u"F_SendQtySum");
+        m_list->setText(row, Tick, u"0"_s);
+        m_list->setText(row, Note, number(line.number(u"F_WaitTestNo")));
+        m_list->setText(row, Source, number(line.number(u"source")));
+        m_list->setText(row, Batch, m_kind == 3 ? QString() : number(line.number(u"F_ProdNo")));
+        m_list->setText(row, Item, line.text(u"F_ItemNo"));
+        if (const std::optional<core::clsEItem> item = engapp::findItem(line.text(u"F_ItemNo")))
+            engapp::showItem(*m_list, row, Name, *item);
+        m_list->setText(row, Waiting, QString::number(waiting, 'g', 15));
+        m_list->setText(row, Sent, QString::number(sent, 'g', 15));
+        m_list->setText(row, Open, QString::number(waiting - sent, 'g', 15));
+        m_list->setText(row, State, line.text(u"F_TestMode"));
+    }
+}
+
+void frmQueryWaitTestNo::cmdAllOrNotAllCheck_Click()
+{
+    bool all = true;
+    for (int row = 1; row <= m_list->maxRows(); ++row)
+        all = all && m_list->text(row, Tick) == u"1"_s;
+    for (int row = 1; row <= m_list->maxRows(); ++row)
+        m_list->setText(row, Tick, all ? u"0"_s : u"1"_s);
+}
+
+void frmQueryWaitTestNo::cmdok_Click()
+{
+    if (m_target) {
+        qe::widgets::Grid &t = *m_target;
+        bool first = true;
+        for (int row = 1; row <= m_list->maxRows(); ++row) {
+            if (m_list->text(row, Tick) != u"1"_s)
+                continue;
+            bool there = false;
+            for (int r = 1; r <= t.maxRows() && !there; ++r)
+                there = t.text(r, 2) == m_list->text(row, Note) &&
+                        t.text(r, 4).trimmed() == m_list->text(row, Source).trimmed() &&
+                        t.text(r, 5).trimmed() == m_list->text(row, Batch).trimmed() &&
+                        t.text(r, 6).trimmed() == m_list->text(row, Item).trimmed();
+            if (there)
+                continue;
+            int target = t.activeRow();
+            if (!first || target < 1 || target > t.maxRows()) {
+                target = t.maxRows() + 1;
+                t.setMaxRows(target);
+                t.setText(target, 1, QString::number(target));
+            }
+            first = false;
+            t.setText(target, 2, m_list->text(row, Note));
+            t.setText(target, 4, m_list->text(row, Source));
+            if (m_kind != 3)
+                t.setText(target, 5, m_list->text(row, Batch));
+            t.setText(target, 6, m_list->text(row, Item));
+            t.setText(target, 11, m_list->text(row, Open));
+            t.setText(target, 12, {});
+        }
+    }
+    close();
+}
+
+} // namespace stockapp

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/frame/FunctionWindow.h"
+
+#include <QPointer>
+
+class QLineEdit;
+
+namespace qe::widgets {
+class DateEdit;
+class Grid;
+}
+
+namespace stockapp {
+
+// "查询—待检单号": the pending-inspection lines of a source kind and partner with quantity not
+// yet sent into inspection; the ticked ones are written into the inspection note's line grid
+// (its columns: 2 note, 4 source, 5 batch, 6 item, 11 quantity, 12 judgement).
+class frmQueryWaitTestNo : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    explicit frmQueryWaitTestNo(QWidget *parent = nullptr);
+
+    void getStypeAndGridName(qe::widgets::Grid &target, int kind, const QString &partner);
+    void cmdQueryBCust_Click();
+    void cmdAllOrNotAllCheck_Click();
+    void cmdok_Click();
+    qe::widgets::Grid &gridWaitTest() const { return *m_list; }
+    QLineEdit &box(const QString &name) const;
+
+private:
+    void Form_Load() override;
+
+    QPointer<qe::widgets::Grid> m_target;
+    int m_kind = 3;
+    QString m_partner;
+    qe::widgets::DateEdit *m_from;
+    qe::widgets::DateEdit *m_to;
+    qe::widgets::Grid *m_list;
+};
+
+} // namespace stockapp
