@@ -181,6 +181,8 @@ GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declara
 
 void GoodsDocumentWindow::Form_Load()
 {
+    // Only the add right counts; it is read once, at load.
+    readRights();
     fillLists();
     fillMonthTree();
     showNewest();

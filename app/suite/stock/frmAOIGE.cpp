@@ -20,7 +20,7 @@ GoodsDocumentDeclaration issueWindow()
             .treeName = u"tvwOIGE"_s,
             .gridName = u"grdIge1"_s,
             .toolbarName = u"tbarOIGE"_s,
-            .headerTable = u"t_OIGE"_s,
+            .headerTable = u"t_Oige"_s,
             .lineTable = u"t_ige1"_s,
             .direction = -1};
 }
