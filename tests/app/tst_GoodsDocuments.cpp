@@ -1,5 +1,6 @@
 #include "app/suite/stock/frmAOIGE.h"
 #include "app/suite/stock/frmAOIGN.h"
+#include "app/suite/stock/frmAOwtr.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -29,9 +30,9 @@ enum Col {
 // P1 holds 5 of A1 at 2 RMB.
 void seedStock(const char *form, const char *module)
 {
-    qe::test::clearTables({"t_oign", "t_ign1", "t_Oige", "t_ige1", "T_SModule", "T_SRight",
-                           "T_SLog", "T_EItem", "T_WPlace", "T_WStockQtyi", "T_WStockQtyh",
-                           "T_SCurrency", "T_BOrderType", "t_ibt1", "t_oibt"});
+    qe::test::clearTables({"t_oign", "t_ign1", "t_Oige", "t_ige1", "t_Owtr", "t_wtr1", "T_SModule",
+                           "T_SRight", "T_SLog", "T_EItem", "T_WPlace", "T_WStockQtyi",
+                           "T_WStockQtyh", "T_SCurrency", "T_BOrderType", "t_ibt1", "t_oibt"});
     qe::test::grantWindow(QString::fromLatin1(module), QStringLiteral("单据"),
                           QString::fromLatin1(form), {QStringLiteral("F_AddRight")});
     auto &session = shell::Session::current();
@@ -114,6 +115,19 @@ protected:
         seedStock("frmAOIGN", "Aap025");
     }
     std::string stored() const { return ::stored("t_oign", "t_ign1"); }
+};
+
+class TransferWindow : public GoodsWindow<suitestock::frmAOwtr> {
+protected:
+    void SetUp() override
+    {
+        GoodsWindow::SetUp();
+        seedStock("frmAOwtr", "Aap027");
+        // The receiving place holds 5 at 4.
+        execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                               "F_StockPrice, F_CurrencyID) values ('A1', 'P2', 5, 4, 'RMB')"));
+    }
+    std::string stored() const { return ::stored("t_Owtr", "t_wtr1"); }
 };
 
 TEST_F(IssueWindow, AnIssueTakesItsLinesOutOfStockAtTheirCost)
@@ -301,6 +315,28 @@ TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
                             .arg(first)
                             .toStdString());
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first));
+}
+
+TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无库存转储存在"));
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    // The same place on both sides is refused as it is chosen and at the save.
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 18, QStringLiteral("一号位"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("出库和入库的储位不能相同，请修改")});
+    EXPECT_EQ(window->grid().text(1, 18), QString());
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("第1行到储位不能为空，请输入")});
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    save();
+    // P2: 5 at 4 and 5 at 2 make 10 at 3; the line keeps the price it left P1 at.
+    EXPECT_EQ(
+        stored(),
+        QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB|A1@P1=0/2,A1@P2=10/3").arg(first).toStdString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceTo from t_wtr1")), QStringLiteral("P2"));
+    EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/warehouse/StockLookups.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBOrderType.h"
 #include "rules/system/clsBusSCurrency.h"
 
@@ -45,11 +47,19 @@ enum Col {
     RateCol,
     TaxCol,
     ProjectCol,
-    RemarkCol = 18
+    PlaceToCol = 18,
 };
 
-// The texts of columns 13 to 18, stored as typed.
-const char *const TypedTexts[] = {"ProJect", "Accont", "CItemNo", "SItemNo", "Free1", "Remark"};
+// The texts of columns 13 to 17, stored as typed.
+const char *const TypedTexts[] = {"ProJect", "Accont", "CItemNo", "SItemNo", "Free1"};
+
+// The remark follows a transfer's to-place.
+int remarkCol(const GoodsDocumentDeclaration &g)
+{
+    return g.transfer ? 19 : 18;
+}
+
+const QString PartnerPage = u"其他资料"_s;
 
 // A stored document is final: Add while viewing, Save and Cancel while editing, nothing else.
 QList<frame::CommandRow> goodsCommands()
@@ -77,7 +87,33 @@ std::optional<QVariantMap> itemOf(const QString &itemNo)
                        {u"SItemNo"_s, item->SuppCardNum}};
 }
 
-frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
+QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
+{
+    QList<frame::HeaderField> fields = {
+        frame::textField(UserField, u"单位编码"_s, 0, 0, u"User"_s),
+        frame::listField(OrderTypeField, u"订单类型"_s, 1, 0, u"OrderType"_s)
+            .as(frame::HeaderField::Kind::Choice),
+        frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
+        frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
+        frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
+        frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
+        frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 1, u"jrnlMemo"_s).fixed()};
+    if (!g.transfer)
+        return fields;
+    // A transfer's partner, looked up by its code and then as typed.
+    const std::tuple<QString, QString, QString> partner[] = {
+        {u"txtUserName"_s, u"单位名称"_s, u"UserName"_s},
+        {u"txtAttn"_s, u"联系人"_s, u"Attn"_s},
+        {u"txtDeliverAddr"_s, u"地址"_s, u"DeliverAddr"_s},
+        {u"txtSalesId"_s, u"销售员"_s, u"SalesId"_s},
+        {u"txtgreight"_s, u"费用"_s, u"Greight"_s}};
+    int row = 0;
+    for (const auto &[name, label, property] : partner)
+        fields.append(frame::textField(name, label, row++, 0, property).on(PartnerPage));
+    return fields;
+}
+
+QList<frame::ColumnBinding> columnsOf(const GoodsDocumentDeclaration &g)
 {
     const auto onChange = [](const Check &check) { return check.when(Check::OnChange); };
     const auto atEnd = [](const QString &message) {
@@ -86,6 +122,50 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
     const auto toAdd = [](const QString &message) {
         return Check::required(message).when(Check::OnAddLine);
     };
+    const QString place = g.transfer ? u"从储位"_s : u"储位"_s;
+    QList<frame::ColumnBinding> columns = {
+        column(u"ItemNo"_s, u"物料编号"_s, 14.37)
+            .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
+            .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
+            .check(
+                Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
+                    .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s, u"CItemNo"_s, u"SItemNo"_s}))
+            .check(atEnd(u"物料编号不能为空，请填写!"_s))
+            .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
+        frame::buttonColumn(2.0),
+        column(u"ItemName"_s, u"品名"_s, 11.75),
+        column(u"ItemDesc"_s, u"规格"_s, 11.12).locked(),
+        column(u"Unit"_s, u"单位"_s, 4.37).locked(),
+        column(u"Qty"_s, u"数量"_s, 9)
+            .check(onChange(Check::required(u"数量不能为空"_s)))
+            .check(Check::numeric(u"数量必须是数值型"_s))
+            .check(Check::above(0, u"数量必须是大于0，请重填！"_s))
+            .check(atEnd(u"数量不能为空，请填写!"_s))
+            .check(toAdd(u"数量不能为空，请输入完整的记录后才可以新增！"_s)),
+        column(u"PlaceName"_s, place, 12)
+            .list({})
+            .check(atEnd(place + u"不能为空，请填写!"_s))
+            .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
+        column(u"Price"_s, u"价格"_s, 9),
+        column(u"DisPerRow"_s, u"折扣"_s, 7.25),
+        column(u"CurrencyID"_s, u"币别"_s, 9).list({}),
+        column(u"Rate"_s, u"汇率"_s, 9.12),
+        column(u"Tax"_s, u"税率"_s, 9),
+        column(u"ProJect"_s, u"项目"_s, 9),
+        column(u"Accont"_s, u"科目"_s, 9),
+        column(u"CItemNo"_s, u"客户料号"_s, 9),
+        column(u"SItemNo"_s, u"厂商料号"_s, 9),
+        column(u"Free1"_s, u"参考资料"_s, 9),
+        column(u"Remark"_s, u"备注"_s, 9.25)};
+    if (g.transfer)
+        columns.insert(PlaceToCol - 1, column(u"PlaceTo"_s, u"到储位"_s, 12)
+                                           .list({})
+                                           .check(atEnd(u"到储位不能为空，请填写!"_s)));
+    return columns;
+}
+
+frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
+{
     return {
         .window = {.formName = g.formName,
                    .caption = g.kind,
@@ -93,46 +173,13 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
                    .logStart = frame::Clock::Server,
                    .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
-                   .wheelToArrowKeys = true},
+                   .wheelToArrowKeys = !g.transfer},
         .documentKind = g.kind,
         .treeName = g.treeName,
         .gridName = g.gridName,
         .toolbarName = g.toolbarName,
-        .fields = {frame::textField(UserField, u"单位编码"_s, 0, 0, u"User"_s),
-                   frame::listField(OrderTypeField, u"订单类型"_s, 1, 0, u"OrderType"_s)
-                       .as(frame::HeaderField::Kind::Choice),
-                   frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
-                   frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
-                   frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
-                   frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
-                   frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 1, u"jrnlMemo"_s).fixed()},
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 14.37)
-                        .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
-                        .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
-                        .check(Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
-                                   .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s, u"CItemNo"_s,
-                                           u"SItemNo"_s}))
-                        .check(atEnd(u"物料编号不能为空，请填写!"_s))
-                        .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
-                    frame::buttonColumn(2.0), column(u"ItemName"_s, u"品名"_s, 11.75),
-                    column(u"ItemDesc"_s, u"规格"_s, 11.12).locked(),
-                    column(u"Unit"_s, u"单位"_s, 4.37).locked(),
-                    column(u"Qty"_s, u"数量"_s, 9)
-                        .check(onChange(Check::required(u"数量不能为空"_s)))
-                        .check(Check::numeric(u"数量必须是数值型"_s))
-                        .check(Check::above(0, u"数量必须是大于0，请重填！"_s))
-                        .check(atEnd(u"数量不能为空，请填写!"_s))
-                        .check(toAdd(u"数量不能为空，请输入完整的记录后才可以新增！"_s)),
-                    column(u"PlaceName"_s, u"储位"_s, 12)
-                        .list({})
-                        .check(atEnd(u"储位不能为空，请填写!"_s))
-                        .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
-                    column(u"Price"_s, u"价格"_s, 9), column(u"DisPerRow"_s, u"折扣"_s, 7.25),
-                    column(u"CurrencyID"_s, u"币别"_s, 9).list({}),
-                    column(u"Rate"_s, u"汇率"_s, 9.12), column(u"Tax"_s, u"税率"_s, 9),
-                    column(u"ProJect"_s, u"项目"_s, 9), column(u"Accont"_s, u"科目"_s, 9),
-                    column(u"CItemNo"_s, u"客户料号"_s, 9), column(u"SItemNo"_s, u"厂商料号"_s, 9),
-                    column(u"Free1"_s, u"参考资料"_s, 9), column(u"Remark"_s, u"备注"_s, 9.25)},
+        .fields = fieldsOf(g),
+        .columns = columnsOf(g),
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = goodsCommands(),
@@ -156,7 +203,7 @@ stockapp::SerialCaptureDeclaration GoodsDocumentWindow::captureOf(const GoodsDoc
             .itemPresentColumn = ItemCol,
             .quantityColumn = QtyCol,
             .warehouseColumn = PlaceCol,
-            .remarkColumn = RemarkCol,
+            .remarkColumn = remarkCol(d),
             .direction = d.direction};
 }
 
@@ -176,7 +223,25 @@ GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declara
     handle(&lines(), &frame::GridBinding::changeAccepted, [this](int row, int col) {
         if (col == CurrencyCol)
             currencyChosen(row);
+        if (col == PlaceToCol && m_goods.transfer &&
+            grid().text(row, PlaceToCol).trimmed() == grid().text(row, PlaceCol).trimmed()) {
+            say(u"出库和入库的储位不能相同，请修改"_s);
+            ClearCell(row, PlaceToCol);
+        }
     });
+    if (m_goods.transfer)
+        frame::onLostFocus(*field(UserField), [this] { partnerLeft(); });
+}
+
+void GoodsDocumentWindow::partnerLeft()
+{
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(UserField);
+    const bool found = salesrules::clsBusBCustom().queryBCuctom(customer) == 1;
+    setFieldText(u"txtUserName"_s, found ? customer.CustName : QString());
+    setFieldText(u"txtAttn"_s, found ? customer.Linkman_1st : QString());
+    setFieldText(u"txtDeliverAddr"_s, found ? customer.GoodsAddr1 : QString());
+    setFieldText(u"txtSalesId"_s, found ? customer.SalerID : QString());
 }
 
 void GoodsDocumentWindow::Form_Load()
@@ -197,6 +262,8 @@ void GoodsDocumentWindow::fillLists()
     for (const core::clsBOrderType &t : std::as_const(orderTypes))
         types->addItem(t.OrderType);
     grid().setColumnList(PlaceCol, stockapp::placeNames());
+    if (m_goods.transfer)
+        grid().setColumnList(PlaceToCol, stockapp::placeNames());
     QList<core::clsSCurrency> currencies;
     QStringList codes;
     if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1) {
@@ -261,6 +328,10 @@ void GoodsDocumentWindow::showLine(int row, const qe::Record &line)
     int col = ProjectCol;
     for (const char *property : TypedTexts)
         g.setText(row, col++, value(property).toString());
+    if (m_goods.transfer)
+        if (const QString to = stockapp::placeNameOf(value("PlaceTo").toString()); !to.isEmpty())
+            g.setText(row, PlaceToCol, to);
+    g.setText(row, remarkCol(m_goods), value("Remark").toString());
 }
 
 void GoodsDocumentWindow::ClearCell(int row, int col)
@@ -355,19 +426,22 @@ bool GoodsDocumentWindow::checkLinesBeforeSave()
             fault = u"物料编码不能为空，请输入"_s;
         else if (numericValue(g.text(row, QtyCol)) <= 0)
             fault = u"数量不能为空,或者小于等于0，请输入"_s;
-        else if (g.text(row, PlaceCol).trimmed().isEmpty())
-            fault = u"储位不能为空，请输入"_s;
-        if (!fault.isEmpty()) {
+        if (!fault.isEmpty())
             say(fault);
-            g.setFocus();
-            return false;
-        }
-        if (!hasStock(row)) {
+        if (!fault.isEmpty() || !checkRowPlaces(row)) {
             g.setFocus();
             return false;
         }
     }
     return true;
+}
+
+bool GoodsDocumentWindow::checkRowPlaces(int row)
+{
+    if (!grid().text(row, PlaceCol).trimmed().isEmpty())
+        return true;
+    say(u"储位不能为空，请输入"_s);
+    return false;
 }
 
 std::optional<QVariantMap> GoodsDocumentWindow::CheckLine(int row)
@@ -396,16 +470,31 @@ std::optional<QVariantMap> GoodsDocumentWindow::CheckLine(int row)
     line[u"Price"_s] = price;
     line[u"DisPerRow"_s] = numericValue(g.text(row, DiscountCol));
     const QString currency = g.text(row, CurrencyCol);
-    if (currency.trimmed().isEmpty() && price != 0)
-        return refuse(u"币别不能为空，请填写！"_s, CurrencyCol);
-    line[u"CurrencyID"_s] = currency.trimmed().isEmpty() ? m_localCurrency : currency;
-    line[u"Rate"_s] = line[u"CurrencyID"_s].toString() == m_localCurrency
-                          ? 1.0
-                          : numericValue(g.text(row, RateCol));
+    if (m_goods.transfer) {
+        // A transfer keeps the currency and rate as typed.
+        line[u"CurrencyID"_s] = currency;
+        line[u"Rate"_s] = numericValue(g.text(row, RateCol));
+    } else {
+        if (currency.trimmed().isEmpty() && price != 0)
+            return refuse(u"币别不能为空，请填写！"_s, CurrencyCol);
+        line[u"CurrencyID"_s] = currency.trimmed().isEmpty() ? m_localCurrency : currency;
+        line[u"Rate"_s] = line[u"CurrencyID"_s].toString() == m_localCurrency
+                              ? 1.0
+                              : numericValue(g.text(row, RateCol));
+    }
     line[u"Tax"_s] = numericValue(g.text(row, TaxCol));
     int col = ProjectCol;
     for (const char *property : TypedTexts)
         line[QString::fromLatin1(property)] = g.text(row, col++);
+    if (m_goods.transfer) {
+        if (g.text(row, PlaceToCol).isEmpty())
+            return refuse(u"储位不能为空，请填写！"_s, PlaceToCol);
+        const QString to = stockapp::placeIdOf(g.text(row, PlaceToCol).trimmed());
+        if (to.isEmpty())
+            return refuse(u"无效的储位！"_s, PlaceToCol);
+        line[u"PlaceTo"_s] = to;
+    }
+    line[u"Remark"_s] = g.text(row, remarkCol(m_goods));
     return line;
 }
 
@@ -445,7 +534,8 @@ void GoodsDocumentWindow::SaveClick()
         return;
     }
     if (fieldText(NumberField).isEmpty() || fieldText(UserField).isEmpty()) {
-        say(u"单位编码、单据编号不能为空，请填写！"_s);
+        say(m_goods.transfer ? u"单据编号、单位编码不能为空，请填写！"_s
+                             : u"单位编码、单据编号不能为空，请填写！"_s);
         field(UserField)->setFocus();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/ItemPicker.h"
 #include "app/warehouse/SerialCapture.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/widgets/Grid.h"
@@ -21,6 +22,10 @@ struct GoodsDocumentDeclaration {
     QString headerTable; // t_OIGE
     QString lineTable;   // t_ige1
     int direction = 0;   // +1 goods come in, -1 goods go out
+    // A transfer: each line moves its goods from its place to a second place (column 18),
+    // the remark moves to column 19 and the header names the partner on a page of its own.
+    bool transfer = false;
+    frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
 };
 
 // The goods document window: the month tree, the header (unit code, order type, reference,
@@ -61,13 +66,9 @@ protected:
     virtual double highestOfDay(const qe::OleDate &day) = 0;
     // Inside the save transaction: the header, then each grid row as its line; 1 done.
     virtual qint16 writeDocument(double &number, const QList<QVariantMap> &rows) = 0;
-    // Before anything is written: the row's place holds what the row takes out (goods going
-    // out); false after the message.
-    virtual bool hasStock(int row)
-    {
-        Q_UNUSED(row);
-        return true;
-    }
+    // Before anything is written, after the row's item and quantity: its places, and the
+    // stock the row takes out; false after the message.
+    virtual bool checkRowPlaces(int row);
     // Inside the save transaction, after the lines: each line's stock cost; 2 ends the save.
     virtual qint16 writeCosts(double number) = 0;
     // The serial and batch capture of the document.
@@ -102,6 +103,8 @@ private:
     void currencyChosen(int row);
     void FillColumn(int row, int col);
     void pickItems(int row);
+    // The partner's name, contact, address and salesman from the customer master.
+    void partnerLeft();
 
     GoodsDocumentDeclaration m_goods;
     QString m_localCurrency;

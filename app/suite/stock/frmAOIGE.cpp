@@ -33,8 +33,10 @@ frmAOIGE::frmAOIGE(QWidget *parent)
 }
 
 // Each row against the stock of its place on its own, to six decimals.
-bool frmAOIGE::hasStock(int row)
+bool frmAOIGE::checkRowPlaces(int row)
 {
+    if (!GoodsDocumentWindow::checkRowPlaces(row))
+        return false;
     core::clsWStockQtyi stock;
     stock.ItemNo = grid().text(row, ItemCol);
     stock.StockQty = frame::numericValue(grid().text(row, QtyCol));

@@ -16,7 +16,7 @@ public:
     explicit frmAOIGE(QWidget *parent = nullptr);
 
 protected:
-    bool hasStock(int row) override;
+    bool checkRowPlaces(int row) override;
     qint16 writeCosts(double number) override;
 };
 
