@@ -1,3 +1,6 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/setup/SetupGridWindow.h"
+#include "app/suite/stock/StockDocWindows.h"
 #include "app/suite/stock/frmAOIGE.h"
 #include "app/suite/stock/frmAOIGN.h"
 #include "app/suite/stock/frmAOwtr.h"
@@ -337,6 +340,55 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
         QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB|A1@P1=0/2,A1@P2=10/3").arg(first).toStdString());
     EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceTo from t_wtr1")), QStringLiteral("P2"));
     EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
+}
+
+// The counting cycles, opened by name as the navigator opens them.
+class CycleWindow : public qe::test::WindowTest<setupapp::SetupGridWindow> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        suitestock::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        qe::test::clearTables({"T_Ocyc", "T_EItem"});
+    }
+    QString row(int r) const
+    {
+        QStringList cells;
+        for (int col = 1; col <= 5; ++col)
+            cells.append(window->grid().text(r, col));
+        return cells.join(u'|');
+    }
+};
+
+TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
+{
+    execute(QStringLiteral("insert into T_Ocyc (F_Code, F_Name, F_FreQuency, F_Day, F_Hour) "
+                           "values ('C1', '月盘', '4', 1, 8), ('C2', '杂', '9', 0, 0)"));
+    WindowTest::open(QStringLiteral("frmAOcyc"));
+    EXPECT_EQ(row(1), QStringLiteral("C1|月盘|每月|1|8"));
+    EXPECT_EQ(row(2), QStringLiteral("C2|杂|一次|0|0"));
+    for (auto [word, code] : {std::pair{u"每季"_s, u"5"_s}, {u"一次"_s, u"8"_s}}) {
+        execute(QStringLiteral("delete from T_Ocyc where F_Code = 'C3'"));
+        click(Command::Add);
+        auto &g = window->grid();
+        const int r = g.maxRows();
+        g.setText(r, 1, QStringLiteral("C3"));
+        g.setText(r, 2, QStringLiteral("季盘"));
+        g.setText(r, 3, word);
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select F_FreQuency from T_Ocyc where F_Code = 'C3'")),
+                  code)
+            << word.toStdString();
+    }
+    // A cycle an item counts by stays.
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Check) values ('A1', 'C1')"));
+    messages.clear();
+    window->grid().setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_Ocyc where F_Code = 'C1'")),
+              QStringLiteral("1"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "frmAOIGE.h"
 #include "frmAOIGN.h"
+#include "frmAOcyc.h"
 #include "frmAOwtr.h"
 
 #include "app/shell/WindowRegistry.h"
@@ -13,6 +14,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAOIGN"), [] { return new frmAOIGN; });
     registry.add(QStringLiteral("frmAOIGE"), [] { return new frmAOIGE; });
     registry.add(QStringLiteral("frmAOwtr"), [] { return new frmAOwtr; });
+    registry.add(QStringLiteral("frmAOcyc"), [] { return frmAOcyc(); });
 }
 
 } // namespace suitestock
