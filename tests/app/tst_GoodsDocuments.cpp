@@ -1,5 +1,6 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/setup/SetupGridWindow.h"
+#include "app/suite/stock/FrmAOmrv.h"
 #include "app/suite/stock/StockDocWindows.h"
 #include "app/suite/stock/frmAOIGE.h"
 #include "app/suite/stock/frmAOIGN.h"
@@ -33,9 +34,10 @@ enum Col {
 // P1 holds 5 of A1 at 2 RMB.
 void seedStock(const char *form, const char *module)
 {
-    qe::test::clearTables({"t_oign", "t_ign1", "t_Oige", "t_ige1", "t_Owtr", "t_wtr1", "T_SModule",
-                           "T_SRight", "T_SLog", "T_EItem", "T_WPlace", "T_WStockQtyi",
-                           "T_WStockQtyh", "T_SCurrency", "T_BOrderType", "t_ibt1", "t_oibt"});
+    qe::test::clearTables({"t_oign", "t_ign1", "t_Oige", "t_ige1", "t_Owtr", "t_wtr1", "t_Omrv",
+                           "t_mrv1", "T_SModule", "T_SRight", "T_SLog", "T_EItem", "T_WPlace",
+                           "T_WStockQtyi", "T_WStockQtyh", "T_SCurrency", "T_BOrderType", "t_ibt1",
+                           "t_oibt"});
     qe::test::grantWindow(QString::fromLatin1(module), QStringLiteral("单据"),
                           QString::fromLatin1(form), {QStringLiteral("F_AddRight")});
     auto &session = shell::Session::current();
@@ -131,6 +133,15 @@ protected:
                                "F_StockPrice, F_CurrencyID) values ('A1', 'P2', 5, 4, 'RMB')"));
     }
     std::string stored() const { return ::stored("t_Owtr", "t_wtr1"); }
+};
+
+class RevaluationWindow : public GoodsWindow<suitestock::FrmAOmrv> {
+protected:
+    void SetUp() override
+    {
+        GoodsWindow::SetUp();
+        seedStock("FrmAOmrv", "Aap076");
+    }
 };
 
 TEST_F(IssueWindow, AnIssueTakesItsLinesOutOfStockAtTheirCost)
@@ -389,6 +400,38 @@ TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_Ocyc where F_Code = 'C1'")),
               QStringLiteral("1"));
+}
+
+TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无成本重估存在"));
+    click(Command::Add);
+    window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+    EXPECT_EQ(window->grid().text(1, 11), QStringLiteral("RMB"));
+    // An item no place holds has nothing to revalue.
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A2"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库中无该产品存在,不需要重估")});
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("一号位"));
+    EXPECT_EQ(window->grid().text(1, 6), QStringLiteral("5"));
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("2"));
+    EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("RMB"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("0"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("价格必须是大于0，请重填！")});
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+    save();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ItemNo, '@', F_PlaceId, ' ', "
+                                        "F_RActPrice + 0, F_CurrencyOld, '->', F_Price + 0, "
+                                        "F_CurrencyID, ' ', F_StockQty + 0) from t_mrv1")),
+              QStringLiteral("A1@P1 2RMB->3.5RMB 5"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_StockQty + 0, '/', F_StockPrice + 0) "
+                                        "from T_WStockQtyi where F_PlaceID = 'P1'")),
+              QStringLiteral("5/3.5"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("一号位"));
 }
 
 } // namespace

@@ -87,8 +87,68 @@ std::optional<QVariantMap> itemOf(const QString &itemNo)
                        {u"SItemNo"_s, item->SuppCardNum}};
 }
 
+// A revaluation names no partner: a reference and the posting date instead.
+QList<frame::HeaderField> revaluationFields()
+{
+    return {frame::listField(OrderTypeField, u"订单类型"_s, 0, 0, u"OrderType"_s)
+                .as(frame::HeaderField::Kind::Choice),
+            frame::textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
+            frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 0, u"jrnlMemo"_s).fixed(),
+            frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
+            frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
+            frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
+            frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)};
+}
+
+// A revaluation line: the item at a place that holds it, its stock and old price as the
+// place has them, and the new price in the national currency.
+QList<frame::ColumnBinding> revaluationColumns()
+{
+    const auto onChange = [](const Check &check) { return check.when(Check::OnChange); };
+    const auto atEnd = [](const QString &message) {
+        return Check::required(message).when(Check::OnEnterAtEnd);
+    };
+    const auto toAdd = [](const QString &message) {
+        return Check::required(message).when(Check::OnAddLine);
+    };
+    const QString duplicate = u"该物料编号已存在，请重新添加！"_s;
+    return {column(u"ItemNo"_s, u"物料编号"_s, 14.37)
+                .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
+                .check(Check::unique(duplicate).with({PlaceCol}))
+                .check(Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
+                           .fills({u"ItemDesc"_s, u"Unit"_s, u"ItemName"_s}))
+                .check(atEnd(u"物料编号不能为空，请填写!"_s))
+                .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
+            frame::buttonColumn(2.0),
+            column(u"ItemName"_s, u"品名"_s, 11.75).locked(),
+            column(u"ItemDesc"_s, u"规格"_s, 11.12).locked(),
+            column(u"Unit"_s, u"单位"_s, 4.37).locked(),
+            column(u"StockQty"_s, u"库存数量"_s, 9).locked(),
+            column(u"PlaceName"_s, u"储位"_s, 12)
+                .list({})
+                .check(Check::unique(duplicate).with({ItemCol}))
+                .check(atEnd(u"储位不能为空，请填写!"_s))
+                .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
+            column(u"RActPrice"_s, u"旧价格"_s, 9).locked(),
+            column(u"CurrencyOld"_s, u"旧币别"_s, 5.5).locked(),
+            column(u"Price"_s, u"新价格"_s, 7.25)
+                .check(onChange(Check::required(u"价格不能为空"_s)))
+                .check(Check::numeric(u"价格必须是数值型"_s))
+                .check(Check::above(0, u"价格必须是大于0，请重填！"_s))
+                .check(toAdd(u"单价不能为空，请输入完整的记录后才可以新增！"_s)),
+            column(u"CurrencyID"_s, u"新币别"_s, 9)
+                .list({})
+                .check(atEnd(u"单价不能为空，请填写!"_s))
+                .check(toAdd(u"新币别不能为空，请输入完整的记录后才可以新增！"_s)),
+            column(u"RincmAcct"_s, u"增加科目"_s, 9),
+            column(u"RdcrmAcct"_s, u"减少科目"_s, 9),
+            column(u"Remark"_s, u"备注"_s, 9.25)};
+}
+
 QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
 {
+    if (g.revaluation)
+        return revaluationFields();
     QList<frame::HeaderField> fields = {
         frame::textField(UserField, u"单位编码"_s, 0, 0, u"User"_s),
         frame::listField(OrderTypeField, u"订单类型"_s, 1, 0, u"OrderType"_s)
@@ -115,6 +175,8 @@ QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
 
 QList<frame::ColumnBinding> columnsOf(const GoodsDocumentDeclaration &g)
 {
+    if (g.revaluation)
+        return revaluationColumns();
     const auto onChange = [](const Check &check) { return check.when(Check::OnChange); };
     const auto atEnd = [](const QString &message) {
         return Check::required(message).when(Check::OnEnterAtEnd);
@@ -220,17 +282,22 @@ GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declara
         if (col == FinderCol && row >= 1 && m_mode != WindowMode::Viewing)
             pickItems(row);
     });
-    handle(&lines(), &frame::GridBinding::changeAccepted, [this](int row, int col) {
-        if (col == CurrencyCol)
-            currencyChosen(row);
-        if (col == PlaceToCol && m_goods.transfer &&
-            grid().text(row, PlaceToCol).trimmed() == grid().text(row, PlaceCol).trimmed()) {
-            say(u"出库和入库的储位不能相同，请修改"_s);
-            ClearCell(row, PlaceToCol);
-        }
-    });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { cellAccepted(row, col); });
+    serials->setVisible(!m_goods.revaluation);
     if (m_goods.transfer)
         frame::onLostFocus(*field(UserField), [this] { partnerLeft(); });
+}
+
+void GoodsDocumentWindow::cellAccepted(int row, int col)
+{
+    if (col == CurrencyCol)
+        currencyChosen(row);
+    if (col == PlaceToCol && m_goods.transfer &&
+        grid().text(row, PlaceToCol).trimmed() == grid().text(row, PlaceCol).trimmed()) {
+        say(u"出库和入库的储位不能相同，请修改"_s);
+        ClearCell(row, PlaceToCol);
+    }
 }
 
 void GoodsDocumentWindow::partnerLeft()
@@ -261,19 +328,22 @@ void GoodsDocumentWindow::fillLists()
     salesrules::clsBusBOrderType().QueryAll(orderTypes);
     for (const core::clsBOrderType &t : std::as_const(orderTypes))
         types->addItem(t.OrderType);
-    grid().setColumnList(PlaceCol, stockapp::placeNames());
+    if (!m_goods.revaluation)
+        grid().setColumnList(PlaceCol, stockapp::placeNames());
     if (m_goods.transfer)
         grid().setColumnList(PlaceToCol, stockapp::placeNames());
     QList<core::clsSCurrency> currencies;
     QStringList codes;
     if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1) {
         for (const core::clsSCurrency &c : std::as_const(currencies)) {
-            codes.append(c.CurrencyID);
+            // A revaluation offers the national currency only.
+            if (!m_goods.revaluation || c.CurrencyWhetherNational == 1)
+                codes.append(c.CurrencyID);
             if (c.CurrencyWhetherNational == 1)
                 m_localCurrency = c.CurrencyID;
         }
     }
-    grid().setColumnList(CurrencyCol, codes);
+    grid().setColumnList(m_goods.revaluation ? CurrencyCol + 1 : CurrencyCol, codes);
 }
 
 double GoodsDocumentWindow::shownNumber() const
@@ -366,14 +436,17 @@ void GoodsDocumentWindow::NullClick()
 
 void GoodsDocumentWindow::pickItems(int row)
 {
-    frame::ItemPicker::pick(
-        *this, {&grid(), row, ItemCol}, frame::ItemPicker::Offer::StockItems, [this, row] {
-            qe::widgets::Grid &g = grid();
-            for (int r = row; r <= g.maxRows(); ++r)
-                if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed()))
-                    engapp::showItem(g, r, NameCol, *item);
-            frame::returnToCell(g, row, QtyCol);
-        });
+    frame::ItemPicker::pick(*this, {&grid(), row, ItemCol}, m_goods.offer,
+                            [this, row] { showPickedItems(row); });
+}
+
+void GoodsDocumentWindow::showPickedItems(int row)
+{
+    qe::widgets::Grid &g = grid();
+    for (int r = row; r <= g.maxRows(); ++r)
+        if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed()))
+            engapp::showItem(g, r, NameCol, *item);
+    frame::returnToCell(g, row, QtyCol);
 }
 
 void GoodsDocumentWindow::currencyChosen(int row)
@@ -502,6 +575,22 @@ void GoodsDocumentWindow::readHeader(qe::Record &record)
 {
     header().read(record);
     qe::putProperty(record, "DocNo", shownNumber());
+    if (m_goods.revaluation) {
+        // The posting date only when the box holds a date, else the empty date.
+        const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
+        qe::putProperty(record, "DueDate",
+                        QVariant::fromValue(due ? qe::OleDate::fromDate(*due) : qe::OleDate()));
+    }
+}
+
+bool GoodsDocumentWindow::headerComplete()
+{
+    if (!fieldText(NumberField).isEmpty() && !fieldText(UserField).isEmpty())
+        return true;
+    say(m_goods.transfer ? u"单据编号、单位编码不能为空，请填写！"_s
+                         : u"单位编码、单据编号不能为空，请填写！"_s);
+    field(UserField)->setFocus();
+    return false;
 }
 
 void GoodsDocumentWindow::FillHeaderNumber()
@@ -533,12 +622,8 @@ void GoodsDocumentWindow::SaveClick()
         say(u"该"_s + m_goods.kind + u"没有具体明细存在，不能保存，请添加明细"_s);
         return;
     }
-    if (fieldText(NumberField).isEmpty() || fieldText(UserField).isEmpty()) {
-        say(m_goods.transfer ? u"单据编号、单位编码不能为空，请填写！"_s
-                             : u"单位编码、单据编号不能为空，请填写！"_s);
-        field(UserField)->setFocus();
+    if (!headerComplete())
         return;
-    }
     FillHeaderNumber();
     double number = shownNumber();
     // The header, its lines with their stock, the picks and the lines' stock cost: a

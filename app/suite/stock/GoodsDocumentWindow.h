@@ -25,6 +25,9 @@ struct GoodsDocumentDeclaration {
     // A transfer: each line moves its goods from its place to a second place (column 18),
     // the remark moves to column 19 and the header names the partner on a page of its own.
     bool transfer = false;
+    // A cost revaluation: lines name an item at a place that holds it, with its old and new
+    // stock price; the header has a reference and a posting date instead of a partner.
+    bool revaluation = false;
     frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
 };
 
@@ -79,10 +82,18 @@ protected:
 
     // One stored line into its row: the item as the item master has it, the stored name
     // over the master's, the place by its name.
-    void showLine(int row, const qe::Record &line);
+    virtual void showLine(int row, const qe::Record &line);
     // A row's values by property as the line stores them, after the row's checks; none after
     // a refusal, which is told with the cursor on the cell.
-    std::optional<QVariantMap> CheckLine(int row);
+    virtual std::optional<QVariantMap> CheckLine(int row);
+    // Every row before the question: item, quantity above 0, places; false after a message.
+    virtual bool checkLinesBeforeSave();
+    // The header holds what a save needs; false after the message.
+    virtual bool headerComplete();
+    // A typed cell that passed its declared checks.
+    virtual void cellAccepted(int row, int col);
+    // The rows from row on, once the item finder has written their items.
+    virtual void showPickedItems(int row);
     // The national currency (the last flagged), empty when none is.
     QString localCurrency() const { return m_localCurrency; }
     // The number the header holds (plain digits).
@@ -97,7 +108,6 @@ private:
     void showNewest();
     void showDocument(double number);
     // The checks every line must pass before the question: item, quantity above 0, place.
-    bool checkLinesBeforeSave();
     // The number to store: the one shown, or today's highest plus one when that is taken.
     void FillHeaderNumber();
     void currencyChosen(int row);

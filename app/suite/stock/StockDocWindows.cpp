@@ -1,5 +1,6 @@
 #include "StockDocWindows.h"
 
+#include "FrmAOmrv.h"
 #include "frmAOIGE.h"
 #include "frmAOIGN.h"
 #include "frmAOcyc.h"
@@ -14,6 +15,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAOIGN"), [] { return new frmAOIGN; });
     registry.add(QStringLiteral("frmAOIGE"), [] { return new frmAOIGE; });
     registry.add(QStringLiteral("frmAOwtr"), [] { return new frmAOwtr; });
+    registry.add(QStringLiteral("FrmAOmrv"), [] { return new FrmAOmrv; });
     registry.add(QStringLiteral("frmAOcyc"), [] { return frmAOcyc(); });
 }
 
