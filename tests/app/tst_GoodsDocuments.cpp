@@ -1,14 +1,17 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/prices/ParameterQueryWindow.h"
 #include "app/suite/setup/SetupGridWindow.h"
 #include "app/suite/stock/FrmAOmrv.h"
 #include "app/suite/stock/StockDocWindows.h"
 #include "app/suite/stock/frmAOIGE.h"
 #include "app/suite/stock/frmAOIGN.h"
+#include "app/suite/stock/frmAOibt.h"
 #include "app/suite/stock/frmAOwtr.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -432,6 +435,50 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
               QStringLiteral("5/3.5"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("一号位"));
+}
+
+// The serial and batch movements of the stock documents, as the browser finds them.
+class MovementBrowser : public qe::test::WindowTest<suitestock::frmAOibt> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_ibt1"});
+        // Line 1 of issue 20261218001 moved serials S1 and S2 out of P1; line 2 and a
+        // receipt moved others.
+        execute(QStringLiteral(
+            "insert into t_ibt1 (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Quantity, F_CardCode, F_BaseType, F_BaseEntry, F_BaseNum, F_BaseLinNum, "
+            "F_Direction) values "
+            "(1, 1, 'S1', 'A1', 'P1', 1, 'CU01', '其他出库', 'frmAOIGE', '20261218001', 1, -1), "
+            "(2, 1, 'S2', 'A1', 'P1', 1, 'CU01', '其他出库', 'frmAOIGE', '20261218001', 1, -1), "
+            "(3, 1, 'S3', 'A2', 'P1', 1, 'CU01', '其他出库', 'frmAOIGE', '20261218001', 2, -1), "
+            "(4, 1, 'S4', 'A1', 'P2', 1, 'VE02', '其他入库', 'frmAOIGN', '20261218002', 1, 1)"));
+    }
+    void criterion(const char16_t *name, const QString &text)
+    {
+        window->Picture1().text(QString::fromUtf16(name)).setText(text);
+    }
+};
+
+TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
+{
+    open();
+    window->cmdquery_Click();
+    window->cmdchaxun_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有输入任何条件，请输入")});
+    criterion(u"txtItemCodeE", QStringLiteral("A1"));
+    criterion(u"txtBaseEntry", QStringLiteral("出库"));
+    window->cmdchaxun_Click();
+    auto &lines = window->gridOibt();
+    ASSERT_EQ(lines.maxRows(), 1);
+    EXPECT_EQ(lines.text(1, 2), QStringLiteral("20261218001"));
+    EXPECT_EQ(lines.text(1, 9), QStringLiteral("2"));
+    EXPECT_FALSE(window->Picture1().isVisible());
+    window->gridOibt_Click(1);
+    auto &serials = window->gridIbt1();
+    ASSERT_EQ(serials.maxRows(), 2);
+    EXPECT_EQ(serials.text(1, 4) + serials.text(2, 4), QStringLiteral("S1S2"));
 }
 
 } // namespace

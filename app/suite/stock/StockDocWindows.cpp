@@ -4,6 +4,7 @@
 #include "frmAOIGE.h"
 #include "frmAOIGN.h"
 #include "frmAOcyc.h"
+#include "frmAOibt.h"
 #include "frmAOwtr.h"
 
 #include "app/shell/WindowRegistry.h"
@@ -17,6 +18,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmAOwtr"), [] { return new frmAOwtr; });
     registry.add(QStringLiteral("FrmAOmrv"), [] { return new FrmAOmrv; });
     registry.add(QStringLiteral("frmAOcyc"), [] { return frmAOcyc(); });
+    registry.add(QStringLiteral("frmAOibt"), [] { return new frmAOibt; });
 }
 
 } // namespace suitestock
