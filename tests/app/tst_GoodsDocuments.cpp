@@ -1,4 +1,5 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/SparePartList.h"
 #include "app/suite/prices/ParameterQueryWindow.h"
 #include "app/suite/setup/SetupGridWindow.h"
 #include "app/suite/stock/FrmAOmrv.h"
@@ -479,6 +480,34 @@ TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
     auto &serials = window->gridIbt1();
     ASSERT_EQ(serials.maxRows(), 2);
     EXPECT_EQ(serials.text(1, 4) + serials.text(2, 4), QStringLiteral("S1S2"));
+}
+
+// A service call's "添加" opens a new goods issue made out to its customer and named by the
+// call, whose lines the call then lists.
+TEST_F(IssueWindow, AServiceCallOpensAGoodsIssueOfItsOwn)
+{
+    suitestock::registerWindows(shell::WindowRegistry::instance());
+    crmapp::SparePartList parts(
+        {u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s, u"t_ige1"_s, u"frmAOIGE"_s},
+        [] { return u"58"_s; }, [] { return u"CU01"_s; }, [] { return false; });
+    parts.addClick();
+    const auto opened = main->findChildren<suitestock::frmAOIGE *>();
+    ASSERT_EQ(opened.size(), 1);
+    suitestock::frmAOIGE *issue = opened.first();
+    EXPECT_EQ(issue->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(issue->fieldText(u"txtUser"_s), u"CU01"_s);
+    EXPECT_EQ(issue->fieldText(u"txtPartNo"_s), u"FWHJ58"_s);
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(issue->field(u"txtPartNo"_s))->isReadOnly());
+    issue->grid().setMaxRows(1);
+    qe::test::typeIntoCell(issue->grid(), 1, ItemCol, u"A1"_s);
+    qe::test::typeIntoCell(issue->grid(), 1, QtyCol, u"2"_s);
+    issue->grid().setText(1, PlaceCol, u"一号位"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    issue->SaveClick();
+    EXPECT_EQ(scalarText(u"select F_PartNo from t_Oige"_s), u"FWHJ58"_s);
+    parts.load();
+    ASSERT_EQ(parts.grid().maxRows(), 1);
+    EXPECT_EQ(parts.grid().text(1, 1), u"A1"_s);
 }
 
 } // namespace
