@@ -49,7 +49,7 @@ QList<priceapp::Criterion> panelCriteria()
 QList<frame::ColumnBinding> lineColumns()
 {
     return {column(u"BaseLinNum"_s, u"行号"_s, 5).locked(),
-            column(u"BaseNum"_s, u"单据编号"_s, 12).locked(),
+            column(u"BaseNum"_s, u"单据编号"_s, 14).locked(),
             column(u"ItemCode"_s, u"物料编号"_s, 12).locked(),
             column(u"ItemName"_s, u"物料名称"_s, 14).locked(),
             column(u"WhsCode"_s, u"仓库代码"_s, 8).locked(),
