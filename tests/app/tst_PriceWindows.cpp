@@ -1,4 +1,5 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/prices/FrmAGrossProfit.h"
 #include "app/suite/prices/PriceWindows.h"
 #include "app/suite/prices/frmAOpln.h"
 #include "app/suite/prices/frmAOscn.h"
@@ -7,13 +8,13 @@
 #include "app/suite/prices/frmAitm1.h"
 #include "tests/support/GridTyping.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QTest>
 
@@ -45,20 +46,19 @@ QString stored(const char *sql)
 // PriceList1 but not PriceList2; two items, one priced 10 RMB in the base list B.
 void seedPrices()
 {
-        qe::test::clearTables({"T_Opln", "T_itm1", "T_EItem", "T_BCustom", "T_CProvider",
-                               "T_Ospp"});
-        qe::test::execute(QStringLiteral(
-            "delete from T_SSpecModule where F_RightID like 'PriceLis%'; "
-            "delete from T_SSpecRight where F_RightID like 'PriceLis%'; "
-            "insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) values "
-            "('opln', 'PriceList1', '组一'), ('opln', 'PriceList2', '组二'); "
-            "insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) values "
-            "('admin', 'opln', 'PriceList1'); "
-            "insert into T_EItem (F_ItemNo, F_ItemName) values ('M1', '螺丝'), ('M2', '螺母'); "
-            "insert into T_Opln (F_ListCode, F_ListName, F_BaseList, F_Factor, F_GroupCode) "
-            "values ('B', '基础', 'B', 1, 'PriceList1'); "
-            "insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values "
-            "('M1', 'B', 10, 'RMB')"));
+    qe::test::clearTables({"T_Opln", "T_itm1", "T_EItem", "T_BCustom", "T_CProvider", "T_Ospp"});
+    qe::test::execute(QStringLiteral(
+        "delete from T_SSpecModule where F_RightID like 'PriceLis%'; "
+        "delete from T_SSpecRight where F_RightID like 'PriceLis%'; "
+        "insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) values "
+        "('opln', 'PriceList1', '组一'), ('opln', 'PriceList2', '组二'); "
+        "insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) values "
+        "('admin', 'opln', 'PriceList1'); "
+        "insert into T_EItem (F_ItemNo, F_ItemName) values ('M1', '螺丝'), ('M2', '螺母'); "
+        "insert into T_Opln (F_ListCode, F_ListName, F_BaseList, F_Factor, F_GroupCode) "
+        "values ('B', '基础', 'B', 1, 'PriceList1'); "
+        "insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, F_Currencys) values "
+        "('M1', 'B', 10, 'RMB')"));
 }
 
 // The price lists opened by the administrator.
@@ -124,8 +124,8 @@ TEST_F(PriceLists, AFactorBelowTheLeastOrMissingIsRefusedAndShowsOneAgain)
                   c.saved ? 1 : 0)
             << c.factor;
         if (!c.saved) {
-            EXPECT_EQ(messages.texts(),
-                      QStringList{QStringLiteral("因子不能保存空记录,也不能小于0.0001，请填写完整")})
+            EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                            "因子不能保存空记录,也不能小于0.0001，请填写完整")})
                 << c.factor;
             EXPECT_EQ(window->grid().text(window->grid().maxRows(), 4), QStringLiteral("1"));
             click(Command::Null);
@@ -161,7 +161,8 @@ TEST_F(PriceLists, ItemPricesOpenForTheGroupsHeldAndStoreOneRowAtATime)
         "('Z', '禁区', 'Z', 1, 'PriceList2')"));
     open();
     Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("Z")));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
     EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")), nullptr);
 
     messages.clear();
@@ -175,8 +176,8 @@ TEST_F(PriceLists, ItemPricesOpenForTheGroupsHeldAndStoreOneRowAtATime)
     g.sortRows(1, 2, 1);
     QStringList shown;
     for (int row = 1; row <= 2; ++row)
-        shown.append(QStringList{g.text(row, 1), g.text(row, 4), g.text(row, 5), g.text(row, 6)}
-                         .join(u'|'));
+        shown.append(
+            QStringList{g.text(row, 1), g.text(row, 4), g.text(row, 5), g.text(row, 6)}.join(u'|'));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("M1|B|10|RMB"), QStringLiteral("M2|B||")}));
     EXPECT_EQ(qe::test::usableCommands(prices->bar()), QStringLiteral("M"))
         << "items are neither added nor deleted here";
@@ -306,7 +307,8 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
 {
     open();
     Q_EMIT window->grid().cellDoubleClicked(1, rowOf("S1"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
     EXPECT_EQ(priceList(), nullptr);
 
     messages.clear();
@@ -330,7 +332,9 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
     const struct {
         int col;
         const char *typed, *price, *discount;
-    } entries[] = {{6, "25", "7.5", "25"}, {7, "8", "8", "20"}, {7, "6.6667", "6.6667", "33.333"},
+    } entries[] = {{6, "25", "7.5", "25"},
+                   {7, "8", "8", "20"},
+                   {7, "6.6667", "6.6667", "33.333"},
                    {7, "2", "2", "80"}};
     for (const auto &e : entries) {
         qe::test::typeIntoCell(g, 2, e.col, QString::fromLatin1(e.typed));
@@ -377,10 +381,10 @@ protected:
     }
     static QString stored()
     {
-        return qe::test::scalar(QStringLiteral(
-                                    "select group_concat(concat_ws('|', F_CardCode, F_ItemCode, "
-                                    "F_CardItem) order by F_CardCode, F_ItemCode separator ' ') "
-                                    "from T_Oscn"))
+        return qe::test::scalar(
+                   QStringLiteral("select group_concat(concat_ws('|', F_CardCode, F_ItemCode, "
+                                  "F_CardItem) order by F_CardCode, F_ItemCode separator ' ') "
+                                  "from T_Oscn"))
             .toString();
     }
 };
@@ -450,6 +454,38 @@ TEST_F(PartnerItems, RowsAreAddedForThePartnerChangedAndDeleted)
                                               "'S1'"))
                   .toInt(),
               1);
+}
+
+} // namespace
+
+namespace {
+
+// The gross profit of a document's lines: the profit, and its rate over the sales price or
+// over the cost; a rate over nothing keeps what its cell showed.
+TEST(GrossProfit, ProfitAndRateOverSalesOrCost)
+{
+    priceapp::FrmAGrossProfit window;
+    window.fill(QStringLiteral("项目成本"),
+                {{QStringLiteral("P1"), QStringLiteral("产品"), QString(), QStringLiteral("RMB"),
+                  QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("2")},
+                 {QStringLiteral("P2"), QStringLiteral("赠品"), QString(), QStringLiteral("RMB"),
+                  QStringLiteral("0"), QStringLiteral("0"), QString()},
+                 {QStringLiteral("P3"), QStringLiteral("试样"), QString(), QStringLiteral("RMB"),
+                  QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("1")}});
+    auto &grid = window.gridProfit();
+    const auto figures = [&] {
+        QStringList rows;
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            rows.append(grid.text(row, 8) + u'/' + grid.text(row, 9));
+        return rows.join(u' ');
+    };
+    EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
+    EXPECT_FALSE(window.cboPriceList().isEnabled());
+    EXPECT_EQ(window.cboPriceList().currentText(), QStringLiteral("项目成本"));
+    window.Opt2_Click();
+    EXPECT_EQ(figures(), QStringLiteral("6./25. ./ 4./100."));
+    window.Opt1_Click();
+    EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
 }
 
 } // namespace
