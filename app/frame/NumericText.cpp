@@ -1,5 +1,7 @@
 #include "NumericText.h"
 
+#include <cmath>
+
 #include <QString>
 
 namespace frame {
@@ -105,6 +107,16 @@ std::optional<QTime> timeValue(const QString &text)
         return std::nullopt;
     const QString rest = trimmed.section(u' ', 1).trimmed();
     return rest.isEmpty() ? QTime(0, 0) : timeOnly(rest);
+}
+
+QString twoDecimals(double value)
+{
+    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("-0.")))
+        text.remove(text.indexOf(u'0'), 1);
+    return text == QStringLiteral("-.") ? QStringLiteral(".") : text;
 }
 
 } // namespace frame

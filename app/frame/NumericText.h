@@ -16,6 +16,11 @@ double numericValue(QStringView text);
 // a quantity.
 bool isNumeric(const QString &text);
 
+// A figure as "#.##" shows it: rounded to two decimals, the fraction's trailing noughts and a
+// whole part of nought left out, the decimal point always written ("25.", ".5", "."); a
+// figure that rounds to nought shows no sign.
+QString twoDecimals(double value);
+
 } // namespace frame
 
 #include <QDate>

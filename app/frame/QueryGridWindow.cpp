@@ -1,5 +1,6 @@
 #include "QueryGridWindow.h"
 
+#include "NumericText.h"
 #include "ReportHeadings.h"
 #include "ResultRows.h"
 #include "app/shell/Session.h"
@@ -103,19 +104,6 @@ double leadingNumber(QStringView text)
         }
     }
     return number.toDouble();
-}
-
-// A figure as "#.##" shows it: rounded to two decimals, the fraction's trailing noughts and a
-// whole part of nought left out, the decimal point always written ("25.", ".5", "."); a
-// figure that rounds to nought shows no sign.
-QString twoDecimals(double value)
-{
-    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("-0.")))
-        text.remove(text.indexOf(u'0'), 1);
-    return text == QStringLiteral("-.") ? QStringLiteral(".") : text;
 }
 
 } // namespace
@@ -457,7 +445,7 @@ void QueryGridWindow::showTwoDecimals(int first, int last)
     for (int fromEnd : m_report.twoDecimalColumns)
         for (int row = first, col = int(m_resultColumns.size()) + 1 - fromEnd; row <= last; ++row)
             if (const QString text = m_grid->text(row, col); !text.isEmpty())
-                m_grid->setText(row, col, twoDecimals(text.toDouble()));
+                m_grid->setText(row, col, frame::twoDecimals(text.toDouble()));
 }
 
 void QueryGridWindow::cmdquery_Click()

@@ -1,0 +1,645 @@
+#include "GoodsDocumentWindow.h"
+
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/ItemPicker.h"
+#include "app/frame/LostFocus.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/warehouse/StockLookups.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/sales/Customers.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/system/clsBusSCurrency.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace suitestock {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::CommandState;
+using frame::numericValue;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+const QString NumberField = u"txtDocNo"_s;
+const QString DateField = u"txtDocDate"_s;
+const QString UserField = u"txtUser"_s;
+const QString OrderTypeField = u"CboOrderType"_s;
+
+enum Col {
+    ItemCol = 1,
+    FinderCol,
+    NameCol,
+    QtyCol = 6,
+    PlaceCol,
+    PriceCol,
+    DiscountCol,
+    CurrencyCol,
+    RateCol,
+    TaxCol,
+    ProjectCol,
+    PlaceToCol = 18,
+};
+
+// The texts of columns 13 to 17, stored as typed.
+const char *const TypedTexts[] = {"ProJect", "Accont", "CItemNo", "SItemNo", "Free1"};
+
+// The remark follows a transfer's to-place.
+int remarkCol(const GoodsDocumentDeclaration &g)
+{
+    return g.transfer ? 19 : 18;
+}
+
+const QString PartnerPage = u"其他资料"_s;
+
+// A stored document is final: Add while viewing, Save and Cancel while editing, nothing else.
+QList<frame::CommandRow> goodsCommands()
+{
+    using S = CommandState;
+    return {
+        {Command::Add, S::Right, S::Off, S::Off},   {Command::Update, S::Off, S::Off, S::Off},
+        {Command::Delete, S::Off, S::Off, S::Off},  {Command::Query, S::Off, S::Off, S::Off},
+        {Command::Refresh, S::Off, S::Off, S::Off}, {Command::Print, S::Off, S::Off, S::Off},
+        {Command::Save, S::Off, S::On, S::On},      {Command::Null, S::Off, S::On, S::On},
+    };
+}
+
+// A typed item number: its name, specification, unit and the customer's and supplier's
+// numbers from the item master.
+std::optional<QVariantMap> itemOf(const QString &itemNo)
+{
+    const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
+    if (!item)
+        return std::nullopt;
+    return QVariantMap{{u"ItemName"_s, item->ItemName},
+                       {u"ItemDesc"_s, item->ItemDesc},
+                       {u"Unit"_s, item->Unit},
+                       {u"CItemNo"_s, item->CItemNo},
+                       {u"SItemNo"_s, item->SuppCardNum}};
+}
+
+// A revaluation names no partner: a reference and the posting date instead.
+QList<frame::HeaderField> revaluationFields()
+{
+    return {frame::listField(OrderTypeField, u"订单类型"_s, 0, 0, u"OrderType"_s)
+                .as(frame::HeaderField::Kind::Choice),
+            frame::textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
+            frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 0, u"jrnlMemo"_s).fixed(),
+            frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
+            frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
+            frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
+            frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)};
+}
+
+// A revaluation line: the item at a place that holds it, its stock and old price as the
+// place has them, and the new price in the national currency.
+QList<frame::ColumnBinding> revaluationColumns()
+{
+    const auto onChange = [](const Check &check) { return check.when(Check::OnChange); };
+    const auto atEnd = [](const QString &message) {
+        return Check::required(message).when(Check::OnEnterAtEnd);
+    };
+    const auto toAdd = [](const QString &message) {
+        return Check::required(message).when(Check::OnAddLine);
+    };
+    const QString duplicate = u"该物料编号已存在，请重新添加！"_s;
+    return {column(u"ItemNo"_s, u"物料编号"_s, 14.37)
+                .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
+                .check(Check::unique(duplicate).with({PlaceCol}))
+                .check(Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
+                           .fills({u"ItemDesc"_s, u"Unit"_s, u"ItemName"_s}))
+                .check(atEnd(u"物料编号不能为空，请填写!"_s))
+                .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
+            frame::buttonColumn(2.0),
+            column(u"ItemName"_s, u"品名"_s, 11.75).locked(),
+            column(u"ItemDesc"_s, u"规格"_s, 11.12).locked(),
+            column(u"Unit"_s, u"单位"_s, 4.37).locked(),
+            column(u"StockQty"_s, u"库存数量"_s, 9).locked(),
+            column(u"PlaceName"_s, u"储位"_s, 12)
+                .list({})
+                .check(Check::unique(duplicate).with({ItemCol}))
+                .check(atEnd(u"储位不能为空，请填写!"_s))
+                .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
+            column(u"RActPrice"_s, u"旧价格"_s, 9).locked(),
+            column(u"CurrencyOld"_s, u"旧币别"_s, 5.5).locked(),
+            column(u"Price"_s, u"新价格"_s, 7.25)
+                .check(onChange(Check::required(u"价格不能为空"_s)))
+                .check(Check::numeric(u"价格必须是数值型"_s))
+                .check(Check::above(0, u"价格必须是大于0，请重填！"_s))
+                .check(toAdd(u"单价不能为空，请输入完整的记录后才可以新增！"_s)),
+            column(u"CurrencyID"_s, u"新币别"_s, 9)
+                .list({})
+                .check(atEnd(u"单价不能为空，请填写!"_s))
+                .check(toAdd(u"新币别不能为空，请输入完整的记录后才可以新增！"_s)),
+            column(u"RincmAcct"_s, u"增加科目"_s, 9),
+            column(u"RdcrmAcct"_s, u"减少科目"_s, 9),
+            column(u"Remark"_s, u"备注"_s, 9.25)};
+}
+
+QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
+{
+    if (g.revaluation)
+        return revaluationFields();
+    QList<frame::HeaderField> fields = {
+        frame::textField(UserField, u"单位编码"_s, 0, 0, u"User"_s),
+        frame::listField(OrderTypeField, u"订单类型"_s, 1, 0, u"OrderType"_s)
+            .as(frame::HeaderField::Kind::Choice),
+        frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
+        frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
+        frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
+        frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
+        frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 1, u"jrnlMemo"_s).fixed()};
+    if (!g.transfer)
+        return fields;
+    // A transfer's partner, looked up by its code and then as typed.
+    const std::tuple<QString, QString, QString> partner[] = {
+        {u"txtUserName"_s, u"单位名称"_s, u"UserName"_s},
+        {u"txtAttn"_s, u"联系人"_s, u"Attn"_s},
+        {u"txtDeliverAddr"_s, u"地址"_s, u"DeliverAddr"_s},
+        {u"txtSalesId"_s, u"销售员"_s, u"SalesId"_s},
+        {u"txtgreight"_s, u"费用"_s, u"Greight"_s}};
+    int row = 0;
+    for (const auto &[name, label, property] : partner)
+        fields.append(frame::textField(name, label, row++, 0, property).on(PartnerPage));
+    return fields;
+}
+
+QList<frame::ColumnBinding> columnsOf(const GoodsDocumentDeclaration &g)
+{
+    if (g.revaluation)
+        return revaluationColumns();
+    const auto onChange = [](const Check &check) { return check.when(Check::OnChange); };
+    const auto atEnd = [](const QString &message) {
+        return Check::required(message).when(Check::OnEnterAtEnd);
+    };
+    const auto toAdd = [](const QString &message) {
+        return Check::required(message).when(Check::OnAddLine);
+    };
+    const QString place = g.transfer ? u"从储位"_s : u"储位"_s;
+    QList<frame::ColumnBinding> columns = {
+        column(u"ItemNo"_s, u"物料编号"_s, 14.37)
+            .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
+            .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
+            .check(
+                Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
+                    .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s, u"CItemNo"_s, u"SItemNo"_s}))
+            .check(atEnd(u"物料编号不能为空，请填写!"_s))
+            .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
+        frame::buttonColumn(2.0),
+        column(u"ItemName"_s, u"品名"_s, 11.75),
+        column(u"ItemDesc"_s, u"规格"_s, 11.12).locked(),
+        column(u"Unit"_s, u"单位"_s, 4.37).locked(),
+        column(u"Qty"_s, u"数量"_s, 9)
+            .check(onChange(Check::required(u"数量不能为空"_s)))
+            .check(Check::numeric(u"数量必须是数值型"_s))
+            .check(Check::above(0, u"数量必须是大于0，请重填！"_s))
+            .check(atEnd(u"数量不能为空，请填写!"_s))
+            .check(toAdd(u"数量不能为空，请输入完整的记录后才可以新增！"_s)),
+        column(u"PlaceName"_s, place, 12)
+            .list({})
+            .check(atEnd(place + u"不能为空，请填写!"_s))
+            .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
+        column(u"Price"_s, u"价格"_s, 9),
+        column(u"DisPerRow"_s, u"折扣"_s, 7.25),
+        column(u"CurrencyID"_s, u"币别"_s, 9).list({}),
+        column(u"Rate"_s, u"汇率"_s, 9.12),
+        column(u"Tax"_s, u"税率"_s, 9),
+        column(u"ProJect"_s, u"项目"_s, 9),
+        column(u"Accont"_s, u"科目"_s, 9),
+        column(u"CItemNo"_s, u"客户料号"_s, 9),
+        column(u"SItemNo"_s, u"厂商料号"_s, 9),
+        column(u"Free1"_s, u"参考资料"_s, 9),
+        column(u"Remark"_s, u"备注"_s, 9.25)};
+    if (g.transfer)
+        columns.insert(PlaceToCol - 1, column(u"PlaceTo"_s, u"到储位"_s, 12)
+                                           .list({})
+                                           .check(atEnd(u"到储位不能为空，请填写!"_s)));
+    return columns;
+}
+
+frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
+{
+    return {
+        .window = {.formName = g.formName,
+                   .caption = g.kind,
+                   .logCode = g.logCode,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .wheelToArrowKeys = !g.transfer},
+        .documentKind = g.kind,
+        .treeName = g.treeName,
+        .gridName = g.gridName,
+        .toolbarName = g.toolbarName,
+        .fields = fieldsOf(g),
+        .columns = columnsOf(g),
+        .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = goodsCommands(),
+        .headerEditorKind = 2,
+        .enterAddsLine = true,
+    };
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+stockapp::SerialCaptureDeclaration GoodsDocumentWindow::captureOf(const GoodsDocumentDeclaration &d)
+{
+    return {.windowName = d.formName,
+            .caption = d.kind,
+            .itemColumn = ItemCol,
+            .itemPresentColumn = ItemCol,
+            .quantityColumn = QtyCol,
+            .warehouseColumn = PlaceCol,
+            .remarkColumn = remarkCol(d),
+            .direction = d.direction};
+}
+
+GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declaration,
+                                         QWidget *parent)
+    : DocumentWindow(documentOf(declaration), parent), m_goods(declaration)
+{
+    auto *serials = new QPushButton(u"批次(序列号)"_s);
+    serials->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addStretch();
+    lineButtonRow().addWidget(serials);
+    handle(serials, &QAbstractButton::clicked, [this](bool) { openSerialPicker(); });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (col == FinderCol && row >= 1 && m_mode != WindowMode::Viewing)
+            pickItems(row);
+    });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { cellAccepted(row, col); });
+    serials->setVisible(!m_goods.revaluation);
+    if (m_goods.transfer)
+        frame::onLostFocus(*field(UserField), [this] { partnerLeft(); });
+}
+
+void GoodsDocumentWindow::cellAccepted(int row, int col)
+{
+    if (col == CurrencyCol)
+        currencyChosen(row);
+    if (col == PlaceToCol && m_goods.transfer &&
+        grid().text(row, PlaceToCol).trimmed() == grid().text(row, PlaceCol).trimmed()) {
+        say(u"出库和入库的储位不能相同，请修改"_s);
+        ClearCell(row, PlaceToCol);
+    }
+}
+
+void GoodsDocumentWindow::partnerLeft()
+{
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(UserField);
+    const bool found = salesrules::clsBusBCustom().queryBCuctom(customer) == 1;
+    setFieldText(u"txtUserName"_s, found ? customer.CustName : QString());
+    setFieldText(u"txtAttn"_s, found ? customer.Linkman_1st : QString());
+    setFieldText(u"txtDeliverAddr"_s, found ? customer.GoodsAddr1 : QString());
+    setFieldText(u"txtSalesId"_s, found ? customer.SalerID : QString());
+}
+
+void GoodsDocumentWindow::Form_Load()
+{
+    // Only the add right counts; it is read once, at load.
+    readRights();
+    fillLists();
+    fillMonthTree();
+    showNewest();
+}
+
+void GoodsDocumentWindow::fillLists()
+{
+    auto *types = qobject_cast<QComboBox *>(field(OrderTypeField));
+    types->clear();
+    QList<core::clsBOrderType> orderTypes;
+    salesrules::clsBusBOrderType().QueryAll(orderTypes);
+    for (const core::clsBOrderType &t : std::as_const(orderTypes))
+        types->addItem(t.OrderType);
+    if (!m_goods.revaluation)
+        grid().setColumnList(PlaceCol, stockapp::placeNames());
+    if (m_goods.transfer)
+        grid().setColumnList(PlaceToCol, stockapp::placeNames());
+    QList<core::clsSCurrency> currencies;
+    QStringList codes;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1) {
+        for (const core::clsSCurrency &c : std::as_const(currencies)) {
+            // A revaluation offers the national currency only.
+            if (!m_goods.revaluation || c.CurrencyWhetherNational == 1)
+                codes.append(c.CurrencyID);
+            if (c.CurrencyWhetherNational == 1)
+                m_localCurrency = c.CurrencyID;
+        }
+    }
+    grid().setColumnList(m_goods.revaluation ? CurrencyCol + 1 : CurrencyCol, codes);
+}
+
+double GoodsDocumentWindow::shownNumber() const
+{
+    return numericValue(fieldText(NumberField));
+}
+
+void GoodsDocumentWindow::showNewest()
+{
+    setMode(WindowMode::Viewing, false);
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
+    if (showHeader(0)) {
+        loadLines(shownNumber());
+        selectDocumentNode(fieldText(NumberField));
+    }
+    if (treeIsEmpty())
+        showEmptyTree();
+}
+
+void GoodsDocumentWindow::showDocument(double number)
+{
+    if (showHeader(number))
+        loadLines(number);
+}
+
+void GoodsDocumentWindow::treeClick()
+{
+    setMode(WindowMode::Viewing, true);
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (isDocumentNode(node))
+        showDocument(node->text(0).toDouble());
+}
+
+void GoodsDocumentWindow::showLine(int row, const qe::Record &line)
+{
+    qe::widgets::Grid &g = grid();
+    const auto value = [&](const char *property) { return qe::getProperty(line, property); };
+    g.setText(row, ItemCol, value("ItemNo").toString());
+    if (const auto item = engapp::findItem(g.text(row, ItemCol)))
+        engapp::showItem(g, row, NameCol, *item);
+    if (const QString name = value("ItemName").toString(); !name.isEmpty())
+        g.setText(row, NameCol, name);
+    g.setText(row, QtyCol, numberText(value("Qty").toDouble()));
+    if (const QString place = stockapp::placeNameOf(value("PlaceId").toString()); !place.isEmpty())
+        g.setText(row, PlaceCol, place);
+    g.setText(row, PriceCol, numberText(value("Price").toDouble()));
+    g.setText(row, DiscountCol, numberText(value("DisPerRow").toDouble()));
+    g.setText(row, CurrencyCol, value("CurrencyID").toString());
+    g.setText(row, RateCol, numberText(value("Rate").toDouble()));
+    g.setText(row, TaxCol, numberText(value("Tax").toDouble()));
+    int col = ProjectCol;
+    for (const char *property : TypedTexts)
+        g.setText(row, col++, value(property).toString());
+    if (m_goods.transfer)
+        if (const QString to = stockapp::placeNameOf(value("PlaceTo").toString()); !to.isEmpty())
+            g.setText(row, PlaceToCol, to);
+    g.setText(row, remarkCol(m_goods), value("Remark").toString());
+}
+
+void GoodsDocumentWindow::ClearCell(int row, int col)
+{
+    grid().setText(row, col, {});
+    frame::returnToCell(grid(), row, col);
+}
+
+void GoodsDocumentWindow::AddClick()
+{
+    setMode(WindowMode::Adding);
+    shell::ClearForm(*this);
+    const qe::OleDate day = shell::GetServerDate();
+    const double highest = highestOfDay(day);
+    m_numberFromMax = highest != 0 ? 1 : 0;
+    m_proposed =
+        highest != 0 ? highest + 1 : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+    setFieldText(DateField, day.toText());
+    setFieldText(NumberField, digits(m_proposed));
+    grid().setMaxRows(0);
+    auto *types = qobject_cast<QComboBox *>(field(OrderTypeField));
+    types->setCurrentIndex(-1);
+    types->setFocus();
+    clearPicks();
+}
+
+void GoodsDocumentWindow::NullClick()
+{
+    fillMonthTree();
+    showNewest();
+}
+
+void GoodsDocumentWindow::pickItems(int row)
+{
+    frame::ItemPicker::pick(*this, {&grid(), row, ItemCol}, m_goods.offer,
+                            [this, row] { showPickedItems(row); });
+}
+
+void GoodsDocumentWindow::showPickedItems(int row)
+{
+    qe::widgets::Grid &g = grid();
+    for (int r = row; r <= g.maxRows(); ++r)
+        if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed()))
+            engapp::showItem(g, r, NameCol, *item);
+    frame::returnToCell(g, row, QtyCol);
+}
+
+void GoodsDocumentWindow::currencyChosen(int row)
+{
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    const QString chosen = grid().text(row, CurrencyCol);
+    for (const core::clsSCurrency &c : std::as_const(currencies)) {
+        if (c.CurrencyID.trimmed() == chosen) {
+            grid().setText(row, RateCol, numberText(c.CurrencyExchangeRate));
+            break;
+        }
+    }
+    FillColumn(row, CurrencyCol);
+    FillColumn(row, RateCol);
+}
+
+// The first value typed into a column fills every row while no other row holds one.
+void GoodsDocumentWindow::FillColumn(int row, int col)
+{
+    qe::widgets::Grid &g = grid();
+    int filled = 0;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (!g.text(r, col).isEmpty() && ++filled > 1)
+            return;
+    const QString text = g.text(row, col);
+    for (int r = 1; r <= g.maxRows(); ++r)
+        g.setText(r, col, text);
+}
+
+void GoodsDocumentWindow::openSerialPicker()
+{
+    const QString partner = fieldText(UserField).trimmed();
+    const std::optional<QDate> day = frame::dateValue(fieldText(DateField));
+    pickFor({.cardCode = partner,
+             .cardName = partner,
+             .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+             .baseType = m_goods.kind,
+             .baseEntry = m_goods.formName,
+             .status = qint16(m_mode == WindowMode::Viewing ? 0 : 1)},
+            fieldText(NumberField));
+}
+
+bool GoodsDocumentWindow::checkLinesBeforeSave()
+{
+    qe::widgets::Grid &g = grid();
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        QString fault;
+        if (g.text(row, ItemCol).trimmed().isEmpty())
+            fault = u"物料编码不能为空，请输入"_s;
+        else if (numericValue(g.text(row, QtyCol)) <= 0)
+            fault = u"数量不能为空,或者小于等于0，请输入"_s;
+        if (!fault.isEmpty())
+            say(fault);
+        if (!fault.isEmpty() || !checkRowPlaces(row)) {
+            g.setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GoodsDocumentWindow::checkRowPlaces(int row)
+{
+    if (!grid().text(row, PlaceCol).trimmed().isEmpty())
+        return true;
+    say(u"储位不能为空，请输入"_s);
+    return false;
+}
+
+std::optional<QVariantMap> GoodsDocumentWindow::CheckLine(int row)
+{
+    qe::widgets::Grid &g = grid();
+    const auto refuse = [&](const QString &message, int col) {
+        say(message);
+        ClearCell(row, col);
+        return std::nullopt;
+    };
+    QVariantMap line{{u"DocNo"_s, shownNumber()}, {u"No"_s, row}};
+    if (g.text(row, ItemCol).isEmpty())
+        return refuse(u"物料编号不能为空，请填写!"_s, ItemCol);
+    line[u"ItemNo"_s] = g.text(row, ItemCol);
+    line[u"ItemName"_s] = g.text(row, NameCol);
+    if (g.text(row, QtyCol).isEmpty())
+        return refuse(u"数量不能为空，请填写！"_s, QtyCol);
+    line[u"Qty"_s] = numericValue(g.text(row, QtyCol));
+    if (g.text(row, PlaceCol).isEmpty())
+        return refuse(u"储位不能为空，请填写！"_s, PlaceCol);
+    const QString place = stockapp::placeIdOf(g.text(row, PlaceCol).trimmed());
+    if (place.isEmpty())
+        return refuse(u"无效的储位！"_s, PlaceCol);
+    line[u"PlaceId"_s] = place;
+    const double price = numericValue(g.text(row, PriceCol));
+    line[u"Price"_s] = price;
+    line[u"DisPerRow"_s] = numericValue(g.text(row, DiscountCol));
+    const QString currency = g.text(row, CurrencyCol);
+    if (m_goods.transfer) {
+        // A transfer keeps the currency and rate as typed.
+        line[u"CurrencyID"_s] = currency;
+        line[u"Rate"_s] = numericValue(g.text(row, RateCol));
+    } else {
+        if (currency.trimmed().isEmpty() && price != 0)
+            return refuse(u"币别不能为空，请填写！"_s, CurrencyCol);
+        line[u"CurrencyID"_s] = currency.trimmed().isEmpty() ? m_localCurrency : currency;
+        line[u"Rate"_s] = line[u"CurrencyID"_s].toString() == m_localCurrency
+                              ? 1.0
+                              : numericValue(g.text(row, RateCol));
+    }
+    line[u"Tax"_s] = numericValue(g.text(row, TaxCol));
+    int col = ProjectCol;
+    for (const char *property : TypedTexts)
+        line[QString::fromLatin1(property)] = g.text(row, col++);
+    if (m_goods.transfer) {
+        if (g.text(row, PlaceToCol).isEmpty())
+            return refuse(u"储位不能为空，请填写！"_s, PlaceToCol);
+        const QString to = stockapp::placeIdOf(g.text(row, PlaceToCol).trimmed());
+        if (to.isEmpty())
+            return refuse(u"无效的储位！"_s, PlaceToCol);
+        line[u"PlaceTo"_s] = to;
+    }
+    line[u"Remark"_s] = g.text(row, remarkCol(m_goods));
+    return line;
+}
+
+void GoodsDocumentWindow::readHeader(qe::Record &record)
+{
+    header().read(record);
+    qe::putProperty(record, "DocNo", shownNumber());
+    if (m_goods.revaluation) {
+        // The posting date only when the box holds a date, else the empty date.
+        const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
+        qe::putProperty(record, "DueDate",
+                        QVariant::fromValue(due ? qe::OleDate::fromDate(*due) : qe::OleDate()));
+    }
+}
+
+bool GoodsDocumentWindow::headerComplete()
+{
+    if (!fieldText(NumberField).isEmpty() && !fieldText(UserField).isEmpty())
+        return true;
+    say(m_goods.transfer ? u"单据编号、单位编码不能为空，请填写！"_s
+                         : u"单位编码、单据编号不能为空，请填写！"_s);
+    field(UserField)->setFocus();
+    return false;
+}
+
+void GoodsDocumentWindow::FillHeaderNumber()
+{
+    const double highest = shell::GetTodayMaxNo(m_goods.headerTable, u"F_DocNo"_s);
+    if (shownNumber() > highest)
+        return;
+    const QString number = digits(highest + 1);
+    say(u"生成的"_s + m_goods.kind + u"单号已存在，系统自动处理"_s + m_goods.kind + u"单号为"_s +
+        number);
+    setFieldText(NumberField, number);
+}
+
+void GoodsDocumentWindow::SaveClick()
+{
+    if (!checkLinesBeforeSave() || !checkPicks(fieldText(NumberField)))
+        return;
+    QList<QVariantMap> rows;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        const std::optional<QVariantMap> line = CheckLine(row);
+        if (!line)
+            return;
+        rows.append(*line);
+    }
+    if (!ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s,
+             m_goods.kind + u"分类"_s))
+        return;
+    if (rows.isEmpty()) {
+        say(u"该"_s + m_goods.kind + u"没有具体明细存在，不能保存，请添加明细"_s);
+        return;
+    }
+    if (!headerComplete())
+        return;
+    FillHeaderNumber();
+    double number = shownNumber();
+    // The header, its lines with their stock, the picks and the lines' stock cost: a
+    // document is whole or absent, so a stopped save leaves nothing to clean up.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (writeDocument(number, rows) != 1 || savePicks(number) == 2)
+            return 0;
+        return writeCosts(number) == 2 ? 0 : 1;
+    });
+    if (saved != 1)
+        return;
+    fillMonthTree();
+    setMode(WindowMode::Viewing, true);
+    selectDocumentNode(digits(number));
+    tree().setFocus();
+    showDocument(number);
+}
+
+} // namespace suitestock

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+#include "app/frame/ItemPicker.h"
+#include "app/warehouse/SerialCapture.h"
+#include "platform/runtime/OleDate.h"
+#include "platform/widgets/Grid.h"
+
+// The suite's goods receipts and goods issues: stock moved in or out outside purchasing and
+// sales, one document a header with its numbered lines.
+namespace suitestock {
+
+// What a goods document window is besides its tables: names, texts and where its movements
+// go.
+struct GoodsDocumentDeclaration {
+    QString formName; // frmAOIGE
+    QString kind;     // 其他出库: caption, tree texts and messages
+    QString logCode;  // the usage-log right code
+    QString treeName;
+    QString gridName;
+    QString toolbarName;
+    QString headerTable; // t_OIGE
+    QString lineTable;   // t_ige1
+    int direction = 0;   // +1 goods come in, -1 goods go out
+    // A transfer: each line moves its goods from its place to a second place (column 18),
+    // the remark moves to column 19 and the header names the partner on a page of its own.
+    bool transfer = false;
+    // A cost revaluation: lines name an item at a place that holds it, with its old and new
+    // stock price; the header has a reference and a posting date instead of a partner.
+    bool revaluation = false;
+    frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
+};
+
+// The goods document window: the month tree, the header (unit code, order type, reference,
+// remark, number and date, which Add fills) and the lines of items, quantities and places,
+// with their currency and price. A stored document is final: only Add, Save, Cancel and Exit
+// are ever offered. The save checks every line, asks once, and then writes the header, its
+// lines with their stock, the serial and batch picks and the lines' stock cost in one
+// transaction, so a document is whole or absent.
+class GoodsDocumentWindow : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    void AddClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override {}
+    void PrintClick() override {}
+
+    // The proposed number: the day's highest plus one, else the date's digits and 001.
+    double proposedNumber() const { return m_proposed; }
+    // The picker of serials and batches for the document's lines.
+    void openSerialPicker();
+
+protected:
+    GoodsDocumentWindow(const GoodsDocumentDeclaration &declaration, QWidget *parent);
+
+    void Form_Load() override;
+    void treeClick() override;
+
+    const GoodsDocumentDeclaration &goods() const { return m_goods; }
+
+    // The steps on the window's own tables.
+    virtual void fillMonthTree() = 0;
+    // The newest document (0) or that of the number into the header; false when none.
+    virtual bool showHeader(double number) = 0;
+    // The stored lines of the document (rows in line order).
+    virtual void loadLines(double number) = 0;
+    // The day's highest number of the date (0 when none).
+    virtual double highestOfDay(const qe::OleDate &day) = 0;
+    // Inside the save transaction: the header, then each grid row as its line; 1 done.
+    virtual qint16 writeDocument(double &number, const QList<QVariantMap> &rows) = 0;
+    // Before anything is written, after the row's item and quantity: its places, and the
+    // stock the row takes out; false after the message.
+    virtual bool checkRowPlaces(int row);
+    // Inside the save transaction, after the lines: each line's stock cost; 2 ends the save.
+    virtual qint16 writeCosts(double number) = 0;
+    // The serial and batch capture of the document.
+    virtual bool checkPicks(const QString &number) = 0;
+    virtual qint16 savePicks(double number) = 0;
+    virtual void clearPicks() = 0;
+    virtual void pickFor(const frame::SerialPickDocument &document, const QString &number) = 0;
+
+    // One stored line into its row: the item as the item master has it, the stored name
+    // over the master's, the place by its name.
+    virtual void showLine(int row, const qe::Record &line);
+    // A row's values by property as the line stores them, after the row's checks; none after
+    // a refusal, which is told with the cursor on the cell.
+    virtual std::optional<QVariantMap> CheckLine(int row);
+    // Every row before the question: item, quantity above 0, places; false after a message.
+    virtual bool checkLinesBeforeSave();
+    // The header holds what a save needs; false after the message.
+    virtual bool headerComplete();
+    // A typed cell that passed its declared checks.
+    virtual void cellAccepted(int row, int col);
+    // The rows from row on, once the item finder has written their items.
+    virtual void showPickedItems(int row);
+    // The national currency (the last flagged), empty when none is.
+    QString localCurrency() const { return m_localCurrency; }
+    // The number the header holds (plain digits).
+    double shownNumber() const;
+    // The header's fields as the header record stores them.
+    void readHeader(qe::Record &header);
+    // Empties a cell and puts the cursor there.
+    void ClearCell(int row, int col);
+
+private:
+    void fillLists();
+    void showNewest();
+    void showDocument(double number);
+    // The checks every line must pass before the question: item, quantity above 0, place.
+    // The number to store: the one shown, or today's highest plus one when that is taken.
+    void FillHeaderNumber();
+    void currencyChosen(int row);
+    void FillColumn(int row, int col);
+    void pickItems(int row);
+    // The partner's name, contact, address and salesman from the customer master.
+    void partnerLeft();
+
+    GoodsDocumentDeclaration m_goods;
+    QString m_localCurrency;
+    QHash<QString, QString> m_rates;
+    double m_proposed = 0;
+    qint16 m_numberFromMax = 0;
+
+protected:
+    qint16 numberFromMax() const { return m_numberFromMax; }
+    // Where the serial capture reads the lines of a goods document.
+    static stockapp::SerialCaptureDeclaration captureOf(const GoodsDocumentDeclaration &d);
+};
+
+// The window on its tables: Rules and Header for the header, LineRules and Line for the
+// lines, Pick the serial movement the document makes.
+template <class Rules, class Header, class LineRules, class Line, class Pick>
+class GoodsDocumentWindowOf : public GoodsDocumentWindow {
+public:
+    using LineQuery = qint16 (LineRules::*)(double, QList<Line> &);
+    GoodsDocumentWindowOf(const GoodsDocumentDeclaration &declaration, LineQuery queryLines,
+                          QWidget *parent)
+        : GoodsDocumentWindow(declaration, parent), m_queryLines(queryLines),
+          m_capture(grid(), captureOf(declaration))
+    {
+    }
+
+protected:
+    void Form_Load() override
+    {
+        limitToTables(goods().headerTable, Header::staticType(), goods().lineTable,
+                      Line::staticType());
+        GoodsDocumentWindow::Form_Load();
+    }
+    void fillMonthTree() override { loadMonthTreeOf<Rules, Header>(&Header::DocNo); }
+    bool showHeader(double number) override
+    {
+        Header h;
+        h.DocNo = number;
+        Rules rules;
+        if ((number == 0 ? rules.GetLastestItem(h) : rules.GetItemByDocNo(h)) != 1)
+            return false;
+        header().show(h);
+        return true;
+    }
+    void loadLines(double number) override
+    {
+        QList<Line> stored;
+        (LineRules().*m_queryLines)(number, stored);
+        grid().setMaxRows(0);
+        grid().setMaxRows(int(stored.size()));
+        for (int row = 1; row <= stored.size(); ++row)
+            showLine(row, stored[row - 1]);
+    }
+    double highestOfDay(const qe::OleDate &day) override
+    {
+        Header h;
+        qe::OleDate d = day;
+        return Rules().GetMaxNo(h, d) == 1 ? h.DocNo : 0;
+    }
+    qint16 writeDocument(double &number, const QList<QVariantMap> &rows) override
+    {
+        Header h;
+        readHeader(h);
+        h.DocNo = number;
+        if (Rules().AddRecord(h, goods().headerTable, numberFromMax()) != 1)
+            return 0;
+        LineRules lineRules;
+        for (const QVariantMap &row : rows) {
+            Line line;
+            for (auto [property, value] : row.asKeyValueRange())
+                qe::putProperty(line, property, value);
+            line.DocNo = number;
+            if (lineRules.AddRecord(line) != 1)
+                return 0;
+        }
+        return 1;
+    }
+    bool checkPicks(const QString &number) override { return m_capture.checkPicks(number); }
+    qint16 savePicks(double number) override { return m_capture.savePicks(number); }
+    void clearPicks() override { m_capture.clear(); }
+    void pickFor(const frame::SerialPickDocument &document, const QString &number) override
+    {
+        m_capture.openPicker(*this, document, number);
+    }
+
+private:
+    LineQuery m_queryLines;
+    stockapp::SerialCapture<Pick> m_capture;
+};
+
+} // namespace suitestock

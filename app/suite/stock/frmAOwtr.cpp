@@ -1,0 +1,96 @@
+#include "frmAOwtr.h"
+
+#include "app/frame/NumericText.h"
+#include "app/warehouse/StockLookups.h"
+#include "platform/widgets/Grid.h"
+#include "rules/warehouse/clsBusWStockQtyi.h"
+
+namespace suitestock {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Col { ItemCol = 1, QtyCol = 6, FromCol, ToCol = 18 };
+
+GoodsDocumentDeclaration transferWindow()
+{
+    return {.formName = u"frmAOwtr"_s,
+            .kind = u"库存转储"_s,
+            .logCode = u"Aap027"_s,
+            .treeName = u"tvwOwtr"_s,
+            .gridName = u"grdWtr1"_s,
+            .toolbarName = u"tbarOwtr"_s,
+            .headerTable = u"t_Owtr"_s,
+            .lineTable = u"t_wtr1"_s,
+            .direction = -1,
+            .transfer = true,
+            .offer = frame::ItemPicker::Offer::PurchaseItems};
+}
+
+} // namespace
+
+frmAOwtr::frmAOwtr(QWidget *parent)
+    : GoodsDocumentWindowOf(transferWindow(), &suiterules::clsBusWtr1::QueryWtr1, parent)
+{
+}
+
+// The from-place must hold what the row moves, and the to-place be another place.
+bool frmAOwtr::checkRowPlaces(int row)
+{
+    const QString from = grid().text(row, FromCol).trimmed();
+    const QString to = grid().text(row, ToCol).trimmed();
+    const QString rowText = u"第"_s + QString::number(row);
+    if (from.isEmpty()) {
+        say(rowText + u"行从储位不能为空，请输入"_s);
+        return false;
+    }
+    core::clsWStockQtyi stock;
+    stock.ItemNo = grid().text(row, ItemCol);
+    stock.StockQty = frame::numericValue(grid().text(row, QtyCol));
+    if (stockrules::clsBusWStockQtyi().CheckItemStockQty(stock, from) != 1) {
+        say(rowText + u"行储位数量不够本次出货，请选择其他储位"_s);
+        return false;
+    }
+    if (to.isEmpty()) {
+        say(rowText + u"行到储位不能为空，请输入"_s);
+        return false;
+    }
+    if (to == from) {
+        say(rowText + u"行出库储位和入库储位一致，请修改"_s);
+        return false;
+    }
+    return true;
+}
+
+// Each line's goods arrive at the stock price of the place they left, in the national
+// currency, which the line keeps too.
+qint16 frmAOwtr::writeCosts(double number)
+{
+    suiterules::clsBusMrv1 costs;
+    const QString base = costs.BaseCurrency();
+    if (base.isEmpty()) {
+        say(u"没有设置本位币，成本维护失败，请检查"_s);
+        return 0;
+    }
+    const qe::widgets::Grid &g = grid();
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        suite::clsMrv1 issuing;
+        issuing.ItemNo = g.text(row, ItemCol).trimmed();
+        issuing.PlaceId = stockapp::placeIdOf(g.text(row, FromCol).trimmed());
+        costs.GetStockPrice(issuing);
+        suite::clsMrv1 receiving;
+        receiving.ItemNo = issuing.ItemNo;
+        receiving.StockQty = frame::numericValue(g.text(row, QtyCol));
+        receiving.PlaceId = stockapp::placeIdOf(g.text(row, ToCol).trimmed());
+        receiving.Price = issuing.Price;
+        receiving.CurrencyID = base;
+        if (costs.SetStockPrice(receiving) == 2 ||
+            costs.UpdateLineCost(suitestore::CostedLines::Transfer, number, row, receiving.Price,
+                                 base) == 2)
+            return 2;
+    }
+    return 1;
+}
+
+} // namespace suitestock

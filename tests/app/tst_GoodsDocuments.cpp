@@ -1,0 +1,513 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/SparePartList.h"
+#include "app/suite/prices/ParameterQueryWindow.h"
+#include "app/suite/setup/SetupGridWindow.h"
+#include "app/suite/stock/FrmAOmrv.h"
+#include "app/suite/stock/StockDocWindows.h"
+#include "app/suite/stock/frmAOIGE.h"
+#include "app/suite/stock/frmAOIGN.h"
+#include "app/suite/stock/frmAOibt.h"
+#include "app/suite/stock/frmAOwtr.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using qe::test::execute;
+using qe::test::scalarText;
+using toolbar::Command;
+
+namespace {
+
+enum Col {
+    ItemCol = 1,
+    NameCol = 3,
+    QtyCol = 6,
+    PlaceCol,
+    PriceCol,
+    CurrencyCol = 10,
+    RateCol,
+    RemarkCol = 18
+};
+
+// Items, places, currencies and one stock row every goods document test starts from: place
+// P1 holds 5 of A1 at 2 RMB.
+void seedStock(const char *form, const char *module)
+{
+    qe::test::clearTables({"t_oign", "t_ign1", "t_Oige", "t_ige1", "t_Owtr", "t_wtr1", "t_Omrv",
+                           "t_mrv1", "T_SModule", "T_SRight", "T_SLog", "T_EItem", "T_WPlace",
+                           "T_WStockQtyi", "T_WStockQtyh", "T_SCurrency", "T_BOrderType", "t_ibt1",
+                           "t_oibt"});
+    qe::test::grantWindow(QString::fromLatin1(module), QStringLiteral("单据"),
+                          QString::fromLatin1(form), {QStringLiteral("F_AddRight")});
+    auto &session = shell::Session::current();
+    session.userId = QStringLiteral("U1");
+    session.loginName = QStringLiteral("zhang");
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, "
+                           "F_CItemNo, F_SuppCardNum, F_InvItem) values "
+                           "('A1', '螺丝', 'M3', '个', 'C-A1', 'S-A1', 1), "
+                           "('A2', '垫片', 'M4', '片', '', '', 1)"));
+    execute(QStringLiteral("insert into T_WPlace values ('P1', '一号位'), ('P2', '二号位')"));
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                           "('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)"));
+    execute(QStringLiteral("insert into T_BOrderType values ('领用'), ('借出')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                           "F_StockPrice, F_CurrencyID) values ('A1', 'P1', 5, 2, 'RMB')"));
+    execute(QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_NoPoStockQty) "
+                           "values ('A1', 5)"));
+}
+
+// What a goods document leaves in one line: its headers, lines with their stock cost, and
+// the stock rows.
+std::string stored(const char *header, const char *lines)
+{
+    return scalarText(QStringLiteral(
+                          "select concat_ws('|', (select group_concat(F_DocNo, ':', F_User, ':', "
+                          "F_OrderType, ':', F_PartNo order by F_DocNo) from %1), (select "
+                          "group_concat(F_No, ':', F_ItemNo, '@', F_PlaceId, '=', F_Qty + 0, '/', "
+                          "F_CurrencyID, F_Rate + 0, '/', ifnull(F_StockPrice + 0, ''), "
+                          "ifnull(F_StockCurrency, '') order by F_DocNo, F_No) from %2), (select "
+                          "group_concat(F_ItemNo, '@', F_PlaceID, '=', F_StockQty + 0, '/', "
+                          "ifnull(F_StockPrice + 0, '') order by F_ItemNo, F_PlaceID) from "
+                          "T_WStockQtyi))")
+                          .arg(QString::fromLatin1(header), QString::fromLatin1(lines)))
+        .toStdString();
+}
+
+template <class Window> class GoodsWindow : public qe::test::DocumentWindowTest<Window> {
+protected:
+    // Types one line as the clerk does: item, quantity, place.
+    void typeLine(int row, const QString &item, const QString &qty, const QString &place)
+    {
+        qe::test::typeIntoCell(this->window->grid(), row, ItemCol, item);
+        qe::test::typeIntoCell(this->window->grid(), row, QtyCol, qty);
+        this->window->grid().setText(row, PlaceCol, place);
+    }
+    // Add, the unit code, and one line per (item, quantity, place).
+    void enter(const QList<QStringList> &rows)
+    {
+        this->click(Command::Add);
+        this->window->setFieldText(QStringLiteral("txtUser"), QStringLiteral("CU01"));
+        this->window->grid().setMaxRows(int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r)
+            typeLine(r + 1, rows[r][0], rows[r][1], rows[r][2]);
+    }
+    void save(qe::ui::Answer answer = qe::ui::Answer::Yes)
+    {
+        this->messages.clear();
+        this->messages.answerNext(answer);
+        this->click(Command::Save);
+    }
+    const qint64 first = qe::test::firstOfToday();
+};
+
+class IssueWindow : public GoodsWindow<suitestock::frmAOIGE> {
+protected:
+    void SetUp() override
+    {
+        GoodsWindow::SetUp();
+        seedStock("frmAOIGE", "Aap026");
+    }
+    std::string stored() const { return ::stored("t_Oige", "t_ige1"); }
+};
+
+class ReceiptWindow : public GoodsWindow<suitestock::frmAOIGN> {
+protected:
+    void SetUp() override
+    {
+        GoodsWindow::SetUp();
+        seedStock("frmAOIGN", "Aap025");
+    }
+    std::string stored() const { return ::stored("t_oign", "t_ign1"); }
+};
+
+class TransferWindow : public GoodsWindow<suitestock::frmAOwtr> {
+protected:
+    void SetUp() override
+    {
+        GoodsWindow::SetUp();
+        seedStock("frmAOwtr", "Aap027");
+        // The receiving place holds 5 at 4.
+        execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                               "F_StockPrice, F_CurrencyID) values ('A1', 'P2', 5, 4, 'RMB')"));
+    }
+    std::string stored() const { return ::stored("t_Owtr", "t_wtr1"); }
+};
+
+class RevaluationWindow : public GoodsWindow<suitestock::FrmAOmrv> {
+protected:
+    void SetUp() override
+    {
+        GoodsWindow::SetUp();
+        seedStock("FrmAOmrv", "Aap076");
+    }
+};
+
+TEST_F(IssueWindow, AnIssueTakesItsLinesOutOfStockAtTheirCost)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无其他出库存在"));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    click(Command::Add);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QString::number(first));
+    click(Command::Null);
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    EXPECT_EQ(window->grid().text(1, NameCol), QStringLiteral("螺丝"));
+    EXPECT_EQ(window->grid().text(1, 15), QStringLiteral("C-A1"));
+    EXPECT_EQ(window->grid().text(1, 16), QStringLiteral("S-A1"));
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "在保存之前是否检测数据，保存后数据将无法更改，是否保存?")});
+    EXPECT_EQ(stored(),
+              QStringLiteral("%1:CU01::|1:A1@P1=5/RMB1/2RMB|A1@P1=0/2").arg(first).toStdString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_NoPoStockQty + 0 from T_WStockQtyh")),
+              QStringLiteral("0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first));
+    EXPECT_EQ(window->grid().text(1, PlaceCol), QStringLiteral("一号位"));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+
+    // The next issue of the day takes the next number.
+    click(Command::Add);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QString::number(first + 1));
+}
+
+TEST_F(IssueWindow, EachLineMustFindItsQuantityAtItsPlace)
+{
+    open();
+    struct Case {
+        const char *qty;
+        const char *place;
+        bool stored;
+    };
+    const Case cases[] = {{"5", "一号位", true},
+                          {"5.0000004", "一号位", true},
+                          {"5.00001", "一号位", false},
+                          {"1", "二号位", false}};
+    for (const Case &c : cases) {
+        execute(QStringLiteral("delete from t_Oige"));
+        execute(QStringLiteral("delete from t_ige1"));
+        execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 5"));
+        enter({{QStringLiteral("A1"), QString::fromLatin1(c.qty), QString::fromUtf8(c.place)}});
+        save();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_ige1")),
+                  c.stored ? QStringLiteral("1") : QStringLiteral("0"))
+            << c.qty << c.place;
+        if (!c.stored) {
+            EXPECT_EQ(messages.texts(),
+                      QStringList{QStringLiteral("第1行储位数量不够本次出货，请选择其他储位")});
+            click(Command::Null);
+        }
+    }
+}
+
+TEST_F(IssueWindow, ARefusedLineLeavesNothingOfTheDocument)
+{
+    open();
+    const std::string before = stored();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                           "values ('A2', 'P1', 3)"));
+    window->grid().setText(2, RemarkCol, QString(300, QLatin1Char('x')));
+    save();
+    EXPECT_EQ(stored().substr(0, 3), before.substr(0, 3)); // no header, no line
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_Oige")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_StockQty + 0 order by F_ItemNo) "
+                                        "from T_WStockQtyi")),
+              QStringLiteral("5,3"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    // Shortened, the same save stores the whole document.
+    window->grid().setText(2, RemarkCol, QStringLiteral("ok"));
+    save();
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_ige1")), QStringLiteral("2"));
+}
+
+TEST_F(IssueWindow, SaveChecksInTheirOrder)
+{
+    open();
+    struct Case {
+        const char *what;
+        QList<QStringList> rows;
+        const char *user;
+        qe::ui::Answer answer;
+        QStringList messages;
+    };
+    const QString question =
+        QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?");
+    const Case cases[] = {
+        {"no lines",
+         {},
+         "CU01",
+         qe::ui::Answer::Yes,
+         {question, QStringLiteral("该其他出库没有具体明细存在，不能保存，请添加明细")}},
+        {"no place",
+         {{u"A1"_s, u"1"_s, u""_s}},
+         "CU01",
+         qe::ui::Answer::Yes,
+         {QStringLiteral("储位不能为空，请输入")}},
+        {"declined", {{u"A1"_s, u"1"_s, u"一号位"_s}}, "CU01", qe::ui::Answer::No, {question}},
+        {"no unit code",
+         {{u"A1"_s, u"1"_s, u"一号位"_s}},
+         "",
+         qe::ui::Answer::Yes,
+         {question, QStringLiteral("单位编码、单据编号不能为空，请填写！")}},
+    };
+    for (const Case &c : cases) {
+        enter(c.rows);
+        window->setFieldText(QStringLiteral("txtUser"), QString::fromLatin1(c.user));
+        save(c.answer);
+        EXPECT_EQ(messages.texts(), c.messages) << c.what;
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_Oige")), QStringLiteral("0"))
+            << c.what;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding) << c.what;
+        click(Command::Null);
+    }
+}
+
+TEST_F(IssueWindow, TypedCellsAreCheckedAsTheyChange)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    window->grid().setMaxRows(2);
+    struct Case {
+        int col;
+        const char *typed;
+        const char *message;
+    };
+    const Case cases[] = {
+        {ItemCol, "A1", "该物料编号已存在，请重新添加！"},
+        {ItemCol, "ZZ", "物料编号不正确，请重新填写!"},
+        {QtyCol, "abc", "数量必须是数值型"},
+        {QtyCol, "0", "数量必须是大于0，请重填！"},
+        {QtyCol, "-2", "数量必须是大于0，请重填！"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 2, c.col, QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_EQ(window->grid().text(2, c.col), QString()) << c.typed;
+    }
+    // The first currency chosen fills every row with its rate.
+    qe::test::typeIntoCell(window->grid(), 1, CurrencyCol, QStringLiteral("USD"));
+    EXPECT_EQ(window->grid().text(2, CurrencyCol), QStringLiteral("USD"));
+    EXPECT_EQ(window->grid().text(2, RateCol), QStringLiteral("7"));
+}
+
+TEST_F(IssueWindow, ANumberTakenMeanwhileMovesToTheNextOfTheDay)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    execute(QStringLiteral("insert into t_Oige (F_DocNo, F_DocDate) values (%1, curdate())")
+                .arg(first));
+    save();
+    EXPECT_EQ(
+        messages.texts().value(1),
+        QStringLiteral("生成的其他出库单号已存在，系统自动处理其他出库单号为%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_DocNo) from t_ige1")),
+              QString::number(first + 1));
+}
+
+TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无其他入库存在"));
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("2"), QStringLiteral("二号位")}});
+    // 5 at 2 USD less 50% at 7: 7 a piece; the average of 5 at 2 and 5 at 7 is 4.5.
+    window->grid().setText(1, PriceCol, QStringLiteral("2"));
+    window->grid().setText(1, 9, QStringLiteral("50"));
+    window->grid().setText(1, CurrencyCol, QStringLiteral("USD"));
+    window->grid().setText(1, RateCol, QStringLiteral("7"));
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "在保存之前是否检测数据，保存后数据将无法更改，是否保存?")});
+    EXPECT_EQ(stored(), QStringLiteral("%1:CU01::|1:A1@P1=5/USD7/7RMB,2:A2@P2=2/RMB1/0RMB|"
+                                       "A1@P1=10/4.5,A2@P2=2/0")
+                            .arg(first)
+                            .toStdString());
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first));
+}
+
+TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无库存转储存在"));
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    // The same place on both sides is refused as it is chosen and at the save.
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 18, QStringLiteral("一号位"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("出库和入库的储位不能相同，请修改")});
+    EXPECT_EQ(window->grid().text(1, 18), QString());
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("第1行到储位不能为空，请输入")});
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    save();
+    // P2: 5 at 4 and 5 at 2 make 10 at 3; the line keeps the price it left P1 at.
+    EXPECT_EQ(
+        stored(),
+        QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB|A1@P1=0/2,A1@P2=10/3").arg(first).toStdString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceTo from t_wtr1")), QStringLiteral("P2"));
+    EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
+}
+
+// The counting cycles, opened by name as the navigator opens them.
+class CycleWindow : public qe::test::WindowTest<setupapp::SetupGridWindow> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        suitestock::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+        qe::test::clearTables({"T_Ocyc", "T_EItem"});
+    }
+    QString row(int r) const
+    {
+        QStringList cells;
+        for (int col = 1; col <= 5; ++col)
+            cells.append(window->grid().text(r, col));
+        return cells.join(u'|');
+    }
+};
+
+TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
+{
+    execute(QStringLiteral("insert into T_Ocyc (F_Code, F_Name, F_FreQuency, F_Day, F_Hour) "
+                           "values ('C1', '月盘', '4', 1, 8), ('C2', '杂', '9', 0, 0)"));
+    WindowTest::open(QStringLiteral("frmAOcyc"));
+    EXPECT_EQ(row(1), QStringLiteral("C1|月盘|每月|1|8"));
+    EXPECT_EQ(row(2), QStringLiteral("C2|杂|一次|0|0"));
+    for (auto [word, code] : {std::pair{u"每季"_s, u"5"_s}, {u"一次"_s, u"8"_s}}) {
+        execute(QStringLiteral("delete from T_Ocyc where F_Code = 'C3'"));
+        click(Command::Add);
+        auto &g = window->grid();
+        const int r = g.maxRows();
+        g.setText(r, 1, QStringLiteral("C3"));
+        g.setText(r, 2, QStringLiteral("季盘"));
+        g.setText(r, 3, word);
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select F_FreQuency from T_Ocyc where F_Code = 'C3'")),
+                  code)
+            << word.toStdString();
+    }
+    // A cycle an item counts by stays.
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Check) values ('A1', 'C1')"));
+    messages.clear();
+    window->grid().setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_Ocyc where F_Code = 'C1'")),
+              QStringLiteral("1"));
+}
+
+TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无成本重估存在"));
+    click(Command::Add);
+    window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+    EXPECT_EQ(window->grid().text(1, 11), QStringLiteral("RMB"));
+    // An item no place holds has nothing to revalue.
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A2"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库中无该产品存在,不需要重估")});
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("一号位"));
+    EXPECT_EQ(window->grid().text(1, 6), QStringLiteral("5"));
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("2"));
+    EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("RMB"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("0"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("价格必须是大于0，请重填！")});
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+    save();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ItemNo, '@', F_PlaceId, ' ', "
+                                        "F_RActPrice + 0, F_CurrencyOld, '->', F_Price + 0, "
+                                        "F_CurrencyID, ' ', F_StockQty + 0) from t_mrv1")),
+              QStringLiteral("A1@P1 2RMB->3.5RMB 5"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_StockQty + 0, '/', F_StockPrice + 0) "
+                                        "from T_WStockQtyi where F_PlaceID = 'P1'")),
+              QStringLiteral("5/3.5"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("一号位"));
+}
+
+// The serial and batch movements of the stock documents, as the browser finds them.
+class MovementBrowser : public qe::test::WindowTest<suitestock::frmAOibt> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_ibt1"});
+        // Line 1 of issue 20261218001 moved serials S1 and S2 out of P1; line 2 and a
+        // receipt moved others.
+        execute(QStringLiteral(
+            "insert into t_ibt1 (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Quantity, F_CardCode, F_BaseType, F_BaseEntry, F_BaseNum, F_BaseLinNum, "
+            "F_Direction) values "
+            "(1, 1, 'S1', 'A1', 'P1', 1, 'CU01', '其他出库', 'frmAOIGE', '20261218001', 1, -1), "
+            "(2, 1, 'S2', 'A1', 'P1', 1, 'CU01', '其他出库', 'frmAOIGE', '20261218001', 1, -1), "
+            "(3, 1, 'S3', 'A2', 'P1', 1, 'CU01', '其他出库', 'frmAOIGE', '20261218001', 2, -1), "
+            "(4, 1, 'S4', 'A1', 'P2', 1, 'VE02', '其他入库', 'frmAOIGN', '20261218002', 1, 1)"));
+    }
+    void criterion(const char16_t *name, const QString &text)
+    {
+        window->Picture1().text(QString::fromUtf16(name)).setText(text);
+    }
+};
+
+TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
+{
+    open();
+    window->cmdquery_Click();
+    window->cmdchaxun_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有输入任何条件，请输入")});
+    criterion(u"txtItemCodeE", QStringLiteral("A1"));
+    criterion(u"txtBaseEntry", QStringLiteral("出库"));
+    window->cmdchaxun_Click();
+    auto &lines = window->gridOibt();
+    ASSERT_EQ(lines.maxRows(), 1);
+    EXPECT_EQ(lines.text(1, 2), QStringLiteral("20261218001"));
+    EXPECT_EQ(lines.text(1, 9), QStringLiteral("2"));
+    EXPECT_FALSE(window->Picture1().isVisible());
+    window->gridOibt_Click(1);
+    auto &serials = window->gridIbt1();
+    ASSERT_EQ(serials.maxRows(), 2);
+    EXPECT_EQ(serials.text(1, 4) + serials.text(2, 4), QStringLiteral("S1S2"));
+}
+
+// A service call's "添加" opens a new goods issue made out to its customer and named by the
+// call, whose lines the call then lists.
+TEST_F(IssueWindow, AServiceCallOpensAGoodsIssueOfItsOwn)
+{
+    suitestock::registerWindows(shell::WindowRegistry::instance());
+    crmapp::SparePartList parts(
+        {u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s, u"t_ige1"_s, u"frmAOIGE"_s},
+        [] { return u"58"_s; }, [] { return u"CU01"_s; }, [] { return false; });
+    parts.addClick();
+    const auto opened = main->findChildren<suitestock::frmAOIGE *>();
+    ASSERT_EQ(opened.size(), 1);
+    suitestock::frmAOIGE *issue = opened.first();
+    EXPECT_EQ(issue->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(issue->fieldText(u"txtUser"_s), u"CU01"_s);
+    EXPECT_EQ(issue->fieldText(u"txtPartNo"_s), u"FWHJ58"_s);
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(issue->field(u"txtPartNo"_s))->isReadOnly());
+    issue->grid().setMaxRows(1);
+    qe::test::typeIntoCell(issue->grid(), 1, ItemCol, u"A1"_s);
+    qe::test::typeIntoCell(issue->grid(), 1, QtyCol, u"2"_s);
+    issue->grid().setText(1, PlaceCol, u"一号位"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    issue->SaveClick();
+    EXPECT_EQ(scalarText(u"select F_PartNo from t_Oige"_s), u"FWHJ58"_s);
+    parts.load();
+    ASSERT_EQ(parts.grid().maxRows(), 1);
+    EXPECT_EQ(parts.grid().text(1, 1), u"A1"_s);
+}
+
+} // namespace
