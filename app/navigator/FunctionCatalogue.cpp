@@ -656,6 +656,8 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryBSample1")});
     rows.append({QStringLiteral("Brp004"), QStringLiteral("样品记录表"),
                  QStringLiteral("FrmQueryBSample2")});
+    rows.append({QStringLiteral("Brp013"), QStringLiteral("外发加工单"),
+                 QStringLiteral("FrmQueryBOutMake")});
     rows.append({QStringLiteral("Brp014"), QStringLiteral("客户满意度（依单号）"),
                  QStringLiteral("FrmQueryBCstudy1")});
     rows.append({QStringLiteral("Brp015"), QStringLiteral("客户满意度（空白）"),
@@ -752,6 +754,7 @@ const PrintTemplate printTemplateTable[] = {
     {"订单变更通知单", "Business/BOrdChange/RptBOrdChange1.dnr"},
     {"报价单", "Business/BPrice/RptBPrice1.dnr"},
     {"产品估价单", "Business/BCost/RptBCost1.dnr"},
+    {"外发加工单", "Business/BOutMake/RptBOutMake.dnr"},
     {"客户资料", "Business/BCustom/RptBCustom1.dnr"},
     {"样品/模具制作通知单", "Business/BSample/RptBSample1.dnr"},
     {"客户满意度（空白）", "Business/BCStudy/RptBCStudy2.dnr"},

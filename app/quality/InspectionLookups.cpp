@@ -49,12 +49,17 @@ void openPendingPicker(QWidget &caller, qe::widgets::Grid &grid, int type, const
     QWidget *window =
         shell::WindowRegistry::instance().window(frame::InspectionLinePicker::windowName);
     auto *picker = dynamic_cast<frame::InspectionLinePicker *>(window);
-    auto *modal = dynamic_cast<frame::PickerWindow *>(window);
-    if (!picker || !modal)
+    if (!picker)
         return;
     if (type >= 1 && type <= 3)
         picker->getStypeAndGridName(grid, type, partner);
-    modal->showModalFor(caller, std::move(closed));
+    if (auto *modal = dynamic_cast<frame::PickerWindow *>(window)) {
+        modal->showModalFor(caller, std::move(closed));
+        return;
+    }
+    // A picker among the working windows: the caller goes on once it has closed.
+    if (closed)
+        QObject::connect(window, &QObject::destroyed, &caller, std::move(closed));
 }
 
 } // namespace qualityapp

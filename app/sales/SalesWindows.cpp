@@ -20,6 +20,7 @@
 #include "CustomerNotePrints.h"
 #include "FrmQueryBOrder1.h"
 #include "FrmQueryBOrder2.h"
+#include "FrmQueryBOutMake.h"
 #include "QuotationPrints.h"
 #include "frmBOrder.h"
 #include "frmBOrdChange.h"
@@ -57,6 +58,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmGrodBOrdChange2"), [] { return new FrmGrodBOrdChange2; });
     registry.add(QStringLiteral("FrmQueryBPrice1"), [] { return new FrmQueryBPrice1; });
     registry.add(QStringLiteral("FrmQueryBPrice2"), [] { return new FrmQueryBPrice2; });
+    registry.add(QStringLiteral("FrmQueryBOutMake"), [] { return new FrmQueryBOutMake; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("FrmQueryBCustom2"), [] { return new FrmQueryBCustom2; });
     registry.add(QStringLiteral("FrmQueryBSample1"), [] { return new FrmQueryBSample1; });

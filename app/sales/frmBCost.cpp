@@ -493,7 +493,7 @@ bool frmBCost::sourcePrice(int row, const QString &itemNo, double batch)
         chosen == Stock
             ? qe::db::Statement{u"select s.F_CurrencyID, s.F_StockPrice from T_EItem e left join "
                                 "T_WStockQtyi s on s.F_ItemNo = e.F_ItemNo where e.F_ItemNo = ? "
-                                "and (e.F_PlaceID = '' or s.F_PlaceID = e.F_PlaceID) order by "
+                                "and (ifnull(e.F_PlaceID, '') = '' or s.F_PlaceID = e.F_PlaceID) order by "
                                 "s.F_StockPrice desc limit 1"_s,
                                 {itemNo}}
             : qe::db::Statement{u"select F_CurrencyID, F_Price * (1 - F_DisPerRow / 100) p from "

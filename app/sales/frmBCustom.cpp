@@ -247,10 +247,10 @@ frmBCustom::frmBCustom(QWidget *parent)
         handle(account, &QLineEdit::editingFinished, [this, account] { checkAccount(*account); });
     }
     commands().on(Command::Query, [this] { Picture1->setVisible(!Picture1->isVisible()); });
-    commands().on(Command::Print, [this] { openReport(u"FrmQueryBCustom1"_s); });
+    commands().on(Command::Print, [this] { openPrintWindow(u"FrmQueryBCustom1"_s); });
     handle(byRegion, &QPushButton::clicked, [this](bool) {
         Picture1->hide();
-        openReport(u"FrmQueryBCustom2"_s);
+        openPrintWindow(u"FrmQueryBCustom2"_s);
     });
     handle(locateButton, &QPushButton::clicked, [this](bool) { locate(); });
 }
@@ -608,19 +608,6 @@ void frmBCustom::DeleteClick()
         setStatus(-1);
     }
     selectFirstCustomer();
-}
-
-void frmBCustom::openReport(const QString &window)
-{
-    if (shell::CheckFormRight(window) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, Caption);
-        return;
-    }
-    if (QWidget *report = shell::WindowRegistry::instance().window(window)) {
-        report->show();
-        report->raise();
-    }
 }
 
 void frmBCustom::locate()

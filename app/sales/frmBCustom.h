@@ -54,7 +54,6 @@ private:
     void payDayChanged();
     void checkAccount(QLineEdit &box);
     void locate();
-    void openReport(const QString &window);
     void selectFirstCustomer();
     // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
     int status() const;

@@ -11,7 +11,7 @@ std::pair<double, QString> stockCost(const QString &itemNo)
 {
     qe::db::Cursor row = qe::db::Connection::ofThread().exec(
         {QStringLiteral("select s.F_StockPrice, s.F_CurrencyID from t_wstockqtyi s join t_eitem e "
-                        "on e.F_ItemNo = s.F_ItemNo where s.F_ItemNo = ? and (e.F_PlaceID = '' or "
+                        "on e.F_ItemNo = s.F_ItemNo where s.F_ItemNo = ? and (ifnull(e.F_PlaceID, '') = '' or "
                         "s.F_PlaceID = e.F_PlaceID) order by s.F_StockPrice desc limit 1"),
          {itemNo}});
     if (!row.next())

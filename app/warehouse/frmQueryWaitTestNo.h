@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/InspectionLinePicker.h"
 
 #include <QPointer>
 
@@ -16,12 +17,12 @@ namespace stockapp {
 // "查询—待检单号": the pending-inspection lines of a source kind and partner with quantity not
 // yet sent into inspection; the ticked ones are written into the inspection note's line grid
 // (its columns: 2 note, 4 source, 5 batch, 6 item, 11 quantity, 12 judgement).
-class frmQueryWaitTestNo : public frame::FunctionWindow {
+class frmQueryWaitTestNo : public frame::FunctionWindow, public frame::InspectionLinePicker {
     Q_OBJECT
 public:
     explicit frmQueryWaitTestNo(QWidget *parent = nullptr);
 
-    void getStypeAndGridName(qe::widgets::Grid &target, int kind, const QString &partner);
+    void getStypeAndGridName(qe::widgets::Grid &target, int kind, const QString &partner) override;
     void cmdQueryBCust_Click();
     void cmdAllOrNotAllCheck_Click();
     void cmdok_Click();

@@ -4,6 +4,7 @@
 #include "app/sales/CustomerNotePrints.h"
 #include "app/sales/FrmQueryBOrder1.h"
 #include "app/sales/FrmQueryBOrder2.h"
+#include "app/sales/FrmQueryBOutMake.h"
 #include "app/sales/QuotationPrints.h"
 #include "app/sales/SalesWindows.h"
 #include "platform/widgets/Grid.h"
@@ -27,7 +28,8 @@ protected:
                                "T_BOrderi", "T_SModule", "T_SRight", "T_SCurrency",
                               "T_BOrdChange", "T_SUser", "T_BPriceh", "T_BPricei", "T_BCosth", "T_BCosti",
                               "T_BCosts", "T_EGoodsType", "T_BSample", "T_BCStudy",
-                              "T_SCountry", "T_SProvince", "T_SCity"});
+                              "T_SCountry", "T_SProvince", "T_SCity", "T_BOutMakeh",
+                              "T_BOutMakei", "T_CProvider"});
         for (const char *sql :
              {"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
               "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')",
@@ -67,6 +69,14 @@ protected:
               "insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, F_SendQc, F_SendDate, "
               "F_Service, F_Suggestion) values (31, '2024-12-07', 'C1', 1, 3, 2, '请准时'), "
               "(32, '2024-12-07', 'C9', 1, 1, 1, '')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Brp013', 1)",
+              "insert into T_CProvider (F_ProviderNo, F_FullName) values ('V1', '精工外发厂')",
+              "insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, F_ProviderNo) values "
+              "(20241208001, '2024-12-08', 'V1'), (20241208002, '2024-12-08', 'GONE')",
+              "insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, F_Price, "
+              "F_OrdoutQty, F_CustNo) values (20241208001, 2024120001, 'P1', 'RMB', 2.5, 4, 'C1'), "
+              "(20241208001, 2024120002, 'P1', 'RMB', 1, 1, ''), "
+              "(20241208002, 2024120003, 'P1', 'RMB', 1, 1, 'C1')",
               "insert into T_SCountry (F_CountryID, F_CountryName) values ('CN', '中国'), "
               "('US', '美国')",
               "insert into T_SProvince (F_CountryID, F_ProvinceID, F_ProvinceName) values "
@@ -338,6 +348,20 @@ TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
     country->setEditText({});
     const QString all = printedText();
     EXPECT_TRUE(all.contains(u"C10"_s) && all.contains(u"C2华星"_s)) << "no condition: everyone";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// An outsourced order prints the lines whose processor, item and customer the masters hold.
+TEST_F(SalesPrints, OutsourcedOrdersPrintTheirLinesWithProcessorItemAndCustomer)
+{
+    open<salesapp::FrmQueryBOutMake>();
+    const QString text = preview({}, {});
+    for (const char16_t *part : {u"20241208001", u"精工外发厂", u"2024120001", u"液晶模组/7寸",
+                                 u"东方电器有限公司", u"10.00"})
+        EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part))
+                                                      << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"2024120002"_s)) << "a line without a customer";
+    EXPECT_FALSE(text.contains(u"20241208002"_s)) << "an order whose processor is gone";
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
