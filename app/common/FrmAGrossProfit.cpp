@@ -20,12 +20,6 @@ namespace {
 
 enum Col { Item = 1, Name, Desc, Currency, Cost, Sale, Quantity, Profit, Margin };
 
-// At most two decimals, as the view shows profits and margins.
-QString twoDecimals(double value)
-{
-    return QString::number(std::round(value * 100) / 100, 'g', 15);
-}
-
 } // namespace
 
 FrmAGrossProfit::FrmAGrossProfit(QWidget *parent)
@@ -105,10 +99,10 @@ void FrmAGrossProfit::computeProfits()
         const auto value = [&](int col) { return frame::numericValue(gridProfit->text(row, col)); };
         const double base = value(Cost);
         const double sale = value(Sale);
-        gridProfit->setText(row, Profit, twoDecimals((sale - base) * value(Quantity)));
+        gridProfit->setText(row, Profit, frame::twoDecimals((sale - base) * value(Quantity)));
         const double divisor = Opt1->isChecked() ? sale : base;
         if (divisor != 0)
-            gridProfit->setText(row, Margin, twoDecimals((sale - base) / divisor * 100));
+            gridProfit->setText(row, Margin, frame::twoDecimals((sale - base) / divisor * 100));
     }
 }
 

@@ -1,5 +1,4 @@
 #include "app/shell/WindowRegistry.h"
-#include "app/suite/prices/FrmAGrossProfit.h"
 #include "app/suite/prices/PriceWindows.h"
 #include "app/suite/prices/frmAOpln.h"
 #include "app/suite/prices/frmAOscn.h"
@@ -462,30 +461,4 @@ namespace {
 
 // The gross profit of a document's lines: the profit, and its rate over the sales price or
 // over the cost; a rate over nothing keeps what its cell showed.
-TEST(GrossProfit, ProfitAndRateOverSalesOrCost)
-{
-    priceapp::FrmAGrossProfit window;
-    window.fill(QStringLiteral("项目成本"),
-                {{QStringLiteral("P1"), QStringLiteral("产品"), QString(), QStringLiteral("RMB"),
-                  QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("2")},
-                 {QStringLiteral("P2"), QStringLiteral("赠品"), QString(), QStringLiteral("RMB"),
-                  QStringLiteral("0"), QStringLiteral("0"), QString()},
-                 {QStringLiteral("P3"), QStringLiteral("试样"), QString(), QStringLiteral("RMB"),
-                  QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("1")}});
-    auto &grid = window.gridProfit();
-    const auto figures = [&] {
-        QStringList rows;
-        for (int row = 1; row <= grid.maxRows(); ++row)
-            rows.append(grid.text(row, 8) + u'/' + grid.text(row, 9));
-        return rows.join(u' ');
-    };
-    EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
-    EXPECT_FALSE(window.cboPriceList().isEnabled());
-    EXPECT_EQ(window.cboPriceList().currentText(), QStringLiteral("项目成本"));
-    window.Opt2_Click();
-    EXPECT_EQ(figures(), QStringLiteral("6./25. ./ 4./100."));
-    window.Opt1_Click();
-    EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
-}
-
 } // namespace

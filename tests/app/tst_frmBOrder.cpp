@@ -310,13 +310,40 @@ TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
             cells << view.grid().text(1, col);
         return cells.join(u'|');
     };
-    EXPECT_EQ(show(), QStringLiteral("P1|||RMB|40|90|2|100|55.56"));
+    EXPECT_EQ(show(), QStringLiteral("P1|||RMB|40|90|2|100.|55.56"));
     view.onCost().click();
-    EXPECT_EQ(view.grid().text(1, 9), QStringLiteral("125"));
+    EXPECT_EQ(view.grid().text(1, 9), QStringLiteral("125."));
     click(Command::Update);
     view.onSalePrice().click();
-    EXPECT_EQ(show(), QStringLiteral("P1||||42.5|90|2|95|52.78")) << "the stock price now";
+    EXPECT_EQ(show(), QStringLiteral("P1||||42.5|90|2|95.|52.78")) << "the stock price now";
     view.close();
+}
+
+TEST(GrossProfitView, ProfitAndRateOverSalesOrCost)
+{
+    commonapp::FrmAGrossProfit window;
+    const auto row = [](const char *item, const char *cost, double sale, double quantity) {
+        return shell::GrossProfitRow{.itemNo = QString::fromLatin1(item),
+                                     .costCurrency = QStringLiteral("RMB"),
+                                     .cost = QString::fromLatin1(cost),
+                                     .salePrice = sale,
+                                     .quantity = quantity};
+    };
+    window.showRows(QStringLiteral("项目成本"),
+                    {row("P1", "12", 15, 2), row("P2", "0", 0, 0), row("P3", "0", 4, 1)});
+    auto &grid = window.grid();
+    const auto figures = [&] {
+        QStringList rows;
+        for (int r = 1; r <= grid.maxRows(); ++r)
+            rows.append(grid.text(r, 8) + u'/' + grid.text(r, 9));
+        return rows.join(u' ');
+    };
+    // Written as ".##": a whole number keeps its point; a rate over a zero keeps its cell.
+    EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
+    window.onCost().click();
+    EXPECT_EQ(figures(), QStringLiteral("6./25. ./ 4./100."));
+    window.onSalePrice().click();
+    EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "PriceWindows.h"
 
-#include "FrmAGrossProfit.h"
 #include "PriceQueries.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -29,7 +28,6 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmASysStockPrice"), [] { return new FrmASysStockPrice; });
     registry.add(QStringLiteral("FrmAMrp"), [] { return new FrmAMrp; });
     registry.add(QStringLiteral("frmAIbt1"), [] { return new frmAIbt1; });
-    registry.add(QStringLiteral("FrmAGrossProfit"), [] { return new FrmAGrossProfit; });
 }
 
 QStringList priceGroups()
