@@ -133,6 +133,9 @@ protected:
         takeUnknown(code);
     }
 
+    // Defects are filed under their serial line's row.
+    qint16 lowerLinesNo(int upperRow) const override { return qint16(upperRow); }
+
     // The defect lines of a serial line, and one empty row for a new defect.
     void loadLowerLines(int upperRow) override
     {

@@ -254,11 +254,14 @@ protected:
     }
     // What a window does further once a document is shown.
     virtual void documentShown() {}
+    // The number the lines filed under an upper row carry: the row's line number, or the row
+    // itself in windows that file them so.
+    virtual qint16 lowerLinesNo(int upperRow) const { return lineNo(upperRow); }
     void loadLowerLines(int upperRow) override
     {
         Lower key;
         key.Bco = documentNo();
-        key.No = lineNo(upperRow);
+        key.No = lowerLinesNo(upperRow);
         QList<Lower> lines;
         LowerRules().QueryByNo(lines, key);
         clearLowerGrid();

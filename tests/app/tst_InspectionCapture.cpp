@@ -76,6 +76,9 @@ TEST_F(IncomingInspection, KnownSerialsNewSerialsAndDefectsAreRecordedAsScanned)
     });
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(window->documentNumber().text().size(), 11);
+    // A click on a serial row shows the defects filed under that row.
+    Q_EMIT window->upperGrid().cellClicked(2, 2);
+    EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B02"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_IntrSerial, "
                    "F_Status, F_Direction, F_BaseType, F_BaseEntry, F_BaseNum, F_RowFree1) "
                    "order by F_No) from t_bcys1"),
