@@ -5,6 +5,7 @@
 #include "rules/production/clsBusMMakePlanh.h"
 #include "rules/suite/PriceRoutingRules.h"
 #include "rules/system/clsBusSDepartment.h"
+#include "rules/warehouse/clsBusWItemh.h"
 
 namespace captureapp {
 
@@ -59,11 +60,18 @@ double workOrderQuantity(const QString &workOrder)
         .record.ProdQty;
 }
 
+bool pendingNoteExists(double note)
+{
+    return !frame::queryBy<stockrules::clsBusWItemh>(&stockrules::clsBusWItemh::QueryByID,
+                                                     &core::clsWItemh::WaitTestNo, note)
+                .record.DepartNo.isEmpty();
+}
+
 } // namespace
 
 frame::CaptureLookups captureLookups()
 {
-    return {codes, name, workOrderQuantity};
+    return {codes, name, workOrderQuantity, pendingNoteExists};
 }
 
 } // namespace captureapp

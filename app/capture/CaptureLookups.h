@@ -5,7 +5,8 @@
 namespace captureapp {
 
 // The header look-ups every capture window declares: making steps and equipment of the suite,
-// departments, and the quantity of a production work order.
+// departments, the quantity of a production work order and whether a pending-inspection note
+// exists.
 frame::CaptureLookups captureLookups();
 
 } // namespace captureapp

@@ -1,12 +1,15 @@
 #include "CaptureWindows.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "FrmABCOQC.h"
 #include "frmABCCreate.h"
 #include "frmABCList.h"
 #include "frmABCMOimport.h"
 #include "frmABCQcUpdate.h"
 #include "frmABCQcimport.h"
 #include "frmABCUpdate.h"
+#include "frmABCYsImport.h"
+#include "frmABCYsWimport.h"
 #include "frmABarCode.h"
 #include "frmABcOitm.h"
 #include "frmAMESMOQuery.h"
@@ -25,6 +28,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABCQcimport"), [] { return new frmABCQcimport; });
     registry.add(QStringLiteral("frmABCQcUpdate"), [] { return new frmABCQcUpdate; });
     registry.add(QStringLiteral("frmAMESMOQuery"), [] { return new frmAMESMOQuery; });
+    registry.add(QStringLiteral("frmABCYsImport"), [] { return new frmABCYsImport; });
+    registry.add(QStringLiteral("frmABCYsWimport"), [] { return new frmABCYsWimport; });
+    registry.add(QStringLiteral("FrmABCOQC"), [] { return new FrmABCOQC; });
 }
 
 } // namespace captureapp

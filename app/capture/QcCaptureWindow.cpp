@@ -1,4 +1,4 @@
-#include "QcCaptureWindow.h"
+#include "IncomingCaptureWindow.h"
 
 #include <QPushButton>
 
@@ -46,6 +46,18 @@ QHash<QString, QRect> placements()
         {u"lbluserid"_s, {10800, 720, 735, 15}},      {u"chkBC"_s, {7440, 840, 1095, 255}},
         {u"cmdChange"_s, {12240, 840, 1095, 375}},    {u"gridBcprint"_s, {2640, 1200, 10695, 2535}},
         {u"gridQcList"_s, {2640, 3720, 10695, 2535}}, {u"picErrstr"_s, {3480, 960, 6975, 2175}}};
+}
+
+QHash<QString, QRect> incomingPlacements()
+{
+    QHash<QString, QRect> design = placements();
+    design.remove(u"chk1"_s);
+    design.insert(u"Label8"_s, {10680, 0, 735, 255});
+    design.insert(u"txtQo"_s, {11520, 0, 1815, 285});
+    design.insert(u"Label4"_s, {10800, 480, 735, 255});
+    design.insert(u"txtBCo"_s, {11520, 480, 1815, 285});
+    design.insert(u"lbluserid"_s, {10680, 360, 735, 15});
+    return design;
 }
 
 void addScanOrderButton(QWidget &window)

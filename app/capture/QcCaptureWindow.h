@@ -47,12 +47,15 @@ class QcCaptureWindow
     using Base = SerialCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
 
 protected:
-    // treeRight: the rights row that widens the tree; the tables of the headers and defects.
+    // treeRight: the rights row that widens the tree; the tables of the headers and defects;
+    // where the controls stand (a design that places "txtQo" has the pending-note box).
     QcCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
-                    const QString &headerTable, QString defectTable, QWidget *parent)
+                    const QString &headerTable, QString defectTable, QWidget *parent,
+                    QHash<QString, QRect> placements = qc::placements())
         : Base(std::move(window),
-               {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
-                qc::placements(), captureLookups(), qc::defectColumns()},
+               {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable, placements,
+                captureLookups(), qc::defectColumns(),
+                placements.contains(QStringLiteral("txtQo"))},
                parent),
           m_defectTable(std::move(defectTable))
     {
@@ -84,34 +87,54 @@ protected:
     // The window's serial line of a scanned product.
     virtual void addSerialLine(const suite::clsBcOitm &product) = 0;
 
-    // A product serial first (a code that is both is taken as the serial), then a defect code
-    // of the current serial line; anything else is refused.
+    // A scan taken as the window's serial; false when it is none. By default a product serial
+    // (one whose component list was captured) becomes a serial line.
+    virtual bool takeSerial(const QString &code)
+    {
+        qe::db::Conditions bySerial;
+        bySerial.add(QStringLiteral("F_IntrSerial = ?"), {code});
+        QList<suite::clsBcOitm> products;
+        suiterules::clsBusBcOitm().QueryForSql(products, bySerial);
+        if (products.isEmpty())
+            return false;
+        addSerialLine(products.front());
+        return true;
+    }
+    // A scan that is neither a serial nor a defect code: refused by default.
+    virtual void takeUnknown(const QString &)
+    {
+        this->ShowScanMessage(QStringLiteral("产品组件没有生产"));
+    }
+    // Whether the message panel tells a failed serial or an accepted defect code with "NG".
+    virtual bool tellsFailures() const { return true; }
+
+    // The window's serial first (a code that is both is taken as the serial), then, once the
+    // document has lines, a defect code of the current serial line; the rest goes to
+    // takeUnknown.
     void ProcessScanKey(const QString &code) override
     {
         if (this->documentNumber().text().trimmed().isEmpty()) {
             this->SaveCaptureHeader(true);
             this->tree().setEnabled(false);
         }
-        qe::db::Conditions bySerial;
-        bySerial.add(QStringLiteral("F_IntrSerial = ?"), {code});
-        QList<suite::clsBcOitm> products;
-        suiterules::clsBusBcOitm().QueryForSql(products, bySerial);
-        if (!products.isEmpty()) {
-            addSerialLine(products.front());
+        if (takeSerial(code))
             return;
-        }
         core::clsQBadCode defect;
         defect.BadNo = code;
         if (this->upperGrid().maxRows() > 0) {
             qualityrules::clsBusQBadCode().QueryByBadCode(defect);
             if (!defect.BadName.trimmed().isEmpty()) {
                 AddDefectLine(defect);
-                this->ShowScanMessage(QStringLiteral("NG"));
+                if (tellsFailures())
+                    this->ShowScanMessage(QStringLiteral("NG"));
                 return;
             }
         }
-        this->ShowScanMessage(QStringLiteral("产品组件没有生产"));
+        takeUnknown(code);
     }
+
+    // Defects are filed under their serial line's row.
+    qint16 lowerLinesNo(int upperRow) const override { return qint16(upperRow); }
 
     // The defect lines of a serial line, and one empty row for a new defect.
     void loadLowerLines(int upperRow) override
@@ -121,9 +144,10 @@ protected:
             this->lowerGrid().setMaxRows(this->lowerGrid().maxRows() + 1);
     }
 
-    // A new serial line at the end of the serial grid from a product record, under this
-    // capture (its caption, name, number and line), with its texts trimmed.
-    Line newSerialLine(const suite::clsBcOitm &product)
+    // A new serial line at the end of the serial grid from a serial record (a product or the
+    // serial master), under this capture (its caption, name, number and line), with its texts
+    // trimmed.
+    Line newSerialLine(const qe::Record &product)
     {
         const int row = this->upperGrid().maxRows() + 1;
         Line line;
@@ -139,18 +163,30 @@ protected:
         line.BaseLinNum = qint16(row);
         return line;
     }
-    // Shows and stores a serial line as the current one, "NG" told for a failed serial.
-    void showSerialLine(const Line &line)
+    // Shows and stores a serial line as the current one, with what `alongside` stores from it
+    // (true when stored), together; "NG" told for a failed serial. A line that cannot be
+    // stored leaves no row; false then.
+    bool showSerialLine(const Line &line, const std::function<bool()> &alongside = {})
     {
         const int row = line.No;
         this->upperGrid().setMaxRows(row);
         this->writeLineRow(this->upperGrid(), row, line);
-        LineRules().AddRecord(const_cast<Line &>(line));
-        if (line.Direction == 1)
+        const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            return LineRules().AddRecord(const_cast<Line &>(line)) == 1 &&
+                           (!alongside || alongside())
+                       ? 1
+                       : 2;
+        });
+        if (stored != 1) {
+            this->upperGrid().setMaxRows(row - 1);
+            return false;
+        }
+        if (line.Direction == 1 && tellsFailures())
             this->ShowScanMessage(QStringLiteral("NG"));
         this->m_currentRow = row;
         loadLowerLines(row);
         this->upperGrid().setActiveCell(row, Base::SysSerialCol);
+        return true;
     }
 
     // A serial's direction in its product records and the serial master.

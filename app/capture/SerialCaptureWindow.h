@@ -55,6 +55,9 @@ protected:
     // The genealogy head a serial row of the document stands for; none where the row's line
     // is itself the head (the component lists).
     virtual std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) = 0;
+    // Whether a stored serial row is written into the serial master as well; a window of
+    // outside barcodes keeps them out of it.
+    virtual bool storesSerialMaster() const { return true; }
 
     // How many lower lines product line `no` of the shown document has.
     qint16 lowerLineCount(int no) const
@@ -104,7 +107,8 @@ protected:
             lines.UpdateRecord(line, this->serialText(serial));
             if (product && product->SysSerial != 0)
                 heads.UpdateRecord(*product, this->serialText(serial));
-            serials.UpdateRecord(master, this->serialText(serial));
+            if (storesSerialMaster())
+                serials.UpdateRecord(master, this->serialText(serial));
             return 1;
         });
     }

@@ -109,11 +109,11 @@ void CaptureWindow::clearLowerGrid()
     m_lower->setMaxRows(0);
 }
 
-bool CaptureWindow::findSerialRow(const QString &serial, qe::widgets::Grid &grid)
+bool CaptureWindow::findSerialRow(const QString &serial, qe::widgets::Grid &grid, int col)
 {
     const QString sought = serial.trimmed();
     for (int row = 1; row <= grid.maxRows(); ++row) {
-        if (grid.text(row, SysSerialCol).trimmed() != sought)
+        if (grid.text(row, col).trimmed() != sought)
             continue;
         grid.setActiveCell(row, SysSerialCol);
         if (&grid == m_upper) {
@@ -199,6 +199,13 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     place(caption("扫描单号", QStringLiteral("Label4"), this), QStringLiteral("Label4"));
     place(m_txtBCo, QStringLiteral("txtBCo"));
     place(m_chk1, QStringLiteral("chk1"));
+    m_chk1->setVisible(m_capture.placements.contains(QStringLiteral("chk1")));
+    if (m_capture.pendingNote) {
+        place(caption("待检单号", QStringLiteral("Label8"), this), QStringLiteral("Label8"));
+        m_txtQo = named<QLineEdit>(QStringLiteral("txtQo"), this);
+        place(m_txtQo, QStringLiteral("txtQo"));
+        handle(m_txtQo, &QLineEdit::editingFinished, [this] { txtQo_LostFocus(); });
+    }
     if (m_capture.componentOption) {
         m_chk2 = named<QCheckBox>(QStringLiteral("chk2"), this);
         m_chk2->setText(QStringLiteral("子件允许重复"));
@@ -299,6 +306,16 @@ void CaptureWindow::txtMo_LostFocus()
     SaveCaptureHeader();
 }
 
+void CaptureWindow::txtQo_LostFocus()
+{
+    const QString note = m_txtQo->text().trimmed();
+    if (!note.isEmpty() && !m_capture.lookups.pendingNoteExists(numericValue(note))) {
+        say(QStringLiteral("待检单号错误，请检查"));
+        m_txtQo->clear();
+    }
+    SaveCaptureHeader();
+}
+
 void CaptureWindow::SaveCaptureHeader(bool scanInHand)
 {
     // An empty window creates no document.
@@ -306,6 +323,8 @@ void CaptureWindow::SaveCaptureHeader(bool scanInHand)
         return;
     std::unique_ptr<qe::Record> header = blankHeader();
     m_header->read(*header);
+    if (m_txtQo)
+        qe::putProperty(*header, QStringLiteral("Qo"), numericValue(m_txtQo->text()));
     const qe::OleDate now = shell::GetServerTime();
     qe::putProperty(*header, QStringLiteral("CreateDate"), QVariant::fromValue(now));
     if (!m_txtBCo->text().trimmed().isEmpty()) {
@@ -342,6 +361,10 @@ bool CaptureWindow::showDocument(const QTreeWidgetItem *node)
     std::unique_ptr<qe::Record> header = blankHeader();
     readHeader(double(number), *header);
     m_header->show(*header);
+    if (m_txtQo) {
+        const double note = qe::getProperty(*header, QStringLiteral("Qo")).toDouble();
+        m_txtQo->setText(note == 0 ? QString() : QString::number(note, 'g', 15));
+    }
     m_lbluserid->setText(qe::getProperty(*header, QStringLiteral("UserId")).toString());
     showHeaderCodes(qe::getProperty(*header, QStringLiteral("Gx")).toString(),
                     qe::getProperty(*header, QStringLiteral("Bm")).toString(),

@@ -37,6 +37,9 @@ struct CaptureLookups {
     std::function<QString(HeaderList list, const QString &code)> name;
     // The quantity a work order makes; 0 when there is no such work order.
     std::function<double(const QString &workOrder)> workOrderQuantity;
+    // Whether a pending-inspection note of that number names a department (windows with the
+    // note box only).
+    std::function<bool(double note)> pendingNoteExists = {};
 };
 
 // What a capture window declares beyond the function window's declaration.
@@ -47,11 +50,13 @@ struct CaptureDeclaration {
     bool componentOption = false;  // the window has the second option "子件允许重复"
     QString treeRight;             // the code whose approval flag widens the document tree
     QString headerTable;           // the table of the window's document headers
-    // Where each control stands in the design, in twips of the client area, by name.
+    // Where each control stands in the design, in twips of the client area, by name; the
+    // option "主件允许重复" (chk1) is hidden where the design does not place it.
     QHash<QString, QRect> placements;
     CaptureLookups lookups;
     // The lower grid's columns bound to its line record; none: the serial columns.
     QList<ColumnBinding> lowerColumns;
+    bool pendingNote = false; // the header has the pending-inspection note box "待检单号"
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,
@@ -74,6 +79,8 @@ public:
     QLineEdit &documentNumber() const { return *m_txtBCo; }
     QLabel &creator() const { return *m_lbluserid; }
     QCheckBox &productRepeats() const { return *m_chk1; }
+    // The pending-inspection note box, of windows that declare it; nullptr in the others.
+    QLineEdit *pendingNote() const { return m_txtQo; }
     // The second option, of windows that declare it; nullptr in the others.
     QCheckBox *componentRepeats() const { return m_chk2; }
     QPushButton &scanSwitch() const { return *m_chkBC; }
@@ -138,9 +145,10 @@ protected:
     // Fills the lower grid with the lines filed under an upper row (the lines' No is the row's
     // line number).
     virtual void loadLowerLines(int upperRow) = 0;
-    // The row of a grid whose system number is the serial, made the active cell (in the upper
-    // grid it becomes the current row, its lines shown below); false when none.
-    bool findSerialRow(const QString &serial, qe::widgets::Grid &grid);
+    // The row of a grid whose system number (or the text of another column) is the serial,
+    // made the active cell (in the upper grid it becomes the current row, its lines shown
+    // below); false when none.
+    bool findSerialRow(const QString &serial, qe::widgets::Grid &grid, int col = SysSerialCol);
     // A serial number as the serial master's key text.
     static QString serialText(double serial);
 
@@ -189,6 +197,7 @@ private:
     QComboBox *headerList(HeaderList list) const;
     QLabel *headerName(HeaderList list) const;
     void txtMo_LostFocus();
+    void txtQo_LostFocus();
     void place(QWidget *control, const QString &name);
 
     CaptureDeclaration m_capture;
@@ -205,6 +214,7 @@ private:
     QLineEdit *m_txtMOQuantity;
     QLineEdit *m_txtBarCode;
     QLineEdit *m_txtBCo;
+    QLineEdit *m_txtQo = nullptr;
     QCheckBox *m_chk1;
     QCheckBox *m_chk2 = nullptr;
     QLabel *m_lbluserid;
@@ -244,11 +254,14 @@ protected:
     }
     // What a window does further once a document is shown.
     virtual void documentShown() {}
+    // The number the lines filed under an upper row carry: the row's line number, or the row
+    // itself in windows that file them so.
+    virtual qint16 lowerLinesNo(int upperRow) const { return lineNo(upperRow); }
     void loadLowerLines(int upperRow) override
     {
         Lower key;
         key.Bco = documentNo();
-        key.No = lineNo(upperRow);
+        key.No = lowerLinesNo(upperRow);
         QList<Lower> lines;
         LowerRules().QueryByNo(lines, key);
         clearLowerGrid();

@@ -1,0 +1,58 @@
+#include "FrmABCOQC.h"
+
+#include <QLabel>
+
+namespace captureapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QHash<QString, QRect> shippingPlacements()
+{
+    QHash<QString, QRect> design = qc::placements();
+    design.insert(u"chk1"_s, {10800, 480, 1455, 255});
+    return design;
+}
+
+} // namespace
+
+FrmABCOQC::FrmABCOQC(QWidget *parent)
+    : QcCaptureWindow({u"FrmABCOQC"_s,
+                       u"出货检验(出货备货)"_s,
+                       {},
+                       frame::Clock::Server,
+                       frame::Clock::Server,
+                       true},
+                      u"Aap071"_s, u"t_BcOqc"_s, u"t_BcOqc2"_s, parent, shippingPlacements())
+{
+    findChild<QLabel *>(u"Label2"_s)->setText(u"出货单号"_s);
+    resize(13485 / 15, 6330 / 15);
+}
+
+// The product as a closed serial line of this inspection, and its serial master row consumed
+// with this inspection as its base document, together.
+void FrmABCOQC::addSerialLine(const suite::clsBcOitm &product)
+{
+    if (findSerialRow(serialText(product.SysSerial), upperGrid()) &&
+        !productRepeats().isChecked()) {
+        ShowScanMessage(u"记录重复自动放弃"_s);
+        return;
+    }
+    suite::clsBcOqc1 line = newSerialLine(product);
+    line.Status = 2;
+    line.BaseType = u"出货检验"_s;
+    line.BaseEntry = u"FrmABcOQC"_s;
+    line.BaseNum = serialText(documentNo());
+    line.BaseLinNum = line.No;
+    suite::clsbcprint master;
+    copySerial(line, master);
+    master.SysSerial = product.SysSerial;
+    master.LineNum = 0;
+    master.BaseNum = line.BaseNum;
+    master.BaseLinNum = line.BaseLinNum;
+    showSerialLine(line,
+                   [&] { return suiterules::clsBusBcprint().UpdateRecord(master, u"0"_s) == 1; });
+}
+
+} // namespace captureapp

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "QcCaptureWindow.h"
+#include "app/shell/SharedProcedures.h"
+
+namespace captureapp {
+
+namespace qc {
+// The design of the incoming-inspection windows: the QC capture's, with the pending-inspection
+// note "待检单号" in the top row, the scan number below it and no option "主件允许重复".
+QHash<QString, QRect> incomingPlacements();
+} // namespace qc
+
+// The incoming-inspection windows (purchased screens and outside barcodes): the QC capture
+// protocol over their own tables with the pending-inspection note in the header. A serial line
+// stands for itself (no genealogy head), a failed serial only turns red, and a scan is recorded
+// under this capture's base texts: the window's `baseType` and name.
+template <class HeaderRules, class Header, class LineRules, class Line, class DefectRules,
+          class Defect>
+class IncomingCaptureWindow
+    : public QcCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect> {
+    using Base = QcCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
+
+protected:
+    IncomingCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
+                          const QString &headerTable, QString defectTable, QString baseType,
+                          QWidget *parent)
+        : Base(std::move(window), treeRight, headerTable, std::move(defectTable), parent,
+               qc::incomingPlacements()),
+          m_baseType(std::move(baseType))
+    {
+        this->resize(13380 / 15, 6255 / 15);
+    }
+
+    std::optional<suite::clsBcOitm> genealogyHead(int, double) override { return std::nullopt; }
+    bool tellsFailures() const override { return false; }
+    // Products are never looked up here: each window's takeSerial reads its own source.
+    void addSerialLine(const suite::clsBcOitm &) final {}
+
+    // A serial new to the document with the production line, grade, type, specification and
+    // model of the document's first line (none for the first line).
+    suite::clsbcprint newSerial() const
+    {
+        suite::clsbcprint serial;
+        QString *freeFields[] = {&serial.RowFree1, &serial.RowFree2, &serial.RowFree3,
+                                 &serial.RowFree4, &serial.RowFree5};
+        if (this->upperGrid().maxRows() > 0)
+            for (int i = 0; i < 5; ++i)
+                *freeFields[i] = this->upperGrid().text(1, FirstFreeCol + i).trimmed();
+        serial.LineNum = 0;
+        serial.Quantity = 1;
+        serial.Status = 1;
+        serial.Direction = 0;
+        serial.CreateDate = qe::OleDate::fromDate(shell::GetServerDate().toDate());
+        serial.BaseType = m_baseType;
+        serial.BaseEntry = this->declaration().formName;
+        return serial;
+    }
+    // The serial line of a scanned serial, under this capture's base texts and no base
+    // document number or line.
+    Line scannedLine(const qe::Record &serial)
+    {
+        Line line = this->newSerialLine(serial);
+        line.BaseType = m_baseType;
+        line.BaseEntry = this->declaration().formName;
+        line.BaseNum.clear();
+        line.BaseLinNum = 0;
+        return line;
+    }
+
+private:
+    static constexpr int FirstFreeCol = 30;
+    QString m_baseType;
+};
+
+} // namespace captureapp

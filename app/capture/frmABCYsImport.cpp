@@ -1,0 +1,59 @@
+#include "frmABCYsImport.h"
+
+#include "SerialRows.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+
+namespace captureapp {
+
+using namespace Qt::StringLiterals;
+
+frmABCYsImport::frmABCYsImport(QWidget *parent)
+    : IncomingCaptureWindow({u"frmABCYsImport"_s,
+                             u"品质管理扫描(外购屏检测)"_s,
+                             {},
+                             frame::Clock::Server,
+                             frame::Clock::Server,
+                             true},
+                            u"Aap062"_s, u"t_bcys"_s, u"t_bcys2"_s, u"品质管理扫描"_s, parent)
+{
+}
+
+// A serial of the serial master, an open one before a consumed one; refused when the document
+// shows it already.
+bool frmABCYsImport::takeSerial(const QString &code)
+{
+    qe::db::Conditions bySerial;
+    bySerial.add(u"F_IntrSerial = ?"_s, {code});
+    QList<suite::clsbcprint> serials;
+    suiterules::clsBusBcprint().QueryForSql(serials, bySerial);
+    if (serials.isEmpty())
+        return false;
+    std::stable_sort(serials.begin(), serials.end(),
+                     [](const auto &a, const auto &b) { return a.Status < b.Status; });
+    const suite::clsbcprint &master = serials.front();
+    if (findSerialRow(serialText(master.SysSerial), upperGrid()))
+        ShowScanMessage(u"记录重复自动放弃"_s);
+    else
+        showSerialLine(scannedLine(master));
+    return true;
+}
+
+// A serial new to the serial master: stored there under the next system number, then as a
+// serial line.
+void frmABCYsImport::takeUnknown(const QString &code)
+{
+    suite::clsbcprint serial = newSerial();
+    serial.IntrSerial = code;
+    qe::db::Conditions sameSerial;
+    sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
+    if (serialStored(sameSerial)) {
+        qe::ui::msgBox(u"序列号有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+        return;
+    }
+    if (addNumberedSerial(serial))
+        showSerialLine(scannedLine(serial));
+}
+
+} // namespace captureapp

@@ -1,0 +1,186 @@
+#include "app/capture/CaptureWindows.h"
+#include "app/capture/FrmABCOQC.h"
+#include "app/capture/frmABCYsImport.h"
+#include "app/capture/frmABCYsWimport.h"
+#include "app/shell/Session.h"
+#include "platform/widgets/Grid.h"
+#include "tests/app/CaptureWindowTesting.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What every inspection capture test stands on: a serial master, two defect codes, a
+// pending-inspection note and the inspector U1 who sees every document.
+template <class Window> class InspectionTest : public qe::test::WindowTest<Window> {
+protected:
+    void SetUp() override
+    {
+        qe::test::WindowTest<Window>::SetUp();
+        captureapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_Bcys", "t_bcys1", "t_bcys2", "t_Bcwl", "t_bcwl1", "t_bcwl2",
+                               "t_BcOqc", "t_BcOqc1", "t_BcOqc2", "t_BcOitm", "t_bcprint",
+                               "T_QBadCode", "T_SRight", "T_WItemh"});
+        for (const char *sql :
+             {"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
+              "F_Quantity, F_Status, F_RowFree1) values (501, 0, 'S-001', 'SCR', 1, 2, 'L1'), "
+              "(502, 0, 'S-001', 'SCR', 1, 1, 'L2'), (503, 0, 'P-001', 'FG1', 1, 1, ''), "
+              "(504, 3, 'P-002', 'FG1', 1, 1, '')",
+              "insert into T_QBadCode (F_BadNo, F_BadName) values ('B01', '划伤'), "
+              "('B02', '缺件')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_ApprovedRight) "
+              "values ('U1', 'Aap062', 1, 1), ('U1', 'Aap063', 1, 1), ('U1', 'Aap071', 1, 1)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        shell::Session::current().userId = QStringLiteral("U1");
+        this->open();
+    }
+    QString scan(const char *code)
+    {
+        return qe::test::scanInto(*this->window, QString::fromUtf8(code));
+    }
+    // Each scan with what the message panel says after it.
+    struct Step {
+        const char *code;
+        const char *panel;
+    };
+    void scanAll(std::initializer_list<Step> steps)
+    {
+        for (const Step &s : steps)
+            EXPECT_EQ(scan(s.code), QString::fromUtf8(s.panel)) << s.code;
+    }
+    static QString rows(const char *sql)
+    {
+        return qe::test::scalar(QString::fromUtf8(sql)).toString();
+    }
+};
+
+using IncomingInspection = InspectionTest<captureapp::frmABCYsImport>;
+
+TEST_F(IncomingInspection, KnownSerialsNewSerialsAndDefectsAreRecordedAsScanned)
+{
+    scanAll({
+        {"B01", ""},   // no line yet: a defect code is taken as a new serial
+        {"S-001", ""}, // the open one of two master rows
+        {"S-001", "记录重复\r\n自动放弃"},
+        {"B02", ""}, // a defect of S-001, failing it without "NG"
+        {"NEW-1", ""},
+    });
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->documentNumber().text().size(), 11);
+    // A click on a serial row shows the defects filed under that row.
+    Q_EMIT window->upperGrid().cellClicked(2, 2);
+    EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B02"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_IntrSerial, "
+                   "F_Status, F_Direction, F_BaseType, F_BaseEntry, F_BaseNum, F_RowFree1) "
+                   "order by F_No) from t_bcys1"),
+              QStringLiteral("1|505|B01|1|0|品质管理扫描|frmABCYsImport||,"
+                             "2|502|S-001|1|1|品质管理扫描|frmABCYsImport||L2,"
+                             "3|506|NEW-1|1|0|品质管理扫描|frmABCYsImport||"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Csxh, F_Bldm, F_Pjpd, F_Ysy)) "
+                   "from t_bcys2"),
+              QStringLiteral("2|1|B02|NG|U1"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_SysSerial, F_IntrSerial, F_Direction, "
+                   "F_BaseEntry) order by F_SysSerial) from t_bcprint where F_SysSerial in "
+                   "(502, 505, 506)"),
+              QStringLiteral("502|S-001|1|frmABCYsImport,505|B01|0|frmABCYsImport,"
+                             "506|NEW-1|0|frmABCYsImport"));
+}
+
+TEST_F(IncomingInspection, APendingNoteMustExistAndIsKeptWithTheDocument)
+{
+    qe::test::execute(QStringLiteral("insert into T_WItemh (F_WaitTestNo, F_DepartNo) "
+                                     "values (20240301005, 'D1')"));
+    scan("S-001");
+    QLineEdit &note = *window->pendingNote();
+    struct Case {
+        const char *typed;
+        const char *message;
+        const char *stored;
+    };
+    for (const Case &c :
+         {Case{"123", "待检单号错误，请检查", "0"}, Case{"20240301005", "", "20240301005"}}) {
+        messages.clear();
+        note.setText(QString::fromUtf8(c.typed));
+        Q_EMIT note.editingFinished();
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message)) << c.typed;
+        EXPECT_EQ(rows("select cast(F_Qo as char) from t_Bcys"), QString::fromUtf8(c.stored));
+    }
+    note.clear();
+    QTreeWidgetItem *node = window->tree().topLevelItem(0)->child(0)->child(0);
+    Q_EMIT window->tree().itemClicked(node, 0);
+    EXPECT_EQ(note.text(), QStringLiteral("20240301005"));
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+}
+
+using ExternalBarcodes = InspectionTest<captureapp::frmABCYsWimport>;
+
+TEST_F(ExternalBarcodes, OutsideBarcodesAreNumberedInTheirOwnLinesAndNeverTouchTheMaster)
+{
+    qe::test::execute(QStringLiteral("insert into t_bcwl1 (F_Bco, F_No, F_SysSerial) "
+                                     "values (20200101001, 1, 40)"));
+    scanAll({
+        {"S-001", ""}, // a serial of the master is an outside barcode all the same
+        {"G-7", ""},
+        {"G-7", "记录重复\r\n自动放弃"},
+        {"B01", ""},
+    });
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_SuppSerial, "
+                   "F_IntrSerial, F_Direction, F_BaseEntry) order by F_No) from t_bcwl1 "
+                   "where F_SysSerial > 40"),
+              QStringLiteral("1|41|S-001||0|frmABCYsWimport,2|42|G-7||1|frmABCYsWimport"));
+    EXPECT_EQ(rows("select count(*) from t_bcwl2 where F_No = 2 and F_Bldm = 'B01'"),
+              QStringLiteral("1"));
+    EXPECT_EQ(rows("select count(*) from t_bcprint"), QStringLiteral("4"));
+    EXPECT_EQ(rows("select sum(F_Direction) from t_bcprint"), QStringLiteral("0"));
+}
+
+using ShippingInspection = InspectionTest<captureapp::FrmABCOQC>;
+
+TEST_F(ShippingInspection, OnlyProductsAreShippedAndEachIsConsumedInTheMaster)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
+        "F_Quantity, F_Direction, F_Status) values (20240301001, 1, 503, 1, 'P-001', 'FG1', 1, "
+        "1, 1)"));
+    scanAll({
+        {"B01", "产品组件\r\n没有生产"},
+        {"S-001", "产品组件\r\n没有生产"}, // in the master, on no component list
+        {"P-001", "NG"},                   // failed in its component list
+        {"P-001", "记录重复\r\n自动放弃"},
+        {"B02", "NG"},
+    });
+    window->chkBC_Click();
+    window->productRepeats().setChecked(true);
+    scanAll({{"P-001", "NG"}});
+    EXPECT_EQ(window->upperGrid().text(2, 19), QStringLiteral("close"));
+    const QString bco = window->documentNumber().text();
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_Status, F_BaseType, "
+                   "F_BaseEntry, F_BaseNum = F_Bco, F_BaseLinNum) order by F_No) from t_BcOqc1"),
+              QStringLiteral("1|503|2|出货检验|FrmABcOQC|1|1,2|503|2|出货检验|FrmABcOQC|1|2"));
+    EXPECT_EQ(rows("select concat_ws('|', F_LineNum, F_Status, F_Direction, F_BaseEntry, "
+                   "F_BaseNum, F_BaseLinNum, F_ItemCode) from t_bcprint where F_SysSerial = 503"),
+              QStringLiteral("0|2|1|FrmABcOQC|%1|2|FG1").arg(bco));
+    EXPECT_EQ(rows("select count(*) from t_BcOqc2"), QStringLiteral("1"));
+}
+
+TEST_F(ShippingInspection, AProductWhoseMasterRowIsMissingIsNotRecordedAtAll)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_Quantity) "
+        "values (20240301001, 2, 504, 1, 'P-002', 1)"));
+    scan("P-002");
+    EXPECT_EQ(window->upperGrid().maxRows(), 0);
+    EXPECT_EQ(rows("select count(*) from t_BcOqc1"), QStringLiteral("0"));
+    EXPECT_EQ(rows("select F_Status from t_bcprint where F_SysSerial = 504"), QStringLiteral("1"));
+}
+
+} // namespace
