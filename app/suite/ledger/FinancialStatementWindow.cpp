@@ -154,8 +154,10 @@ void FinancialStatementWindow::loadLayout(int top)
         if (rows == 0)
             return;
         m_grid->setMaxCols(std::max(cols, int(m_statement.widths.size())));
+        // The layout's width unit is somewhat wider than one character of the grid's font:
+        // an amount column of 8 shows a six-figure amount with its decimals.
         for (int c = 0; c < m_statement.widths.size(); ++c)
-            m_grid->setColWidth(c + 1, m_statement.widths[c]);
+            m_grid->setColWidth(c + 1, m_statement.widths[c] * 1.5);
         m_grid->setMaxRows(top + rows + 1);
         for (const auto &[row, col, text] : texts)
             m_grid->setText(top + row, col, text);
