@@ -1,7 +1,9 @@
 #include "SerialPanelWindow.h"
 
 #include "app/frame/ItemPicker.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/DateEdit.h"
@@ -81,6 +83,9 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, const
     auto *finder = new QPushButton(u"..."_s, this);
     finder->setObjectName(u"cmdDragItem"_s);
     grid->addWidget(finder, 0, 2);
+    auto *partners = new QPushButton(u"..."_s, this);
+    partners->setObjectName(u"cmdQueryCard"_s);
+    grid->addWidget(partners, 9, 2);
     auto *act = new QPushButton(action, this);
     act->setObjectName(u"cmdCreate"_s);
     auto *exit = new QPushButton(u"取消"_s, this);
@@ -100,6 +105,13 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, const
     handle(finder, &QPushButton::clicked, [this](bool) {
         frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box(u"txtitemcode"_s)},
                                 frame::ItemPicker::Offer::AllItems, {});
+    });
+    handle(partners, &QPushButton::clicked, [this](bool) {
+        if (auto *picker = qobject_cast<frame::PickerWindow *>(
+                shell::WindowRegistry::instance().window(u"FrmAGetGrp"_s))) {
+            picker->setTarget(frame::TextBoxTarget{&box(u"txtCardCode"_s)});
+            picker->showModalFor(*this);
+        }
     });
     handle(act, &QPushButton::clicked, [this](bool) { actionClicked(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });

@@ -166,3 +166,12 @@ CREATE TABLE t_ojwo (
 ) ENGINE=InnoDB;
 
 CREATE TABLE t_jwo1 LIKE t_Btd1;
+
+-- The cell layouts of the balance sheet and the profit statement: one row per non-empty cell.
+CREATE TABLE t_orpt (
+    F_title VARCHAR(50)   NOT NULL,
+    F_row   SMALLINT      NOT NULL,
+    F_col   SMALLINT      NOT NULL,
+    F_text  VARCHAR(255)  NOT NULL,
+    PRIMARY KEY (F_title, F_row, F_col)
+) ENGINE=InnoDB;

@@ -1,4 +1,5 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/ledger/FinancialStatementWindow.h"
 #include "app/suite/ledger/FrmAOact.h"
 #include "app/suite/ledger/FrmAccpd.h"
 #include "app/suite/ledger/JournalWindow.h"
@@ -7,6 +8,7 @@
 #include "app/suite/ledger/LedgerReportWindow.h"
 #include "app/suite/ledger/Posting.h"
 #include "app/suite/ledger/PostingListWindow.h"
+#include "app/suite/ledger/StatementLayout.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -539,6 +541,146 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
                "F_Debit, F_Credit) order by F_No) from t_jdt1 where F_TransId = 1"_s),
         u"1|1122|C01|USD|50|0,2|6603|6603|RMB|0|50"_s);
     EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatementFormulas, AFormulaAddsAndSubtractsTheBalancesItsTermsName)
+{
+    const QHash<QString, double> balances = {
+        {u"1001"_s, 10}, {u"100201"_s, 3}, {u"2221"_s, -7}, {u"2241"_s, 2}, {u"1002"_s, 5}};
+    const struct {
+        QString formula;
+        double value;
+    } cases[] = {
+        {u"=1001+100201"_s, 13}, {u"=-2221"_s, 7},    {u"=-2221+2241"_s, 9},
+        {u"=+1002-1001"_s, -5},  {u"="_s, 0},         {u"=1001-"_s, 10},
+        {u"= 1001"_s, 0},        {u"=1001 + 1002"_s, 0}, {u"=100"_s, 0},
+        {u"=9999+1001"_s, 10},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ledgerapp::sumTerms(ledgerapp::parseFormula(c.formula), balances), c.value)
+            << c.formula.toStdString();
+    EXPECT_EQ(ledgerapp::sumTerms(ledgerapp::parseFormula(u"=1001"_s), {}), 0);
+    EXPECT_EQ(ledgerapp::cellKind(u" =SUM(B5:B9) "_s), ledgerapp::CellKind::Total);
+    EXPECT_EQ(ledgerapp::cellKind(u"=sum(B5:B9)"_s), ledgerapp::CellKind::AccountFormula);
+    EXPECT_EQ(ledgerapp::cellKind(u"100"_s), ledgerapp::CellKind::Label);
+}
+
+// A company, a layout per statement and the posted lines around March 2026.
+class Statements : public JournalWindows {
+protected:
+    void SetUp() override
+    {
+        JournalWindows::SetUp();
+        qe::test::clearTables({"t_orpt", "T_SCompany"});
+        qe::test::execute(u"insert into T_SCompany (F_CompanyName) values ('甲公司')"_s);
+        qe::test::execute(
+            u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable, F_AcctType) values "
+            "('5001', '生产成本', 'Y', 5)"_s);
+        qe::test::execute(u"update t_oact set F_AcctType = 6 where F_AcctCode = '6001'"_s);
+    }
+    // Lays a statement out: row, column and text of each cell.
+    void layout(const QString &title, const QList<std::tuple<int, int, QString>> &cells)
+    {
+        for (const auto &[row, col, text] : cells)
+            qe::test::execute(u"insert into t_orpt (F_title, F_row, F_col, F_text) values "
+                              "('%1', %2, %3, '%4')"_s.arg(title).arg(row).arg(col).arg(text));
+    }
+    // Posts one line under its own entry header (none for a negative id).
+    void post(int id, const QString &account, double debit, double credit, const QString &day,
+              int adjustment = 0)
+    {
+        if (id > 0)
+            qe::test::execute(u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_AdjTran) "
+                              "values (%1, %1, '%2', %3)"_s.arg(id).arg(day).arg(adjustment));
+        qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+                          "F_RefDate) values (%1, '1', '%2', %3, %4, '%5')"_s.arg(std::abs(id))
+                              .arg(account)
+                              .arg(debit)
+                              .arg(credit)
+                              .arg(day));
+    }
+    // Computes the statement for the dates; its rows, cells joined by '|'.
+    QStringList compute(ledgerapp::FinancialStatementWindow &statement, QDate start, QDate end)
+    {
+        statement.sdate().setDate(start);
+        statement.edate().setDate(end);
+        statement.findChild<QPushButton *>(u"cmdok"_s)->click();
+        QStringList rows;
+        for (int row = 1; row <= statement.spdsql().maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= statement.spdsql().maxCols(); ++col)
+                cells << statement.spdsql().text(row, col);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+};
+
+TEST_F(Statements, TheBalanceSheetComputesItsLayoutAtTheDateAndTheYearStart)
+{
+    layout(u"资产负债表"_s, {{1, 1, u"现金"_s},
+                             {1, 2, u"=1001"_s},
+                             {1, 3, u"=1001"_s},
+                             {1, 4, u"收入"_s},
+                             {1, 5, u"=6001"_s},
+                             {1, 6, u"=6001"_s},
+                             {2, 2, u"=-1001+6001"_s},
+                             {3, 1, u"=SUM(B1:B2)"_s},
+                             {3, 2, u"=SUM(B1:B2)"_s},
+                             {3, 5, u"=sum(E1:E1)"_s}});
+    post(1, u"1001"_s, 100, 0, u"2026-01-01"_s);
+    post(2, u"6001"_s, 0, 100, u"2026-01-01"_s);
+    post(3, u"1001"_s, 50, 0, u"2026-03-15"_s);
+    post(4, u"6001"_s, 0, 50, u"2026-03-15"_s);
+    post(5, u"1001"_s, 9, 0, u"2026-03-16"_s);
+    post(6, u"9999"_s, 0, 9, u"2026-03-01"_s);
+    auto *sheet = ShellFixture::open<ledgerapp::FinancialStatementWindow>(u"FrmABalance"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->spdsql().text(1, 2), u"=1001"_s) << "the layout shows uncomputed";
+    const QStringList expected = {u"||资产|负债表||"_s,
+                                  u"||||会企01表|"_s,
+                                  u"编制单位:甲公司||2026-03||单位:人民币|"_s,
+                                  u"现金|150.00|100.00|收入|150.00|100.00"_s,
+                                  u"|-300.00||||"_s,
+                                  u"=SUM(B1:B2)|-150.00|||0.00|"_s,
+                                  u"编制人：|||主管：||"_s};
+    EXPECT_EQ(compute(*sheet, {}, QDate(2026, 3, 15)), expected);
+    EXPECT_EQ(compute(*sheet, {}, QDate(2026, 3, 15)), expected) << "a second run, same rows";
+    EXPECT_EQ(sheet->jobName(), u"资产负债表2026-03"_s);
+}
+
+TEST_F(Statements, TheProfitStatementLeavesOutOtherAccountsTheClosingAndOtherPeriods)
+{
+    layout(u"利润表"_s, {{1, 1, u"营业收入"_s},
+                         {1, 2, u"=-6001"_s},
+                         {1, 3, u"=-6001"_s},
+                         {2, 1, u"成本"_s},
+                         {2, 2, u"=5001"_s},
+                         {2, 3, u"=5001"_s},
+                         {3, 2, u"=6001"_s},
+                         {3, 3, u"=SUM(C1:C2)"_s}});
+    post(10, u"6001"_s, 0, 1000, u"2026-03-10"_s);
+    post(11, u"6001"_s, 0, 200, u"2026-01-15"_s);
+    post(12, u"6001"_s, 0, 7, u"2025-12-31"_s);
+    post(13, u"6001"_s, 1200, 0, u"2026-03-31"_s, 1);
+    post(14, u"6001"_s, 0, 5, u"2026-04-01"_s);
+    post(15, u"5001"_s, 40, 0, u"2026-03-10"_s);
+    post(-99, u"6001"_s, 0, 3, u"2026-03-10"_s);
+    auto *profit = ShellFixture::open<ledgerapp::FinancialStatementWindow>(u"FrmAProfit"_s);
+    ASSERT_TRUE(profit);
+    EXPECT_FALSE(profit->findChild<QWidget *>(u"Picture1"_s)->isVisible());
+    EXPECT_EQ(compute(*profit, QDate(2026, 3, 1), QDate(2026, 3, 31)),
+              QStringList({u"利润表||"_s, u"||会企02表"_s, u"编制单位:甲公司|2026-03|单位:人民币"_s,
+                           u"营业收入|1000.00|1200.00"_s, u"成本|0.00|0.00"_s,
+                           u"|-1000.00|1200.00"_s, u"编制人：|主管：|"_s}));
+    EXPECT_EQ(profit->jobName(), u"利润表2026-03"_s);
+    // A first date after the last: the period is empty, the year to date is not.
+    EXPECT_EQ(compute(*profit, QDate(2026, 4, 1), QDate(2026, 3, 31)).at(3),
+              u"营业收入|0.00|1200.00"_s);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "app/capture/frmABCList.h"
 #include "app/capture/frmABCUpdate.h"
 #include "app/capture/frmABarCode.h"
+#include "app/frame/PickerWindow.h"
+#include "app/suite/ledger/JournalWindows.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
@@ -17,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -191,6 +194,28 @@ TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
     }
     EXPECT_EQ(serials(), QString());
+    create->close();
+}
+
+TEST_F(BarCodeWindow, ThePartnerButtonTakesTheCodeFromThePartnerPicker)
+{
+    ledgerapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    chooseCodes();
+    window->cmdCreateClick();
+    auto *create = qobject_cast<frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    create->findChild<QPushButton *>(QStringLiteral("cmdQueryCard"))->click();
+    auto *picker = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmAGetGrp")));
+    ASSERT_TRUE(picker && picker->isVisible());
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    picker->list().setActiveCell(1, 1);
+    Q_EMIT picker->list().cellDoubleClicked(1, 1);
+    EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QStringLiteral("C9"));
+    EXPECT_EQ(create->findChild<QLabel *>(QStringLiteral("lblcardname"))->text(),
+              QStringLiteral("C_华南客户"));
     create->close();
 }
 

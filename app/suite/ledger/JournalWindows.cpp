@@ -1,5 +1,6 @@
 #include "JournalWindows.h"
 
+#include "FinancialStatementWindow.h"
 #include "FrmAOact.h"
 #include "FrmAccpd.h"
 #include "JournalWindow.h"
@@ -474,6 +475,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmActMxFLZ"_s, makeDetailLedger);
     registry.add(u"FrmActHBZFLZ"_s, makePartnerLedger);
     registry.add(u"FrmActHBMXFLZ"_s, makePartnerDetailLedger);
+    registry.add(u"FrmABalance"_s, makeBalanceSheet);
+    registry.add(u"FrmAProfit"_s, makeProfitStatement);
     registry.add(u"FrmAotoGZ"_s, makePostingList);
     registry.add(u"FrmAotoFGZ"_s, makeUnpostingList);
 }

@@ -75,6 +75,12 @@ void LedgerPicker::refresh()
 void LedgerPicker::pickActiveRow()
 {
     const int row = list().activeRow();
+    // A caller's partner box takes the code, and its own look-up then names the partner.
+    if (std::holds_alternative<frame::TextBoxTarget>(target())) {
+        if (row >= 1 && row <= list().maxRows())
+            choose({.rows = {{.key = list().text(row, 1)}}});
+        return;
+    }
     qe::widgets::Grid *grid = m_line.grid;
     if (grid && row >= 1 && row <= list().maxRows()) {
         const QString code = list().text(row, 1), name = list().text(row, 2);
@@ -103,6 +109,7 @@ void LedgerPicker::open(Kind kind, QWidget &caller, const LedgerLineTarget &targ
         kind == Kind::Accounts ? u"FrmAGetAcct"_s : u"FrmAGetGrp"_s));
     if (!picker)
         return;
+    picker->setTarget({});
     picker->pickInto(target);
     picker->showModalFor(caller, std::move(closed));
 }
