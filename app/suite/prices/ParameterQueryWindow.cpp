@@ -1,5 +1,6 @@
 #include "ParameterQueryWindow.h"
 
+#include "app/frame/SerialGrid.h"
 #include "app/frame/StatementGrid.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/widgets/Grid.h"
@@ -136,6 +137,73 @@ void ParameterQueryWindow::resizeEvent(QResizeEvent *event)
 {
     FunctionWindow::resizeEvent(event);
     m_panel->placeCentred();
+}
+
+TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
+                                       const QList<Criterion> &criteria,
+                                       std::pair<QString, QString> leave, List upper, List lower,
+                                       QWidget *parent)
+    : FunctionWindow(std::move(window), parent), m_upper(new qe::widgets::Grid(this)),
+      m_lower(new qe::widgets::Grid(this)),
+      m_upperColumns(new frame::GridBinding(*m_upper, upper.columns,
+                                            [] { return frame::WindowMode::Viewing; })),
+      m_lowerColumns(new frame::GridBinding(*m_lower, lower.columns,
+                                            [] { return frame::WindowMode::Viewing; })),
+      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this))
+{
+    m_upper->setObjectName(upper.name);
+    m_lower->setObjectName(lower.name);
+    m_panel->hide();
+    auto *query = new QPushButton(u"查询"_s, this);
+    query->setObjectName(u"cmdquery"_s);
+    auto *exit = new QPushButton(u"取消"_s, this);
+    exit->setObjectName(u"cmdexit"_s);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(upper.caption, this));
+    layout->addWidget(m_upper, upper.stretch);
+    layout->addWidget(new QLabel(lower.caption, this));
+    layout->addWidget(m_lower, lower.stretch);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(query);
+    buttons->addWidget(exit);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    handle(query, &QPushButton::clicked, [this](bool) { cmdquery_Click(); });
+    handle(exit, &QPushButton::clicked, [this](bool) { close(); });
+    handle(&m_panel->runButton(), &QPushButton::clicked, [this](bool) { cmdchaxun_Click(); });
+    handle(&m_panel->leaveButton(), &QPushButton::clicked, [this](bool) { m_panel->hide(); });
+    handle(m_upper, &qe::widgets::Grid::cellClicked, [this](int, int row) {
+        if (row >= 1)
+            gridOibt_Click(row);
+    });
+    for (qe::widgets::Grid *grid : {m_upper, m_lower})
+        handle(grid, &qe::widgets::Grid::cellDoubleClicked,
+               [grid](int col, int row) { shell::frmAEditGrid::editHeader(*grid, col, row); });
+}
+
+void TwoListQueryWindow::cmdquery_Click()
+{
+    m_panel->show();
+    m_panel->placeCentred();
+}
+
+void TwoListQueryWindow::resizeEvent(QResizeEvent *event)
+{
+    FunctionWindow::resizeEvent(event);
+    if (m_panel->isVisible())
+        m_panel->placeCentred();
+}
+
+QList<frame::ColumnBinding> shownSerialColumns()
+{
+    QList<frame::ColumnBinding> columns = frame::serialColumns();
+    for (frame::ColumnBinding &c : columns) {
+        c.design.hidden = false;
+        c.design.locked = true;
+    }
+    return columns;
 }
 
 } // namespace priceapp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/GridBinding.h"
 #include "platform/db/Statement.h"
 
 #include <QFrame>
@@ -95,5 +96,57 @@ private:
     QPushButton *m_again = nullptr;
     frame::StatementGrid *m_results;
 };
+
+// A read-only window of two lists: a pop-up criteria panel ("查询" shows it) fills the upper
+// list, and a click on one of its rows fills the lower list with what belongs to that row.
+// "取消" closes the window; a header double-click on an empty list opens the header editor.
+class TwoListQueryWindow : public frame::FunctionWindow {
+    Q_OBJECT
+public:
+    struct List {
+        QString name;
+        QString caption;
+        QList<frame::ColumnBinding> columns;
+        int stretch = 1;
+    };
+
+    qe::widgets::Grid &gridOibt() const { return *m_upper; }
+    qe::widgets::Grid &gridIbt1() const { return *m_lower; }
+    CriteriaPanel &Picture1() const { return *m_panel; }
+
+    void cmdquery_Click();
+    // Runs the query of the criteria typed into the upper list and hides the panel.
+    virtual void cmdchaxun_Click() = 0;
+    // The lower list for a data row of the upper one.
+    virtual void gridOibt_Click(int row) = 0;
+
+protected:
+    TwoListQueryWindow(frame::WindowDeclaration window, const QList<Criterion> &criteria,
+                       std::pair<QString, QString> leave, List upper, List lower,
+                       QWidget *parent = nullptr);
+
+    void resizeEvent(QResizeEvent *event) override;
+    frame::GridBinding &upperColumns() const { return *m_upperColumns; }
+    frame::GridBinding &lowerColumns() const { return *m_lowerColumns; }
+    // Shows records in a list, one row each, in their order.
+    template <class R>
+    static void fill(qe::widgets::Grid &grid, frame::GridBinding &columns, const QList<R> &rows)
+    {
+        grid.setMaxRows(int(rows.size()));
+        for (int i = 0; i < rows.size(); ++i)
+            columns.showRow(i + 1, rows[i]);
+    }
+
+private:
+    qe::widgets::Grid *m_upper;
+    qe::widgets::Grid *m_lower;
+    frame::GridBinding *m_upperColumns;
+    frame::GridBinding *m_lowerColumns;
+    CriteriaPanel *m_panel;
+};
+
+// The serial grid layout with every column shown and none typed into: the serial rows a
+// query window lists.
+QList<frame::ColumnBinding> shownSerialColumns();
 
 } // namespace priceapp
