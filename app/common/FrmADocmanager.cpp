@@ -12,12 +12,10 @@
 #include "rules/system/clsBusSSpecRight.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace commonapp {
 
@@ -107,15 +105,7 @@ FrmADocmanager::FrmADocmanager(QWidget *parent)
     m_tree->setObjectName(QStringLiteral("tredocmanager"));
     auto *caption = new QPushButton(QStringLiteral("文件管理"));
     caption->setObjectName(QStringLiteral("Cmd1"));
-    auto *left = new QVBoxLayout;
-    left->addWidget(caption);
-    left->addWidget(m_tree, 1);
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(left, 1);
-    row->addWidget(&form(), 3);
-    addBody(body);
+    addTreeBody(caption, m_tree, &form(), 1, 3);
     resize(900, 560);
     connect(m_tree, &qe::widgets::NodeTree::nodeClick, this,
             [this](QTreeWidgetItem *node) { nodeClick(node); });

@@ -8,11 +8,9 @@
 #include "platform/widgets/NodeTree.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace commonapp {
 
@@ -75,15 +73,7 @@ FrmAMessage::FrmAMessage(QWidget *parent)
     m_tree->setObjectName(QStringLiteral("tremessage"));
     auto *caption = new QPushButton(QStringLiteral("消息管理器"));
     caption->setObjectName(QStringLiteral("Command1"));
-    auto *left = new QVBoxLayout;
-    left->addWidget(caption);
-    left->addWidget(m_tree, 1);
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(left, 1);
-    row->addWidget(&form(), 3);
-    addBody(body);
+    addTreeBody(caption, m_tree, &form(), 1, 3);
     resize(860, 480);
     connect(m_tree, &qe::widgets::NodeTree::nodeClick, this,
             [this](QTreeWidgetItem *node) { nodeClick(node); });

@@ -1,5 +1,6 @@
 #include "SalesReportWindow.h"
 
+#include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/ReportSteps.h"
@@ -282,17 +283,9 @@ SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
         rows->addWidget(frame, row++, 0, 1, 4);
     }
     rows->setRowStretch(row, 1);
-    auto *tabs = named(new QTabWidget, "SSTab1");
-    tabs->addTab(page, m_report.caption);
     auto *cmdprint = named(new QPushButton(QStringLiteral("预览报表")), "cmdprint");
     auto *cmdquit = named(new QPushButton(QStringLiteral("关闭(&C)")), "cmdquit");
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdprint);
-    buttons->addWidget(cmdquit);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
-    layout->addLayout(buttons);
+    frame::layOutParameterPage(*this, page, m_report.caption, cmdprint, cmdquit);
     resize(480, 150 + 34 * row);
     connect(cmdprint, &QPushButton::clicked, this, [this] { cmdprint_Click(); });
     handle(cmdquit, &QPushButton::clicked, [this](bool) { close(); });

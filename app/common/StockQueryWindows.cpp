@@ -1,6 +1,7 @@
 #include "StockQueryWindows.h"
 
 #include "CommonPlacing.h"
+#include "app/frame/PrintParameterWindow.h"
 #include "app/frame/StatementGrid.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
@@ -178,17 +179,9 @@ StockRangeWindow::StockRangeWindow(const QString &name, List list)
         rows->addWidget(pair.to, row, 3);
         ++row;
     }
-    auto *tabs = named(new QTabWidget, "SSTab1");
-    tabs->addTab(page, QStringLiteral("物料入出库明细表"));
     auto *cmdprint = named(new QPushButton(QStringLiteral("确定(&S)")), "cmdprint");
     auto *cmdquit = named(new QPushButton(QStringLiteral("关闭(&C)")), "cmdquit");
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdprint);
-    buttons->addWidget(cmdquit);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
-    layout->addLayout(buttons);
+    frame::layOutParameterPage(*this, page, QStringLiteral("物料入出库明细表"), cmdprint, cmdquit);
     resize(460, 200);
     handle(cmdprint, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
     handle(cmdquit, &QPushButton::clicked, [this](bool) { close(); });

@@ -70,14 +70,20 @@ void FormWindow::addTreeBody(QWidget *right)
     auto *heading = new QPushButton(m_treeHeading);
     heading->setObjectName(QStringLiteral("Command1"));
     heading->setFixedWidth(m_tree->width());
+    addTreeBody(heading, m_tree, right);
+}
+
+void FormWindow::addTreeBody(QWidget *heading, QWidget *tree, QWidget *right, int treeStretch,
+                             int rightStretch)
+{
     auto *left = new QVBoxLayout;
     left->addWidget(heading);
-    left->addWidget(m_tree, 1);
+    left->addWidget(tree, 1);
     auto *body = new QWidget(this);
     auto *columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addLayout(left);
-    columns->addWidget(right, 1);
+    columns->addLayout(left, treeStretch);
+    columns->addWidget(right, rightStretch);
     addBody(body);
 }
 

@@ -75,6 +75,11 @@ protected:
     void addBody(QWidget *widget);
     // The declared tree on the left of the body, with the widget on its right.
     void addTreeBody(QWidget *right);
+    // A tree of the window's own under its heading button on the left of the body, the
+    // widget on its right, the two sharing the width as their stretches say (0: the tree
+    // keeps its own width).
+    void addTreeBody(QWidget *heading, QWidget *tree, QWidget *right, int treeStretch = 0,
+                     int rightStretch = 1);
 
     // The fields limited to the table's columns, the record read and shown, viewing.
     void Form_Load() override;

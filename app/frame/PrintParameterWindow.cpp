@@ -79,10 +79,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
                      parent),
       m_printDeclaration(std::move(declaration))
 {
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    auto *page = new QWidget(tabs);
-    tabs->addTab(page, m_printDeclaration.caption);
+    auto *page = new QWidget(this);
 
     m_first = textBox(m_printDeclaration.firstName, page);
     m_last = textBox(m_printDeclaration.lastName, page);
@@ -116,9 +113,9 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
             QLineEdit *end = textBox(c.endName, page);
             fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
             fields->addWidget(m_criteria.emplace_back(textBox(c.name, page)), row, 1);
-            fields->addWidget(label(c.endName + QStringLiteral("Label"),
-                                    m_printDeclaration.toLabel, page),
-                              row, 2);
+            fields->addWidget(
+                label(c.endName + QStringLiteral("Label"), m_printDeclaration.toLabel, page), row,
+                2);
             fields->addWidget(end, row++, 3);
             m_rangeEnds.insert(c.name, end);
             continue;
@@ -141,14 +138,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
 
     m_print = button(QStringLiteral("cmdPrint"), m_printDeclaration.printCaption, this);
     m_quit = button(QStringLiteral("cmdQuit"), m_printDeclaration.quitCaption, this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_print);
-    buttons->addWidget(m_quit);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
-    layout->addLayout(buttons);
+    layOutParameterPage(*this, page, m_printDeclaration.caption, m_print, m_quit);
     resize(460, 170 + 30 * int(m_criteria.size()));
 
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -239,28 +229,30 @@ qe::db::Statement PrintParameterWindow::conditions() const
     qe::db::Statement where;
     bool whereWritten = false;
     if (!m_printDeclaration.numberColumn.isEmpty())
-        addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first),
-                          bound(*m_last), whereWritten);
+        addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
+                          whereWritten);
     if (!m_dates.isEmpty()) {
         const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QVariant> {
             if (picker->isEmpty())
                 return std::nullopt;
             return QVariant(picker->value().toDateTime().date());
         };
-        addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]),
-                          date(m_dates[1]), whereWritten);
+        addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]), date(m_dates[1]),
+                          whereWritten);
     }
     for (int i = 0; i < m_criteria.size(); ++i) {
         const PrintCriterion &c = m_printDeclaration.criteria[i];
         QString condition;
         QVariantList values;
         if (c.kind == PrintCriterion::Kind::Range) {
-            addRangeCondition(where, c.condition, rangeText(*static_cast<QLineEdit *>(m_criteria[i])),
+            addRangeCondition(where, c.condition,
+                              rangeText(*static_cast<QLineEdit *>(m_criteria[i])),
                               rangeText(*m_rangeEnds.value(c.name)), whereWritten);
             continue;
         }
         if (c.kind == PrintCriterion::Kind::FixedList) {
-            condition = c.itemConditions.value(static_cast<QComboBox *>(m_criteria[i])->currentIndex());
+            condition =
+                c.itemConditions.value(static_cast<QComboBox *>(m_criteria[i])->currentIndex());
         } else {
             const auto *box = qobject_cast<QLineEdit *>(m_criteria[i]);
             const QString text =
@@ -278,6 +270,21 @@ qe::db::Statement PrintParameterWindow::conditions() const
         where.params += values;
     }
     return where;
+}
+
+void layOutParameterPage(QWidget &window, QWidget *page, const QString &caption, QPushButton *print,
+                         QPushButton *quit)
+{
+    auto *tabs = new QTabWidget(&window);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->addTab(page, caption);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(quit);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(tabs);
+    layout->addLayout(buttons);
 }
 
 qe::db::Statement PrintParameterWindow::reportStatement() const

@@ -25,13 +25,13 @@ namespace frame {
 // column its condition names (as the window's own range compares them).
 struct PrintCriterion {
     enum class Kind { Text, EditableList, FixedList, Range };
-    QString name;  // the field's object name ("txtItemNo"), a range's first box
-    QString label; // the label before it
+    QString name;    // the field's object name ("txtItemNo"), a range's first box
+    QString label;   // the label before it
     QString endName; // a range's last box
     Kind kind = Kind::Text;
-    QString condition;         // a text's or editable list's ("E.F_ItemNo = ?")
-    QString listStatement;     // an editable list's entries: the first column of every row
-    QStringList items;         // a fixed list's entries
+    QString condition;          // a text's or editable list's ("E.F_ItemNo = ?")
+    QString listStatement;      // an editable list's entries: the first column of every row
+    QStringList items;          // a fixed list's entries
     QStringList itemConditions; // a fixed list's condition per entry
 };
 
@@ -52,7 +52,7 @@ struct PrintDeclaration {
     QString query;
     // The note-number column the range filters ("WH.F_BackNo"); empty: the window has no range.
     QString numberColumn;
-    QString order;        // the order of the rows, so each note's lines print together; empty: none
+    QString order; // the order of the rows, so each note's lines print together; empty: none
     // The range holds item or customer numbers, compared as typed (a field of blanks still counts
     // as empty), instead of note numbers.
     bool textRange = false;
@@ -84,6 +84,11 @@ struct PrintDeclaration {
     // empty: an empty field prints every note.
     QString numberRequired;
 };
+
+// Lays a print-parameter window out: its page of fields on the tab strip "SSTab1" under the
+// caption, the print and quit buttons at the bottom right.
+void layOutParameterPage(QWidget &window, QWidget *page, const QString &caption, QPushButton *print,
+                         QPushButton *quit);
 
 // Adds the condition of a from/to pair on a column to a statement, as its WHERE or after the
 // WHERE written already: both given, the column between them, both included; one, equal to

@@ -1,5 +1,6 @@
 #include "StockInPrints.h"
 
+#include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
@@ -86,11 +87,8 @@ StockInPrintWindow::StockInPrintWindow(const QString &formName, const QString &c
       m_byKind(byKind), m_choice(new QComboBox), m_dates{new qe::widgets::DateEdit,
                                                          new qe::widgets::DateEdit}
 {
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(u"SSTab1"_s);
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    tabs->addTab(page, caption);
     int row = 0;
     m_choice->setObjectName(byKind ? u"Cobinitype"_s : u"sfys"_s);
     m_choice->addItems(byKind ? QStringList{{}, u"自制加工"_s, u"外发加工"_s, u"采购入库"_s}
@@ -124,13 +122,7 @@ StockInPrintWindow::StockInPrintWindow(const QString &formName, const QString &c
     print->setObjectName(u"cmdprint"_s);
     auto *quit = new QPushButton(u"关闭(&C)"_s);
     quit->setObjectName(u"cmdquit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print);
-    buttons->addWidget(quit);
-    layout->addLayout(buttons);
+    frame::layOutParameterPage(*this, page, caption, print, quit);
     handle(print, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
     handle(quit, &QPushButton::clicked, [this](bool) { close(); });
 }
