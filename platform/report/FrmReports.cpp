@@ -2,9 +2,11 @@
 
 #include "ReportSteps.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -56,10 +58,26 @@ void FrmReports::Preview(Report report, qint16 mode)
         m_view->updatePreview();
     }
     if (ran && m_painted) {
+        centreOnScreen();
         show();
+        raise();
+        activateWindow();
         return;
     }
     deleteLater();
+}
+
+// A preview has no owner; it opens in the middle of the screen the user works on, whole on it,
+// rather than where the window manager puts the next new window (often half off the screen).
+void FrmReports::centreOnScreen()
+{
+    const QWidget *active = QApplication::activeWindow();
+    const QScreen *screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    resize(size().boundedTo(area.size() * 9 / 10));
+    move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 void FrmReports::exportPdf(const QString &path)

@@ -29,6 +29,7 @@ public:
 private:
     void printReport();
     void askAndExportPdf();
+    void centreOnScreen();
 
     Report m_report;
     QPrinter m_printer{QPrinter::HighResolution};

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QSet>
 
 using qe::test::ShellFixture;
@@ -239,6 +240,9 @@ TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
             preview && preview->isVisible())
             previews << preview;
     ASSERT_EQ(previews.size(), 1);
+    // The preview opens whole on the screen, not wherever the next new window would go.
+    EXPECT_TRUE(previews.first()->screen()->availableGeometry().contains(previews.first()->geometry()))
+        << previews.first()->geometry().x() << "," << previews.first()->geometry().y();
     delete previews.first();
 }
 
