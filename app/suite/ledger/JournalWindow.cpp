@@ -23,25 +23,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
 
 namespace ledgerapp {
 
 using namespace Qt::StringLiterals;
 using frame::WindowMode;
 using qe::widgets::Grid;
-
-QString localAmount(double value)
-{
-    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.startsWith(u"0."_s))
-        text.remove(0, 1);
-    else if (text.startsWith(u"-0."_s))
-        text.remove(1, 1);
-    return text == u"-."_s ? u"."_s : text;
-}
 
 namespace {
 
@@ -286,8 +273,8 @@ void JournalWindow::showTotals()
         debit += cellValue(grid(), row, m_col.debit);
         credit += cellValue(grid(), row, m_col.credit);
     }
-    m_debit->setText(grid().maxRows() == 0 ? QString() : localAmount(debit));
-    m_credit->setText(grid().maxRows() == 0 ? QString() : localAmount(credit));
+    m_debit->setText(grid().maxRows() == 0 ? QString() : frame::twoDecimals(debit));
+    m_credit->setText(grid().maxRows() == 0 ? QString() : frame::twoDecimals(credit));
 }
 
 QString JournalWindow::debitTotal() const
@@ -321,10 +308,10 @@ void JournalWindow::afterLineChange(int row, int col)
     // A changed amount or rate works the line's local amounts out again.
     if (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate) {
         grid().setText(row, m_col.debit,
-                       localAmount(cellValue(grid(), row, m_col.fcDebit) *
+                       frame::twoDecimals(cellValue(grid(), row, m_col.fcDebit) *
                                    cellValue(grid(), row, m_col.rate)));
         grid().setText(row, m_col.credit,
-                       localAmount(cellValue(grid(), row, m_col.fcCredit) *
+                       frame::twoDecimals(cellValue(grid(), row, m_col.fcCredit) *
                                    cellValue(grid(), row, m_col.rate)));
     }
     showTotals();
@@ -414,8 +401,8 @@ bool JournalWindow::checkDocument()
         const double rate = cellValue(grid(), row, m_col.rate);
         const double d = rate * cellValue(grid(), row, m_col.fcDebit);
         const double c = rate * cellValue(grid(), row, m_col.fcCredit);
-        grid().setText(row, m_col.debit, localAmount(d));
-        grid().setText(row, m_col.credit, localAmount(c));
+        grid().setText(row, m_col.debit, frame::twoDecimals(d));
+        grid().setText(row, m_col.credit, frame::twoDecimals(c));
         if (m_journal.kind != JournalKind::Entries) {
             debit += fifteenDigits(d);
             credit += fifteenDigits(c);

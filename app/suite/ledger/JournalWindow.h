@@ -9,10 +9,6 @@ class QPushButton;
 
 namespace ledgerapp {
 
-// A local amount as the journal windows write it: rounded to two decimals, no nought before
-// the point, the point always written, trailing noughts dropped ("12.", "12.5", ".46", ".").
-QString localAmount(double value);
-
 // The three documents laid out as journal entries.
 enum class JournalKind { Entries, Vouchers, Templates };
 
