@@ -3,6 +3,7 @@
 #include "FinancialStatementWindow.h"
 #include "FrmAOact.h"
 #include "FrmAccpd.h"
+#include "FrmAojwo.h"
 #include "JournalWindow.h"
 #include "LedgerPickers.h"
 #include "LedgerReportWindow.h"
@@ -465,6 +466,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmAOjdt"_s, [] { return new EntryWindow(entries()); });
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
     registry.add(u"FrmAOtrt"_s, [] { return new TemplateWindow; });
+    registry.add(u"FrmAojwo"_s, [] { return new FrmAojwo; });
     registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
     registry.add(u"FrmAccpd"_s, [] { return new FrmAccpd; });
     registry.add(u"FrmAOrtm"_s, [] { return new FrmAOrtm; });
