@@ -1,5 +1,7 @@
 #include "FrmAojwo.h"
 
+#include "JournalWindow.h"
+
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -202,13 +204,9 @@ FrmAojwo::FrmAojwo(QWidget *parent)
     const std::pair<const char *, int> dates[] = {
         {"txtRefDate", RefDateCol}, {"txtDueDate", DueDateCol}, {"txtTaxDate", TaxDateCol}};
     for (const auto &[name, col] : dates) {
-        auto *box = qobject_cast<QLineEdit *>(field(QString::fromLatin1(name)));
-        handle(box, &QLineEdit::editingFinished, [this, box, name, col] {
-            if (m_mode != WindowMode::Viewing && box->isModified()) {
-                box->setModified(false);
-                dateChanged(QString::fromLatin1(name), col);
-            }
-        });
+        const QString box = QString::fromLatin1(name);
+        onDateEdited(*this, qobject_cast<QLineEdit *>(field(box)),
+                     [this, box, col] { dateChanged(box, col); });
     }
 }
 
@@ -349,8 +347,7 @@ void FrmAojwo::proposeNumber()
     suite::clsOjwo h;
     qe::OleDate date = qe::OleDate::fromDate(*day);
     suiterules::clsBusOjwo().GetMaxNo(h, date);
-    setFieldText(u"txtNumber"_s, h.Number != 0 ? digits(h.Number + 1)
-                                                : day->toString(u"yyyyMMdd"_s) + u"001"_s);
+    setFieldText(u"txtNumber"_s, nextNumber(h.Number, *day));
 }
 
 void FrmAojwo::AddClick()
@@ -596,25 +593,19 @@ void FrmAojwo::DeleteClick()
 qint16 FrmAojwo::deleteLine(int row)
 {
     const double transId = shownTransId();
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        suiterules::clsBusJwo1 lineRules;
-        QList<suite::clsJwo1> stored;
-        lineRules.Queryjwo1(transId, stored);
-        if (row > stored.size())
-            return 1;
-        if (lineRules.DeleteRecord(stored[row - 1], transId) != 1)
-            return 0;
-        // The lines below move up a number, so the stored numbers stay the grid's rows.
-        qe::db::Connection &db = qe::db::Connection::ofThread();
-        for (int i = row; i < stored.size(); ++i)
-            db.exec({u"update t_jwo1 set F_No = ? where F_TransId = ? and F_No = ?"_s,
-                     {QString::number(i), transId, stored[i].No}});
-        if (stored.size() > 1)
-            return 1;
-        suite::clsOjwo h;
-        h.TransId = transId;
-        return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
-    });
+    QList<suite::clsJwo1> stored;
+    suiterules::clsBusJwo1().Queryjwo1(transId, stored);
+    QStringList nos;
+    for (const suite::clsJwo1 &line : stored)
+        nos.append(line.No);
+    return deleteNumberedLine(
+        u"t_jwo1"_s, transId, nos, row,
+        [&] { return suiterules::clsBusJwo1().DeleteRecord(stored[row - 1], transId); },
+        [&] {
+            suite::clsOjwo h;
+            h.TransId = transId;
+            return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+        });
 }
 
 void FrmAojwo::writeSignOff(const char *column, const QString &userId, QLabel *label)
