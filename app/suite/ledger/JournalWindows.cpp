@@ -9,6 +9,7 @@
 #include "LedgerReportWindow.h"
 #include "Posting.h"
 #include "PostingListWindow.h"
+#include "StatementLayoutEditor.h"
 
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -501,6 +502,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
     registry.add(u"FrmAOtrt"_s, [] { return new TemplateWindow; });
     registry.add(u"FrmAojwo"_s, [] { return new FrmAojwo; });
+    registry.add(u"FrmAReportModify"_s, [] { return new FrmAReportModify; });
+    registry.add(u"FrmAGsBj"_s, [] { return new FrmAGsBj; });
     registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
     registry.add(u"FrmAccpd"_s, [] { return new FrmAccpd; });
     registry.add(u"FrmAOrtm"_s, [] { return new FrmAOrtm; });
