@@ -15,7 +15,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 
-#include <cmath>
 
 namespace finapp {
 
@@ -27,22 +26,10 @@ using toolbar::Command;
 
 QString figure(double value, int decimals, const QString &zero)
 {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    if (rounded == 0)
+    const QString text = frame::decimalsText(value, decimals);
+    if (text == u"."_s)
         return zero;
-    QString text = QString::number(rounded, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    if (text.startsWith(u"0."_s))
-        text.remove(0, 1);
-    else if (text.startsWith(u"-0."_s))
-        text.remove(1, 1);
-    return text;
+    return text.endsWith(u'.') ? text.chopped(1) : text;
 }
 
 namespace {

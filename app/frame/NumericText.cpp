@@ -109,14 +109,20 @@ std::optional<QTime> timeValue(const QString &text)
     return rest.isEmpty() ? QTime(0, 0) : timeOnly(rest);
 }
 
-QString twoDecimals(double value)
+QString decimalsText(double value, int decimals)
 {
-    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
+    const double scale = std::pow(10.0, decimals);
+    QString text = QString::number(std::round(value * scale) / scale, 'f', decimals);
     while (text.endsWith(u'0'))
         text.chop(1);
     if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("-0.")))
         text.remove(text.indexOf(u'0'), 1);
     return text == QStringLiteral("-.") ? QStringLiteral(".") : text;
+}
+
+QString twoDecimals(double value)
+{
+    return decimalsText(value, 2);
 }
 
 } // namespace frame

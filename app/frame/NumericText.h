@@ -20,6 +20,8 @@ bool isNumeric(const QString &text);
 // whole part of nought left out, the decimal point always written ("25.", ".5", "."); a
 // figure that rounds to nought shows no sign.
 QString twoDecimals(double value);
+// The same figure to that many decimals ("#.####" for four).
+QString decimalsText(double value, int decimals);
 
 } // namespace frame
 

@@ -172,6 +172,6 @@ CREATE TABLE t_orpt (
     F_title VARCHAR(50)   NOT NULL,
     F_row   SMALLINT      NOT NULL,
     F_col   SMALLINT      NOT NULL,
-    F_text  VARCHAR(255)  NOT NULL,
+    F_text  VARCHAR(500)  NOT NULL,
     PRIMARY KEY (F_title, F_row, F_col)
 ) ENGINE=InnoDB;

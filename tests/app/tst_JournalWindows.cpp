@@ -17,6 +17,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +223,115 @@ TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
     }
     EXPECT_EQ(stored(u"select count(*) from t_obtd"_s) + stored(u"select count(*) from t_ojdt"_s),
               u"00"_s);
+}
+
+TEST_F(JournalWindows, CtrlBInAnAmountColumnChecksTheBalance)
+{
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"10"_s, {});
+    typeLine(u"6001"_s, {}, u"9"_s);
+    const struct {
+        int col;
+        QString credit;
+        QStringList said;
+    } cases[] = {{5, u"9"_s, {u"借贷不平衡，请检查"_s}},
+                 {6, u"10"_s, {u"借贷平衡"_s}},
+                 {3, u"10"_s, {}}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(grid(), 2, 6, c.credit);
+        grid().setActiveCell(1, c.col);
+        messages.clear();
+        QTest::keyClick(&grid(), Qt::Key_B, Qt::ControlModifier);
+        EXPECT_EQ(messages.texts(), c.said) << c.col;
+    }
+}
+
+TEST_F(JournalWindows, AVoucherLineDeleteRenumbersTheLinesBelowAndTheLastTakesTheVoucher)
+{
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"10"_s, {});
+    typeLine(u"6001"_s, {}, u"4"_s);
+    typeLine(u"6001"_s, {}, u"6"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    const auto lines = [this] {
+        return stored(u"select group_concat(concat(F_No, ':', F_FCDebit + F_FCCredit) order by "
+                      "F_No) from t_btd1"_s);
+    };
+    ASSERT_EQ(lines(), u"1:10,2:4,3:6"_s);
+    const auto deleteRow = [this](int row) {
+        window->openDocument(stored(u"select cast(F_Number as char) from t_obtd"_s));
+        grid().setActiveCell(row == 1 ? 2 : 1, 1);
+        grid().setActiveCell(row, 1);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+    };
+    deleteRow(2);
+    EXPECT_EQ(lines(), u"1:10,2:6"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString()); // picked from the tree again
+    deleteRow(2);
+    deleteRow(1);
+    EXPECT_EQ(stored(u"select count(*) from t_btd1"_s) + stored(u"select count(*) from t_obtd"_s),
+              u"00"_s);
+}
+
+TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
+                      "(5, 20260105007, '2026-01-05')"_s);
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"10"_s, {});
+    const auto typeDate = [this](const QString &text) {
+        auto *box = qobject_cast<QLineEdit *>(window->field(u"txtRefDate"_s));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    typeDate(u"2026-01-05"_s);
+    EXPECT_EQ(window->fieldText(u"txtNumber"_s), u"20260105008"_s);
+    EXPECT_EQ(grid().text(1, 13), u"2026-01-05"_s);
+    typeDate(u"2026-01-06"_s);
+    EXPECT_EQ(window->fieldText(u"txtNumber"_s), u"20260106001"_s);
+    EXPECT_EQ(grid().text(1, 13), u"2026-01-06"_s);
+}
+
+// Bank account 1002 was posted in dollars; 6001 is a profit-and-loss account.
+TEST_F(JournalWindows, TheExchangeModeTakesTypedLocalAmountsOnTheAccountsCurrencies)
+{
+    qe::test::execute(u"update t_oact set F_AcctType = 6 where F_AcctCode = '6001'"_s);
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable, F_AcctType) "
+                      "values ('1002', '银行', 'Y', 1)"_s);
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Currency) values "
+                      "(99, '1', '1002', 'USD')"_s);
+    open(u"FrmAOjdt"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"10"_s, {});
+    window->exchangeBox()->click();
+    EXPECT_EQ(grid().maxRows(), 0); // switched while adding: the lines start again
+    typeLine(u"1002"_s, {}, {});
+    EXPECT_TRUE(grid().isCellLocked(1, 5));
+    qe::test::typeIntoCell(grid(), 1, 9, u"70"_s);
+    typeLine(u"6001"_s, {}, {});
+    qe::test::typeIntoCell(grid(), 2, 10, u"70"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"1002没有发生对应的外币交易"_s});
+    qe::test::typeIntoCell(grid(), 1, 7, u"USD"_s);
+    qe::test::typeIntoCell(grid(), 2, 7, u"USD"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"损益类科目必须为本位币"_s});
+    qe::test::typeIntoCell(grid(), 2, 7, u"RMB"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_Account, F_FCDebit, F_Debit, "
+                     "F_Credit) order by F_No) from t_jdt1 where F_TransId <> 99"_s),
+              u"1002|0|70|0,6001|0|0|70"_s);
 }
 
 TEST_F(JournalWindows, AnEntryMovesTheBalancesOnlyWhenItIsStoredWhole)

@@ -200,7 +200,7 @@ bool FrmAOrtm::listRows()
         QStringList texts;
         for (int c = 0; c < 7; ++c)
             texts.append(rows.value(c).toString());
-        texts.append(localAmount(difference));
+        texts.append(frame::twoDecimals(difference));
         appendRow(texts);
     }
     return true;

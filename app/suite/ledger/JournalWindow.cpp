@@ -8,6 +8,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
@@ -21,9 +22,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
 
 namespace ledgerapp {
 
@@ -31,16 +32,37 @@ using namespace Qt::StringLiterals;
 using frame::WindowMode;
 using qe::widgets::Grid;
 
-QString localAmount(double value)
+QString nextNumber(double highest, const QDate &day)
 {
-    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.startsWith(u"0."_s))
-        text.remove(0, 1);
-    else if (text.startsWith(u"-0."_s))
-        text.remove(1, 1);
-    return text == u"-."_s ? u"."_s : text;
+    return highest != 0 ? QString::number(highest + 1, 'f', 0)
+                        : day.toString(u"yyyyMMdd"_s) + u"001"_s;
+}
+
+void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed)
+{
+    QObject::connect(box, &QLineEdit::editingFinished, &window, [&window, box, changed] {
+        if (window.windowMode() == WindowMode::Viewing || !box->isModified())
+            return;
+        box->setModified(false);
+        frame::FunctionWindow::trapped(changed);
+    });
+}
+
+qint16 deleteNumberedLine(const QString &lineTable, double transId, const QStringList &storedNos,
+                          int row, const std::function<qint16()> &deleteLine,
+                          const std::function<qint16()> &deleteHeader)
+{
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (row < 1 || row > storedNos.size())
+            return 1;
+        if (deleteLine() != 1)
+            return 0;
+        qe::db::Connection &db = qe::db::Connection::ofThread();
+        for (int i = row; i < storedNos.size(); ++i)
+            db.exec({u"update %1 set F_No = ? where F_TransId = ? and F_No = ?"_s.arg(lineTable),
+                     {QString::number(i), transId, storedNos[i]}});
+        return storedNos.size() > 1 ? 1 : deleteHeader();
+    });
 }
 
 namespace {
@@ -93,9 +115,27 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         m_post->setEnabled(false);
         row->addWidget(m_post);
     }
+    if (m_journal.kind == JournalKind::Entries) {
+        m_chkRate = new QCheckBox(u"汇兑损益"_s, this);
+        m_chkRate->setObjectName(u"ChkRate"_s);
+        row->insertWidget(2, m_chkRate);
+        handle(m_chkRate, &QCheckBox::clicked, [this](bool) { exchangeModeClicked(); });
+    }
     addBelowLines(row);
+    const std::pair<const char *, int> dates[] = {{"txtRefDate", m_col.refDate},
+                                                  {"txtDueDate", m_col.dueDate},
+                                                  {"txtTaxDate", m_col.taxDate}};
+    for (const auto &[name, col] : dates) {
+        const QString box = QString::fromLatin1(name);
+        onDateEdited(*this, qobject_cast<QLineEdit *>(field(box)),
+                     [this, box, col] { dateEdited(box, col); });
+    }
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
+    // Moving between cells points Delete at the active line.
+    connect(&grid(), &Grid::leaveCell, this, [this](int, int, int, int, bool &) {
+        m_lineScope = true;
+    });
     if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
         types->addItems({u" "_s, u"凭证模板"_s});
         types->setCurrentIndex(-1);
@@ -176,15 +216,23 @@ void JournalWindow::fillFromTemplate()
             grid().setText(row, col, text);
         grid().setCellLocked(row, m_col.account,
                              rows.value(2).toString() == rows.value(0).toString());
+        lockAmounts(row);
     }
     showTotals();
 }
 
-void JournalWindow::pickerKey(int, Qt::KeyboardModifiers shift)
+void JournalWindow::pickerKey(int key, Qt::KeyboardModifiers shift)
 {
+    // Ctrl+B in an amount column checks the balance, in every state.
+    const int row = grid().activeRow(), col = grid().activeCol();
+    if (key == Qt::Key_B && shift == Qt::ControlModifier &&
+        (col == m_col.fcDebit || col == m_col.fcCredit)) {
+        if (checkDocument())
+            say(u"借贷平衡"_s);
+        return;
+    }
     // Shift in the account or control-account column offers the accounts, Ctrl in the
     // account column the business partners, while the lines are edited.
-    const int row = grid().activeRow(), col = grid().activeCol();
     if (m_mode == WindowMode::Viewing || row < 1)
         return;
     std::optional<LedgerPicker::Kind> kind;
@@ -263,6 +311,7 @@ double JournalWindow::shownTransId() const
 void JournalWindow::showDocument(double transId)
 {
     grid().setMaxRows(0);
+    m_lineScope = false;
     if (transId == 0 || !showStored(transId)) {
         shell::ClearForm(*this);
         showFlags(0, 0);
@@ -286,8 +335,8 @@ void JournalWindow::showTotals()
         debit += cellValue(grid(), row, m_col.debit);
         credit += cellValue(grid(), row, m_col.credit);
     }
-    m_debit->setText(grid().maxRows() == 0 ? QString() : localAmount(debit));
-    m_credit->setText(grid().maxRows() == 0 ? QString() : localAmount(credit));
+    m_debit->setText(grid().maxRows() == 0 ? QString() : frame::twoDecimals(debit));
+    m_credit->setText(grid().maxRows() == 0 ? QString() : frame::twoDecimals(credit));
 }
 
 QString JournalWindow::debitTotal() const
@@ -318,13 +367,13 @@ qint16 JournalWindow::aotoStorno() const
 
 void JournalWindow::afterLineChange(int row, int col)
 {
-    // A changed amount or rate works the line's local amounts out again.
-    if (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate) {
+    // A changed amount or rate works the line's local amounts out again, unless they are typed.
+    if (!exchangeMode() && (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate)) {
         grid().setText(row, m_col.debit,
-                       localAmount(cellValue(grid(), row, m_col.fcDebit) *
+                       frame::twoDecimals(cellValue(grid(), row, m_col.fcDebit) *
                                    cellValue(grid(), row, m_col.rate)));
         grid().setText(row, m_col.credit,
-                       localAmount(cellValue(grid(), row, m_col.fcCredit) *
+                       frame::twoDecimals(cellValue(grid(), row, m_col.fcCredit) *
                                    cellValue(grid(), row, m_col.rate)));
     }
     showTotals();
@@ -342,11 +391,8 @@ void JournalWindow::AddClick()
     m_debit->clear();
     m_credit->clear();
     const qe::OleDate day = shell::GetServerDate();
-    const double highest = highestNumber(day);
-    const double number =
-        highest != 0 ? highest + 1 : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
     setFieldText(u"txtTransId"_s, digits(highestTransId() + 1));
-    setFieldText(u"txtNumber"_s, digits(number));
+    setFieldText(u"txtNumber"_s, nextNumber(highestNumber(day), day.toDate()));
     setFieldText(u"txtRefDate"_s, day.toText());
     const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
     setFieldText(u"txtDueDate"_s, today);
@@ -396,6 +442,7 @@ void JournalWindow::addLine()
     grid().setText(row, m_col.dueDate, fieldText(u"txtDueDate"_s));
     grid().setText(row, m_col.taxDate, fieldText(u"txtTaxDate"_s));
     grid().setText(row, m_col.project, fieldText(u"cboProject"_s));
+    lockAmounts(row);
     grid().setActiveCell(row, m_col.contra);
     grid().setFocus();
     showTotals();
@@ -403,6 +450,7 @@ void JournalWindow::addLine()
 
 bool JournalWindow::checkDocument()
 {
+    const bool typedLocal = exchangeMode();
     double debit = 0, credit = 0;
     for (int row = 1; row <= grid().maxRows(); ++row) {
         grid().setActiveCell(row, m_col.account);
@@ -411,11 +459,16 @@ bool JournalWindow::checkDocument()
             grid().setFocus();
             return false;
         }
+        // The local amounts as the line shows them before they are worked out again.
+        const double shownDebit = cellValue(grid(), row, m_col.debit);
+        const double shownCredit = cellValue(grid(), row, m_col.credit);
         const double rate = cellValue(grid(), row, m_col.rate);
         const double d = rate * cellValue(grid(), row, m_col.fcDebit);
         const double c = rate * cellValue(grid(), row, m_col.fcCredit);
-        grid().setText(row, m_col.debit, localAmount(d));
-        grid().setText(row, m_col.credit, localAmount(c));
+        if (!typedLocal) {
+            grid().setText(row, m_col.debit, frame::twoDecimals(d));
+            grid().setText(row, m_col.credit, frame::twoDecimals(c));
+        }
         if (m_journal.kind != JournalKind::Entries) {
             debit += fifteenDigits(d);
             credit += fifteenDigits(c);
@@ -423,7 +476,7 @@ bool JournalWindow::checkDocument()
         }
         debit += cellValue(grid(), row, m_col.debit);
         credit += cellValue(grid(), row, m_col.credit);
-        if (d == 0 && c == 0) {
+        if (shownDebit == 0 && shownCredit == 0) {
             say(u"借贷不能同时为空"_s);
             return false;
         }
@@ -432,7 +485,84 @@ bool JournalWindow::checkDocument()
         say(u"借贷不平衡，请检查"_s);
         return false;
     }
+    return !typedLocal || checkExchangeAccounts();
+}
+
+bool JournalWindow::checkExchangeAccounts()
+{
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        grid().setActiveCell(row, m_col.account);
+        const QString code = grid().text(row, m_col.account);
+        const QString currency = grid().text(row, m_col.currency);
+        qe::db::Cursor account = db.exec(
+            {u"select F_AcctType from t_oact where F_AcctCode = ?"_s, {code.trimmed()}});
+        if (!account.next()) {
+            say(u"科目错误"_s);
+            grid().setText(row, m_col.account, {});
+            grid().setFocus();
+            return false;
+        }
+        if (account.value(0).toString().trimmed() == u"6"_s) {
+            // A profit-and-loss account is booked in the local currency only.
+            qe::db::Cursor local = db.exec(
+                {u"select F_CurrencyID from t_scurrency where F_CurrencyWhetherNational = 1"_s,
+                 {}});
+            if (!local.next() || local.value(0).toString() != currency) {
+                say(u"损益类科目必须为本位币"_s);
+                return false;
+            }
+            continue;
+        }
+        // Any other account in the foreign currency its posted lines were booked in.
+        qe::db::Cursor posted = db.exec(
+            {u"select distinct c.F_CurrencyID from t_jdt1 l join t_scurrency c on c.F_CurrencyID "
+             "= l.F_Currency and c.F_CurrencyWhetherNational <> 1 where l.F_Account = ? "
+             "order by c.F_CurrencyID"_s,
+             {code.trimmed()}});
+        if (!posted.next() || posted.value(0).toString() != currency) {
+            say(code + u"没有发生对应的外币交易"_s);
+            return false;
+        }
+    }
     return true;
+}
+
+bool JournalWindow::exchangeMode() const
+{
+    return m_chkRate && m_chkRate->isChecked();
+}
+
+void JournalWindow::lockAmounts(int row)
+{
+    const bool typedLocal = exchangeMode();
+    for (int col : {m_col.fcDebit, m_col.fcCredit})
+        grid().setCellLocked(row, col, typedLocal);
+    for (int col : {m_col.debit, m_col.credit})
+        grid().setCellLocked(row, col, !typedLocal);
+}
+
+void JournalWindow::exchangeModeClicked()
+{
+    // Switched while a new document is typed, its lines start again.
+    if (m_mode == WindowMode::Adding) {
+        grid().setMaxRows(0);
+        showTotals();
+    }
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        lockAmounts(row);
+}
+
+void JournalWindow::dateEdited(const QString &field, int col)
+{
+    const std::optional<QDate> day = frame::dateValue(fieldText(field));
+    if (!day)
+        return;
+    if (field == u"txtRefDate"_s)
+        setFieldText(u"txtNumber"_s,
+                     nextNumber(highestNumber(qe::OleDate::fromDate(*day)), *day));
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        grid().setText(row, col, day->toString(u"yyyy-MM-dd"_s));
 }
 
 bool JournalWindow::readHeader(qe::Record &header)

@@ -5,13 +5,25 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace ledgerapp {
 
-// A local amount as the journal windows write it: rounded to two decimals, no nought before
-// the point, the point always written, trailing noughts dropped ("12.", "12.5", ".46", ".").
-QString localAmount(double value);
+// The number a new document of that day takes: the day's highest + 1, or the day's first
+// (yyyymmdd001) when the day has none.
+QString nextNumber(double highest, const QDate &day);
+
+// Runs `changed` when the user has changed a header date box of a document being edited (the
+// program's own writes into it run nothing).
+void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed);
+
+// Deletes one stored line of a document, the one at that grid row, in one transaction: the
+// lines below it move up a number in lineTable, so the stored numbers stay the grid's rows,
+// and the header goes with the last line. storedNos are the document's line numbers in order.
+qint16 deleteNumberedLine(const QString &lineTable, double transId, const QStringList &storedNos,
+                          int row, const std::function<qint16()> &deleteLine,
+                          const std::function<qint16()> &deleteHeader);
 
 // The three documents laid out as journal entries.
 enum class JournalKind { Entries, Vouchers, Templates };
@@ -52,6 +64,9 @@ public:
     bool checkDocument();
     // Adds a line after the last one passed its own checks.
     void addLine() override;
+    // The entry window's 汇兑损益: local amounts are typed, not worked out from the amounts.
+    bool exchangeMode() const;
+    QCheckBox *exchangeBox() const { return m_chkRate; }
 
 protected:
     explicit JournalWindow(JournalDeclaration declaration, QWidget *parent = nullptr);
@@ -84,10 +99,20 @@ protected:
     bool readHeader(qe::Record &header);
     const JournalDeclaration &journal() const { return m_journal; }
     QPushButton *m_post = nullptr; // the voucher window's 过帐
+    bool m_lineScope = false;      // Delete acts on the active line, not the whole document
 
 private:
     void afterLineChange(int row, int col);
     void pickerKey(int key, Qt::KeyboardModifiers shift);
+    // Which amounts of a line are typed: the local ones in exchange mode, else the others.
+    void lockAmounts(int row);
+    void exchangeModeClicked();
+    // The exchange mode's account rules: a profit-and-loss line in the local currency, any
+    // other in the foreign currency its account was posted in; false after its message.
+    bool checkExchangeAccounts();
+    // A new posting date numbers the document in that day's sequence; every line takes the
+    // new date of its column.
+    void dateEdited(const QString &field, int col);
     // The template type lists the templates' codes; a chosen template fills the header's texts
     // and replaces the lines with its own.
     void templateTypeChosen();
@@ -105,6 +130,7 @@ private:
     QLabel *m_credit;
     QCheckBox *m_adjTran;
     QCheckBox *m_aotoStorno;
+    QCheckBox *m_chkRate = nullptr;
 };
 
 } // namespace ledgerapp

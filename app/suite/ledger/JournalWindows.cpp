@@ -3,14 +3,17 @@
 #include "FinancialStatementWindow.h"
 #include "FrmAOact.h"
 #include "FrmAccpd.h"
+#include "FrmAojwo.h"
 #include "JournalWindow.h"
 #include "LedgerPickers.h"
 #include "LedgerReportWindow.h"
 #include "Posting.h"
 #include "PostingListWindow.h"
+#include "StatementLayoutEditor.h"
 
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -310,6 +313,8 @@ protected:
             Line &line = lines[i];
             line.TransId = h.TransId;
             line.No = QString::number(i + 1);
+            if (exchangeMode())
+                continue; // the local amounts as typed
             line.Debit = line.Rate * line.FCDebit;
             line.Credit = line.Rate * line.FCCredit;
         }
@@ -364,26 +369,57 @@ public:
         if (!m_post->isEnabled())
             return say(u"已经过帐，不能删除"_s);
         const double transId = shownTransId();
-        if (transId == 0)
-            return say(u"已无记录可删除！！！"_s);
-        if (!ask(
-                u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
-                    u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
-                journal().questionTitle))
-            return;
-        // The voucher's lines and header go together.
-        const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const int row = grid().activeRow();
+        if (m_lineScope && row >= 1) {
+            if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, 2) +
+                        u"的删除操作！！！"_s,
+                    journal().questionTitle))
+                deleteLine(transId, row);
+        } else {
+            if (transId == 0)
+                return say(u"已无记录可删除！！！"_s);
+            if (ask(
+                    u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+                        u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
+                    journal().questionTitle))
+                deleteVoucher(transId);
+        }
+        // Whatever the answer, the user picks a voucher from the tree again.
+        m_lineScope = false;
+        fillMonthTree();
+        shell::ClearForm(*this);
+        showDocument(0);
+    }
+
+    // The voucher's lines and header go together.
+    void deleteVoucher(double transId)
+    {
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             suiterules::clsBusBtd1 lineRules;
             for (suite::clsbtd1 line : storedLines(transId))
                 if (lineRules.DeleteRecord(line, transId) != 1)
                     return 0;
-            suite::clsObtd h;
-            h.TransId = transId;
-            return suiterules::clsBusObtd().DeleteRecord(h, u"t_Obtd"_s);
+            return deleteHeader(transId);
         });
-        if (deleted != 1)
-            return;
-        NullClick();
+    }
+
+    void deleteLine(double transId, int row)
+    {
+        QList<suite::clsbtd1> stored = storedLines(transId);
+        QStringList nos;
+        for (const suite::clsbtd1 &line : stored)
+            nos.append(line.No);
+        deleteNumberedLine(
+            u"t_btd1"_s, transId, nos, row,
+            [&] { return suiterules::clsBusBtd1().DeleteRecord(stored[row - 1], transId); },
+            [&] { return deleteHeader(transId); });
+    }
+
+    static qint16 deleteHeader(double transId)
+    {
+        suite::clsObtd h;
+        h.TransId = transId;
+        return suiterules::clsBusObtd().DeleteRecord(h, u"t_Obtd"_s);
     }
 
     void postShown()
@@ -465,6 +501,9 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(u"FrmAOjdt"_s, [] { return new EntryWindow(entries()); });
     registry.add(u"FrmAObtd"_s, [] { return new VoucherWindow; });
     registry.add(u"FrmAOtrt"_s, [] { return new TemplateWindow; });
+    registry.add(u"FrmAojwo"_s, [] { return new FrmAojwo; });
+    registry.add(u"FrmAReportModify"_s, [] { return new FrmAReportModify; });
+    registry.add(u"FrmAGsBj"_s, [] { return new FrmAGsBj; });
     registry.add(u"FrmAOact"_s, [] { return new FrmAOact; });
     registry.add(u"FrmAccpd"_s, [] { return new FrmAccpd; });
     registry.add(u"FrmAOrtm"_s, [] { return new FrmAOrtm; });

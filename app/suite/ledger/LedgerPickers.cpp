@@ -93,8 +93,11 @@ void LedgerPicker::pickActiveRow()
         } else if (m_line.activeColumn == first) {
             grid->setText(m_line.row, first, code);
             grid->setText(m_line.row, first + 1, name);
-            grid->setText(m_line.row, first + 2, code);
-            grid->setCellLocked(m_line.row, first + 2, true);
+            // A line with an account column beside the name posts to the code picked.
+            if (first + 2 <= grid->maxCols()) {
+                grid->setText(m_line.row, first + 2, code);
+                grid->setCellLocked(m_line.row, first + 2, true);
+            }
         } else {
             grid->setText(m_line.row, first + 2, code);
         }

@@ -6,7 +6,8 @@ namespace ledgerapp {
 
 // Where a ledger picker writes its choice: the active row of a caller's line grid whose code,
 // name and account columns follow each other from codeColumn. With the caller's cursor in the
-// code column the pick fills all three; elsewhere (the account column) only the account.
+// code column the pick fills all three (code and name where the grid ends after the name);
+// elsewhere (the account column) only the account.
 struct LedgerLineTarget {
     QPointer<qe::widgets::Grid> grid;
     int row = 0;

@@ -296,7 +296,7 @@ void LedgerReportWindow::totals()
         double sum = 0;
         for (int row = 1; row < last; ++row)
             sum += frame::numericValue(m_grid->text(row, col));
-        m_grid->setText(last, col, localAmount(sum));
+        m_grid->setText(last, col, frame::twoDecimals(sum));
     }
 }
 
@@ -321,10 +321,10 @@ void LedgerReportWindow::balances(bool running)
         if (kind == u"期初余额"_s && (!running || m_grid->text(row, 2).isEmpty())) {
             opening = current = movement;
         } else if (kind == u"本期合计"_s || kind == u"本年累计"_s) {
-            m_grid->setText(row, balance, localAmount(opening + movement));
+            m_grid->setText(row, balance, frame::twoDecimals(opening + movement));
         } else {
             current += movement;
-            m_grid->setText(row, balance, localAmount(current));
+            m_grid->setText(row, balance, frame::twoDecimals(current));
         }
     }
 }

@@ -1,0 +1,648 @@
+#include "FrmAojwo.h"
+
+#include "JournalWindow.h"
+
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/InvoiceRules.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/clsBusSCurrency.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ledgerapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::CommandState;
+using frame::WindowMode;
+using toolbar::Command;
+
+namespace {
+
+enum Col {
+    TypeCol = 1,
+    AmountCol,
+    PaidCol,
+    PlanCol,
+    PurposeCol,
+    CurrencyCol,
+    RateCol,
+    LocalCol,
+    MemoCol,
+    Ref1Col,
+    Ref2Col,
+    RefDateCol,
+    DueDateCol,
+    TaxDateCol,
+    ProjectCol
+};
+
+const QString QuestionTitle = u"费用报销分类"_s;
+
+// An amount cell takes a number or nothing.
+Check amountCheck()
+{
+    return Check::rule(
+        [](int, const QString &text) { return text.trimmed().isEmpty() || frame::isNumeric(text); },
+        u"必须是数值型"_s);
+}
+
+bool rateAboveNought(int, const QString &text)
+{
+    return frame::numericValue(text) > 0;
+}
+
+// A line is complete for the next one when these are filled, tested in this order.
+Check completeFor(const char *what)
+{
+    return Check::required(QString::fromUtf8(what) + u"不能为空，请输入完整的记录后才可以新增！"_s)
+        .when(Check::OnAddLine);
+}
+
+frame::DocumentDeclaration claimDeclaration()
+{
+    using S = CommandState;
+    using frame::HeaderField;
+    const auto choice = [](const QString &name, const QString &label, int row, int col,
+                           const QString &property) {
+        return frame::listField(name, label, row, col, property).as(HeaderField::Kind::Choice);
+    };
+    return {
+        .window = {.formName = u"FrmAojwo"_s,
+                   .caption = u"费用报销"_s,
+                   .logCode = u"Aap075"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .centred = true},
+        .documentKind = u"费用报销"_s,
+        .rootText = u"最近12个月的费用报销"_s,
+        .monthText = u"%1年%2月费用报销"_s,
+        .linesPage = u"明细"_s,
+        .treeName = u"tvwOjwo"_s,
+        .gridName = u"grdJwo1"_s,
+        .toolbarName = u"tbarOjwo"_s,
+        .fields = {choice(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s),
+                   frame::textField(u"txtNumber"_s, u"单据编号"_s, 0, 1, u"Number"_s),
+                   frame::textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
+                   frame::textField(u"txtRefDate"_s, u"填写日期"_s, 1, 0, u"RefDate"_s),
+                   frame::textField(u"txtDueDate"_s, u"报销日期"_s, 1, 1, u"DueDate"_s),
+                   frame::textField(u"txtTaxDate"_s, u"记帐日期"_s, 1, 2, u"TaxDate"_s),
+                   frame::textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
+                   frame::textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
+                   frame::textField(u"txtTransType"_s, u"交易类型"_s, 2, 2, u"TransType"_s),
+                   frame::textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
+                   choice(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s),
+                   frame::textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
+                   frame::textField(u"txtMemo"_s, u"注释"_s, 4, 0, u"Memo"_s)},
+        .columns =
+            {column(u"ContraAct"_s, u"费用类型"_s, 12).check(completeFor("费用类别")),
+             column(u"FCDebit"_s, u"金额"_s, 10)
+                 .check(amountCheck())
+                 .check(completeFor("金额")),
+             column(u"FCCredit"_s, u"已报销金额"_s, 10).check(amountCheck()),
+             column(u"Credit"_s, u"本月费用计划"_s, 10).check(amountCheck()),
+             column(u"ShortName"_s, u"用途"_s, 14).check(completeFor("用途")),
+             column(u"F_Currency"_s, u"货币"_s, 6)
+                 .check(completeFor("币别"))
+                 .check(Check::required(u"币别不能为空，请填写！"_s)),
+             column(u"Rate"_s, u"汇率"_s, 6)
+                 .check(amountCheck())
+                 .check(Check::rule(rateAboveNought, u"汇率不能小于等于零"_s))
+                 .check(completeFor("汇率"))
+                 .check(Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s)
+                            .when(Check::OnSave)),
+             column(u"Debit"_s, u"本币金额"_s, 10).locked(),
+             column(u"LineMemo"_s, u"注释"_s, 12),
+             column(u"Ref1"_s, u"参考1"_s, 9),
+             column(u"Ref2"_s, u"参考2"_s, 9),
+             column(u"RefDate"_s, u"填写日期"_s, 10),
+             column(u"DueDate"_s, u"报销日期"_s, 10),
+             column(u"TaxDate"_s, u"记帐日期"_s, 10),
+             column(u"ProJect"_s, u"项目"_s, 9)},
+        .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        .commands = {{Command::Add, S::Right, S::Off, S::Off},
+                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                     {Command::Save, S::Off, S::On, S::On},
+                     {Command::Null, S::Off, S::On, S::On},
+                     {Command::Query, S::Off, S::Off, S::Off},
+                     {Command::Refresh, S::Off, S::Off, S::Off},
+                     {Command::Print, S::Off, S::Off, S::Off}},
+    };
+}
+
+QString amountText(double value)
+{
+    return value == 0 ? QString() : QString::number(value, 'g', 15);
+}
+
+QString dateText(const QDate &day)
+{
+    return day.toString(u"yyyy-MM-dd"_s);
+}
+
+void stop(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
+}
+
+} // namespace
+
+FrmAojwo::FrmAojwo(QWidget *parent)
+    : DocumentWindow(claimDeclaration(), parent), m_total(new QLabel(this)), m_tabler(new QLabel(this)),
+      m_checker(new QLabel(this)), m_approver(new QLabel(this)),
+      m_check(new QPushButton(u"审核"_s, this)), m_approve(new QPushButton(u"核准"_s, this))
+{
+    m_total->setObjectName(u"lbltotal"_s);
+    m_tabler->setObjectName(u"lblTabler"_s);
+    m_checker->setObjectName(u"lblChecker"_s);
+    m_approver->setObjectName(u"lblApper"_s);
+    m_check->setObjectName(u"CmdChk"_s);
+    m_approve->setObjectName(u"cmdApp"_s);
+    auto *row = new QHBoxLayout;
+    for (auto [caption, label] : {std::pair{u"制表"_s, m_tabler},
+                                  std::pair{u"审核"_s, m_checker},
+                                  std::pair{u"核准"_s, m_approver}}) {
+        row->addWidget(new QLabel(caption, this));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(90);
+        row->addWidget(label);
+    }
+    row->addWidget(m_check);
+    row->addWidget(m_approve);
+    row->addStretch(1);
+    row->addWidget(new QLabel(u"总计"_s, this));
+    m_total->setMinimumWidth(100);
+    m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(m_total);
+    addBelowLines(row);
+    handle(m_check, &QPushButton::clicked, [this](bool) { checkClick(); });
+    handle(m_approve, &QPushButton::clicked, [this](bool) { approveClick(); });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { afterLineChange(row, col); });
+    // Moving between cells points Delete at the active line.
+    connect(&grid(), &qe::widgets::Grid::leaveCell, this,
+            [this](int, int, int, int, bool &) { m_lineScope = true; });
+    const std::pair<const char *, int> dates[] = {
+        {"txtRefDate", RefDateCol}, {"txtDueDate", DueDateCol}, {"txtTaxDate", TaxDateCol}};
+    for (const auto &[name, col] : dates) {
+        const QString box = QString::fromLatin1(name);
+        onDateEdited(*this, qobject_cast<QLineEdit *>(field(box)),
+                     [this, box, col] { dateChanged(box, col); });
+    }
+}
+
+void FrmAojwo::Form_Load()
+{
+    readRights();
+    fillLists();
+    fillMonthTree();
+    showLatest();
+}
+
+void FrmAojwo::fillLists()
+{
+    QList<core::clsBOrderType> types;
+    salesrules::clsBusBOrderType().QueryAll(types);
+    auto *series = qobject_cast<QComboBox *>(field(u"cboSeries"_s));
+    for (const core::clsBOrderType &t : types)
+        series->addItem(t.OrderType);
+    QList<suite::clsOprj> projects;
+    suiterules::clsBusOprj().QueryAll(projects);
+    QStringList codes;
+    for (const suite::clsOprj &p : projects)
+        codes.append(p.PrjCode);
+    qobject_cast<QComboBox *>(field(u"cboProject"_s))->addItems(codes);
+    grid().setColumnList(ProjectCol, codes);
+    // Every expense type any claim has used is offered, and a new one may be typed.
+    QStringList used;
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
+        {u"select distinct F_ContraAct from t_jwo1 order by F_ContraAct"_s, {}});
+    while (rows.next())
+        used.append(rows.value(0).toString());
+    grid().setColumnList(TypeCol, used, true);
+    QList<core::clsSCurrency> currencies;
+    QStringList ids;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
+        for (const core::clsSCurrency &c : currencies) {
+            ids.append(c.CurrencyID);
+            if (c.CurrencyWhetherNational == 1)
+                m_homeCurrency = c.CurrencyID;
+        }
+    grid().setColumnList(CurrencyCol, ids);
+}
+
+void FrmAojwo::fillMonthTree()
+{
+    suiterules::clsBusOjwo headers;
+    QList<suite::clsOjwo> months;
+    headers.QueryLasted12month(months);
+    QStringList keys;
+    QHash<QString, QStringList> numbers;
+    m_transIds.clear();
+    for (const suite::clsOjwo &month : months) {
+        keys.append(digits(month.Number));
+        QList<suite::clsOjwo> claims;
+        headers.QueryMonthItem(claims, month.Number);
+        for (const suite::clsOjwo &c : claims) {
+            m_transIds.insert(digits(c.Number), c.TransId);
+            numbers[keys.last()].append(digits(c.Number));
+        }
+    }
+    loadMonthTree(keys, [&numbers](const QString &month) { return numbers.value(month); });
+    if (treeIsEmpty())
+        showEmptyTree();
+}
+
+double FrmAojwo::shownTransId() const
+{
+    return frame::numericValue(fieldText(u"txtTransId"_s));
+}
+
+void FrmAojwo::clearClaim()
+{
+    shell::ClearForm(*this);
+    for (const char *list : {"cboSeries", "cboProject"})
+        qobject_cast<QComboBox *>(field(QString::fromLatin1(list)))->setCurrentIndex(-1);
+    const QString today = dateText(QDate::currentDate());
+    for (const char *date : {"txtRefDate", "txtDueDate", "txtTaxDate"})
+        setFieldText(QString::fromLatin1(date), today);
+    grid().setMaxRows(0);
+    m_loadedLines = 0;
+    m_total->clear();
+    for (QLabel *label : {m_tabler, m_checker, m_approver})
+        label->clear();
+}
+
+void FrmAojwo::showClaim(double transId)
+{
+    suite::clsOjwo h;
+    h.TransId = transId;
+    if (transId == 0 || suiterules::clsBusOjwo().GetItemByTransId(h) != 1) {
+        clearClaim();
+    } else {
+        header().show(h);
+        m_tabler->setText(h.Tabler);
+        m_checker->setText(h.Checker);
+        m_approver->setText(h.Approver);
+        QList<suite::clsJwo1> stored;
+        suiterules::clsBusJwo1().Queryjwo1(transId, stored);
+        showLines(stored);
+        // Amounts of nought show empty; the local amounts and the total as stored.
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            const suite::clsJwo1 &line = stored[row - 1];
+            grid().setText(row, AmountCol, amountText(line.FCDebit));
+            grid().setText(row, PaidCol, amountText(line.FCCredit));
+            grid().setText(row, PlanCol, amountText(line.Credit));
+            grid().setText(row, LocalCol, amountText(line.Debit));
+        }
+        m_loadedLines = int(stored.size());
+        showTotal();
+    }
+    m_lineScope = false;
+    setMode(WindowMode::Viewing, shownTransId() != 0);
+    m_check->setEnabled(true);
+    m_approve->setEnabled(true);
+}
+
+void FrmAojwo::showLatest()
+{
+    suite::clsOjwo latest;
+    showClaim(suiterules::clsBusOjwo().GetLastestItem(latest) == 1 ? latest.TransId : 0);
+    if (shownTransId() != 0)
+        selectDocumentNode(fieldText(u"txtNumber"_s));
+}
+
+void FrmAojwo::treeClick()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (isDocumentNode(node))
+        showClaim(m_transIds.value(node->text(0)));
+    m_lineScope = false;
+}
+
+void FrmAojwo::proposeNumber()
+{
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtRefDate"_s));
+    if (!day)
+        return;
+    suite::clsOjwo h;
+    qe::OleDate date = qe::OleDate::fromDate(*day);
+    suiterules::clsBusOjwo().GetMaxNo(h, date);
+    setFieldText(u"txtNumber"_s, nextNumber(h.Number, *day));
+}
+
+void FrmAojwo::AddClick()
+{
+    clearClaim();
+    setFieldText(u"txtRefDate"_s, shell::GetServerDate().toText());
+    proposeNumber();
+    suite::clsOjwo h;
+    suiterules::clsBusOjwo().GetMaxid(h);
+    setFieldText(u"txtTransId"_s, digits(h.TransId + 1));
+    m_tabler->setText(shell::Session::current().userId);
+    setMode(WindowMode::Adding);
+    m_check->setEnabled(false);
+    m_approve->setEnabled(false);
+    field(u"cboSeries"_s)->setFocus();
+}
+
+void FrmAojwo::UpdateClick()
+{
+    if (!m_checker->text().isEmpty() || !m_approver->text().isEmpty())
+        return say(u"已经审核，不能修改"_s);
+    setMode(WindowMode::Modifying);
+    m_approve->setEnabled(false);
+}
+
+void FrmAojwo::dateChanged(const QString &field, int col)
+{
+    // A new fill-in date numbers the claim in that day's sequence; every line takes the date.
+    if (field == u"txtRefDate"_s)
+        proposeNumber();
+    const std::optional<QDate> day = frame::dateValue(fieldText(field));
+    if (!day)
+        return;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        grid().setText(row, col, dateText(*day));
+}
+
+void FrmAojwo::addLine()
+{
+    const int before = grid().maxRows();
+    DocumentWindow::addLine();
+    const int row = grid().maxRows();
+    if (row == before)
+        return;
+    const std::pair<int, QString> defaults[] = {{CurrencyCol, m_homeCurrency},
+                                                {RateCol, u"1"_s},
+                                                {MemoCol, fieldText(u"txtMemo"_s)},
+                                                {Ref1Col, fieldText(u"txtRef1"_s)},
+                                                {Ref2Col, fieldText(u"txtRef2"_s)},
+                                                {RefDateCol, fieldText(u"txtRefDate"_s)},
+                                                {DueDateCol, fieldText(u"txtDueDate"_s)},
+                                                {TaxDateCol, fieldText(u"txtTaxDate"_s)},
+                                                {ProjectCol, fieldText(u"cboProject"_s)}};
+    for (const auto &[col, text] : defaults)
+        grid().setText(row, col, text);
+}
+
+void FrmAojwo::removeLine()
+{
+    // A stored line taken out of the grid goes from the claim at its save.
+    const int row = grid().activeRow();
+    DocumentWindow::removeLine();
+    if (row >= 1 && row <= m_loadedLines)
+        --m_loadedLines;
+}
+
+void FrmAojwo::afterLineChange(int row, int col)
+{
+    if (col == AmountCol || col == PaidCol || col == PlanCol || col == RateCol) {
+        grid().setText(row, LocalCol,
+                       frame::twoDecimals(frame::numericValue(grid().text(row, AmountCol)) *
+                                          frame::numericValue(grid().text(row, RateCol))));
+    } else if (col == CurrencyCol) {
+        // The chosen currency brings its rate.
+        QList<core::clsSCurrency> currencies;
+        sysrules::clsBusSCurrency().QueryALL(currencies);
+        for (const core::clsSCurrency &c : currencies)
+            if (c.CurrencyID.trimmed() == grid().text(row, CurrencyCol)) {
+                grid().setText(row, RateCol, QString::number(c.CurrencyExchangeRate, 'g', 15));
+                afterLineChange(row, RateCol);
+                break;
+            }
+        copyWhileAlone(row, Ref1Col);
+        copyWhileAlone(row, Ref2Col);
+    }
+    showTotal();
+}
+
+void FrmAojwo::copyWhileAlone(int row, int col)
+{
+    // A reference that no more than one line holds becomes every line's.
+    int holding = 0;
+    for (int r = 1; r <= grid().maxRows(); ++r)
+        if (!grid().text(r, col).isEmpty() && ++holding > 1)
+            return;
+    const QString text = grid().text(row, col);
+    for (int r = 1; r <= grid().maxRows(); ++r)
+        grid().setText(r, col, text);
+}
+
+void FrmAojwo::showTotal()
+{
+    double sum = 0;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        sum += frame::numericValue(grid().text(row, LocalCol));
+    m_total->setText(grid().maxRows() == 0 ? QString() : QString::number(sum, 'g', 15));
+}
+
+QString FrmAojwo::total() const
+{
+    return m_total->text();
+}
+
+QString FrmAojwo::checker() const
+{
+    return m_checker->text();
+}
+
+QString FrmAojwo::approver() const
+{
+    return m_approver->text();
+}
+
+qint16 FrmAojwo::write(int rows, bool withHeader)
+{
+    const bool adding = m_mode == WindowMode::Adding;
+    suite::clsOjwo h;
+    if (withHeader) {
+        if (adding)
+            numberToSave(u"txtNumber"_s, u"t_Ojwo"_s, u"F_Number"_s,
+                         u"生成的编号已存在，系统自动处理编号为"_s);
+        header().read(h);
+        h.Tabler = shell::Session::current().userId;
+    }
+    h.TransId = shownTransId();
+    QList<suite::clsJwo1> lines;
+    lines.resize(rows);
+    for (int row = 1; row <= rows; ++row) {
+        suite::clsJwo1 &line = lines[row - 1];
+        if (!readLine(row, line))
+            return 0;
+        line.TransId = h.TransId;
+        line.No = QString::number(row);
+        line.Account.clear();
+        line.Debit = line.FCDebit * line.Rate;
+    }
+    // The header and the lines as the grid numbers them, whole or not at all.
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        suiterules::clsBusOjwo headers;
+        suiterules::clsBusJwo1 lineRules;
+        if (withHeader && (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1)
+                                  : headers.UpdateRecord(h)) != 1)
+            return 0;
+        if (!adding) {
+            QList<suite::clsJwo1> stored;
+            lineRules.Queryjwo1(h.TransId, stored);
+            for (suite::clsJwo1 &line : stored)
+                if (lineRules.DeleteRecord(line, h.TransId) != 1)
+                    return 0;
+        }
+        for (suite::clsJwo1 &line : lines)
+            if (lineRules.AddRecord(line) != 1)
+                return 0;
+        return 1;
+    });
+}
+
+void FrmAojwo::SaveClick()
+{
+    const bool adding = m_mode == WindowMode::Adding;
+    if (adding && grid().maxRows() == 0)
+        return say(u"该费用报销没有具体明细存在，不能保存，请添加明细"_s);
+    const bool newRows = grid().maxRows() > m_loadedLines;
+    if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
+        return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
+                           : u"编号、交易编号不能为空，请填写！"_s);
+    if (newRows &&
+        !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
+        // The stored lines as edited are kept; the new ones are dropped.
+        if (!adding && write(m_loadedLines, false) != 1)
+            return;
+        return backToBrowsing(adding ? 0 : shownTransId());
+    }
+    if (write(grid().maxRows(), true) == 1)
+        backToBrowsing(shownTransId());
+}
+
+void FrmAojwo::backToBrowsing(double transId)
+{
+    fillMonthTree();
+    if (transId == 0) {
+        showLatest();
+    } else {
+        showClaim(transId);
+        selectDocumentNode(fieldText(u"txtNumber"_s));
+    }
+    tree().setFocus();
+}
+
+void FrmAojwo::NullClick()
+{
+    backToBrowsing(0);
+}
+
+void FrmAojwo::DeleteClick()
+{
+    if (!m_checker->text().isEmpty() || !m_approver->text().isEmpty())
+        return say(u"已经审核，不能删除"_s);
+    const double transId = shownTransId();
+    if (!m_lineScope || grid().activeRow() < 1) {
+        if (transId == 0)
+            return say(u"已无记录可删除！！！"_s);
+        if (ask(
+                u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+                    u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
+                QuestionTitle))
+            // The claim's lines and header go together.
+            qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                suiterules::clsBusJwo1 lineRules;
+                QList<suite::clsJwo1> stored;
+                lineRules.Queryjwo1(transId, stored);
+                for (suite::clsJwo1 &line : stored)
+                    if (lineRules.DeleteRecord(line, transId) != 1)
+                        return 0;
+                suite::clsOjwo h;
+                h.TransId = transId;
+                return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+            });
+    } else {
+        const int row = grid().activeRow();
+        if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, TypeCol) +
+                    u"的删除操作！！！"_s,
+                QuestionTitle))
+            deleteLine(row);
+    }
+    m_lineScope = false;
+    // Whatever the answer, the user picks a claim from the tree again.
+    fillMonthTree();
+    clearClaim();
+    setMode(WindowMode::Viewing, false);
+}
+
+qint16 FrmAojwo::deleteLine(int row)
+{
+    const double transId = shownTransId();
+    QList<suite::clsJwo1> stored;
+    suiterules::clsBusJwo1().Queryjwo1(transId, stored);
+    QStringList nos;
+    for (const suite::clsJwo1 &line : stored)
+        nos.append(line.No);
+    return deleteNumberedLine(
+        u"t_jwo1"_s, transId, nos, row,
+        [&] { return suiterules::clsBusJwo1().DeleteRecord(stored[row - 1], transId); },
+        [&] {
+            suite::clsOjwo h;
+            h.TransId = transId;
+            return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+        });
+}
+
+void FrmAojwo::writeSignOff(const char *column, const QString &userId, QLabel *label)
+{
+    // Taken back, the column holds the empty text, as an unsigned claim's does.
+    qe::db::Connection::ofThread().exec(
+        {u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(QString::fromLatin1(column)),
+         {userId, shownTransId()}});
+    label->setText(userId);
+}
+
+void FrmAojwo::checkClick()
+{
+    const QString user = shell::Session::current().userId;
+    if (readRightsRow().AuditRight != 1)
+        return stop(u"你没有权限，请确认！"_s);
+    if (!m_checker->text().isEmpty() && m_checker->text() != user)
+        return stop(u"只有当事人才能取消审核，请确认！"_s);
+    if (!m_approver->text().isEmpty())
+        return stop(u"已经核准不能取消审核，请确认！"_s);
+    if (shownTransId() == 0)
+        return say(u"请先选择一张费用报销"_s);
+    writeSignOff("F_Checker", m_checker->text().isEmpty() ? user : QString(), m_checker);
+}
+
+void FrmAojwo::approveClick()
+{
+    const QString user = shell::Session::current().userId;
+    if (readRightsRow().ApprovedRight != 1)
+        return stop(u"你没有权限，请确认！"_s);
+    if (!m_approver->text().isEmpty() && m_approver->text() != user)
+        return stop(u"只有当事人才能取消核准，请确认！"_s);
+    if (m_checker->text().isEmpty())
+        return stop(u"还没有审核不能核准，请确认！"_s);
+    if (shownTransId() == 0)
+        return say(u"请先选择一张费用报销"_s);
+    writeSignOff("F_Approver", m_approver->text().isEmpty() ? user : QString(), m_approver);
+}
+
+} // namespace ledgerapp

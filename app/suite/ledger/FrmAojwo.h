@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/frame/DocumentWindow.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ledgerapp {
+
+// The expense claim window "费用报销": a claim's header over its expense lines (type, amount in
+// any currency with its rate, the local amount and the claim's total), the claims of the last
+// twelve months in the tree. A claim is checked (审核) and then approved (核准) by the users
+// who may, each taken back only by the same user and in the reverse order; a checked claim is
+// neither modified nor deleted. A save writes the header and the lines, numbered by their
+// rows, in one transaction; a line delete renumbers the lines below it in the same one.
+class FrmAojwo : public frame::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit FrmAojwo(QWidget *parent = nullptr);
+
+    void AddClick() override;
+    void UpdateClick() override;
+    void SaveClick() override;
+    void NullClick() override;
+    void DeleteClick() override;
+    void PrintClick() override {}
+
+    // 审核 and 核准 under the lines.
+    void checkClick();
+    void approveClick();
+    QString total() const;
+    QString checker() const;
+    QString approver() const;
+
+protected:
+    void Form_Load() override;
+    void treeClick() override;
+    void addLine() override;
+    void removeLine() override;
+
+private:
+    void fillLists();
+    void fillMonthTree();
+    void showClaim(double transId);
+    void showLatest();
+    void clearClaim();
+    void backToBrowsing(double transId);
+    double shownTransId() const;
+    void proposeNumber();
+    void dateChanged(const QString &field, int col);
+    void afterLineChange(int row, int col);
+    void copyWhileAlone(int row, int col);
+    void showTotal();
+    // Writes the header and the rows 1 to `rows` as the claim's lines, in place of the stored
+    // ones; the header only with `withHeader`. 1 when all of it was written.
+    qint16 write(int rows, bool withHeader);
+    // Deletes the stored line of a row, renumbering those below it, and the header with the
+    // last line.
+    qint16 deleteLine(int row);
+    // Stores the checker or approver of the shown claim (empty: none).
+    void writeSignOff(const char *column, const QString &userId, QLabel *label);
+
+    QString m_homeCurrency;
+    QHash<QString, double> m_transIds; // the tree's claims, number to transaction id
+    int m_loadedLines = 0;
+    bool m_lineScope = false; // Delete acts on the active line, not the whole claim
+    QLabel *m_total;
+    QLabel *m_tabler;
+    QLabel *m_checker;
+    QLabel *m_approver;
+    QPushButton *m_check;
+    QPushButton *m_approve;
+};
+
+} // namespace ledgerapp

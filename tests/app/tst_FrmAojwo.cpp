@@ -1,0 +1,200 @@
+#include "app/suite/ledger/FrmAojwo.h"
+#include "app/suite/ledger/JournalWindows.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QDate>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using ledgerapp::FrmAojwo;
+using toolbar::Command;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The local currency and dollars at 7, and user U1 with every right of the claim window.
+class ExpenseClaims : public qe::test::WindowTest<FrmAojwo> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency", "T_SModule", "T_SRight"});
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Aap075', '费用报销', 'FrmAojwo')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                          "F_ModifyRight, F_DeleteRight, F_AuditRight, F_ApprovedRight) values "
+                          "('U1', 'Aap075', 1, 1, 1, 1, 1, 1)"_s);
+        qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                          "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                          "('RMB', '人民币', 1, 1), ('USD', '美元', 7, 0)"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    qe::widgets::Grid &grid() const { return window->grid(); }
+    // Adds a line with its expense type, amount and purpose typed as the user types them.
+    void typeLine(const QString &type, const QString &amount, const QString &purpose)
+    {
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        const int row = grid().maxRows();
+        qe::test::typeIntoCell(grid(), row, 1, type);
+        qe::test::typeIntoCell(grid(), row, 2, amount);
+        qe::test::typeIntoCell(grid(), row, 5, purpose);
+    }
+    // A new claim of these lines, saved with Yes to the question.
+    void saveClaim(const QList<QStringList> &lines)
+    {
+        click(Command::Add);
+        for (const QStringList &l : lines)
+            typeLine(l[0], l[1], l[2]);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+    }
+    QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    QPushButton *button(const char *name)
+    {
+        return window->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(ExpenseClaims, AClaimIsNumberedByItsDaySavedWithItsLinesAndListed)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
+    click(Command::Add);
+    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
+    EXPECT_EQ(window->fieldText(u"txtNumber"_s), today + u"001"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    EXPECT_EQ(grid().text(1, 6), u"RMB"_s);
+    EXPECT_EQ(grid().text(1, 7), u"1"_s);
+    EXPECT_EQ(grid().text(1, 8), u"10."_s);
+    // Dollars bring their rate, and the local amount and total follow.
+    qe::test::typeIntoCell(grid(), 1, 6, u"USD"_s);
+    EXPECT_EQ(grid().text(1, 7), u"7"_s);
+    EXPECT_EQ(grid().text(1, 8), u"70."_s);
+    EXPECT_EQ(window->total(), u"70"_s);
+    typeLine(u"餐费"_s, u"2.5"_s, u"午餐"_s);
+    EXPECT_EQ(window->total(), u"72.5"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_Number, F_Tabler, "
+                     "ifnull(F_Checker, '')) from t_ojwo"_s),
+              u"1|"_s + today + u"001|U1|"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_No, F_ContraAct, F_FCDebit, "
+                     "F_Currency, F_Rate, F_Debit, F_Account) order by F_No) from t_jwo1"_s),
+              u"1|差旅|10|USD|7|70|,2|餐费|2.5|RMB|1|2.5|"_s);
+    ASSERT_NE(window->tree().findText(today + u"001"_s), nullptr);
+
+    // The next claim of the day continues the day's numbers.
+    saveClaim({{u"差旅"_s, u"1"_s, u"x"_s}});
+    EXPECT_EQ(stored(u"select max(F_Number) from t_ojwo"_s), today + u"002"_s);
+    EXPECT_EQ(stored(u"select max(F_TransId) from t_ojwo"_s), u"2"_s);
+}
+
+TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
+{
+    open();
+    click(Command::Add);
+    window->lineButton(u"cmdAddDetail"_s)->click();
+    const struct {
+        int col;
+        QString typed, message;
+    } cases[] = {
+        {2, u"abc"_s, u"必须是数值型"_s},
+        {7, u"0"_s, u"汇率不能小于等于零"_s},
+        {7, u"-1"_s, u"汇率不能小于等于零"_s},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(grid(), 1, c.col, c.typed);
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.typed.toStdString();
+        EXPECT_EQ(grid().text(1, c.col), QString()) << c.typed.toStdString();
+    }
+    // The next line waits for the type, amount, purpose, currency and rate of the last.
+    messages.clear();
+    window->lineButton(u"cmdAddDetail"_s)->click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"费用类别不能为空，请输入完整的记录后才可以新增！"_s});
+    EXPECT_EQ(grid().maxRows(), 1);
+    // A No to the question while adding writes nothing.
+    qe::test::typeIntoCell(grid(), 1, 7, u"1"_s);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s) + stored(u"select count(*) from t_jwo1"_s),
+              u"00"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    const auto signOff = [this] {
+        return stored(u"select concat(coalesce(nullif(F_Checker, ''), '-'), '/', "
+                      "coalesce(nullif(F_Approver, ''), '-')) from t_ojwo"_s);
+    };
+    messages.clear();
+    button("cmdApp")->click();
+    EXPECT_EQ(messages.texts(), QStringList{u"还没有审核不能核准，请确认！"_s});
+    button("CmdChk")->click();
+    button("cmdApp")->click();
+    EXPECT_EQ(signOff(), u"U1/U1"_s);
+    EXPECT_EQ(window->approver(), u"U1"_s);
+    messages.clear();
+    click(Command::Update);
+    button("CmdChk")->click();
+    EXPECT_EQ(messages.texts(), (QStringList{u"已经审核，不能修改"_s,
+                                             u"已经核准不能取消审核，请确认！"_s}));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    button("cmdApp")->click();
+    button("CmdChk")->click();
+    EXPECT_EQ(signOff(), u"-/-"_s);
+
+    // Another user may not take back U1's check, nor check without the right.
+    button("CmdChk")->click();
+    logIn(u"U2"_s, u"别人"_s);
+    qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AuditRight) "
+                      "values ('U2', 'Aap075', 1, 1)"_s);
+    messages.clear();
+    button("CmdChk")->click();
+    button("cmdApp")->click();
+    EXPECT_EQ(messages.texts(), (QStringList{u"只有当事人才能取消审核，请确认！"_s,
+                                             u"你没有权限，请确认！"_s}));
+    EXPECT_EQ(signOff(), u"U1/-"_s);
+}
+
+TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheClaim)
+{
+    open();
+    saveClaim({{u"a"_s, u"1"_s, u"p"_s}, {u"b"_s, u"2"_s, u"p"_s}, {u"c"_s, u"3"_s, u"p"_s}});
+    const auto lines = [this] {
+        return stored(u"select group_concat(concat(F_No, F_ContraAct) order by F_No) "
+                      "from t_jwo1"_s);
+    };
+    ASSERT_EQ(lines(), u"1a,2b,3c"_s);
+    const auto deleteRow = [this](int row) {
+        window->tree().setCurrentItem(window->tree().findText(
+            stored(u"select cast(F_Number as char) from t_ojwo"_s)));
+        window->TreeviewClick();
+        grid().setActiveCell(1, 1);
+        grid().setActiveCell(row, 1);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+    };
+    deleteRow(2);
+    EXPECT_EQ(lines(), u"1a,2c"_s);
+    deleteRow(2);
+    deleteRow(1);
+    EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s) + stored(u"select count(*) from t_ojwo"_s),
+              u"00"_s);
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "app/suite/ledger/JournalWindows.h"
+#include "app/suite/ledger/StatementLayoutEditor.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using ledgerapp::FrmAGsBj;
+using ledgerapp::FrmAReportModify;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A balance sheet of a caption, a formula in row 8 and a total over rows 5 to 8; cash 1001 and
+// sales 6001 postable, the heading 1 not.
+class LayoutEditor : public qe::test::WindowTest<FrmAReportModify> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ledgerapp::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_orpt", "t_oact", "T_SModule", "T_SRight"});
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Aap038', '报表设置', 'FrmAReportModify')"_s);
+        qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                          "('U1', 'Aap038', 1)"_s);
+        qe::test::execute(u"insert into t_orpt (F_title, F_row, F_col, F_text) values "
+                          "('资产负债表', 1, 1, '资产'), ('资产负债表', 8, 2, '=1001+1002'), "
+                          "('资产负债表', 10, 2, '=SUM(B5:B8)'), ('利润表', 1, 1, '收入')"_s);
+        qe::test::execute(
+            u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+            "('1001', '现金', 'Y'), ('6001', '主营业务收入', 'Y'), ('1', '资产', 'N')"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+    qe::widgets::Grid &grid() const { return window->SpdReport(); }
+    QString stored(const QString &title)
+    {
+        return qe::test::scalar(u"select group_concat(concat(F_row, ',', F_col, ':', F_text) "
+                                "order by F_row, F_col separator '|') from t_orpt "
+                                "where F_title = '"_s +
+                                title + u"'"_s)
+            .toString();
+    }
+    QPushButton *button(const char *name)
+    {
+        return window->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    // The formula editor opened on the active cell, or nullptr.
+    FrmAGsBj *formulaEditor()
+    {
+        button("cmdbjgs")->click();
+        return window->window()->findChild<FrmAGsBj *>();
+    }
+};
+
+TEST_F(LayoutEditor, TheBalanceSheetIsStoredWholeAtTheCellsNewPlaces)
+{
+    open();
+    EXPECT_EQ(window->title(), u"资产负债表"_s);
+    EXPECT_EQ(grid().maxRows(), 10);
+    EXPECT_EQ(grid().maxCols(), 2);
+    EXPECT_FALSE(window->cmdsava().isEnabled());
+    // A row above the formula moves it and the total down; a blank cell is not stored.
+    grid().setActiveCell(8, 1);
+    button("additem")->click();
+    EXPECT_TRUE(window->cmdsava().isEnabled());
+    qe::test::typeIntoCell(grid(), 2, 1, u"  现金  "_s);
+    qe::test::typeIntoCell(grid(), 3, 1, u"   "_s);
+    button("cmdsava")->click();
+    EXPECT_FALSE(window->cmdsava().isEnabled());
+    EXPECT_EQ(stored(u"资产负债表"_s), u"1,1:资产|2,1:现金|9,2:=1001+1002|11,2:=SUM(B5:B8)"_s);
+    EXPECT_EQ(stored(u"利润表"_s), u"1,1:收入"_s);
+    // Deleting a column with no columns left changes nothing.
+    grid().setActiveCell(1, 1);
+    button("delcol")->click();
+    button("delcol")->click();
+    EXPECT_EQ(grid().maxCols(), 0);
+    button("cmdsava")->click();
+    button("delcol")->click();
+    EXPECT_FALSE(window->cmdsava().isEnabled());
+}
+
+TEST_F(LayoutEditor, UnsavedEditsStayOnOkAndGoOnCancel)
+{
+    open();
+    qe::test::typeIntoCell(grid(), 1, 1, u"资产合计"_s);
+    const auto choose = [this](int node, qe::ui::Answer answer) {
+        window->treNode().setCurrentItem(window->treNode().node(node));
+        messages.answerNext(answer);
+        window->chooseStatement();
+    };
+    choose(2, qe::ui::Answer::Ok);
+    EXPECT_EQ(messages.texts(), QStringList{u"你修改了内容，请保存"_s});
+    EXPECT_EQ(window->title(), u"资产负债表"_s);
+    EXPECT_EQ(grid().text(1, 1), u"资产合计"_s);
+    choose(2, qe::ui::Answer::Cancel);
+    EXPECT_EQ(window->title(), u"利润表"_s);
+    EXPECT_EQ(grid().text(1, 1), u"收入"_s);
+    EXPECT_EQ(stored(u"资产负债表"_s), u"1,1:资产|8,2:=1001+1002|10,2:=SUM(B5:B8)"_s);
+}
+
+TEST_F(LayoutEditor, TheFormulaEditorSplitsChecksAndComposesTheFormula)
+{
+    open();
+    grid().setActiveCell(10, 2);
+    EXPECT_EQ(formulaEditor(), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{u"合计不能用编辑公式编辑，只能手动输入"_s});
+    grid().setActiveCell(1, 1);
+    EXPECT_EQ(formulaEditor(), nullptr); // a caption has no formula
+
+    grid().setText(8, 2, u"=-1001+1-6001"_s);
+    grid().setActiveCell(8, 2);
+    messages.clear();
+    FrmAGsBj *editor = formulaEditor();
+    ASSERT_NE(editor, nullptr);
+    qe::widgets::Grid &lines = editor->spdgsbj();
+    ASSERT_EQ(lines.maxRows(), 3);
+    EXPECT_EQ(lines.text(1, 1) + lines.text(1, 2) + lines.text(1, 3), u"减1001现金"_s);
+    // A heading takes no postings: its code is emptied, its sign stays.
+    EXPECT_EQ(messages.texts(), QStringList{u"科目代码不存在，请填写!"_s});
+    EXPECT_EQ(lines.text(2, 1) + lines.text(2, 2), u"加"_s);
+    // A line without a sign is left out of the formula.
+    lines.setActiveCell(2, 1);
+    editor->addLine();
+    lines.setText(2, 2, u"1001"_s);
+    EXPECT_EQ(editor->formula(), u"=-1001+-6001"_s);
+    lines.setText(3, 2, u"6001"_s);
+    lines.setText(4, 1, u"加"_s);
+    editor->cmdok_Click();
+    EXPECT_EQ(grid().text(8, 2), u"=-1001+6001+6001"_s);
+    EXPECT_TRUE(window->cmdsava().isEnabled());
+}
+
+TEST(FormulaComposition, TheFirstLineOpensWithItsSignAndUnsignedLinesAreLeftOut)
+{
+    FrmAGsBj editor;
+    qe::widgets::Grid &lines = editor.spdgsbj();
+    const struct {
+        QList<std::pair<QString, QString>> lines;
+        QString formula;
+    } cases[] = {
+        {{{u"加"_s, u"1001"_s}, {u"减"_s, u"1002"_s}, {{}, u"1003"_s}}, u"=1001-1002"_s},
+        {{{{}, u"1001"_s}, {u"加"_s, u"1002"_s}}, u"=+1002"_s},
+        {{{{}, u"1001"_s}}, u"="_s},
+        {{}, QString()},
+    };
+    for (const auto &c : cases) {
+        lines.setMaxRows(int(c.lines.size()));
+        for (int row = 1; row <= lines.maxRows(); ++row) {
+            lines.setText(row, 1, c.lines[row - 1].first);
+            lines.setText(row, 2, c.lines[row - 1].second);
+        }
+        EXPECT_EQ(editor.formula(), c.formula) << c.formula.toStdString();
+    }
+}
+
+} // namespace
