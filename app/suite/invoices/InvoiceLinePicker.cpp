@@ -34,10 +34,9 @@ enum Col {
 
 // The invoice column each picker column goes into (the quantity is worked out).
 constexpr std::pair<int, int> invoiceColumns[] = {
-    {ItemCol, 1},         {NameCol, 3},     {DescCol, 4},      {UnitCol, 5},
-    {PartnerItemCol, 6},  {PriceCol, 8},    {CurrencyCol, 10}, {RateCol, 11},
-    {DiscountCol, 13},    {TaxSortCol, 14}, {TaxCol, 15},      {ProdNoCol, 17},
-    {OrderCol, 19},       {SourceCol, 27},  {LineCol, 28},
+    {ItemCol, 1},  {NameCol, 3},      {DescCol, 4},   {UnitCol, 5},      {PartnerItemCol, 6},
+    {PriceCol, 8}, {CurrencyCol, 10}, {RateCol, 11},  {DiscountCol, 13}, {TaxSortCol, 14},
+    {TaxCol, 15},  {ProdNoCol, 17},   {OrderCol, 19}, {SourceCol, 27},   {LineCol, 28},
 };
 
 QList<qe::widgets::GridColumn> columnsOf(const InvoicePickerDeclaration &d)
@@ -53,14 +52,22 @@ QList<qe::widgets::GridColumn> columnsOf(const InvoicePickerDeclaration &d)
         c.hidden = true;
         return c;
     };
-    return {named(d.sourceHeading, 12),   frame::listColumn("物料编号", 11),
-            frame::listColumn("品名", 12), frame::listColumn("规格", 12),
-            frame::listColumn("单位", 5),  named(d.qtyHeading, 8),
-            frame::listColumn("已冲减数", 8), frame::listColumn("No", 4),
-            named(d.orderHeading, 10),     frame::listColumn("客户料号", 10),
-            frame::listColumn("订单批号", 10), hidden("单价"),
-            hidden("币别"),                hidden("汇率"),
-            hidden("折扣"),                hidden("税项"),
+    return {named(d.sourceHeading, 12),
+            frame::listColumn("物料编号", 11),
+            frame::listColumn("品名", 12),
+            frame::listColumn("规格", 12),
+            frame::listColumn("单位", 5),
+            named(d.qtyHeading, 8),
+            frame::listColumn("已冲减数", 8),
+            frame::listColumn("No", 4),
+            named(d.orderHeading, 10),
+            frame::listColumn("客户料号", 10),
+            frame::listColumn("订单批号", 10),
+            hidden("单价"),
+            hidden("币别"),
+            hidden("汇率"),
+            hidden("折扣"),
+            hidden("税项"),
             hidden("税率")};
 }
 
@@ -71,8 +78,7 @@ QString plain(double value)
 
 } // namespace
 
-InvoiceLinePicker::InvoiceLinePicker(const InvoicePickerDeclaration &declaration,
-                                     QWidget *parent)
+InvoiceLinePicker::InvoiceLinePicker(const InvoicePickerDeclaration &declaration, QWidget *parent)
     : TickedLinePicker(declaration.formName, declaration.caption, declaration.filterLabel,
                        u"txtOrder"_s, columnsOf(declaration), parent),
       m_picker(declaration)

@@ -60,11 +60,11 @@ std::optional<QStringList> partnerAccounts(const VoucherInvoice &invoice)
     QStringList columns;
     for (const NamedAccount &a : accountsOf(invoice.receivable))
         columns.append(u"ifnull("_s + QLatin1StringView(a.column) + u", '')"_s);
-    qe::db::Cursor row = query(
-        u"select %1 from %2 where %3 = ?"_s.arg(
-            columns.join(u", "_s), invoice.receivable ? u"T_BCustom"_s : u"T_CProvider"_s,
-            invoice.receivable ? u"F_CustNo"_s : u"F_ProviderNo"_s),
-        {invoice.partnerNo});
+    qe::db::Cursor row =
+        query(u"select %1 from %2 where %3 = ?"_s.arg(
+                  columns.join(u", "_s), invoice.receivable ? u"T_BCustom"_s : u"T_CProvider"_s,
+                  invoice.receivable ? u"F_CustNo"_s : u"F_ProviderNo"_s),
+              {invoice.partnerNo});
     if (!row.next())
         return std::nullopt;
     QStringList accounts;
@@ -101,9 +101,9 @@ double costOfSales(const QString &number, const QString &national)
             return 0;
         double factor = 1;
         if (currency != national) {
-            qe::db::Cursor rate = query(
-                u"select F_CurrencyExchangeRate from T_SCurrency where F_CurrencyID = ?"_s,
-                {currency});
+            qe::db::Cursor rate =
+                query(u"select F_CurrencyExchangeRate from T_SCurrency where F_CurrencyID = ?"_s,
+                      {currency});
             factor = rate.next() ? rate.value(0).toDouble() : 0;
         }
         cost += price.toDouble() * factor * rows.value(0).toDouble();
@@ -119,8 +119,8 @@ QString accountName(const QString &account)
 }
 
 // Writes the voucher and marks the invoice; 1 done.
-qint16 writeVoucher(const VoucherInvoice &invoice, const QDate &day,
-                    const QStringList &accounts, const QString &taxAccount, double &number)
+qint16 writeVoucher(const VoucherInvoice &invoice, const QDate &day, const QStringList &accounts,
+                    const QString &taxAccount, double &number)
 {
     suiterules::clsBusObtd headers;
     suite::clsObtd h;
@@ -211,7 +211,8 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
         }
         const std::optional<QStringList> accounts = partnerAccounts(invoice);
         if (!accounts) {
-            refuse(invoice.receivable ? u"客户资料不存在，请检查"_s : u"供应商资料不存在，请检查"_s);
+            refuse(invoice.receivable ? u"客户资料不存在，请检查"_s
+                                      : u"供应商资料不存在，请检查"_s);
             return;
         }
         const QList<NamedAccount> named = accountsOf(invoice.receivable);
@@ -220,8 +221,8 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
                 refuse(named[i].missing);
                 return;
             }
-        qe::db::Cursor tax =
-            query(u"select ifnull(F_Account, '') from T_Ovtg where F_Code = ?"_s, {accounts->last()});
+        qe::db::Cursor tax = query(u"select ifnull(F_Account, '') from T_Ovtg where F_Code = ?"_s,
+                                   {accounts->last()});
         if (!tax.next()) {
             refuse(u"税收科目设置不存在，请检查"_s);
             return;

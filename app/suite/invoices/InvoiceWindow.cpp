@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace suiteinvoice {
 
@@ -96,14 +97,14 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         textField(u"txtPayDay"_s, u"（天）"_s, 5, 0, u"PayDay"_s).on(OtherPage),
         listField(AddressField, u"发票地址"_s, 6, 0, u"DeliverAddr"_s).on(OtherPage),
         textField(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(OtherPage),
-        textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 0, 1, u"TotalBefore"_s)
+        textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 0, 2, u"TotalBefore"_s)
             .fixed()
             .on(OtherPage),
-        textField(u"txtDisCount"_s, u"折扣"_s, 1, 1, u"DisCount"_s).on(OtherPage),
-        textField(u"txtgreight"_s, u"运费"_s, 2, 1, u"Greight"_s).on(OtherPage),
-        textField(u"txtTax"_s, u"税收"_s, 3, 1, u"Tax"_s).fixed().on(OtherPage),
-        textField(u"txtTotal"_s, u"折扣后总计"_s, 4, 1, u"Total"_s).fixed().on(OtherPage),
-        textField(MemoField, u"日记账"_s, 5, 1, u"jrnlMemo"_s).fixed().on(OtherPage),
+        textField(u"txtDisCount"_s, u"折扣"_s, 1, 2, u"DisCount"_s).on(OtherPage),
+        textField(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s).on(OtherPage),
+        textField(u"txtTax"_s, u"税收"_s, 3, 2, u"Tax"_s).fixed().on(OtherPage),
+        textField(u"txtTotal"_s, u"折扣后总计"_s, 4, 2, u"Total"_s).fixed().on(OtherPage),
+        textField(MemoField, u"日记账"_s, 5, 2, u"jrnlMemo"_s).fixed().on(OtherPage),
     };
 }
 
@@ -113,9 +114,8 @@ std::optional<QVariantMap> itemOf(const QString &itemNo)
     const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
     if (!item)
         return std::nullopt;
-    return QVariantMap{{u"ItemName"_s, item->ItemName},
-                       {u"ItemDesc"_s, item->ItemDesc},
-                       {u"Unit"_s, item->Unit}};
+    return QVariantMap{
+        {u"ItemName"_s, item->ItemName}, {u"ItemDesc"_s, item->ItemDesc}, {u"Unit"_s, item->Unit}};
 }
 
 // A column the program fills from the item master, shown light green.
@@ -237,24 +237,27 @@ InvoiceWindow::InvoiceWindow(const InvoiceDeclaration &declaration, QWidget *par
     : DocumentWindow(documentOf(declaration), parent), m_invoice(declaration)
 {
     auto *partner = qobject_cast<QLineEdit *>(field(m_invoice.partnerField));
-    auto *finder = new QPushButton(u"..."_s);
-    finder->setObjectName(u"cmdQueryBCust"_s);
+    // The partner finder at the end of the partner box.
+    m_finder = partner->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                  QLineEdit::TrailingPosition);
+    m_finder->setObjectName(u"cmdQueryBCust"_s);
     auto *staff = new QPushButton(u"..."_s);
     staff->setObjectName(u"cmdBSaler"_s);
+    staff->setMaximumWidth(32);
     auto *voucher = new QPushButton(u"日记账"_s);
     voucher->setObjectName(u"cmdjrnl"_s);
-    // Each button stands in the grid cell after its field's.
+    // Each button stands in the grid cell after its field's (on the page of other data, whose
+    // second column of fields stands further right).
     const auto besides = [](QWidget *box, QWidget *button) {
         auto *grid = qobject_cast<QGridLayout *>(box->parentWidget()->layout());
         int row = 0, col = 0, rows = 0, cols = 0;
         grid->getItemPosition(grid->indexOf(box), &row, &col, &rows, &cols);
         grid->addWidget(button, row, col + 1);
     };
-    besides(partner, finder);
     besides(field(m_invoice.staffField), staff);
     besides(field(MemoField), voucher);
-    finder->setEnabled(false);
-    handle(finder, &QPushButton::clicked, [this, partner](bool) { openPartnerFinder(*partner); });
+    m_finder->setEnabled(false);
+    handle(m_finder, &QAction::triggered, [this, partner](bool) { openPartnerFinder(*partner); });
     handle(staff, &QPushButton::clicked, [this](bool) { openStaffWindow(); });
     handle(voucher, &QPushButton::clicked, [this](bool) { cmdjrnl_Click(); });
     handle(lineButton(u"cmdbydn"_s), &QAbstractButton::clicked, [this](bool) { cmdbydn_Click(); });
@@ -391,7 +394,7 @@ void InvoiceWindow::AddClick()
     setFieldText(m_invoice.dateField, day.toText());
     setFieldText(m_invoice.numberField, digits(proposed));
     grid().setMaxRows(0);
-    findChild<QPushButton *>(u"cmdQueryBCust"_s)->setEnabled(true);
+    m_finder->setEnabled(true);
     auto *types = qobject_cast<QComboBox *>(field(OrderTypeField));
     types->setCurrentIndex(-1);
     types->setFocus();
@@ -405,14 +408,14 @@ void InvoiceWindow::NullClick()
     if (m_mode == WindowMode::Viewing && !treeIsEmpty() && grid().maxRows() == 0 &&
         shownNumber() != 0) {
         const double number = shownNumber();
-        const qint16 removed = qe::db::atomically(qe::db::Trap::error(), 0,
-                                                  [&] { return deleteInvoice(number); });
+        const qint16 removed =
+            qe::db::atomically(qe::db::Trap::error(), 0, [&] { return deleteInvoice(number); });
         if (removed == 1) {
             fillMonthTree();
             showNewest();
         }
     }
-    findChild<QPushButton *>(u"cmdQueryBCust"_s)->setEnabled(false);
+    m_finder->setEnabled(false);
 }
 
 // The partner change: the lines go, the partner's defaults come.
@@ -604,7 +607,8 @@ void InvoiceWindow::pickItems(int row)
     frame::ItemPicker::pick(*this, {&grid(), row, ItemCol}, m_invoice.offer, [this, row] {
         qe::widgets::Grid &g = grid();
         for (int r = row; r <= g.maxRows(); ++r) {
-            const std::optional<core::clsEItem> item = engapp::findItem(g.text(r, ItemCol).trimmed());
+            const std::optional<core::clsEItem> item =
+                engapp::findItem(g.text(r, ItemCol).trimmed());
             if (item) {
                 g.setText(r, NameCol, item->ItemName);
                 g.setText(r, DescCol, item->ItemDesc);
@@ -640,9 +644,9 @@ void InvoiceWindow::RecalcInvoiceAmounts()
     setFieldText(u"txtTotalBefore"_s, numberText(before));
     setFieldText(u"txtTax"_s, numberText(tax));
     const auto box = [&](const QString &name) { return numericValue(fieldText(name)); };
-    setFieldText(u"txtTotal"_s, numberText(box(u"txtTotalBefore"_s) *
-                                               (1 - box(u"txtDisCount"_s) / 100) +
-                                           box(u"txtgreight"_s) + box(u"txtTax"_s)));
+    setFieldText(u"txtTotal"_s,
+                 numberText(box(u"txtTotalBefore"_s) * (1 - box(u"txtDisCount"_s) / 100) +
+                            box(u"txtgreight"_s) + box(u"txtTax"_s)));
 }
 
 bool InvoiceWindow::checkRow(int row)
@@ -673,9 +677,8 @@ bool InvoiceWindow::GridRowToLineRecord(int row, qe::Record &line)
     qe::putProperty(line, m_invoice.numberProperty, shownNumber());
     qe::putProperty(line, "No", QString::number(row));
     // Blanks stand for the national currency, whose rate is always 1.
-    const QString currency = g.text(row, CurrencyCol).trimmed().isEmpty()
-                                 ? m_localCurrency
-                                 : g.text(row, CurrencyCol);
+    const QString currency =
+        g.text(row, CurrencyCol).trimmed().isEmpty() ? m_localCurrency : g.text(row, CurrencyCol);
     qe::putProperty(line, m_invoice.currencyProperty, currency);
     qe::putProperty(line, "Rate",
                     currency == m_localCurrency ? 1.0
@@ -685,8 +688,7 @@ bool InvoiceWindow::GridRowToLineRecord(int row, qe::Record &line)
 
 bool InvoiceWindow::headerComplete()
 {
-    if (!fieldText(m_invoice.partnerField).isEmpty() &&
-        !fieldText(m_invoice.numberField).isEmpty())
+    if (!fieldText(m_invoice.partnerField).isEmpty() && !fieldText(m_invoice.numberField).isEmpty())
         return true;
     say(u"单位编码、单据编号不能为空，请填写！"_s);
     field(m_invoice.partnerField)->setFocus();
@@ -725,8 +727,8 @@ void InvoiceWindow::SaveClick()
     FillHeaderNumber();
     const double number = shownNumber();
     // The header, its lines and their stock cost: an invoice is whole or absent.
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0,
-                                            [&] { return writeInvoice(number); });
+    const qint16 saved =
+        qe::db::atomically(qe::db::Trap::error(), 0, [&] { return writeInvoice(number); });
     if (saved == 1)
         finishEntry(number);
 }
@@ -741,7 +743,7 @@ void InvoiceWindow::finishEntry(double number)
     tree().setFocus();
     grid().setMaxRows(0);
     loadLines(number);
-    findChild<QPushButton *>(u"cmdQueryBCust"_s)->setEnabled(false);
+    m_finder->setEnabled(false);
 }
 
 void InvoiceWindow::clearLines()

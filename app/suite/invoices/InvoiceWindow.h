@@ -43,17 +43,17 @@ struct InvoiceDeclaration {
     frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::SalesItems;
     bool receivable = true; // A/R: stock cost on every line, the six-line voucher
     // The record properties of what both sides hold under their own names.
-    QString numberProperty;   // OinvNo
-    QString dateProperty;     // OinvDate
-    QString partnerProperty;  // CustNo
-    QString nameProperty;     // CustName
-    QString referenceProperty; // COrderNo
-    QString staffProperty;    // SalerID
-    QString termsProperty;    // IncoMode
-    QString qtyProperty;      // OrdQty
+    QString numberProperty;      // OinvNo
+    QString dateProperty;        // OinvDate
+    QString partnerProperty;     // CustNo
+    QString nameProperty;        // CustName
+    QString referenceProperty;   // COrderNo
+    QString staffProperty;       // SalerID
+    QString termsProperty;       // IncoMode
+    QString qtyProperty;         // OrdQty
     QString partnerItemProperty; // CustItemNo
-    QString currencyProperty; // F_Currency
-    QString orderProperty;    // CustOrderNo
+    QString currencyProperty;    // F_Currency
+    QString orderProperty;       // CustOrderNo
 };
 
 // A partner's defaults for a new invoice, as its master row holds them.
@@ -161,6 +161,7 @@ private:
     void FillHeaderNumber();
 
     InvoiceDeclaration m_invoice;
+    QAction *m_finder = nullptr;
     QString m_localCurrency;
     QString m_partnerCurrency;
     double m_partnerRate = 0;
@@ -222,9 +223,8 @@ protected:
         QList<Line> stored;
         (LineRules().*m_queryLines)(number, stored);
         // The line number is the row's place: rows in line order.
-        std::sort(stored.begin(), stored.end(), [](const Line &a, const Line &b) {
-            return a.No.toInt() < b.No.toInt();
-        });
+        std::sort(stored.begin(), stored.end(),
+                  [](const Line &a, const Line &b) { return a.No.toInt() < b.No.toInt(); });
         showLines(stored);
         for (int row = 1; row <= stored.size(); ++row)
             completeLoadedRow(row);

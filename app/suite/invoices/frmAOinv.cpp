@@ -53,7 +53,15 @@ InvoiceDeclaration receivableInvoice()
             .orderProperty = u"CustOrderNo"_s};
 }
 
-enum Col { ItemCol = 1, NameCol = 3, DescCol, QtyCol = 7, PriceCol, RateCol = 11, DiscountCol = 13 };
+enum Col {
+    ItemCol = 1,
+    NameCol = 3,
+    DescCol,
+    QtyCol = 7,
+    PriceCol,
+    RateCol = 11,
+    DiscountCol = 13
+};
 
 } // namespace
 

@@ -9,10 +9,9 @@ namespace suiteinvoice {
 
 // "应收发票": invoices to customers. Each stored line keeps the stock cost of its item at the
 // save, which the voucher's cost of sales and the main window's 毛利 read.
-class frmAOinv
-    : public InvoiceWindowOf<suiterules::clsBusOinv, suite::clsOinv, suiterules::clsBusInv1,
-                             suite::clsInv1>,
-      public shell::GrossProfitSource {
+class frmAOinv : public InvoiceWindowOf<suiterules::clsBusOinv, suite::clsOinv,
+                                        suiterules::clsBusInv1, suite::clsInv1>,
+                 public shell::GrossProfitSource {
     Q_OBJECT
 public:
     explicit frmAOinv(QWidget *parent = nullptr);

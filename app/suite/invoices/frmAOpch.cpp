@@ -55,8 +55,8 @@ InvoiceDeclaration payableInvoice()
 } // namespace
 
 frmAOpch::frmAOpch(QWidget *parent)
-    : InvoiceWindowOf(payableInvoice(), &suite::clsOpch::PchNo,
-                      &suiterules::clsBusPch1::Querypch1, parent)
+    : InvoiceWindowOf(payableInvoice(), &suite::clsOpch::PchNo, &suiterules::clsBusPch1::Querypch1,
+                      parent)
 {
 }
 
