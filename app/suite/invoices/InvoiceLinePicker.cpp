@@ -52,7 +52,7 @@ QList<qe::widgets::GridColumn> columnsOf(const InvoicePickerDeclaration &d)
         c.hidden = true;
         return c;
     };
-    return {named(d.sourceHeading, 12),
+    return {named(d.sourceHeading, 14),
             frame::listColumn("物料编号", 11),
             frame::listColumn("品名", 12),
             frame::listColumn("规格", 12),

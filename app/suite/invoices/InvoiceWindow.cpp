@@ -385,7 +385,6 @@ void InvoiceWindow::AddClick()
 {
     setMode(WindowMode::Adding);
     shell::ClearForm(*this);
-    tree().setEnabled(false);
     const qe::OleDate day = shell::GetServerDate();
     const double highest = highestOfDay(day);
     m_numberFromMax = highest != 0 ? 1 : 0;
@@ -738,7 +737,6 @@ void InvoiceWindow::finishEntry(double number)
 {
     fillMonthTree();
     setMode(WindowMode::Viewing, true);
-    tree().setEnabled(true);
     selectDocumentNode(digits(number));
     tree().setFocus();
     grid().setMaxRows(0);
