@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The picker's own columns, after the tick.
 enum Col {
     SourceCol = 2,
     ItemCol,
@@ -148,8 +149,8 @@ void InvoiceLinePicker::take(int row)
     for (const auto &[from, to] : invoiceColumns)
         cells.insert(to, g.text(row, from));
     // What is left to invoice: delivered or received less what returns and invoices offset.
-    cells.insert(7, plain(frame::numericValue(g.text(row, QtyCol)) -
-                          frame::numericValue(g.text(row, OffsetCol))));
+    cells.insert(InvoiceCol::QtyCol, plain(frame::numericValue(g.text(row, QtyCol)) -
+                                           frame::numericValue(g.text(row, OffsetCol))));
     m_invoice->appendPickedLine(cells);
 }
 

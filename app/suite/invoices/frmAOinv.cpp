@@ -8,6 +8,7 @@
 namespace suiteinvoice {
 
 using namespace Qt::StringLiterals;
+using namespace InvoiceCol;
 
 namespace {
 
@@ -52,16 +53,6 @@ InvoiceDeclaration receivableInvoice()
             .currencyProperty = u"F_Currency"_s,
             .orderProperty = u"CustOrderNo"_s};
 }
-
-enum Col {
-    ItemCol = 1,
-    NameCol = 3,
-    DescCol,
-    QtyCol = 7,
-    PriceCol,
-    RateCol = 11,
-    DiscountCol = 13
-};
 
 } // namespace
 
