@@ -486,4 +486,34 @@ TEST_F(PurchaseInvoiceWindow, ASupplierInvoiceIsSavedAndMakesItsFourLineVoucher)
     EXPECT_EQ(scalarText(u"select F_TransType from t_obtd"_s), u"Opch"_s);
 }
 
+TEST_F(PurchaseInvoiceWindow, ThePickerFillsTheLinesFromThePurchaseStockIns)
+{
+    suiteinvoice::registerWindows(shell::WindowRegistry::instance());
+    execute(u"insert into T_WInStockh (F_ItemINo, F_InIType, F_DepartNo) values "
+            "(20261210001, 3, 'S1')"_s);
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_ItemNo, F_PurNo, F_SItemNo, F_InQty) "
+            "values (20261210001, '2', 'A1', 111, 'HX-1', 10)"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_Price, F_CurrencyID, F_Rate, "
+            "F_TaxSort, F_Tax) values (111, '1', 'A1', 2.5, 'USD', 7, 'I17', 17)"_s);
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    window->lineButton(u"cmdbydn"_s)->click();
+    auto *picker = qobject_cast<suiteinvoice::InvoiceLinePicker *>(
+        shell::WindowRegistry::instance().window(u"FrmOpchByDN"_s));
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(QStringList({g.text(1, ItemCol), g.text(1, PartnerItemCol), g.text(1, QtyCol),
+                           g.text(1, PriceCol), g.text(1, CurrencyCol), g.text(1, RateCol),
+                           g.text(1, TaxSortCol), g.text(1, 19), g.text(1, BaseCodeCol),
+                           g.text(1, BaseLineCol)})
+                  .join(u'|'),
+              u"A1|HX-1|10|2.5|USD|7|I17|111|20261210001|2"_s);
+}
+
 } // namespace
