@@ -315,6 +315,23 @@ TEST_F(SalesInvoiceWindow, CancelRemovesAStoredInvoiceThatHasNoLines)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+TEST_F(SalesInvoiceWindow, TheTreeListsOnlyTheCustomersTheUsersRightsReach)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1'), "
+            "(20261201001, 'C2'), (20261201002, 'C1')"_s);
+    execute(u"insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (20261101001, '1', 'A1'), "
+            "(20261201001, '1', 'A1'), (20261201002, '1', 'A1')"_s);
+    execute(u"insert into t_dataright (F_ModuleID, F_UserID, F_RightID) values ('C', 'U1', "
+            "'C1')"_s);
+    open();
+    QStringList nodes;
+    for (int i = 1; window->tree().node(i); ++i)
+        nodes.append(window->tree().node(i)->text(0));
+    EXPECT_EQ(nodes.join(u'|'), u"最近12个月的应收发票|2026年12月应收发票|20261201002|"
+                                "2026年11月应收发票|20261101001"_s);
+    EXPECT_EQ(window->fieldText(u"txtOinvno"_s), u"20261201002"_s);
+}
+
 // The voucher's lines as account:debit/credit:contra account:short name.
 std::string voucherLines()
 {
