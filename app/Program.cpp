@@ -15,6 +15,7 @@
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/prices/PriceWindows.h"
+#include "app/suite/invoices/InvoiceWindows.h"
 #include "app/suite/stock/StockDocWindows.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "app/suite/setup/SetupWindows.h"
@@ -57,6 +58,7 @@ void registerClassesAndWindows(shell::WindowRegistry &windows)
     setupapp::registerWindows(windows);
     priceapp::registerWindows(windows);
     suitestock::registerWindows(windows);
+    suiteinvoice::registerWindows(windows);
     crmapp::registerWindows(windows);
     captureapp::registerWindows(windows);
     stockapp::registerWindows(windows);

@@ -31,7 +31,7 @@ constexpr CostedTable costedTables[] = {
     {"T_WInStocki", "F_ItemINo"}, {"t_wouti", "F_OutNo"},          {"t_woutbacki", "F_Outbkno"},
     {"T_WProdOuti", "F_RetNo"},   {"T_WTakei", "F_TakeNo"},        {"T_WChecki", "F_ChkNo"},
     {"T_WPurOuti", "F_BackNo"},   {"t_witemchkouti", "F_ItemONo"}, {"T_BOrderi", "F_OrderNo"},
-    {"T_BPricei", "F_QuotNo"},    {"t_wscrapi", "F_ScrapNo"},
+    {"T_BPricei", "F_QuotNo"},    {"t_wscrapi", "F_ScrapNo"},      {"t_inv1", "F_OinvNo"},
 };
 
 const QString currencyRefused = QStringLiteral("币别不一致错误，成本更新失败");

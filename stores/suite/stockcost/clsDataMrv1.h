@@ -22,6 +22,7 @@ enum class CostedLines {
     SalesOrder,       // T_BOrderi: the cost an order line is sold at
     Quotation,        // T_BPricei: the cost a quotation line is offered at
     Scrap,            // t_wscrapi: a line is its item at its place, not a line number
+    SalesInvoice,     // t_inv1: the cost an invoiced line was sold at
 };
 
 // A stored document line whose stock cost is stamped: its line number (F_No), its item, the
