@@ -170,6 +170,8 @@ protected:
         if (!update)
             return;
         update->setSpdBarCode(this->upperGrid());
+        // The update window may be the one shown before: its rows are stored once.
+        QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
         this->handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
             this->storeRowsShowingProgress(first, last,
                                            [this](int row) { serialLineChanged(1, row); });
