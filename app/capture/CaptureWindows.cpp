@@ -8,6 +8,7 @@
 #include "frmABCQcUpdate.h"
 #include "frmABCQcimport.h"
 #include "frmABCUpdate.h"
+#include "frmABClwimport.h"
 #include "frmABCYsImport.h"
 #include "frmABCYsWimport.h"
 #include "frmABarCode.h"
@@ -31,6 +32,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABCYsImport"), [] { return new frmABCYsImport; });
     registry.add(QStringLiteral("frmABCYsWimport"), [] { return new frmABCYsWimport; });
     registry.add(QStringLiteral("FrmABCOQC"), [] { return new FrmABCOQC; });
+    registry.add(QStringLiteral("frmABClwimport"), [] { return new frmABClwimport; });
 }
 
 } // namespace captureapp

@@ -107,6 +107,8 @@ protected:
     }
     // Whether the message panel tells a failed serial or an accepted defect code with "NG".
     virtual bool tellsFailures() const { return true; }
+    // Whether a stored defect corrected in the defect grid fails its serial again.
+    virtual bool correctionFailsSerial() const { return true; }
 
     // The window's serial first (a code that is both is taken as the serial), then, once the
     // document has lines, a defect code of the current serial line; the rest goes to
@@ -283,7 +285,8 @@ private:
             frame::putText(line, columns[c - 1].property, g.text(row, c).trimmed());
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
             DefectRules().UpdateRecord(line, this->documentNumber().text());
-            this->storeDirection(serialRow, 1);
+            if (correctionFailsSerial())
+                this->storeDirection(serialRow, 1);
             return 1;
         });
     }

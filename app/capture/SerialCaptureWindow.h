@@ -77,8 +77,9 @@ protected:
     }
     // A changed serial row: its codes looked up (a code on no file brings the serial master's
     // row back), then the row stored into its serial line, its product line and the serial
-    // master together.
-    void serialLineChanged(int col, int row)
+    // master together. Every change of a serial row comes here: the user's, the global
+    // update's and a failed serial's.
+    virtual void serialLineChanged(int col, int row)
     {
         auto &g = this->upperGrid();
         this->m_currentRow = row;
@@ -169,9 +170,11 @@ protected:
         if (!update)
             return;
         update->setSpdBarCode(this->upperGrid());
+        // The update window may be the one shown before: its rows are stored once.
+        QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
         this->handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
-            for (int row = first; row <= last; ++row)
-                this->trapped([&] { serialLineChanged(1, row); });
+            this->storeRowsShowingProgress(first, last,
+                                           [this](int row) { serialLineChanged(1, row); });
         });
         update->showModalFor(*this);
     }

@@ -13,6 +13,8 @@
 #include "rules/suite/SerialRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
+#include <tuple>
+
 namespace captureapp {
 
 using namespace Qt::StringLiterals;
@@ -132,6 +134,24 @@ bool addNumberedSerial(suite::clsbcprint &serial)
         serial.SysSerial = nextSystemNumber();
     }
     return true;
+}
+
+bool storeNewSerial(suite::clsbcprint &serial)
+{
+    qe::db::Conditions sameSerial;
+    sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
+    qe::db::Conditions sameBatch;
+    sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
+    sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
+    for (const auto &[taken, conditions, message] :
+         {std::tuple{!serial.IntrSerial.isEmpty(), &sameSerial, u"序列号有重复，已经自动放弃"_s},
+          std::tuple{!serial.Batchnum.isEmpty(), &sameBatch, u"批次编码有重复，已经自动放弃"_s}}) {
+        if (taken && serialStored(*conditions)) {
+            qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+            return false;
+        }
+    }
+    return addNumberedSerial(serial);
 }
 
 } // namespace captureapp

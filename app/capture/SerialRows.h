@@ -36,4 +36,10 @@ bool serialStored(const qe::db::Conditions &conditions);
 // whether to go on. False when the user gives up (the serial is then not stored).
 bool addNumberedSerial(suite::clsbcprint &serial);
 
+// Creates a serial the serial master does not hold yet, under the next free system number
+// (addNumberedSerial). Refused, after "序列号有重复，已经自动放弃", when the master holds its
+// serial number already, or, after "批次编码有重复，已经自动放弃", its batch number for the
+// same item. False when refused or given up (nothing stored).
+bool storeNewSerial(suite::clsbcprint &serial);
+
 } // namespace captureapp

@@ -1,7 +1,6 @@
 #include "frmABCYsImport.h"
 
 #include "SerialRows.h"
-#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 
@@ -46,13 +45,7 @@ void frmABCYsImport::takeUnknown(const QString &code)
 {
     suite::clsbcprint serial = newSerial();
     serial.IntrSerial = code;
-    qe::db::Conditions sameSerial;
-    sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
-    if (serialStored(sameSerial)) {
-        qe::ui::msgBox(u"序列号有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
-        return;
-    }
-    if (addNumberedSerial(serial))
+    if (storeNewSerial(serial))
         showSerialLine(scannedLine(serial));
 }
 

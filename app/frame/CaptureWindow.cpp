@@ -354,7 +354,7 @@ bool CaptureWindow::showDocument(const QTreeWidgetItem *node)
     m_lower->setMaxRows(0);
     m_upper->setMaxRows(0);
     if (!isDocument) {
-        shell::ClearForm(*this);
+        clearHeader();
         showHeaderCodes({}, {}, {});
         return false;
     }
@@ -370,6 +370,36 @@ bool CaptureWindow::showDocument(const QTreeWidgetItem *node)
                     qe::getProperty(*header, QStringLiteral("Bm")).toString(),
                     qe::getProperty(*header, QStringLiteral("Sb")).toString());
     return true;
+}
+
+void CaptureWindow::clearHeader()
+{
+    shell::ClearForm(*this);
+}
+
+void CaptureWindow::storeRowsShowingProgress(int first, int last,
+                                             const std::function<void(int)> &store)
+{
+    m_messageShown.stop();
+    showInPanel(m_lblErrstr->text());
+    for (int row = first; row <= last; ++row) {
+        trapped([&] { store(row); });
+        showInPanel(QString::number(row));
+        // Painted at once: the rows are stored without letting other input in between.
+        m_picErrstr->repaint();
+    }
+    m_picErrstr->hide();
+}
+
+void CaptureWindow::showInPanel(const QString &text)
+{
+    m_lblErrstr->setText(text);
+    m_lblErrstr->adjustSize();
+    m_lblErrstr->move(0, 0);
+    m_picErrstr->resize(m_lblErrstr->size());
+    m_picErrstr->move((width() - m_picErrstr->width()) / 2, (height() - m_picErrstr->height()) / 2);
+    m_picErrstr->show();
+    m_picErrstr->raise();
 }
 
 int CaptureWindow::FindComboIndex(const QComboBox &list, const QString &text)
@@ -441,13 +471,7 @@ void CaptureWindow::ShowScanMessage(const QString &text)
         rest = rest.mid(4);
     }
     lines += rest;
-    m_lblErrstr->setText(lines);
-    m_lblErrstr->adjustSize();
-    m_lblErrstr->move(0, 0);
-    m_picErrstr->resize(m_lblErrstr->size());
-    m_picErrstr->move((width() - m_picErrstr->width()) / 2, (height() - m_picErrstr->height()) / 2);
-    m_picErrstr->show();
-    m_picErrstr->raise();
+    showInPanel(lines);
     // Scans go on being handled meanwhile; a message shown by one of them takes the panel
     // over for its own two seconds.
     m_messageShown.start();

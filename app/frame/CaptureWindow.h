@@ -132,6 +132,13 @@ protected:
     // A tree node's document in the header, true; for the root or a month node the header and
     // both grids emptied, false.
     bool showDocument(const QTreeWidgetItem *node);
+    // What a click on the root or a month node empties besides the grids and the header
+    // lists: by default every text box and list of the window.
+    virtual void clearHeader();
+    // Stores rows first to last, in order, each row's number shown in the message panel while
+    // it is stored (the progress of a global update); the panel goes once the last is stored.
+    // A row whose store fails says so and the next follows.
+    void storeRowsShowingProgress(int first, int last, const std::function<void(int)> &store);
     // The number of the open document (0 for none).
     double documentNo() const;
     // The line number an upper row shows.
@@ -199,6 +206,8 @@ private:
     void txtMo_LostFocus();
     void txtQo_LostFocus();
     void place(QWidget *control, const QString &name);
+    // The message panel shown in the middle with the text, sized to it.
+    void showInPanel(const QString &text);
 
     CaptureDeclaration m_capture;
     bool m_scanning = false;

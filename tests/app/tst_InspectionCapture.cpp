@@ -1,5 +1,6 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/capture/FrmABCOQC.h"
+#include "app/capture/frmABCUpdate.h"
 #include "app/capture/frmABCYsImport.h"
 #include "app/capture/frmABCYsWimport.h"
 #include "app/shell/Session.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -119,6 +121,54 @@ TEST_F(IncomingInspection, APendingNoteMustExistAndIsKeptWithTheDocument)
     Q_EMIT window->tree().itemClicked(node, 0);
     EXPECT_EQ(note.text(), QStringLiteral("20240301005"));
     EXPECT_EQ(window->upperGrid().maxRows(), 1);
+}
+
+// Records each text the message panel paints.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel &label) : m_label(label) { label.installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint &&
+            (texts.isEmpty() || texts.back() != m_label.text()))
+            texts << m_label.text();
+        return false;
+    }
+
+private:
+    QLabel &m_label;
+};
+
+TEST_F(IncomingInspection, AGlobalUpdateStoresItsRowsInOrderShowingEachRowsNumber)
+{
+    scanAll({{"N-1", ""}, {"N-2", ""}, {"N-3", ""}, {"N-4", ""}, {"N-5", ""}});
+    window->chkBC_Click();
+    const auto update = [this]() -> captureapp::frmABCUpdate & {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdChange")),
+                          Qt::LeftButton);
+        return *qobject_cast<captureapp::frmABCUpdate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
+    };
+    PaintedTexts painted(window->messageText());
+    // Given up in the update window: nothing is stored and the panel never shows.
+    captureapp::frmABCUpdate &cancelled = update();
+    cancelled.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("1"));
+    cancelled.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
+    cancelled.close();
+    EXPECT_TRUE(painted.texts.isEmpty());
+    captureapp::frmABCUpdate &confirmed = update();
+    confirmed.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("3"));
+    confirmed.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
+    confirmed.box(QStringLiteral("txtBatchId")).setText(QStringLiteral("L9"));
+    confirmed.actionClicked();
+    EXPECT_EQ(painted.texts, (QStringList{QStringLiteral("3"), QStringLiteral("4"),
+                                          QStringLiteral("5")}));
+    EXPECT_FALSE(window->messagePanel().isVisible());
+    EXPECT_EQ(rows("select group_concat(F_BatchId order by F_No) from t_bcys1"),
+              QStringLiteral(",,L9,L9,L9"));
 }
 
 using ExternalBarcodes = InspectionTest<captureapp::frmABCYsWimport>;

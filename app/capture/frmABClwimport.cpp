@@ -1,0 +1,381 @@
+#include "frmABClwimport.h"
+
+#include "ScanOrderPanel.h"
+#include "SerialRows.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+namespace captureapp {
+
+using namespace Qt::StringLiterals;
+using suitestore::CaptureFilter;
+using suitestore::SerialColumn;
+using suitestore::SerialKey;
+
+namespace {
+
+enum Column {
+    IntrSerialCol = 4,
+    ItemNameCol = 8,
+    ItemTypeCol = 9,
+    QuantityCol = 12,
+    CreateDateCol = 21,
+    BaseTypeCol = 26,
+    BaseEntryCol = 27,
+    FreeFieldCol = 30,
+};
+const QString BaseType = u"内外条码对应关系"_s;
+// Production line, grade, type, specification and model: a line takes row 1's where it has
+// none.
+constexpr int DefaultedFreeFields = 5;
+constexpr int DateColumns[] = {17, 18, 21, 22, 23, 24, 25};
+constexpr int TwipsPerPixel = 15;
+
+// A field of the outside barcode lines that a scan is sought in, with its grid column.
+struct OutsideField {
+    int col;
+    SerialColumn column;
+    bool newestFirst;
+};
+// In the order they are sought: a code is the unit's own serial before it is anything else.
+constexpr OutsideField OutsideFields[] = {{4, SerialColumn::IntrSerial, false},
+                                          {6, SerialColumn::SuppSerial, true},
+                                          {3, SerialColumn::Batchnum, true},
+                                          {5, SerialColumn::BatchId, true},
+                                          {7, SerialColumn::ItemCode, true}};
+
+QList<suite::clsBcwl1> outsideLines(const OutsideField &field, const QString &code)
+{
+    CaptureFilter filter;
+    filter.serial = SerialKey::code(field.column, code);
+    filter.sought = CaptureFilter::Sought::InRow;
+    filter.newestSerialFirst = field.newestFirst;
+    QList<suite::clsBcwl1> lines;
+    suiterules::clsBusBcwl1().QueryForSql(lines, filter);
+    return lines;
+}
+
+void placeTwips(QWidget &control, const QRect &twips)
+{
+    control.setGeometry(twips.x() / TwipsPerPixel, twips.y() / TwipsPerPixel,
+                        twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
+}
+
+} // namespace
+
+frmABClwimport::frmABClwimport(QWidget *parent)
+    : IncomingCaptureWindow({u"frmABClwimport"_s,
+                             u"内外条码对应关系(自组 屏+玻璃)"_s,
+                             {},
+                             frame::Clock::Server,
+                             frame::Clock::Server,
+                             true},
+                            u"Aap064"_s, u"t_Bclw"_s, u"t_Bclw2"_s, BaseType, parent),
+      m_scanOrder(new ScanOrderPanel(this)), m_opt1(new QRadioButton(u"外来扫描"_s)),
+      m_opt2(new QRadioButton(u"来源打印"_s))
+{
+    auto *source = new QGroupBox(this);
+    source->setObjectName(u"Frame1"_s);
+    auto *options = new QHBoxLayout(source);
+    options->setContentsMargins(4, 0, 4, 0);
+    m_opt2->setObjectName(u"Opt2"_s);
+    m_opt1->setObjectName(u"Opt1"_s);
+    options->addWidget(m_opt2);
+    options->addWidget(m_opt1);
+    m_opt2->setChecked(true);
+    placeTwips(*source, {8640, 780, 2295, 420});
+    // The design's "扫描顺序" opens the scan order here.
+    auto *order = findChild<QPushButton *>(u"Command1"_s);
+    order->setObjectName(u"cmdsmsx"_s);
+    order->show();
+    handle(order, &QPushButton::clicked, [this](bool) {
+        m_scanOrder->show();
+        m_scanOrder->raise();
+    });
+    placeTwips(*m_scanOrder, {3480, 1320, 3615, 2655});
+    m_scanOrder->confirm();
+}
+
+void frmABClwimport::clearHeader()
+{
+    workOrder().clear();
+    pendingNote()->clear();
+    documentNumber().clear();
+    scanBox().clear();
+}
+
+void frmABClwimport::ProcessScanKey(const QString &code)
+{
+    m_scan = code;
+    const auto handled = qScopeGuard([this] { m_scan.clear(); });
+    IncomingCaptureWindow::ProcessScanKey(code);
+}
+
+bool frmABClwimport::takeSerial(const QString &code)
+{
+    qe::widgets::Grid &g = upperGrid();
+    const int last = g.maxRows();
+    if (const int col = m_scanOrder->firstEmptyColumn(g, last)) {
+        g.setActiveCell(last, col);
+        g.setText(last, col, code);
+        serialLineChanged(col, last);
+        return true;
+    }
+    // The last line is complete: a serial a source knows starts the next.
+    if (!m_opt1->isChecked()) {
+        if (!m_scanOrder->boxSet(IntrSerialCol))
+            return false;
+        const QList<suite::clsbcprint> found = printedSerials(code);
+        if (found.isEmpty())
+            return false;
+        m_matchCol = IntrSerialCol;
+        writeFoundLine(found.front(), last + 1, true);
+        return true;
+    }
+    for (const OutsideField &field : OutsideFields) {
+        if (!m_scanOrder->boxSet(field.col))
+            continue;
+        const QList<suite::clsBcwl1> found = outsideLines(field, code);
+        if (found.isEmpty())
+            continue;
+        m_matchCol = field.col;
+        // A line the outside barcode completes takes its serial at once.
+        if (writeFoundLine(found.front(), last + 1, false) &&
+            m_scanOrder->firstEmptyColumn(g, last + 1) == 0)
+            storeRow(last + 1);
+        return true;
+    }
+    return false;
+}
+
+void frmABClwimport::takeUnknown(const QString &code)
+{
+    StartLineFromScan(code, m_scanOrder->firstColumn());
+}
+
+void frmABClwimport::StartLineFromScan(const QString &code, int col)
+{
+    core::clsEItem item;
+    if (col == ItemCodeCol) {
+        item.ItemNo = code;
+        engrules::clsBusEItem().QueryByItemNo(item);
+        if (item.ItemName.trimmed().isEmpty()) {
+            say(u"物料编码错误，请重新输入"_s);
+            return;
+        }
+    }
+    qe::widgets::Grid &g = upperGrid();
+    if (m_scanOrder->fieldCount() >= 2) {
+        // The line waits in the grid for its other fields; nothing is stored before.
+        const int row = g.maxRows() + 1;
+        g.setMaxRows(row);
+        g.setText(row, LineNumCol, u"0"_s);
+        g.setText(row, col, code);
+        // Scanned here, as every line of the window's own scanning says.
+        g.setText(row, BaseTypeCol, BaseType);
+        g.setText(row, BaseEntryCol, declaration().formName);
+        if (col == ItemCodeCol) {
+            g.setText(row, ItemNameCol, item.ItemName);
+            g.setText(row, ItemTypeCol, item.ChildType);
+        }
+        g.setActiveCell(row, SysSerialCol);
+        return;
+    }
+    suite::clsbcprint serial = newSerial();
+    qe::putProperty(serial, serialProperty(col), code);
+    serial.ItemName = item.ItemName;
+    serial.ItemType = item.ChildType;
+    if (storeNewSerial(serial))
+        showSerialLine(scannedLine(serial));
+}
+
+bool frmABClwimport::listedElsewhere(int col, const QString &code, int row)
+{
+    qe::widgets::Grid &g = upperGrid();
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (r == row || g.text(r, col).trimmed() != code)
+            continue;
+        g.setActiveCell(r, SysSerialCol);
+        m_currentRow = r;
+        loadLowerLines(r);
+        return true;
+    }
+    return false;
+}
+
+bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownPrint)
+{
+    qe::widgets::Grid &g = upperGrid();
+    // Own serials are known by their system number, outside barcodes by the field found.
+    const int keyCol = ownPrint ? int(SysSerialCol) : m_matchCol;
+    const QVariant key = qe::getProperty(source, serialProperty(keyCol));
+    if (listedElsewhere(keyCol, ownPrint ? serialText(key.toDouble()) : key.toString().trimmed(),
+                        row)) {
+        ShowScanMessage(u"记录重复自动放弃"_s);
+        return false;
+    }
+    suite::clsBclw1 line = scannedLine(source);
+    line.No = qint16(row);
+    const bool shown = row <= g.maxRows();
+    // The fields the scan order leaves for the next scans keep what their cells hold.
+    for (int col : ScanOrderPanel::FieldColumns)
+        if (col != m_matchCol && m_scanOrder->boxSet(col))
+            qe::putProperty(line, serialProperty(col),
+                            shown ? g.text(row, col).trimmed() : QString());
+    // The grid shows dates by the day, and the line stores them as shown.
+    for (int col : DateColumns) {
+        const auto date = qe::getProperty(line, serialProperty(col)).value<qe::OleDate>();
+        if (!date.isZero())
+            qe::putProperty(line, serialProperty(col),
+                            QVariant::fromValue(qe::OleDate::fromDate(date.toDate())));
+    }
+    const QString serialCell = shown ? g.text(row, SysSerialCol) : QString();
+    if (!ownPrint) {
+        // An outside barcode gets its serial once its line is complete (storeRow).
+        line.SysSerial = 0;
+        line.Status = 1;
+    }
+    if (!showSerialLine(line))
+        return false;
+    if (!ownPrint)
+        g.setText(row, SysSerialCol, serialCell);
+    return true;
+}
+
+QList<suite::clsbcprint> frmABClwimport::printedSerials(const QString &serial)
+{
+    qe::db::Conditions bySerial;
+    bySerial.add(u"F_IntrSerial = ?"_s, {serial});
+    QList<suite::clsbcprint> found;
+    suiterules::clsBusBcprint().QueryForSql(found, bySerial);
+    return found;
+}
+
+bool frmABClwimport::restoreRow(int row, int col)
+{
+    qe::widgets::Grid &g = upperGrid();
+    suite::clsbcprint master;
+    master.SysSerial = frame::numericValue(g.text(row, SysSerialCol));
+    master.LineNum = 0;
+    if (master.SysSerial != 0 && suiterules::clsBusBcprint().QueryByID(master) == 1) {
+        suite::clsBclw1 restored;
+        copySerial(master, restored);
+        writeLineRow(g, row, restored);
+        return true;
+    }
+    // A serial the master lacks: only the refused cell goes back, and nothing is stored.
+    suite::clsBclw1 stored;
+    stored.Bco = documentNo();
+    stored.No = qint16(row);
+    suiterules::clsBusBclw1().QueryByNo(stored);
+    g.setText(row, col, qe::getProperty(stored, serialProperty(col)).toString());
+    return false;
+}
+
+void frmABClwimport::serialLineChanged(int col, int row)
+{
+    qe::widgets::Grid &g = upperGrid();
+    // The defect grid always shows the defects of the line its rows are written to.
+    if (row != m_currentRow) {
+        m_currentRow = row;
+        loadLowerLines(row);
+    }
+    if (!lookUpSerialCode(g, row, col) && !restoreRow(row, col))
+        return;
+    if (g.text(row, SysSerialCol).trimmed().isEmpty()) {
+        const QString scan = m_scan.isEmpty() ? scanBox().text().trimmed() : m_scan;
+        if (!m_opt1->isChecked()) {
+            const QList<suite::clsbcprint> found =
+                scan.isEmpty() ? QList<suite::clsbcprint>() : printedSerials(scan);
+            if (!found.isEmpty()) {
+                m_matchCol = IntrSerialCol;
+                if (writeFoundLine(found.front(), row, true))
+                    storeRow(row);
+                return;
+            }
+        } else if (!scan.isEmpty()) {
+            for (const OutsideField &field : {OutsideFields[0], OutsideFields[1]}) {
+                const QList<suite::clsBcwl1> found = outsideLines(field, scan);
+                if (found.isEmpty())
+                    continue;
+                m_matchCol = field.col;
+                if (!writeFoundLine(found.front(), row, false))
+                    return;
+            }
+        }
+        // A line still missing a field of the scan order stays in the grid alone.
+        if (m_scanOrder->firstEmptyColumn(g, row) != 0)
+            return;
+    }
+    storeRow(row);
+}
+
+bool frmABClwimport::storeRow(int row)
+{
+    qe::widgets::Grid &g = upperGrid();
+    for (int col = FreeFieldCol; col < FreeFieldCol + DefaultedFreeFields; ++col)
+        if (g.text(row, col).trimmed().isEmpty())
+            g.setText(row, col, g.text(1, col).trimmed());
+    if (frame::numericValue(g.text(row, QuantityCol)) == 0)
+        g.setText(row, QuantityCol, u"1"_s);
+    g.setText(row, StatusCol, g.text(row, StatusCol).trimmed() == u"close" ? u"close"_s : u"open"_s);
+    if (g.text(row, CreateDateCol).trimmed().isEmpty())
+        g.setText(row, CreateDateCol,
+                  shell::GetServerDate().toDate().toString(u"yyyy-MM-dd"_s));
+
+    // The row's serial: the one it shows, else the master's of its serial number, else new.
+    suite::clsbcprint serial;
+    const QString shown = g.text(row, SysSerialCol).trimmed();
+    if (!shown.isEmpty()) {
+        serial.SysSerial = frame::numericValue(shown);
+    } else if (const QString intr = g.text(row, IntrSerialCol).trimmed(); !intr.isEmpty()) {
+        const QList<suite::clsbcprint> found = printedSerials(intr);
+        if (!found.isEmpty())
+            serial.SysSerial = found.front().SysSerial;
+    }
+    serial.LineNum = 0;
+    suiterules::clsBusBcprint serials;
+    const bool known = serial.SysSerial != 0 && serials.QueryByID(serial) == 1;
+    suite::clsBclw1 line;
+    line.Bco = documentNo();
+    line.No = qint16(row);
+    suiterules::clsBusBclw1 lines;
+    const bool stored = lines.QueryByNo(line) == 1;
+    readSerialRow(g, row, line, true);
+    readSerialRow(g, row, serial, true);
+    serial.LineNum = 0;
+    if (!known && !storeNewSerial(serial)) {
+        // A refused serial takes its row with it, unless the row's line is stored already.
+        if (!stored && row == g.maxRows()) {
+            g.setMaxRows(row - 1);
+            m_currentRow = g.maxRows();
+            loadLowerLines(m_currentRow);
+        }
+        return false;
+    }
+    line.SysSerial = serial.SysSerial;
+    g.setText(row, SysSerialCol, serialText(serial.SysSerial));
+    markFailed(g, row, line.Direction == 1);
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        if (known)
+            serials.UpdateRecord(serial, serialText(serial.SysSerial));
+        if (stored)
+            lines.UpdateRecord(line, serialText(line.SysSerial));
+        else
+            lines.AddRecord(line);
+        return 1;
+    });
+    return true;
+}
+
+} // namespace captureapp
