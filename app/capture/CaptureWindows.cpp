@@ -5,6 +5,7 @@
 #include "frmABCCreate.h"
 #include "frmABCList.h"
 #include "frmABCMOimport.h"
+#include "frmABCMrimport.h"
 #include "frmABCQcUpdate.h"
 #include "frmABCQcimport.h"
 #include "frmABCUpdate.h"
@@ -31,6 +32,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABCYsImport"), [] { return new frmABCYsImport; });
     registry.add(QStringLiteral("frmABCYsWimport"), [] { return new frmABCYsWimport; });
     registry.add(QStringLiteral("FrmABCOQC"), [] { return new FrmABCOQC; });
+    registry.add(QStringLiteral("frmABCMrimport"), [] { return new frmABCMrimport; });
 }
 
 } // namespace captureapp
