@@ -58,7 +58,7 @@ QHash<QString, QRect> placements()
     design.insert(u"gridQcList"_s, {2640, 3960, DefectGridWidth, 2295});
     design.insert(u"gridMrlist"_s, {7800, 3960, 6735, 2295});
     design.insert(u"cmdChange"_s, {12240, 840, 1095, 330});
-    design.insert(u"chk2"_s, {10800, 600, 1455, 255});
+    design.insert(u"chk2"_s, {10800, 600, 1600, 255});
     design.insert(u"cmdAddBarcode"_s, {13440, 0, 1095, 285});
     design.insert(u"cmdAddZJ"_s, {13440, 300, 1095, 285});
     design.insert(u"cmdIn"_s, {13440, 600, 1095, 285});
