@@ -5,6 +5,7 @@
 #include "frmABCCreate.h"
 #include "frmABCList.h"
 #include "frmABCMOimport.h"
+#include "frmABCMrimport.h"
 #include "frmABCQcUpdate.h"
 #include "frmABCQcimport.h"
 #include "frmABCUpdate.h"
@@ -33,6 +34,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmABCYsWimport"), [] { return new frmABCYsWimport; });
     registry.add(QStringLiteral("FrmABCOQC"), [] { return new FrmABCOQC; });
     registry.add(QStringLiteral("frmABClwimport"), [] { return new frmABClwimport; });
+    registry.add(QStringLiteral("frmABCMrimport"), [] { return new frmABCMrimport; });
 }
 
 } // namespace captureapp

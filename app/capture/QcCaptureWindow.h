@@ -52,12 +52,20 @@ protected:
     QcCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
                     const QString &headerTable, QString defectTable, QWidget *parent,
                     QHash<QString, QRect> placements = qc::placements())
-        : Base(std::move(window),
-               {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable, placements,
-                captureLookups(), qc::defectColumns(),
-                placements.contains(QStringLiteral("txtQo"))},
-               parent),
-          m_defectTable(std::move(defectTable))
+        : QcCaptureWindow(std::move(window),
+                          {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
+                           placements, captureLookups(), qc::defectColumns(),
+                           placements.contains(QStringLiteral("txtQo"))},
+                          std::move(defectTable), parent)
+    {
+    }
+    // A window whose capture differs from the QC design: its own placements, lower grid
+    // height or defect columns (the first three those of qc::DefectColumn, the rest the
+    // window's).
+    QcCaptureWindow(frame::WindowDeclaration window, frame::CaptureDeclaration capture,
+                    QString defectTable, QWidget *parent)
+        : Base(std::move(window), capture, parent), m_defectTable(std::move(defectTable)),
+          m_defectColumns(capture.lowerColumns)
     {
         qc::addScanOrderButton(*this);
         this->lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
@@ -109,6 +117,9 @@ protected:
     virtual bool tellsFailures() const { return true; }
     // Whether a stored defect corrected in the defect grid fails its serial again.
     virtual bool correctionFailsSerial() const { return true; }
+    // Whether a new serial line that comes in failed is told with "NG" (by default as
+    // tellsFailures says).
+    virtual bool tellsFailedLines() const { return tellsFailures(); }
 
     // The window's serial first (a code that is both is taken as the serial), then, once the
     // document has lines, a defect code of the current serial line; the rest goes to
@@ -183,7 +194,7 @@ protected:
             this->upperGrid().setMaxRows(row - 1);
             return false;
         }
-        if (line.Direction == 1 && tellsFailures())
+        if (line.Direction == 1 && tellsFailedLines())
             this->ShowScanMessage(QStringLiteral("NG"));
         this->m_currentRow = row;
         loadLowerLines(row);
@@ -276,15 +287,18 @@ private:
             refuse();
             return;
         }
-        // A corrected defect is written at once, and fails its serial.
+        // A corrected defect is written at once over the stored line (so what the grid does
+        // not show stays), and fails its serial.
         Defect line;
         line.Bco = this->documentNo();
         line.No = qint16(serialRow);
-        const QList<frame::ColumnBinding> columns = qc::defectColumns();
-        for (int c = 1; c <= columns.size(); ++c)
-            frame::putText(line, columns[c - 1].property, g.text(row, c).trimmed());
+        line.Csxh = qint16(std::lround(frame::numericValue(g.text(row, qc::CsxhCol))));
+        DefectRules defects;
+        defects.QueryByCsxh(line);
+        for (int c = 1; c <= m_defectColumns.size(); ++c)
+            frame::putText(line, m_defectColumns[c - 1].property, g.text(row, c).trimmed());
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            DefectRules().UpdateRecord(line, this->documentNumber().text());
+            defects.UpdateRecord(line, this->documentNumber().text());
             if (correctionFailsSerial())
                 this->storeDirection(serialRow, 1);
             return 1;
@@ -292,6 +306,7 @@ private:
     }
 
     QString m_defectTable;
+    QList<frame::ColumnBinding> m_defectColumns;
 };
 
 } // namespace captureapp

@@ -115,6 +115,13 @@ void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, b
     }
 }
 
+void copyShared(const qe::Record &from, qe::Record &to)
+{
+    for (const qe::Property &p : to.recordType().properties())
+        if (from.recordType().property(QString::fromLatin1(p.name)))
+            p.put(to, qe::getProperty(from, QString::fromLatin1(p.name)));
+}
+
 bool serialStored(const qe::db::Conditions &conditions)
 {
     QList<suite::clsbcprint> found;

@@ -28,6 +28,10 @@ bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col);
 // the direction only when asked.
 void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction);
 
+// Copies every property the two records share by name (a serial into a capture line, one
+// capture line into another).
+void copyShared(const qe::Record &from, qe::Record &to);
+
 // Whether the serial master holds a serial that meets the conditions.
 bool serialStored(const qe::db::Conditions &conditions);
 

@@ -53,14 +53,6 @@ QHash<QString, QRect> placements()
             {u"picErrstr"_s, {2760, 960, 6975, 2175}}};
 }
 
-// Copies every property the two records share by name.
-void copyShared(const qe::Record &from, qe::Record &to)
-{
-    for (const qe::Property &p : to.recordType().properties())
-        if (from.recordType().property(QString::fromLatin1(p.name)))
-            p.put(to, qe::getProperty(from, QString::fromLatin1(p.name)));
-}
-
 // A line made from a serial of the serial master: its texts trimmed, filed under this window.
 template <class Line> Line lineOf(const clsbcprint &serial, double document, int no, int lineNum)
 {

@@ -2,6 +2,7 @@
 
 #include "Changed.h"
 #include "NumericText.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -514,6 +516,26 @@ bool DocumentWindow::openDocument(const QString &number)
         return false;
     TreeviewClick();
     return true;
+}
+
+DocumentWindow *DocumentWindow::addReferenced(const QString &className, const QString &reference)
+{
+    shell::MDIMain *main = shell::MDIMain::current();
+    QWidget *window = main ? shell::WindowRegistry::instance().newWindow(className) : nullptr;
+    auto *document = qobject_cast<DocumentWindow *>(window);
+    if (!document) {
+        delete window;
+        qe::ui::msgBox(shell::notAvailableText(className), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+        return nullptr;
+    }
+    main->adopt(document)->showNormal();
+    main->placeBesideNavigator(*document);
+    document->AddClick();
+    document->setFieldText(QStringLiteral("txtPartNo"), reference);
+    if (auto *link = qobject_cast<QLineEdit *>(document->field(QStringLiteral("txtPartNo"))))
+        link->setReadOnly(true);
+    return document;
 }
 
 void DocumentWindow::loadGroupedTree(const QString &rootText, const QStringList &groups,

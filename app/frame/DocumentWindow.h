@@ -186,6 +186,11 @@ public:
     // Shows a stored document for another window: selects its node and runs the tree click.
     // False when the tree lists no document of that number.
     bool openDocument(const QString &number);
+    // Opens a further window of a document class beside the navigator as a new document (its
+    // Add) whose reference number txtPartNo is `reference`, locked: the one link between the
+    // opener's record and that document. nullptr, after saying so, when the class cannot be
+    // opened.
+    static DocumentWindow *addReferenced(const QString &className, const QString &reference);
 
     // The toolbar's steps, which the base connects to its commands (Exit closes the window).
     virtual void AddClick() = 0;

@@ -3,15 +3,12 @@
 #include "LineList.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/FunctionWindow.h"
-#include "app/shell/MDIMain.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -97,23 +94,10 @@ void SparePartList::addClick()
                        qe::ui::Icon::Information);
         return;
     }
-    shell::MDIMain *main = shell::MDIMain::current();
-    QWidget *window = shell::WindowRegistry::instance().newWindow(m_parts.documentWindow);
-    if (!window || !main) {
-        qe::ui::msgBox(shell::notAvailableText(m_parts.documentWindow), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
-        return;
-    }
-    main->adopt(window)->showNormal();
-    main->placeBesideNavigator(*window);
     // The new document names the call in its reference, which stays as given.
-    if (auto *document = qobject_cast<frame::DocumentWindow *>(window)) {
-        document->AddClick();
-        document->setFieldText(u"txtPartNo"_s, reference(m_callNumber()));
-        if (auto *link = qobject_cast<QLineEdit *>(document->field(u"txtPartNo"_s)))
-            link->setReadOnly(true);
+    if (frame::DocumentWindow *document =
+            frame::DocumentWindow::addReferenced(m_parts.documentWindow, reference(m_callNumber())))
         document->setFieldText(u"txtUser"_s, m_customer());
-    }
 }
 
 } // namespace crmapp

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "QcCaptureWindow.h"
+#include "app/navigator/WindowModes.h"
+#include "records/core/EngRecords.h"
+
+namespace frame {
+class GridBinding;
+}
+
+namespace captureapp {
+
+// "生产维修采集": the repair of products, in scan documents of their own (t_BcMr). A scanned
+// product serial becomes a serial line with the product's QC defects and its component list
+// copied in as its defect and replacement lines; a defect code fails the current line; a
+// scanned part serial takes the place of the first part of its item not yet replaced (with
+// "子件允许新增" an unmatched part is added), and the product's component list names it from then
+// on. Opened as after-sales repair ("售后维修采集(新增)") it also records products and parts under
+// new serials, and opens the old-part receipt and the part issue as stock documents whose
+// reference is "SHWX" and the scan number.
+class frmABCMrimport
+    : public QcCaptureWindow<suiterules::clsBusBcMr, suite::clsBcMr, suiterules::clsBusBcMr1,
+                             suite::clsBcMr1, suiterules::clsBusBcMr2, suite::clsBcMr2>,
+      public navigator::ProductionRepairCapture {
+    Q_OBJECT
+public:
+    explicit frmABCMrimport(QWidget *parent = nullptr);
+
+    qe::widgets::Grid &replacementGrid() const { return *m_gridMrlist; }
+    QCheckBox &partsAdded() const { return *m_chk2; }
+    void hideStockButtons() override;
+
+    // "新增主件": a product made in the serial creation window becomes a serial line.
+    void cmdAddBarcode_Click();
+    // "新增子件": a part made there becomes a replacement line of the current serial line.
+    void cmdAddZJ_Click();
+    // "旧件入库" and "领用出库": a new goods receipt or issue referring to the scan document.
+    void cmdIn_Click() { openStockDocument(QStringLiteral("frmAOIGN")); }
+    void cmdOut_Click() { openStockDocument(QStringLiteral("frmAOIGE")); }
+
+protected:
+    void addSerialLine(const suite::clsBcOitm &product) override;
+    // A part serial of the serial master replaces a part of the current product; anything
+    // else is refused.
+    void takeUnknown(const QString &code) override;
+    // A product comes to repair failed: its line is no news.
+    bool tellsFailedLines() const override { return false; }
+    // A product recorded by hand in after-sales repair has no genealogy of its own.
+    std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) override;
+    // A serial line's defects and its replacement lines.
+    void loadLowerLines(int upperRow) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Closing a document empties the replacement grid too.
+    void NodeClick(QTreeWidgetItem *node) override;
+    void ShowReplacementLines(int line);
+    // The stored lines of a new serial line: the product's QC defects and its components.
+    void CopyQcDefects(const suite::clsBcMr1 &line);
+    void CopyComponents(const suite::clsBcMr1 &line);
+    void ScanReplacementPart(suite::clsbcprint part);
+    // A replacement row as its line of the current serial line (the row is its number).
+    suite::clsBcMr3 replacementLine(int row) const;
+    // The component-list head of the current serial line's product; nullopt when none.
+    std::optional<suite::clsBcOitm> productHead() const;
+    // The current product's component line at a number; nullopt, after the message noList
+    // (no component list) or "替换失败" (no such line), when there is none.
+    std::optional<suite::clsBcitm1> componentLine(qint16 lineNum, const QString &noList);
+    // A record that takes a part in this repair: consumed, stamped with this serial line.
+    template <class R> void stamp(R &record) const;
+    // A component line takes a part's serial data (with its place or keeping its own).
+    void fitPart(const suite::clsbcprint &part, suite::clsBcitm1 &component, bool warehouse) const;
+    // An edited replacement row: stored as typed, taking over a serial the typed value finds,
+    // or with a new serial made from the product's component and the typed value.
+    void replacementChanged(int col, int row);
+    void storeTypedPart(suite::clsBcMr3 line, int col, const core::clsEItem &item);
+    void takeOverPart(suite::clsBcMr3 line, suite::clsbcprint part, int col,
+                      const core::clsEItem &item);
+    void createPart(suite::clsBcMr3 line, int col, const QString &typed,
+                    const core::clsEItem &item);
+    std::optional<suite::clsbcprint> partFor(int col, const QString &value) const;
+    // Opens the serial creation window on a grid, one serial at a time; done runs with the
+    // rows it added.
+    void createSerials(qe::widgets::Grid &grid, std::function<void(int first, int last)> done);
+    void AddMainSerial(int row);
+    void AddComponentLine(suite::clsbcprint part, int row);
+    void openStockDocument(const QString &window);
+
+    qe::widgets::Grid *m_gridMrlist;
+    frame::GridBinding *m_replacements;
+    QCheckBox *m_chk2;
+};
+
+} // namespace captureapp

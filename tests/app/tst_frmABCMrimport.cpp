@@ -1,0 +1,260 @@
+#include "app/capture/CaptureWindows.h"
+#include "app/capture/frmABCCreate.h"
+#include "app/capture/frmABCMrimport.h"
+#include "app/frame/DocumentWindow.h"
+#include "app/shell/MDIMain.h"
+#include "app/shell/Session.h"
+#include "app/suite/stock/StockDocWindows.h"
+#include "platform/widgets/Grid.h"
+#include "tests/app/CaptureWindowTesting.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowTest.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using captureapp::frmABCMrimport;
+
+namespace {
+
+// The repair window over product P-001 (system number 501), failed twice in QC on test 1 and
+// once on test 2, built from the parts 601 (item C1) and 602 (item C2); the spare parts 701 and
+// 702 of item C1; the defect code B01.
+class RepairCapture : public qe::test::WindowTest<frmABCMrimport> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        captureapp::registerWindows(shell::WindowRegistry::instance());
+        suitestock::registerWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_BcMr", "t_BcMr1", "t_BcMr2", "t_BcMr3", "t_BcQc", "t_BcQc1",
+                               "t_BcQc2", "t_BcOitm", "t_Bcitm1", "t_bcprint", "T_QBadCode",
+                               "T_EItem", "T_SRight"});
+        for (const char *sql :
+             {"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
+              "F_Quantity, F_Status, F_Direction, F_Batchnum) values "
+              "(501, 0, 'P-001', 'FG1', 1, 2, 1, ''), (601, 0, 'S-601', 'C1', 1, 2, 0, ''), "
+              "(602, 0, 'S-602', 'C2', 1, 2, 0, ''), (701, 0, 'S-701', 'C1', 1, 1, 0, 'L7'), "
+              "(702, 0, 'S-702', 'C1', 1, 1, 0, '')",
+              "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, "
+              "F_ItemCode, F_Quantity, F_Status, F_Direction, F_CreateDate) values "
+              "(20240301001, 1, 501, 1, 'P-001', 'FG1', 2, 1, 1, '2024-03-01 15:30:00')",
+              "insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, F_SysSerial, F_IntrSerial, "
+              "F_ItemCode, F_Quantity, F_Status) values (20240301001, 1, 1, 601, 'S-601', "
+              "'C1', 1, 2), (20240301001, 1, 2, 602, 'S-602', 'C2', 1, 2)",
+              "insert into t_BcQc1 (F_Bco, F_No, F_SysSerial, F_Direction) values "
+              "(20240302001, 1, 501, 1), (20240303001, 1, 501, 1)",
+              "insert into t_BcQc2 (F_Bco, F_No, F_Csxh, F_Bldm, F_Blxx, F_RowFree2) values "
+              "(20240302001, 1, 1, 'B01', '划伤', 'QC1'), (20240302001, 1, 2, 'B02', '缺件', ''), "
+              "(20240303001, 1, 1, 'B03', '异响', '')",
+              "insert into T_QBadCode (F_BadNo, F_BadName) values ('B01', '划伤')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) values "
+              "('FG1', '显示器', '成品'), ('C1', '面板', '原料'), ('C2', '背光', '原料')",
+              "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_ApprovedRight) "
+              "values ('U1', 'Aap067', 1, 1), ('U1', 'Aap025', 1, 0), ('U1', 'Aap026', 1, 0)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        shell::Session::current().userId = QStringLiteral("U1");
+        open();
+    }
+    QString scan(const QString &code) { return qe::test::scanInto(*window, code); }
+    static QString rows(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    // The replacement lines of serial line 1, as "line|old|new".
+    static QString replacements()
+    {
+        return rows(QStringLiteral("select group_concat(concat_ws('|', F_LineNum, F_SysSerial, "
+                                   "F_NSysSerial) order by F_LineNum separator ' ') from t_BcMr3"));
+    }
+    // The product's component lines, as "line|serial|status|base entry|base line".
+    static QString components()
+    {
+        return rows(QStringLiteral("select group_concat(concat_ws('|', F_LineNum, F_SysSerial, "
+                                   "F_Status, F_BaseEntry, F_BaseLinNum) order by F_LineNum "
+                                   "separator ' ') from t_Bcitm1"));
+    }
+    static QString status(int serial)
+    {
+        return rows(
+            QStringLiteral("select F_Status from t_bcprint where F_SysSerial = %1").arg(serial));
+    }
+};
+
+TEST_F(RepairCapture, AScannedProductBecomesALineWithItsQcDefectsAndComponents)
+{
+    struct Step {
+        const char *code;
+        const char *panel;
+    };
+    const Step steps[] = {
+        {"B01", "产品组件\r\n没有生产"}, // no product in the document yet
+        {"P-001", ""},                   // failed in QC, which is why it is here: no "NG"
+        {"P-001", "记录重复\r\n自动放弃"},
+        {"XX", "产品组件\r\n没有生产"},
+    };
+    for (const Step &s : steps)
+        EXPECT_EQ(scan(QString::fromUtf8(s.code)), QString::fromUtf8(s.panel)) << s.code;
+    const QString number = window->documentNumber().text();
+    ASSERT_EQ(number.size(), 11);
+    EXPECT_FALSE(window->tree().isEnabled());
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_No, F_SysSerial, F_LineNum, "
+                                  "F_Quantity, F_Direction, F_BaseType, F_BaseEntry, F_BaseNum, "
+                                  "F_BaseLinNum, F_CreateDate) from t_BcMr1")),
+              QStringLiteral("1|501|1|2|1|生产维修采集|frmABCMrimport|%1|1|2024-03-01 00:00:00")
+                  .arg(number));
+    // Test 1 failed twice: the first inspection's line is the one kept, with its free text.
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_Bldm, "
+                                  "F_RowFree2) order by F_Csxh separator ' ') from t_BcMr2")),
+              QStringLiteral("1|1|B01|QC1 1|2|B02|"));
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
+    EXPECT_EQ(window->lowerGrid().maxRows(), 3) << "two defects and an empty row";
+    ASSERT_EQ(window->replacementGrid().maxRows(), 2);
+    EXPECT_EQ(window->replacementGrid().text(2, 3), QStringLiteral("S-602"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// Each new part of an item fills the item's first open line and the product's component list
+// names it; a part no open line takes is refused, or added with "子件允许新增".
+TEST_F(RepairCapture, AScannedPartReplacesTheFirstOpenPartOfItsItem)
+{
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(scan(QStringLiteral("S-701")), QString());
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|701 2|602|0"));
+    EXPECT_EQ(components(), QStringLiteral("1|701|2|frmABCMrimport|1 2|602|2||0"));
+    EXPECT_EQ(status(701) + status(601), QStringLiteral("22")) << "the old part is left alone";
+    EXPECT_EQ(window->replacementGrid().text(1, 10), QStringLiteral("S-701"));
+
+    EXPECT_EQ(scan(QStringLiteral("S-702")), QStringLiteral("匹配失败\r\n自动放弃"));
+    EXPECT_EQ(status(702), QStringLiteral("1"));
+    window->partsAdded().setChecked(true);
+    EXPECT_EQ(scan(QStringLiteral("S-702")), QString());
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|701 2|602|0 3|702|0"));
+    EXPECT_EQ(components(),
+              QStringLiteral("1|701|2|frmABCMrimport|1 2|602|2||0 3|702|2|frmABCMrimport|1"));
+    EXPECT_EQ(status(702), QStringLiteral("2"));
+}
+
+TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotShow)
+{
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(scan(QStringLiteral("B01")), QStringLiteral("NG"));
+    window->chkBC_Click();
+    auto &g = window->lowerGrid();
+    ASSERT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.text(3, 1) + g.text(3, 2) + g.text(3, 10), QStringLiteral("3B01U1"));
+    qe::test::typeIntoCell(g, 1, 5, QStringLiteral("更换"));
+    qe::test::typeIntoCell(g, 4, 4, QStringLiteral("来料"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有输入正确，请确认不良代码已经维护")});
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_Csxh, F_RowFree1, "
+                                  "F_RowFree2, F_Pjpd) order by F_Csxh separator ' ') from "
+                                  "t_BcMr2")),
+              QStringLiteral("1|更换|QC1| 2||| 3|||NG"));
+    EXPECT_EQ(g.maxRows(), 4) << "the stored lines and one empty row";
+    EXPECT_EQ(rows(QStringLiteral("select F_Direction from t_BcMr1")), QStringLiteral("1"));
+}
+
+// An edited replacement row with a new system number is stored as typed; without one, the
+// typed serial names the part taken over, or the part made new from the product's component.
+TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    auto &g = window->replacementGrid();
+    qe::test::typeIntoCell(g, 1, 13, QStringLiteral("ZZ"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码错误，请重新输入")});
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
+    messages.clear();
+
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("S-702")); // a serial the master holds
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|702 2|602|0"));
+    EXPECT_EQ(status(702), QStringLiteral("2"));
+    qe::test::typeIntoCell(g, 1, 9, QStringLiteral("L9")); // stored as typed
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_NBatchnum, F_NSysSerial) from t_BcMr3 "
+                                  "where F_LineNum = 1")),
+              QStringLiteral("L9|702"));
+    EXPECT_EQ(rows(QStringLiteral("select F_Batchnum from t_Bcitm1 where F_LineNum = 1")),
+              QStringLiteral("L9"));
+
+    qe::test::typeIntoCell(g, 2, 10, QStringLiteral("S-900")); // a serial no one holds
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|702 2|602|703"));
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_IntrSerial, F_ItemCode, F_Status, "
+                                  "F_BaseEntry) from t_bcprint where F_SysSerial = 703")),
+              QStringLiteral("S-900|C2|2|frmABCMrimport"));
+    EXPECT_EQ(components(), QStringLiteral("1|702|2|frmABCMrimport|1 2|703|2|frmABCMrimport|1"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// After-sales repair records a product under a new serial by hand; such a product has no
+// genealogy, so a later correction of its line writes none and asks for none.
+TEST_F(RepairCapture, AProductAddedByHandInAfterSalesRepairIsANewLine)
+{
+    window->setWindowTitle(QStringLiteral("售后维修采集(新增)"));
+    window->cmdAddZJ_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有主件不能增加子件，请先增加主件")});
+    messages.clear();
+    window->cmdAddBarcode_Click();
+    auto *create = qobject_cast<captureapp::frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    EXPECT_TRUE(create->box(QStringLiteral("txtQuantity")).isReadOnly());
+    create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("FG1"));
+    create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("R-001"));
+    create->actionClicked();
+    QCoreApplication::processEvents(); // the window hands its rows over once it has closed
+    ASSERT_EQ(window->documentNumber().text().size(), 11);
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_No, F_SysSerial, F_IntrSerial, "
+                                  "F_LineNum, F_Status, F_Direction, F_BaseType, F_BaseEntry, "
+                                  "F_BaseNum, F_BaseLinNum) from t_BcMr1")),
+              QStringLiteral("1|703|R-001|1|1|0|售后维修采集(新增)|frmABCMrimport|0|0"));
+    qe::test::typeIntoCell(window->upperGrid(), 1, 16, QStringLiteral("返修"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(rows(QStringLiteral("select concat((select F_Remark from t_BcMr1), '|', "
+                                  "(select F_Remark from t_bcprint where F_SysSerial = 703))")),
+              QStringLiteral("返修|返修"));
+
+    // A part made by hand stands in the line as a part of the product, consumed; its
+    // location is the line's cause.
+    window->cmdAddZJ_Click();
+    create = qobject_cast<captureapp::frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("C1"));
+    create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("K-001"));
+    create->findChild<QPlainTextEdit *>(QStringLiteral("txtLocated"))->setPlainText(u"右侧"_qs);
+    create->actionClicked();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_No, F_LineNum, F_SysSerial, "
+                                  "F_IntrSerial, F_ItemCode, F_NSysSerial, F_Blyy) from t_BcMr3")),
+              QStringLiteral("1|1|704|K-001|C1|0|右侧"));
+    EXPECT_EQ(status(704), QStringLiteral("2"));
+    EXPECT_EQ(window->replacementGrid().maxRows(), 1);
+}
+
+TEST_F(RepairCapture, StockDocumentsOfARepairReferToItsScanNumber)
+{
+    window->cmdIn_Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有明细资料，请检查")});
+    scan(QStringLiteral("P-001"));
+    for (int click = 0; click < 2; ++click)
+        window->cmdOut_Click();
+    QList<frame::DocumentWindow *> issues;
+    for (QWidget *w : shell::MDIMain::current()->childWindows())
+        if (auto *d = qobject_cast<frame::DocumentWindow *>(w);
+            d && d->objectName() == QStringLiteral("frmAOIGE"))
+            issues << d;
+    ASSERT_EQ(issues.size(), 2) << "a window of its own for each click";
+    for (frame::DocumentWindow *issue : issues) {
+        auto *reference = qobject_cast<QLineEdit *>(issue->field(QStringLiteral("txtPartNo")));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(reference->text(), u"SHWX"_qs + window->documentNumber().text());
+        EXPECT_TRUE(reference->isReadOnly());
+        EXPECT_EQ(issue->windowMode(), frame::WindowMode::Adding);
+    }
+}
+
+} // namespace
