@@ -211,14 +211,10 @@ void FrmABatchInput::setLines(const QList<clsOibt> &lines)
         for (int col = Line; col <= LineCols; ++col)
             m_lines->setText(row, col, texts[col - 1]);
     }
+    // Each line's totals over what the collection holds for it; the last line is the current.
+    for (int row = 1; row <= m_lines->maxRows(); ++row)
+        ShowLineSerials(row);
     m_current = int(lines.size());
-    // A stored document's lines come with their stored totals; a new one's are counted here.
-    if (m_context.editable)
-        for (int row = 1; row <= m_lines->maxRows(); ++row) {
-            const int keep = m_current;
-            ShowLineSerials(row);
-            m_current = keep;
-        }
     m_serials->setMaxRows(0);
 }
 

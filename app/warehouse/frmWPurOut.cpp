@@ -137,8 +137,10 @@ frmWPurOut::frmWPurOut(QWidget *parent)
     frame::placeBeside(*field(SupplierField), m_findSupplier);
     auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
     handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
+    // Only a new note's supplier is typed: a modified note's stays as stored, and passing
+    // through its locked box leaves the lines alone.
     frame::onLostFocus(*supplier, [this] {
-        if (m_mode == WindowMode::Viewing || fieldText(SupplierField).trimmed().isEmpty())
+        if (m_mode != WindowMode::Adding || fieldText(SupplierField).trimmed().isEmpty())
             return;
         supplierChanged();
         if (fieldText(NameField).isEmpty()) {
