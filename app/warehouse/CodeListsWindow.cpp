@@ -58,6 +58,9 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
         list.option->setVisible(declaration.optionButtons);
         inside->addWidget(list.grid, 1);
         handle(list.option, &QRadioButton::clicked, [this, i](bool) { show(i); });
+        if (list.declaration.enterWritesRow)
+            handle(list.grid, &Grid::keyDown,
+                   [this, i](int key, Qt::KeyboardModifiers) { enterAtEnd(i, key); });
         handle(list.binding, &frame::GridBinding::changeAccepted, [this, i](int row, int) {
             if (row <= int(m_lists[i].loaded.size()))
                 m_lists[i].changed.insert(row);
@@ -166,6 +169,36 @@ void CodeListsWindow::SaveClick()
     saved();
     if (m_renamesStockPlaces && shell::MDIMain::current())
         shell::MDIMain::current()->RecovWhsName();
+}
+
+void CodeListsWindow::enterAtEnd(int index, int key)
+{
+    List &list = m_lists[index];
+    Grid &g = *list.grid;
+    const int row = g.activeRow();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode != WindowMode::Adding ||
+        row != g.maxRows() || g.activeCol() != g.maxCols())
+        return;
+    const frame::EnterWritesRow &enter = *list.declaration.enterWritesRow;
+    for (const auto &[col, missing] : {std::pair{1, enter.keyMissing}, {2, enter.nameMissing}})
+        if (g.text(row, col).isEmpty()) {
+            say(missing);
+            return frame::returnToCell(g, row, col);
+        }
+    if (!list.binding->checkRow(row, frame::Check::OnChange))
+        return;
+    g.setMaxRows(row + 1);
+    frame::returnToCell(g, row + 1, 1);
+    std::unique_ptr<qe::Record> record = list.source->blank();
+    list.binding->readRow(row, *record);
+    if (list.source->add(*record) != 1) {
+        if (!enter.refused.isEmpty())
+            say(enter.refused);
+        return;
+    }
+    // Stored now: a later save leaves it as it is unless it is changed again.
+    if (row == int(list.loaded.size()) + 1)
+        list.loaded.push_back(frame::copyOf(*record));
 }
 
 void CodeListsWindow::NullClick()

@@ -3,6 +3,7 @@
 #include "app/frame/Bindings.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/MasterGridWindow.h"
 #include "app/frame/RecordSource.h"
 
 #include <array>
@@ -39,6 +40,9 @@ struct ListDeclaration {
     QString referencedMessage = QStringLiteral("已经引用，不能删除");
     // Modify locks the key column (the key can then not be changed).
     bool keyLockedOnModify = false;
+    // Enter in the last cell of the last row while adding stores that row at once and opens
+    // the next: the key's and the name's messages when empty, then the columns' own checks.
+    std::optional<frame::EnterWritesRow> enterWritesRow;
 };
 
 // What a code-lists window declares beyond the function window's declaration: its lists, in
@@ -101,6 +105,7 @@ private:
         QSet<int> changed;
     };
     void load(List &list);
+    void enterAtEnd(int list, int key);
     void setMode(frame::WindowMode mode);
     bool isReferenced(const List &list, const QString &key);
 

@@ -1,8 +1,11 @@
 #include "FrmABatchInput.h"
 
+#include "app/capture/frmABCUpdate.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SerialGrid.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Row.h"
@@ -11,6 +14,7 @@
 #include "rules/suite/SerialRules.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,10 +62,25 @@ QString number(double value)
     return QString::number(value, 'g', 15);
 }
 
-// The scan box: Enter or Tab with a code ends a scan.
+// What a scanner leaves around a code in the scan box: a trailing, then a leading backslash
+// or apostrophe, and carriage-return line-feed pairs.
+QString cleanedScan(const QString &text)
+{
+    const auto stray = [](QChar c) { return c == u'\\' || c == u'\''; };
+    QString cleaned = text;
+    if (const QString t = cleaned.trimmed(); !t.isEmpty() && stray(t.back()))
+        cleaned = t.chopped(1);
+    if (const QString t = cleaned.trimmed(); !t.isEmpty() && stray(t.front()))
+        cleaned = t.mid(1);
+    return cleaned.remove(u"\r\n"_s);
+}
+
+// The scan box: each key first cleans the box; with a code in it the scanning starts, and
+// Enter or Tab ends the scan.
 class ScanKeys : public QObject {
 public:
-    ScanKeys(QLineEdit &box, std::function<void()> scanned) : m_scanned(std::move(scanned))
+    ScanKeys(QLineEdit &box, std::function<void(bool ends)> scanned)
+        : m_scanned(std::move(scanned))
     {
         box.installEventFilter(this);
     }
@@ -71,16 +90,18 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (const QString cleaned = cleanedScan(box->text()); cleaned != box->text())
+            box->setText(cleaned);
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
-            return false;
-        if (!static_cast<QLineEdit *>(watched)->text().trimmed().isEmpty())
-            m_scanned();
-        return true;
+        const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+        if (!box->text().trimmed().isEmpty())
+            m_scanned(ends);
+        return ends;
     }
 
 private:
-    std::function<void()> m_scanned;
+    std::function<void(bool ends)> m_scanned;
 };
 
 } // namespace
@@ -121,9 +142,6 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     auto *del = button(u"cmdDel"_s, u"删除行"_s, this);
     auto *ok = button(u"cmdok"_s, u"确定"_s, this);
     auto *exit = button(u"cmdexit"_s, u"取消"_s, this);
-    // The run creation and the bulk update work on the serial master's own windows.
-    create->setEnabled(false);
-    change->setEnabled(false);
     int col = 0;
     for (QPushButton *b : {create, change, del, ok, exit})
         layout->addWidget(b, 5, col++);
@@ -135,6 +153,8 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     handle(m_lines, &qe::widgets::Grid::cellClicked, [this](int, int row) { lineClicked(row); });
     handle(binding, &frame::GridBinding::changeAccepted,
            [this](int row, int col) { serialEdited(row, col); });
+    handle(create, &QPushButton::clicked, [this](bool) { createRun(); });
+    handle(change, &QPushButton::clicked, [this](bool) { updateRange(); });
     handle(del, &QPushButton::clicked, [this](bool) { deleteRow(); });
     handle(ok, &QPushButton::clicked, [this](bool) {
         if (CheckQuantities())
@@ -142,10 +162,12 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
     handle(m_toggle, &QPushButton::clicked, [this](bool) { toggleScanning(); });
-    new ScanKeys(*m_scan, [this] {
-        trapped([this] {
+    new ScanKeys(*m_scan, [this](bool ends) {
+        trapped([this, ends] {
             if (!m_scanning)
                 toggleScanning();
+            if (!ends)
+                return;
             const QString code = m_scan->text().trimmed();
             m_scan->clear();
             ProcessScan(code);
@@ -163,8 +185,9 @@ void FrmABatchInput::setContext(const BatchInputContext &context)
 {
     m_context = context;
     m_scan->setReadOnly(!context.editable);
-    for (const QString &name : {u"cmdDel"_s, u"cmdok"_s})
+    for (const QString &name : {u"cmdCreate"_s, u"cmdChange"_s, u"cmdDel"_s, u"cmdok"_s})
         findChild<QPushButton *>(name)->setEnabled(context.editable);
+    m_stored.clear();
     m_toggle->setEnabled(context.editable);
     m_autoAdd->setEnabled(context.editable);
     m_serials->setOperationMode(context.editable ? qe::widgets::Grid::OperationMode::Normal
@@ -188,16 +211,10 @@ void FrmABatchInput::setLines(const QList<clsOibt> &lines)
         for (int col = Line; col <= LineCols; ++col)
             m_lines->setText(row, col, texts[col - 1]);
     }
+    // Each line's totals over what the collection holds for it; the last line is the current.
+    for (int row = 1; row <= m_lines->maxRows(); ++row)
+        ShowLineSerials(row);
     m_current = int(lines.size());
-    if (!m_context.editable)
-        for (int row = 1; row <= m_lines->maxRows(); ++row)
-            ShowLineSerials(row);
-    else
-        for (int row = 1; row <= m_lines->maxRows(); ++row) {
-            const int keep = m_current;
-            ShowLineSerials(row);
-            m_current = keep;
-        }
     m_serials->setMaxRows(0);
 }
 
@@ -248,7 +265,127 @@ void FrmABatchInput::lineClicked(int row)
 {
     if (row < 1)
         return;
-    ShowLineSerials(row);
+    if (m_context.editable)
+        return ShowLineSerials(row);
+    if (m_stored.isEmpty() && m_lines->maxRows() >= 1) {
+        qe::db::Conditions stored;
+        stored.add(u"F_BaseEntry = ? and F_BaseNum = ?"_s,
+                   {m_context.baseEntry, m_lines->text(1, Doc).trimmed()});
+        suiterules::clsBusIbt1().QueryForGridIbt1(m_stored, suitestore::SerialGrid::Lines,
+                                                  stored);
+    }
+    ShowStoredSerials(row);
+}
+
+void FrmABatchInput::ShowStoredSerials(int line)
+{
+    m_current = line;
+    m_serials->setMaxRows(0);
+    auto *binding = findChild<frame::GridBinding *>();
+    for (suite::clsIbt1 &record : m_stored) {
+        if (frame::numericValue(record.BaseNum) != frame::numericValue(m_lines->text(line, Doc)) ||
+            record.BaseLinNum != m_lines->text(line, Line).toInt())
+            continue;
+        record.Status = 1;
+        record.Direction = 1;
+        const int row = m_serials->maxRows() + 1;
+        m_serials->setMaxRows(row);
+        binding->showRow(row, record);
+        if (row == 1)
+            m_lines->setText(line, Kind, record.IntrSerial.trimmed().isEmpty() ? u"2"_s : u"1"_s);
+    }
+}
+
+void FrmABatchInput::AddRecordFromRow(int row)
+{
+    clsOibt record;
+    findChild<frame::GridBinding *>()->readRow(row, record, frame::ReadAs::Typed);
+    record.BaseNum = number(frame::numericValue(record.BaseNum));
+    record.Status = 1;
+    record.Direction = 1;
+    m_taken->append(record);
+}
+
+void FrmABatchInput::createRun()
+{
+    if (m_lines->maxRows() < 1)
+        return;
+    const int line = m_current >= 1 && m_current <= m_lines->maxRows() ? m_current : 1;
+    ShowLineSerials(line);
+    const double open = frame::numericValue(m_lines->text(line, Open));
+    if (open <= 0) {
+        qe::ui::msgBox(u"需求不足，不用创建"_s);
+        return;
+    }
+    auto *create = qobject_cast<captureapp::SerialPanelWindow *>(
+        shell::WindowRegistry::instance().window(u"frmABCCreate"_s));
+    if (!create)
+        return;
+    const bool bySerial = kindOf(line) == 1;
+    // The line's item, place and the document's partner are the run's and stay so.
+    const std::pair<const char16_t *, QString> preset[] = {
+        {u"txtIntrSerial", QString()},
+        {u"txtISBZ", QString()},
+        {u"txtitemcode", m_lines->text(line, Item).trimmed()},
+        {u"txtWhscode", m_lines->text(line, WhsCode).trimmed()},
+        {u"txtCardCode", m_context.cardCode},
+        {u"txtQuantity", bySerial ? number(std::floor(open)) : u"1"_s}};
+    for (const auto &[name, value] : preset)
+        create->box(QString::fromUtf16(name)).setText(value);
+    QStringList locked = {u"txtitemcode"_s, u"txtWhscode"_s, u"txtCardCode"_s};
+    locked += bySerial ? QStringList{u"txtBatchnum"_s}
+                       : QStringList{u"txtIntrSerial"_s, u"txtISBZ"_s};
+    for (const QString &name : std::as_const(locked))
+        create->box(name).setReadOnly(true);
+    create->nameLabel(u"lblcardname"_s).setText(m_context.cardName);
+    for (const QString &name : {u"cmdDragItem"_s, u"cmdQueryCard"_s})
+        if (auto *finder = create->findChild<QPushButton *>(name))
+            finder->setEnabled(false);
+    create->setSpdBarCode(*m_serials);
+    const int before = m_serials->maxRows();
+    create->showModalFor(*this, [this, line, open, before, bySerial] {
+        trapped([&] {
+            const int after = m_serials->maxRows();
+            for (int row = before + 1; row <= after; ++row) {
+                if (!bySerial)
+                    m_serials->setText(row, 12, number(open));
+                m_serials->setText(row, 20, u"1"_s);
+                m_serials->setText(row, 26, m_context.baseType);
+                m_serials->setText(row, 27, m_context.baseEntry);
+                m_serials->setText(row, 28, m_lines->text(line, Doc));
+                m_serials->setText(row, 29, m_lines->text(line, Line));
+                AddRecordFromRow(row);
+            }
+            if (after > before)
+                ShowLineSerials(line);
+        });
+    });
+}
+
+void FrmABatchInput::updateRange()
+{
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().window(u"frmABCUpdate"_s));
+    if (!update)
+        return;
+    // Status, partner, place, item and batch stay the document's.
+    update->statusList().setEnabled(false);
+    for (const QString &name :
+         {u"txtCardCode"_s, u"txtWhscode"_s, u"txtitemcode"_s, u"txtBatchnum"_s})
+        update->box(name).setReadOnly(true);
+    for (const QString &name : {u"cmdDragItem"_s, u"cmdQueryCard"_s})
+        if (auto *finder = update->findChild<QPushButton *>(name))
+            finder->setEnabled(false);
+    update->setSpdBarCode(*m_serials);
+    connect(update, &captureapp::frmABCUpdate::rowsUpdated, this, [this](int first, int last) {
+        trapped([&] {
+            for (int row = std::max(first, 1); row <= last && row <= m_serials->maxRows(); ++row)
+                serialEdited(row, 1);
+            if (m_current >= 1)
+                ShowLineSerials(m_current);
+        });
+    });
+    update->showModalFor(*this);
 }
 
 void FrmABatchInput::serialEdited(int row, int col)
@@ -497,8 +634,7 @@ void FrmABatchInput::toggleScanning()
     m_scanning = !m_scanning;
     for (QWidget *w : findChildren<QWidget *>())
         if (w != m_scan && w != m_toggle && !qobject_cast<QLabel *>(w) &&
-            w->parentWidget() == this && w->objectName() != u"cmdCreate"_s &&
-            w->objectName() != u"cmdChange"_s)
+            w->parentWidget() == this)
             w->setEnabled(!m_scanning);
     m_toggle->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
 }

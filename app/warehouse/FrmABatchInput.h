@@ -61,10 +61,19 @@ public:
     void deleteRow();
     // "确定": drops captured rows of lines that are gone; every line covered exactly.
     bool CheckQuantities();
+    // "自动创建(打印)": a run of new serials (or one batch) for the current line's open
+    // quantity, made in the serial master's creation window and taken onto the line.
+    void createRun();
+    // "全局更新": one set of attributes written over a range of the serial rows, each row's
+    // record following.
+    void updateRange();
 
 private:
     void Form_Load() override;
     void lineClicked(int row);
+    // A stored document's line: the serials its movements hold.
+    void ShowStoredSerials(int line);
+    void AddRecordFromRow(int row);
     void serialEdited(int row, int col);
     QList<suite::clsbcprint> serialMaster(const QString &column, const QString &code);
     bool matchSerialToLine(const suite::clsbcprint &serial);
@@ -77,6 +86,8 @@ private:
 
     BatchInputContext m_context;
     QList<suite::clsOibt> *m_taken = nullptr;
+    // A stored document's movements, read at the first click on a line.
+    QList<suite::clsIbt1> m_stored;
     int m_current = 0;
     bool m_scanning = false;
     qe::widgets::Grid *m_lines;

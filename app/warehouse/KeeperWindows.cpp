@@ -30,7 +30,8 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
             name};
 }
 
-ListDeclaration keepers(const QString &question, const QString &title)
+ListDeclaration keepers(const QString &question, const QString &title,
+                        const QString &numberMissing)
 {
     return {
         .optionName = u"optWarEmp"_s,
@@ -45,6 +46,7 @@ ListDeclaration keepers(const QString &question, const QString &title)
         },
         .deleteQuestion = question,
         .deleteTitle = title,
+        .enterWritesRow = frame::EnterWritesRow{numberMissing, u"仓管员不能为空，请填写！"_s},
     };
 }
 
@@ -60,7 +62,7 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                       .centred = true},
            .toolbarName = u"tbarWSendOuterEmp"_s,
            .lists = {keepers(u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
-                             u"仓库维护"_s),
+                             u"仓库维护"_s, u"仓管员编号不能为空，请填写！"_s),
                {
                    .optionName = u"optWSendOuter"_s,
                    .optionCaption = u"发料人表"_s,
@@ -79,6 +81,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .deleteQuestion =
                        u"注意！你正在执行发料人编号为%1的删除操作！！！，是否真的执行该命令？"_s,
                    .deleteTitle = u"发料人管理"_s,
+                   .enterWritesRow = frame::EnterWritesRow{u"发料人编号不能为空，请填写！"_s,
+                                                           u"发料人不能为空，请填写！"_s},
                }}},
           parent)
 {
@@ -114,9 +118,11 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                    .referencedTable = u"t_wstockqtyi"_s,
                    .referencedColumn = u"F_PlaceID"_s,
                    .keyLockedOnModify = true,
+                   .enterWritesRow = frame::EnterWritesRow{u"储位ID不能为空，请填写！"_s,
+                                                           u"仓库储位不能为空，请填写！"_s},
                },
                keepers(u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
-                       u"储位维护"_s)},
+                       u"储位维护"_s, u"仓管员代号不能为空，请填写！"_s)},
            .renamesStockPlaces = true},
           parent)
 {

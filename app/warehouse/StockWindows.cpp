@@ -27,6 +27,7 @@
 #include "frmFromQItem.h"
 #include "KeeperWindows.h"
 #include "frmWarePlace.h"
+#include "frmDrogWplace.h"
 #include "StockInPrints.h"
 #include "WarehousePrints.h"
 #include "frmWInStock.h"
@@ -88,6 +89,7 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmWWareEmp"), [] { return new frmWWareEmp; });
     registry.add(QStringLiteral("frmWPlaceSet"), [] { return new frmWPlaceSet; });
     registry.add(QStringLiteral("frmWarePlace"), [] { return new frmWarePlace; });
+    registry.add(QStringLiteral("frmDrogWplace"), [] { return new frmDrogWplace; });
     registry.add(QStringLiteral("FrmQueryWarePlace"), [] { return new FrmQueryWarePlace; });
     registry.add(QStringLiteral("FrmQueryWItem"), [] { return new FrmQueryWItem; });
     registry.add(QStringLiteral("frmWScrap"), [] { return new frmWScrap; });

@@ -1,5 +1,6 @@
 #include "frmWCheck.h"
 
+#include "MaterialNotes.h"
 #include "StockLookups.h"
 #include "frmWCheckQuery.h"
 #include "app/engineering/ItemLookup.h"
@@ -32,6 +33,7 @@ using frame::column;
 using frame::CommandState;
 using frame::numericValue;
 using frame::WindowMode;
+using materialnote::figure;
 using toolbar::Command;
 
 namespace {
@@ -61,13 +63,7 @@ enum Col {
 frame::DocumentDeclaration checkWindow()
 {
     return {
-        .window = {.formName = u"frmWCheck"_s,
-                   .caption = Caption,
-                   .logCode = u"Wap011"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
-                   .loadsGridLayouts = true,
-                   .wheelToArrowKeys = true},
+        .window = materialnote::window(u"frmWCheck"_s, Caption, u"Wap011"_s),
         .documentKind = u"盘点单"_s,
         .rootText = u"最近12个月所有盘点单号"_s,
         .linesPage = u"盘点明细"_s,
@@ -79,20 +75,18 @@ frame::DocumentDeclaration checkWindow()
                    frame::textField(RemarkField, u"备注"_s, 2, 0),
                    frame::textField(TablerField, u"制表人"_s, 3, 0).fixed(),
                    frame::textField(TimeField, u"制表时间"_s, 3, 1).fixed()},
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12),
-                    frame::buttonColumn(2),
-                    column(u"F_Type"_s, u"物料类型"_s, 8).locked(),
-                    column(u"ItemName"_s, u"品名"_s, 14).locked(),
-                    column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
-                    column(u"Unit"_s, u"单位"_s, 6),
-                    column(u"PlaceName"_s, u"储位"_s, 11).list({}),
-                    column(u"KeeperName"_s, u"仓管员"_s, 9).list({}),
-                    column(u"AccQty"_s, u"帐存数量"_s, 9),
-                    column(u"ChkQty"_s, u"盘存数量"_s, 9),
-                    column(u"Difference"_s, u"差异"_s, 8).locked(),
-                    column(u"State"_s, u"状态"_s, 6).locked(),
-                    column(u"NoPoStockQty"_s, u"非批号库存"_s, 9),
-                    column(u"BatchQty"_s, u"批号数量"_s, 9).locked()},
+        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 12),
+                                               frame::buttonColumn(2),
+                                               column(u"F_Type"_s, u"物料类型"_s, 8).locked()} +
+                   materialnote::itemColumns(14, 14, 6, true) +
+                   QList<frame::ColumnBinding>{column(u"PlaceName"_s, u"储位"_s, 11).list({}),
+                                               column(u"KeeperName"_s, u"仓管员"_s, 9).list({}),
+                                               column(u"AccQty"_s, u"帐存数量"_s, 9),
+                                               column(u"ChkQty"_s, u"盘存数量"_s, 9),
+                                               column(u"Difference"_s, u"差异"_s, 8).locked(),
+                                               column(u"State"_s, u"状态"_s, 6).locked(),
+                                               column(u"NoPoStockQty"_s, u"非批号库存"_s, 9),
+                                               column(u"BatchQty"_s, u"批号数量"_s, 9).locked()},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s},
                         {u"cmdDel"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
@@ -101,11 +95,6 @@ frame::DocumentDeclaration checkWindow()
         .rereadsRights = true,
         .printWindow = u"FrmQueryWCheck1"_s,
     };
-}
-
-QString figure(double value)
-{
-    return QString::number(value, 'g', 15);
 }
 
 // A quantity as "####.####" writes it: at most four decimals, no trailing noughts.

@@ -876,6 +876,10 @@ void frmWInStock::fromInspection()
     picker->forNote(*this, kind(), fieldText(DelivererField));
     picker->show();
     picker->raise();
+    // The note stands aside while the picker is over it; the picker shows it again as it
+    // closes, whether its lines were taken or not.
+    if (picker->isVisible())
+        hide();
 }
 
 void frmWInStock::takeInspectedLines(const QList<InspectedLine> &inspected)

@@ -47,7 +47,9 @@ const QString Referenced = u"已经引用，不能修改删除"_s;
 enum Col : int { LineNo = 1, Source, Finder, Batch, Item, Type, Name, Desc, Unit, Waiting,
                  Inspected, State, Good, Bad, Remark };
 
-frame::DocumentDeclaration pendingWindow()
+// keyFilled: the rule of Enter in the last cell, that the row's key (the batch, or the item
+// of a purchase line) is filled before the next row opens.
+frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
 {
     const auto locked = [](const frame::ColumnBinding &c) { return c.locked(); };
     return {
@@ -81,7 +83,11 @@ frame::DocumentDeclaration pendingWindow()
                     locked(column(u"TestMode"_s, u"品检状态"_s, 8)),
                     locked(column(u"AllowQtySum"_s, u"累计良品数"_s, 9)),
                     locked(column(u"BadQtySum"_s, u"累计不良数"_s, 9)),
-                    column(u"Remark"_s, u"备注"_s, 16)},
+                    column(u"Remark"_s, u"备注"_s, 16)
+                        .check(frame::Check::rule(keyFilled,
+                                                  u"不能为空，请填写完整才可以输入下一行记录"_s)
+                                   .when(frame::Check::OnEnterAtEnd)
+                                   .keep())},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
         // Modify and Delete only while a note is shown; the locate dialog by the query right.
@@ -89,6 +95,7 @@ frame::DocumentDeclaration pendingWindow()
                                    {toolbar::Command::Query, frame::CommandState::Right,
                                     frame::CommandState::Off, frame::CommandState::Off}),
         .enterMovesFields = false,
+        .enterAddsLine = true,
         .rereadsRights = true,
         .printWindow = u"FrmQueryWItem"_s,
         .shownLineKey = u"ItemNo"_s,
@@ -104,7 +111,11 @@ QString number(double value)
 } // namespace
 
 frmWItem::frmWItem(QWidget *parent)
-    : DocumentWindow(pendingWindow(), parent), m_findSupplier(new QPushButton(u"..."_s)),
+    : DocumentWindow(pendingWindow([this](int row, const QString &) {
+                         return !grid().text(row, sourceType() == 3 ? Item : Batch).isEmpty();
+                     }),
+                     parent),
+      m_findSupplier(new QPushButton(u"..."_s)),
       m_supplierName(new QLabel)
 {
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
@@ -135,6 +146,11 @@ frmWItem::frmWItem(QWidget *parent)
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
+    // Enter in the last cell appended a row (the base's handler ran first): it takes its number.
+    handle(&grid(), &qe::widgets::Grid::keyDown,
+           [this](int, Qt::KeyboardModifiers) { NumberNewRow(); });
+    handle(&grid(), &qe::widgets::Grid::cellClicked,
+           [this](int, int) { m_lineChosen = m_mode == WindowMode::Viewing; });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (col == Finder)
             pickSources(row);
@@ -267,10 +283,16 @@ void frmWItem::treeClick()
     const bool leaf = node && isDocumentNode(node);
     setMode(WindowMode::Viewing, leaf);
     m_findSupplier->setEnabled(false);
+    m_lineChosen = false;
     if (!leaf)
         return;
+    showStored(node->text(0).toDouble());
+}
+
+void frmWItem::showStored(double noteNumber)
+{
     core::clsWItemh note;
-    note.WaitTestNo = node->text(0).toDouble();
+    note.WaitTestNo = noteNumber;
     if (stockrules::clsBusWItemh().QueryByID(note) != 1)
         return;
     shell::ClearForm(*this);
@@ -364,7 +386,14 @@ void frmWItem::addLine()
     if (grid().maxRows() >= 1 && grid().text(grid().maxRows(), key).trimmed().isEmpty())
         return say(u"本条记录不能为空，请输入完整！"_s);
     DocumentWindow::addLine();
-    grid().setText(grid().maxRows(), LineNo, QString::number(grid().maxRows()));
+    NumberNewRow();
+}
+
+void frmWItem::NumberNewRow()
+{
+    const int last = grid().maxRows();
+    if (last >= 1 && grid().text(last, LineNo).isEmpty())
+        grid().setText(last, LineNo, QString::number(last));
 }
 
 void frmWItem::cellChanged(int row, int col)
@@ -559,8 +588,16 @@ void frmWItem::DeleteClick()
         return say(u"请选择需要删除的记录"_s);
     if (CheckNoteReferenced(number.toDouble()))
         return;
-    if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + number +
-                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
+    const QTreeWidgetItem *node = tree().currentItem();
+    const QString nodeText = node ? node->text(0).trimmed() : QString();
+    const int row = grid().activeRow();
+    const bool wholeNote = !m_lineChosen && nodeText == number;
+    if (!wholeNote && row >= 1 && row <= grid().maxRows() &&
+        !grid().text(row, LineNo).trimmed().isEmpty())
+        return deleteLine(row);
+    const QString question = wholeNote ? u" 的记录吗？本单号下的所有明细也将全部删除"_s
+                                       : u" 的记录吗？"_s;
+    if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + nodeText + question,
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
         return;
     // The header and its lines go together.
@@ -575,6 +612,27 @@ void frmWItem::DeleteClick()
         return;
     FillNoteTree();
     TreeviewClick();
+}
+
+// One stored line goes at once; the note's other lines are numbered 1, 2, 3 ... again in
+// their order, and the note is shown anew so the rows carry the numbers the store now holds.
+void frmWItem::deleteLine(int row)
+{
+    if (qe::ui::msgBox(u"您确实需要删除表格中选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
+        qe::ui::Answer::Ok)
+        return;
+    const double note = frame::numericValue(fieldText(NumberField));
+    const double line = frame::numericValue(grid().text(row, LineNo));
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWItemi lineRules;
+        lineRules.DeleteRecord(note, line);
+        lineRules.UpdateNo(note);
+        return 1;
+    });
+    if (deleted != 1)
+        return;
+    showStored(note);
+    refreshCommands(true);
 }
 
 } // namespace stockapp

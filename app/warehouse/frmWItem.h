@@ -51,8 +51,13 @@ private:
     bool CheckNoteReferenced(double number);
     QString partner() const;
     void pickSources(int row);
+    void NumberNewRow();
+    void showStored(double number);
+    void deleteLine(int row);
 
     int m_rowsAtStart = 0;
+    // A line was clicked while viewing: Delete takes that line, not the whole note.
+    bool m_lineChosen = false;
     QPushButton *m_findSupplier;
     QLabel *m_supplierName;
 };

@@ -1,5 +1,6 @@
 #include "frmWProdOut.h"
 
+#include "MaterialNotes.h"
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
@@ -38,28 +39,10 @@ const QString Signed = u"仓库已经签收，不能再进行修改"_s;
 
 enum Col { ItemCol = 1, BatchCol, PlaceCol, NameCol, RetCol = 7, BadCol, InCol, RemarkCol };
 
-QList<frame::CommandRow> signCommands()
-{
-    using S = CommandState;
-    return {
-        {Command::Add, S::Off, S::Off, S::Off},   {Command::Delete, S::Off, S::Off, S::Off},
-        {Command::Query, S::Off, S::Off, S::Off}, {Command::Refresh, S::Off, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Print, S::Right, S::Off, S::Off},
-        {Command::Save, S::Off, S::Off, S::On},   {Command::Null, S::Off, S::Off, S::On},
-    };
-}
-
 frame::DocumentDeclaration returnWindow()
 {
     return {
-        .window = {.formName = u"frmWProdOut"_s,
-                   .caption = Caption,
-                   .logCode = u"Wap017"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
-                   .loadsGridLayouts = true,
-                   .wheelToArrowKeys = true},
+        .window = materialnote::window(u"frmWProdOut"_s, Caption, u"Wap017"_s),
         .documentKind = u"退料单"_s,
         .rootText = u"最近12个月所有生产/外发退料单号"_s,
         .linesPage = u"退料明细"_s,
@@ -77,17 +60,15 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(u"lblIssueDate"_s, u"收料日期"_s, 3, 1).fixed()},
         // The signature writes the place and the quantity put into stock; the rest is the
         // raising side's.
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12).locked(),
-                    column(u"ProdNo"_s, u"订单批号"_s, 11).locked(),
-                    column(u"PlaceName"_s, u"储位"_s, 12).list({}),
-                    column(u"ItemName"_s, u"品名"_s, 14).locked(),
-                    column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
-                    column(u"Unit"_s, u"单位"_s, 6).locked(),
-                    column(u"RetQty"_s, u"退料数量"_s, 9).locked(),
-                    column(u"RetBadQty"_s, u"包含不良数"_s, 9).locked(),
-                    column(u"InQty"_s, u"实退数量"_s, 9),
-                    column(u"Remark"_s, u"备注"_s, 16).locked()},
-        .commands = signCommands(),
+        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 12).locked(),
+                                               column(u"ProdNo"_s, u"订单批号"_s, 11).locked(),
+                                               column(u"PlaceName"_s, u"储位"_s, 12).list({})} +
+                   materialnote::itemColumns(14, 14, 6) +
+                   QList<frame::ColumnBinding>{column(u"RetQty"_s, u"退料数量"_s, 9).locked(),
+                                               column(u"RetBadQty"_s, u"包含不良数"_s, 9).locked(),
+                                               column(u"InQty"_s, u"实退数量"_s, 9),
+                                               column(u"Remark"_s, u"备注"_s, 16).locked()},
+        .commands = materialnote::completionCommands(true, false),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .rereadsRights = true,

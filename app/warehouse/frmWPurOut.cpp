@@ -92,7 +92,7 @@ frame::DocumentDeclaration returnWindow()
                     column({}, u"储位"_s, 12), column(u"BackQty"_s, u"退料数量"_s, 9),
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s}},
-        .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
+        .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .rightCode = u"Wap014"_s,
@@ -137,8 +137,10 @@ frmWPurOut::frmWPurOut(QWidget *parent)
     frame::placeBeside(*field(SupplierField), m_findSupplier);
     auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
     handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
+    // Only a new note's supplier is typed: a modified note's stays as stored, and passing
+    // through its locked box leaves the lines alone.
     frame::onLostFocus(*supplier, [this] {
-        if (m_mode == WindowMode::Viewing || fieldText(SupplierField).trimmed().isEmpty())
+        if (m_mode != WindowMode::Adding || fieldText(SupplierField).trimmed().isEmpty())
             return;
         supplierChanged();
         if (fieldText(NameField).isEmpty()) {
@@ -160,6 +162,8 @@ frmWPurOut::frmWPurOut(QWidget *parent)
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
+    handle(&grid(), &qe::widgets::Grid::cellClicked,
+           [this](int, int) { m_lineChosen = m_mode == WindowMode::Viewing; });
 }
 
 QComboBox &frmWPurOut::combo(const QString &name) const
@@ -221,10 +225,17 @@ void frmWPurOut::treeClick()
     const bool leaf = node && isDocumentNode(node);
     setMode(WindowMode::Viewing, leaf);
     m_findSupplier->setEnabled(false);
+    m_lineChosen = false;
+    lockKeptColumns(false);
     if (!leaf)
         return;
+    ShowNote(node->text(0).toDouble());
+}
+
+void frmWPurOut::ShowNote(double number)
+{
     core::clsWPurOuth note;
-    note.BackNo = node->text(0).toDouble();
+    note.BackNo = number;
     if (stockrules::clsBusWPurOuth().QueryRecord(note) != 1)
         return;
     shell::ClearForm(*this);
@@ -246,6 +257,9 @@ void frmWPurOut::treeClick()
 void frmWPurOut::supplierChanged()
 {
     grid().setMaxRows(0);
+    // While modifying, the lines once emptied are no longer the stored ones.
+    if (m_mode == WindowMode::Modifying)
+        m_keptLines = 0;
     const QString number = fieldText(SupplierField).trimmed();
     if (number.isEmpty())
         return setFieldText(NameField, {});
@@ -280,6 +294,38 @@ void frmWPurOut::AddClick()
     setFieldText(u"lblBackDate"_s, shell::GetServerDate().toText());
     m_findSupplier->setEnabled(true);
     field(SupplierField)->setFocus();
+}
+
+void frmWPurOut::UpdateClick()
+{
+    if (HasBatchRows())
+        return;
+    setMode(WindowMode::Modifying);
+    lockKeptColumns(true);
+    m_keptLines = grid().maxRows();
+    lineButton(u"cmdAdd"_s)->setEnabled(false);
+    m_findSupplier->setEnabled(false);
+    qobject_cast<QLineEdit *>(field(SupplierField))->setReadOnly(true);
+}
+
+// While modifying only the quantity and the remark of a stored line change: its order, item,
+// return kind and place stay as stored.
+void frmWPurOut::lockKeptColumns(bool locked)
+{
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        for (int col : {int(Order), int(Item), int(Kind), int(Place)})
+            grid().setCellLocked(row, col, locked);
+}
+
+bool frmWPurOut::HasBatchRows()
+{
+    qe::db::Cursor serials = qe::db::Connection::ofThread().exec(
+        {u"select 1 from t_ibt1 where F_BaseEntry = 'frmWPurOut' and F_BaseNum = ? limit 1"_s,
+         {fieldText(NumberField).trimmed()}});
+    if (!serials.next())
+        return false;
+    say(u"有维护批次或序列号，不允许修改"_s);
+    return true;
 }
 
 void frmWPurOut::addLine()
@@ -534,6 +580,7 @@ void frmWPurOut::SaveClick()
         if (!focus.isEmpty())
             field(focus)->setFocus();
     };
+    lockKeptColumns(false);
     if (fieldText(SupplierField).trimmed().isEmpty())
         return refuse(u"请输入厂商代号"_s, SupplierField);
     if (fieldText(NameField).trimmed().isEmpty())
@@ -545,17 +592,22 @@ void frmWPurOut::SaveClick()
         return refuse(u"退料单没有明细，不能保存"_s, {});
     if (!CheckLines())
         return;
-    const double highest = shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s);
-    if (frame::numericValue(fieldText(NumberField)) <= highest) {
-        setFieldText(NumberField, digits(highest + 1));
-        qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                       qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+    const bool adding = m_mode == WindowMode::Adding;
+    if (adding) {
+        const double highest = shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s);
+        if (frame::numericValue(fieldText(NumberField)) <= highest) {
+            setFieldText(NumberField, digits(highest + 1));
+            qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(highest + 1),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+        }
     }
     core::clsWPurOuth note;
     header().read(note);
     note.BackNo = frame::numericValue(fieldText(NumberField));
-    note.BackDate = shell::GetServerDate();
-    note.TableTime = shell::GetServerTime();
+    if (adding) {
+        note.BackDate = shell::GetServerDate();
+        note.TableTime = shell::GetServerTime();
+    }
     note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
     note.F_Currency = combo(u"cboCurrency"_s).currentText();
     note.BuYerID = combo(u"cboSalerID"_s).currentText();
@@ -564,49 +616,93 @@ void frmWPurOut::SaveClick()
     // The note with its counter, the received quantities and stock it takes back from the
     // orders and places, its lines' stock cost and its payables, whole or not at all.
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        QHash<QString, double> returned;
-        QList<std::pair<double, QString>> orderItems;
-        for (const core::clsWPurOuti &l : lines) {
-            const QString key = digits(l.PurNo) + l.ItemNo;
-            if (l.PurNo > 0 && (orderItems.isEmpty() || (l.BackType == 2 && !returned.contains(key))))
-                orderItems.append({l.PurNo, l.ItemNo});
-            if (l.BackType == 2)
-                returned[key] += l.BackQty;
-            else
-                returned.insert(key, returned.value(key));
-        }
-        for (const auto &[purNo, itemNo] : orderItems) {
-            core::clsCPuri line;
-            line.PurNo = purNo;
-            line.ItemNo = itemNo;
-            if (stockrules::clsBusWPurOuti().UpdateCPuriSendQty(
-                    line, returned.value(digits(purNo) + itemNo)) != 1)
-                return 0;
-        }
-        if (stockrules::clsBusWPurOuth().AddRecord(note) != 1)
+        if (!adjustReceived(note.BackNo, lines))
             return 0;
-        QList<suitestore::StampedLine> stamped;
-        for (core::clsWPurOuti line : lines) {
-            if (stockrules::clsBusWPurOuti().AddRecord(line) != 1)
-                return 0;
-            stamped.append({line.No, line.ItemNo, placeName(line.PlaceID)});
-        }
-        post(note, lines, false);
-        suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::PurchaseReturn,
-                                               note.BackNo, stamped);
+        if (adding ? !writeNew(note, lines) : !writeKept(note, lines))
+            return 0;
         UpdatePayables(note, lines);
         return 1;
     });
     if (saved != 1)
         return;
-    FillMonthTree();
+    if (adding)
+        FillMonthTree();
     selectDocumentNode(digits(note.BackNo));
     tree().setEnabled(true);
     TreeviewClick();
 }
 
+// The received quantities of the orders' lines move by what this note now returns after
+// stock-in beyond what it held stored: all of it for a new note, the difference for a modified
+// one. The first line's order and item is always settled, a later one only for a return after
+// stock-in, each order and item once.
+bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines)
+{
+    QHash<QString, double> returned;
+    QList<std::pair<double, QString>> orderItems;
+    for (const core::clsWPurOuti &l : lines) {
+        const QString key = digits(l.PurNo) + l.ItemNo;
+        if (l.PurNo > 0 &&
+            (orderItems.isEmpty() || (l.BackType == 2 && !returned.contains(key))))
+            orderItems.append({l.PurNo, l.ItemNo});
+        if (l.BackType == 2)
+            returned[key] += l.BackQty;
+        else
+            returned.insert(key, returned.value(key));
+    }
+    stockrules::clsBusWPurOuti returns;
+    for (const auto &[purNo, itemNo] : orderItems) {
+        core::clsWPurOuti stored;
+        stored.BackNo = backNo;
+        stored.PurNo = purNo;
+        stored.ItemNo = itemNo;
+        returns.getAllPurOutNoQtySum(stored);
+        core::clsCPuri line;
+        line.PurNo = purNo;
+        line.ItemNo = itemNo;
+        if (returns.UpdateCPuriSendQty(line, returned.value(digits(purNo) + itemNo) -
+                                                 stored.BackQty) != 1)
+            return false;
+    }
+    return true;
+}
+
+// A new note: the header with its counter, every line with the stock it takes, the serial
+// picks and the lines' stock cost.
+bool frmWPurOut::writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines)
+{
+    if (stockrules::clsBusWPurOuth().AddRecord(note) != 1)
+        return false;
+    QList<suitestore::StampedLine> stamped;
+    for (core::clsWPurOuti line : lines) {
+        if (stockrules::clsBusWPurOuti().AddRecord(line) != 1)
+            return false;
+        stamped.append({line.No, line.ItemNo, placeName(line.PlaceID)});
+    }
+    post(note, lines, false);
+    suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::PurchaseReturn, note.BackNo,
+                                           stamped);
+    return true;
+}
+
+// A modified note: the header, and each line kept from the stored note rewritten in place by
+// its number; the store gives back the stock a return after stock-in took and takes the new
+// quantity.
+bool frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines)
+{
+    if (stockrules::clsBusWPurOuth().UpdateRecord(note) != 1)
+        return false;
+    for (int i = 0; i < std::min<int>(m_keptLines, lines.size()); ++i) {
+        core::clsWPurOuti line = lines[i];
+        if (stockrules::clsBusWPurOuti().UpdateRecord(line) != 1)
+            return false;
+    }
+    return true;
+}
+
 void frmWPurOut::NullClick()
 {
+    lockKeptColumns(false);
     tree().setEnabled(true);
     if (QTreeWidgetItem *first = tree().node(3))
         tree().selectNode(first);
@@ -616,13 +712,10 @@ void frmWPurOut::NullClick()
 void frmWPurOut::DeleteClick()
 {
     const QString number = fieldText(NumberField).trimmed();
-    if (number.isEmpty())
+    if (number.isEmpty() || HasBatchRows())
         return;
-    qe::db::Cursor serials = qe::db::Connection::ofThread().exec(
-        {u"select 1 from t_ibt1 where F_BaseEntry = 'frmWPurOut' and F_BaseNum = ? limit 1"_s,
-         {number}});
-    if (serials.next())
-        return say(u"有维护批次或序列号，不允许修改"_s);
+    if (m_lineChosen)
+        return deleteLine(grid().activeRow());
     if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
                            u" 的记录吗？本单号下的所有明细也将全部删除"_s,
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
@@ -648,6 +741,39 @@ void frmWPurOut::DeleteClick()
         return;
     FillMonthTree();
     TreeviewClick();
+}
+
+// One stored line goes at once, without Save: the received quantity and stock it took come
+// back, the note's other lines are numbered 1 to n again in the grid's order and the payables
+// follow, in one transaction. The note stays, shown anew.
+void frmWPurOut::deleteLine(int row)
+{
+    if (row < 1 || row > grid().maxRows())
+        return;
+    if (qe::ui::msgBox(u"您确实需要删除选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
+        qe::ui::Answer::Ok)
+        return;
+    core::clsWPurOuth note;
+    header().read(note);
+    note.BackNo = frame::numericValue(fieldText(NumberField));
+    QList<core::clsWPurOuti> lines = readLines(note.BackNo);
+    const core::clsWPurOuti gone = lines.takeAt(row - 1);
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stockrules::clsBusWPurOuti returns;
+        core::clsWPurOuti key = gone;
+        if (returns.DeleteWPurOuti(key) != 1)
+            return 0;
+        post(note, {gone}, true);
+        for (int i = 0; i < lines.size(); ++i) {
+            lines[i].No = QString::number(i + 1);
+            returns.UpdateNo(lines[i]);
+        }
+        UpdatePayables(note, lines);
+        return 1;
+    });
+    if (deleted != 1)
+        return;
+    ShowNote(note.BackNo);
 }
 
 QString frmWPurOut::shownDocumentNumber() const

@@ -20,6 +20,7 @@ public:
     explicit frmWPurOut(QWidget *parent = nullptr);
 
     void AddClick() override;
+    void UpdateClick() override;
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
@@ -32,6 +33,15 @@ protected:
 
 private:
     void FillMonthTree();
+    void ShowNote(double number);
+    void lockKeptColumns(bool locked);
+    // A note whose serials or batches were captured is neither modified nor deleted (after
+    // the message).
+    bool HasBatchRows();
+    bool adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines);
+    bool writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
+    bool writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
+    void deleteLine(int row);
     void supplierChanged();
     void cellChanged(int row, int col);
     void FillOrderItemList(int row);
@@ -43,6 +53,10 @@ private:
     QComboBox &combo(const QString &name) const;
 
     QPushButton *m_findSupplier;
+    // The stored lines shown when Modify began (0 once the supplier's change emptied them).
+    int m_keptLines = 0;
+    // A line was clicked while viewing: Delete takes that line, not the whole note.
+    bool m_lineChosen = false;
 };
 
 } // namespace stockapp

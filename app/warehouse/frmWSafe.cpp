@@ -1,5 +1,6 @@
 #include "frmWSafe.h"
 
+#include "MaterialNotes.h"
 #include "frmWCheckQuery.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
@@ -24,6 +25,7 @@ using frame::column;
 using frame::CommandState;
 using frame::numericValue;
 using frame::WindowMode;
+using materialnote::figure;
 using toolbar::Command;
 
 namespace {
@@ -55,14 +57,7 @@ QList<frame::CommandRow> safeCommands()
 frame::DocumentDeclaration safeWindow()
 {
     return {
-        .window = {.formName = u"frmWSafe"_s,
-                   .caption = u"仓库—安全库存设置表"_s,
-                   .logCode = u"Wap013"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
-                   .loadsGridLayouts = true,
-                   .centred = true,
-                   .wheelToArrowKeys = true},
+        .window = materialnote::window(u"frmWSafe"_s, u"仓库—安全库存设置表"_s, u"Wap013"_s, true),
         .documentKind = u"安全库存设置单"_s,
         .treeName = u"tvwWSafe"_s,
         .gridName = u"grdWSafei"_s,
@@ -72,22 +67,16 @@ frame::DocumentDeclaration safeWindow()
                    frame::textField(TablerField, {}, 1, 0).fixed(),
                    frame::textField(CheckerField, {}, 1, 1).fixed(),
                    frame::textField(ApproveField, {}, 1, 2).fixed()},
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 10), frame::buttonColumn(2.12),
-                    column(u"ItemName"_s, u"品名"_s, 17.75).locked(),
-                    column(u"ItemDesc"_s, u"规格"_s, 22.5).locked(),
-                    column(u"Unit"_s, u"单位"_s, 5).locked(),
-                    column(u"SafeQty"_s, u"安全库存量"_s, 12.12)},
+        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 10),
+                                               frame::buttonColumn(2.12)} +
+                   materialnote::itemColumns(17.75, 22.5, 5) +
+                   QList<frame::ColumnBinding>{column(u"SafeQty"_s, u"安全库存量"_s, 12.12)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = safeCommands(),
         .enterMovesFields = false,
         .rereadsRights = true,
     };
-}
-
-QString figure(double value)
-{
-    return QString::number(value, 'g', 15);
 }
 
 } // namespace

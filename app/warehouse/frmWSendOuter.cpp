@@ -1,5 +1,8 @@
 #include "frmWSendOuter.h"
 
+#include "app/frame/GridBinding.h"
+#include "app/frame/RecordSource.h"
+#include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWSendOuter.h"
 
 namespace stockapp {
@@ -45,6 +48,43 @@ frmWSendOuter::frmWSendOuter(QWidget *parent)
                            u"T_WSendOuter"_s, u"WSendOuterID"_s),
                        parent)
 {
+    handle(&grid(), &qe::widgets::Grid::keyDown,
+           [this](int key, Qt::KeyboardModifiers) { enterAtEnd(key); });
+}
+
+void frmWSendOuter::saveModifiedRows()
+{
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (!columns().checkRow(row, Check::OnSave))
+            return;
+        const auto *former = static_cast<const core::clsWSendOuter *>(shown(row));
+        if (!former)
+            continue;
+        std::unique_ptr<qe::Record> record = readRow(row);
+        const auto &now = static_cast<const core::clsWSendOuter &>(*record);
+        if (now.WSendOuterID == former->WSendOuterID &&
+            now.WSendOuter_1st == former->WSendOuter_1st)
+            continue;
+        // Rows written before a refused one stay written.
+        if (source().update(*record, *former) != 1) {
+            say(u"记录重复，修改失败！"_s);
+            return;
+        }
+    }
+    finishSave();
+}
+
+// Code, Enter, name, Enter: the row is saved and, while adding, the next one opened.
+void frmWSendOuter::enterAtEnd(int key)
+{
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        windowMode() == frame::WindowMode::Viewing || grid().activeRow() != grid().maxRows() ||
+        grid().activeCol() != 2)
+        return;
+    const bool adding = windowMode() == frame::WindowMode::Adding;
+    SaveClick();
+    if (adding && windowMode() == frame::WindowMode::Viewing)
+        AddClick();
 }
 
 } // namespace stockapp

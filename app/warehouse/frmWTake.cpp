@@ -1,5 +1,6 @@
 #include "frmWTake.h"
 
+#include "MaterialNotes.h"
 #include "StockLookups.h"
 #include "frmWTakeQuery.h"
 #include "app/engineering/ItemLookup.h"
@@ -29,6 +30,7 @@ using frame::column;
 using frame::CommandState;
 using frame::numericValue;
 using frame::WindowMode;
+using materialnote::figure;
 using toolbar::Command;
 
 namespace {
@@ -53,29 +55,10 @@ enum Col {
     RemarkCol = 14
 };
 
-QList<frame::CommandRow> issueCommands()
-{
-    using S = CommandState;
-    return {
-        {Command::Add, S::Off, S::Off, S::Off},     {Command::Delete, S::Off, S::Off, S::Off},
-        {Command::Print, S::Off, S::Off, S::Off},   {Command::Refresh, S::Off, S::Off, S::Off},
-        {Command::Update, S::RightIfAny, S::Off, S::Off},
-        {Command::Save, S::Off, S::Off, S::On},     {Command::Null, S::Off, S::Off, S::On},
-        {Command::Query, S::Right, S::Off, S::Off},
-    };
-}
-
 frame::DocumentDeclaration takeWindow()
 {
     return {
-        .window = {.formName = u"frmWTake"_s,
-                   .caption = Caption,
-                   .logCode = u"Wap016"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
-                   .loadsGridLayouts = true,
-                   .centred = true,
-                   .wheelToArrowKeys = true},
+        .window = materialnote::window(u"frmWTake"_s, Caption, u"Wap016"_s, true),
         .documentKind = u"领料单"_s,
         .linesPage = u"领料明细"_s,
         .treeName = u"treTake"_s,
@@ -93,21 +76,19 @@ frame::DocumentDeclaration takeWindow()
                    frame::textField(u"txtStatus"_s, u"状态"_s, 3, 2).fixed()},
         // The take note's items and asked quantities are production's: the warehouse writes
         // the issued quantity, the place, the issuer and the remark.
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12).locked(),
-                    column(u"ItemName"_s, u"品名"_s, 14).locked(),
-                    column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
-                    column(u"Unit"_s, u"单位"_s, 6).locked(),
-                    column(u"NeedQty"_s, u"需求数"_s, 9).locked(),
-                    column(u"AskQty"_s, u"申领数"_s, 9).locked(),
-                    column(u"AllowQty"_s, u"实发数"_s, 9),
-                    column(u"OverQty"_s, u"超领量"_s, 9).locked(),
-                    column(u"PlaceName"_s, u"储位"_s, 12).list({}),
-                    column(u"OpenQty"_s, u"未发数量"_s, 9).locked(),
-                    column(u"IssuerName"_s, u"发料人"_s, 10).list({}),
-                    column(u"IssueDate"_s, u"发料日期"_s, 11).locked(),
-                    column(u"StockQty"_s, u"当前存量"_s, 9).locked(),
-                    column(u"Remark"_s, u"备注"_s, 16)},
-        .commands = issueCommands(),
+        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 12).locked()} +
+                   materialnote::itemColumns(14, 14, 6) +
+                   QList<frame::ColumnBinding>{column(u"NeedQty"_s, u"需求数"_s, 9).locked(),
+                                               column(u"AskQty"_s, u"申领数"_s, 9).locked(),
+                                               column(u"AllowQty"_s, u"实发数"_s, 9),
+                                               column(u"OverQty"_s, u"超领量"_s, 9).locked(),
+                                               column(u"PlaceName"_s, u"储位"_s, 12).list({}),
+                                               column(u"OpenQty"_s, u"未发数量"_s, 9).locked(),
+                                               column(u"IssuerName"_s, u"发料人"_s, 10).list({}),
+                                               column(u"IssueDate"_s, u"发料日期"_s, 11).locked(),
+                                               column(u"StockQty"_s, u"当前存量"_s, 9).locked(),
+                                               column(u"Remark"_s, u"备注"_s, 16)},
+        .commands = materialnote::completionCommands(false, true),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rightCode = u"Wap016"_s,
@@ -115,11 +96,6 @@ frame::DocumentDeclaration takeWindow()
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
     };
-}
-
-QString figure(double value)
-{
-    return QString::number(value, 'g', 15);
 }
 
 // The receiver's name in the takers' list.

@@ -33,6 +33,9 @@ frame::MasterGridDeclaration warehouses()
         .deleteQuestion = u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
         .addRefused = frame::AddRefused::Never,
         .referencedBy = {u"t_wareplace"_s, u"F_WareNameID"_s},
+        .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
+                                                .nameMissing = u"仓库名称不能为空，请填写！"_s,
+                                                .whileModifying = false},
     };
 }
 

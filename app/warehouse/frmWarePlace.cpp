@@ -1,5 +1,7 @@
 #include "frmWarePlace.h"
 
+#include "frmDrogWplace.h"
+
 #include "app/shell/RunRight.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
@@ -280,24 +282,10 @@ void frmWarePlace::saved()
         m_tree->selectNode(node);
 }
 
-// Every free place not in the list yet joins the warehouse's new rows.
+// The free places the user ticks join the warehouse's new rows.
 void frmWarePlace::takeFreePlaces()
 {
-    qe::widgets::Grid &g = grid(Relations);
-    QList<core::clsWPlace> free;
-    stockrules::clsBusWarePlace().QueryAllNoUsePlace(free);
-    if (g.maxRows() >= 1 && g.text(g.maxRows(), 1).isEmpty() && g.text(g.maxRows(), 2).isEmpty())
-        g.setMaxRows(g.maxRows() - 1);
-    for (const core::clsWPlace &p : std::as_const(free)) {
-        bool there = false;
-        for (int row = 1; row <= g.maxRows() && !there; ++row)
-            there = g.text(row, 1) == p.PlaceID;
-        if (there)
-            continue;
-        g.setMaxRows(g.maxRows() + 1);
-        g.setText(g.maxRows(), 1, p.PlaceID);
-        g.setText(g.maxRows(), 2, p.PlaceName);
-    }
+    frmDrogWplace::pickInto(*this, grid(Relations), 1);
 }
 
 } // namespace stockapp

@@ -1,5 +1,6 @@
 #include "app/warehouse/KeeperWindows.h"
 #include "app/warehouse/WarehousePrints.h"
+#include "app/warehouse/frmDrogWplace.h"
 #include "app/warehouse/frmWarePlace.h"
 #include "platform/widgets/NodeTree.h"
 
@@ -34,6 +35,16 @@ void grantAll(const QString &code, const QString &form)
             "F_DeleteRight) values ('U1', '%1', 1, 1, 1, 1)"_s.arg(code));
 }
 
+// Fills a grid's last row and presses Enter in its last cell, as a clerk entering rows does.
+void enterRow(qe::widgets::Grid &g, const QString &key, const QString &name)
+{
+    const int row = g.maxRows();
+    g.setText(row, 1, key);
+    g.setText(row, 2, name);
+    g.setActiveCell(row, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+}
+
 class WarehouseWindow : public qe::test::WindowTest<stockapp::frmWareName> {
 protected:
     void SetUp() override
@@ -61,13 +72,32 @@ TEST_F(WarehouseWindow, AddChecksTheCellsAndSavesTheNewWarehouse)
     click(Command::Add);
     qe::test::typeIntoCell(g, 3, 1, u"A01"_s);
     qe::test::typeIntoCell(g, 3, 2, u"原料仓"_s);
-    EXPECT_EQ(messages.texts(), (QStringList{u"库名ID重复，请重填"_s, u"库名名称重复，请重填"_s}));
+    // The Enter that typed the name lands on a row whose refused ID is empty again.
+    EXPECT_EQ(messages.texts(), (QStringList{u"库名ID重复，请重填"_s, u"库名名称重复，请重填"_s,
+                                             u"库名ID不能为空，请填写！"_s}));
     messages.clear();
     g.setText(3, 1, u"C01"_s);
     g.setText(3, 2, u"半成品仓"_s);
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
+}
+
+TEST_F(WarehouseWindow, EnterStoresAFinishedRowAndOpensTheNext)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    enterRow(g, {}, u"半成品仓"_s);
+    enterRow(g, u"C01"_s, {});
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"库名ID不能为空，请填写！"_s, u"仓库名称不能为空，请填写！"_s}));
+    EXPECT_EQ(g.maxRows(), 3);
+    enterRow(g, u"C01"_s, u"半成品仓"_s);
+    EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), 3);
 }
 
 TEST_F(WarehouseWindow, AWarehouseWithPlacesIsNotDeleted)
@@ -156,6 +186,57 @@ TEST_F(IssuerWindow, SaveRefusesLongOrTakenCodes)
               u"F01,"_s + QString(19, u'F'));
 }
 
+TEST_F(IssuerWindow, EnterSavesTheRowAndOpensTheNextWhileAdding)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    enterRow(g, u"F02"_s, u"李四"_s);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(g.maxRows(), 3);
+    enterRow(g, u"F01"_s, u"重复"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"记录重复，添加失败！"_s});
+    click(Command::Null);
+    EXPECT_EQ(scalar(u"select group_concat(F_WSendOuterID, F_WSendOuter_1st order by "
+                     "F_WSendOuterID) from T_WSendOuter"_s)
+                  .toString(),
+              u"F01王发,F02李四"_s);
+}
+
+// Modify writes only the rows that differ from what they showed when it began, each under the
+// code it had then; a row gone meanwhile stops the save.
+TEST_F(IssuerWindow, ModifyRewritesOnlyChangedRowsUnderTheirFormerCodes)
+{
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st, F_WSendOuter_m) "
+            "values ('F02', '李四', '中')"_s);
+    open();
+    auto &g = window->grid();
+    const int f02 = g.text(1, 1) == u"F02"_s ? 1 : 2;
+    click(Command::Update);
+    g.setText(f02, 1, u"F09"_s);
+    g.setActiveCell(f02, 2);
+    QTest::keyClick(&g, Qt::Key_Return); // Enter in the name cell saves while modifying
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    const auto stored = [] {
+        return scalar(u"select group_concat(F_WSendOuterID, F_WSendOuter_1st, "
+                      "coalesce(F_WSendOuter_m, '') order by F_WSendOuterID) "
+                      "from T_WSendOuter"_s)
+            .toString();
+    };
+    EXPECT_EQ(stored(), u"F01王发,F09李四"_s);
+
+    click(Command::Update);
+    execute(u"delete from T_WSendOuter where F_WSendOuterID = 'F09'"_s);
+    const int f09 = g.text(1, 1) == u"F09"_s ? 1 : 2;
+    g.setText(f09, 2, u"赵六"_s);
+    g.setText(3 - f09, 2, u"王五"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), u"记录重复，修改失败！"_s);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 class PlaceAndKeeperWindow : public qe::test::WindowTest<stockapp::frmWPlaceSet> {
 protected:
     void SetUp() override
@@ -199,6 +280,51 @@ TEST_F(PlaceAndKeeperWindow, PlacesAndKeepersAreKeptInTheirOwnLists)
     click(Command::Save);
     EXPECT_EQ(scalar(u"select concat(F_WempID, F_WempName_1st) from T_WareEmp"_s).toString(),
               u"K1王五"_s);
+}
+
+// Enter in the last cell of a new row stores it at once: the place list checks its key, name
+// and repeats; the keeper list its key and name.
+TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
+{
+    const struct {
+        int list;
+        QString key, name, message;
+    } cases[] = {
+        {0, {}, u"三号仓"_s, u"储位ID不能为空，请填写！"_s},
+        {0, u"P3"_s, {}, u"仓库储位不能为空，请填写！"_s},
+        {0, u"P1"_s, u"三号仓"_s, u"储位ID重复，请核对"_s},
+        {0, u"P3"_s, u"三号仓"_s, {}},
+        {1, {}, u"王五"_s, u"仓管员代号不能为空，请填写！"_s},
+        {1, u"K1"_s, {}, u"仓管员不能为空，请填写！"_s},
+        {1, u"K1"_s, u"王五"_s, {}},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        messages.clear();
+        if (window->shown() != c.list)
+            QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int rows = g.maxRows();
+        enterRow(g, c.key, c.name);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        EXPECT_EQ(g.maxRows(), c.message.isEmpty() ? rows + 1 : rows);
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalar(u"select concat((select group_concat(F_PlaceID order by F_PlaceID) "
+                     "from T_WPlace), '|', (select group_concat(F_WempID) from T_WareEmp))"_s)
+                  .toString(),
+              u"P1,P3|K1"_s);
+    // A save right after Enter stops at the opened empty row; the stored row stays.
+    QTest::mouseClick(&window->option(0), Qt::LeftButton);
+    click(Command::Add);
+    enterRow(window->grid(0), u"P4"_s, u"四号仓"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"储位ID不能为空，请填写!"_s});
+    click(Command::Null);
+    EXPECT_EQ(window->grid(0).maxRows(), 3);
 }
 
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
@@ -259,6 +385,41 @@ TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
     warehouses.setActiveCell(warehouses.text(1, 1) == u"A01"_s ? 1 : 2, 1);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"已经引用,不能删除"_s);
+}
+
+// The free-place picker lists the places no warehouse holds, each ticked; the ticked ones not
+// yet in the relation list replace its unfinished last row.
+TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
+{
+    execute(u"insert into T_WPlace values ('P4', '四号位')"_s);
+    qe::widgets::Grid relations;
+    relations.setMaxCols(2);
+    relations.setMaxRows(2);
+    relations.setText(1, 1, u"P4"_s); // typed already
+    relations.setText(1, 2, u"四号位"_s);
+    stockapp::frmDrogWplace picker;
+    picker.open();
+    picker.setTarget(frame::LineGridTarget{&relations, {1}, {}});
+    ASSERT_EQ(picker.list().maxRows(), 2); // P2 and P4 are free
+    QStringList listed;
+    for (int row = 1; row <= 2; ++row)
+        listed << picker.list().text(row, 1) + picker.list().text(row, 2);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"1P2"_s, u"1P4"_s}));
+    picker.cmdConfirm_Click();
+    EXPECT_EQ(relations.maxRows(), 2);
+    EXPECT_EQ(relations.text(2, 1) + relations.text(2, 2), u"P2二号位"_s);
+
+    // An unticked place stays out.
+    relations.setMaxRows(1);
+    stockapp::frmDrogWplace again;
+    again.open();
+    again.setTarget(frame::LineGridTarget{&relations, {1}, {}});
+    for (int row = 1; row <= again.list().maxRows(); ++row)
+        if (again.list().text(row, 2) == u"P2"_s)
+            again.list().setText(row, 1, u"0"_s);
+    again.cmdConfirm_Click();
+    EXPECT_EQ(relations.maxRows(), 1);
 }
 
 } // namespace

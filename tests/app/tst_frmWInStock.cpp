@@ -212,12 +212,14 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
     auto *picker = qobject_cast<stockapp::frmFromQItem *>(
         shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
     ASSERT_TRUE(picker);
+    EXPECT_FALSE(window->isVisible()); // the note stands aside while the picker is over it
     picker->cmdquery_Click();
     // Only the judged purchase line with good quantity is offered.
     ASSERT_EQ(picker->vasFromQItem().maxRows(), 1);
     EXPECT_EQ(picker->vasFromQItem().text(1, 2), u"31"_s);
     picker->vasFromQItem().setText(1, 1, u"√"_s);
     picker->cmdok_Click();
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->grid().maxRows(), 1);
     EXPECT_EQ(window->grid().text(1, inCol::Qty), u"6"_s);
     EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);

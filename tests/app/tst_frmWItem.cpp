@@ -189,4 +189,82 @@ TEST_F(PendingInspectionWindow, TheLineReportShowsEachLineWithItsSourceAndOrdere
     EXPECT_EQ(printed, QStringList{u"采购入库 甲厂 900 10 4"_s});
 }
 
+// Enter in the last cell of the last row opens the next row once the row's key is filled: the
+// item of a purchase line, the batch of a line of own production.
+TEST_F(PendingInspectionWindow, EnterInTheLastCellAppendsARowOnlyAfterTheKey)
+{
+    struct Case {
+        int type;        // index in the source list
+        int keyColumn;   // the cell that must be filled
+        bool filled;
+        int rowsAfter;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {2, 5, true, 2, {}},
+        {2, 5, false, 1, u"不能为空，请填写完整才可以输入下一行记录"_s},
+        {0, 4, false, 1, u"不能为空，请填写完整才可以输入下一行记录"_s},
+        {0, 4, true, 2, {}},
+    };
+    open();
+    for (const Case &c : cases) {
+        messages.clear();
+        click(Command::Add);
+        qobject_cast<QComboBox *>(window->field(u"cboQType"_s))->setCurrentIndex(c.type);
+        window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+        auto &g = window->grid();
+        g.setMaxRows(1);
+        g.setText(1, 1, u"1"_s);
+        if (c.filled)
+            g.setText(1, c.keyColumn, u"A1"_s);
+        g.setActiveCell(1, g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(g.maxRows(), c.rowsAfter) << c.type << c.filled;
+        EXPECT_EQ(messages.texts().value(0), c.message) << c.type << c.filled;
+        if (c.rowsAfter == 2)
+            EXPECT_EQ(g.text(2, 1), u"2"_s);
+        click(Command::Null);
+    }
+}
+
+TEST_F(PendingInspectionWindow, AStoredLineIsDeletedAtOnceAndTheRestNumberedAgain)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 1), (20240305001, '2', 900, 'A1', 2), "
+            "(20240305001, '3', 900, 'A1', 3)"_s);
+    const auto stored = [] {
+        return scalarText(u"select concat((select count(*) from T_WItemh), '|', "
+                          "coalesce((select group_concat(F_No, '=', F_WaitQty + 0 order by F_No) "
+                          "from T_WItemi), ''))"_s);
+    };
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 3);
+    g.setActiveCell(2, 5);
+    g.cellClicked(5, 2);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), u"您确实需要删除表格中选中的记录吗？"_s);
+    EXPECT_EQ(stored(), u"1|1=1,2=3"_s);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, 1), u"2"_s);
+
+    // With the last lines gone the note stays; a further Delete offers the note itself.
+    for (int i = 0; i < 2; ++i) {
+        g.setActiveCell(1, 5);
+        g.cellClicked(5, 1);
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+    }
+    EXPECT_EQ(stored(), u"1|"_s);
+    EXPECT_EQ(g.maxRows(), 0);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), u"警告! 您确实需要删除单号为 20240305001 的记录吗？"_s);
+    EXPECT_EQ(stored(), u"0|"_s);
+}
+
 } // namespace

@@ -28,7 +28,8 @@ protected:
                                "T_FShouldPayh", "T_FShouldPays", "T_FShouldPayv", "T_SCurrency",
                                "T_FSuppSet", "t_ibt1"});
         qe::test::grantWindow(u"Wap014"_s, u"采购退货"_s, u"frmWPurOut"_s,
-                              {u"F_AddRight"_s, u"F_DeleteRight"_s, u"F_PrintRight"_s});
+                              {u"F_AddRight"_s, u"F_ModifyRight"_s, u"F_DeleteRight"_s,
+                               u"F_PrintRight"_s});
         qe::test::signInAsZhang();
         execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S1', '甲厂', 1)"_s);
         execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_PlaceID) values ('A1', '螺丝', 'P1')"_s);
@@ -98,6 +99,54 @@ TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
               (QStringList{u"退料类型不能为空，请选择"_s, u"储位不能为空，请选择"_s,
                            u"退料数量不能小于 、等于零 或为空"_s}));
     EXPECT_EQ(moved(), u"0|10|10|0"_s);
+}
+
+TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoesAtOnce)
+{
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+    // Stock per place, the order's received quantity, the lines and the notes.
+    const auto state = [] {
+        return scalarText(
+            u"select concat_ws('|', (select group_concat(F_PlaceID, ':', F_StockQty + 0 "
+            "order by F_PlaceID) from T_WStockQtyi), (select F_SendQty + 0 from T_CPuri), "
+            "(select group_concat(F_No, '@', F_PlaceID, '=', F_BackQty + 0 order by F_No) "
+            "from T_WPurOuti), (select count(*) from T_WPurOuth))"_s);
+    };
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    auto &g = window->grid();
+    for (const auto &[place, qty] : {std::pair{u"一号仓"_s, u"3"_s}, {u"二号仓"_s, u"2"_s}}) {
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        const int row = g.maxRows();
+        qe::test::typeIntoCell(g, row, 1, u"900"_s);
+        qe::test::typeIntoCell(g, row, 2, u"A1"_s);
+        qe::test::typeIntoCell(g, row, 7, u"入库后"_s);
+        qe::test::typeIntoCell(g, row, 8, place);
+        qe::test::typeIntoCell(g, row, 9, qty);
+    }
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(state(), u"P1:7,P2:3|5|1@P1=3,2@P2=2|1"_s);
+
+    // Only quantity and remark of a stored line change; the order gets back the difference.
+    click(Command::Update);
+    EXPECT_TRUE(g.isCellLocked(1, 2));
+    EXPECT_FALSE(g.isCellLocked(1, 9));
+    qe::test::typeIntoCell(g, 1, 9, u"1"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(state(), u"P1:9,P2:3|7|1@P1=1,2@P2=2|1"_s);
+
+    // A line clicked while viewing goes at once; the other is numbered 1 and the note stays.
+    g.setActiveCell(1, 9);
+    g.cellClicked(9, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), u"您确实需要删除选中的记录吗？"_s);
+    EXPECT_EQ(state(), u"P1:10,P2:3|8|1@P2=2|1"_s);
+    EXPECT_EQ(g.maxRows(), 1);
 }
 
 } // namespace

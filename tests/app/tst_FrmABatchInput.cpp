@@ -1,0 +1,173 @@
+#include "app/capture/frmABCCreate.h"
+#include "app/capture/frmABCUpdate.h"
+#include "app/warehouse/FrmABatchInput.h"
+#include "platform/widgets/Grid.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/ShellFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using stockapp::FrmABatchInput;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class StockInSerialPicker : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        qe::test::clearTables({"t_bcprint", "t_oibt", "t_ibt1", "T_EItem", "T_WPlace",
+                               "T_BCustom", "T_CProvider", "T_SModule", "T_SRight"});
+        auto &registry = shell::WindowRegistry::instance();
+        if (!registry.has(u"frmABCCreate"_s))
+            registry.add(u"frmABCCreate"_s, [] { return new captureapp::frmABCCreate; });
+        if (!registry.has(u"frmABCUpdate"_s))
+            registry.add(u"frmABCUpdate"_s, [] { return new captureapp::frmABCUpdate; });
+        logIn(u"U1"_s, u"用户"_s);
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('A1', '螺丝'), ('B1', '胶水')"_s);
+        execute(u"insert into T_WPlace values ('P1', '一号仓')"_s);
+    }
+    // A picker over a stock-in note's lines: A1 by serial (3 wanted), B1 by batch (50 wanted).
+    FrmABatchInput &picker(bool editable = true)
+    {
+        auto *p = open<FrmABatchInput>();
+        p->setContext({.cardCode = {},
+                       .baseType = u"仓库-入库单"_s,
+                       .baseEntry = u"frmWInStock"_s,
+                       .editable = editable});
+        p->setOibtValue(taken);
+        suite::clsOibt serialLine;
+        serialLine.BaseLinNum = 1;
+        serialLine.BaseNum = u"20240305001"_s;
+        serialLine.ItemCode = u"A1"_s;
+        serialLine.WhsCode = u"P1"_s;
+        serialLine.WhsName = u"一号仓"_s;
+        serialLine.Quantity = 3;
+        serialLine.Status = 1;
+        suite::clsOibt batchLine = serialLine;
+        batchLine.BaseLinNum = 2;
+        batchLine.ItemCode = u"B1"_s;
+        batchLine.Quantity = 50;
+        batchLine.Status = 2;
+        p->setLines({serialLine, batchLine});
+        return *p;
+    }
+    // The creation window the picker opened, as the user finds it.
+    static captureapp::frmABCCreate *creation()
+    {
+        return qobject_cast<captureapp::frmABCCreate *>(
+            shell::WindowRegistry::instance().openWindow(u"frmABCCreate"_s));
+    }
+
+    QList<suite::clsOibt> taken;
+};
+
+// The run is made for the current line (the last line at opening): a batch line's one batch
+// takes the line's whole open quantity.
+TEST_F(StockInSerialPicker, ARunCreatedForABatchLineTakesItsOpenQuantity)
+{
+    FrmABatchInput &p = picker();
+    p.createRun();
+    captureapp::frmABCCreate *create = creation();
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create->box(u"txtQuantity"_s).text(), u"1"_s);
+    EXPECT_EQ(create->box(u"txtitemcode"_s).text(), u"B1"_s);
+    EXPECT_TRUE(create->box(u"txtitemcode"_s).isReadOnly());
+    EXPECT_TRUE(create->box(u"txtIntrSerial"_s).isReadOnly());
+    create->box(u"txtBatchnum"_s).setText(u"LOT-7"_s);
+    create->actionClicked();
+    QApplication::processEvents();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].Quantity, 50);
+    EXPECT_EQ(taken[0].Batchnum, u"LOT-7"_s);
+    EXPECT_EQ(taken[0].BaseLinNum, 2);
+    EXPECT_EQ(taken[0].BaseEntry, u"frmWInStock"_s);
+    EXPECT_EQ(p.gridOibt().text(2, 9), u"0"_s); // nothing left open on the line
+    EXPECT_EQ(scalarText(u"select count(*) from t_bcprint where F_Batchnum = 'LOT-7'"_s), u"1"_s);
+
+    // A line with nothing open needs no run.
+    p.createRun();
+    EXPECT_EQ(messages.texts(), QStringList{u"需求不足，不用创建"_s});
+}
+
+TEST_F(StockInSerialPicker, ARunOfSerialsCoversTheLineAndTheBulkUpdateReachesTheRecords)
+{
+    FrmABatchInput &p = picker();
+    p.ShowLineSerials(1);
+    p.createRun();
+    captureapp::frmABCCreate *create = creation();
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create->box(u"txtQuantity"_s).text(), u"3"_s);
+    EXPECT_TRUE(create->box(u"txtBatchnum"_s).isReadOnly());
+    create->box(u"txtIntrSerial"_s).setText(u"SN001"_s);
+    create->actionClicked();
+    QApplication::processEvents();
+    ASSERT_EQ(taken.size(), 3);
+    EXPECT_EQ(taken[2].IntrSerial, u"SN003"_s);
+    EXPECT_EQ(p.gridIbt1().maxRows(), 3);
+
+    p.updateRange();
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
+    ASSERT_TRUE(update);
+    EXPECT_TRUE(update->box(u"txtitemcode"_s).isReadOnly());
+    update->box(u"txtBatchId"_s).setText(u"B-9"_s);
+    update->box(u"txtLineFrom"_s).setText(u"2"_s);
+    update->box(u"txtLineTo"_s).setText(u"3"_s);
+    update->actionClicked();
+    QApplication::processEvents();
+    QStringList batchIds;
+    for (const suite::clsOibt &r : std::as_const(taken))
+        batchIds << r.BatchId;
+    EXPECT_EQ(batchIds, (QStringList{{}, u"B-9"_s, u"B-9"_s}));
+}
+
+// A code scanned with a stray apostrophe or backslash at either end is looked up without it.
+TEST_F(StockInSerialPicker, TheScanBoxDropsStrayCharactersAroundACode)
+{
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Status) values (71, 1, 'SN1', 'A1', '', 1)"_s);
+    FrmABatchInput &p = picker();
+    for (const QString &typed : {u"SN1'"_s, u"\\SN1"_s, u"'SN1"_s, u"SN1\\"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        taken.clear();
+        p.ShowLineSerials(1);
+        p.txtBarCode().clear();
+        QTest::keyClicks(&p.txtBarCode(), typed);
+        QTest::keyClick(&p.txtBarCode(), Qt::Key_Return);
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken[0].SysSerial, 71);
+    }
+}
+
+// A stored note's serials are only shown: the line clicked shows its movements.
+TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
+{
+    execute(u"insert into t_ibt1 (F_SysSerial, F_LineNum, F_ItemCode, F_WhsCode, F_IntrSerial, "
+            "F_Quantity, F_BaseEntry, F_BaseNum, F_BaseLinNum) values "
+            "(71, 1, 'A1', 'P1', 'SN1', 1, 'frmWInStock', '20240305001', 1), "
+            "(72, 1, 'A1', 'P1', 'SN2', 1, 'frmWInStock', '20240305001', 1), "
+            "(73, 1, 'B1', 'P1', '', 50, 'frmWInStock', '20240305001', 2)"_s);
+    FrmABatchInput &p = picker(false);
+    for (const char *name : {"cmdCreate", "cmdChange", "cmdDel", "cmdok"})
+        EXPECT_FALSE(p.findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled()) << name;
+    p.gridOibt().cellClicked(2, 1);
+    EXPECT_EQ(p.gridIbt1().maxRows(), 2);
+    EXPECT_EQ(p.gridIbt1().text(2, 4), u"SN2"_s);
+    EXPECT_EQ(p.gridOibt().text(1, 12), u"1"_s);
+    p.gridOibt().cellClicked(2, 2);
+    EXPECT_EQ(p.gridIbt1().maxRows(), 1);
+    EXPECT_EQ(p.gridOibt().text(2, 12), u"2"_s);
+    EXPECT_TRUE(taken.isEmpty());
+}
+
+} // namespace
