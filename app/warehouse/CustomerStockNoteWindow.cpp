@@ -126,6 +126,18 @@ double CustomerStockNoteWindow::settleNumber()
     return number;
 }
 
+frame::SerialPickDocument CustomerStockNoteWindow::pickDocument() const
+{
+    qe::OleDate date;
+    qe::OleDate::fromText(fieldText(m_names.dateField), &date);
+    return {.cardCode = fieldText(CustNoField).trimmed(),
+            .cardName = fieldText(u"lblCustName"_s).trimmed(),
+            .createDate = date,
+            .baseType = declaration().caption,
+            .baseEntry = declaration().formName,
+            .status = qint16(windowMode() == frame::WindowMode::Adding ? 1 : 0)};
+}
+
 bool CustomerStockNoteWindow::hasSerialRows()
 {
     QList<suite::clsIbt1> moved;

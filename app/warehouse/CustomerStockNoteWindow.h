@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/SerialPicking.h"
 #include "records/core/StockRecords.h"
 
 #include <optional>
@@ -63,6 +64,9 @@ protected:
     double settleNumber();
     // Whether serial or batch movements are stored for the shown note (said when so).
     bool hasSerialRows();
+    // The note as the serial pickers file its movements: the customer, the note's date, the
+    // window, and picking only while a note is added.
+    frame::SerialPickDocument pickDocument() const;
 
     // The customer box's change: the lines go, the customer's defaults come.
     virtual void customerChanged();

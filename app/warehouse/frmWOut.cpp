@@ -131,7 +131,15 @@ frmWOut::frmWOut(QWidget *parent)
                                .counterTable = u"t_wouth"_s,
                                .numberColumn = u"F_OutNo"_s,
                                .numberTaken = u"生成的出货单号已存在，系统自动处理出货单号为"_s},
-                              parent)
+                              parent),
+      m_capture(grid(), {.windowName = u"frmWOut"_s,
+                         .caption = declaration().caption,
+                         .itemColumn = ItemNo,
+                         .itemPresentColumn = ItemNo,
+                         .quantityColumn = OutQty,
+                         .spareColumn = Spare,
+                         .warehouseColumn = Place,
+                         .remarkColumn = Remark})
 {
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(row, col); });
@@ -155,7 +163,9 @@ frmWOut::frmWOut(QWidget *parent)
                 shell::WindowRegistry::instance().window(u"frmWoutByorder"_s)))
             picker->showFor(*this, fieldText(CustNoField).trimmed());
     });
-    handle(m_barCode, &QPushButton::clicked, [this](bool) { openBatchPicker(); });
+    handle(m_barCode, &QPushButton::clicked, [this](bool) {
+        m_capture.openPicker(*this, pickDocument(), fieldText(OutNoField));
+    });
 
     // The report panel that Print shows and hides.
     m_reportPanel = new QWidget(this);
@@ -331,7 +341,7 @@ void frmWOut::AddClick()
     m_istatus = proposeNumber() ? 1 : 0;
     grid().setMaxRows(0);
     m_byOrder->setEnabled(true);
-    m_picks.clear();
+    m_capture.clear();
 }
 
 bool frmWOut::returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const
@@ -522,7 +532,7 @@ void frmWOut::SaveClick()
     const bool adding = windowMode() == WindowMode::Adding;
     if (adding && grid().maxRows() > 0 && !checkNewLines())
         return;
-    if (!CheckBatchQty())
+    if (!m_capture.checkPicks(fieldText(OutNoField)))
         return;
     if (!adding && !checkModifiedLines())
         return;
@@ -589,13 +599,8 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
         }
         if (!adding)
             return 1;
-        if (!m_picks.isEmpty()) {
-            for (suite::clsIbt1 &pick : m_picks)
-                pick.BaseNum = digits(number);
-            QList<suite::clsIbt1> picks = m_picks;
-            if (suiterules::clsBusIbt1().SaVaData(picks) != 1)
-                return 0;
-        }
+        if (m_capture.savePicks(number) == 2)
+            return 0;
         QList<suitestore::StampedLine> stamped;
         for (const core::clsWOuti &line : std::as_const(rows))
             stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});

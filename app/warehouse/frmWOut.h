@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CustomerStockNoteWindow.h"
-#include "FrmABatchOutput.h"
+#include "SerialCapture.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
 #include "records/suite/SuiteSerialRecords.h"
@@ -61,7 +61,7 @@ public:
     void clearLines();
     void appendOrderLine(const OrderLineToShip &line);
     // The serial and batch picks gathered for the lines of the note being added.
-    QList<suite::clsIbt1> &picks() { return m_picks; }
+    QList<suite::clsIbt1> &picks() { return m_capture.picks(); }
     // The report panel of the four print buttons (shown and hidden by Print).
     QWidget &reportPanel() const { return *m_reportPanel; }
 
@@ -96,11 +96,6 @@ private:
     bool checkNewLines();
     bool checkModifiedLines();
 
-    // The serial and batch picks against the lines.
-    QList<StockOutLine> stockOutLines() const;
-    void openBatchPicker();
-    bool CheckBatchQty();
-
     bool FillWOuth(core::clsWOuth &note);
     bool FillWOuti(int row, core::clsWOuti &line);
     qint16 writeNote(core::clsWOuth &note, QList<core::clsWOuti> &lines);
@@ -114,7 +109,7 @@ private:
     int m_storedRows = 0;
     QVector<int> m_changed;
     bool m_lineDelete = false; // Delete takes the current line, not the note
-    QList<suite::clsIbt1> m_picks;
+    SerialCapture<suite::clsIbt1> m_capture;
     QWidget *m_reportPanel = nullptr;
     QPushButton *m_byOrder = nullptr;
     QPushButton *m_barCode = nullptr;

@@ -131,7 +131,14 @@ frmWOutBack::frmWOutBack(QWidget *parent)
                                .counterTable = u"t_woutbackh"_s,
                                .numberColumn = u"F_OutbkNo"_s,
                                .numberTaken = u"生成的退货单号已存在，系统自动处理退货单号为"_s},
-                              parent)
+                              parent),
+      m_capture(grid(), {.windowName = u"frmWOutBack"_s,
+                         .caption = declaration().caption,
+                         .itemColumn = ItemNo,
+                         .itemPresentColumn = ItemName,
+                         .quantityColumn = Qty,
+                         .warehouseColumn = Place,
+                         .remarkColumn = Remark})
 {
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(row, col); });
@@ -149,6 +156,12 @@ frmWOutBack::frmWOutBack(QWidget *parent)
         if (auto *picker = qobject_cast<frmWoutbackByout *>(
                 shell::WindowRegistry::instance().window(u"frmWoutbackByout"_s)))
             picker->showFor(*this, fieldText(CustNoField).trimmed());
+    });
+    auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
+    barCode->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(barCode);
+    handle(barCode, &QPushButton::clicked, [this](bool) {
+        m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
     });
 }
 
@@ -534,6 +547,7 @@ void frmWOutBack::AddClick()
     m_counterRowFound = proposeNumber() ? 1 : 0;
     grid().setMaxRows(0);
     m_byOut->setEnabled(true);
+    m_capture.clear();
     field(CustNoField)->setFocus();
 }
 
@@ -574,6 +588,8 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
 
 void frmWOutBack::SaveClick()
 {
+    if (!m_capture.checkPicks(fieldText(NumberField)))
+        return;
     const bool adding = windowMode() == WindowMode::Adding;
     if (adding && grid().maxRows() == 0) {
         say(u"该出货退回单没有具体明细存在，不能保存，请添加明细"_s);
@@ -635,6 +651,8 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
         }
         if (!adding)
             return 1;
+        if (m_capture.savePicks(note.Outbkno) == 2)
+            return 0;
         QList<suitestore::StampedLine> stamped;
         for (const core::clsWOutBacki &line : std::as_const(rows))
             stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});

@@ -28,6 +28,7 @@
 #include "rules/warehouse/clsBusWStockQtyi.h"
 #include "stores/warehouse/SupplierStatementStore.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,8 +132,24 @@ double orderedQty(double purNo, const QString &itemNo)
 } // namespace
 
 frmWPurOut::frmWPurOut(QWidget *parent)
-    : DocumentWindow(returnWindow(), parent), m_findSupplier(new QPushButton(u"..."_s))
+    : DocumentWindow(returnWindow(), parent), m_findSupplier(new QPushButton(u"..."_s)),
+      m_capture(grid(), {.windowName = u"frmWPurOut"_s,
+                         .caption = Caption,
+                         .itemColumn = Item,
+                         .itemPresentColumn = Item,
+                         .quantityColumn = Qty,
+                         .warehouseColumn = Place,
+                         .remarkColumn = Remark,
+                         // Only what goes back after stock-in leaves stock.
+                         .lineNeedsPicks =
+                             [this](int row) { return grid().text(row, Kind).trimmed() == After; }})
 {
+    auto *serials = new QPushButton(u"批次(序列号)"_s);
+    serials->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(serials);
+    handle(serials, &QAbstractButton::clicked, [this](bool) {
+        m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
+    });
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
     frame::placeBeside(*field(SupplierField), m_findSupplier);
     auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
@@ -280,6 +297,18 @@ void frmWPurOut::AddClick()
     setFieldText(u"lblBackDate"_s, shell::GetServerDate().toText());
     m_findSupplier->setEnabled(true);
     field(SupplierField)->setFocus();
+    m_capture.clear();
+}
+
+frame::SerialPickDocument frmWPurOut::pickDocument() const
+{
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
+    return {.cardCode = fieldText(SupplierField).trimmed(),
+            .cardName = fieldText(NameField).trimmed(),
+            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .baseType = Caption,
+            .baseEntry = u"frmWPurOut"_s,
+            .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWPurOut::addLine()
@@ -543,7 +572,7 @@ void frmWPurOut::SaveClick()
         return refuse(u"币别不能为空"_s, u"cboCurrency"_s);
     if (grid().maxRows() < 1)
         return refuse(u"退料单没有明细，不能保存"_s, {});
-    if (!CheckLines())
+    if (!CheckLines() || !m_capture.checkPicks(fieldText(NumberField)))
         return;
     const double highest = shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s);
     if (frame::numericValue(fieldText(NumberField)) <= highest) {
@@ -592,6 +621,8 @@ void frmWPurOut::SaveClick()
             stamped.append({line.No, line.ItemNo, placeName(line.PlaceID)});
         }
         post(note, lines, false);
+        if (m_capture.savePicks(note.BackNo) == 2)
+            return 0;
         suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::PurchaseReturn,
                                                note.BackNo, stamped);
         UpdatePayables(note, lines);
@@ -618,11 +649,8 @@ void frmWPurOut::DeleteClick()
     const QString number = fieldText(NumberField).trimmed();
     if (number.isEmpty())
         return;
-    qe::db::Cursor serials = qe::db::Connection::ofThread().exec(
-        {u"select 1 from t_ibt1 where F_BaseEntry = 'frmWPurOut' and F_BaseNum = ? limit 1"_s,
-         {number}});
-    if (serials.next())
-        return say(u"有维护批次或序列号，不允许修改"_s);
+    if (m_capture.hasSavedPicks(number))
+        return;
     if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
                            u" 的记录吗？本单号下的所有明细也将全部删除"_s,
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
