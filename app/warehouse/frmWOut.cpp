@@ -12,8 +12,8 @@
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/sales/Customers.h"
+#include "rules/sales/clsBusBOrderi.h"
 #include "rules/suite/InventoryRules.h"
-#include "rules/suite/SerialRules.h"
 #include "rules/warehouse/CustomerReturnRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ShippingRules.h"
@@ -789,6 +789,38 @@ FrmQueryWout1::FrmQueryWout1(QWidget *parent)
            .shownDocumentWindow = u"frmWOut"_s},
           parent)
 {
+}
+
+// ---- gross profit
+
+QString frmWOut::documentNumber() const
+{
+    return fieldText(OutNoField);
+}
+
+QList<shell::GrossProfitLine> frmWOut::grossProfitLines() const
+{
+    const qe::widgets::Grid &g = grid();
+    QList<shell::GrossProfitLine> lines;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        // The price, discount and rate are the sales-order line's; none without one.
+        core::clsBOrderi order;
+        order.OrderNo = frame::numericValue(g.text(row, BaseCode));
+        order.ItemNo = g.text(row, ItemNo).trimmed();
+        salesrules::clsBusBOrderi().QueryByID(order);
+        lines.append({g.text(row, ItemNo), g.text(row, ItemName), g.text(row, ItemDesc),
+                      order.Price, order.DisPerRow, order.Rate, cell(row, OutQty)});
+    }
+    return lines;
+}
+
+std::pair<double, QString> frmWOut::currentCost(int row, const shell::GrossProfitLine &line) const
+{
+    suite::clsMrv1 stock;
+    stock.ItemNo = line.itemNo.trimmed();
+    stock.PlaceId = placeId(grid().text(row, Place).trimmed());
+    suiterules::clsBusMrv1().GetStockPrice(stock);
+    return {stock.Price, stock.CurrencyID};
 }
 
 } // namespace stockapp

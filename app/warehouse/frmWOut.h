@@ -3,6 +3,7 @@
 #include "CustomerStockNoteWindow.h"
 #include "SerialCapture.h"
 #include "app/frame/PrintParameterWindow.h"
+#include "app/shell/GrossProfit.h"
 #include "records/core/StockRecords.h"
 #include "records/suite/SuiteSerialRecords.h"
 
@@ -27,7 +28,11 @@ struct OrderLineToShip {
 // balance, the spare still owed and the place's stock. A save writes the header, every line
 // with its posting (stock, order balances, the customer's statement and the freight), the day
 // counter, the serial picks and each line's stock cost in one transaction, whole or not at all.
-class frmWOut : public CustomerStockNoteWindow, public frame::ShownDocument {
+// Its lines' gross profit takes each line's price from its sales-order line and, while the note
+// is edited, the cost from the stock at the line's place.
+class frmWOut : public CustomerStockNoteWindow,
+                public frame::ShownDocument,
+                public shell::GrossProfitSource {
     Q_OBJECT
 public:
     enum Col {
@@ -49,6 +54,13 @@ public:
     explicit frmWOut(QWidget *parent = nullptr);
 
     QString shownDocumentNumber() const override;
+
+    bool isEditing() const override { return windowMode() != frame::WindowMode::Viewing; }
+    QString documentNumber() const override;
+    QString lineTable() const override { return QStringLiteral("t_wouti"); }
+    QString numberColumn() const override { return QStringLiteral("F_OutNO"); }
+    QList<shell::GrossProfitLine> grossProfitLines() const override;
+    std::pair<double, QString> currentCost(int row, const shell::GrossProfitLine &line) const override;
 
     void AddClick() override;
     void UpdateClick() override;
