@@ -1,10 +1,12 @@
 #include "CustomerStockNoteWindow.h"
 
+#include "TickedLinePicker.h"
 #include "app/frame/NumericText.h"
 #include "app/sales/SalesLists.h"
 #include "app/sales/frmQueryBCust.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -126,12 +128,39 @@ double CustomerStockNoteWindow::settleNumber()
     return number;
 }
 
+QString CustomerStockNoteWindow::userLogin()
+{
+    return shell::Session::current().loginName;
+}
+
+double CustomerStockNoteWindow::numberIn(const QString &field) const
+{
+    return frame::numericValue(fieldText(field));
+}
+
+void CustomerStockNoteWindow::clearLines()
+{
+    grid().setMaxRows(0);
+}
+
+void CustomerStockNoteWindow::openLinePicker(const QString &windowName)
+{
+    if (fieldText(CustNoField).trimmed().isEmpty()) {
+        say(u"请输入客户编号"_s);
+        field(CustNoField)->setFocus();
+        return;
+    }
+    if (auto *picker = qobject_cast<TickedLinePicker *>(
+            shell::WindowRegistry::instance().window(windowName)))
+        picker->showFor(*this, fieldText(CustNoField).trimmed());
+}
+
 frame::SerialPickDocument CustomerStockNoteWindow::pickDocument() const
 {
     qe::OleDate date;
     qe::OleDate::fromText(fieldText(m_names.dateField), &date);
     return {.cardCode = fieldText(CustNoField).trimmed(),
-            .cardName = fieldText(u"lblCustName"_s).trimmed(),
+            .cardName = fieldText(CustNameField).trimmed(),
             .createDate = date,
             .baseType = declaration().caption,
             .baseEntry = declaration().formName,

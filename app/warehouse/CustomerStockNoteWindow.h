@@ -27,6 +27,10 @@ struct CustomerNoteNames {
 // movements; and the place and stock look-ups of the lines.
 class CustomerStockNoteWindow : public frame::DocumentWindow {
     Q_OBJECT
+public:
+    // The lines go (a line picker's first step).
+    void clearLines();
+
 protected:
     CustomerStockNoteWindow(frame::DocumentDeclaration declaration, CustomerNoteNames names,
                             QWidget *parent = nullptr);
@@ -53,6 +57,46 @@ protected:
             return sortedDigits(numbers);
         });
     }
+    // The header's fields beyond the bound ones: due and tax dates, freight and the statement
+    // number, shown from the note and read into it (the statement number 0, the maker the
+    // user).
+    template <class Header> void showOtherFields(const Header &note)
+    {
+        const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
+        setFieldText(QStringLiteral("txtDueDate"), date(note.DueDate));
+        setFieldText(QStringLiteral("txtTaxDate"), date(note.TaxDate));
+        setFieldText(QStringLiteral("txtgreight"), plain(note.Greight));
+        setFieldText(QStringLiteral("lblAccno"), note.Accno == 0 ? QString() : digits(note.Accno));
+    }
+    template <class Header> void readOtherFields(Header &note) const
+    {
+        note.Accno = 0;
+        note.Tabler = userLogin();
+        note.DeliverAddr = fieldText(QStringLiteral("cboDeliveraddr"));
+        for (auto [name, target] : {std::pair{QStringLiteral("txtDueDate"), &note.DueDate},
+                                    std::pair{QStringLiteral("txtTaxDate"), &note.TaxDate}})
+            if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
+                *target = typed;
+        note.Greight = numberIn(QStringLiteral("txtgreight"));
+    }
+    // Deletes the note's header with the day counter (the counter falls back when it is the
+    // day's newest); a number above the day's newest is no stored note of that day, true.
+    template <class Rules, class Header>
+    bool deleteHeader(double number, double Header::*numberOf, qe::OleDate Header::*dateOf)
+    {
+        qe::OleDate date;
+        qe::OleDate::fromText(fieldText(m_names.dateField), &date);
+        Rules headers;
+        Header note;
+        headers.QueryMaxItemDelete(note, date);
+        if (number > note.*numberOf)
+            return true;
+        const qint16 newest = number == note.*numberOf ? 1 : 0;
+        note.*numberOf = number;
+        note.*dateOf = date;
+        return headers.DeleteRecord(note, newest, m_names.counterTable) != 0;
+    }
+
     // Shows the first note of the newest month, or the empty window whose root reads
     // emptyText, with nothing to modify or delete.
     void showNewestNote(const QString &emptyText);
@@ -68,6 +112,9 @@ protected:
     // window, and picking only while a note is added.
     frame::SerialPickDocument pickDocument() const;
 
+    // Opens the line picker of that name for the note's customer ("请输入客户编号" without one).
+    void openLinePicker(const QString &windowName);
+
     // The customer box's change: the lines go, the customer's defaults come.
     virtual void customerChanged();
     void leaveCustomer();
@@ -82,6 +129,8 @@ protected:
 
 private:
     static QString userId();
+    static QString userLogin();
+    double numberIn(const QString &field) const;
     static QStringList sortedDigits(QList<double> numbers);
 
     CustomerNoteNames m_names;

@@ -5,7 +5,6 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "frmWoutByorder.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -154,14 +153,7 @@ frmWOut::frmWOut(QWidget *parent)
     lineButtonRow().addWidget(m_barCode);
     handle(m_byOrder, &QPushButton::clicked, [this](bool) {
         clearLines();
-        if (fieldText(CustNoField).trimmed().isEmpty()) {
-            say(u"请输入客户编号"_s);
-            field(CustNoField)->setFocus();
-            return;
-        }
-        if (auto *picker = qobject_cast<frmWoutByorder *>(
-                shell::WindowRegistry::instance().window(u"frmWoutByorder"_s)))
-            picker->showFor(*this, fieldText(CustNoField).trimmed());
+        openLinePicker(u"frmWoutByorder"_s);
     });
     handle(m_barCode, &QPushButton::clicked, [this](bool) {
         m_capture.openPicker(*this, pickDocument(), fieldText(OutNoField));
@@ -252,11 +244,7 @@ void frmWOut::ShowWOuth(const core::clsWOuth &note)
         if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
             setFieldText(CustNameField, customer.CustName);
     }
-    const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
-    setFieldText(u"txtDueDate"_s, date(note.DueDate));
-    setFieldText(u"txtTaxDate"_s, date(note.TaxDate));
-    setFieldText(u"txtgreight"_s, plain(note.Greight));
-    setFieldText(u"lblAccno"_s, note.Accno == 0 ? QString() : digits(note.Accno));
+    showOtherFields(note);
 }
 
 void frmWOut::ShowWOuti()
@@ -405,11 +393,6 @@ void frmWOut::addLine()
     DocumentWindow::addLine();
 }
 
-void frmWOut::clearLines()
-{
-    grid().setMaxRows(0);
-}
-
 void frmWOut::appendOrderLine(const OrderLineToShip &line)
 {
     qe::widgets::Grid &g = grid();
@@ -441,17 +424,10 @@ bool frmWOut::FillWOuth(core::clsWOuth &note)
     if (!qe::OleDate::fromText(fieldText(OutDateField), &date))
         return false;
     note.OutDate = date;
-    note.Accno = 0;
-    note.DeliverAddr = fieldText(u"cboDeliveraddr"_s);
+    readOtherFields(note);
     note.TableTime = shell::GetServerTime();
-    note.Tabler = shell::Session::current().loginName;
-    for (auto [name, target] :
-         {std::pair{u"txtDueDate"_s, &note.DueDate}, std::pair{u"txtTaxDate"_s, &note.TaxDate}})
-        if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
-            *target = typed;
     note.Comments = note.Comments.trimmed();
     note.jrnlMemo = note.jrnlMemo.trimmed();
-    note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
     return true;
 }
 
@@ -657,8 +633,6 @@ void frmWOut::deleteNote()
         if (!FillWOuti(row, rows[row - 1]))
             return;
     const QString customer = fieldText(CustNoField);
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(OutDateField), &date);
     // The lines from the last to the first, each reversing its posting, then the header with
     // the day counter; all or nothing.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
@@ -672,15 +646,11 @@ void frmWOut::deleteNote()
             if (lineRules.DeleteRecord(single, customer, line.OutNo, line) != 1)
                 return 0;
         }
-        stockrules::clsBusWOuth headers;
-        core::clsWOuth note;
-        headers.QueryMaxItemDelete(note, date);
-        const double shown = frame::numericValue(number);
-        if (shown > note.OutNo)
-            return 1;
-        note.OutNo = shown;
-        note.OutDate = date;
-        return headers.DeleteRecord(note, shown == note.OutNo ? 1 : 0, u"t_wouth"_s) != 0 ? 1 : 0;
+        return deleteHeader<stockrules::clsBusWOuth>(frame::numericValue(number),
+                                                     &core::clsWOuth::OutNo,
+                                                     &core::clsWOuth::OutDate)
+                   ? 1
+                   : 0;
     });
     if (deleted != 1)
         return;
@@ -730,19 +700,8 @@ void frmWOut::deleteCurrentLine()
     }
     // The note's last line went: its header goes too.
     grid().setMaxRows(0);
-    const QString number = fieldText(OutNoField);
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(OutDateField), &date);
-    stockrules::clsBusWOuth headers;
-    core::clsWOuth note;
-    headers.QueryMaxItemDelete(note, date);
-    const double shown = frame::numericValue(number);
-    if (shown <= note.OutNo) {
-        const qint16 isMax = shown == note.OutNo ? 1 : 0;
-        note.OutNo = shown;
-        note.OutDate = date;
-        headers.DeleteRecord(note, isMax, u"t_wouth"_s);
-    }
+    deleteHeader<stockrules::clsBusWOuth>(frame::numericValue(fieldText(OutNoField)),
+                                          &core::clsWOuth::OutNo, &core::clsWOuth::OutDate);
     LoadTree();
     showNewest();
 }

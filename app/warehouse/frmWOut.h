@@ -69,8 +69,7 @@ public:
     void DeleteClick() override;
     void PrintClick() override;
 
-    // The ship-by-order picker's steps on the lines of the note being added.
-    void clearLines();
+    // The ship-by-order picker's step on the lines of the note being added.
     void appendOrderLine(const OrderLineToShip &line);
     // The serial and batch picks gathered for the lines of the note being added.
     QList<suite::clsIbt1> &picks() { return m_capture.picks(); }

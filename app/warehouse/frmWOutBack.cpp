@@ -1,11 +1,11 @@
 #include "frmWOutBack.h"
 
+#include "StockLookups.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "frmWoutbackByout.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -111,16 +111,6 @@ frame::DocumentDeclaration returnWindow()
     };
 }
 
-QStringList placeNames()
-{
-    QList<core::clsWPlace> places;
-    stockrules::clsBusWPlace().QueryAll(places);
-    QStringList names;
-    for (const core::clsWPlace &p : std::as_const(places))
-        names.append(p.PlaceName);
-    return names;
-}
-
 } // namespace
 
 frmWOutBack::frmWOutBack(QWidget *parent)
@@ -147,27 +137,14 @@ frmWOutBack::frmWOutBack(QWidget *parent)
     m_byOut = new QPushButton(u"依销售出货"_s, this);
     m_byOut->setObjectName(u"cmdByWout"_s);
     lineButtonRow().addWidget(m_byOut);
-    handle(m_byOut, &QPushButton::clicked, [this](bool) {
-        if (fieldText(CustNoField).trimmed().isEmpty()) {
-            say(u"请输入客户编号"_s);
-            field(CustNoField)->setFocus();
-            return;
-        }
-        if (auto *picker = qobject_cast<frmWoutbackByout *>(
-                shell::WindowRegistry::instance().window(u"frmWoutbackByout"_s)))
-            picker->showFor(*this, fieldText(CustNoField).trimmed());
-    });
+    handle(m_byOut, &QPushButton::clicked,
+           [this](bool) { openLinePicker(u"frmWoutbackByout"_s); });
     auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
     barCode->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(barCode);
     handle(barCode, &QPushButton::clicked, [this](bool) {
         m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
     });
-}
-
-void frmWOutBack::clearLines()
-{
-    grid().setMaxRows(0);
 }
 
 void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)
@@ -218,11 +195,7 @@ void frmWOutBack::treeClick()
             header().show(note);
             if (note.CustName.isEmpty())
                 setFieldText(u"lblCustName"_s, customerName);
-            const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
-            setFieldText(u"txtDueDate"_s, date(note.DueDate));
-            setFieldText(u"txtTaxDate"_s, date(note.TaxDate));
-            setFieldText(u"txtgreight"_s, plain(note.Greight));
-            setFieldText(u"lblAccno"_s, note.Accno == 0 ? QString() : digits(note.Accno));
+            showOtherFields(note);
             LoadLines();
         }
     }
@@ -258,12 +231,7 @@ void frmWOutBack::LoadLines()
         g.setText(row, Qty, plain(line.Outbkqty));
         g.setText(row, Remark, line.Remark);
         g.setText(row, BaseLine, line.BaseLine);
-        core::clsEItem item;
-        item.ItemNo = g.text(row, ItemNo);
-        engrules::clsBusEItem().QueryByItemNo(item);
-        g.setText(row, ItemName, item.ItemName);
-        g.setText(row, ItemDesc, item.ItemDesc);
-        g.setText(row, Unit, item.Unit);
+        showItemColumns(g, row, ItemNo);
     }
     if (m_storedRows > 0)
         g.setActiveCell(1, ProdNo);
@@ -575,15 +543,8 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
     header().read(note);
     note.Outbkno = number;
     qe::OleDate::fromText(fieldText(DateField), &note.OutBkDate);
-    note.Accno = 0;
-    note.Tabler = shell::Session::current().loginName;
+    readOtherFields(note);
     note.TableDate = shell::GetServerTime();
-    note.DeliverAddr = fieldText(u"cboDeliveraddr"_s);
-    for (auto [name, target] :
-         {std::pair{u"txtDueDate"_s, &note.DueDate}, std::pair{u"txtTaxDate"_s, &note.TaxDate}})
-        if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
-            *target = typed;
-    note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
 }
 
 void frmWOutBack::SaveClick()
@@ -681,20 +642,10 @@ void frmWOutBack::DeleteClick()
     deleteNote();
 }
 
-bool frmWOutBack::deleteHeader(double number)
+bool frmWOutBack::deleteReturnHeader(double number)
 {
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(DateField), &date);
-    stockrules::clsBusWOutBackh headers;
-    core::clsWOutBackh note;
-    headers.QueryMaxItemDelete(note, date);
-    // A note above the date's highest is not stored under that date: nothing to delete.
-    if (number > note.Outbkno)
-        return true;
-    const qint16 newest = number == note.Outbkno ? 1 : 0;
-    note.Outbkno = number;
-    note.OutBkDate = date;
-    return headers.DeleteRecord(note, newest, u"t_woutbackh"_s) != 0;
+    return deleteHeader<stockrules::clsBusWOutBackh>(number, &core::clsWOutBackh::Outbkno,
+                                                     &core::clsWOutBackh::OutBkDate);
 }
 
 void frmWOutBack::deleteNote()
@@ -724,7 +675,7 @@ void frmWOutBack::deleteNote()
                     line.Outbkno, line) != 1)
                 return 0;
         }
-        return deleteHeader(frame::numericValue(number)) ? 1 : 0;
+        return deleteReturnHeader(frame::numericValue(number)) ? 1 : 0;
     });
     if (deleted != 1)
         return;
@@ -764,7 +715,7 @@ void frmWOutBack::deleteCurrentLine()
             lineRules.UpdateF_No(moved);
         }
         // The note's last line takes its header with it.
-        if (count == 1 && !deleteHeader(number))
+        if (count == 1 && !deleteReturnHeader(number))
             return 0;
         return 1;
     });

@@ -38,8 +38,7 @@ public:
     void DeleteClick() override;
     void PrintClick() override;
 
-    // The return-from-shipping picker's steps on the lines of the note being added.
-    void clearLines();
+    // The return-from-shipping picker's step on the lines of the note being added.
     void appendShippedLine(const ShippedLineToReturn &line);
     // The serials and batches captured for the lines of the note being added.
     QList<suite::clsOibt> &picks() { return m_capture.picks(); }
@@ -67,7 +66,7 @@ private:
     qint16 writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &lines);
     void deleteNote();
     void deleteCurrentLine();
-    bool deleteHeader(double number);
+    bool deleteReturnHeader(double number);
 
     qint16 m_counterRowFound = 0;
     int m_storedRows = 0;
