@@ -128,6 +128,18 @@ double CustomerStockNoteWindow::settleNumber()
     return number;
 }
 
+bool CustomerStockNoteWindow::beginNewNote()
+{
+    setMode(frame::WindowMode::Adding);
+    shell::ClearForm(*this);
+    for (const QString &name : {m_names.orderTypeField, u"cboSalerID"_s, u"cboCurrency"_s,
+                                u"cboSendmode"_s})
+        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+    const bool counted = proposeNumber();
+    grid().setMaxRows(0);
+    return counted;
+}
+
 QString CustomerStockNoteWindow::userLogin()
 {
     return shell::Session::current().loginName;

@@ -103,6 +103,9 @@ protected:
     // A new note's date (the server's) and number: the day counter's next, else the day's
     // first. True when the counter had a row for the day.
     bool proposeNumber();
+    // Add's common steps: the window adding, its fields and lists emptied, no lines, and the
+    // proposed number (proposeNumber's answer).
+    bool beginNewNote();
     // The number a save of a new note writes: the shown one, or today's highest + 1 (said)
     // when another workstation took it meanwhile.
     double settleNumber();

@@ -316,18 +316,12 @@ bool frmWOut::FillPlaceID(int row)
 
 void frmWOut::AddClick()
 {
-    setMode(WindowMode::Adding);
+    m_istatus = beginNewNote() ? 1 : 0;
     grid().setColumnLocked(ProdNo, false);
     grid().setColumnLocked(Place, false);
     m_storedRows = 0;
     m_changed.clear();
     m_lineDelete = false;
-    shell::ClearForm(*this);
-    for (const QString &name :
-         {u"CboOrderType"_s, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
-        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
-    m_istatus = proposeNumber() ? 1 : 0;
-    grid().setMaxRows(0);
     m_byOrder->setEnabled(true);
     m_capture.clear();
 }

@@ -501,19 +501,12 @@ bool frmWOutBack::IsOnlyLineOfBatch(const QString &batch, int upTo) const
 
 void frmWOutBack::AddClick()
 {
-    setMode(WindowMode::Adding);
-    grid().setColumnLocked(ProdNo, false);
-    grid().setColumnLocked(OutNo, false);
-    grid().setColumnLocked(Place, false);
+    m_counterRowFound = beginNewNote() ? 1 : 0;
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, false);
     m_storedRows = 0;
     m_changed.clear();
     m_lineDelete = false;
-    shell::ClearForm(*this);
-    for (const QString &name :
-         {u"cboOrderType"_s, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
-        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
-    m_counterRowFound = proposeNumber() ? 1 : 0;
-    grid().setMaxRows(0);
     m_byOut->setEnabled(true);
     m_capture.clear();
     field(CustNoField)->setFocus();
