@@ -2,6 +2,7 @@
 
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/SerialPicking.h"
+#include "platform/db/Transaction.h"
 #include "records/core/StockRecords.h"
 
 #include <optional>
@@ -97,6 +98,53 @@ protected:
         return headers.DeleteRecord(note, newest, m_names.counterTable) != 0;
     }
 
+    // Whether no line above upTo (from 1, itself included) but the row's holds its order batch
+    // (each note's first column): a line's posting is reversed differently then.
+    bool onlyLineOfBatch(int row, int upTo) const;
+    // Deletes the shown note in one transaction: its lines (read by the window, in grid
+    // order) from the last to the first, each reversing its posting, then its header with the
+    // day counter. True when done.
+    template <class LineRules, class HeaderRules, class Line, class Header>
+    bool deleteWholeNote(const QList<Line> &rows, double number, double Header::*numberOf,
+                         qe::OleDate Header::*dateOf)
+    {
+        const QString customer = customerNo();
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                   LineRules lineRules;
+                   for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+                       Line line = rows[i];
+                       if (lineRules.DeleteRecord(onlyLineOfBatch(int(i + 1), int(i + 1)),
+                                                  customer, number, line) != 1)
+                           return 0;
+                   }
+                   return deleteHeader<HeaderRules>(number, numberOf, dateOf) ? 1 : 0;
+               }) == 1;
+    }
+    // Deletes the line in row current of the shown note in one transaction: the line with its
+    // posting reversed, the later lines numbered one down so the lines stay numbered 1 to n,
+    // and with the note's last line its header and counter. True when done.
+    template <class LineRules, class HeaderRules, class Line, class Header>
+    bool deleteOneLine(const QList<Line> &rows, int current, double number,
+                       double Header::*numberOf, qe::OleDate Header::*dateOf)
+    {
+        const QString customer = customerNo();
+        const bool single = onlyLineOfBatch(current, int(rows.size()));
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                   LineRules lineRules;
+                   Line gone = rows[current - 1];
+                   if (lineRules.DeleteRecord(single, customer, number, gone) != 1)
+                       return 0;
+                   for (int row = current + 1; row <= rows.size(); ++row) {
+                       Line moved = rows[row - 1];
+                       moved.No = qint16(row - 1);
+                       lineRules.UpdateF_No(moved);
+                   }
+                   if (rows.size() == 1 && !deleteHeader<HeaderRules>(number, numberOf, dateOf))
+                       return 0;
+                   return 1;
+               }) == 1;
+    }
+
     // Shows the first note of the newest month, or the empty window whose root reads
     // emptyText, with nothing to modify or delete.
     void showNewestNote(const QString &emptyText);
@@ -133,6 +181,7 @@ protected:
 private:
     static QString userId();
     static QString userLogin();
+    QString customerNo() const;
     double numberIn(const QString &field) const;
     static QStringList sortedDigits(QList<double> numbers);
 

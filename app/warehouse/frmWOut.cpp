@@ -581,15 +581,6 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
 
 // ---- delete
 
-bool frmWOut::IsSingleProdNo(const QString &batch) const
-{
-    int found = 0;
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        if (grid().text(row, ProdNo) == batch && ++found > 1)
-            return false;
-    return true;
-}
-
 void frmWOut::DeleteClick()
 {
     QList<core::clsWOutBacki> returned;
@@ -626,27 +617,8 @@ void frmWOut::deleteNote()
     for (int row = 1; row <= rows.size(); ++row)
         if (!FillWOuti(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    // The lines from the last to the first, each reversing its posting, then the header with
-    // the day counter; all or nothing.
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOuti lineRules;
-        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-            bool single = true;
-            for (qsizetype j = 0; j < i; ++j)
-                if (grid().text(int(j + 1), ProdNo) == grid().text(int(i + 1), ProdNo))
-                    single = false;
-            core::clsWOuti line = rows[i];
-            if (lineRules.DeleteRecord(single, customer, line.OutNo, line) != 1)
-                return 0;
-        }
-        return deleteHeader<stockrules::clsBusWOuth>(frame::numericValue(number),
-                                                     &core::clsWOuth::OutNo,
-                                                     &core::clsWOuth::OutDate)
-                   ? 1
-                   : 0;
-    });
-    if (deleted != 1)
+    if (!deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
+            rows, frame::numericValue(number), &core::clsWOuth::OutNo, &core::clsWOuth::OutDate))
         return;
     LoadTree();
     showNewest();
@@ -670,32 +642,17 @@ void frmWOut::deleteCurrentLine()
     for (int row = 1; row <= count; ++row)
         if (!FillWOuti(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    const bool single = IsSingleProdNo(grid().text(current, ProdNo));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOuti lineRules;
-        core::clsWOuti gone = rows[current - 1];
-        if (lineRules.DeleteRecord(single, customer, gone.OutNo, gone) != 1)
-            return 0;
-        // The later lines move up one number, so the lines stay numbered 1 to n.
-        for (int row = current + 1; row <= count; ++row) {
-            core::clsWOuti moved = rows[row - 1];
-            moved.No = qint16(row - 1);
-            lineRules.UpdateF_No(moved);
-        }
-        return 1;
-    });
-    if (deleted != 1)
+    if (!deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
+            rows, current, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
+            &core::clsWOuth::OutDate))
         return;
     m_lineDelete = false;
     if (count > 1) {
         ShowWOuti();
         return;
     }
-    // The note's last line went: its header goes too.
+    // The note's last line took its header along.
     grid().setMaxRows(0);
-    deleteHeader<stockrules::clsBusWOuth>(frame::numericValue(fieldText(OutNoField)),
-                                          &core::clsWOuth::OutNo, &core::clsWOuth::OutDate);
     LoadTree();
     showNewest();
 }

@@ -111,7 +111,6 @@ private:
     bool FillWOuti(int row, core::clsWOuti &line);
     qint16 writeNote(core::clsWOuth &note, QList<core::clsWOuti> &lines);
     bool returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const;
-    bool IsSingleProdNo(const QString &batch) const;
     void deleteNote();
     void deleteCurrentLine();
     void openReport(const QString &rightCode, const QString &window);

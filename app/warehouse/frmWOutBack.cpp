@@ -488,15 +488,6 @@ bool frmWOutBack::ReadLineRow(int row, core::clsWOutBacki &line)
     return true;
 }
 
-bool frmWOutBack::IsOnlyLineOfBatch(const QString &batch, int upTo) const
-{
-    int found = 0;
-    for (int row = 1; row <= upTo; ++row)
-        if (grid().text(row, ProdNo) == batch && ++found > 1)
-            return false;
-    return true;
-}
-
 // ---- the commands
 
 void frmWOutBack::AddClick()
@@ -635,12 +626,6 @@ void frmWOutBack::DeleteClick()
     deleteNote();
 }
 
-bool frmWOutBack::deleteReturnHeader(double number)
-{
-    return deleteHeader<stockrules::clsBusWOutBackh>(number, &core::clsWOutBackh::Outbkno,
-                                                     &core::clsWOutBackh::OutBkDate);
-}
-
 void frmWOutBack::deleteNote()
 {
     const QString number = fieldText(NumberField);
@@ -656,21 +641,9 @@ void frmWOutBack::deleteNote()
     for (int row = 1; row <= rows.size(); ++row)
         if (!ReadLineRow(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    // The lines from the last to the first, each reversing its posting, then the header with
-    // the day counter; all or nothing.
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOutBacki lineRules;
-        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-            core::clsWOutBacki line = rows[i];
-            if (lineRules.DeleteRecord(
-                    IsOnlyLineOfBatch(grid().text(int(i + 1), ProdNo), int(i + 1)), customer,
-                    line.Outbkno, line) != 1)
-                return 0;
-        }
-        return deleteReturnHeader(frame::numericValue(number)) ? 1 : 0;
-    });
-    if (deleted != 1)
+    if (!deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
+            rows, frame::numericValue(number), &core::clsWOutBackh::Outbkno,
+            &core::clsWOutBackh::OutBkDate))
         return;
     LoadTree();
     showNewestNote(u"无出货单存在！"_s);
@@ -693,26 +666,9 @@ void frmWOutBack::deleteCurrentLine()
     for (int row = 1; row <= count; ++row)
         if (!ReadLineRow(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    const bool single = IsOnlyLineOfBatch(grid().text(current, ProdNo), count);
-    const double number = frame::numericValue(fieldText(NumberField));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOutBacki lineRules;
-        core::clsWOutBacki gone = rows[current - 1];
-        if (lineRules.DeleteRecord(single, customer, gone.Outbkno, gone) != 1)
-            return 0;
-        // The later lines move up one number, so the lines stay numbered 1 to n.
-        for (int row = current + 1; row <= count; ++row) {
-            core::clsWOutBacki moved = rows[row - 1];
-            moved.No = qint16(row - 1);
-            lineRules.UpdateF_No(moved);
-        }
-        // The note's last line takes its header with it.
-        if (count == 1 && !deleteReturnHeader(number))
-            return 0;
-        return 1;
-    });
-    if (deleted != 1)
+    if (!deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
+            rows, current, frame::numericValue(fieldText(NumberField)),
+            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate))
         return;
     m_lineDelete = false;
     if (count > 1) {

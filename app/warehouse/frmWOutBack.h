@@ -60,13 +60,11 @@ private:
     bool CheckDuplicateLine(int row, int col);
     bool CheckReturnableQty(int row);
     bool ReadLineRow(int row, core::clsWOutBacki &line);
-    bool IsOnlyLineOfBatch(const QString &batch, int upTo) const;
     void ClearAndFocusCell(int row, int col);
     void FillHeaderRecord(core::clsWOutBackh &note, double number);
     qint16 writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &lines);
     void deleteNote();
     void deleteCurrentLine();
-    bool deleteReturnHeader(double number);
 
     qint16 m_counterRowFound = 0;
     int m_storedRows = 0;

@@ -228,6 +228,21 @@ TEST_F(ShippingWindow, DeletingTheNoteGivesItsPostingBackAndTheDayCounterFalls)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
 }
 
+TEST_F(ShippingWindow, DeletingTheOnlyLineTakesTheHeaderAndCounterAlong)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(count("T_WOuth"), 1);
+    window->grid().setActiveCell(1, frmWOut::Remark);
+    window->grid().setActiveCell(1, frmWOut::OutQty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("100"));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 // The text of the preview a print window's button opens, blanks taken out.
 QString printedBy(QWidget &printWindow)
 {
