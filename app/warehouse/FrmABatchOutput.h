@@ -4,7 +4,6 @@
 #include "app/frame/SerialPicking.h"
 #include "records/suite/SuiteSerialRecords.h"
 
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
