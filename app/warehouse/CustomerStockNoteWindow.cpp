@@ -132,8 +132,8 @@ bool CustomerStockNoteWindow::beginNewNote()
 {
     setMode(frame::WindowMode::Adding);
     shell::ClearForm(*this);
-    for (const QString &name : {m_names.orderTypeField, u"cboSalerID"_s, u"cboCurrency"_s,
-                                u"cboSendmode"_s})
+    for (const QString &name :
+         {m_names.orderTypeField, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
         qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
     const bool counted = proposeNumber();
     grid().setMaxRows(0);
@@ -177,8 +177,8 @@ void CustomerStockNoteWindow::openLinePicker(const QString &windowName)
         field(CustNoField)->setFocus();
         return;
     }
-    if (auto *picker = qobject_cast<TickedLinePicker *>(
-            shell::WindowRegistry::instance().window(windowName)))
+    if (auto *picker =
+            qobject_cast<TickedLinePicker *>(shell::WindowRegistry::instance().window(windowName)))
         picker->showFor(*this, fieldText(CustNoField).trimmed());
 }
 

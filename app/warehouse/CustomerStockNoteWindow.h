@@ -113,8 +113,8 @@ protected:
                    LineRules lineRules;
                    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
                        Line line = rows[i];
-                       if (lineRules.DeleteRecord(onlyLineOfBatch(int(i + 1), int(i + 1)),
-                                                  customer, number, line) != 1)
+                       if (lineRules.DeleteRecord(onlyLineOfBatch(int(i + 1), int(i + 1)), customer,
+                                                  number, line) != 1)
                            return 0;
                    }
                    return deleteHeader<HeaderRules>(number, numberOf, dateOf) ? 1 : 0;

@@ -240,12 +240,13 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
     grid.setMaxRows(int(lines.size()));
     for (int row = 1; row <= grid.maxRows(); ++row) {
         const frame::SerialDemandLine &d = lines[row - 1];
-        m_demands.append({d.line, d.number, d.itemNo, d.whsCode, d.whsName,
-                          frame::numericValue(d.demand)});
+        m_demands.append(
+            {d.line, d.number, d.itemNo, d.whsCode, d.whsName, frame::numericValue(d.demand)});
         const std::pair<int, QString> cells[] = {
-            {Number, d.number}, {Item, d.itemNo},     {ItemName, d.itemName}, {WhsCode, d.whsCode},
-            {WhsName, d.whsName}, {Required, d.demand}, {Picked, d.picked},     {Open, d.open},
-            {Batches, d.rows},   {Remark, d.remark},  {Kind, d.itemBtch}};
+            {Number, d.number},   {Item, d.itemNo},     {ItemName, d.itemName},
+            {WhsCode, d.whsCode}, {WhsName, d.whsName}, {Required, d.demand},
+            {Picked, d.picked},   {Open, d.open},       {Batches, d.rows},
+            {Remark, d.remark},   {Kind, d.itemBtch}};
         for (const auto &[col, text] : cells)
             grid.setText(row, col, text);
     }

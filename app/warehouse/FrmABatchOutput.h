@@ -4,7 +4,6 @@
 #include "app/frame/SerialPicking.h"
 #include "records/suite/SuiteSerialRecords.h"
 
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,8 +25,7 @@ public:
     // Shows the picker modal to the caller for the document's lines, working on picks (which
     // the caller owns and keeps past the picker). Nothing is shown without lines.
     static void pickFor(QWidget &caller, const frame::SerialPickDocument &document,
-                        const QList<frame::SerialDemandLine> &lines,
-                        QList<suite::clsIbt1> &picks);
+                        const QList<frame::SerialDemandLine> &lines, QList<suite::clsIbt1> &picks);
     void setDocument(const frame::SerialPickDocument &document,
                      const QList<frame::SerialDemandLine> &lines, QList<suite::clsIbt1> *picks);
 

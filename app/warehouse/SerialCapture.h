@@ -18,7 +18,7 @@ struct SerialCaptureDeclaration {
     int itemColumn = 1;
     int itemPresentColumn = 1; // a line whose cell here is empty has no item
     int quantityColumn = 0;
-    int spareColumn = 0; // when set, the line moves its quantity plus this (a shipping spare)
+    int spareColumn = 0;     // when set, the line moves its quantity plus this (a shipping spare)
     int warehouseColumn = 0; // the storage place's name
     int remarkColumn = 0;
     // A further condition for a line to need picks (a purchase return's kind of line).

@@ -115,8 +115,9 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
                          .warehouseColumn = Place,
                          .remarkColumn = Cause,
                          // Only what went back after stock-in leaves stock.
-                         .lineNeedsPicks =
-                             [this](int row) { return grid().text(row, BackType).trimmed() == After; }})
+                         .lineNeedsPicks = [this](int row) {
+                             return grid().text(row, BackType).trimmed() == After;
+                         }})
 {
     bar().setCommandShown(toolbar::Command::Refresh, false);
     bar().setCommandShown(toolbar::Command::Query, false);
@@ -131,9 +132,8 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
     barCode->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(barCode);
-    handle(barCode, &QPushButton::clicked, [this](bool) {
-        m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
-    });
+    handle(barCode, &QPushButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
     for (QLabel *label : findChildren<QLabel *>())
         if (label->text() == u"厂商编号"_s) {
             m_returnerLabel = label;

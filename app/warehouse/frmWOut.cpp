@@ -155,9 +155,8 @@ frmWOut::frmWOut(QWidget *parent)
         clearLines();
         openLinePicker(u"frmWoutByorder"_s);
     });
-    handle(m_barCode, &QPushButton::clicked, [this](bool) {
-        m_capture.openPicker(*this, pickDocument(), fieldText(OutNoField));
-    });
+    handle(m_barCode, &QPushButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(OutNoField)); });
 
     // The report panel that Print shows and hides.
     m_reportPanel = new QWidget(this);

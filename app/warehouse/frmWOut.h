@@ -60,7 +60,8 @@ public:
     QString lineTable() const override { return QStringLiteral("t_wouti"); }
     QString numberColumn() const override { return QStringLiteral("F_OutNO"); }
     QList<shell::GrossProfitLine> grossProfitLines() const override;
-    std::pair<double, QString> currentCost(int row, const shell::GrossProfitLine &line) const override;
+    std::pair<double, QString> currentCost(int row,
+                                           const shell::GrossProfitLine &line) const override;
 
     void AddClick() override;
     void UpdateClick() override;

@@ -137,14 +137,12 @@ frmWOutBack::frmWOutBack(QWidget *parent)
     m_byOut = new QPushButton(u"依销售出货"_s, this);
     m_byOut->setObjectName(u"cmdByWout"_s);
     lineButtonRow().addWidget(m_byOut);
-    handle(m_byOut, &QPushButton::clicked,
-           [this](bool) { openLinePicker(u"frmWoutbackByout"_s); });
+    handle(m_byOut, &QPushButton::clicked, [this](bool) { openLinePicker(u"frmWoutbackByout"_s); });
     auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
     barCode->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(barCode);
-    handle(barCode, &QPushButton::clicked, [this](bool) {
-        m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
-    });
+    handle(barCode, &QPushButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
 }
 
 void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)

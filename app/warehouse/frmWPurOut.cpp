@@ -141,15 +141,15 @@ frmWPurOut::frmWPurOut(QWidget *parent)
                          .warehouseColumn = Place,
                          .remarkColumn = Remark,
                          // Only what goes back after stock-in leaves stock.
-                         .lineNeedsPicks =
-                             [this](int row) { return grid().text(row, Kind).trimmed() == After; }})
+                         .lineNeedsPicks = [this](int row) {
+                             return grid().text(row, Kind).trimmed() == After;
+                         }})
 {
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(serials);
-    handle(serials, &QAbstractButton::clicked, [this](bool) {
-        m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
-    });
+    handle(serials, &QAbstractButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
     frame::placeBeside(*field(SupplierField), m_findSupplier);
     auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));

@@ -100,21 +100,19 @@ std::optional<double> stockAt(const QString &itemNo, const QString &placeName)
 } // namespace
 
 frmWScrap::frmWScrap(QWidget *parent)
-    : DocumentWindow(scrapWindow(), parent),
-      m_capture(grid(), {.windowName = u"frmWScrap"_s,
-                         .caption = Caption,
-                         .itemColumn = Item,
-                         .itemPresentColumn = Item,
-                         .quantityColumn = Qty,
-                         .warehouseColumn = Place,
-                         .remarkColumn = Remark})
+    : DocumentWindow(scrapWindow(), parent), m_capture(grid(), {.windowName = u"frmWScrap"_s,
+                                                                .caption = Caption,
+                                                                .itemColumn = Item,
+                                                                .itemPresentColumn = Item,
+                                                                .quantityColumn = Qty,
+                                                                .warehouseColumn = Place,
+                                                                .remarkColumn = Remark})
 {
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(serials);
-    handle(serials, &QAbstractButton::clicked, [this](bool) {
-        m_capture.openPicker(*this, pickDocument(), fieldText(NumberField));
-    });
+    handle(serials, &QAbstractButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
     auto *departments = qobject_cast<QComboBox *>(field(DepartmentField));
     frame::onLostFocus(*departments, [this, departments] {
         core::clsSDepartment d;

@@ -1,7 +1,7 @@
 #include "frmWoutByorder.h"
 
-#include "app/frame/NumericText.h"
 #include "StockLookups.h"
+#include "app/frame/NumericText.h"
 #include "frmWOut.h"
 #include "platform/widgets/Grid.h"
 #include "rules/sales/clsBusBOrderi.h"

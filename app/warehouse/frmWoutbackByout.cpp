@@ -1,7 +1,7 @@
 #include "frmWoutbackByout.h"
 
-#include "app/frame/NumericText.h"
 #include "StockLookups.h"
+#include "app/frame/NumericText.h"
 #include "frmWOutBack.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/CustomerReturnRules.h"

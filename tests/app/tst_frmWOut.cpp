@@ -442,7 +442,8 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
 // line's place while it is edited.
 TEST_F(ShippingWindow, TheGrossProfitSellsAtTheOrderLinePriceAndCostsAtTheLinesPlace)
 {
-    execute(QStringLiteral("update T_BOrderi set F_DisPerRow = 10, F_Rate = 2 where F_OrderNo = 9"));
+    execute(
+        QStringLiteral("update T_BOrderi set F_DisPerRow = 10, F_Rate = 2 where F_OrderNo = 9"));
     open();
     addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
     click(Command::Save);

@@ -126,9 +126,9 @@ TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
     EXPECT_EQ(scalarText(u"select count(*) from T_WPurOuth"_s), u"1"_s);
     EXPECT_EQ(scalarText(u"select count(*) from t_ibt1"_s), u"0"_s);
 
-    execute(u"insert into t_ibt1 (F_SysSerial, F_LineNum, F_ItemCode, F_WhsCode, F_BaseEntry, "
-            "F_BaseNum) values (1, 1, 'A1', 'P1', 'frmWPurOut', '%1')"_s
-                .arg(qe::test::firstOfToday()));
+    execute(
+        u"insert into t_ibt1 (F_SysSerial, F_LineNum, F_ItemCode, F_WhsCode, F_BaseEntry, "
+        "F_BaseNum) values (1, 1, 'A1', 'P1', 'frmWPurOut', '%1')"_s.arg(qe::test::firstOfToday()));
     messages.clear();
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{u"有维护批次或序列号，不允许修改"_s});

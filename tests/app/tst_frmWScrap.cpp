@@ -25,10 +25,9 @@ protected:
     void SetUp() override
     {
         DocumentWindowTest::SetUp();
-        qe::test::clearTables({"t_wscraph", "t_wscrapi", "T_WStockQtyi", "T_WStockQtyh",
-                               "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
-                               "T_SDepartment", "T_SUser", "T_SItemNo", "T_SCurrency", "t_ibt1",
-                               "t_oibt"});
+        qe::test::clearTables({"t_wscraph", "t_wscrapi", "T_WStockQtyi", "T_WStockQtyh", "T_EItem",
+                               "T_WPlace", "T_SModule", "T_SRight", "T_SLog", "T_SDepartment",
+                               "T_SUser", "T_SItemNo", "T_SCurrency", "t_ibt1", "t_oibt"});
         qe::test::grantWindow(u"Wap018"_s, u"仓库报废单"_s, u"frmWScrap"_s,
                               {u"F_AddRight"_s, u"F_PrintRight"_s});
         qe::test::signInAsZhang();
@@ -137,8 +136,7 @@ TEST_F(ScrapNoteWindow, ABatchKeptItemIsWrittenOffWithItsPickedBatch)
     EXPECT_EQ(scalarText(u"select concat(F_BaseEntry, ':', F_BaseNum, ':', F_BaseLinNum, ':', "
                          "F_Quantity + 0, ':', F_Direction) from t_ibt1"_s),
               u"frmWScrap:%1:1:5:-1"_s.arg(qe::test::firstOfToday()));
-    EXPECT_EQ(scalarText(u"select concat(F_Quantity + 0, ':', F_Status) from t_oibt"_s),
-              u"5:1"_s);
+    EXPECT_EQ(scalarText(u"select concat(F_Quantity + 0, ':', F_Status) from t_oibt"_s), u"5:1"_s);
 }
 
 } // namespace
