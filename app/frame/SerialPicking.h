@@ -6,10 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
-class QWidget;
-
 namespace frame {
 
 // The document a stock window picks serials and batches for, as the serial pickers write it
@@ -40,49 +36,6 @@ struct SerialDemandLine {
     QString rows;     // the number of picked rows
     QString remark;
     QString itemBtch; // 1 serial numbers, 2 batch numbers
-};
-
-// The serial pickers of the stock documents as those windows ask for them: through the window
-// registry and this interface, never through the picker's class or controls. The picker works
-// on the caller's own list of picks, adding and removing picks while it is open, so the caller
-// keeps them when it closes, whether by OK or by cancel.
-class StockOutPicking {
-public:
-    // The name under which the window registry holds the stock-out picker.
-    static const QString windowName;
-
-    virtual ~StockOutPicking() = default;
-
-    // Opens the stock-out picker modal to the caller on the document's lines and the caller's
-    // picks; closed runs once it has closed. False, with nothing opened, when the program has
-    // no such picker or the user may not run it.
-    static bool pick(QWidget &caller, const SerialPickDocument &document,
-                     QList<suite::clsIbt1> &picks, const QList<SerialDemandLine> &lines,
-                     std::function<void()> closed = {});
-
-protected:
-    // Takes the document, the caller's picks and the demand lines, and shows itself modal to
-    // the caller.
-    virtual void pickFor(QWidget &caller, const SerialPickDocument &document,
-                         QList<suite::clsIbt1> &picks, const QList<SerialDemandLine> &lines,
-                         std::function<void()> closed) = 0;
-};
-
-// The same for goods that come into stock, with picks of the serial stock's kind.
-class StockInPicking {
-public:
-    static const QString windowName;
-
-    virtual ~StockInPicking() = default;
-
-    static bool pick(QWidget &caller, const SerialPickDocument &document,
-                     QList<suite::clsOibt> &picks, const QList<SerialDemandLine> &lines,
-                     std::function<void()> closed = {});
-
-protected:
-    virtual void pickFor(QWidget &caller, const SerialPickDocument &document,
-                         QList<suite::clsOibt> &picks, const QList<SerialDemandLine> &lines,
-                         std::function<void()> closed) = 0;
 };
 
 } // namespace frame

@@ -25,9 +25,8 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
     for (int i = 0; i < lines.size(); ++i) {
         const GrossProfitLine &line = lines[i];
         GrossProfitRow row{line.itemNo, line.itemName, line.itemDesc};
-        const QString itemNo = line.itemNo.trimmed();
         if (document.isEditing()) {
-            const auto [cost, currency] = stockCost(itemNo);
+            const auto [cost, currency] = document.currentCost(i + 1, line);
             row.cost = QString::number(cost, 'g', 15);
             row.costCurrency = currency;
         } else {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class QWidget;
 
 namespace shell {
@@ -19,10 +21,14 @@ struct GrossProfitLine {
     double quantity = 0;
 };
 
+// An item's stock price now, with its currency: at the item's default place, or the highest
+// over all its places when it has none; 0 and no currency without a stock row.
+std::pair<double, QString> stockCost(const QString &itemNo);
+
 // A document window whose lines the main window's 毛利 shows: while it is viewed, each line's
 // cost is the one its document recorded at the last save (its line table's F_StockPrice and
 // F_StockCurrency, by the document's number and the line number); while it is edited, the
-// item's stock price now.
+// cost now (by default the item's stock price, stockCost).
 class GrossProfitSource {
 public:
     virtual bool isEditing() const = 0;
@@ -31,6 +37,11 @@ public:
     virtual QString lineTable() const = 0;
     virtual QString numberColumn() const = 0;
     virtual QList<GrossProfitLine> grossProfitLines() const = 0;
+    // The cost now of the line in row (from 1), with its currency.
+    virtual std::pair<double, QString> currentCost(int /*row*/, const GrossProfitLine &line) const
+    {
+        return stockCost(line.itemNo.trimmed());
+    }
 
 protected:
     ~GrossProfitSource() = default;
@@ -57,10 +68,6 @@ public:
 protected:
     ~ShowsGrossProfit() = default;
 };
-
-// An item's stock price now, with its currency: at the item's default place, or the highest
-// over all its places when it has none; 0 and no currency without a stock row.
-std::pair<double, QString> stockCost(const QString &itemNo);
 
 // Appends the rows of a document's lines with their costs from the source its mode chooses;
 // a line whose stored cost cannot be read throws, the rows before it appended.

@@ -1,10 +1,12 @@
 #include "CustomerStockNoteWindow.h"
 
+#include "TickedLinePicker.h"
 #include "app/frame/NumericText.h"
 #include "app/sales/SalesLists.h"
 #include "app/sales/frmQueryBCust.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -124,6 +126,72 @@ double CustomerStockNoteWindow::settleNumber()
         setFieldText(m_names.numberField, digits(number));
     }
     return number;
+}
+
+bool CustomerStockNoteWindow::beginNewNote()
+{
+    setMode(frame::WindowMode::Adding);
+    shell::ClearForm(*this);
+    for (const QString &name :
+         {m_names.orderTypeField, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
+        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+    const bool counted = proposeNumber();
+    grid().setMaxRows(0);
+    return counted;
+}
+
+bool CustomerStockNoteWindow::onlyLineOfBatch(int row, int upTo) const
+{
+    const QString batch = grid().text(row, 1);
+    int found = 0;
+    for (int r = 1; r <= upTo; ++r)
+        if (grid().text(r, 1) == batch && ++found > 1)
+            return false;
+    return true;
+}
+
+QString CustomerStockNoteWindow::customerNo() const
+{
+    return fieldText(CustNoField);
+}
+
+QString CustomerStockNoteWindow::userLogin()
+{
+    return shell::Session::current().loginName;
+}
+
+double CustomerStockNoteWindow::numberIn(const QString &field) const
+{
+    return frame::numericValue(fieldText(field));
+}
+
+void CustomerStockNoteWindow::clearLines()
+{
+    grid().setMaxRows(0);
+}
+
+void CustomerStockNoteWindow::openLinePicker(const QString &windowName)
+{
+    if (fieldText(CustNoField).trimmed().isEmpty()) {
+        say(u"请输入客户编号"_s);
+        field(CustNoField)->setFocus();
+        return;
+    }
+    if (auto *picker =
+            qobject_cast<TickedLinePicker *>(shell::WindowRegistry::instance().window(windowName)))
+        picker->showFor(*this, fieldText(CustNoField).trimmed());
+}
+
+frame::SerialPickDocument CustomerStockNoteWindow::pickDocument() const
+{
+    qe::OleDate date;
+    qe::OleDate::fromText(fieldText(m_names.dateField), &date);
+    return {.cardCode = fieldText(CustNoField).trimmed(),
+            .cardName = fieldText(CustNameField).trimmed(),
+            .createDate = date,
+            .baseType = declaration().caption,
+            .baseEntry = declaration().formName,
+            .status = qint16(windowMode() == frame::WindowMode::Adding ? 1 : 0)};
 }
 
 bool CustomerStockNoteWindow::hasSerialRows()

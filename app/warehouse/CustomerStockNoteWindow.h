@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/SerialPicking.h"
+#include "platform/db/Transaction.h"
 #include "records/core/StockRecords.h"
 
 #include <optional>
@@ -26,6 +28,10 @@ struct CustomerNoteNames {
 // movements; and the place and stock look-ups of the lines.
 class CustomerStockNoteWindow : public frame::DocumentWindow {
     Q_OBJECT
+public:
+    // The lines go (a line picker's first step).
+    void clearLines();
+
 protected:
     CustomerStockNoteWindow(frame::DocumentDeclaration declaration, CustomerNoteNames names,
                             QWidget *parent = nullptr);
@@ -52,17 +58,113 @@ protected:
             return sortedDigits(numbers);
         });
     }
+    // The header's fields beyond the bound ones: due and tax dates, freight and the statement
+    // number, shown from the note and read into it (the statement number 0, the maker the
+    // user).
+    template <class Header> void showOtherFields(const Header &note)
+    {
+        const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
+        setFieldText(QStringLiteral("txtDueDate"), date(note.DueDate));
+        setFieldText(QStringLiteral("txtTaxDate"), date(note.TaxDate));
+        setFieldText(QStringLiteral("txtgreight"), plain(note.Greight));
+        setFieldText(QStringLiteral("lblAccno"), note.Accno == 0 ? QString() : digits(note.Accno));
+    }
+    template <class Header> void readOtherFields(Header &note) const
+    {
+        note.Accno = 0;
+        note.Tabler = userLogin();
+        note.DeliverAddr = fieldText(QStringLiteral("cboDeliveraddr"));
+        for (auto [name, target] : {std::pair{QStringLiteral("txtDueDate"), &note.DueDate},
+                                    std::pair{QStringLiteral("txtTaxDate"), &note.TaxDate}})
+            if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
+                *target = typed;
+        note.Greight = numberIn(QStringLiteral("txtgreight"));
+    }
+    // Deletes the note's header with the day counter (the counter falls back when it is the
+    // day's newest); a number above the day's newest is no stored note of that day, true.
+    template <class Rules, class Header>
+    bool deleteHeader(double number, double Header::*numberOf, qe::OleDate Header::*dateOf)
+    {
+        qe::OleDate date;
+        qe::OleDate::fromText(fieldText(m_names.dateField), &date);
+        Rules headers;
+        Header note;
+        headers.QueryMaxItemDelete(note, date);
+        if (number > note.*numberOf)
+            return true;
+        const qint16 newest = number == note.*numberOf ? 1 : 0;
+        note.*numberOf = number;
+        note.*dateOf = date;
+        return headers.DeleteRecord(note, newest, m_names.counterTable) != 0;
+    }
+
+    // Whether no line above upTo (from 1, itself included) but the row's holds its order batch
+    // (each note's first column): a line's posting is reversed differently then.
+    bool onlyLineOfBatch(int row, int upTo) const;
+    // Deletes the shown note in one transaction: its lines (read by the window, in grid
+    // order) from the last to the first, each reversing its posting, then its header with the
+    // day counter. True when done.
+    template <class LineRules, class HeaderRules, class Line, class Header>
+    bool deleteWholeNote(const QList<Line> &rows, double number, double Header::*numberOf,
+                         qe::OleDate Header::*dateOf)
+    {
+        const QString customer = customerNo();
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                   LineRules lineRules;
+                   for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+                       Line line = rows[i];
+                       if (lineRules.DeleteRecord(onlyLineOfBatch(int(i + 1), int(i + 1)), customer,
+                                                  number, line) != 1)
+                           return 0;
+                   }
+                   return deleteHeader<HeaderRules>(number, numberOf, dateOf) ? 1 : 0;
+               }) == 1;
+    }
+    // Deletes the line in row current of the shown note in one transaction: the line with its
+    // posting reversed, the later lines numbered one down so the lines stay numbered 1 to n,
+    // and with the note's last line its header and counter. True when done.
+    template <class LineRules, class HeaderRules, class Line, class Header>
+    bool deleteOneLine(const QList<Line> &rows, int current, double number,
+                       double Header::*numberOf, qe::OleDate Header::*dateOf)
+    {
+        const QString customer = customerNo();
+        const bool single = onlyLineOfBatch(current, int(rows.size()));
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                   LineRules lineRules;
+                   Line gone = rows[current - 1];
+                   if (lineRules.DeleteRecord(single, customer, number, gone) != 1)
+                       return 0;
+                   for (int row = current + 1; row <= rows.size(); ++row) {
+                       Line moved = rows[row - 1];
+                       moved.No = qint16(row - 1);
+                       lineRules.UpdateF_No(moved);
+                   }
+                   if (rows.size() == 1 && !deleteHeader<HeaderRules>(number, numberOf, dateOf))
+                       return 0;
+                   return 1;
+               }) == 1;
+    }
+
     // Shows the first note of the newest month, or the empty window whose root reads
     // emptyText, with nothing to modify or delete.
     void showNewestNote(const QString &emptyText);
     // A new note's date (the server's) and number: the day counter's next, else the day's
     // first. True when the counter had a row for the day.
     bool proposeNumber();
+    // Add's common steps: the window adding, its fields and lists emptied, no lines, and the
+    // proposed number (proposeNumber's answer).
+    bool beginNewNote();
     // The number a save of a new note writes: the shown one, or today's highest + 1 (said)
     // when another workstation took it meanwhile.
     double settleNumber();
     // Whether serial or batch movements are stored for the shown note (said when so).
     bool hasSerialRows();
+    // The note as the serial pickers file its movements: the customer, the note's date, the
+    // window, and picking only while a note is added.
+    frame::SerialPickDocument pickDocument() const;
+
+    // Opens the line picker of that name for the note's customer ("请输入客户编号" without one).
+    void openLinePicker(const QString &windowName);
 
     // The customer box's change: the lines go, the customer's defaults come.
     virtual void customerChanged();
@@ -78,6 +180,9 @@ protected:
 
 private:
     static QString userId();
+    static QString userLogin();
+    QString customerNo() const;
+    double numberIn(const QString &field) const;
     static QStringList sortedDigits(QList<double> numbers);
 
     CustomerNoteNames m_names;

@@ -7,9 +7,7 @@
 #include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
-#include "rules/engineering/clsBusEItem.h"
 #include "rules/suite/SerialRules.h"
-#include "rules/warehouse/KeeperPlaceRules.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -92,128 +90,22 @@ double number(const Grid &grid, int row, int col)
 
 } // namespace
 
-bool BatchDemand::holds(const suite::clsIbt1 &pick) const
+bool FrmABatchOutput::holds(const Demand &demand, const suite::clsIbt1 &pick)
 {
-    return frame::numericValue(pick.BaseNum) == frame::numericValue(number) &&
-           pick.BaseLinNum == line &&
-           pick.ItemCode.trimmed().compare(itemNo.trimmed(), Qt::CaseInsensitive) == 0 &&
-           pick.WhsName.trimmed().compare(whsName.trimmed(), Qt::CaseInsensitive) == 0;
+    return frame::numericValue(pick.BaseNum) == frame::numericValue(demand.number) &&
+           pick.BaseLinNum == demand.line &&
+           pick.ItemCode.trimmed().compare(demand.itemNo.trimmed(), Qt::CaseInsensitive) == 0 &&
+           pick.WhsName.trimmed().compare(demand.whsName.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-QList<BatchDemand> BatchDemand::storedOf(const QString &baseEntry, const QString &number,
-                                         const std::function<double(int)> &requiredOf,
-                                         const std::function<QString(int)> &remarkOf)
-{
-    QList<suite::clsIbt1> groups;
-    qe::db::Conditions stored;
-    stored.add(u"F_BaseEntry = ? and F_BaseNum = ?"_s, {baseEntry, number});
-    suiterules::clsBusIbt1().QueryForGridIbt1(groups, suitestore::SerialGrid::LineSummary, stored);
-    QList<BatchDemand> demands;
-    for (const suite::clsIbt1 &g : std::as_const(groups))
-        demands.append({.line = g.BaseLinNum,
-                        .number = g.BaseNum,
-                        .itemNo = g.ItemCode,
-                        .itemName = g.ItemName,
-                        .whsCode = g.WhsCode,
-                        .whsName = g.WhsName,
-                        .required = requiredOf(g.BaseLinNum),
-                        .remark = remarkOf(g.BaseLinNum),
-                        .picked = g.Quantity,
-                        .batches = g.LineNum,
-                        .stored = true});
-    return demands;
-}
-
-double pickedFor(const QList<suite::clsIbt1> &picks, const BatchDemand &demand)
+double FrmABatchOutput::pickedFor(const Demand &demand) const
 {
     double total = 0;
-    for (const suite::clsIbt1 &p : picks)
+    for (const suite::clsIbt1 &p : std::as_const(*m_picks))
         if (frame::numericValue(p.BaseNum) == frame::numericValue(demand.number) &&
             p.BaseLinNum == demand.line)
             total += p.Quantity;
     return total;
-}
-
-void dropUnmatchedPicks(QList<suite::clsIbt1> &picks, const QList<BatchDemand> &demands)
-{
-    for (qsizetype i = picks.size() - 1; i >= 0; --i)
-        if (std::none_of(demands.begin(), demands.end(),
-                         [&](const BatchDemand &d) { return d.holds(picks[i]); }))
-            picks.removeAt(i);
-}
-
-namespace {
-
-void sayPlain(const QString &text)
-{
-    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-}
-
-} // namespace
-
-void pickSerialsFor(QWidget &caller, const BatchDocument &document,
-                    const QList<StockOutLine> &lines, QList<suite::clsIbt1> &picks)
-{
-    for (int row = 1; row <= lines.size(); ++row) {
-        const StockOutLine &line = lines[row - 1];
-        const QString at = u"第"_s + QString::number(row);
-        if (line.itemNo.trimmed().isEmpty())
-            return sayPlain(at + u"行物料不存在，请检查"_s);
-        if (line.qty <= 0)
-            return sayPlain(at + u"行数量不正确，请检查"_s);
-        if (line.leavesStock && line.placeName.trimmed().isEmpty())
-            return sayPlain(at + u"行仓库不存在，请检查"_s);
-    }
-    const QString number = document.number.trimmed();
-    QList<BatchDemand> demands;
-    if (document.picking) {
-        for (int row = 1; row <= lines.size(); ++row) {
-            const StockOutLine &line = lines[row - 1];
-            core::clsEItem item;
-            item.ItemNo = line.itemNo.trimmed();
-            if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
-                return sayPlain(u"物料"_s + line.itemNo + u"不存在，请检查"_s);
-            if (item.ItemBtch == 0 || !line.leavesStock)
-                continue;
-            core::clsWPlace place;
-            place.PlaceName = line.placeName.trimmed();
-            if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
-                return sayPlain(u"仓库"_s + line.placeName + u"不存在，请检查"_s);
-            demands.append(
-                {row, number, item.ItemNo, item.ItemName, place.PlaceID, line.placeName.trimmed(),
-                 item.ItemBtch == 1 ? std::trunc(line.qty) : line.qty, line.remark, item.ItemBtch});
-        }
-    } else {
-        const auto inRange = [&](int row) { return row >= 1 && row <= lines.size(); };
-        demands = BatchDemand::storedOf(
-            document.baseEntry, number,
-            [&](int row) { return inRange(row) ? lines[row - 1].qty : 0; },
-            [&](int row) { return inRange(row) ? lines[row - 1].remark : QString(); });
-    }
-    FrmABatchOutput::pickFor(caller, document, demands, picks);
-}
-
-bool picksMatchLines(const QString &number, const QList<StockOutLine> &lines,
-                     QList<suite::clsIbt1> &picks)
-{
-    QList<BatchDemand> demands;
-    for (int row = 1; row <= lines.size(); ++row) {
-        const StockOutLine &line = lines[row - 1];
-        core::clsEItem item;
-        item.ItemNo = line.itemNo.trimmed();
-        if (!line.leavesStock || line.placeName.isEmpty() ||
-            engrules::clsBusEItem().QueryByItemNo(item) != 1 || item.ItemBtch == 0)
-            continue;
-        demands.append(
-            {row, number.trimmed(), item.ItemNo, {}, {}, line.placeName.trimmed(), line.qty});
-    }
-    dropUnmatchedPicks(picks, demands);
-    for (const BatchDemand &d : std::as_const(demands))
-        if (pickedFor(picks, d) != d.required) {
-            sayPlain(u"有序列号批次物料,选择数量与需求不符，请核对"_s);
-            return false;
-        }
-    return true;
 }
 
 FrmABatchOutput::FrmABatchOutput(QWidget *parent)
@@ -289,7 +181,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     handle(&list(), &Grid::cellClicked, [this](int, int row) { lineClicked(row); });
     handle(m_available, &Grid::changed, [this](int, int row) { checkChosenQuantity(row); });
     handle(m_chosen, &Grid::cellClicked,
-           [this](int, int row) { m_giveBack->setEnabled(row >= 1 && m_document.picking); });
+           [this](int, int row) { m_giveBack->setEnabled(row >= 1 && picking()); });
     handle(m_take, &QPushButton::clicked, [this](bool) { take(); });
     handle(m_giveBack, &QPushButton::clicked, [this](bool) { giveBack(); });
     handle(m_ok, &QPushButton::clicked, [this](bool) {
@@ -313,55 +205,50 @@ void FrmABatchOutput::Form_Load()
     m_chosen->setMaxRows(0);
 }
 
-void FrmABatchOutput::pickFor(QWidget &caller, const BatchDocument &document,
-                              const QList<BatchDemand> &demands, QList<suite::clsIbt1> &picks)
+void FrmABatchOutput::pickFor(QWidget &caller, const frame::SerialPickDocument &document,
+                              const QList<frame::SerialDemandLine> &lines,
+                              QList<suite::clsIbt1> &picks)
 {
-    if (demands.isEmpty())
+    if (lines.isEmpty())
         return;
     auto *picker = qobject_cast<FrmABatchOutput *>(
         shell::WindowRegistry::instance().window(u"FrmABatchOutput"_s));
     if (!picker)
         return;
-    picker->setDocument(document, demands, &picks);
+    picker->setDocument(document, lines, &picks);
     picker->showModalFor(caller);
 }
 
-void FrmABatchOutput::setDocument(const BatchDocument &document, const QList<BatchDemand> &demands,
+void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
+                                  const QList<frame::SerialDemandLine> &lines,
                                   QList<suite::clsIbt1> *picks)
 {
     m_document = document;
-    m_demands = demands;
     m_picks = picks;
     m_stored.clear();
-    const bool picking = document.picking;
+    m_demands.clear();
     for (QPushButton *b : {m_filter, m_ok})
-        b->setEnabled(picking);
+        b->setEnabled(picking());
     m_take->setEnabled(false);
     m_giveBack->setEnabled(false);
     for (Grid *g : {&list(), m_available, m_chosen}) {
         g->setMaxRows(0);
-        g->setOperationMode(picking && g == m_available ? Grid::OperationMode::Normal
-                                                        : Grid::OperationMode::ExtendedSelection);
+        g->setOperationMode(picking() && g == m_available ? Grid::OperationMode::Normal
+                                                          : Grid::OperationMode::ExtendedSelection);
     }
-    Grid &lines = list();
-    lines.setMaxRows(int(demands.size()));
-    for (int row = 1; row <= lines.maxRows(); ++row) {
-        const BatchDemand &d = demands[row - 1];
-        const double picked = d.stored ? d.picked : 0;
+    Grid &grid = list();
+    grid.setMaxRows(int(lines.size()));
+    for (int row = 1; row <= grid.maxRows(); ++row) {
+        const frame::SerialDemandLine &d = lines[row - 1];
+        m_demands.append(
+            {d.line, d.number, d.itemNo, d.whsCode, d.whsName, frame::numericValue(d.demand)});
         const std::pair<int, QString> cells[] = {
-            {Number, d.number},
-            {Item, d.itemNo},
-            {ItemName, d.itemName},
-            {WhsCode, d.whsCode},
-            {WhsName, d.whsName},
-            {Required, plain(d.required)},
-            {Picked, d.stored ? plain(picked) : QString()},
-            {Open, plain(d.required - picked)},
-            {Batches, d.stored ? QString::number(d.batches) : QString()},
-            {Remark, d.remark},
-            {Kind, d.kind == 0 ? QString() : QString::number(d.kind)}};
+            {Number, d.number},   {Item, d.itemNo},     {ItemName, d.itemName},
+            {WhsCode, d.whsCode}, {WhsName, d.whsName}, {Required, d.demand},
+            {Picked, d.picked},   {Open, d.open},       {Batches, d.rows},
+            {Remark, d.remark},   {Kind, d.itemBtch}};
         for (const auto &[col, text] : cells)
-            lines.setText(row, col, text);
+            grid.setText(row, col, text);
     }
 }
 
@@ -377,7 +264,7 @@ void FrmABatchOutput::lineClicked(int row)
     m_giveBack->setEnabled(false);
     if (row < 1 || row > m_demands.size())
         return;
-    if (m_document.picking) {
+    if (picking()) {
         RefreshLineTotals(row);
         for (QLineEdit *box : std::as_const(m_filterBoxes))
             box->clear();
@@ -400,7 +287,7 @@ void FrmABatchOutput::lineClicked(int row)
 void FrmABatchOutput::RefreshLineTotals(int row)
 {
     list().setActiveCell(row, 1);
-    const BatchDemand &d = m_demands[row - 1];
+    const Demand &d = m_demands[row - 1];
     double picked = 0;
     int count = 0;
     for (const suite::clsIbt1 &p : std::as_const(*m_picks))
@@ -417,8 +304,8 @@ void FrmABatchOutput::RefreshLineTotals(int row)
 
 void FrmABatchOutput::ShowLineSerials(int row)
 {
-    const BatchDemand &d = m_demands[row - 1];
-    const QList<suite::clsIbt1> &from = m_document.picking ? *m_picks : m_stored;
+    const Demand &d = m_demands[row - 1];
+    const QList<suite::clsIbt1> &from = picking() ? *m_picks : m_stored;
     m_chosen->setMaxRows(0);
     for (const suite::clsIbt1 &p : from)
         if (frame::numericValue(p.BaseNum) == frame::numericValue(d.number) &&
@@ -526,7 +413,7 @@ void FrmABatchOutput::take()
         return;
     Grid &lines = list();
     Grid &a = *m_available;
-    const BatchDemand &d = m_demands[line - 1];
+    const Demand &d = m_demands[line - 1];
     const int count = a.maxRows();
     for (int row = 1; row <= count; ++row) {
         const double wanted = number(a, row, TakeCol);
@@ -626,10 +513,13 @@ void FrmABatchOutput::giveBack()
 
 bool FrmABatchOutput::CommitSelection()
 {
-    dropUnmatchedPicks(*m_picks, m_demands);
+    m_picks->removeIf([this](const suite::clsIbt1 &pick) {
+        return std::none_of(m_demands.cbegin(), m_demands.cend(),
+                            [&](const Demand &d) { return holds(d, pick); });
+    });
     m_chosen->setMaxRows(0);
-    for (const BatchDemand &d : std::as_const(m_demands))
-        if (pickedFor(*m_picks, d) != d.required) {
+    for (const Demand &d : std::as_const(m_demands))
+        if (pickedFor(d) != d.required) {
             say(u"数量与需求不符，请核对"_s);
             return false;
         }

@@ -1,9 +1,15 @@
 #include "SerialCapture.h"
 
+#include "FrmABatchInput.h"
+#include "FrmABatchOutput.h"
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Row.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/SerialRules.h"
@@ -62,16 +68,43 @@ qint16 save(QList<suite::clsOibt> &picks)
     return suiterules::clsBusOibt().SaVaData(picks);
 }
 
-bool openFor(QWidget &caller, const frame::SerialPickDocument &document,
-             QList<suite::clsIbt1> &picks, const QList<SerialDemandLine> &lines)
+void openFor(QWidget &caller, const frame::SerialPickDocument &document,
+             QList<suite::clsIbt1> &picks, QList<suite::clsIbt1> &,
+             const QList<SerialDemandLine> &lines)
 {
-    return frame::StockOutPicking::pick(caller, document, picks, lines);
+    FrmABatchOutput::pickFor(caller, document, lines, picks);
 }
 
-bool openFor(QWidget &caller, const frame::SerialPickDocument &document,
-             QList<suite::clsOibt> &picks, const QList<SerialDemandLine> &lines)
+// The stock-in picker works on the picks while capturing and lists the given saved
+// movements of the document while viewing; its lines carry the demand in clsOibt rows.
+void openFor(QWidget &caller, const frame::SerialPickDocument &document,
+             QList<suite::clsOibt> &picks, QList<suite::clsOibt> &shown,
+             const QList<SerialDemandLine> &lines)
 {
-    return frame::StockInPicking::pick(caller, document, picks, lines);
+    auto *picker = qobject_cast<FrmABatchInput *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchInput")));
+    if (!picker)
+        return;
+    const bool capturing = document.status == 1;
+    picker->setContext({document.cardCode, document.cardName, document.createDate,
+                        document.baseType, document.baseEntry, capturing});
+    QList<suite::clsOibt> demand;
+    for (const SerialDemandLine &l : lines) {
+        suite::clsOibt row;
+        row.BaseLinNum = qint16(l.line);
+        row.BaseNum = l.number;
+        row.ItemCode = l.itemNo;
+        row.ItemName = l.itemName;
+        row.WhsCode = l.whsCode;
+        row.WhsName = l.whsName;
+        row.Quantity = numericValue(l.demand);
+        row.Remark = l.remark;
+        row.Status = qint16(l.itemBtch.toInt());
+        demand.append(row);
+    }
+    picker->setOibtValue(capturing ? picks : shown);
+    picker->setLines(demand);
+    picker->showModalFor(caller);
 }
 
 } // namespace
@@ -87,6 +120,20 @@ template <class Pick> QString SerialCapture<Pick>::cell(int row, int column) con
     return m_lines.text(row, column);
 }
 
+template <class Pick> QString SerialCapture<Pick>::quantityText(int row) const
+{
+    const QString quantity = cell(row, m_declaration.quantityColumn);
+    if (m_declaration.spareColumn == 0)
+        return quantity;
+    return plain(numericValue(quantity) + numericValue(cell(row, m_declaration.spareColumn)));
+}
+
+template <class Pick> double SerialCapture<Pick>::quantityOf(int row) const
+{
+    const double quantity = numericValue(quantityText(row));
+    return m_declaration.quantityAsMagnitude ? std::fabs(quantity) : quantity;
+}
+
 template <class Pick> bool SerialCapture<Pick>::needsPicks(int row) const
 {
     return !m_declaration.lineNeedsPicks || m_declaration.lineNeedsPicks(row);
@@ -99,8 +146,7 @@ template <class Pick> bool SerialCapture<Pick>::linesComplete() const
         QString fault;
         if (cell(r, m_declaration.itemPresentColumn).trimmed().isEmpty())
             fault = QStringLiteral("物料不存在，请检查");
-        else if (m_declaration.checksQuantity &&
-                 numericValue(cell(r, m_declaration.quantityColumn)) <= 0)
+        else if (m_declaration.checksQuantity && numericValue(quantityText(r)) <= 0)
             fault = QStringLiteral("数量不正确，请检查");
         else if (cell(r, m_declaration.warehouseColumn).trimmed().isEmpty() && needsPicks(r))
             fault = QStringLiteral("仓库不存在，请检查");
@@ -136,7 +182,7 @@ SerialCapture<Pick>::demand(const frame::SerialPickDocument &document, const QSt
                 tell(QStringLiteral("仓库") + place + QStringLiteral("不存在，请检查"));
                 return std::nullopt;
             }
-            QString quantity = cell(r, d.quantityColumn);
+            QString quantity = quantityText(r);
             // Serials leave stock whole.
             if (isOutbound(static_cast<const Pick *>(nullptr)) && item->ItemBtch == 1)
                 quantity = plain(std::floor(numericValue(quantity)));
@@ -159,7 +205,7 @@ SerialCapture<Pick>::demand(const frame::SerialPickDocument &document, const QSt
     suiterules::clsBusIbt1().QueryForGridIbt1(saved, suitestore::SerialGrid::LineSummary,
                                               movementsOf(d, number.trimmed()));
     for (const suite::clsIbt1 &s : std::as_const(saved)) {
-        QString quantity = cell(s.BaseLinNum, d.quantityColumn);
+        QString quantity = quantityText(s.BaseLinNum);
         if (d.quantityAsMagnitude)
             quantity = plain(std::fabs(numericValue(quantity)));
         lines.append({.line = s.BaseLinNum,
@@ -182,8 +228,21 @@ void SerialCapture<Pick>::openPicker(QWidget &caller, const frame::SerialPickDoc
                                      const QString &number)
 {
     const std::optional<QList<SerialDemandLine>> lines = demand(document, number);
-    if (lines && !lines->isEmpty())
-        openFor(caller, document, m_picks, *lines);
+    if (!lines || lines->isEmpty())
+        return;
+    m_shown.clear();
+    if (document.status != 1 && !isOutbound(static_cast<const Pick *>(nullptr))) {
+        qe::db::Statement movements = movementsOf(m_declaration, number.trimmed())
+                                          .appliedTo(QStringLiteral("select * from t_ibt1"));
+        movements.sql += QStringLiteral(" order by F_BaseLinNum, F_SysSerial");
+        qe::db::Cursor saved = qe::db::Connection::ofThread().exec(movements);
+        while (saved.next()) {
+            Pick row;
+            qe::db::Row(saved).fill(row);
+            m_shown.append(row);
+        }
+    }
+    openFor(caller, document, m_picks, m_shown, *lines);
 }
 
 template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number)
@@ -201,9 +260,7 @@ template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number
         const std::optional<core::clsEItem> item = engapp::findItem(cell(r, d.itemColumn).trimmed());
         const QString warehouse = cell(r, d.warehouseColumn).trimmed();
         if (item && item->ItemBtch != 0 && needsPicks(r) && !warehouse.isEmpty())
-            demands.append({r, item->ItemNo, warehouse,
-                            d.quantityAsMagnitude ? std::fabs(numericValue(cell(r, d.quantityColumn)))
-                                                  : numericValue(cell(r, d.quantityColumn))});
+            demands.append({r, item->ItemNo, warehouse, quantityOf(r)});
     }
     // Picks of a line whose item or place changed since they were made no longer count.
     m_picks.removeIf([&](const Pick &pick) {

@@ -18,6 +18,7 @@ struct SerialCaptureDeclaration {
     int itemColumn = 1;
     int itemPresentColumn = 1; // a line whose cell here is empty has no item
     int quantityColumn = 0;
+    int spareColumn = 0;     // when set, the line moves its quantity plus this (a shipping spare)
     int warehouseColumn = 0; // the storage place's name
     int remarkColumn = 0;
     // A further condition for a line to need picks (a purchase return's kind of line).
@@ -34,7 +35,8 @@ struct SerialCaptureDeclaration {
 // kept by serial or batch number, made through the serial picker while the document is in its
 // capture mode, checked against the lines before the save and written with it. Pick is the
 // kind of movement the document makes: suite::clsIbt1 for goods leaving stock (the stock-out
-// picker; a serial line's demand is its whole number), suite::clsOibt for goods coming in.
+// picker FrmABatchOutput; a serial line's demand is its whole number), suite::clsOibt for
+// goods coming in (the stock-in picker FrmABatchInput).
 template <class Pick> class SerialCapture {
 public:
     SerialCapture(qe::widgets::Grid &lines, SerialCaptureDeclaration declaration);
@@ -63,6 +65,9 @@ public:
     QList<Pick> &picks() { return m_picks; }
 
 private:
+    // The quantity the line moves as its cells show it, and as a number.
+    QString quantityText(int row) const;
+    double quantityOf(int row) const;
     // The lines checked as the picker needs them: an item, a quantity and a place on each.
     bool linesComplete() const;
     // The line needs picks beyond its item's mark.
@@ -72,6 +77,7 @@ private:
     qe::widgets::Grid &m_lines;
     SerialCaptureDeclaration m_declaration;
     QList<Pick> m_picks;
+    QList<Pick> m_shown; // the saved movements a view of the document lists
 };
 
 } // namespace stockapp

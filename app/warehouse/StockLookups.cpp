@@ -1,5 +1,8 @@
 #include "StockLookups.h"
 
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/clsBusWSendOuter.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
@@ -92,6 +95,17 @@ std::optional<double> stockAt(const QString &itemNo, const QString &placeId)
     if (stockrules::clsBusWStockQtyi().QueryByID(stock) != 1)
         return std::nullopt;
     return stock.StockQty;
+}
+
+void showItemColumns(qe::widgets::Grid &grid, int row, int itemColumn)
+{
+    core::clsEItem item;
+    item.ItemNo = grid.text(row, itemColumn);
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+        return;
+    grid.setText(row, itemColumn + 1, item.ItemName);
+    grid.setText(row, itemColumn + 2, item.ItemDesc);
+    grid.setText(row, itemColumn + 3, item.Unit);
 }
 
 } // namespace stockapp

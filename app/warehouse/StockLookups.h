@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace qe::widgets {
+class Grid;
+}
+
 // The look-ups the warehouse windows share on storage places, issuers and the stock of an
 // item at a place.
 namespace stockapp {
@@ -28,5 +32,9 @@ QString keeperNameOf(const QString &keeperId);
 
 // The stock of the item at the place (by code); none when the place has no stock row for it.
 std::optional<double> stockAt(const QString &itemNo, const QString &placeId);
+
+// The item master's name, description and unit of the item in the row's itemColumn, into the
+// three columns after it; left as they are when the item master has no such item.
+void showItemColumns(qe::widgets::Grid &grid, int row, int itemColumn);
 
 } // namespace stockapp

@@ -1,5 +1,7 @@
 #include "TickedLinePicker.h"
 
+#include "CustomerStockNoteWindow.h"
+#include "app/frame/NumericText.h"
 #include "platform/widgets/Grid.h"
 
 #include <QBoxLayout>
@@ -70,9 +72,22 @@ void TickedLinePicker::Form_Load()
     list().setMaxRows(0);
 }
 
-QString TickedLinePicker::filterText() const
+void TickedLinePicker::showFor(CustomerStockNoteWindow &note, const QString &custNo)
 {
-    return m_filter->text();
+    m_note = &note;
+    m_custNo = custNo;
+    list().setMaxRows(0);
+    showModalFor(note);
+}
+
+void TickedLinePicker::cmdFind_Click()
+{
+    if (m_custNo.trimmed().isEmpty()) {
+        say(u"请输入客户编号"_s);
+        return;
+    }
+    list().setMaxRows(0);
+    find(m_custNo.trimmed(), frame::numericValue(m_filter->text()));
 }
 
 void TickedLinePicker::fillTicked(int count, const std::function<void(int)> &writeRow)
@@ -95,7 +110,8 @@ void TickedLinePicker::cmdSelectAll_Click()
 
 void TickedLinePicker::cmdConfirm_Click()
 {
-    beginTaking();
+    if (m_note)
+        m_note->clearLines();
     bool any = false;
     for (int row = 1; row <= list().maxRows(); ++row)
         if (list().text(row, 1) == u"1") {
@@ -107,7 +123,8 @@ void TickedLinePicker::cmdConfirm_Click()
         return;
     }
     cancel();
-    doneTaking();
+    if (m_note)
+        m_note->raise();
 }
 
 } // namespace stockapp

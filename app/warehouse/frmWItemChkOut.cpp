@@ -106,7 +106,18 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     : DocumentWindow(productReturnWindow(), parent),
       m_sourceFrame(new QGroupBox(u"退货类型"_s, this)),
       m_ownBack(new QRadioButton(u"部门退货 (自制加工)"_s, m_sourceFrame)),
-      m_providerBack(new QRadioButton(u"厂商退货(外发加工)"_s, m_sourceFrame))
+      m_providerBack(new QRadioButton(u"厂商退货(外发加工)"_s, m_sourceFrame)),
+      m_capture(grid(), {.windowName = u"frmWItemChkOut"_s,
+                         .caption = declaration().caption,
+                         .itemColumn = ItemNo,
+                         .itemPresentColumn = ItemNo,
+                         .quantityColumn = Qty,
+                         .warehouseColumn = Place,
+                         .remarkColumn = Cause,
+                         // Only what went back after stock-in leaves stock.
+                         .lineNeedsPicks = [this](int row) {
+                             return grid().text(row, BackType).trimmed() == After;
+                         }})
 {
     bar().setCommandShown(toolbar::Command::Refresh, false);
     bar().setCommandShown(toolbar::Command::Query, false);
@@ -121,7 +132,8 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
     barCode->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(barCode);
-    handle(barCode, &QPushButton::clicked, [this](bool) { openBatchPicker(); });
+    handle(barCode, &QPushButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
     for (QLabel *label : findChildren<QLabel *>())
         if (label->text() == u"厂商编号"_s) {
             m_returnerLabel = label;
@@ -410,50 +422,25 @@ void frmWItemChkOut::AddClick()
     grid().setMaxRows(0);
     m_sourceFrame->setEnabled(true);
     FillReturnerList(2);
-    m_picks.clear();
+    m_capture.clear();
 }
 
-bool frmWItemChkOut::hasSerialRows()
-{
-    QList<suite::clsIbt1> moved;
-    qe::db::Conditions stored;
-    stored.add(u"f_baseentry = ? and f_basenum = ?"_s,
-               {declaration().formName, fieldText(NumberField).trimmed()});
-    suiterules::clsBusIbt1().QueryForGridIbt1(moved, suitestore::SerialGrid::FirstLine, stored);
-    if (moved.isEmpty())
-        return false;
-    say(u"有维护批次或序列号，不允许修改"_s);
-    return true;
-}
-
-QList<StockOutLine> frmWItemChkOut::stockOutLines() const
-{
-    QList<StockOutLine> out;
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        out.append({grid().text(row, ItemNo), grid().text(row, Place), cell(row, Qty),
-                    grid().text(row, Cause), grid().text(row, BackType).trimmed() == After});
-    return out;
-}
-
-void frmWItemChkOut::openBatchPicker()
+frame::SerialPickDocument frmWItemChkOut::pickDocument() const
 {
     qe::OleDate date;
     qe::OleDate::fromText(fieldText(DateField), &date);
     const QString returner = fieldText(ReturnerField).trimmed();
-    pickSerialsFor(*this,
-                   {.cardCode = returner,
-                    .cardName = returner,
-                    .createDate = date,
-                    .baseType = declaration().caption,
-                    .baseEntry = declaration().formName,
-                    .picking = windowMode() == WindowMode::Adding,
-                    .number = fieldText(NumberField)},
-                   stockOutLines(), m_picks);
+    return {.cardCode = returner,
+            .cardName = returner,
+            .createDate = date,
+            .baseType = declaration().caption,
+            .baseEntry = declaration().formName,
+            .status = qint16(windowMode() == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWItemChkOut::UpdateClick()
 {
-    if (hasSerialRows())
+    if (m_capture.hasSavedPicks(fieldText(NumberField)))
         return;
     setMode(WindowMode::Modifying);
     for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})
@@ -515,7 +502,7 @@ void frmWItemChkOut::SaveClick()
         say(u"该退货单没有具体明细存在，不能保存，请添加明细"_s);
         return;
     }
-    if (!picksMatchLines(fieldText(NumberField), stockOutLines(), m_picks))
+    if (!m_capture.checkPicks(fieldText(NumberField)))
         return;
     if (fieldText(NumberField).isEmpty() || fieldText(u"txtTabler"_s).isEmpty() ||
         fieldText(ReturnerField).isEmpty()) {
@@ -574,13 +561,8 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
             }
         }
         if (adding) {
-            if (!m_picks.isEmpty()) {
-                QList<suite::clsIbt1> picks = m_picks;
-                for (suite::clsIbt1 &pick : picks)
-                    pick.BaseNum = digits(note.ItemONo);
-                if (suiterules::clsBusIbt1().SaVaData(picks) != 1)
-                    return 0;
-            }
+            if (m_capture.savePicks(note.ItemONo) == 2)
+                return 0;
             QList<suitestore::StampedLine> stamped;
             for (const core::clsWItemChkOuti &line : std::as_const(rows))
                 stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
@@ -594,7 +576,7 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
 
 void frmWItemChkOut::DeleteClick()
 {
-    if (hasSerialRows())
+    if (m_capture.hasSavedPicks(fieldText(NumberField)))
         return;
     if (m_lineDelete)
         return deleteCurrentLine();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrmABatchOutput.h"
+#include "SerialCapture.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
@@ -84,9 +84,7 @@ private:
     void ClearAndFocusCell(int row, int col);
     bool sameOrderLine(int a, int b) const;
     std::optional<core::clsWItemChkOuth> FillHeaderRecord();
-    bool hasSerialRows();
-    QList<StockOutLine> stockOutLines() const;
-    void openBatchPicker();
+    frame::SerialPickDocument pickDocument() const;
     // The effects of a line returned after stock-in: the stocked-in quantities of its order
     // batch lowered by qty (raised for a negative one), and for an outsourcer the deduction
     // on the payables statement written again (or only removed, when removing).
@@ -103,7 +101,7 @@ private:
     QGroupBox *m_sourceFrame;
     QRadioButton *m_ownBack;
     QRadioButton *m_providerBack;
-    QList<suite::clsIbt1> m_picks;
+    SerialCapture<suite::clsIbt1> m_capture;
     QLabel *m_returnerLabel = nullptr;
     int m_storedRows = 0;
     QVector<int> m_changed;

@@ -5,15 +5,14 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "frmWoutByorder.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/sales/Customers.h"
+#include "rules/sales/clsBusBOrderi.h"
 #include "rules/suite/InventoryRules.h"
-#include "rules/suite/SerialRules.h"
 #include "rules/warehouse/CustomerReturnRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ShippingRules.h"
@@ -131,7 +130,15 @@ frmWOut::frmWOut(QWidget *parent)
                                .counterTable = u"t_wouth"_s,
                                .numberColumn = u"F_OutNo"_s,
                                .numberTaken = u"生成的出货单号已存在，系统自动处理出货单号为"_s},
-                              parent)
+                              parent),
+      m_capture(grid(), {.windowName = u"frmWOut"_s,
+                         .caption = declaration().caption,
+                         .itemColumn = ItemNo,
+                         .itemPresentColumn = ItemNo,
+                         .quantityColumn = OutQty,
+                         .spareColumn = Spare,
+                         .warehouseColumn = Place,
+                         .remarkColumn = Remark})
 {
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(row, col); });
@@ -146,16 +153,10 @@ frmWOut::frmWOut(QWidget *parent)
     lineButtonRow().addWidget(m_barCode);
     handle(m_byOrder, &QPushButton::clicked, [this](bool) {
         clearLines();
-        if (fieldText(CustNoField).trimmed().isEmpty()) {
-            say(u"请输入客户编号"_s);
-            field(CustNoField)->setFocus();
-            return;
-        }
-        if (auto *picker = qobject_cast<frmWoutByorder *>(
-                shell::WindowRegistry::instance().window(u"frmWoutByorder"_s)))
-            picker->showFor(*this, fieldText(CustNoField).trimmed());
+        openLinePicker(u"frmWoutByorder"_s);
     });
-    handle(m_barCode, &QPushButton::clicked, [this](bool) { openBatchPicker(); });
+    handle(m_barCode, &QPushButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(OutNoField)); });
 
     // The report panel that Print shows and hides.
     m_reportPanel = new QWidget(this);
@@ -242,11 +243,7 @@ void frmWOut::ShowWOuth(const core::clsWOuth &note)
         if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
             setFieldText(CustNameField, customer.CustName);
     }
-    const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
-    setFieldText(u"txtDueDate"_s, date(note.DueDate));
-    setFieldText(u"txtTaxDate"_s, date(note.TaxDate));
-    setFieldText(u"txtgreight"_s, plain(note.Greight));
-    setFieldText(u"lblAccno"_s, note.Accno == 0 ? QString() : digits(note.Accno));
+    showOtherFields(note);
 }
 
 void frmWOut::ShowWOuti()
@@ -318,20 +315,14 @@ bool frmWOut::FillPlaceID(int row)
 
 void frmWOut::AddClick()
 {
-    setMode(WindowMode::Adding);
+    m_istatus = beginNewNote() ? 1 : 0;
     grid().setColumnLocked(ProdNo, false);
     grid().setColumnLocked(Place, false);
     m_storedRows = 0;
     m_changed.clear();
     m_lineDelete = false;
-    shell::ClearForm(*this);
-    for (const QString &name :
-         {u"CboOrderType"_s, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
-        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
-    m_istatus = proposeNumber() ? 1 : 0;
-    grid().setMaxRows(0);
     m_byOrder->setEnabled(true);
-    m_picks.clear();
+    m_capture.clear();
 }
 
 bool frmWOut::returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const
@@ -395,11 +386,6 @@ void frmWOut::addLine()
     DocumentWindow::addLine();
 }
 
-void frmWOut::clearLines()
-{
-    grid().setMaxRows(0);
-}
-
 void frmWOut::appendOrderLine(const OrderLineToShip &line)
 {
     qe::widgets::Grid &g = grid();
@@ -431,17 +417,10 @@ bool frmWOut::FillWOuth(core::clsWOuth &note)
     if (!qe::OleDate::fromText(fieldText(OutDateField), &date))
         return false;
     note.OutDate = date;
-    note.Accno = 0;
-    note.DeliverAddr = fieldText(u"cboDeliveraddr"_s);
+    readOtherFields(note);
     note.TableTime = shell::GetServerTime();
-    note.Tabler = shell::Session::current().loginName;
-    for (auto [name, target] :
-         {std::pair{u"txtDueDate"_s, &note.DueDate}, std::pair{u"txtTaxDate"_s, &note.TaxDate}})
-        if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
-            *target = typed;
     note.Comments = note.Comments.trimmed();
     note.jrnlMemo = note.jrnlMemo.trimmed();
-    note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
     return true;
 }
 
@@ -522,7 +501,7 @@ void frmWOut::SaveClick()
     const bool adding = windowMode() == WindowMode::Adding;
     if (adding && grid().maxRows() > 0 && !checkNewLines())
         return;
-    if (!CheckBatchQty())
+    if (!m_capture.checkPicks(fieldText(OutNoField)))
         return;
     if (!adding && !checkModifiedLines())
         return;
@@ -589,13 +568,8 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
         }
         if (!adding)
             return 1;
-        if (!m_picks.isEmpty()) {
-            for (suite::clsIbt1 &pick : m_picks)
-                pick.BaseNum = digits(number);
-            QList<suite::clsIbt1> picks = m_picks;
-            if (suiterules::clsBusIbt1().SaVaData(picks) != 1)
-                return 0;
-        }
+        if (m_capture.savePicks(number) == 2)
+            return 0;
         QList<suitestore::StampedLine> stamped;
         for (const core::clsWOuti &line : std::as_const(rows))
             stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
@@ -605,15 +579,6 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
 }
 
 // ---- delete
-
-bool frmWOut::IsSingleProdNo(const QString &batch) const
-{
-    int found = 0;
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        if (grid().text(row, ProdNo) == batch && ++found > 1)
-            return false;
-    return true;
-}
 
 void frmWOut::DeleteClick()
 {
@@ -651,33 +616,8 @@ void frmWOut::deleteNote()
     for (int row = 1; row <= rows.size(); ++row)
         if (!FillWOuti(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(OutDateField), &date);
-    // The lines from the last to the first, each reversing its posting, then the header with
-    // the day counter; all or nothing.
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOuti lineRules;
-        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-            bool single = true;
-            for (qsizetype j = 0; j < i; ++j)
-                if (grid().text(int(j + 1), ProdNo) == grid().text(int(i + 1), ProdNo))
-                    single = false;
-            core::clsWOuti line = rows[i];
-            if (lineRules.DeleteRecord(single, customer, line.OutNo, line) != 1)
-                return 0;
-        }
-        stockrules::clsBusWOuth headers;
-        core::clsWOuth note;
-        headers.QueryMaxItemDelete(note, date);
-        const double shown = frame::numericValue(number);
-        if (shown > note.OutNo)
-            return 1;
-        note.OutNo = shown;
-        note.OutDate = date;
-        return headers.DeleteRecord(note, shown == note.OutNo ? 1 : 0, u"t_wouth"_s) != 0 ? 1 : 0;
-    });
-    if (deleted != 1)
+    if (!deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
+            rows, frame::numericValue(number), &core::clsWOuth::OutNo, &core::clsWOuth::OutDate))
         return;
     LoadTree();
     showNewest();
@@ -701,43 +641,17 @@ void frmWOut::deleteCurrentLine()
     for (int row = 1; row <= count; ++row)
         if (!FillWOuti(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    const bool single = IsSingleProdNo(grid().text(current, ProdNo));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOuti lineRules;
-        core::clsWOuti gone = rows[current - 1];
-        if (lineRules.DeleteRecord(single, customer, gone.OutNo, gone) != 1)
-            return 0;
-        // The later lines move up one number, so the lines stay numbered 1 to n.
-        for (int row = current + 1; row <= count; ++row) {
-            core::clsWOuti moved = rows[row - 1];
-            moved.No = qint16(row - 1);
-            lineRules.UpdateF_No(moved);
-        }
-        return 1;
-    });
-    if (deleted != 1)
+    if (!deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
+            rows, current, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
+            &core::clsWOuth::OutDate))
         return;
     m_lineDelete = false;
     if (count > 1) {
         ShowWOuti();
         return;
     }
-    // The note's last line went: its header goes too.
+    // The note's last line took its header along.
     grid().setMaxRows(0);
-    const QString number = fieldText(OutNoField);
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(OutDateField), &date);
-    stockrules::clsBusWOuth headers;
-    core::clsWOuth note;
-    headers.QueryMaxItemDelete(note, date);
-    const double shown = frame::numericValue(number);
-    if (shown <= note.OutNo) {
-        const qint16 isMax = shown == note.OutNo ? 1 : 0;
-        note.OutNo = shown;
-        note.OutDate = date;
-        headers.DeleteRecord(note, isMax, u"t_wouth"_s);
-    }
     LoadTree();
     showNewest();
 }
@@ -784,6 +698,38 @@ FrmQueryWout1::FrmQueryWout1(QWidget *parent)
            .shownDocumentWindow = u"frmWOut"_s},
           parent)
 {
+}
+
+// ---- gross profit
+
+QString frmWOut::documentNumber() const
+{
+    return fieldText(OutNoField);
+}
+
+QList<shell::GrossProfitLine> frmWOut::grossProfitLines() const
+{
+    const qe::widgets::Grid &g = grid();
+    QList<shell::GrossProfitLine> lines;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        // The price, discount and rate are the sales-order line's; none without one.
+        core::clsBOrderi order;
+        order.OrderNo = frame::numericValue(g.text(row, BaseCode));
+        order.ItemNo = g.text(row, ItemNo).trimmed();
+        salesrules::clsBusBOrderi().QueryByID(order);
+        lines.append({g.text(row, ItemNo), g.text(row, ItemName), g.text(row, ItemDesc),
+                      order.Price, order.DisPerRow, order.Rate, cell(row, OutQty)});
+    }
+    return lines;
+}
+
+std::pair<double, QString> frmWOut::currentCost(int row, const shell::GrossProfitLine &line) const
+{
+    suite::clsMrv1 stock;
+    stock.ItemNo = line.itemNo.trimmed();
+    stock.PlaceId = placeId(grid().text(row, Place).trimmed());
+    suiterules::clsBusMrv1().GetStockPrice(stock);
+    return {stock.Price, stock.CurrencyID};
 }
 
 } // namespace stockapp

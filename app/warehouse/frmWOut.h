@@ -1,8 +1,9 @@
 #pragma once
 
 #include "CustomerStockNoteWindow.h"
-#include "FrmABatchOutput.h"
+#include "SerialCapture.h"
 #include "app/frame/PrintParameterWindow.h"
+#include "app/shell/GrossProfit.h"
 #include "records/core/StockRecords.h"
 #include "records/suite/SuiteSerialRecords.h"
 
@@ -27,7 +28,11 @@ struct OrderLineToShip {
 // balance, the spare still owed and the place's stock. A save writes the header, every line
 // with its posting (stock, order balances, the customer's statement and the freight), the day
 // counter, the serial picks and each line's stock cost in one transaction, whole or not at all.
-class frmWOut : public CustomerStockNoteWindow, public frame::ShownDocument {
+// Its lines' gross profit takes each line's price from its sales-order line and, while the note
+// is edited, the cost from the stock at the line's place.
+class frmWOut : public CustomerStockNoteWindow,
+                public frame::ShownDocument,
+                public shell::GrossProfitSource {
     Q_OBJECT
 public:
     enum Col {
@@ -50,6 +55,14 @@ public:
 
     QString shownDocumentNumber() const override;
 
+    bool isEditing() const override { return windowMode() != frame::WindowMode::Viewing; }
+    QString documentNumber() const override;
+    QString lineTable() const override { return QStringLiteral("t_wouti"); }
+    QString numberColumn() const override { return QStringLiteral("F_OutNO"); }
+    QList<shell::GrossProfitLine> grossProfitLines() const override;
+    std::pair<double, QString> currentCost(int row,
+                                           const shell::GrossProfitLine &line) const override;
+
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
@@ -57,11 +70,10 @@ public:
     void DeleteClick() override;
     void PrintClick() override;
 
-    // The ship-by-order picker's steps on the lines of the note being added.
-    void clearLines();
+    // The ship-by-order picker's step on the lines of the note being added.
     void appendOrderLine(const OrderLineToShip &line);
     // The serial and batch picks gathered for the lines of the note being added.
-    QList<suite::clsIbt1> &picks() { return m_picks; }
+    QList<suite::clsIbt1> &picks() { return m_capture.picks(); }
     // The report panel of the four print buttons (shown and hidden by Print).
     QWidget &reportPanel() const { return *m_reportPanel; }
 
@@ -96,16 +108,10 @@ private:
     bool checkNewLines();
     bool checkModifiedLines();
 
-    // The serial and batch picks against the lines.
-    QList<StockOutLine> stockOutLines() const;
-    void openBatchPicker();
-    bool CheckBatchQty();
-
     bool FillWOuth(core::clsWOuth &note);
     bool FillWOuti(int row, core::clsWOuti &line);
     qint16 writeNote(core::clsWOuth &note, QList<core::clsWOuti> &lines);
     bool returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const;
-    bool IsSingleProdNo(const QString &batch) const;
     void deleteNote();
     void deleteCurrentLine();
     void openReport(const QString &rightCode, const QString &window);
@@ -114,7 +120,7 @@ private:
     int m_storedRows = 0;
     QVector<int> m_changed;
     bool m_lineDelete = false; // Delete takes the current line, not the note
-    QList<suite::clsIbt1> m_picks;
+    SerialCapture<suite::clsIbt1> m_capture;
     QWidget *m_reportPanel = nullptr;
     QPushButton *m_byOrder = nullptr;
     QPushButton *m_barCode = nullptr;

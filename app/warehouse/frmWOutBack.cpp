@@ -1,11 +1,11 @@
 #include "frmWOutBack.h"
 
+#include "StockLookups.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "frmWoutbackByout.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -111,16 +111,6 @@ frame::DocumentDeclaration returnWindow()
     };
 }
 
-QStringList placeNames()
-{
-    QList<core::clsWPlace> places;
-    stockrules::clsBusWPlace().QueryAll(places);
-    QStringList names;
-    for (const core::clsWPlace &p : std::as_const(places))
-        names.append(p.PlaceName);
-    return names;
-}
-
 } // namespace
 
 frmWOutBack::frmWOutBack(QWidget *parent)
@@ -131,7 +121,14 @@ frmWOutBack::frmWOutBack(QWidget *parent)
                                .counterTable = u"t_woutbackh"_s,
                                .numberColumn = u"F_OutbkNo"_s,
                                .numberTaken = u"生成的退货单号已存在，系统自动处理退货单号为"_s},
-                              parent)
+                              parent),
+      m_capture(grid(), {.windowName = u"frmWOutBack"_s,
+                         .caption = declaration().caption,
+                         .itemColumn = ItemNo,
+                         .itemPresentColumn = ItemName,
+                         .quantityColumn = Qty,
+                         .warehouseColumn = Place,
+                         .remarkColumn = Remark})
 {
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridChange(row, col); });
@@ -140,21 +137,12 @@ frmWOutBack::frmWOutBack(QWidget *parent)
     m_byOut = new QPushButton(u"依销售出货"_s, this);
     m_byOut->setObjectName(u"cmdByWout"_s);
     lineButtonRow().addWidget(m_byOut);
-    handle(m_byOut, &QPushButton::clicked, [this](bool) {
-        if (fieldText(CustNoField).trimmed().isEmpty()) {
-            say(u"请输入客户编号"_s);
-            field(CustNoField)->setFocus();
-            return;
-        }
-        if (auto *picker = qobject_cast<frmWoutbackByout *>(
-                shell::WindowRegistry::instance().window(u"frmWoutbackByout"_s)))
-            picker->showFor(*this, fieldText(CustNoField).trimmed());
-    });
-}
-
-void frmWOutBack::clearLines()
-{
-    grid().setMaxRows(0);
+    handle(m_byOut, &QPushButton::clicked, [this](bool) { openLinePicker(u"frmWoutbackByout"_s); });
+    auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
+    barCode->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(barCode);
+    handle(barCode, &QPushButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
 }
 
 void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)
@@ -205,11 +193,7 @@ void frmWOutBack::treeClick()
             header().show(note);
             if (note.CustName.isEmpty())
                 setFieldText(u"lblCustName"_s, customerName);
-            const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
-            setFieldText(u"txtDueDate"_s, date(note.DueDate));
-            setFieldText(u"txtTaxDate"_s, date(note.TaxDate));
-            setFieldText(u"txtgreight"_s, plain(note.Greight));
-            setFieldText(u"lblAccno"_s, note.Accno == 0 ? QString() : digits(note.Accno));
+            showOtherFields(note);
             LoadLines();
         }
     }
@@ -245,12 +229,7 @@ void frmWOutBack::LoadLines()
         g.setText(row, Qty, plain(line.Outbkqty));
         g.setText(row, Remark, line.Remark);
         g.setText(row, BaseLine, line.BaseLine);
-        core::clsEItem item;
-        item.ItemNo = g.text(row, ItemNo);
-        engrules::clsBusEItem().QueryByItemNo(item);
-        g.setText(row, ItemName, item.ItemName);
-        g.setText(row, ItemDesc, item.ItemDesc);
-        g.setText(row, Unit, item.Unit);
+        showItemColumns(g, row, ItemNo);
     }
     if (m_storedRows > 0)
         g.setActiveCell(1, ProdNo);
@@ -507,33 +486,18 @@ bool frmWOutBack::ReadLineRow(int row, core::clsWOutBacki &line)
     return true;
 }
 
-bool frmWOutBack::IsOnlyLineOfBatch(const QString &batch, int upTo) const
-{
-    int found = 0;
-    for (int row = 1; row <= upTo; ++row)
-        if (grid().text(row, ProdNo) == batch && ++found > 1)
-            return false;
-    return true;
-}
-
 // ---- the commands
 
 void frmWOutBack::AddClick()
 {
-    setMode(WindowMode::Adding);
-    grid().setColumnLocked(ProdNo, false);
-    grid().setColumnLocked(OutNo, false);
-    grid().setColumnLocked(Place, false);
+    m_counterRowFound = beginNewNote() ? 1 : 0;
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, false);
     m_storedRows = 0;
     m_changed.clear();
     m_lineDelete = false;
-    shell::ClearForm(*this);
-    for (const QString &name :
-         {u"cboOrderType"_s, u"cboSalerID"_s, u"cboCurrency"_s, u"cboSendmode"_s})
-        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
-    m_counterRowFound = proposeNumber() ? 1 : 0;
-    grid().setMaxRows(0);
     m_byOut->setEnabled(true);
+    m_capture.clear();
     field(CustNoField)->setFocus();
 }
 
@@ -561,19 +525,14 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
     header().read(note);
     note.Outbkno = number;
     qe::OleDate::fromText(fieldText(DateField), &note.OutBkDate);
-    note.Accno = 0;
-    note.Tabler = shell::Session::current().loginName;
+    readOtherFields(note);
     note.TableDate = shell::GetServerTime();
-    note.DeliverAddr = fieldText(u"cboDeliveraddr"_s);
-    for (auto [name, target] :
-         {std::pair{u"txtDueDate"_s, &note.DueDate}, std::pair{u"txtTaxDate"_s, &note.TaxDate}})
-        if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
-            *target = typed;
-    note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
 }
 
 void frmWOutBack::SaveClick()
 {
+    if (!m_capture.checkPicks(fieldText(NumberField)))
+        return;
     const bool adding = windowMode() == WindowMode::Adding;
     if (adding && grid().maxRows() == 0) {
         say(u"该出货退回单没有具体明细存在，不能保存，请添加明细"_s);
@@ -635,6 +594,8 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
         }
         if (!adding)
             return 1;
+        if (m_capture.savePicks(note.Outbkno) == 2)
+            return 0;
         QList<suitestore::StampedLine> stamped;
         for (const core::clsWOutBacki &line : std::as_const(rows))
             stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
@@ -663,22 +624,6 @@ void frmWOutBack::DeleteClick()
     deleteNote();
 }
 
-bool frmWOutBack::deleteHeader(double number)
-{
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(DateField), &date);
-    stockrules::clsBusWOutBackh headers;
-    core::clsWOutBackh note;
-    headers.QueryMaxItemDelete(note, date);
-    // A note above the date's highest is not stored under that date: nothing to delete.
-    if (number > note.Outbkno)
-        return true;
-    const qint16 newest = number == note.Outbkno ? 1 : 0;
-    note.Outbkno = number;
-    note.OutBkDate = date;
-    return headers.DeleteRecord(note, newest, u"t_woutbackh"_s) != 0;
-}
-
 void frmWOutBack::deleteNote()
 {
     const QString number = fieldText(NumberField);
@@ -694,21 +639,9 @@ void frmWOutBack::deleteNote()
     for (int row = 1; row <= rows.size(); ++row)
         if (!ReadLineRow(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    // The lines from the last to the first, each reversing its posting, then the header with
-    // the day counter; all or nothing.
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOutBacki lineRules;
-        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-            core::clsWOutBacki line = rows[i];
-            if (lineRules.DeleteRecord(
-                    IsOnlyLineOfBatch(grid().text(int(i + 1), ProdNo), int(i + 1)), customer,
-                    line.Outbkno, line) != 1)
-                return 0;
-        }
-        return deleteHeader(frame::numericValue(number)) ? 1 : 0;
-    });
-    if (deleted != 1)
+    if (!deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
+            rows, frame::numericValue(number), &core::clsWOutBackh::Outbkno,
+            &core::clsWOutBackh::OutBkDate))
         return;
     LoadTree();
     showNewestNote(u"无出货单存在！"_s);
@@ -731,26 +664,9 @@ void frmWOutBack::deleteCurrentLine()
     for (int row = 1; row <= count; ++row)
         if (!ReadLineRow(row, rows[row - 1]))
             return;
-    const QString customer = fieldText(CustNoField);
-    const bool single = IsOnlyLineOfBatch(grid().text(current, ProdNo), count);
-    const double number = frame::numericValue(fieldText(NumberField));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWOutBacki lineRules;
-        core::clsWOutBacki gone = rows[current - 1];
-        if (lineRules.DeleteRecord(single, customer, gone.Outbkno, gone) != 1)
-            return 0;
-        // The later lines move up one number, so the lines stay numbered 1 to n.
-        for (int row = current + 1; row <= count; ++row) {
-            core::clsWOutBacki moved = rows[row - 1];
-            moved.No = qint16(row - 1);
-            lineRules.UpdateF_No(moved);
-        }
-        // The note's last line takes its header with it.
-        if (count == 1 && !deleteHeader(number))
-            return 0;
-        return 1;
-    });
-    if (deleted != 1)
+    if (!deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
+            rows, current, frame::numericValue(fieldText(NumberField)),
+            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate))
         return;
     m_lineDelete = false;
     if (count > 1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CustomerStockNoteWindow.h"
+#include "SerialCapture.h"
 #include "app/frame/PrintParameterWindow.h"
 
 #include <QVector>
@@ -21,7 +22,8 @@ struct ShippedLineToReturn {
 // twelve months are listed by month; a line is held to an order requirement of the note's
 // customer, a shipping note that shipped its batch and what that note may still take back. A
 // save writes the header, every line with its posting (stock, order balances, the customer's
-// statement), the day counter and each new line's stock cost in one transaction.
+// statement), the day counter, the serials and batches that came back and each new line's
+// stock cost in one transaction.
 class frmWOutBack : public CustomerStockNoteWindow {
     Q_OBJECT
 public:
@@ -36,9 +38,10 @@ public:
     void DeleteClick() override;
     void PrintClick() override;
 
-    // The return-from-shipping picker's steps on the lines of the note being added.
-    void clearLines();
+    // The return-from-shipping picker's step on the lines of the note being added.
     void appendShippedLine(const ShippedLineToReturn &line);
+    // The serials and batches captured for the lines of the note being added.
+    QList<suite::clsOibt> &picks() { return m_capture.picks(); }
 
 protected:
     void Form_Load() override;
@@ -57,19 +60,18 @@ private:
     bool CheckDuplicateLine(int row, int col);
     bool CheckReturnableQty(int row);
     bool ReadLineRow(int row, core::clsWOutBacki &line);
-    bool IsOnlyLineOfBatch(const QString &batch, int upTo) const;
     void ClearAndFocusCell(int row, int col);
     void FillHeaderRecord(core::clsWOutBackh &note, double number);
     qint16 writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &lines);
     void deleteNote();
     void deleteCurrentLine();
-    bool deleteHeader(double number);
 
     qint16 m_counterRowFound = 0;
     int m_storedRows = 0;
     QVector<int> m_changed;
     bool m_lineDelete = false;
     QPushButton *m_byOut = nullptr;
+    SerialCapture<suite::clsOibt> m_capture;
 };
 
 // "出货退货单": the sales return notes of a period, for a range of customers.

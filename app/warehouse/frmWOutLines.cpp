@@ -1,9 +1,8 @@
 // The line checks of the shipping note: an order batch against its order requirement, the
 // shipped quantity against the place's stock and the open balance, the spare quantity against
-// the spare still owed, and the serial and batch picks against the lines.
+// the spare still owed.
 #include "frmWOut.h"
 
-#include "FrmABatchOutput.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
@@ -413,37 +412,6 @@ bool frmWOut::CheckPlaceStock(int row, int col)
     say(u"储位上的数量不够本次出货，还能出的数量是"_s + plain(round6(stock)));
     ClearGridCell(row, col);
     return false;
-}
-
-// ---- serial and batch picks
-
-QList<StockOutLine> frmWOut::stockOutLines() const
-{
-    QList<StockOutLine> out;
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        out.append({grid().text(row, ItemNo), grid().text(row, Place),
-                    cell(row, OutQty) + cell(row, Spare), grid().text(row, Remark)});
-    return out;
-}
-
-void frmWOut::openBatchPicker()
-{
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(u"txtOutDate"_s), &date);
-    pickSerialsFor(*this,
-                   {.cardCode = fieldText(u"txtCustNo"_s).trimmed(),
-                    .cardName = fieldText(u"lblCustName"_s).trimmed(),
-                    .createDate = date,
-                    .baseType = declaration().caption,
-                    .baseEntry = declaration().formName,
-                    .picking = windowMode() == WindowMode::Adding,
-                    .number = fieldText(u"txtOutNo"_s)},
-                   stockOutLines(), m_picks);
-}
-
-bool frmWOut::CheckBatchQty()
-{
-    return picksMatchLines(fieldText(u"txtOutNo"_s), stockOutLines(), m_picks);
 }
 
 } // namespace stockapp

@@ -28,6 +28,7 @@
 #include "rules/warehouse/clsBusWStockQtyi.h"
 #include "stores/warehouse/SupplierStatementStore.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,8 +132,24 @@ double orderedQty(double purNo, const QString &itemNo)
 } // namespace
 
 frmWPurOut::frmWPurOut(QWidget *parent)
-    : DocumentWindow(returnWindow(), parent), m_findSupplier(new QPushButton(u"..."_s))
+    : DocumentWindow(returnWindow(), parent), m_findSupplier(new QPushButton(u"..."_s)),
+      m_capture(grid(), {.windowName = u"frmWPurOut"_s,
+                         .caption = Caption,
+                         .itemColumn = Item,
+                         .itemPresentColumn = Item,
+                         .quantityColumn = Qty,
+                         .warehouseColumn = Place,
+                         .remarkColumn = Remark,
+                         // Only what goes back after stock-in leaves stock.
+                         .lineNeedsPicks = [this](int row) {
+                             return grid().text(row, Kind).trimmed() == After;
+                         }})
 {
+    auto *serials = new QPushButton(u"批次(序列号)"_s);
+    serials->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(serials);
+    handle(serials, &QAbstractButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
     frame::placeBeside(*field(SupplierField), m_findSupplier);
     auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
@@ -294,11 +311,23 @@ void frmWPurOut::AddClick()
     setFieldText(u"lblBackDate"_s, shell::GetServerDate().toText());
     m_findSupplier->setEnabled(true);
     field(SupplierField)->setFocus();
+    m_capture.clear();
+}
+
+frame::SerialPickDocument frmWPurOut::pickDocument() const
+{
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
+    return {.cardCode = fieldText(SupplierField).trimmed(),
+            .cardName = fieldText(NameField).trimmed(),
+            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .baseType = Caption,
+            .baseEntry = u"frmWPurOut"_s,
+            .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWPurOut::UpdateClick()
 {
-    if (HasBatchRows())
+    if (m_capture.hasSavedPicks(fieldText(NumberField)))
         return;
     setMode(WindowMode::Modifying);
     lockKeptColumns(true);
@@ -315,17 +344,6 @@ void frmWPurOut::lockKeptColumns(bool locked)
     for (int row = 1; row <= grid().maxRows(); ++row)
         for (int col : {int(Order), int(Item), int(Kind), int(Place)})
             grid().setCellLocked(row, col, locked);
-}
-
-bool frmWPurOut::HasBatchRows()
-{
-    qe::db::Cursor serials = qe::db::Connection::ofThread().exec(
-        {u"select 1 from t_ibt1 where F_BaseEntry = 'frmWPurOut' and F_BaseNum = ? limit 1"_s,
-         {fieldText(NumberField).trimmed()}});
-    if (!serials.next())
-        return false;
-    say(u"有维护批次或序列号，不允许修改"_s);
-    return true;
 }
 
 void frmWPurOut::addLine()
@@ -590,7 +608,7 @@ void frmWPurOut::SaveClick()
         return refuse(u"币别不能为空"_s, u"cboCurrency"_s);
     if (grid().maxRows() < 1)
         return refuse(u"退料单没有明细，不能保存"_s, {});
-    if (!CheckLines())
+    if (!CheckLines() || !m_capture.checkPicks(fieldText(NumberField)))
         return;
     const bool adding = m_mode == WindowMode::Adding;
     if (adding) {
@@ -619,6 +637,8 @@ void frmWPurOut::SaveClick()
         if (!adjustReceived(note.BackNo, lines))
             return 0;
         if (adding ? !writeNew(note, lines) : !writeKept(note, lines))
+            return 0;
+        if (m_capture.savePicks(note.BackNo) == 2)
             return 0;
         UpdatePayables(note, lines);
         return 1;
@@ -712,7 +732,7 @@ void frmWPurOut::NullClick()
 void frmWPurOut::DeleteClick()
 {
     const QString number = fieldText(NumberField).trimmed();
-    if (number.isEmpty() || HasBatchRows())
+    if (number.isEmpty() || m_capture.hasSavedPicks(number))
         return;
     if (m_lineChosen)
         return deleteLine(grid().activeRow());

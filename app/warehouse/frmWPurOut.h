@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SerialCapture.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
@@ -12,8 +13,9 @@ namespace stockapp {
 // "库存—采购退料单": goods sent back to a supplier before stock-in ("入库前") or out of stock
 // after it ("入库后"). A note's save writes the note and its counter, takes the returns after
 // stock-in off the purchase orders' received quantities and off the stock of their places,
-// stamps the lines' stock cost and files the return lines and freight on the supplier's
-// statement, all in one transaction; a delete gives all of it back the same way.
+// takes the picked serials and batches out of stock, stamps the lines' stock cost and files the
+// return lines and freight on the supplier's statement, all in one transaction; a delete
+// gives all of it back the same way, unless serials or batches left with the note.
 class frmWPurOut : public frame::DocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
@@ -35,9 +37,6 @@ private:
     void FillMonthTree();
     void ShowNote(double number);
     void lockKeptColumns(bool locked);
-    // A note whose serials or batches were captured is neither modified nor deleted (after
-    // the message).
-    bool HasBatchRows();
     bool adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines);
     bool writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     bool writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
@@ -51,12 +50,14 @@ private:
     void post(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines, bool back);
     void UpdatePayables(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     QComboBox &combo(const QString &name) const;
+    frame::SerialPickDocument pickDocument() const;
 
     QPushButton *m_findSupplier;
     // The stored lines shown when Modify began (0 once the supplier's change emptied them).
     int m_keptLines = 0;
     // A line was clicked while viewing: Delete takes that line, not the whole note.
     bool m_lineChosen = false;
+    SerialCapture<suite::clsIbt1> m_capture;
 };
 
 } // namespace stockapp

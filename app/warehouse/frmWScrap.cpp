@@ -21,8 +21,10 @@
 #include "rules/warehouse/ScrapRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 namespace stockapp {
@@ -97,8 +99,20 @@ std::optional<double> stockAt(const QString &itemNo, const QString &placeName)
 
 } // namespace
 
-frmWScrap::frmWScrap(QWidget *parent) : DocumentWindow(scrapWindow(), parent)
+frmWScrap::frmWScrap(QWidget *parent)
+    : DocumentWindow(scrapWindow(), parent), m_capture(grid(), {.windowName = u"frmWScrap"_s,
+                                                                .caption = Caption,
+                                                                .itemColumn = Item,
+                                                                .itemPresentColumn = Item,
+                                                                .quantityColumn = Qty,
+                                                                .warehouseColumn = Place,
+                                                                .remarkColumn = Remark})
 {
+    auto *serials = new QPushButton(u"批次(序列号)"_s);
+    serials->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(serials);
+    handle(serials, &QAbstractButton::clicked,
+           [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
     auto *departments = qobject_cast<QComboBox *>(field(DepartmentField));
     frame::onLostFocus(*departments, [this, departments] {
         core::clsSDepartment d;
@@ -190,6 +204,20 @@ void frmWScrap::AddClick()
                               : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
     setFieldText(NumberField, digits(number));
     field(DepartmentField)->setFocus();
+    m_capture.clear();
+}
+
+frame::SerialPickDocument frmWScrap::pickDocument() const
+{
+    const QString department =
+        qobject_cast<QComboBox *>(field(DepartmentField))->currentText().trimmed();
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtScrapDate"_s));
+    return {.cardCode = department,
+            .cardName = department,
+            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .baseType = Caption,
+            .baseEntry = u"frmWScrap"_s,
+            .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWScrap::addLine()
@@ -359,6 +387,8 @@ void frmWScrap::SaveClick()
     for (int row = 1; row <= grid().maxRows(); ++row)
         if (!FillLineRecord(row, lines[row - 1]))
             return;
+    if (!m_capture.checkPicks(fieldText(NumberField)))
+        return;
     if (qe::ui::msgBox(u"是否再次核对要报废的物料，保存后数据将无法改动，是否保存！"_s,
                        qe::ui::Buttons::YesNo, qe::ui::Answer::No, qe::ui::Icon::Exclamation,
                        u"物料报废提示"_s) != qe::ui::Answer::Yes)
@@ -375,6 +405,8 @@ void frmWScrap::SaveClick()
                 return 0;
             stamped.append({{}, line.ItemNo, placeName(line.PlaceID)});
         }
+        if (m_capture.savePicks(note.ScrapNo) == 2)
+            return 0;
         suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap, note.ScrapNo,
                                                stamped);
         return 1;

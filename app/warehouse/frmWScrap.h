@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SerialCapture.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
@@ -7,9 +8,9 @@
 namespace stockapp {
 
 // "仓库—仓库报废记录": goods written off from their storage places. A note's save takes each
-// line's quantity off the item's stock at its place and off its free stock and stamps the
-// lines with the stock cost, with the header and its counter, in one transaction; a saved
-// note is final.
+// line's quantity off the item's stock at its place and off its free stock, takes the picked
+// serials and batches out of stock and stamps the lines with the stock cost, with the header
+// and its counter, in one transaction; a saved note is final.
 class frmWScrap : public frame::DocumentWindow, public frame::ShownDocument {
     Q_OBJECT
 public:
@@ -34,8 +35,10 @@ private:
     bool FillLineRecord(int row, core::clsWScrapi &line);
     void FillHeaderRecord(core::clsWScraph &header);
     void focusCell(int row, int col);
+    frame::SerialPickDocument pickDocument() const;
 
     bool m_counterFound = false;
+    SerialCapture<suite::clsIbt1> m_capture;
 };
 
 } // namespace stockapp

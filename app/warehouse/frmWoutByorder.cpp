@@ -1,9 +1,9 @@
 #include "frmWoutByorder.h"
 
+#include "StockLookups.h"
 #include "app/frame/NumericText.h"
 #include "frmWOut.h"
 #include "platform/widgets/Grid.h"
-#include "rules/engineering/clsBusEItem.h"
 #include "rules/sales/clsBusBOrderi.h"
 
 #include <cmath>
@@ -50,35 +50,14 @@ frmWoutByorder::frmWoutByorder(QWidget *parent)
 {
 }
 
-void frmWoutByorder::showFor(frmWOut &note, const QString &custNo)
+void frmWoutByorder::find(const QString &custNo, double filter)
 {
-    m_note = &note;
-    m_custNo = custNo;
-    list().setMaxRows(0);
-    showModalFor(note);
-}
-
-void frmWoutByorder::cmdFind_Click()
-{
-    if (m_custNo.trimmed().isEmpty()) {
-        say(u"请输入客户编号"_s);
-        return;
-    }
-    list().setMaxRows(0);
     QList<core::clsBOrderi> open;
-    if (salesrules::clsBusBOrderi().QueryOutForOrder(open, m_custNo.trimmed(),
-                                                     frame::numericValue(filterText())) != 1)
+    if (salesrules::clsBusBOrderi().QueryOutForOrder(open, custNo, filter) != 1)
         return;
     qe::widgets::Grid &g = list();
     fillTicked(int(open.size()), [&](int row) {
         const core::clsBOrderi &line = open[row - 1];
-        core::clsEItem item;
-        item.ItemNo = line.ItemNo;
-        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
-            g.setText(row, ItemName, item.ItemName);
-            g.setText(row, ItemDesc, item.ItemDesc);
-            g.setText(row, Unit, item.Unit);
-        }
         const std::pair<int, QString> cells[] = {
             {OrderNo, QString::number(line.OrderNo, 'f', 0)},
             {ItemNo, line.ItemNo},
@@ -92,18 +71,14 @@ void frmWoutByorder::cmdFind_Click()
             {ProdNo, line.ProdNo == 0 ? QString() : QString::number(line.ProdNo, 'f', 0)}};
         for (const auto &[col, text] : cells)
             g.setText(row, col, text);
+        showItemColumns(g, row, ItemNo);
     });
-}
-
-void frmWoutByorder::beginTaking()
-{
-    if (m_note)
-        m_note->clearLines();
 }
 
 void frmWoutByorder::take(int row)
 {
-    if (!m_note)
+    frmWOut *note = noteAs<frmWOut>();
+    if (!note)
         return;
     const qe::widgets::Grid &g = list();
     const auto value = [&](int col) { return frame::numericValue(g.text(row, col)); };
@@ -114,23 +89,17 @@ void frmWoutByorder::take(int row)
     const double spare = open >= 0
                              ? value(Spare)
                              : std::round((value(Ordered) + value(Spare) - shipped) * 1e6) / 1e6;
-    m_note->appendOrderLine({.prodNo = g.text(row, ProdNo),
-                             .itemNo = g.text(row, ItemNo),
-                             .itemName = g.text(row, ItemName),
-                             .itemDesc = g.text(row, ItemDesc),
-                             .unit = g.text(row, Unit),
-                             .custOrderNo = g.text(row, CustOrderNo),
-                             .custItemNo = g.text(row, CustItemNo),
-                             .outQty = open >= 0 ? std::round(open * 1e6) / 1e6 : 0,
-                             .spare = spare,
-                             .orderNo = g.text(row, OrderNo),
-                             .lineNo = g.text(row, LineNo)});
-}
-
-void frmWoutByorder::doneTaking()
-{
-    if (m_note)
-        m_note->raise();
+    note->appendOrderLine({.prodNo = g.text(row, ProdNo),
+                           .itemNo = g.text(row, ItemNo),
+                           .itemName = g.text(row, ItemName),
+                           .itemDesc = g.text(row, ItemDesc),
+                           .unit = g.text(row, Unit),
+                           .custOrderNo = g.text(row, CustOrderNo),
+                           .custItemNo = g.text(row, CustItemNo),
+                           .outQty = open >= 0 ? std::round(open * 1e6) / 1e6 : 0,
+                           .spare = spare,
+                           .orderNo = g.text(row, OrderNo),
+                           .lineNo = g.text(row, LineNo)});
 }
 
 } // namespace stockapp

@@ -2,11 +2,7 @@
 
 #include "TickedLinePicker.h"
 
-#include <QPointer>
-
 namespace stockapp {
-
-class frmWOut;
 
 // "依销售订单出货": the open lines of a customer's approved sales orders with what was ordered,
 // shipped and returned; the ticked lines become the lines of the shipping note being added,
@@ -16,19 +12,9 @@ class frmWoutByorder : public TickedLinePicker {
 public:
     explicit frmWoutByorder(QWidget *parent = nullptr);
 
-    // Shows the picker modal to the note for the customer's orders.
-    void showFor(frmWOut &note, const QString &custNo);
-
-    void cmdFind_Click() override;
-
 protected:
-    void beginTaking() override;
+    void find(const QString &custNo, double filter) override;
     void take(int row) override;
-    void doneTaking() override;
-
-private:
-    QString m_custNo;
-    QPointer<frmWOut> m_note;
 };
 
 } // namespace stockapp

@@ -1,9 +1,9 @@
 #include "frmWoutbackByout.h"
 
+#include "StockLookups.h"
 #include "app/frame/NumericText.h"
 #include "frmWOutBack.h"
 #include "platform/widgets/Grid.h"
-#include "rules/engineering/clsBusEItem.h"
 #include "rules/warehouse/CustomerReturnRules.h"
 
 namespace stockapp {
@@ -46,36 +46,14 @@ frmWoutbackByout::frmWoutbackByout(QWidget *parent)
 {
 }
 
-void frmWoutbackByout::showFor(frmWOutBack &note, const QString &custNo)
+void frmWoutbackByout::find(const QString &custNo, double filter)
 {
-    m_note = &note;
-    m_custNo = custNo;
-    list().setMaxRows(0);
-    showModalFor(note);
-}
-
-void frmWoutbackByout::cmdFind_Click()
-{
-    if (m_custNo.trimmed().isEmpty()) {
-        say(u"请输入客户编号"_s);
-        return;
-    }
-    list().setMaxRows(0);
     QList<core::clsWOutBacki> returnable;
-    if (stockrules::clsBusWOutBacki()
-            .QueryOutBackForOut(returnable, m_custNo.trimmed(), frame::numericValue(filterText()))
-            .toInt() != 1)
+    if (stockrules::clsBusWOutBacki().QueryOutBackForOut(returnable, custNo, filter).toInt() != 1)
         return;
     qe::widgets::Grid &g = list();
     fillTicked(int(returnable.size()), [&](int row) {
         const core::clsWOutBacki &line = returnable[row - 1];
-        core::clsEItem item;
-        item.ItemNo = line.ItemNo;
-        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
-            g.setText(row, ItemName, item.ItemName);
-            g.setText(row, ItemDesc, item.ItemDesc);
-            g.setText(row, Unit, item.Unit);
-        }
         const std::pair<int, QString> cells[] = {
             {OutNo, QString::number(line.OutNo, 'f', 0)},
             {ItemNo, line.ItemNo},
@@ -88,38 +66,28 @@ void frmWoutbackByout::cmdFind_Click()
             {CustItemNo, line.CustItemNo}};
         for (const auto &[col, text] : cells)
             g.setText(row, col, text);
+        showItemColumns(g, row, ItemNo);
     });
-}
-
-void frmWoutbackByout::beginTaking()
-{
-    if (m_note)
-        m_note->clearLines();
 }
 
 void frmWoutbackByout::take(int row)
 {
-    if (!m_note)
+    frmWOutBack *note = noteAs<frmWOutBack>();
+    if (!note)
         return;
     const qe::widgets::Grid &g = list();
     const QString batch = g.text(row, ProdNo);
     // Shipped less returned; nothing proposed where nothing is left to return.
     const double left =
         frame::numericValue(g.text(row, Shipped)) - frame::numericValue(g.text(row, Returned));
-    m_note->appendShippedLine({.prodNo = batch,
-                               .outNo = g.text(row, OutNo),
-                               .itemNo = g.text(row, ItemNo),
-                               .itemName = g.text(row, ItemName),
-                               .itemDesc = g.text(row, ItemDesc),
-                               .unit = g.text(row, Unit),
-                               .qty = left > 0 ? plain(left) : QString(),
-                               .lineNo = batch.isEmpty() ? g.text(row, LineNo) : QString()});
-}
-
-void frmWoutbackByout::doneTaking()
-{
-    if (m_note)
-        m_note->raise();
+    note->appendShippedLine({.prodNo = batch,
+                             .outNo = g.text(row, OutNo),
+                             .itemNo = g.text(row, ItemNo),
+                             .itemName = g.text(row, ItemName),
+                             .itemDesc = g.text(row, ItemDesc),
+                             .unit = g.text(row, Unit),
+                             .qty = left > 0 ? plain(left) : QString(),
+                             .lineNo = batch.isEmpty() ? g.text(row, LineNo) : QString()});
 }
 
 } // namespace stockapp

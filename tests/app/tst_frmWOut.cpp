@@ -228,6 +228,21 @@ TEST_F(ShippingWindow, DeletingTheNoteGivesItsPostingBackAndTheDayCounterFalls)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
 }
 
+TEST_F(ShippingWindow, DeletingTheOnlyLineTakesTheHeaderAndCounterAlong)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(count("T_WOuth"), 1);
+    window->grid().setActiveCell(1, frmWOut::Remark);
+    window->grid().setActiveCell(1, frmWOut::OutQty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("100"));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 // The text of the preview a print window's button opens, blanks taken out.
 QString printedBy(QWidget &printWindow)
 {
@@ -420,6 +435,42 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
                                     "该客户已有产品退回，表头基本信息和有退货的明细不能删除")});
     EXPECT_EQ(count("t_wouti"), 1);
+}
+
+// The gross profit of a shipping line sells at its sales-order line's price, discount and rate;
+// its cost is the one the note recorded while the note is viewed, the stock price at the
+// line's place while it is edited.
+TEST_F(ShippingWindow, TheGrossProfitSellsAtTheOrderLinePriceAndCostsAtTheLinesPlace)
+{
+    execute(
+        QStringLiteral("update T_BOrderi set F_DisPerRow = 10, F_Rate = 2 where F_OrderNo = 9"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    // The stock price has risen since, and the item's default place is gone: the item's
+    // dearest stock elsewhere is no cost of this line.
+    execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 6"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                           "F_StockPrice, F_CurrencyID) values ('A1', 'P2', 1, 8, 'USD')"));
+    execute(QStringLiteral("update T_EItem set F_PlaceID = ''"));
+    const auto rows = [&] {
+        QList<shell::GrossProfitRow> rows;
+        shell::grossProfitRows(*window, rows);
+        QStringList shown;
+        for (const shell::GrossProfitRow &r : std::as_const(rows))
+            shown << QStringList{r.itemNo, r.costCurrency, r.cost, QString::number(r.salePrice),
+                                 QString::number(r.quantity)}
+                         .join(u'|');
+        return shown;
+    };
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("A1|RMB|3|18|4")}) << "the recorded cost";
+    click(Command::Update);
+    ASSERT_TRUE(window->isEditing());
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("A1|RMB|6|18|4")}) << "the cost now";
+    // A line of no sales-order line sells at nothing.
+    window->grid().setText(1, frmWOut::BaseCode, QStringLiteral("77"));
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("A1|RMB|6|0|4")});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/frmWOutBack.h"
 #include "app/warehouse/frmWoutbackByout.h"
 #include "platform/widgets/Grid.h"
@@ -34,7 +35,8 @@ protected:
              "T_SItemNo",    "T_SModule",         "T_SRight",          "T_SLog",
              "T_SUser",      "T_BCustom",         "T_SCurrency",       "T_POrder",
              "T_BOrderh",    "T_BOrderi",         "T_EItem",           "t_wplace",
-             "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_ibt1"});
+             "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_ibt1",
+             "t_oibt",       "t_bcprint"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap005"), QStringLiteral("销售退货"),
                               QStringLiteral("frmWOutBack"),
@@ -219,6 +221,64 @@ TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
                            g.text(1, frmWOutBack::BaseLine)})
                   .join(u'|'),
               QStringLiteral("100|20240305001|A1|8|"));
+}
+
+TEST_F(SalesReturnWindow, SerialsThatCameBackGoIntoStockWithTheNote)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchInput")))
+        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchInput"),
+                                              [] { return new stockapp::FrmABatchInput; });
+    // A1 is kept by serial; two of its serials went out to the customer.
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1"));
+    execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+        "F_Status) values (81, 1, 'SN1', 'A1', '', 1), (82, 1, 'SN2', 'A1', '', 1)"));
+    open();
+    addReturn(QStringLiteral("2"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+    EXPECT_EQ(count("T_WOutBackh"), 0);
+
+    const auto openPicker = [&] {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                          Qt::LeftButton);
+        return qobject_cast<stockapp::FrmABatchInput *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchInput")));
+    };
+    stockapp::FrmABatchInput *picker = openPicker();
+    ASSERT_TRUE(picker && picker->isVisible());
+    ASSERT_EQ(picker->gridOibt().maxRows(), 1);
+    EXPECT_EQ(picker->gridOibt().text(1, 5) + u'|' + picker->gridOibt().text(1, 7),
+              QStringLiteral("P1|2"));
+    picker->ProcessScan(QStringLiteral("SN1"));
+    picker->ProcessScan(QStringLiteral("SN2"));
+    EXPECT_TRUE(picker->CheckQuantities());
+    picker->close();
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString number = QString::number(firstOfToday());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_SysSerial, ':', F_BaseEntry, ':', "
+                                        "F_BaseNum, ':', F_BaseLinNum order by F_SysSerial) "
+                                        "from t_ibt1")),
+              QStringLiteral("81:frmWOutBack:%1:1,82:frmWOutBack:%1:1").arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_SysSerial, '@', F_WhsCode, '=', "
+                                        "F_Quantity + 0 order by F_SysSerial) from t_oibt")),
+              QStringLiteral("81@P1=1,82@P1=1"));
+    // The saved note shows what came back per line, and is no longer modified.
+    picker = openPicker();
+    ASSERT_TRUE(picker && picker->isVisible());
+    ASSERT_EQ(picker->gridOibt().maxRows(), 1);
+    EXPECT_EQ(picker->gridOibt().text(1, 8) + u'|' + picker->gridOibt().text(1, 9),
+              QStringLiteral("2|0"));
+    picker->close();
+    messages.clear();
+    click(Command::Update);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("有维护批次或序列号，不允许修改")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 } // namespace

@@ -149,4 +149,39 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// Only what goes back after stock-in leaves stock, so only such a line of a serial-kept item
+// needs its serials picked; a note whose serials left is not deleted.
+TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
+{
+    execute(u"update T_EItem set F_ItemBtch = 1"_s);
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"1"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"有序列号批次物料,选择数量与需求不符，请核对"_s});
+    EXPECT_EQ(moved(), u"0|10|10|0"_s);
+
+    qe::test::typeIntoCell(g, 1, 7, u"入库前"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select count(*) from T_WPurOuth"_s), u"1"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from t_ibt1"_s), u"0"_s);
+
+    execute(
+        u"insert into t_ibt1 (F_SysSerial, F_LineNum, F_ItemCode, F_WhsCode, F_BaseEntry, "
+        "F_BaseNum) values (1, 1, 'A1', 'P1', 'frmWPurOut', '%1')"_s.arg(qe::test::firstOfToday()));
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"有维护批次或序列号，不允许修改"_s});
+    EXPECT_EQ(scalarText(u"select count(*) from T_WPurOuth"_s), u"1"_s);
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchOutput.h"
 #include "app/warehouse/frmWScrap.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -5,6 +7,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -22,9 +25,9 @@ protected:
     void SetUp() override
     {
         DocumentWindowTest::SetUp();
-        qe::test::clearTables({"t_wscraph", "t_wscrapi", "T_WStockQtyi", "T_WStockQtyh",
-                               "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
-                               "T_SDepartment", "T_SUser", "T_SItemNo", "T_SCurrency"});
+        qe::test::clearTables({"t_wscraph", "t_wscrapi", "T_WStockQtyi", "T_WStockQtyh", "T_EItem",
+                               "T_WPlace", "T_SModule", "T_SRight", "T_SLog", "T_SDepartment",
+                               "T_SUser", "T_SItemNo", "T_SCurrency", "t_ibt1", "t_oibt"});
         qe::test::grantWindow(u"Wap018"_s, u"仓库报废单"_s, u"frmWScrap"_s,
                               {u"F_AddRight"_s, u"F_PrintRight"_s});
         qe::test::signInAsZhang();
@@ -95,6 +98,45 @@ TEST_F(ScrapNoteWindow, SaveRefusesANoteWithoutLinesOrDepartment)
     EXPECT_EQ(messages.texts(), (QStringList{u"该仓库报废单没有具体明细存在，不能保存，请添加明细"_s,
                                              u"报废单号、报废人、部门编号不能为空，请填写！"_s}));
     EXPECT_EQ(stock(), u"8/3"_s);
+}
+
+TEST_F(ScrapNoteWindow, ABatchKeptItemIsWrittenOffWithItsPickedBatch)
+{
+    if (!shell::WindowRegistry::instance().has(u"FrmABatchOutput"_s))
+        shell::WindowRegistry::instance().add(u"FrmABatchOutput"_s,
+                                              [] { return new stockapp::FrmABatchOutput; });
+    execute(u"update T_EItem set F_ItemBtch = 2"_s);
+    execute(u"insert into t_oibt (F_SysSerial, F_BatchId, F_ItemCode, F_WhsCode, F_WhsName, "
+            "F_Quantity, F_Status) values (31, 'B31', 'A1', 'P1', '一号仓', 10, 1)"_s);
+    open();
+    addLine(u"5"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"有序列号批次物料,选择数量与需求不符，请核对"_s});
+    EXPECT_EQ(scalarText(u"select count(*) from t_wscraph"_s), u"0"_s);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchOutput *>(
+        shell::WindowRegistry::instance().window(u"FrmABatchOutput"_s));
+    ASSERT_TRUE(picker && picker->isVisible());
+    ASSERT_EQ(picker->gridOibt().maxRows(), 1);
+    EXPECT_EQ(picker->gridOibt().text(1, 6), u"5"_s);
+    picker->gridOibt().setActiveCell(1, 1);
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+    qe::test::typeIntoCell(picker->gridBcprint(), 1, 13, u"5"_s);
+    picker->take();
+    ASSERT_TRUE(picker->CommitSelection());
+    picker->close();
+
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(stock(), u"3/0"_s);
+    EXPECT_EQ(scalarText(u"select concat(F_BaseEntry, ':', F_BaseNum, ':', F_BaseLinNum, ':', "
+                         "F_Quantity + 0, ':', F_Direction) from t_ibt1"_s),
+              u"frmWScrap:%1:1:5:-1"_s.arg(qe::test::firstOfToday()));
+    EXPECT_EQ(scalarText(u"select concat(F_Quantity + 0, ':', F_Status) from t_oibt"_s), u"5:1"_s);
 }
 
 } // namespace
