@@ -1,5 +1,7 @@
 #include "DocumentWindow.h"
 
+#include "CounterProposal.h"
+
 #include "Changed.h"
 #include "NumericText.h"
 #include "app/shell/Session.h"
@@ -640,10 +642,8 @@ void DocumentWindow::PrintClick()
 void DocumentWindow::showCounterProposal(const core::clsSItemNo &counter, qint16 numberedToday,
                                          const QString &numberField, const QString &dateField)
 {
-    if (numberedToday == 1)
-        setFieldText(numberField, digits(counter.No).rightJustified(11, u'0'));
-    else if (numberedToday == 2)
-        setFieldText(numberField, digits(counter.No + 1));
+    if (const QString number = counterProposal(counter, numberedToday); !number.isEmpty())
+        setFieldText(numberField, number);
     setFieldText(dateField, counter.FnDate.isZero() ? QString() : counter.FnDate.toText());
 }
 
