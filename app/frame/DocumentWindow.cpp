@@ -448,7 +448,7 @@ void DocumentWindow::TransferClick()
         return tell(step.noRight);
     if (approverName().isEmpty() || checkerName().isEmpty())
         return tell(step.notSigned);
-    if (tablerName().isEmpty() || !confirmed(step.question))
+    if (tablerName().isEmpty() || (!step.question.isEmpty() && !confirmed(step.question)))
         return;
     transfer();
 }
@@ -693,6 +693,7 @@ void DocumentWindow::removeLine()
 void DocumentWindow::appendLine()
 {
     m_grid->setMaxRows(m_grid->maxRows() + 1);
+    lineAppended(m_grid->maxRows());
     m_grid->setActiveCell(m_grid->maxRows(), m_lines->firstColumn());
     m_grid->setFocus();
 }
