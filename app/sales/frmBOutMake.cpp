@@ -324,6 +324,7 @@ void frmBOutMake::Form_Load()
         qobject_cast<QComboBox *>(field(u"cboPurID"_s))->addItem(b.BuYerID);
     fillPackings(*qobject_cast<QComboBox *>(field(u"cboPackage"_s)));
     shell::ClearForm(*this);
+    readRights();
     setMode(WindowMode::Viewing);
     loadTree();
     showNewest();
