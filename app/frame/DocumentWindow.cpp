@@ -1,5 +1,7 @@
 #include "DocumentWindow.h"
 
+#include "CounterProposal.h"
+
 #include "Changed.h"
 #include "NumericText.h"
 #include "app/shell/MDIMain.h"
@@ -448,7 +450,7 @@ void DocumentWindow::TransferClick()
         return tell(step.noRight);
     if (approverName().isEmpty() || checkerName().isEmpty())
         return tell(step.notSigned);
-    if (tablerName().isEmpty() || !confirmed(step.question))
+    if (tablerName().isEmpty() || (!step.question.isEmpty() && !confirmed(step.question)))
         return;
     transfer();
 }
@@ -662,10 +664,8 @@ void DocumentWindow::PrintClick()
 void DocumentWindow::showCounterProposal(const core::clsSItemNo &counter, qint16 numberedToday,
                                          const QString &numberField, const QString &dateField)
 {
-    if (numberedToday == 1)
-        setFieldText(numberField, digits(counter.No).rightJustified(11, u'0'));
-    else if (numberedToday == 2)
-        setFieldText(numberField, digits(counter.No + 1));
+    if (const QString number = counterProposal(counter, numberedToday); !number.isEmpty())
+        setFieldText(numberField, number);
     setFieldText(dateField, counter.FnDate.isZero() ? QString() : counter.FnDate.toText());
 }
 
@@ -715,6 +715,7 @@ void DocumentWindow::removeLine()
 void DocumentWindow::appendLine()
 {
     m_grid->setMaxRows(m_grid->maxRows() + 1);
+    lineAppended(m_grid->maxRows());
     m_grid->setActiveCell(m_grid->maxRows(), m_lines->firstColumn());
     m_grid->setFocus();
 }

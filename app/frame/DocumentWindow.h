@@ -87,7 +87,7 @@ struct TransferDeclaration {
     QString noNumber;  // no document is shown
     QString noRight;   // the user may not approve this kind of document
     QString notSigned; // not checked or not approved
-    QString question;  // OK to go on
+    QString question;  // OK to go on; empty: the step runs without asking
 };
 
 // The sign-off of a document on BandBar2: who entered (制表), checked (审核) and approved (核准)
@@ -235,6 +235,9 @@ protected:
     virtual void addLine();
     // The line button that removes a line: the grid's active row goes, nothing is written.
     virtual void removeLine();
+    // A line the base appended (the line button, Enter at the end) takes the window's
+    // defaults here.
+    virtual void lineAppended(int row) { Q_UNUSED(row) }
     // A refusal of the window's own before an approval or its undo is asked (a document
     // already shipped); true after its message.
     virtual bool refusesApproval() { return false; }

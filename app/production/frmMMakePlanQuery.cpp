@@ -119,6 +119,14 @@ QLineEdit &frmMMakePlanQuery::box(const QString &name) const
     return *findChild<QLineEdit *>(name);
 }
 
+void frmMMakePlanQuery::limitToCustomer(const QString &custNo)
+{
+    box(u"txtCustNo"_s).setText(custNo);
+    box(u"txtCustNo"_s).setReadOnly(true);
+    findChild<QPushButton *>(u"cmdQueryCustNo"_s)->setEnabled(false);
+    cmdquery_Click();
+}
+
 void frmMMakePlanQuery::Form_Load()
 {
     const SavedFilters &filters = saved();

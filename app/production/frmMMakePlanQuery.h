@@ -20,6 +20,9 @@ public:
     QString StrType;
 
     void cmdquery_Click();
+    // Keeps the search to one customer's notices: the customer box holds it, locked, its
+    // finder off, and the notices are searched at once.
+    void limitToCustomer(const QString &custNo);
     QLineEdit &box(const QString &name) const;
     QComboBox &status() const { return *m_status; }
 

@@ -21,6 +21,8 @@
 #include "FrmQueryBOrder1.h"
 #include "FrmQueryBOrder2.h"
 #include "FrmQueryBOutMake.h"
+#include "frmBOutMake.h"
+#include "frmBoutMakeChk.h"
 #include "QuotationPrints.h"
 #include "frmBOrder.h"
 #include "frmBOrdChange.h"
@@ -59,6 +61,8 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("FrmQueryBPrice1"), [] { return new FrmQueryBPrice1; });
     registry.add(QStringLiteral("FrmQueryBPrice2"), [] { return new FrmQueryBPrice2; });
     registry.add(QStringLiteral("FrmQueryBOutMake"), [] { return new FrmQueryBOutMake; });
+    registry.add(QStringLiteral("frmBOutMake"), [] { return new frmBOutMake; });
+    registry.add(QStringLiteral("frmBoutMakeChk"), [] { return new frmBoutMakeChk; });
     registry.add(QStringLiteral("FrmQueryBCustom1"), [] { return new FrmQueryBCustom1; });
     registry.add(QStringLiteral("FrmQueryBCustom2"), [] { return new FrmQueryBCustom2; });
     registry.add(QStringLiteral("FrmQueryBSample1"), [] { return new FrmQueryBSample1; });

@@ -1,5 +1,9 @@
 #include "frmBCost.h"
 
+#include "app/production/frmMMakePlanQuery.h"
+#include "rules/production/NoticeLineRules.h"
+#include "rules/production/clsBusMMakePlanh.h"
+
 #include "SalesLists.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
@@ -162,7 +166,8 @@ frame::DocumentDeclaration costWindow()
 frmBCost::frmBCost(QWidget *parent)
     : DocumentWindow(costWindow(), parent), vasWageCost(new qe::widgets::Grid(this)),
       lblItemNoTip(new QLabel(this)), cmdRefreshPartCost(new QPushButton(u"刷新物料明细"_s)),
-      cmdWageCost(new QPushButton(u"工资项目"_s)), cmdRefresh(new QPushButton(u"刷新项目"_s))
+      cmdWageCost(new QPushButton(u"工资项目"_s)), cmdRefresh(new QPushButton(u"刷新项目"_s)),
+      cmdByMo(new QPushButton(u"依生产单"_s))
 {
     tree().setMinimumWidth(174);
     bar().setCommandShown(Command::Query, false);
@@ -172,6 +177,7 @@ frmBCost::frmBCost(QWidget *parent)
     cmdRefreshPartCost->setObjectName(u"cmdRefreshPartCost"_s);
     cmdWageCost->setObjectName(u"cmdWageCost"_s);
     cmdRefresh->setObjectName(u"cmdRefresh"_s);
+    cmdByMo->setObjectName(u"cmdByMo"_s);
 
     // The price sources beside the part lines' buttons.
     auto *sources = new QGroupBox(u"取价选项(采购报价)"_s);
@@ -197,6 +203,7 @@ frmBCost::frmBCost(QWidget *parent)
         });
     }
     lineButtonRow().insertWidget(0, cmdRefreshPartCost);
+    lineButtonRow().insertWidget(lineButtonRow().count() - 1, cmdByMo);
     lineButtonRow().addWidget(sources);
 
     // The wage lines on a page of their own.
@@ -245,6 +252,7 @@ frmBCost::frmBCost(QWidget *parent)
     handle(vasWageCost, &qe::widgets::Grid::changed, [this](int, int) { wageCellChanged(); });
     handle(cmdRefreshPartCost, &QPushButton::clicked, [this](bool) { rebuildPartLines(); });
     handle(cmdRefresh, &QPushButton::clicked, [this](bool) { refreshWageItems(); });
+    handle(cmdByMo, &QPushButton::clicked, [this](bool) { takeNoticeParts(); });
     // The wage items of the types; the lines here follow them at the next "刷新项目".
     handle(cmdWageCost, &QPushButton::clicked, [](bool) {
         if (QWidget *items = shell::WindowRegistry::instance().window(u"frmWageCost"_s)) {
@@ -530,6 +538,60 @@ void frmBCost::rebuildPartLines()
     m_partLinesRebuilt = true;
 }
 
+// The parts of one of the customer's manufacturing notices, chosen in the notice finder.
+void frmBCost::takeNoticeParts()
+{
+    const QString custNo = fieldText(u"txtCustNo"_s).trimmed();
+    if (custNo.isEmpty())
+        return say(u"你没有输入客户编码，请输入"_s);
+    auto *finder = qobject_cast<prodapp::frmMMakePlanQuery *>(
+        shell::WindowRegistry::instance().window(u"frmMMakePlanQuery"_s));
+    if (!finder)
+        return;
+    finder->limitToCustomer(custNo);
+    auto chosen = std::make_shared<QString>();
+    finder->setTarget(frame::TagTarget{chosen.get()});
+    finder->showModalFor(*this, [this, chosen] {
+        if (!chosen->isEmpty())
+            takeNotice(frame::numericValue(*chosen));
+    });
+}
+
+// A notice's product starts the estimate, its batch goes into the remark (whose purchase lines
+// the batch price reads), and its material lines, where it has any, become the part lines.
+void frmBCost::takeNotice(double woNo)
+{
+    core::clsMMakePlanh notice;
+    notice.WoNo = woNo;
+    if (prodrules::clsBusMMakePlanh().QueryByID(notice) != 1)
+        return;
+    setFieldText(ItemField, notice.ItemNo);
+    setFieldText(u"txtRemark"_s, u"订单批号("_s + digits(notice.ProdNo) + u")"_s);
+    QList<core::clsMMakePlani> materials;
+    prodrules::clsBusMMakePlani().QueryByWoNo(materials, woNo);
+    if (!materials.isEmpty()) {
+        qe::widgets::Grid &g = grid();
+        g.setMaxRows(0);
+        g.setMaxRows(int(materials.size()));
+        engrules::clsBusEItem items;
+        for (int row = 1; row <= materials.size(); ++row) {
+            const core::clsMMakePlani &m = materials[row - 1];
+            g.setText(row, Item, m.ItemNo);
+            core::clsEItem item;
+            item.ItemNo = m.ItemNo;
+            if (items.QueryByItemNo(item) == 1) {
+                g.setText(row, Name, item.ItemName);
+                g.setText(row, Desc, item.ItemDesc);
+                g.setText(row, Unit, item.Unit);
+            }
+            g.setText(row, Dosage, general(m.Dosage));
+            g.setText(row, Waste, general(m.Waste));
+        }
+    }
+    FillCost();
+    sumPartCost();
+}
+
 // The wage lines: the type's wage items for a new estimate, else the stored lines.
 void frmBCost::ShowWageLines(double estNo)
 {
@@ -709,6 +771,7 @@ void frmBCost::setEditingState(WindowMode mode)
         option->setEnabled(editing);
     for (QPushButton *b : {cmdRefreshPartCost, cmdWageCost, cmdRefresh})
         b->setEnabled(mode == WindowMode::Modifying);
+    cmdByMo->setEnabled(mode == WindowMode::Adding);
 }
 
 void frmBCost::AddClick()

@@ -48,6 +48,8 @@ private:
     void ShowWageLines(double estNo);
     void refreshWageItems();
     void rebuildPartLines();
+    void takeNoticeParts();
+    void takeNotice(double woNo);
     void partCellChanged(int col, int row);
     void wageCellChanged();
     void sumPartCost();
@@ -65,6 +67,7 @@ private:
     QPushButton *cmdRefreshPartCost;
     QPushButton *cmdWageCost;
     QPushButton *cmdRefresh;
+    QPushButton *cmdByMo;
     QList<QRadioButton *> m_options;
     bool m_partLinesRebuilt = false;
     bool m_wageItemsRebuilt = false;

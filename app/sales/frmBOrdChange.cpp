@@ -1,5 +1,7 @@
 #include "frmBOrdChange.h"
 
+#include "app/frame/CounterProposal.h"
+
 #include "SalesFields.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -369,11 +371,9 @@ void frmBOrdChange::AddClick()
     salesrules::clsBusBOrdChange notices;
     core::clsSItemNo counter;
     notices.QueryChkitemiNo(counter);
-    const qint16 today = notices.QueryTF();
-    if (counter.No > 0 && today == 1)
-        setText(u"lblUpNo"_s, QString::number(counter.No, 'f', 0).rightJustified(11, u'0'));
-    else if (counter.No > 0 && today > 1)
-        setText(u"lblUpNo"_s, QString::number(counter.No + 1, 'f', 0));
+    if (const QString number = frame::counterProposal(counter, notices.QueryTF());
+        !number.isEmpty())
+        setText(u"lblUpNo"_s, number);
     if (!counter.FnDate.isZero())
         setText(u"lblUpDate"_s, counter.FnDate.toText());
     tvwBOrdChange->setEnabled(false);

@@ -967,13 +967,7 @@ void frmBOrder::AddClick()
     salesrules::clsBusBOrderh orders;
     core::clsSItemNo counter;
     orders.QueryChkitemiNo(counter);
-    const qint16 today = orders.QueryTF();
-    if (counter.No > 0 && today == 1)
-        setFieldText(OrderNoField, digits(counter.No).rightJustified(11, u'0'));
-    else if (counter.No > 0 && today > 1)
-        setFieldText(OrderNoField, digits(counter.No + 1));
-    if (!counter.FnDate.isZero())
-        setFieldText(u"txtOrderDate"_s, counter.FnDate.toText());
+    showCounterProposal(counter, orders.QueryTF(), OrderNoField, u"txtOrderDate"_s);
     m_startRows = 0;
     field(CustNoField)->setFocus();
 }

@@ -1,4 +1,6 @@
+#include "app/production/frmMMakePlanQuery.h"
 #include "app/sales/frmBCost.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/sales/frmWageCost.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -93,6 +95,45 @@ TEST_F(CostEstimateWindow, ANewEstimateIsStoredWithItsPartAndWageLines)
                   .arg(firstOfToday()));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(window->tree().nodeCount(), 3) << "root, product, estimate";
+}
+
+// "依生产单": a customer's manufacturing notice gives the estimate its product, its batch (in
+// the remark) and its material lines in place of the bill of materials.
+TEST_F(CostEstimateWindow, ANoticesMaterialsReplaceTheBillAndItsBatchGoesIntoTheRemark)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_POrder"});
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_CustNo, F_ItemNo) "
+                           "values (1001, 2026120007, 'C1', 'P1'), (1002, 2026120008, 'C2', "
+                           "'P1')"));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste) "
+                           "values (1001, 'M2', 3, 0.25)"));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmMMakePlanQuery"),
+                                          [] { return new prodapp::frmMMakePlanQuery; });
+    open();
+    click(Command::Add);
+    auto *byNotice = window->findChild<QAbstractButton *>(QStringLiteral("cmdByMo"));
+    ASSERT_TRUE(byNotice->isEnabled());
+    QTest::mouseClick(byNotice, Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("你没有输入客户编码，请输入"));
+
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    QTest::mouseClick(byNotice, Qt::LeftButton);
+    auto *finder = qobject_cast<prodapp::frmMMakePlanQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmMMakePlanQuery")));
+    ASSERT_TRUE(finder);
+    EXPECT_TRUE(finder->box(QStringLiteral("txtCustNo")).isReadOnly());
+    ASSERT_EQ(finder->list().maxRows(), 1) << "the customer's notices only";
+    Q_EMIT finder->list().cellDoubleClicked(1, 1);
+    for (int wait = 0; wait < 100 && window->grid().text(1, 1) != QStringLiteral("M2"); ++wait)
+        QTest::qWait(10);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtItemNo")), QStringLiteral("P1"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtRemark")), QStringLiteral("订单批号(2026120007)"));
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("M2"));
+    EXPECT_EQ(window->grid().text(1, 5), QStringLiteral("3"));
+    EXPECT_EQ(window->grid().text(1, 6), QStringLiteral("0.25"));
+    click(Command::Null);
+    EXPECT_FALSE(byNotice->isEnabled());
 }
 
 // The header's checks at a save, each with nothing stored.

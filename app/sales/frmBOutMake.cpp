@@ -1,0 +1,1256 @@
+#include "frmBOutMake.h"
+
+#include "SalesDocumentWindow.h"
+#include "SalesLists.h"
+#include "frmQueryBCust.h"
+#include "app/common/frmGetCProviderNo.h"
+#include "app/common/frmGetcurrencyAndPrice.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/planning/clsBusPMrp.h"
+#include "rules/planning/clsBusPOrder.h"
+#include "rules/planning/clsBusPOrderChk.h"
+#include "rules/purchasing/Suppliers.h"
+#include "rules/sales/OutsourcingOrders.h"
+#include "rules/sales/clsBusBCStudy.h"
+#include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/PriceRoutingRules.h"
+#include "rules/suite/SuiteCodeTableRules.h"
+#include "rules/system/clsBusSCurrency.h"
+#include "rules/system/clsBusSPackage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+#include <cmath>
+
+namespace salesapp {
+
+using namespace Qt::StringLiterals;
+using frame::Check;
+using frame::column;
+using frame::HeaderField;
+using frame::WindowMode;
+using qe::widgets::GridCellType;
+using toolbar::Command;
+
+namespace {
+
+// The line grid's columns.
+enum Col {
+    Batch = 1,
+    Item,
+    Name,
+    Desc,
+    Unit,
+    Cust,
+    CustOrder,
+    Currency,
+    Price,
+    PriceButton,
+    Qty,
+    Deliver,
+    Supplied,
+    InQty,
+    InDate,
+    Status,
+    Remark,
+    Spare,
+    SupplierItem,
+    Discount,
+    Rate,
+    TaxSort,
+    Tax,
+    Step,
+    Material,
+    MaterialName,
+    MaterialDesc,
+    FcTotal,
+    LcTotal
+};
+
+const QString NumberField = u"txtOrderoutNo"_s;
+const QString DateField = u"txtOrderoutDate"_s;
+const QString ProcessorField = u"txtProviderNo"_s;
+const QString Other = u"其他资料"_s;
+const QString Outsourced = u"外发加工"_s;
+const QString CounterTable = u"t_boutmakeh"_s;
+const QString NoOrders = u"无外发加工单记录"_s;
+
+QString digitsOf(double number)
+{
+    return QString::number(number, 'f', 0);
+}
+
+frame::ColumnBinding text(const QString &property, const QString &header, double width = 9)
+{
+    return column(property, header, width);
+}
+
+frame::ColumnBinding shown(const QString &property, const QString &header, double width = 9)
+{
+    return column(property, header, width).locked();
+}
+
+frame::DocumentDeclaration outsourcingWindow()
+{
+    frame::ColumnBinding discount =
+        column(u"DisPerRow"_s, u"折扣"_s, 5).type(GridCellType::Float);
+    discount.design.format.minimum = 0;
+    discount.design.format.maximum = 100;
+    frame::ColumnBinding deliver =
+        column(u"DeliverDate"_s, u"预交日期"_s, 9).type(GridCellType::Date);
+    const auto field = [](const QString &name, const QString &label, int row, int col,
+                          const QString &property = {}) {
+        return frame::textField(name, label, row, col, property);
+    };
+    const auto choice = [&](const QString &name, const QString &label, int row, int col,
+                            const QString &property) {
+        return field(name, label, row, col, property).as(HeaderField::Kind::Choice).on(Other);
+    };
+    // Enter at the end of the last line asks these before it opens the next.
+    const auto atEnd = [](const QString &message) {
+        return Check::required(message).when(Check::OnEnterAtEnd);
+    };
+    const frame::SignedRefusals modify{u"已审核或核准的单不能修改！！！"_s,
+                                       u"已审核或核准的单不能修改！！！"_s,
+                                       u"已审核或核准的单不能修改！！！"_s};
+    const frame::SignedRefusals remove{u"已审核或核准的单不能删除！！！"_s,
+                                       u"已审核或核准的单不能删除！！！"_s,
+                                       u"已审核或核准的单不能删除！！！"_s};
+    return {
+        .window = {.formName = u"frmBOutMake"_s,
+                   .caption = u"销售—外发加工"_s,
+                   .logCode = u"Bap008"_s,
+                   .logStart = frame::Clock::Server,
+                   .logEnd = frame::Clock::Server,
+                   .loadsGridLayouts = true,
+                   .centred = true,
+                   .wheelToArrowKeys = true},
+        .documentKind = u"外发加工单"_s,
+        .rootText = u"最近12个月的外发加工单"_s,
+        .monthText = u"%1年%2月外发加工单"_s,
+        .linesPage = u"外发加工明细"_s,
+        .treeName = u"tvwOutMake"_s,
+        .gridName = u"grdOutMakei"_s,
+        .toolbarName = u"tbarOutMake"_s,
+        .fields = {field(NumberField, u"外发单号"_s, 0, 0, u"OrderOutNo"_s).fixed(),
+                   field(DateField, u"外发日期"_s, 0, 1, u"OrderOutDate"_s).fixed(),
+                   field(ProcessorField, u"厂商代号"_s, 0, 2, u"ProviderNo"_s),
+                   field(u"lblProviderName"_s, u"厂商简称"_s, 0, 3, u"ProviderName"_s),
+                   field(u"txtcorderno"_s, u"厂商单号"_s, 1, 0, u"SOrderNo"_s),
+                   field(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
+                       .as(HeaderField::Kind::Choice),
+                   field(u"txtDueDate"_s, u"交货日期"_s, 1, 2),
+                   field(u"txtTaxDate"_s, u"过帐日期"_s, 1, 3),
+                   field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s).on(Other),
+                   choice(u"cboPurID"_s, u"采购员"_s, 0, 1, u"BuYerID"_s),
+                   choice(u"cboPackage"_s, u"包装"_s, 0, 2, u"Package"_s),
+                   field(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(Other),
+                   field(u"txtComments"_s, u"备注"_s, 1, 1, u"Comments"_s).on(Other),
+                   field(u"txtTotalBefore"_s, u"折扣前总计"_s, 2, 0, u"TotalBefore"_s)
+                       .fixed()
+                       .on(Other),
+                   field(u"txtDisCount"_s, u"折扣"_s, 2, 1, u"DisCount"_s).on(Other),
+                   field(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s).on(Other),
+                   field(u"txtTax"_s, u"税收"_s, 3, 0, u"Tax"_s).fixed().on(Other),
+                   field(u"txtTotal"_s, u"折扣后总计"_s, 3, 1, u"Total"_s).fixed().on(Other),
+                   choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),
+                   choice(u"cboDeliverMode"_s, u"送货方式"_s, 4, 0, u"DeliverMode"_s),
+                   choice(u"cboPayMode"_s, u"付款方式"_s, 4, 1, u"PayMode"_s),
+                   field(u"cboPayMonth"_s, u"月"_s, 4, 2).on(Other),
+                   field(u"txtPayDay"_s, u"天"_s, 5, 2).on(Other),
+                   field(u"cboDeliveraddr"_s, u"送货地址"_s, 5, 0, u"DeliverAddr"_s).on(Other)},
+        .columns = {text(u"ProdNo"_s, u"订单批号"_s, 10).check(atEnd(u"订单批号不能为空，请填写!"_s)),
+                    text(u"ItemNo"_s, u"产品编号"_s, 12),
+                    text(u"ItemName"_s, u"产品名称"_s, 12),
+                    shown({}, u"产品规格"_s, 14),
+                    shown({}, u"单位"_s, 5),
+                    shown(u"CustNo"_s, u"客户代号"_s),
+                    shown(u"COrderNo"_s, u"客户订单号"_s),
+                    column(u"CurrencyID"_s, u"币别"_s, 6)
+                        .type(GridCellType::ComboBox)
+                        .check(atEnd(u"币别不能为空，请选择!"_s)),
+                    text(u"Price"_s, u"加工单价"_s).check(atEnd(u"加工单价不能为空，请填写!"_s)),
+                    frame::buttonColumn(2),
+                    text(u"OrdoutQty"_s, u"外发数量"_s).check(atEnd(u"外发加工数量不能为空"_s)),
+                    deliver,
+                    column({}, u"提供原材料"_s, 8).tick(),
+                    shown(u"InQty"_s, u"入库总量"_s),
+                    shown(u"InDate"_s, u"最近入库日期"_s, 10),
+                    shown({}, u"状态"_s, 5),
+                    text(u"Remark"_s, u"备注"_s, 14),
+                    text(u"BkQty"_s, u"备品"_s, 6),
+                    text(u"SItemNo"_s, u"厂商料号"_s, 10),
+                    discount,
+                    text(u"Rate"_s, u"汇率"_s, 5),
+                    column(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
+                    text(u"Tax"_s, u"税率"_s, 5),
+                    text(u"StepCode"_s, u"外发工序"_s),
+                    text(u"Eitem"_s, u"外发物料编码"_s, 11),
+                    text(u"Ename"_s, u"外发物料名称"_s, 11),
+                    shown({}, u"外发物料规格"_s, 11),
+                    shown(u"FcTotal"_s, u"FC总计"_s),
+                    shown(u"LcTotal"_s, u"LC总计"_s)},
+        .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
+                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove},
+                        {u"cmdCatchOrdList"_s, u"抓需外发订单号"_s, frame::LineButton::Action::Own}},
+        .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .headerEditorKind = 2,
+        .enterAddsLine = true,
+        .printWindow = u"FrmQueryBOutMake"_s,
+        .printRight = u"Brp013"_s,
+        .signOff = frame::SignOffDeclaration{
+            .numberField = NumberField,
+            .noLinesToCheck = u"无外发单供审核"_s,
+            .approveTransferred = u"已转入订单需求表的外发单不能取消核准"_s,
+            .modify = modify,
+            .remove = remove,
+            .writeCheck =
+                [](const QString &user, double number) {
+                    core::clsBOutMakeh order;
+                    order.Checker = user;
+                    salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(number), 2);
+                },
+            .writeApproval =
+                [](const QString &user, double number) {
+                    core::clsBOutMakeh order;
+                    order.Approve = user;
+                    salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(number), 3);
+                },
+            .transfer = frame::TransferDeclaration{
+                .caption = u"转入订单需求表"_s,
+                .noLines = u"该外发单没有具体明细存在，不能转入订单需求表"_s,
+                .noNumber = u"已无记录可转入订单需求表"_s,
+                .noRight = u"你没有权限！"_s,
+                .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s}},
+    };
+}
+
+// Rounds to two decimals, a half to the even digit, as the line amounts show.
+double money(double value)
+{
+    return std::nearbyint(value * 100) / 100;
+}
+
+double valueOf(const QString &text)
+{
+    return frame::numericValue(text.trimmed());
+}
+
+} // namespace
+
+frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), parent)
+{
+    bar().setCommandShown(Command::Refresh, false);
+    bar().setCommandShown(Command::Query, false);
+    // The processor finder's button stands at the end of the processor box; it offers the
+    // outsourcing processors only.
+    auto *processor = qobject_cast<QLineEdit *>(field(ProcessorField));
+    handle(frmQueryBCust::addButton(*processor), &QAction::triggered, [this, processor](bool) {
+        if (windowMode() != WindowMode::Adding)
+            return;
+        auto *picker = qobject_cast<commonapp::frmGetCProviderNo *>(
+            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
+        if (!picker)
+            return;
+        picker->FillProviderNo(*processor, u"2"_s);
+        picker->setTarget(frame::TextBoxTarget{processor});
+        picker->showModalFor(*this);
+    });
+    handle(processor, &QLineEdit::textChanged, [this](const QString &) { processorChanged(); });
+    handle(processor, &QLineEdit::editingFinished, [this] { leaveProcessor(); });
+    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
+           [this](int) { currencyChosen(); });
+    handle(qobject_cast<QComboBox *>(field(u"cboPayMode"_s)), &QComboBox::activated,
+           [this](int) { termsChosen(); });
+    for (const QString &name : {u"txtDisCount"_s, u"txtgreight"_s})
+        handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
+               [this](const QString &) { recalcTotal(); });
+    handle(lineButton(u"cmdCatchOrdList"_s), &QAbstractButton::clicked,
+           [this](bool) { catchOrderBatches(); });
+    handle(&lines(), &frame::GridBinding::changeAccepted,
+           [this](int row, int col) { gridChange(col, row); });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
+        if (windowMode() != WindowMode::Viewing && col == PriceButton && row > 0)
+            pickPrice(row);
+    });
+    // A click on a line makes Delete take that line, a click in the tree the whole order.
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
+        if (row > 0)
+            m_workFocus = 2;
+    });
+}
+
+QString frmBOutMake::shownDocumentNumber() const
+{
+    return fieldText(NumberField);
+}
+
+void frmBOutMake::Form_Load()
+{
+    limitToTables(u"T_BOutMakeh"_s, core::clsBOutMakeh::staticType(), u"T_BOutMakei"_s,
+                  core::clsBOutMakei::staticType());
+    const QStringList currencies = currencyCodes();
+    grid().setColumnList(Currency, currencies);
+    qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->addItems(currencies);
+    QStringList inputTaxes;
+    QList<suite::clsOvtg> groups;
+    suiterules::clsBusOvtg().QueryAll(groups);
+    for (const suite::clsOvtg &g : std::as_const(groups))
+        if (g.Category == u"I"_s)
+            inputTaxes.append(g.Code);
+    grid().setColumnList(TaxSort, inputTaxes);
+    fillSendModes(*qobject_cast<QComboBox *>(field(u"cboDeliverMode"_s)));
+    QList<suite::clsOctg> terms;
+    suiterules::clsBusOctg().QueryAll(terms);
+    for (const suite::clsOctg &t : std::as_const(terms))
+        qobject_cast<QComboBox *>(field(u"cboPayMode"_s))->addItem(t.GroupCode);
+    fillOrderTypes(*qobject_cast<QComboBox *>(field(u"CboOrderType"_s)));
+    QList<core::clsCBuyer> buyers;
+    purchrules::clsBusCBuyer().QueryAll(buyers);
+    for (const core::clsCBuyer &b : std::as_const(buyers))
+        qobject_cast<QComboBox *>(field(u"cboPurID"_s))->addItem(b.BuYerID);
+    fillPackings(*qobject_cast<QComboBox *>(field(u"cboPackage"_s)));
+    shell::ClearForm(*this);
+    readRights();
+    setMode(WindowMode::Viewing);
+    loadTree();
+    showNewest();
+}
+
+// ---- the tree and the shown order
+
+void frmBOutMake::loadTree()
+{
+    salesrules::clsBusBOutMakeh orders;
+    const QString user = shell::Session::current().userId;
+    QList<core::clsBOutMakeh> months;
+    orders.QueryLasted12month(months, user);
+    QStringList keys;
+    for (const core::clsBOutMakeh &m : std::as_const(months))
+        keys.append(digitsOf(m.OrderOutNo));
+    loadMonthTree(keys, [&](const QString &month) {
+        QList<core::clsBOutMakeh> items;
+        orders.QueryMonthItem(items, month, user);
+        QStringList numbers;
+        for (const core::clsBOutMakeh &o : std::as_const(items))
+            numbers.append(digitsOf(o.OrderOutNo));
+        return numbers;
+    });
+}
+
+// The newest order the tree lists (the user's supplier rights kept), or none.
+void frmBOutMake::showNewest()
+{
+    double newest = 0;
+    for (int n = 1; n <= tree().nodeCount(); ++n)
+        if (const QTreeWidgetItem *node = tree().node(n); isDocumentNode(node))
+            newest = std::max(newest, valueOf(node->text(0)));
+    if (newest == 0) {
+        shell::ClearForm(*this);
+        grid().setMaxRows(0);
+        showSignOff({}, {}, {}, false);
+        showEmptyTree();
+        tree().node(1)->setText(0, NoOrders);
+        return;
+    }
+    selectDocumentNode(digitsOf(newest));
+    treeClick();
+}
+
+void frmBOutMake::treeClick()
+{
+    m_workFocus = 1;
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (!isDocumentNode(node))
+        return;
+    core::clsBOutMakeh order;
+    order.OrderOutNo = valueOf(node->text(0));
+    if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1)
+        return;
+    showOrder(order, order.ProviderName.trimmed().isEmpty());
+    refreshCommands(true);
+}
+
+void frmBOutMake::showOrder(core::clsBOutMakeh &order, bool supplierFromMaster)
+{
+    m_showing = true;
+    header().show(order);
+    setFieldText(NumberField, digitsOf(order.OrderOutNo));
+    setFieldText(u"txtDueDate"_s, order.DueDate.isZero() ? QString() : order.DueDate.toText());
+    setFieldText(u"txtTaxDate"_s, order.TaxDate.isZero() ? QString() : order.TaxDate.toText());
+    setFieldText(u"cboPayMonth"_s, QString::number(order.PayMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(order.PayDay));
+    m_showing = false;
+    if (supplierFromMaster) {
+        core::clsCProvider processor;
+        processor.ProviderNo = order.ProviderNo;
+        purchrules::clsBusCProvider().QueryProviderNobyName(processor);
+        setFieldText(u"lblProviderName"_s, processor.F_Name);
+    }
+    showSignOff(order.Tabler, order.Checker, order.Approve, order.Flags == 1);
+    showLines();
+}
+
+void frmBOutMake::showLines()
+{
+    core::clsBOutMakei working;
+    QList<core::clsBOutMakei> stored;
+    salesrules::clsBusBOutMakei().QueryBOutMakei(working, valueOf(fieldText(NumberField)),
+                                                 stored);
+    DocumentWindow::showLines(stored);
+    m_storedBatches.clear();
+    m_changed = QList<bool>(stored.size(), false);
+    qe::widgets::Grid &g = grid();
+    planrules::clsBusPOrder batches;
+    for (int row = 1; row <= stored.size(); ++row) {
+        const core::clsBOutMakei &line = stored[row - 1];
+        m_storedBatches.append(line.ProdNo);
+        g.setText(row, Batch, digitsOf(line.ProdNo));
+        core::clsPOrder batch;
+        batch.ProdNo = line.ProdNo;
+        const bool found = batches.QueryItem(batch) == 1;
+        g.setText(row, Item, found ? batch.ItemNo : QString());
+        g.setText(row, Cust, found ? batch.CustNo : QString());
+        g.setText(row, CustOrder, found ? batch.COrderNo : QString());
+        showItem(row, line.ItemName.isEmpty() ? Name : 0, Desc, g.text(row, Item));
+        g.setText(row, Supplied, line.SupportPart == 0 ? u"1"_s : u"0"_s);
+        g.setText(row, Status, line.Status == 0 ? u"跟进"_s : u"结案"_s);
+    }
+}
+
+// Writes the item's name (nameCol 0: not), specification and unit into the row; empty when
+// the item master lacks it.
+void frmBOutMake::showItem(int row, int nameCol, int descCol, const QString &itemNo)
+{
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    if (itemNo.isEmpty() || engrules::clsBusEItem().QueryByItemNo(item) != 1)
+        item = core::clsEItem();
+    if (nameCol > 0)
+        grid().setText(row, nameCol, item.ItemName);
+    grid().setText(row, descCol, item.ItemDesc);
+    if (descCol == Desc)
+        grid().setText(row, Unit, item.Unit);
+}
+
+// ---- the processor and the header
+
+void frmBOutMake::processorChanged()
+{
+    if (m_showing)
+        return;
+    grid().setMaxRows(0);
+    const QString number = fieldText(ProcessorField);
+    if (number.isEmpty())
+        return;
+    core::clsCProvider processor;
+    processor.ProviderNo = number;
+    const bool found = purchrules::clsBusCProvider().QueryProviderNoRecord(processor) == 1;
+    if (windowMode() == WindowMode::Viewing) {
+        if (!found)
+            clearProcessorFields();
+        return;
+    }
+    if (found && processor.Sort == 2)
+        fillProcessorDefaults(processor);
+    else
+        clearProcessorFields();
+}
+
+void frmBOutMake::fillProcessorDefaults(const core::clsCProvider &processor)
+{
+    setFieldText(u"lblProviderName"_s, processor.F_Name);
+    setFieldText(u"cboPayMode"_s, processor.PayMode);
+    setFieldText(u"cboCurrency"_s, processor.CurrencyID);
+    m_defaults.currency = processor.CurrencyID;
+    m_defaults.rate = exchangeRate(processor.CurrencyID).value_or(0);
+    setFieldText(u"cboPayMonth"_s, QString::number(processor.PayMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(processor.PayDay));
+    setFieldText(u"txtAttn"_s, processor.Linkman_1st);
+    setFieldText(u"cboDeliverMode"_s, processor.SendMode);
+    setFieldText(u"cboPackage"_s, processor.Packpage);
+    setFieldText(u"cboPurID"_s, processor.BuYerID);
+    setFieldText(u"cboDeliveraddr"_s, processor.GoodsAddr1);
+    suite::clsOvtg group;
+    group.Code = processor.VatGroupCode;
+    suiterules::clsBusOvtg().QueryByID(group);
+    m_defaults.taxGroup = processor.VatGroupCode;
+    m_defaults.taxRate = group.Rate;
+}
+
+void frmBOutMake::clearProcessorFields()
+{
+    for (const QString &name : {u"lblProviderName"_s, u"cboPayMonth"_s, u"txtPayDay"_s,
+                                u"txtAttn"_s, u"cboDeliveraddr"_s})
+        setFieldText(name, {});
+    for (const QString &name : {u"cboPayMode"_s, u"cboCurrency"_s, u"cboDeliverMode"_s,
+                                u"cboPackage"_s, u"cboPurID"_s})
+        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+    m_defaults = {};
+}
+
+void frmBOutMake::leaveProcessor()
+{
+    const QString number = fieldText(ProcessorField);
+    if (number.isEmpty() || windowMode() == WindowMode::Viewing)
+        return;
+    core::clsCProvider processor;
+    processor.ProviderNo = number;
+    const bool found = purchrules::clsBusCProvider().QueryProviderNobyName(processor) == 1;
+    if (found && processor.Sort == 2) {
+        setFieldText(u"lblProviderName"_s, processor.F_Name);
+        return;
+    }
+    say(found ? u"输入厂商类型不为外发厂商，请重新输入"_s : u"输入厂商不存在，请重新输入"_s);
+    setFieldText(ProcessorField, {});
+    field(ProcessorField)->setFocus();
+}
+
+void frmBOutMake::currencyChosen()
+{
+    const QString code = fieldText(u"cboCurrency"_s);
+    if (code.isEmpty())
+        return;
+    m_defaults.currency = code;
+    m_defaults.rate = exchangeRate(code).value_or(m_defaults.rate);
+}
+
+void frmBOutMake::termsChosen()
+{
+    const QString code = fieldText(u"cboPayMode"_s).trimmed();
+    if (code.isEmpty())
+        return;
+    suite::clsOctg term;
+    term.GroupCode = code;
+    suiterules::clsBusOctg().QueryByID(term);
+    setFieldText(u"cboPayMonth"_s, QString::number(term.ExtraMonth));
+    setFieldText(u"txtPayDay"_s, QString::number(term.ExtraDays));
+}
+
+void frmBOutMake::recalcTotal()
+{
+    const auto v = [this](const QString &name) { return valueOf(fieldText(name)); };
+    setFieldText(u"txtTotal"_s, plain(v(u"txtTotalBefore"_s) * (1 - v(u"txtDisCount"_s) / 100) +
+                                      v(u"txtgreight"_s) + v(u"txtTax"_s)));
+}
+
+// ---- adding, modifying, cancelling
+
+void frmBOutMake::AddClick()
+{
+    shell::ClearForm(*this);
+    m_showing = true;
+    grid().setMaxRows(0);
+    setMode(WindowMode::Adding);
+    m_showing = false;
+    m_defaults = {};
+    m_storedBatches.clear();
+    m_changed.clear();
+    m_workFocus = 1;
+    showSignOff(shell::Session::current().userId, {}, {}, false);
+    // The number the day's counter proposes; nothing is reserved until the save.
+    salesrules::clsBusBCStudy days;
+    core::clsSItemNo counter;
+    counter.FnDate = days.QueryDate();
+    m_counterFound = days.QueryCondition(counter.FnDate, CounterTable, counter);
+    if (m_counterFound != 1)
+        counter.No = valueOf(counter.FnDate.toText().remove(u'-') + u"001"_s);
+    showCounterProposal(counter, m_counterFound == 1 ? 2 : 1, NumberField, DateField);
+    field(u"cboPayMode"_s)->setFocus();
+}
+
+void frmBOutMake::UpdateClick()
+{
+    if (refusesSignedChange(document().signOff->modify))
+        return;
+    m_workFocus = 1;
+    setMode(WindowMode::Modifying);
+    qobject_cast<QLineEdit *>(field(ProcessorField))->setReadOnly(true);
+    lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
+}
+
+void frmBOutMake::NullClick()
+{
+    m_workFocus = 1;
+    browse();
+    showNewest();
+    // An order left without lines does not stay.
+    if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0)
+        deleteOrder();
+}
+
+void frmBOutMake::browse()
+{
+    setMode(WindowMode::Viewing);
+    tree().setFocus();
+}
+
+// ---- the lines
+
+void frmBOutMake::addLine()
+{
+    if (fieldText(ProcessorField).isEmpty())
+        return say(u"外发厂商不能为空，请选择"_s);
+    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
+    if (!due) {
+        say(u"交货日期不能为空，请输入"_s);
+        field(u"txtDueDate"_s)->setFocus();
+        return;
+    }
+    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    if (fieldText(u"cboCurrency"_s).isEmpty()) {
+        say(u"币别不能为空，请输入"_s);
+        field(u"cboCurrency"_s)->setFocus();
+        return;
+    }
+    m_workFocus = 2;
+    qe::widgets::Grid &g = grid();
+    if (g.maxRows() > 0 && g.text(g.maxRows(), Item).trimmed().isEmpty())
+        return say(u"产品编号不能为空，请输入完整的记录后才可以新增"_s);
+    const int row = g.maxRows() + 1;
+    g.setMaxRows(row);
+    g.setText(row, Currency, fieldText(u"cboCurrency"_s));
+    g.setText(row, Rate, plain(m_defaults.rate));
+    g.setText(row, TaxSort, m_defaults.taxGroup);
+    g.setText(row, Tax, plain(m_defaults.taxRate));
+    g.setText(row, Deliver, due->toString(u"yyyy-MM-dd"_s));
+    g.setText(row, Supplied, u"1"_s);
+    g.setActiveCell(row, Batch);
+    g.setFocus();
+}
+
+void frmBOutMake::lineAppended(int row)
+{
+    m_workFocus = 2;
+    grid().setText(row, Supplied, u"1"_s);
+}
+
+void frmBOutMake::takeBatchLine(int row)
+{
+    qe::widgets::Grid &g = grid();
+    g.setText(row, SupplierItem, processorItemNo(g.text(row, Item)));
+    g.setText(row, Supplied, u"1"_s);
+    g.setText(row, Currency, m_defaults.currency);
+    g.setText(row, Rate, plain(m_defaults.rate));
+    g.setText(row, TaxSort, m_defaults.taxGroup);
+    g.setText(row, Tax, plain(m_defaults.taxRate));
+    if (const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed()))
+        g.setText(row, Deliver, due->toString(u"yyyy-MM-dd"_s));
+}
+
+void frmBOutMake::catchOrderBatches()
+{
+    if (fieldText(ProcessorField).isEmpty())
+        return say(u"外发厂商不能为空，请选择"_s);
+    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
+    if (!due) {
+        setFieldText(u"txtDueDate"_s, {});
+        return say(u"交货日期不能为空，请输入"_s);
+    }
+    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    auto *picker = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().window(u"frmBoutMakeChk"_s));
+    if (!picker)
+        return;
+    m_workFocus = 2;
+    picker->setTarget(
+        frame::LineGridTarget{&grid(), {Batch}, [this](int row) { takeBatchLine(row); }});
+    picker->showModalFor(*this);
+}
+
+void frmBOutMake::ClearLineCell(int row, int col)
+{
+    grid().setText(row, col, {});
+    grid().setActiveCell(row, col);
+    grid().setFocus();
+}
+
+void frmBOutMake::gridChange(int col, int row)
+{
+    qe::widgets::Grid &g = grid();
+    bool accepted = true;
+    switch (col) {
+    case Batch:
+        accepted = batchRule(row);
+        break;
+    case Item:
+        accepted = itemRule(row);
+        break;
+    case Currency: {
+        if (g.text(row, Currency).isEmpty()) {
+            say(u"币别不能为空，请选择!"_s);
+            ClearLineCell(row, Currency);
+            return;
+        }
+        if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
+            g.setText(row, Rate, plain(*rate));
+        copyDown(row, Currency, Rate);
+        break;
+    }
+    case Price:
+        accepted = priceRule(row);
+        break;
+    case Qty:
+        accepted = valueOf(g.text(row, Batch)) == 0 || CheckOutMakeQty(row);
+        break;
+    case Deliver:
+        copyDown(row, Deliver);
+        break;
+    case TaxSort: {
+        suite::clsOvtg group;
+        group.Code = g.text(row, TaxSort);
+        const bool found = suiterules::clsBusOvtg().QueryByID(group) == 1;
+        g.setText(row, Tax, plain(found ? group.Rate : 0));
+        CopyTaxDown();
+        break;
+    }
+    case Step:
+        if (const QString code = g.text(row, Step).trimmed(); !code.isEmpty()) {
+            suite::clsMakeStep step;
+            step.StepCode = code;
+            g.setText(row, Step,
+                      suiterules::clsBusMakeStep().QueryByID(step) == 1 ? step.StepCode
+                                                                        : QString());
+        }
+        break;
+    case Material: {
+        core::clsEItem item;
+        item.ItemNo = g.text(row, Material);
+        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+            g.setText(row, MaterialName, item.ItemName);
+            g.setText(row, MaterialDesc, item.ItemDesc);
+        } else {
+            for (int c : {int(Material), int(MaterialName), int(MaterialDesc)})
+                g.setText(row, c, {});
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!accepted)
+        return;
+    if (row <= m_changed.size())
+        m_changed[row - 1] = true;
+    RecalcLineAmounts();
+}
+
+bool frmBOutMake::batchRule(int row)
+{
+    qe::widgets::Grid &g = grid();
+    const QString typed = g.text(row, Batch).trimmed();
+    const auto refuse = [&](const QString &message) {
+        say(message);
+        ClearLineCell(row, Batch);
+        return false;
+    };
+    if (typed.isEmpty())
+        return refuse(u"订单批号不能为空，请填写!"_s);
+    if (!frame::isNumeric(typed))
+        return refuse(u"订单批号必须是数值型"_s);
+    for (int other = 1; other <= g.maxRows(); ++other)
+        if (other != row && g.text(other, Batch) == g.text(row, Batch))
+            return refuse(u"输入订单批号重复，请重新添加！"_s);
+    core::clsPOrder batch;
+    batch.ProdNo = valueOf(typed);
+    if (planrules::clsBusPOrder().QueryItem(batch) != 1) {
+        say(u"该订单批号不存在，请重新输入！"_s);
+        for (int c = Batch; c <= CustOrder; ++c)
+            g.setText(row, c, {});
+        return false;
+    }
+    if (batch.OrderMode != Outsourced)
+        return refuse(u"输入订单批号类型不为外发加工，请重新添加！"_s);
+    if (batch.Status == 1 || batch.Status == 2)
+        return refuse(u"输入订单批号已结案或取消，请输入未结案的订单批号！"_s);
+    g.setText(row, Item, batch.ItemNo);
+    g.setText(row, Cust, batch.CustNo);
+    g.setText(row, CustOrder, batch.COrderNo);
+    showItem(row, Name, Desc, batch.ItemNo);
+    g.setText(row, Qty, plain(availableQty(batch.ProdNo)));
+    g.setText(row, SupplierItem, processorItemNo(batch.ItemNo));
+    return true;
+}
+
+bool frmBOutMake::itemRule(int row)
+{
+    qe::widgets::Grid &g = grid();
+    const QString itemNo = g.text(row, Item).trimmed();
+    if (itemNo.isEmpty()) {
+        say(u"物料编号不能为空，请填写!"_s);
+        ClearLineCell(row, Item);
+        return false;
+    }
+    for (int other = 1; other <= g.maxRows(); ++other)
+        if (other != row && g.text(other, Item).trimmed() == itemNo) {
+            say(u"该物料编号已存在，请重新添加！"_s);
+            ClearLineCell(row, Item);
+            return false;
+        }
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    if (engrules::clsBusEItem().QueryByItemNo(item) != 1) {
+        say(u"物料编号不正确，请重新填写!"_s);
+        for (int c : {int(Item), int(Name), int(Desc), int(Unit), int(Cust), int(CustOrder),
+                      int(SupplierItem)})
+            g.setText(row, c, {});
+        g.setActiveCell(row, SupplierItem);
+        return false;
+    }
+    g.setText(row, Name, item.ItemName);
+    g.setText(row, Desc, item.ItemDesc);
+    g.setText(row, Unit, item.Unit);
+    g.setText(row, SupplierItem, processorItemNo(itemNo));
+    return true;
+}
+
+bool frmBOutMake::priceRule(int row)
+{
+    const QString price = grid().text(row, Price).trimmed();
+    QString message;
+    if (price.isEmpty())
+        message = u"加工单价不能为空，请填写！"_s;
+    else if (!frame::isNumeric(price))
+        message = u"加工单价必须是数值型，请填写！"_s;
+    else if (valueOf(price) <= 0)
+        message = u"加工单价必须是大于0，请重填！"_s;
+    if (message.isEmpty())
+        return true;
+    say(message);
+    ClearLineCell(row, Price);
+    return false;
+}
+
+// The quantity of a line against what its batch still has open for outsourcing; while an
+// order is modified, what this order holds of the batch already counts as open.
+bool frmBOutMake::CheckOutMakeQty(int row)
+{
+    const QString typed = grid().text(row, Qty).trimmed();
+    QString message;
+    if (typed.isEmpty())
+        message = u"外发加工数量不能为空"_s;
+    else if (!frame::isNumeric(typed))
+        message = u"外发加工数量必须是数值型,请重填"_s;
+    else if (valueOf(typed) <= 0)
+        message = u"外发加工数量必须是大于0，请重填！"_s;
+    if (!message.isEmpty()) {
+        say(message);
+        ClearLineCell(row, Qty);
+        return false;
+    }
+    const double batch = valueOf(grid().text(row, Batch));
+    double open = availableQty(batch);
+    if (windowMode() == WindowMode::Modifying) {
+        core::clsBOutMakei saved;
+        saved.ProdNo = batch;
+        saved.OrderOutNo = valueOf(fieldText(NumberField));
+        if (salesrules::clsBusBOutMakei().ChkProdNobyOrderOutNo(saved) == 1)
+            open += saved.OrdoutQty;
+    } else if (windowMode() != WindowMode::Adding) {
+        return true;
+    }
+    if (valueOf(typed) <= open)
+        return true;
+    say(u"该订单批号的外发加工数量大于实际可外发数量,可外发数量为:"_s + plain(open));
+    ClearLineCell(row, Qty);
+    return false;
+}
+
+double frmBOutMake::availableQty(double batch)
+{
+    core::clsBOutMakei line;
+    line.ProdNo = batch;
+    salesrules::clsBusBOutMakei().ChkInputCount(line);
+    return line.OrdoutQty;
+}
+
+// The processor's own number for an item, else the item master's customer number.
+QString frmBOutMake::processorItemNo(const QString &itemNo) const
+{
+    suite::clsOscn own;
+    own.CardCode = fieldText(ProcessorField).trimmed();
+    own.CardType = u"S"_s;
+    own.ItemCode = itemNo;
+    suiterules::ClsBusOscn().QueryByID(own);
+    if (!own.CardItem.isEmpty())
+        return own.CardItem;
+    core::clsEItem item;
+    item.ItemNo = itemNo;
+    return engrules::clsBusEItem().QueryByItemNo(item) == 1 ? item.CItemNo : QString();
+}
+
+// The first value chosen in a column goes to every line (with its second column); once two
+// lines hold one, a choice changes its own line only.
+void frmBOutMake::copyDown(int row, int col, int secondCol)
+{
+    qe::widgets::Grid &g = grid();
+    for (int other = 1; other <= g.maxRows(); ++other)
+        if (other != row && !g.text(other, col).isEmpty())
+            return;
+    for (int other = 1; other <= g.maxRows(); ++other) {
+        g.setText(other, col, g.text(row, col));
+        if (secondCol > 0)
+            g.setText(other, secondCol, g.text(row, secondCol));
+    }
+}
+
+// The tax group of the active line goes to the lines below it that have none.
+void frmBOutMake::CopyTaxDown()
+{
+    qe::widgets::Grid &g = grid();
+    const int active = g.activeRow();
+    if (g.maxRows() < 2 || active < 1)
+        return;
+    for (int row = active + 1; row <= g.maxRows(); ++row)
+        if (g.text(row, TaxSort).isEmpty()) {
+            g.setText(row, TaxSort, g.text(active, TaxSort));
+            g.setText(row, Tax, g.text(active, Tax));
+        }
+}
+
+void frmBOutMake::RecalcLineAmounts()
+{
+    qe::widgets::Grid &g = grid();
+    double before = 0;
+    double tax = 0;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        const auto v = [&](int col) { return valueOf(g.text(row, col)); };
+        const double net = v(Qty) * v(Price) * (1 - v(Discount) / 100);
+        g.setText(row, FcTotal, plain(money(net)));
+        g.setText(row, LcTotal, plain(money(net * (1 + v(Tax) / 100) * v(Rate))));
+        before += net * v(Rate);
+        tax += net * v(Rate) * v(Tax) / 100;
+    }
+    setFieldText(u"txtTotalBefore"_s, plain(before));
+    setFieldText(u"txtTax"_s, plain(tax));
+    recalcTotal();
+}
+
+void frmBOutMake::pickPrice(int row)
+{
+    auto *picker = qobject_cast<commonapp::frmGetcurrencyAndPrice *>(
+        shell::WindowRegistry::instance().window(u"frmGetcurrencyAndPrice"_s));
+    if (!picker)
+        return;
+    picker->fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
+                    fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
+    picker->showModalFor(*this, [this, row] { gridChange(Price, row); });
+}
+
+// ---- the save
+
+bool frmBOutMake::CheckOrderHeader()
+{
+    const auto refuse = [this](const QString &name, const QString &message) {
+        say(message);
+        field(name)->setFocus();
+        return false;
+    };
+    if (fieldText(u"cboPayMode"_s).isEmpty())
+        return refuse(u"cboPayMode"_s, u"付款方式不能为空，请填写完整才可以保存"_s);
+    if (const QString days = fieldText(u"txtPayDay"_s).trimmed(); !days.isEmpty()) {
+        QString message;
+        if (!frame::isNumeric(days))
+            message = u"月结天数应为数值型数据，请重填！"_s;
+        else if (valueOf(days) < 0)
+            message = u"月结天数不能小于0，请重填！"_s;
+        else if (valueOf(days) > 999)
+            message = u"月结天数应小于999天，请重填！"_s;
+        if (!message.isEmpty()) {
+            setFieldText(u"txtPayDay"_s, {});
+            return refuse(u"txtPayDay"_s, message);
+        }
+    }
+    if (fieldText(ProcessorField).isEmpty())
+        return refuse(ProcessorField, u"加工厂商不能为空，请填写！"_s);
+    if (fieldText(u"cboDeliveraddr"_s).isEmpty())
+        return refuse(u"cboDeliveraddr"_s, u"送货地址不能为空，请填写！"_s);
+    return true;
+}
+
+// Every line complete, its cells readable, and its product with an approved bill of
+// materials; while modifying, every line already names its batch.
+bool frmBOutMake::checkLines()
+{
+    qe::widgets::Grid &g = grid();
+    const bool modifying = windowMode() == WindowMode::Modifying;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        const QList<std::pair<int, QString>> required = {
+            modifying ? std::pair{int(Batch), u"订单批号不能为空，请填写!"_s}
+                      : std::pair{int(Item), u"产品编号不能为空，请选择"_s},
+            {Currency, u"币别不能为空，请选择"_s},
+            {Price, u"加工单价不能为空，请填写！"_s},
+            {Qty, u"外发数量不能为空，请填写！"_s},
+            {Deliver, u"预交时间不能为空，请填写"_s}};
+        for (const auto &[col, message] : required)
+            if (g.text(row, col).trimmed().isEmpty()) {
+                say(message);
+                ClearLineCell(row, col);
+                return false;
+            }
+        for (int col : {int(Price), int(Qty)})
+            if (!frame::isNumeric(g.text(row, col))) {
+                say(u"类型不匹配"_s);
+                ClearLineCell(row, col);
+                return false;
+            }
+        if (!typedDate(g.text(row, Deliver).trimmed())) {
+            say(u"类型不匹配"_s);
+            ClearLineCell(row, Deliver);
+            return false;
+        }
+        const QString product = g.text(row, Item).trimmed();
+        QList<core::clsEBom> approved;
+        if (planrules::clsBusPOrderChk().JudgeExits(product) != 1 ||
+            planrules::clsBusPMrpi().QueryItemNo(approved, product, u"1"_s) != 1) {
+            say(u"此物料编号还没有BOM明细资料,或是 没有经过审核/核准的BOM清单,不能保存"_s);
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmBOutMake::readHeader(core::clsBOutMakeh &h) const
+{
+    header().read(h);
+    h.OrderOutNo = valueOf(fieldText(NumberField));
+    qe::OleDate::fromText(fieldText(DateField), &h.OrderOutDate);
+    h.PayMonth = qint16(valueOf(fieldText(u"cboPayMonth"_s)));
+    h.PayDay = qint16(valueOf(fieldText(u"txtPayDay"_s)));
+    h.Tabler = shell::Session::current().userId;
+    for (const auto &[name, date] : {std::pair{u"txtDueDate"_s, &h.DueDate},
+                                     std::pair{u"txtTaxDate"_s, &h.TaxDate}})
+        if (const std::optional<QDate> typed = typedDate(fieldText(name).trimmed()))
+            *date = qe::OleDate::fromDate(*typed);
+}
+
+void frmBOutMake::readLine(int row, core::clsBOutMakei &line) const
+{
+    lines().readRow(row, line, frame::ReadAs::Typed);
+    line.OrderOutNo = valueOf(fieldText(NumberField));
+    line.ItemNo = grid().text(row, Item);
+    line.CurrencyID = grid().text(row, Currency).trimmed();
+    line.DeliverDate = qe::OleDate::fromDate(*typedDate(grid().text(row, Deliver).trimmed()));
+    line.SupportPart = grid().text(row, Supplied) == u"1"_s ? 0 : 1;
+    line.Status = grid().text(row, Status) == u"结案"_s ? 1 : 0;
+}
+
+// A new batch for a line typed without one, decided at once as outsourced: the next number of
+// the server's month in the order review sheet, its final decision, its order requirement row
+// and, for a product with an approved bill of materials, its material plan.
+qint16 frmBOutMake::createOrderBatch(int row, double &batch)
+{
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    qe::db::Cursor highest =
+        db.exec({u"select coalesce(max(F_ProdNo), left(curdate()+0, 6) * 10000) from "
+                  "T_POrderChk where F_ProdNo between left(curdate()+0, 6) * 10000 and "
+                  "left(curdate()+0, 6) * 10000 + 9999 for update"_s,
+                 {}});
+    highest.next();
+    batch = highest.value(0).toDouble() + 1;
+    const qe::OleDate due =
+        qe::OleDate::fromDate(typedDate(fieldText(u"txtDueDate"_s).trimmed()).value());
+    const QString product = grid().text(row, Item).trimmed();
+    const double quantity = valueOf(grid().text(row, Qty));
+    db.exec({u"insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_OrderCount, "
+              "F_DeliverDate) values (?, 0, ?, ?, ?)"_s,
+             {qe::db::exactNumber(batch), grid().text(row, Item), quantity, due.toDateTime()}});
+    core::clsPOrderChk decision;
+    decision.ProdNo = batch;
+    decision.Way = Outsourced;
+    decision.CSNote = u"生产外发加工"_s;
+    decision.CSChecker = shell::Session::current().userId;
+    decision.CSCheckTime = shell::GetServerDate();
+    if (planrules::clsBusPOrderChk().UpdateRecord(decision, u"终审"_s) != 1)
+        return 0;
+    core::clsPOrder requirement;
+    requirement.ProdNo = batch;
+    requirement.ItemNo = product;
+    requirement.OrderMode = Outsourced;
+    requirement.OrdQty = quantity;
+    requirement.DeliverDate = due;
+    if (planrules::clsBusPOrder().AddRecord(requirement) != 1)
+        return 0;
+    QList<core::clsEBom> approved;
+    if (planrules::clsBusPMrpi().QueryItemNo(approved, product, u"1"_s) != 1)
+        return 1;
+    core::clsPMrph plan;
+    plan.ProdNo = batch;
+    plan.ItemNo = product;
+    plan.OrderQty = quantity + valueOf(grid().text(row, Spare));
+    return planrules::clsBusPMrph().AddRecord1(plan, approved) == 1 ? 1 : 0;
+}
+
+void frmBOutMake::SaveClick()
+{
+    RecalcLineAmounts();
+    if (!CheckOrderHeader())
+        return;
+    if (grid().maxRows() == 0)
+        return say(u"该外发单没有具体明细存在，不能保存，请添加明细"_s);
+    if (!checkLines())
+        return;
+    const bool adding = windowMode() == WindowMode::Adding;
+    if (adding)
+        numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s,
+                     u"生成的外发单号已存在，系统自动处理外发单号为"_s);
+    core::clsBOutMakeh order;
+    readHeader(order);
+    // The new batches, the header with its counter and the lines, whole or not at all.
+    QHash<int, double> newBatches;
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        newBatches.clear();
+        if (adding)
+            for (int row = 1; row <= grid().maxRows(); ++row)
+                if (valueOf(grid().text(row, Batch)) == 0) {
+                    double batch = 0;
+                    if (createOrderBatch(row, batch) != 1)
+                        return 0;
+                    newBatches.insert(row, batch);
+                }
+        salesrules::clsBusBOutMakeh headers;
+        if (adding ? headers.AddRecord(order, CounterTable, m_counterFound == 1 ? 1 : 0) != 1
+                   : !headers.UpdateRecord(order, digitsOf(order.OrderOutNo), 1))
+            return 0;
+        salesrules::clsBusBOutMakei lineRules;
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsBOutMakei line;
+            readLine(row, line);
+            if (newBatches.contains(row))
+                line.ProdNo = newBatches.value(row);
+            const bool stored = row <= m_storedBatches.size();
+            if (stored && !m_changed[row - 1])
+                continue;
+            if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo,
+                                                m_storedBatches[row - 1]) != 1
+                       : lineRules.AddRecord(line) != 1)
+                return 0;
+        }
+        return 1;
+    });
+    if (saved != 1)
+        return;
+    for (auto it = newBatches.cbegin(); it != newBatches.cend(); ++it)
+        grid().setText(it.key(), Batch, digitsOf(it.value()));
+    browse();
+    loadTree();
+    selectDocumentNode(digitsOf(order.OrderOutNo));
+    treeClick();
+}
+
+// ---- the delete
+
+void frmBOutMake::DeleteClick()
+{
+    if (refusesSignedChange(document().signOff->remove))
+        return;
+    if (m_workFocus == 1)
+        deleteOrder();
+    else
+        deleteLine();
+    m_workFocus = 1;
+}
+
+// The shown order with its lines; its date's counter follows when it was the date's newest.
+void frmBOutMake::deleteOrder()
+{
+    const QString number = fieldText(NumberField);
+    if (number.isEmpty())
+        return say(u"已无记录可删除！！！"_s);
+    if (grid().maxRows() > 0 &&
+        !ask(u"注意！你正在执行报价单号为"_s + number +
+                 u"的删除操作,执行该操作将删除本报价单号所对应的所有明细！！！，是否真的执行该命令？"_s,
+             u"报价单分类"_s))
+        return;
+    core::clsBOutMakeh order;
+    readHeader(order);
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        salesrules::clsBusBOutMakei lineRules;
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsBOutMakei line;
+            line.ProdNo = valueOf(grid().text(row, Batch));
+            if (lineRules.DeleteRecord(order.OrderOutNo, line) != 1)
+                return 0;
+        }
+        salesrules::clsBusBOutMakeh headers;
+        core::clsBOutMakeh newest;
+        headers.QueryMaxItemDelete(newest, order.OrderOutDate);
+        if (order.OrderOutNo > newest.OrderOutNo)
+            return 1;
+        return headers.DeleteRecord(order, order.OrderOutNo == newest.OrderOutNo ? 1 : 0,
+                                    CounterTable) != 0
+                   ? 1
+                   : 0;
+    });
+    loadTree();
+    showNewest();
+}
+
+// The active line at once; an order left without lines goes with it.
+void frmBOutMake::deleteLine()
+{
+    const int row = grid().activeRow();
+    if (row < 1 || row > grid().maxRows())
+        return;
+    const QString batch = grid().text(row, Batch);
+    if (!ask(u"注意！你正在执行明细中订单批号为"_s + batch + u"的删除操作！！！"_s,
+             u"报价单分类"_s))
+        return;
+    core::clsBOutMakei line;
+    line.ProdNo = valueOf(batch);
+    salesrules::clsBusBOutMakei().DeleteRecord(valueOf(fieldText(NumberField)), line);
+    showLines();
+    if (grid().maxRows() == 0)
+        deleteOrder();
+}
+
+// ---- the transfer
+
+bool frmBOutMake::refusesTransfer()
+{
+    if (!approverName().isEmpty())
+        return false;
+    say(u"必须通过“核准”后才能转入订单需求表！"_s);
+    return true;
+}
+
+// Books the order on the requirement row of each line's batch (its quantity with the spares)
+// and marks it transferred, whole or not at all.
+void frmBOutMake::transfer()
+{
+    core::clsBOutMakeh order;
+    readHeader(order);
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        planrules::clsBusPOrder batches;
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            core::clsPOrder requirement;
+            requirement.ProdNo = valueOf(grid().text(row, Batch));
+            requirement.OrderOutNo = order.OrderOutNo;
+            requirement.ProdQty = valueOf(grid().text(row, Qty)) + valueOf(grid().text(row, Spare));
+            requirement.ProdDate = order.OrderOutDate;
+            if (batches.UpdateOrderOutNo(requirement) != 1)
+                return 0;
+        }
+        order.Flags = 1;
+        return salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4)
+                   ? 1
+                   : 0;
+    });
+    if (done == 1)
+        treeClick();
+}
+
+} // namespace salesapp

@@ -1,0 +1,352 @@
+#include "app/sales/frmBOutMake.h"
+#include "app/frame/PickerWindow.h"
+#include "app/sales/frmBoutMakeChk.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/app/SalesWindowTesting.h"
+#include "tests/support/GridTyping.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using frame::WindowMode;
+using qe::test::execute;
+using qe::test::firstOfToday;
+using qe::test::scalarText;
+using salesapp::frmBOutMake;
+using toolbar::Command;
+
+QT_BEGIN_NAMESPACE
+// Texts as a person reads them in a failure.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+enum Col { Batch = 1, Item = 2, Cust = 6, Currency = 8, Price = 9, Qty = 11, Supplied = 13 };
+
+const QString Header = QStringLiteral(
+    "select concat_ws('|', F_OrderOutNo, F_ProviderNo, F_PayMode, F_Currency, F_Total, "
+    "F_Tabler, F_Flags) from T_BOutMakeh");
+const QString Lines = QStringLiteral(
+    "select group_concat(concat_ws('|', F_ProdNo, F_ItemNo, F_OrdoutQty, F_Price, F_FcTotal, "
+    "F_SupportPart) order by F_ProdNo separator ' / ') from T_BOutMakei");
+
+// The first batch number of the server's month, yyyymm0001.
+qint64 firstBatchOfMonth()
+{
+    return qe::test::scalar(QStringLiteral("select left(curdate()+0, 6) * 10000 + 1")).toLongLong();
+}
+
+class OutsourcingWindow : public qe::test::SalesWindowTest<frmBOutMake> {
+protected:
+    void SetUp() override
+    {
+        SalesWindowTest::SetUp();
+        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BOutMakeh",
+                               "T_BOutMakei", "T_SItemNo", "T_CProvider", "T_EItem", "T_EBom",
+                               "T_EBOMCheck", "T_SCurrency", "T_Octg", "T_Ovtg", "T_POrder",
+                               "T_POrderChk", "T_PMrph", "T_PMrpi", "T_BOrderi", "t_dataright"});
+        qe::test::signInAsZhang();
+        execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
+        shell::Session::current().userName = QStringLiteral("张三");
+        qe::test::grantWindow(
+            QStringLiteral("Bap008"), QStringLiteral("外发加工单"), QStringLiteral("frmBOutMake"),
+            {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+             QStringLiteral("F_DeleteRight"), QStringLiteral("F_AuditRight"),
+             QStringLiteral("F_ApprovedRight"), QStringLiteral("F_PrintRight")});
+        for (const char *sql :
+             {"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, F_CurrencyExchangeRate, "
+              "F_CurrencyWhetherNational) values ('RMB', '人民币', 1, 1)",
+              "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraMonth, F_ExtraDays) values "
+              "('P30', '月结', 1, 30)",
+              "insert into T_Ovtg (F_Code, F_Name, F_Rate, F_Category) values ('I0', '进项', 0, "
+              "'I')",
+              "insert into T_CProvider (F_ProviderNo, F_Name, F_Sort, F_PayMode, F_CurrencyID, "
+              "F_GoodsAddr1, F_VatgroupCode) values ('W1', '精工', 2, 'P30', 'RMB', '深圳', "
+              "'I0'), ('S1', '材料行', 1, 'P30', 'RMB', '广州', 'I0')",
+              "insert into T_EItem (F_ItemNo, F_ItemName, F_Unit) values ('P1', '外壳', 'PCS'), "
+              "('P2', '底座', 'PCS'), ('M1', '钢板', 'KG')",
+              "insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values ('P1', 'M1', 2), "
+              "('P2', 'M1', 1)",
+              "insert into T_EBOMCheck (F_GoodsNo, F_Approve) values ('P1', 'U1'), ('P2', '')"})
+            execute(QString::fromUtf8(sql));
+    }
+    QLineEdit &box(const char *name) const
+    {
+        return *qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)));
+    }
+    qe::widgets::Grid &grid() const { return window->grid(); }
+    void press(const char *button)
+    {
+        QTest::mouseClick(window->findChild<QAbstractButton *>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+    }
+    // A new order to processor W1 due in ten days, as a clerk starts it.
+    void startOrder()
+    {
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("W1"));
+        box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    }
+    // A line typed by hand: a product, its price and quantity, no batch.
+    void typeLine(int row, const QString &item)
+    {
+        press("cmdAddDetaile");
+        qe::test::typeIntoCell(grid(), row, Item, item);
+        qe::test::typeIntoCell(grid(), row, Price, QStringLiteral("2.5"));
+        qe::test::typeIntoCell(grid(), row, Qty, QStringLiteral("10"));
+    }
+    // Order batch b of product P1 for customer C1, decided for outsourcing (or made in house).
+    void storeBatch(qint64 b, double quantity, const char *mode = "外发加工", int status = 0)
+    {
+        execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_CustNo, F_OrderMode, "
+                               "F_OrdQty, F_Status) values (%1, 'P1', 'C1', '%2', %3, %4)")
+                    .arg(b)
+                    .arg(QString::fromUtf8(mode))
+                    .arg(quantity)
+                    .arg(status));
+    }
+    // A stored order of today to W1 with one line per batch, 20 given out and 5 spare each.
+    void storeOrder(qint64 number, const QList<qint64> &batches)
+    {
+        execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, "
+                               "F_ProviderNo, F_PayMode, F_Tabler) values (%1, curdate(), 'W1', "
+                               "'P30', 'U1')")
+                    .arg(number));
+        for (qint64 b : batches)
+            execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, "
+                                   "F_CurrencyID, F_Price, F_OrdoutQty, F_BkQty) values (%1, %2, "
+                                   "'P1', 'RMB', 3, 20, 5)")
+                        .arg(number)
+                        .arg(b));
+    }
+};
+
+TEST_F(OutsourcingWindow, AddTakesTheProcessorsDefaultsAndProposesTheDaysNumber)
+{
+    open();
+    startOrder();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(firstOfToday()));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderName")), QStringLiteral("精工"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboPayMode")), QStringLiteral("P30"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QStringLiteral("RMB"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboDeliveraddr")), QStringLiteral("深圳"));
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, Currency), QStringLiteral("RMB"));
+    EXPECT_EQ(grid().text(1, Supplied), QStringLiteral("1"));
+
+    // A purchase supplier is no processor: the defaults go, and leaving the box refuses it.
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    EXPECT_EQ(grid().maxRows(), 0) << "a change of processor empties the lines";
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderName")), QString());
+    Q_EMIT box("txtProviderNo").editingFinished();
+    EXPECT_EQ(said(), QStringLiteral("输入厂商类型不为外发厂商，请重新输入"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+
+    // With the day's counter at n the proposal is n + 1; nothing is stored until the save.
+    click(Command::Null);
+    execute(QStringLiteral("insert into T_SItemNo values ('t_boutmakeh', %1, curdate())")
+                .arg(firstOfToday() + 4));
+    click(Command::Add);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")),
+              QString::number(firstOfToday() + 5));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")), QStringLiteral("0"));
+}
+
+TEST_F(OutsourcingWindow, ANewOrderGivesItsHandTypedLinesNewBatchesAndIsStoredWhole)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    EXPECT_EQ(grid().text(1, 3), QStringLiteral("外壳"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    const qint64 number = firstOfToday();
+    const qint64 batch = firstBatchOfMonth();
+    EXPECT_EQ(scalarText(Header), QStringLiteral("%1|W1|P30|RMB|25|U1|0").arg(number));
+    EXPECT_EQ(scalarText(Lines), QStringLiteral("%1|P1|10|2.5|25|0").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ProdNo, F_ItemNo, F_OrderCount, "
+                                        "F_Way, F_CSNote, F_CSChecker) from T_POrderChk")),
+              QStringLiteral("%1|P1|10|外发加工|生产外发加工|U1").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ProdNo, F_OrderMode, F_OrdQty) "
+                                        "from T_POrder")),
+              QStringLiteral("%1|外发加工|10").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ProdNo, F_OrderQty) from "
+                                        "T_PMrph")),
+              QStringLiteral("%1|10").arg(batch))
+        << "the product's approved bill plans the batch";
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'t_boutmakeh'")),
+              QString::number(number));
+    EXPECT_EQ(grid().text(1, Batch), QString::number(batch));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
+}
+
+TEST_F(OutsourcingWindow, ASaveThatFailsHalfwayLeavesNoBatchHeaderOrLine)
+{
+    // Another workstation holds the requirement row of the month's next batch.
+    storeBatch(firstBatchOfMonth(), 1);
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    click(Command::Save);
+    EXPECT_NE(said(), QString());
+    for (const char *table : {"T_POrderChk", "T_BOutMakeh", "T_BOutMakei", "T_SItemNo"})
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
+                  QStringLiteral("0"))
+            << table;
+    EXPECT_EQ(grid().text(1, Batch), QString()) << "the line keeps no batch that was not stored";
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P2"));
+    click(Command::Save);
+    EXPECT_EQ(said(),
+              QStringLiteral("此物料编号还没有BOM明细资料,或是 没有经过审核/核准的BOM清单,不能保存"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrderChk")), QStringLiteral("0"));
+}
+
+// A batch typed into a line: what is refused and what a good batch fills in.
+TEST_F(OutsourcingWindow, ATypedBatchIsCheckedAndFillsItsLineWithWhatIsStillOpen)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeBatch(b + 1, 100, "自制");
+    storeBatch(b + 2, 100, "外发加工", 1);
+    storeOrder(firstOfToday() - 1000, {b}); // 20 of it outsourced already
+    open();
+    startOrder();
+    press("cmdAddDetaile");
+    const struct {
+        QString typed, message;
+    } cases[] = {
+        {QStringLiteral("x1"), QStringLiteral("订单批号必须是数值型")},
+        {QStringLiteral("999"), QStringLiteral("该订单批号不存在，请重新输入！")},
+        {QString::number(b + 1), QStringLiteral("输入订单批号类型不为外发加工，请重新添加！")},
+        {QString::number(b + 2),
+         QStringLiteral("输入订单批号已结案或取消，请输入未结案的订单批号！")},
+        {QString::number(b), QString()},
+    };
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(grid(), 1, Batch, c.typed);
+        EXPECT_EQ(said(), c.message) << c.typed.toStdString();
+    }
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("P1"));
+    EXPECT_EQ(grid().text(1, Cust), QStringLiteral("C1"));
+    EXPECT_EQ(grid().text(1, Qty), QStringLiteral("80")) << "100 ordered, 20 outsourced";
+
+    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("81"));
+    EXPECT_EQ(said(), QStringLiteral("该订单批号的外发加工数量大于实际可外发数量,可外发数量为:80"));
+    EXPECT_EQ(grid().text(1, Qty), QString());
+    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("80"));
+    EXPECT_EQ(said(), QString());
+
+    grid().setMaxRows(2);
+    qe::test::typeIntoCell(grid(), 2, Batch, QString::number(b));
+    EXPECT_EQ(said(), QStringLiteral("输入订单批号重复，请重新添加！"));
+    EXPECT_EQ(grid().text(2, Batch), QString());
+}
+
+TEST_F(OutsourcingWindow, TickedOpenBatchesBecomeLinesOnceEach)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeBatch(b + 1, 100, "自制");
+    shell::WindowRegistry::instance().add(QStringLiteral("frmBoutMakeChk"),
+                                          [] { return new salesapp::frmBoutMakeChk; });
+    open();
+    startOrder();
+    for (int pass = 1; pass <= 2; ++pass) {
+        press("cmdCatchOrdList");
+        auto *picker = qobject_cast<frame::PickerWindow *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBoutMakeChk")));
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->list().maxRows(), 1) << "only the batch decided for outsourcing";
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(QStringLiteral("cmdSelectAll")),
+                          Qt::LeftButton);
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(QStringLiteral("cmdConfirm")),
+                          Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(grid().maxRows(), 1) << "a batch the order holds is not taken again";
+    EXPECT_EQ(grid().text(1, Batch), QString::number(b));
+    EXPECT_EQ(grid().text(1, Qty), QStringLiteral("100"));
+    EXPECT_EQ(grid().text(1, Currency), QStringLiteral("RMB"));
+    EXPECT_EQ(grid().text(1, Supplied), QStringLiteral("1"));
+}
+
+TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementRows)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    const QString signs =
+        QStringLiteral("select concat_ws('|', F_Checker, F_Approve, F_Flags) from T_BOutMakeh");
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
+    press("cmdFlags");
+    EXPECT_EQ(said(), QStringLiteral("必须通过“核准”后才能转入订单需求表！"));
+    QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton);
+    QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton);
+    said();
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|0"));
+    click(Command::Update);
+    EXPECT_EQ(said(), QStringLiteral("已审核或核准的单不能修改！！！"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+
+    press("cmdFlags");
+    EXPECT_EQ(said(), QString()) << "the transfer asks nothing";
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrderOutNo, F_ProdQty, "
+                                        "F_ProdDate = curdate()) from T_POrder")),
+              QStringLiteral("%1|25|1").arg(number))
+        << "20 given out and 5 spare";
+    EXPECT_TRUE(window->isTransferred());
+}
+
+TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b, b + 1});
+    execute(QStringLiteral("insert into T_SItemNo values ('t_boutmakeh', %1, curdate())")
+                .arg(number));
+    open();
+    ASSERT_EQ(grid().maxRows(), 2);
+    grid().setActiveCell(2, Batch);
+    Q_EMIT grid().cellClicked(Batch, 2);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b + 1));
+    EXPECT_EQ(scalarText(Lines), QStringLiteral("%1|P1|20|3|0|0").arg(b));
+    EXPECT_EQ(grid().maxRows(), 1);
+
+    window->tree().setCurrentItem(window->tree().node(3));
+    window->TreeviewClick();
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("注意！你正在执行报价单号为%1的删除操作,执行该操作将删除本报价单"
+                                     "号所对应的所有明细！！！，是否真的执行该命令？")
+                          .arg(number));
+    for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_SItemNo"})
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
+                  QStringLiteral("0"))
+            << table;
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
+}
+
+} // namespace
