@@ -1,6 +1,5 @@
 #include "TickedLinePicker.h"
 
-#include "CustomerStockNoteWindow.h"
 #include "app/frame/NumericText.h"
 #include "platform/widgets/Grid.h"
 
@@ -72,22 +71,27 @@ void TickedLinePicker::Form_Load()
     list().setMaxRows(0);
 }
 
-void TickedLinePicker::showFor(CustomerStockNoteWindow &note, const QString &custNo)
+void TickedLinePicker::showFor(frame::DocumentWindow &note, const QString &partnerNo)
 {
     m_note = &note;
-    m_custNo = custNo;
+    m_partnerNo = partnerNo;
     list().setMaxRows(0);
     showModalFor(note);
 }
 
 void TickedLinePicker::cmdFind_Click()
 {
-    if (m_custNo.trimmed().isEmpty()) {
-        say(u"请输入客户编号"_s);
+    if (m_partnerNo.trimmed().isEmpty()) {
+        say(noPartner());
         return;
     }
     list().setMaxRows(0);
-    find(m_custNo.trimmed(), frame::numericValue(m_filter->text()));
+    find(m_partnerNo.trimmed(), frame::numericValue(m_filter->text()));
+}
+
+QString TickedLinePicker::noPartner() const
+{
+    return u"请输入客户编号"_s;
 }
 
 void TickedLinePicker::fillTicked(int count, const std::function<void(int)> &writeRow)
@@ -111,7 +115,7 @@ void TickedLinePicker::cmdSelectAll_Click()
 void TickedLinePicker::cmdConfirm_Click()
 {
     if (m_note)
-        m_note->clearLines();
+        m_note->grid().setMaxRows(0);
     bool any = false;
     for (int row = 1; row <= list().maxRows(); ++row)
         if (list().text(row, 1) == u"1") {
@@ -123,8 +127,10 @@ void TickedLinePicker::cmdConfirm_Click()
         return;
     }
     cancel();
-    if (m_note)
+    if (m_note) {
+        m_note->show();
         m_note->raise();
+    }
 }
 
 } // namespace stockapp

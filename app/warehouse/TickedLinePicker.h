@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/DocumentWindow.h"
 #include "app/frame/PickerWindow.h"
 
 #include <QPointer>
@@ -9,19 +10,17 @@ class QPushButton;
 
 namespace stockapp {
 
-class CustomerStockNoteWindow;
-
-// The modal list from which a customer's note being added takes its lines: a filter box with
-// "查找", the list (its first column ticks a row) in the frame "物料编号信息", "全选" that ticks
-// or unticks every row, and "确定", which empties the note's lines, hands each ticked row to
-// the note and closes, or says "你没有选择记录进行填充" when none is ticked.
+// The modal list from which a partner's document being added takes its lines: a filter box
+// with "查找", the list (its first column ticks a row) in the frame "物料编号信息", "全选" that
+// ticks or unticks every row, and "确定", which empties the document's lines, hands each ticked
+// row to it and closes, or says "你没有选择记录进行填充" when none is ticked.
 class TickedLinePicker : public frame::PickerWindow {
     Q_OBJECT
 public:
-    // Shows the picker modal to the note, for the customer's lines.
-    void showFor(CustomerStockNoteWindow &note, const QString &custNo);
-    // Lists what the filter finds for the customer the picker was shown for ("请输入客户编号"
-    // without one).
+    // Shows the picker modal to the document, for the partner's lines.
+    void showFor(frame::DocumentWindow &note, const QString &partnerNo);
+    // Lists what the filter finds for the partner the picker was shown for (noPartner's
+    // message without one).
     void cmdFind_Click();
     void cmdSelectAll_Click();
     void cmdConfirm_Click();
@@ -34,8 +33,10 @@ protected:
 
     frame::Pick chosenRow() const override { return {}; }
     void pickActiveRow() override {}
-    // Lists the customer's lines the filter (its number) finds, through fillTicked.
-    virtual void find(const QString &custNo, double filter) = 0;
+    // Lists the partner's lines the filter (its number) finds, through fillTicked.
+    virtual void find(const QString &partnerNo, double filter) = 0;
+    // What the picker says when the document names no partner.
+    virtual QString noPartner() const;
     // Hands one ticked row to the note.
     virtual void take(int row) = 0;
     // The note the picker was shown for, as its own class; nullptr once it is gone.
@@ -49,8 +50,8 @@ private:
 
     QLineEdit *m_filter;
     QPushButton *m_selectAll;
-    QString m_custNo;
-    QPointer<CustomerStockNoteWindow> m_note;
+    QString m_partnerNo;
+    QPointer<frame::DocumentWindow> m_note;
 };
 
 } // namespace stockapp

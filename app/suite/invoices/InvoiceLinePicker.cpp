@@ -87,22 +87,9 @@ InvoiceLinePicker::InvoiceLinePicker(const InvoicePickerDeclaration &declaration
     editsHeaderOnDoubleClick(list());
 }
 
-void InvoiceLinePicker::showFor(InvoiceWindow &invoice, const QString &partnerNo)
+void InvoiceLinePicker::find(const QString &partnerNo, double filter)
 {
-    m_invoice = &invoice;
-    m_partnerNo = partnerNo;
-    list().setMaxRows(0);
-    showModalFor(invoice);
-}
-
-void InvoiceLinePicker::cmdFind_Click()
-{
-    if (m_partnerNo.trimmed().isEmpty()) {
-        say(m_picker.noPartner);
-        return;
-    }
-    list().setMaxRows(0);
-    const int count = queryOpenLines(m_partnerNo.trimmed(), frame::numericValue(filterText()));
+    const int count = queryOpenLines(partnerNo, filter);
     qe::widgets::Grid &g = list();
     fillTicked(count, [&](int row) {
         const qe::Record &line = openLine(row - 1);
@@ -134,15 +121,10 @@ void InvoiceLinePicker::cmdFind_Click()
     });
 }
 
-void InvoiceLinePicker::beginTaking()
-{
-    if (m_invoice)
-        m_invoice->clearLines();
-}
-
 void InvoiceLinePicker::take(int row)
 {
-    if (!m_invoice)
+    InvoiceWindow *invoice = noteAs<InvoiceWindow>();
+    if (!invoice)
         return;
     const qe::widgets::Grid &g = list();
     QMap<int, QString> cells;
@@ -151,15 +133,7 @@ void InvoiceLinePicker::take(int row)
     // What is left to invoice: delivered or received less what returns and invoices offset.
     cells.insert(InvoiceCol::QtyCol, plain(frame::numericValue(g.text(row, QtyCol)) -
                                            frame::numericValue(g.text(row, OffsetCol))));
-    m_invoice->appendPickedLine(cells);
-}
-
-void InvoiceLinePicker::doneTaking()
-{
-    if (m_invoice) {
-        m_invoice->show();
-        m_invoice->raise();
-    }
+    invoice->appendPickedLine(cells);
 }
 
 } // namespace suiteinvoice

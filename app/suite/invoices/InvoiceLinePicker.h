@@ -3,11 +3,7 @@
 #include "app/warehouse/TickedLinePicker.h"
 #include "platform/runtime/Record.h"
 
-#include <QPointer>
-
 namespace suiteinvoice {
-
-class InvoiceWindow;
 
 // What one of the two pickers is: its names, its texts and the properties its lines give
 // what both sides hold under their own names.
@@ -30,12 +26,6 @@ struct InvoicePickerDeclaration {
 // to invoice, the source document and line, and the price terms of its order line.
 class InvoiceLinePicker : public stockapp::TickedLinePicker {
     Q_OBJECT
-public:
-    // Shows the picker modal to the invoice for the partner's open lines.
-    void showFor(InvoiceWindow &invoice, const QString &partnerNo);
-
-    void cmdFind_Click() override;
-
 protected:
     InvoiceLinePicker(const InvoicePickerDeclaration &declaration, QWidget *parent);
 
@@ -44,14 +34,12 @@ protected:
     virtual int queryOpenLines(const QString &partnerNo, double filter) = 0;
     virtual const qe::Record &openLine(int index) const = 0;
 
-    void beginTaking() override;
+    void find(const QString &partnerNo, double filter) override;
+    QString noPartner() const override { return m_picker.noPartner; }
     void take(int row) override;
-    void doneTaking() override;
 
 private:
     InvoicePickerDeclaration m_picker;
-    QString m_partnerNo;
-    QPointer<InvoiceWindow> m_invoice;
 };
 
 // The picker on its line rules' query of open lines.

@@ -561,11 +561,6 @@ void InvoiceWindow::finishEntry(double number)
     m_finder->setEnabled(false);
 }
 
-void InvoiceWindow::clearLines()
-{
-    grid().setMaxRows(0);
-}
-
 void InvoiceWindow::appendPickedLine(const QMap<int, QString> &cells)
 {
     qe::widgets::Grid &g = grid();

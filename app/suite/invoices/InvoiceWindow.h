@@ -49,8 +49,6 @@ public:
 
     // A line a picker copies from a delivery or stock-in, by invoice column.
     void appendPickedLine(const QMap<int, QString> &cells);
-    // The lines the picker replaces.
-    void clearLines();
 
     // The line amounts and the invoice's totals from the lines as they stand.
     void RecalcInvoiceAmounts();
