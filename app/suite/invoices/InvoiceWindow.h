@@ -7,8 +7,6 @@
 #include "platform/runtime/OleDate.h"
 #include "platform/widgets/Grid.h"
 
-#include <QPointer>
-
 namespace suiteinvoice {
 
 // A partner's defaults for a new invoice, as its master row holds them.
@@ -41,11 +39,6 @@ public:
     void cmdjrnl_Click();
     // The picker of the partner's deliveries or stock-ins not yet invoiced.
     void cmdbydn_Click();
-
-    // What the partner's master row gives a new invoice (the partner change of the header).
-    const QString &partnerCurrency() const { return m_partnerCurrency; }
-    double partnerRate() const { return m_partnerRate; }
-    const QString &localCurrency() const { return m_localCurrency; }
 
     // A line a picker copies from a delivery or stock-in, by invoice column.
     void appendPickedLine(const QMap<int, QString> &cells);
@@ -115,7 +108,8 @@ private:
 
     InvoiceDeclaration m_invoice;
     QAction *m_finder = nullptr;
-    QString m_localCurrency;
+    QString m_localCurrency; // the national currency
+    // What the partner's master row gives new lines.
     QString m_partnerCurrency;
     double m_partnerRate = 0;
     qint16 m_numberFromMax = 0;
