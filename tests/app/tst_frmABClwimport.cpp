@@ -253,6 +253,19 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
     EXPECT_EQ(window->messageText().text(), QStringLiteral("2"));
 }
 
+TEST_F(Pairing, ARefusedCodeOnALineStillWaitingForItsFieldsStoresNothing)
+{
+    scanAll({{"S-NEW", ""}});
+    window->chkBC_Click();
+    qe::widgets::Grid &g = window->upperGrid();
+    qe::test::typeIntoCell(g, 1, 7, QStringLiteral("NOPE"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 7), QString());
+    EXPECT_EQ(g.text(1, 4), QStringLiteral("S-NEW")) << "the waiting line keeps its scan";
+    EXPECT_EQ(rows("select count(*) from t_Bclw1"), QStringLiteral("0"));
+    EXPECT_EQ(rows("select count(*) from t_bcprint"), QStringLiteral("2"));
+}
+
 TEST_F(Pairing, AMonthNodeEmptiesTheDocumentAndADocumentNodeReopensIt)
 {
     scanAll({{"S-001", ""}, {"M-1", ""}});
