@@ -13,8 +13,9 @@ QHash<QString, QRect> incomingPlacements();
 
 // The incoming-inspection windows (purchased screens and outside barcodes): the QC capture
 // protocol over their own tables with the pending-inspection note in the header. A serial line
-// stands for itself (no genealogy head), a failed serial only turns red, and a scan is recorded
-// under this capture's base texts: the window's `baseType` and name.
+// stands for itself (no genealogy head), a failed serial only turns red (a corrected defect
+// fails it no further), and a scan is recorded under this capture's base texts: the window's
+// `baseType` and name.
 template <class HeaderRules, class Header, class LineRules, class Line, class DefectRules,
           class Defect>
 class IncomingCaptureWindow
@@ -34,6 +35,8 @@ protected:
 
     std::optional<suite::clsBcOitm> genealogyHead(int, double) override { return std::nullopt; }
     bool tellsFailures() const override { return false; }
+    // A corrected defect is written as it stands; its serial line stays as it is.
+    bool correctionFailsSerial() const override { return false; }
     // Products are never looked up here: each window's takeSerial reads its own source.
     void addSerialLine(const suite::clsBcOitm &) final {}
 

@@ -328,10 +328,10 @@ bool frmABClwimport::storeRow(int row)
             g.setText(row, col, g.text(1, col).trimmed());
     if (frame::numericValue(g.text(row, QuantityCol)) == 0)
         g.setText(row, QuantityCol, u"1"_s);
-    g.setText(row, StatusCol, g.text(row, StatusCol).trimmed() == u"close" ? u"close"_s : u"open"_s);
+    g.setText(row, StatusCol,
+              g.text(row, StatusCol).trimmed() == u"close" ? u"close"_s : u"open"_s);
     if (g.text(row, CreateDateCol).trimmed().isEmpty())
-        g.setText(row, CreateDateCol,
-                  shell::GetServerDate().toDate().toString(u"yyyy-MM-dd"_s));
+        g.setText(row, CreateDateCol, shell::GetServerDate().toDate().toString(u"yyyy-MM-dd"_s));
 
     // The row's serial: the one it shows, else the master's of its serial number, else new.
     suite::clsbcprint serial;

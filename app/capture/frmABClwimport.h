@@ -34,8 +34,6 @@ protected:
     // A line of its own, its first field the scan.
     void takeUnknown(const QString &code) override;
     void serialLineChanged(int col, int row) override;
-    // A corrected defect is written as it stands; its line stays as it is.
-    bool correctionFailsSerial() const override { return false; }
     // The root or a month node empties the document's boxes; the batch quantity and the scan
     // order stay.
     void clearHeader() override;

@@ -132,8 +132,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint &&
-            (texts.isEmpty() || texts.back() != m_label.text()))
+        if (event->type() == QEvent::Paint && (texts.isEmpty() || texts.back() != m_label.text()))
             texts << m_label.text();
         return false;
     }
@@ -164,8 +163,8 @@ TEST_F(IncomingInspection, AGlobalUpdateStoresItsRowsInOrderShowingEachRowsNumbe
     confirmed.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
     confirmed.box(QStringLiteral("txtBatchId")).setText(QStringLiteral("L9"));
     confirmed.actionClicked();
-    EXPECT_EQ(painted.texts, (QStringList{QStringLiteral("3"), QStringLiteral("4"),
-                                          QStringLiteral("5")}));
+    EXPECT_EQ(painted.texts,
+              (QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
     EXPECT_FALSE(window->messagePanel().isVisible());
     EXPECT_EQ(rows("select group_concat(F_BatchId order by F_No) from t_bcys1"),
               QStringLiteral(",,L9,L9,L9"));

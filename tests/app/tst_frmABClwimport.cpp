@@ -34,8 +34,8 @@ protected:
     {
         WindowTest::SetUp();
         captureapp::registerWindows(shell::WindowRegistry::instance());
-        qe::test::clearTables({"t_Bclw", "t_Bclw1", "t_Bclw2", "t_bcprint", "t_bcwl1",
-                               "T_QBadCode", "T_SRight", "T_EItem"});
+        qe::test::clearTables({"t_Bclw", "t_Bclw1", "t_Bclw2", "t_bcprint", "t_bcwl1", "T_QBadCode",
+                               "T_SRight", "T_EItem"});
         for (const char *sql :
              {"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
               "F_Quantity, F_Status, F_RowFree1, F_BaseNum, F_BaseLinNum) values "
@@ -102,10 +102,11 @@ TEST_F(Pairing, TheScanOrderTakesEachPositionOnceAndFromOneToFive)
         const char *message;
         const char *kept;
     };
-    for (const Case &c : {Case{5, "a", "只能输入数字 1-5 ", ""}, Case{5, "0", "只能输入数字 1-5 ", ""},
-                          Case{5, "6", "只能输入数字 1-5 ", ""}, Case{5, "5.4", "只能输入数字 1-5 ", ""},
-                          Case{5, "4.5", "", "4.5"}, Case{3, "4.5", "请输入的序号有重复", ""},
-                          Case{3, "2", "请输入的序号有重复", ""}, Case{3, "3", "", "3"}}) {
+    for (const Case &c :
+         {Case{5, "a", "只能输入数字 1-5 ", ""}, Case{5, "0", "只能输入数字 1-5 ", ""},
+          Case{5, "6", "只能输入数字 1-5 ", ""}, Case{5, "5.4", "只能输入数字 1-5 ", ""},
+          Case{5, "4.5", "", "4.5"}, Case{3, "4.5", "请输入的序号有重复", ""},
+          Case{3, "2", "请输入的序号有重复", ""}, Case{3, "3", "", "3"}}) {
         messages.clear();
         panel.box(c.col).setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message)) << c.typed;
@@ -251,6 +252,19 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
               QStringLiteral("L7,L7"));
     EXPECT_FALSE(window->messagePanel().isVisible());
     EXPECT_EQ(window->messageText().text(), QStringLiteral("2"));
+}
+
+TEST_F(Pairing, ARefusedCodeOnALineStillWaitingForItsFieldsStoresNothing)
+{
+    scanAll({{"S-NEW", ""}});
+    window->chkBC_Click();
+    qe::widgets::Grid &g = window->upperGrid();
+    qe::test::typeIntoCell(g, 1, 7, QStringLiteral("NOPE"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 7), QString());
+    EXPECT_EQ(g.text(1, 4), QStringLiteral("S-NEW")) << "the waiting line keeps its scan";
+    EXPECT_EQ(rows("select count(*) from t_Bclw1"), QStringLiteral("0"));
+    EXPECT_EQ(rows("select count(*) from t_bcprint"), QStringLiteral("2"));
 }
 
 TEST_F(Pairing, AMonthNodeEmptiesTheDocumentAndADocumentNodeReopensIt)
