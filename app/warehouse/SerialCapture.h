@@ -33,8 +33,7 @@ struct SerialCaptureDeclaration {
 
 // Whether serial or batch movements are saved for the window's document of that number, of
 // the direction (1 in, -1 out; 0 either); said ("有维护批次或序列号，不允许修改") when they are.
-bool refusedForSavedMovements(const QString &windowName, const QString &number,
-                              int direction = 0);
+bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction = 0);
 
 // The serial and batch capture of a stock document: the picks of the lines whose items are
 // kept by serial or batch number, made through the serial picker while the document is in its
