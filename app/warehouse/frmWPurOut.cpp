@@ -132,7 +132,7 @@ double orderedQty(double purNo, const QString &itemNo)
 } // namespace
 
 frmWPurOut::frmWPurOut(QWidget *parent)
-    : DocumentWindow(returnWindow(), parent), m_findSupplier(new QPushButton(u"..."_s)),
+    : DocumentWindow(returnWindow(), parent),
       m_capture(grid(), {.windowName = u"frmWPurOut"_s,
                          .caption = Caption,
                          .itemColumn = Item,
@@ -143,7 +143,8 @@ frmWPurOut::frmWPurOut(QWidget *parent)
                          // Only what goes back after stock-in leaves stock.
                          .lineNeedsPicks = [this](int row) {
                              return grid().text(row, Kind).trimmed() == After;
-                         }})
+                         }}),
+      m_findSupplier(new QPushButton(u"..."_s))
 {
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
@@ -182,6 +183,17 @@ frmWPurOut::frmWPurOut(QWidget *parent)
 QComboBox &frmWPurOut::combo(const QString &name) const
 {
     return *qobject_cast<QComboBox *>(field(name));
+}
+
+frame::SerialPickDocument frmWPurOut::pickDocument() const
+{
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
+    return {.cardCode = fieldText(SupplierField).trimmed(),
+            .cardName = fieldText(NameField).trimmed(),
+            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .baseType = Caption,
+            .baseEntry = u"frmWPurOut"_s,
+            .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWPurOut::Form_Load()
@@ -287,6 +299,7 @@ void frmWPurOut::AddClick()
                                 u"cboSalerID"_s})
         combo(list).setCurrentIndex(-1);
     grid().setMaxRows(0);
+    m_capture.clear();
     setFieldText(u"txtTabler"_s, shell::Session::current().loginName);
     stockrules::clsBusWPurOuth notes;
     core::clsSItemNo counter;
@@ -297,18 +310,6 @@ void frmWPurOut::AddClick()
     setFieldText(u"lblBackDate"_s, shell::GetServerDate().toText());
     m_findSupplier->setEnabled(true);
     field(SupplierField)->setFocus();
-    m_capture.clear();
-}
-
-frame::SerialPickDocument frmWPurOut::pickDocument() const
-{
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
-    return {.cardCode = fieldText(SupplierField).trimmed(),
-            .cardName = fieldText(NameField).trimmed(),
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
-            .baseType = Caption,
-            .baseEntry = u"frmWPurOut"_s,
-            .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWPurOut::addLine()
@@ -649,8 +650,11 @@ void frmWPurOut::DeleteClick()
     const QString number = fieldText(NumberField).trimmed();
     if (number.isEmpty())
         return;
-    if (m_capture.hasSavedPicks(number))
-        return;
+    qe::db::Cursor serials = qe::db::Connection::ofThread().exec(
+        {u"select 1 from t_ibt1 where F_BaseEntry = 'frmWPurOut' and F_BaseNum = ? limit 1"_s,
+         {number}});
+    if (serials.next())
+        return say(u"有维护批次或序列号，不允许修改"_s);
     if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
                            u" 的记录吗？本单号下的所有明细也将全部删除"_s,
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)

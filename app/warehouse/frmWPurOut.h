@@ -45,8 +45,8 @@ private:
     QComboBox &combo(const QString &name) const;
     frame::SerialPickDocument pickDocument() const;
 
-    QPushButton *m_findSupplier;
     SerialCapture<suite::clsIbt1> m_capture;
+    QPushButton *m_findSupplier;
 };
 
 } // namespace stockapp

@@ -81,25 +81,6 @@ TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDel
     EXPECT_EQ(moved(), u"0|10|10|0"_s);
 }
 
-TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
-{
-    open();
-    click(Command::Add);
-    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    auto &g = window->grid();
-    g.setText(1, 2, u"A1"_s);
-    click(Command::Save);
-    g.setText(1, 7, u"入库后"_s);
-    click(Command::Save);
-    g.setText(1, 8, u"一号仓"_s);
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(),
-              (QStringList{u"退料类型不能为空，请选择"_s, u"储位不能为空，请选择"_s,
-                           u"退料数量不能小于 、等于零 或为空"_s}));
-    EXPECT_EQ(moved(), u"0|10|10|0"_s);
-}
-
 // Only what goes back after stock-in leaves stock, so only such a line of a serial-kept item
 // needs its serials picked; a note whose serials left is not deleted.
 TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
@@ -133,6 +114,25 @@ TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{u"有维护批次或序列号，不允许修改"_s});
     EXPECT_EQ(scalarText(u"select count(*) from T_WPurOuth"_s), u"1"_s);
+}
+
+TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
+{
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    g.setText(1, 2, u"A1"_s);
+    click(Command::Save);
+    g.setText(1, 7, u"入库后"_s);
+    click(Command::Save);
+    g.setText(1, 8, u"一号仓"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"退料类型不能为空，请选择"_s, u"储位不能为空，请选择"_s,
+                           u"退料数量不能小于 、等于零 或为空"_s}));
+    EXPECT_EQ(moved(), u"0|10|10|0"_s);
 }
 
 } // namespace
