@@ -133,17 +133,17 @@ double orderedQty(double purNo, const QString &itemNo)
 
 frmWPurOut::frmWPurOut(QWidget *parent)
     : DocumentWindow(returnWindow(), parent),
-      m_capture(grid(), {.windowName = u"frmWPurOut"_s,
-                         .caption = Caption,
-                         .itemColumn = Item,
-                         .itemPresentColumn = Item,
-                         .quantityColumn = Qty,
-                         .warehouseColumn = Place,
-                         .remarkColumn = Remark,
-                         // Only what goes back after stock-in leaves stock.
-                         .lineNeedsPicks = [this](int row) {
-                             return grid().text(row, Kind).trimmed() == After;
-                         }}),
+      m_capture(grid(),
+                {.windowName = u"frmWPurOut"_s,
+                 .caption = Caption,
+                 .itemColumn = Item,
+                 .itemPresentColumn = Item,
+                 .quantityColumn = Qty,
+                 .warehouseColumn = Place,
+                 .remarkColumn = Remark,
+                 // Only what goes back after stock-in leaves stock.
+                 .lineNeedsPicks =
+                     [this](int row) { return grid().text(row, Kind).trimmed() == After; }}),
       m_findSupplier(new QPushButton(u"..."_s))
 {
     auto *serials = new QPushButton(u"批次(序列号)"_s);
