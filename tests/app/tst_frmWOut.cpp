@@ -419,9 +419,8 @@ TEST_F(ShippingWindow, ASerialLineAsksForItsShippedAndSpareUnits)
                           Qt::LeftButton);
         auto *picker = qobject_cast<stockapp::FrmABatchOutput *>(
             shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
-        const QString demand = picker && picker->gridOibt().maxRows() == 1
-                                   ? picker->gridOibt().text(1, 6)
-                                   : QString();
+        const QString demand =
+            picker && picker->gridOibt().maxRows() == 1 ? picker->gridOibt().text(1, 6) : QString();
         if (picker)
             picker->close();
         return demand;
