@@ -1,5 +1,6 @@
 #include "CustomerStockNoteWindow.h"
 
+#include "SerialCapture.h"
 #include "TickedLinePicker.h"
 #include "app/frame/NumericText.h"
 #include "app/sales/SalesLists.h"
@@ -7,13 +8,11 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
-#include "platform/db/Conditions.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBCStudy.h"
 #include "rules/sales/clsBusBOrderType.h"
-#include "rules/suite/SerialRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
 
@@ -196,15 +195,7 @@ frame::SerialPickDocument CustomerStockNoteWindow::pickDocument() const
 
 bool CustomerStockNoteWindow::hasSerialRows()
 {
-    QList<suite::clsIbt1> moved;
-    qe::db::Conditions stored;
-    stored.add(u"f_baseentry = ? and f_basenum = ?"_s,
-               {declaration().formName, fieldText(m_names.numberField).trimmed()});
-    suiterules::clsBusIbt1().QueryForGridIbt1(moved, suitestore::SerialGrid::FirstLine, stored);
-    if (moved.isEmpty())
-        return false;
-    say(u"有维护批次或序列号，不允许修改"_s);
-    return true;
+    return refusedForSavedMovements(declaration().formName, fieldText(m_names.numberField));
 }
 
 void CustomerStockNoteWindow::customerChanged()

@@ -37,14 +37,19 @@ QString plain(double number)
 }
 
 // The saved movements of the document: its picks, or one row per line when summed.
-qe::db::Conditions movementsOf(const SerialCaptureDeclaration &d, const QString &number)
+qe::db::Conditions movementsOf(const QString &windowName, const QString &number, int direction)
 {
     qe::db::Conditions where;
-    where.add(QStringLiteral("F_BaseEntry = ?"), {d.windowName});
+    where.add(QStringLiteral("F_BaseEntry = ?"), {windowName});
     where.add(QStringLiteral("F_BaseNum = ?"), {number});
-    if (d.direction != 0)
-        where.add(QStringLiteral("F_Direction = ?"), {d.direction});
+    if (direction != 0)
+        where.add(QStringLiteral("F_Direction = ?"), {direction});
     return where;
+}
+
+qe::db::Conditions movementsOf(const SerialCaptureDeclaration &d, const QString &number)
+{
+    return movementsOf(d.windowName, number, d.direction);
 }
 
 // A pick of the document's line: its number as text, line, item and place (the last two in
@@ -291,14 +296,20 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
     return save(m_picks);
 }
 
-template <class Pick> bool SerialCapture<Pick>::hasSavedPicks(const QString &number)
+bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction)
 {
     QList<suite::clsIbt1> saved;
-    if (suiterules::clsBusIbt1().QueryForGridIbt1(saved, suitestore::SerialGrid::FirstLine,
-                                                  movementsOf(m_declaration, number.trimmed())) != 1)
+    if (suiterules::clsBusIbt1().QueryForGridIbt1(
+            saved, suitestore::SerialGrid::FirstLine,
+            movementsOf(windowName, number.trimmed(), direction)) != 1)
         return false;
     tell(QStringLiteral("有维护批次或序列号，不允许修改"));
     return true;
+}
+
+template <class Pick> bool SerialCapture<Pick>::hasSavedPicks(const QString &number)
+{
+    return refusedForSavedMovements(m_declaration.windowName, number, m_declaration.direction);
 }
 
 template class SerialCapture<suite::clsIbt1>;

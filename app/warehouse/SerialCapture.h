@@ -31,6 +31,10 @@ struct SerialCaptureDeclaration {
     int direction = 0;
 };
 
+// Whether serial or batch movements are saved for the window's document of that number, of
+// the direction (1 in, -1 out; 0 either); said ("有维护批次或序列号，不允许修改") when they are.
+bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction = 0);
+
 // The serial and batch capture of a stock document: the picks of the lines whose items are
 // kept by serial or batch number, made through the serial picker while the document is in its
 // capture mode, checked against the lines before the save and written with it. Pick is the

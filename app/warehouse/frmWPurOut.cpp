@@ -132,18 +132,19 @@ double orderedQty(double purNo, const QString &itemNo)
 } // namespace
 
 frmWPurOut::frmWPurOut(QWidget *parent)
-    : DocumentWindow(returnWindow(), parent), m_findSupplier(new QPushButton(u"..."_s)),
-      m_capture(grid(), {.windowName = u"frmWPurOut"_s,
-                         .caption = Caption,
-                         .itemColumn = Item,
-                         .itemPresentColumn = Item,
-                         .quantityColumn = Qty,
-                         .warehouseColumn = Place,
-                         .remarkColumn = Remark,
-                         // Only what goes back after stock-in leaves stock.
-                         .lineNeedsPicks = [this](int row) {
-                             return grid().text(row, Kind).trimmed() == After;
-                         }})
+    : DocumentWindow(returnWindow(), parent),
+      m_capture(grid(),
+                {.windowName = u"frmWPurOut"_s,
+                 .caption = Caption,
+                 .itemColumn = Item,
+                 .itemPresentColumn = Item,
+                 .quantityColumn = Qty,
+                 .warehouseColumn = Place,
+                 .remarkColumn = Remark,
+                 // Only what goes back after stock-in leaves stock.
+                 .lineNeedsPicks =
+                     [this](int row) { return grid().text(row, Kind).trimmed() == After; }}),
+      m_findSupplier(new QPushButton(u"..."_s))
 {
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
@@ -186,6 +187,17 @@ frmWPurOut::frmWPurOut(QWidget *parent)
 QComboBox &frmWPurOut::combo(const QString &name) const
 {
     return *qobject_cast<QComboBox *>(field(name));
+}
+
+frame::SerialPickDocument frmWPurOut::pickDocument() const
+{
+    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
+    return {.cardCode = fieldText(SupplierField).trimmed(),
+            .cardName = fieldText(NameField).trimmed(),
+            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .baseType = Caption,
+            .baseEntry = u"frmWPurOut"_s,
+            .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWPurOut::Form_Load()
@@ -301,6 +313,7 @@ void frmWPurOut::AddClick()
                                 u"cboSalerID"_s})
         combo(list).setCurrentIndex(-1);
     grid().setMaxRows(0);
+    m_capture.clear();
     setFieldText(u"txtTabler"_s, shell::Session::current().loginName);
     stockrules::clsBusWPurOuth notes;
     core::clsSItemNo counter;
@@ -311,18 +324,6 @@ void frmWPurOut::AddClick()
     setFieldText(u"lblBackDate"_s, shell::GetServerDate().toText());
     m_findSupplier->setEnabled(true);
     field(SupplierField)->setFocus();
-    m_capture.clear();
-}
-
-frame::SerialPickDocument frmWPurOut::pickDocument() const
-{
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
-    return {.cardCode = fieldText(SupplierField).trimmed(),
-            .cardName = fieldText(NameField).trimmed(),
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
-            .baseType = Caption,
-            .baseEntry = u"frmWPurOut"_s,
-            .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
 }
 
 void frmWPurOut::UpdateClick()

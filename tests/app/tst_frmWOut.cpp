@@ -403,6 +403,32 @@ TEST_F(ShippingWindow, SerialsPickedForALineLeaveStockWithTheNote)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// A serial line asks the picker for its shipped and spare units, whole; the save wants what the
+// line moves, so a broken unit can never be picked.
+TEST_F(ShippingWindow, ASerialLineAsksForItsShippedAndSpareUnits)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
+        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
+                                              [] { return new stockapp::FrmABatchOutput; });
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("2")}});
+    const auto demanded = [&](const char *spare) {
+        qe::test::typeIntoCell(window->grid(), 1, frmWOut::Spare, QString::fromLatin1(spare));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                          Qt::LeftButton);
+        auto *picker = qobject_cast<stockapp::FrmABatchOutput *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
+        const QString demand =
+            picker && picker->gridOibt().maxRows() == 1 ? picker->gridOibt().text(1, 6) : QString();
+        if (picker)
+            picker->close();
+        return demand;
+    };
+    EXPECT_EQ(demanded("1"), QStringLiteral("3"));
+    EXPECT_EQ(demanded("0.5"), QStringLiteral("2"));
+}
+
 TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
 {
     open();
