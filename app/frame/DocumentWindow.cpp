@@ -135,11 +135,17 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { treeClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
+        m_lineChosen = false;
+        treeClick();
+    });
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
     handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
+    handle(m_grid, &Grid::cellClicked, [this](int, int row) {
+        m_lineChosen = m_mode == WindowMode::Viewing && row >= 1;
+    });
     // A signed document is neither modified nor deleted: the refusal comes before the
     // window's own step.
     m_commands->on(Command::Add, [this] { AddClick(); });
@@ -508,6 +514,7 @@ void DocumentWindow::completeRow(int row)
 
 void DocumentWindow::TreeviewClick()
 {
+    m_lineChosen = false;
     trapped([this] { treeClick(); },
             {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
 }

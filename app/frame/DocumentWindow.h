@@ -183,6 +183,9 @@ public:
     // Runs the tree click for the selected node; an error shows its text under the window's
     // caption with the critical icon.
     void TreeviewClick();
+    // A line of the shown document was clicked while viewing since the document was last
+    // chosen in the tree: the window's Delete takes that line rather than the whole document.
+    bool lineChosen() const { return m_lineChosen; }
     // Shows a stored document for another window: selects its node and runs the tree click.
     // False when the tree lists no document of that number.
     bool openDocument(const QString &number);
@@ -397,6 +400,7 @@ private:
     QAbstractButton *m_transferButton = nullptr;
     QWidget *m_printPanel = nullptr;
     bool m_transferred = false;
+    bool m_lineChosen = false;
     QBoxLayout *m_lineButtonRow = nullptr;
 };
 

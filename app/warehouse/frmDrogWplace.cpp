@@ -29,6 +29,8 @@ frmDrogWplace::frmDrogWplace(QWidget *parent)
     tick.format.type = qe::widgets::GridCellType::CheckBox;
     tick.locked = false;
     list().setColumn(TickCol, tick);
+    // The ticks are clicked on and off; the other columns stay locked.
+    list().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
     auto *frameMain = new QGroupBox(u"抓取未使用的储位"_s);
     frameMain->setObjectName(u"frameMain"_s);
     (new QVBoxLayout(frameMain))->addWidget(&list());

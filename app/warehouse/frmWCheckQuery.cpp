@@ -42,6 +42,8 @@ frmWCheckQuery::frmWCheckQuery(QWidget *parent)
     tick.format.type = qe::widgets::GridCellType::CheckBox;
     tick.locked = false;
     list().setColumn(TickCol, tick);
+    // The ticks are clicked on and off; the other columns stay locked.
+    list().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(new QLabel(u"类别"_s));

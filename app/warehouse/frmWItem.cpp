@@ -149,8 +149,6 @@ frmWItem::frmWItem(QWidget *parent)
     // Enter in the last cell appended a row (the base's handler ran first): it takes its number.
     handle(&grid(), &qe::widgets::Grid::keyDown,
            [this](int, Qt::KeyboardModifiers) { NumberNewRow(); });
-    handle(&grid(), &qe::widgets::Grid::cellClicked,
-           [this](int, int) { m_lineChosen = m_mode == WindowMode::Viewing; });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (col == Finder)
             pickSources(row);
@@ -283,7 +281,6 @@ void frmWItem::treeClick()
     const bool leaf = node && isDocumentNode(node);
     setMode(WindowMode::Viewing, leaf);
     m_findSupplier->setEnabled(false);
-    m_lineChosen = false;
     if (!leaf)
         return;
     showStored(node->text(0).toDouble());
@@ -591,7 +588,7 @@ void frmWItem::DeleteClick()
     const QTreeWidgetItem *node = tree().currentItem();
     const QString nodeText = node ? node->text(0).trimmed() : QString();
     const int row = grid().activeRow();
-    const bool wholeNote = !m_lineChosen && nodeText == number;
+    const bool wholeNote = !lineChosen() && nodeText == number;
     if (!wholeNote && row >= 1 && row <= grid().maxRows() &&
         !grid().text(row, LineNo).trimmed().isEmpty())
         return deleteLine(row);

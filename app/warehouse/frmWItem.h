@@ -56,8 +56,7 @@ private:
     void deleteLine(int row);
 
     int m_rowsAtStart = 0;
-    // A line was clicked while viewing: Delete takes that line, not the whole note.
-    bool m_lineChosen = false;
+
     QPushButton *m_findSupplier;
     QLabel *m_supplierName;
 };

@@ -180,8 +180,6 @@ frmWPurOut::frmWPurOut(QWidget *parent)
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
-    handle(&grid(), &qe::widgets::Grid::cellClicked,
-           [this](int, int) { m_lineChosen = m_mode == WindowMode::Viewing; });
 }
 
 QComboBox &frmWPurOut::combo(const QString &name) const
@@ -254,7 +252,6 @@ void frmWPurOut::treeClick()
     const bool leaf = node && isDocumentNode(node);
     setMode(WindowMode::Viewing, leaf);
     m_findSupplier->setEnabled(false);
-    m_lineChosen = false;
     lockKeptColumns(false);
     if (!leaf)
         return;
@@ -735,7 +732,7 @@ void frmWPurOut::DeleteClick()
     const QString number = fieldText(NumberField).trimmed();
     if (number.isEmpty() || m_capture.hasSavedPicks(number))
         return;
-    if (m_lineChosen)
+    if (lineChosen())
         return deleteLine(grid().activeRow());
     if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
                            u" 的记录吗？本单号下的所有明细也将全部删除"_s,

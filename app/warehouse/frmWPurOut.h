@@ -55,8 +55,6 @@ private:
     QPushButton *m_findSupplier;
     // The stored lines shown when Modify began (0 once the supplier's change emptied them).
     int m_keptLines = 0;
-    // A line was clicked while viewing: Delete takes that line, not the whole note.
-    bool m_lineChosen = false;
     SerialCapture<suite::clsIbt1> m_capture;
 };
 

@@ -132,6 +132,11 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
 
     // Only quantity and remark of a stored line change; the order gets back the difference.
     click(Command::Update);
+    // Passing through the locked supplier box keeps the stored lines.
+    window->field(u"txtProviderNo"_s)->setFocus();
+    g.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(g.maxRows(), 2);
     EXPECT_TRUE(g.isCellLocked(1, 2));
     EXPECT_FALSE(g.isCellLocked(1, 9));
     qe::test::typeIntoCell(g, 1, 9, u"1"_s);
