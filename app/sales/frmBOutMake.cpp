@@ -4,6 +4,7 @@
 #include "SalesLists.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
+#include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -103,6 +104,14 @@ frame::ColumnBinding shown(const QString &property, const QString &header, doubl
     return column(property, header, width).locked();
 }
 
+// What the batch gives a line, shown light green.
+frame::ColumnBinding fromBatch(const QString &property, const QString &header, double width = 9)
+{
+    frame::ColumnBinding c = shown(property, header, width);
+    c.design.looks.backColor = QColor(202, 235, 163);
+    return c;
+}
+
 frame::DocumentDeclaration outsourcingWindow()
 {
     frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 5).type(GridCellType::Float);
@@ -174,10 +183,10 @@ frame::DocumentDeclaration outsourcingWindow()
             {text(u"ProdNo"_s, u"订单批号"_s, 10).check(atEnd(u"订单批号不能为空，请填写!"_s)),
              text(u"ItemNo"_s, u"产品编号"_s, 12),
              text(u"ItemName"_s, u"产品名称"_s, 12),
-             shown({}, u"产品规格"_s, 14),
-             shown({}, u"单位"_s, 5),
-             shown(u"CustNo"_s, u"客户代号"_s),
-             shown(u"COrderNo"_s, u"客户订单号"_s),
+             fromBatch({}, u"产品规格"_s, 14),
+             fromBatch({}, u"单位"_s, 5),
+             fromBatch(u"CustNo"_s, u"客户代号"_s),
+             fromBatch(u"COrderNo"_s, u"客户订单号"_s),
              column(u"CurrencyID"_s, u"币别"_s, 6)
                  .type(GridCellType::ComboBox)
                  .check(atEnd(u"币别不能为空，请选择!"_s)),
@@ -270,6 +279,10 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
         picker->setTarget(frame::TextBoxTarget{processor});
         picker->showModalFor(*this);
     });
+    // The due date's calendar, offered while an order is added.
+    m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
+                                    u"cmdDate1"_s, u"mtvDate1"_s);
+    m_calendar->setEnabled(false);
     handle(processor, &QLineEdit::textChanged, [this](const QString &) { processorChanged(); });
     handle(processor, &QLineEdit::editingFinished, [this] { leaveProcessor(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
@@ -569,6 +582,7 @@ void frmBOutMake::AddClick()
     if (m_counterFound != 1)
         counter.No = valueOf(counter.FnDate.toText().remove(u'-') + u"001"_s);
     showCounterProposal(counter, m_counterFound == 1 ? 2 : 1, NumberField, DateField);
+    m_calendar->setEnabled(true);
     field(u"cboPayMode"_s)->setFocus();
 }
 
@@ -595,6 +609,7 @@ void frmBOutMake::NullClick()
 void frmBOutMake::browse()
 {
     setMode(WindowMode::Viewing);
+    m_calendar->setEnabled(false);
     tree().setFocus();
 }
 
