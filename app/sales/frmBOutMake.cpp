@@ -114,11 +114,11 @@ frame::ColumnBinding fromBatch(const QString &property, const QString &header, d
 
 frame::DocumentDeclaration outsourcingWindow()
 {
-    frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 5).type(GridCellType::Float);
+    frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 7).type(GridCellType::Float);
     discount.design.format.minimum = 0;
     discount.design.format.maximum = 100;
     frame::ColumnBinding deliver =
-        column(u"DeliverDate"_s, u"预交日期"_s, 9).type(GridCellType::Date);
+        column(u"DeliverDate"_s, u"预交日期"_s, 14).type(GridCellType::Date);
     const auto field = [](const QString &name, const QString &label, int row, int col,
                           const QString &property = {}) {
         return frame::textField(name, label, row, col, property);
@@ -180,13 +180,13 @@ frame::DocumentDeclaration outsourcingWindow()
              field(u"txtPayDay"_s, u"天"_s, 5, 2).on(Other),
              field(u"cboDeliveraddr"_s, u"送货地址"_s, 5, 0, u"DeliverAddr"_s).on(Other)},
         .columns =
-            {text(u"ProdNo"_s, u"订单批号"_s, 10).check(atEnd(u"订单批号不能为空，请填写!"_s)),
+            {text(u"ProdNo"_s, u"订单批号"_s, 15).check(atEnd(u"订单批号不能为空，请填写!"_s)),
              text(u"ItemNo"_s, u"产品编号"_s, 12),
              text(u"ItemName"_s, u"产品名称"_s, 12),
              fromBatch({}, u"产品规格"_s, 14),
-             fromBatch({}, u"单位"_s, 5),
+             fromBatch({}, u"单位"_s, 6),
              fromBatch(u"CustNo"_s, u"客户代号"_s),
-             fromBatch(u"COrderNo"_s, u"客户订单号"_s),
+             fromBatch(u"COrderNo"_s, u"客户订单号"_s, 11),
              column(u"CurrencyID"_s, u"币别"_s, 6)
                  .type(GridCellType::ComboBox)
                  .check(atEnd(u"币别不能为空，请选择!"_s)),
@@ -194,10 +194,10 @@ frame::DocumentDeclaration outsourcingWindow()
              frame::buttonColumn(2),
              text(u"OrdoutQty"_s, u"外发数量"_s).check(atEnd(u"外发加工数量不能为空"_s)),
              deliver,
-             column({}, u"提供原材料"_s, 8).tick(),
+             column({}, u"提供原材料"_s, 10).tick(),
              shown(u"InQty"_s, u"入库总量"_s),
-             shown(u"InDate"_s, u"最近入库日期"_s, 10),
-             shown({}, u"状态"_s, 5),
+             shown(u"InDate"_s, u"最近入库日期"_s, 14),
+             shown({}, u"状态"_s, 6),
              text(u"Remark"_s, u"备注"_s, 14),
              text(u"BkQty"_s, u"备品"_s, 6),
              text(u"SItemNo"_s, u"厂商料号"_s, 10),

@@ -23,7 +23,7 @@ enum Col { Tick = 1, Batch, Item, Cust, CustOrder, Name, Desc, Unit, Open };
 QList<qe::widgets::GridColumn> batchColumns()
 {
     QList<qe::widgets::GridColumn> columns = {
-        frame::listColumn("选项", 5),        frame::listColumn("订单批号", 11),
+        frame::listColumn("选项", 5),        frame::listColumn("订单批号", 15),
         frame::listColumn("产品编号", 12),   frame::listColumn("客户代号", 9),
         frame::listColumn("客户订单号", 11), frame::listColumn("品名", 14),
         frame::listColumn("规格", 14),       frame::listColumn("单位", 6),
