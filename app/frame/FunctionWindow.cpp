@@ -271,12 +271,12 @@ void FunctionWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void FunctionWindow::openPrintWindow(const QString &window, const QString &right)
+void FunctionWindow::openPrintWindow(const QString &window, const QString &right, bool checked)
 {
-    if (!right.isEmpty()) {
+    if (checked && !right.isEmpty()) {
         if (!shell::CheckRunRight(right, shell::ReportKind))
             return;
-    } else if (shell::CheckFormRight(window) != 1) {
+    } else if (checked && shell::CheckFormRight(window) != 1) {
         qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
                        qe::ui::Icon::Information, declaration().caption);
         return;
@@ -301,7 +301,7 @@ QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
         column->addWidget(button);
         handle(button, &QAbstractButton::clicked, [this, panel, b](bool) {
             panel->hide();
-            openPrintWindow(b.window, b.right);
+            openPrintWindow(b.window, b.right, b.checked);
         });
     }
     panel->hide();

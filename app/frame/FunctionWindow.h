@@ -51,12 +51,14 @@ struct WindowDeclaration {
 
 // A button of a window's print panel: the print window it opens, after the report right when
 // one is named, else the print window's own right in the function catalogue (refused with the
-// window wording under the opening window's caption).
+// window wording under the opening window's caption). A print window that is no entry of the
+// catalogue opens unchecked (checked false): the window's own Print right let the user here.
 struct PrintButton {
     QString name;
     QString caption;
     QString window;
     QString right;
+    bool checked = true;
 };
 
 // The base of every function window: its own run-right check, the usage log from load to
@@ -143,8 +145,9 @@ protected:
 
     // Opens a print window of this window's documents, modeless and in front: after the report
     // right when one is named, else after the print window's own right in the function
-    // catalogue, refused with the window wording under this window's caption.
-    void openPrintWindow(const QString &window, const QString &right = {});
+    // catalogue, refused with the window wording under this window's caption; unchecked when
+    // the window's own Print right is all it takes.
+    void openPrintWindow(const QString &window, const QString &right = {}, bool checked = true);
     // The print panel Picture1 of a window that prints in several forms, hidden: each button
     // hides it and opens its print window. The window's Print shows and hides it.
     QWidget *makePrintPanel(const QList<PrintButton> &buttons);

@@ -157,7 +157,9 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rereadsRights = true,
-        .printWindow = u"FrmQueryCPur"_s,
+        // The order form and the incoming-goods follow-up, open to whoever may print here.
+        .printPanel = {{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s, {}, false},
+                       {u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s, {}, false}},
     };
 }
 
@@ -316,21 +318,6 @@ void frmCPur::buildOwnControls()
     m_tabler = signOff(u"cmdtabler"_s, u"制表"_s, u"txtTabler"_s, m_tablerName);
     m_checker = signOff(u"cmdChecker"_s, u"审核"_s, u"txtChecker"_s, m_checkerName);
     m_approve = signOff(u"cmdApprove"_s, u"核准"_s, u"txtApprove"_s, m_approveName);
-    // The print panel: the order form, and the incoming-goods follow-up.
-    m_printPanel = new QFrame;
-    m_printPanel->setObjectName(u"Picture1"_s);
-    auto *panel = new QHBoxLayout(m_printPanel);
-    panel->setContentsMargins(2, 2, 2, 2);
-    for (const auto &[name, caption, window] :
-         {std::tuple{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s},
-          std::tuple{u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s}}) {
-        auto *b = new QPushButton(caption);
-        b->setObjectName(name);
-        panel->addWidget(b);
-        handle(b, &QAbstractButton::clicked, [this, window](bool) { openPrintWindow(window); });
-    }
-    m_printPanel->hide();
-    row->addWidget(m_printPanel);
     m_status = new QLabel;
     m_status->setObjectName(u"lblStatus"_s);
     m_status->setStyleSheet(u"color: red; font-weight: bold"_s);
@@ -943,22 +930,6 @@ void frmCPur::removeLine()
     if (grid().maxRows() == 0 || row < 1)
         return say(u"请选中一行记录！"_s);
     grid().deleteRow(row);
-}
-
-void frmCPur::PrintClick()
-{
-    m_printPanel->setVisible(!m_printPanel->isVisible());
-}
-
-void frmCPur::openPrintWindow(const QString &name)
-{
-    m_printPanel->hide();
-    // The user may print from this window; a print window the function catalogue names as an
-    // entry of its own checks that entry's right as it opens.
-    if (QWidget *print = shell::WindowRegistry::instance().window(name)) {
-        print->show();
-        print->raise();
-    }
 }
 
 void frmCPur::queryRequirements()

@@ -96,8 +96,6 @@ public:
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
-    // Shows or hides the print panel, whose buttons open the order form and the follow-up.
-    void PrintClick() override;
 
     // The sign-off buttons under the lines.
     void TablerClick();
@@ -134,7 +132,6 @@ private:
     void queryRequirements();
     void queryProductionOrder();
     void queryRequisitions();
-    void openPrintWindow(const QString &name);
     void say(const QString &text) const;
     void sayAsWindow(const QString &text) const;
 
@@ -154,7 +151,6 @@ private:
     QLabel *m_status = nullptr;
     QList<QAbstractButton *> m_sourceButtons;
     QAbstractButton *m_copy = nullptr;
-    QWidget *m_printPanel = nullptr;
     QAbstractButton *m_buyerFinder = nullptr;
     QAction *m_calendar = nullptr;
 };

@@ -2,13 +2,14 @@
 
 #include "SalesDocumentWindow.h"
 #include "SalesLists.h"
-#include "frmQueryBCust.h"
 #include "app/common/frmGetCProviderNo.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
+#include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -103,14 +104,21 @@ frame::ColumnBinding shown(const QString &property, const QString &header, doubl
     return column(property, header, width).locked();
 }
 
+// What the batch gives a line, shown light green.
+frame::ColumnBinding fromBatch(const QString &property, const QString &header, double width = 9)
+{
+    frame::ColumnBinding c = shown(property, header, width);
+    c.design.looks.backColor = QColor(202, 235, 163);
+    return c;
+}
+
 frame::DocumentDeclaration outsourcingWindow()
 {
-    frame::ColumnBinding discount =
-        column(u"DisPerRow"_s, u"折扣"_s, 5).type(GridCellType::Float);
+    frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 7).type(GridCellType::Float);
     discount.design.format.minimum = 0;
     discount.design.format.maximum = 100;
     frame::ColumnBinding deliver =
-        column(u"DeliverDate"_s, u"预交日期"_s, 9).type(GridCellType::Date);
+        column(u"DeliverDate"_s, u"预交日期"_s, 14).type(GridCellType::Date);
     const auto field = [](const QString &name, const QString &label, int row, int col,
                           const QString &property = {}) {
         return frame::textField(name, label, row, col, property);
@@ -145,67 +153,68 @@ frame::DocumentDeclaration outsourcingWindow()
         .treeName = u"tvwOutMake"_s,
         .gridName = u"grdOutMakei"_s,
         .toolbarName = u"tbarOutMake"_s,
-        .fields = {field(NumberField, u"外发单号"_s, 0, 0, u"OrderOutNo"_s).fixed(),
-                   field(DateField, u"外发日期"_s, 0, 1, u"OrderOutDate"_s).fixed(),
-                   field(ProcessorField, u"厂商代号"_s, 0, 2, u"ProviderNo"_s),
-                   field(u"lblProviderName"_s, u"厂商简称"_s, 0, 3, u"ProviderName"_s),
-                   field(u"txtcorderno"_s, u"厂商单号"_s, 1, 0, u"SOrderNo"_s),
-                   field(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
-                       .as(HeaderField::Kind::Choice),
-                   field(u"txtDueDate"_s, u"交货日期"_s, 1, 2),
-                   field(u"txtTaxDate"_s, u"过帐日期"_s, 1, 3),
-                   field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s).on(Other),
-                   choice(u"cboPurID"_s, u"采购员"_s, 0, 1, u"BuYerID"_s),
-                   choice(u"cboPackage"_s, u"包装"_s, 0, 2, u"Package"_s),
-                   field(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(Other),
-                   field(u"txtComments"_s, u"备注"_s, 1, 1, u"Comments"_s).on(Other),
-                   field(u"txtTotalBefore"_s, u"折扣前总计"_s, 2, 0, u"TotalBefore"_s)
-                       .fixed()
-                       .on(Other),
-                   field(u"txtDisCount"_s, u"折扣"_s, 2, 1, u"DisCount"_s).on(Other),
-                   field(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s).on(Other),
-                   field(u"txtTax"_s, u"税收"_s, 3, 0, u"Tax"_s).fixed().on(Other),
-                   field(u"txtTotal"_s, u"折扣后总计"_s, 3, 1, u"Total"_s).fixed().on(Other),
-                   choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),
-                   choice(u"cboDeliverMode"_s, u"送货方式"_s, 4, 0, u"DeliverMode"_s),
-                   choice(u"cboPayMode"_s, u"付款方式"_s, 4, 1, u"PayMode"_s),
-                   field(u"cboPayMonth"_s, u"月"_s, 4, 2).on(Other),
-                   field(u"txtPayDay"_s, u"天"_s, 5, 2).on(Other),
-                   field(u"cboDeliveraddr"_s, u"送货地址"_s, 5, 0, u"DeliverAddr"_s).on(Other)},
-        .columns = {text(u"ProdNo"_s, u"订单批号"_s, 10).check(atEnd(u"订单批号不能为空，请填写!"_s)),
-                    text(u"ItemNo"_s, u"产品编号"_s, 12),
-                    text(u"ItemName"_s, u"产品名称"_s, 12),
-                    shown({}, u"产品规格"_s, 14),
-                    shown({}, u"单位"_s, 5),
-                    shown(u"CustNo"_s, u"客户代号"_s),
-                    shown(u"COrderNo"_s, u"客户订单号"_s),
-                    column(u"CurrencyID"_s, u"币别"_s, 6)
-                        .type(GridCellType::ComboBox)
-                        .check(atEnd(u"币别不能为空，请选择!"_s)),
-                    text(u"Price"_s, u"加工单价"_s).check(atEnd(u"加工单价不能为空，请填写!"_s)),
-                    frame::buttonColumn(2),
-                    text(u"OrdoutQty"_s, u"外发数量"_s).check(atEnd(u"外发加工数量不能为空"_s)),
-                    deliver,
-                    column({}, u"提供原材料"_s, 8).tick(),
-                    shown(u"InQty"_s, u"入库总量"_s),
-                    shown(u"InDate"_s, u"最近入库日期"_s, 10),
-                    shown({}, u"状态"_s, 5),
-                    text(u"Remark"_s, u"备注"_s, 14),
-                    text(u"BkQty"_s, u"备品"_s, 6),
-                    text(u"SItemNo"_s, u"厂商料号"_s, 10),
-                    discount,
-                    text(u"Rate"_s, u"汇率"_s, 5),
-                    column(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
-                    text(u"Tax"_s, u"税率"_s, 5),
-                    text(u"StepCode"_s, u"外发工序"_s),
-                    text(u"Eitem"_s, u"外发物料编码"_s, 11),
-                    text(u"Ename"_s, u"外发物料名称"_s, 11),
-                    shown({}, u"外发物料规格"_s, 11),
-                    shown(u"FcTotal"_s, u"FC总计"_s),
-                    shown(u"LcTotal"_s, u"LC总计"_s)},
+        .fields =
+            {field(NumberField, u"外发单号"_s, 0, 0, u"OrderOutNo"_s).fixed(),
+             field(DateField, u"外发日期"_s, 0, 1, u"OrderOutDate"_s).fixed(),
+             field(ProcessorField, u"厂商代号"_s, 0, 2, u"ProviderNo"_s),
+             field(u"lblProviderName"_s, u"厂商简称"_s, 0, 3, u"ProviderName"_s),
+             field(u"txtcorderno"_s, u"厂商单号"_s, 1, 0, u"SOrderNo"_s),
+             field(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
+                 .as(HeaderField::Kind::Choice),
+             field(u"txtDueDate"_s, u"交货日期"_s, 1, 2),
+             field(u"txtTaxDate"_s, u"过帐日期"_s, 1, 3),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s).on(Other),
+             choice(u"cboPurID"_s, u"采购员"_s, 0, 1, u"BuYerID"_s),
+             choice(u"cboPackage"_s, u"包装"_s, 0, 2, u"Package"_s),
+             field(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(Other),
+             field(u"txtComments"_s, u"备注"_s, 1, 1, u"Comments"_s).on(Other),
+             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 2, 0, u"TotalBefore"_s).fixed().on(Other),
+             field(u"txtDisCount"_s, u"折扣"_s, 2, 1, u"DisCount"_s).on(Other),
+             field(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s).on(Other),
+             field(u"txtTax"_s, u"税收"_s, 3, 0, u"Tax"_s).fixed().on(Other),
+             field(u"txtTotal"_s, u"折扣后总计"_s, 3, 1, u"Total"_s).fixed().on(Other),
+             choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),
+             choice(u"cboDeliverMode"_s, u"送货方式"_s, 4, 0, u"DeliverMode"_s),
+             choice(u"cboPayMode"_s, u"付款方式"_s, 4, 1, u"PayMode"_s),
+             field(u"cboPayMonth"_s, u"月"_s, 4, 2).on(Other),
+             field(u"txtPayDay"_s, u"天"_s, 5, 2).on(Other),
+             field(u"cboDeliveraddr"_s, u"送货地址"_s, 5, 0, u"DeliverAddr"_s).on(Other)},
+        .columns =
+            {text(u"ProdNo"_s, u"订单批号"_s, 15).check(atEnd(u"订单批号不能为空，请填写!"_s)),
+             text(u"ItemNo"_s, u"产品编号"_s, 12),
+             text(u"ItemName"_s, u"产品名称"_s, 12),
+             fromBatch({}, u"产品规格"_s, 14),
+             fromBatch({}, u"单位"_s, 6),
+             fromBatch(u"CustNo"_s, u"客户代号"_s),
+             fromBatch(u"COrderNo"_s, u"客户订单号"_s, 11),
+             column(u"CurrencyID"_s, u"币别"_s, 6)
+                 .type(GridCellType::ComboBox)
+                 .check(atEnd(u"币别不能为空，请选择!"_s)),
+             text(u"Price"_s, u"加工单价"_s).check(atEnd(u"加工单价不能为空，请填写!"_s)),
+             frame::buttonColumn(2),
+             text(u"OrdoutQty"_s, u"外发数量"_s).check(atEnd(u"外发加工数量不能为空"_s)),
+             deliver,
+             column({}, u"提供原材料"_s, 10).tick(),
+             shown(u"InQty"_s, u"入库总量"_s),
+             shown(u"InDate"_s, u"最近入库日期"_s, 14),
+             shown({}, u"状态"_s, 6),
+             text(u"Remark"_s, u"备注"_s, 14),
+             text(u"BkQty"_s, u"备品"_s, 6),
+             text(u"SItemNo"_s, u"厂商料号"_s, 10),
+             discount,
+             text(u"Rate"_s, u"汇率"_s, 5),
+             column(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
+             text(u"Tax"_s, u"税率"_s, 5),
+             text(u"StepCode"_s, u"外发工序"_s),
+             text(u"Eitem"_s, u"外发物料编码"_s, 11),
+             text(u"Ename"_s, u"外发物料名称"_s, 11),
+             shown({}, u"外发物料规格"_s, 11),
+             shown(u"FcTotal"_s, u"FC总计"_s),
+             shown(u"LcTotal"_s, u"LC总计"_s)},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove},
-                        {u"cmdCatchOrdList"_s, u"抓需外发订单号"_s, frame::LineButton::Action::Own}},
+                        {u"cmdCatchOrdList"_s, u"抓需外发订单号"_s,
+                         frame::LineButton::Action::Own}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .headerEditorKind = 2,
         .enterAddsLine = true,
@@ -229,12 +238,13 @@ frame::DocumentDeclaration outsourcingWindow()
                     order.Approve = user;
                     salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(number), 3);
                 },
-            .transfer = frame::TransferDeclaration{
-                .caption = u"转入订单需求表"_s,
-                .noLines = u"该外发单没有具体明细存在，不能转入订单需求表"_s,
-                .noNumber = u"已无记录可转入订单需求表"_s,
-                .noRight = u"你没有权限！"_s,
-                .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s}},
+            .transfer =
+                frame::TransferDeclaration{.caption = u"转入订单需求表"_s,
+                                           .noLines =
+                                               u"该外发单没有具体明细存在，不能转入订单需求表"_s,
+                                           .noNumber = u"已无记录可转入订单需求表"_s,
+                                           .noRight = u"你没有权限！"_s,
+                                           .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s}},
     };
 }
 
@@ -269,6 +279,10 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
         picker->setTarget(frame::TextBoxTarget{processor});
         picker->showModalFor(*this);
     });
+    // The due date's calendar, offered while an order is added.
+    m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
+                                    u"cmdDate1"_s, u"mtvDate1"_s);
+    m_calendar->setEnabled(false);
     handle(processor, &QLineEdit::textChanged, [this](const QString &) { processorChanged(); });
     handle(processor, &QLineEdit::editingFinished, [this] { leaveProcessor(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
@@ -408,8 +422,7 @@ void frmBOutMake::showLines()
 {
     core::clsBOutMakei working;
     QList<core::clsBOutMakei> stored;
-    salesrules::clsBusBOutMakei().QueryBOutMakei(working, valueOf(fieldText(NumberField)),
-                                                 stored);
+    salesrules::clsBusBOutMakei().QueryBOutMakei(working, valueOf(fieldText(NumberField)), stored);
     DocumentWindow::showLines(stored);
     m_storedBatches.clear();
     m_changed = QList<bool>(stored.size(), false);
@@ -496,8 +509,8 @@ void frmBOutMake::clearProcessorFields()
     for (const QString &name : {u"lblProviderName"_s, u"cboPayMonth"_s, u"txtPayDay"_s,
                                 u"txtAttn"_s, u"cboDeliveraddr"_s})
         setFieldText(name, {});
-    for (const QString &name : {u"cboPayMode"_s, u"cboCurrency"_s, u"cboDeliverMode"_s,
-                                u"cboPackage"_s, u"cboPurID"_s})
+    for (const QString &name :
+         {u"cboPayMode"_s, u"cboCurrency"_s, u"cboDeliverMode"_s, u"cboPackage"_s, u"cboPurID"_s})
         qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
     m_defaults = {};
 }
@@ -569,6 +582,7 @@ void frmBOutMake::AddClick()
     if (m_counterFound != 1)
         counter.No = valueOf(counter.FnDate.toText().remove(u'-') + u"001"_s);
     showCounterProposal(counter, m_counterFound == 1 ? 2 : 1, NumberField, DateField);
+    m_calendar->setEnabled(true);
     field(u"cboPayMode"_s)->setFocus();
 }
 
@@ -595,6 +609,7 @@ void frmBOutMake::NullClick()
 void frmBOutMake::browse()
 {
     setMode(WindowMode::Viewing);
+    m_calendar->setEnabled(false);
     tree().setFocus();
 }
 
@@ -1031,8 +1046,8 @@ void frmBOutMake::readHeader(core::clsBOutMakeh &h) const
     h.PayMonth = qint16(valueOf(fieldText(u"cboPayMonth"_s)));
     h.PayDay = qint16(valueOf(fieldText(u"txtPayDay"_s)));
     h.Tabler = shell::Session::current().userId;
-    for (const auto &[name, date] : {std::pair{u"txtDueDate"_s, &h.DueDate},
-                                     std::pair{u"txtTaxDate"_s, &h.TaxDate}})
+    for (const auto &[name, date] :
+         {std::pair{u"txtDueDate"_s, &h.DueDate}, std::pair{u"txtTaxDate"_s, &h.TaxDate}})
         if (const std::optional<QDate> typed = typedDate(fieldText(name).trimmed()))
             *date = qe::OleDate::fromDate(*typed);
 }
@@ -1056,8 +1071,8 @@ qint16 frmBOutMake::createOrderBatch(int row, double &batch)
     qe::db::Connection &db = qe::db::Connection::ofThread();
     qe::db::Cursor highest =
         db.exec({u"select coalesce(max(F_ProdNo), left(curdate()+0, 6) * 10000) from "
-                  "T_POrderChk where F_ProdNo between left(curdate()+0, 6) * 10000 and "
-                  "left(curdate()+0, 6) * 10000 + 9999 for update"_s,
+                 "T_POrderChk where F_ProdNo between left(curdate()+0, 6) * 10000 and "
+                 "left(curdate()+0, 6) * 10000 + 9999 for update"_s,
                  {}});
     highest.next();
     batch = highest.value(0).toDouble() + 1;
@@ -1066,7 +1081,7 @@ qint16 frmBOutMake::createOrderBatch(int row, double &batch)
     const QString product = grid().text(row, Item).trimmed();
     const double quantity = valueOf(grid().text(row, Qty));
     db.exec({u"insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_OrderCount, "
-              "F_DeliverDate) values (?, 0, ?, ?, ?)"_s,
+             "F_DeliverDate) values (?, 0, ?, ?, ?)"_s,
              {qe::db::exactNumber(batch), grid().text(row, Item), quantity, due.toDateTime()}});
     core::clsPOrderChk decision;
     decision.ProdNo = batch;
@@ -1134,9 +1149,9 @@ void frmBOutMake::SaveClick()
             const bool stored = row <= m_storedBatches.size();
             if (stored && !m_changed[row - 1])
                 continue;
-            if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo,
-                                                m_storedBatches[row - 1]) != 1
-                       : lineRules.AddRecord(line) != 1)
+            if (stored
+                    ? lineRules.UpdateRecord(line, order.OrderOutNo, m_storedBatches[row - 1]) != 1
+                    : lineRules.AddRecord(line) != 1)
                 return 0;
         }
         return 1;
@@ -1171,9 +1186,10 @@ void frmBOutMake::deleteOrder()
     if (number.isEmpty())
         return say(u"已无记录可删除！！！"_s);
     if (grid().maxRows() > 0 &&
-        !ask(u"注意！你正在执行报价单号为"_s + number +
-                 u"的删除操作,执行该操作将删除本报价单号所对应的所有明细！！！，是否真的执行该命令？"_s,
-             u"报价单分类"_s))
+        !ask(
+            u"注意！你正在执行报价单号为"_s + number +
+                u"的删除操作,执行该操作将删除本报价单号所对应的所有明细！！！，是否真的执行该命令？"_s,
+            u"报价单分类"_s))
         return;
     core::clsBOutMakeh order;
     readHeader(order);
@@ -1245,9 +1261,8 @@ void frmBOutMake::transfer()
                 return 0;
         }
         order.Flags = 1;
-        return salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4)
-                   ? 1
-                   : 0;
+        return salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4) ? 1
+                                                                                                : 0;
     });
     if (done == 1)
         treeClick();

@@ -5,6 +5,8 @@
 #include "records/core/PurchSupplierRecords.h"
 #include "records/core/SalesRecords.h"
 
+class QAction;
+
 namespace salesapp {
 
 // "销售—外发加工": orders that give order batches to an outside processor. The orders of the
@@ -96,6 +98,7 @@ private:
     QList<double> m_storedBatches;
     QList<bool> m_changed;
     bool m_showing = false;
+    QAction *m_calendar = nullptr;
 };
 
 } // namespace salesapp

@@ -23,10 +23,10 @@ enum Col { Tick = 1, Batch, Item, Cust, CustOrder, Name, Desc, Unit, Open };
 QList<qe::widgets::GridColumn> batchColumns()
 {
     QList<qe::widgets::GridColumn> columns = {
-        frame::listColumn("选项", 5),    frame::listColumn("订单批号", 11),
-        frame::listColumn("产品编号", 12), frame::listColumn("客户代号", 9),
+        frame::listColumn("选项", 5),        frame::listColumn("订单批号", 15),
+        frame::listColumn("产品编号", 12),   frame::listColumn("客户代号", 9),
         frame::listColumn("客户订单号", 11), frame::listColumn("品名", 14),
-        frame::listColumn("规格", 14),     frame::listColumn("单位", 6),
+        frame::listColumn("规格", 14),       frame::listColumn("单位", 6),
         frame::listColumn("可外发数量", 10)};
     for (qe::widgets::GridColumn &c : columns)
         c.locked = false;
@@ -37,8 +37,8 @@ QList<qe::widgets::GridColumn> batchColumns()
 } // namespace
 
 frmBoutMakeChk::frmBoutMakeChk(QWidget *parent)
-    : PickerWindow(u"frmBoutMakeChk"_s, u"销售—已审核订单"_s, u"grdBOutMakeChk"_s,
-                   batchColumns(), parent)
+    : PickerWindow(u"frmBoutMakeChk"_s, u"销售—已审核订单"_s, u"grdBOutMakeChk"_s, batchColumns(),
+                   parent)
 {
     auto *frameMain = new QGroupBox(u"需外发加工的客户定单"_s, this);
     frameMain->setObjectName(u"frameMain"_s);

@@ -1,5 +1,5 @@
-#include "app/sales/frmBOutMake.h"
 #include "app/frame/PickerWindow.h"
+#include "app/sales/frmBOutMake.h"
 #include "app/sales/frmBoutMakeChk.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -51,18 +51,19 @@ protected:
     void SetUp() override
     {
         SalesWindowTest::SetUp();
-        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BOutMakeh",
-                               "T_BOutMakei", "T_SItemNo", "T_CProvider", "T_EItem", "T_EBom",
-                               "T_EBOMCheck", "T_SCurrency", "T_Octg", "T_Ovtg", "T_POrder",
-                               "T_POrderChk", "T_PMrph", "T_PMrpi", "T_BOrderi", "t_dataright"});
+        qe::test::clearTables({"T_SUser",     "T_SModule",   "T_SRight",    "T_SLog",
+                               "T_BOutMakeh", "T_BOutMakei", "T_SItemNo",   "T_CProvider",
+                               "T_EItem",     "T_EBom",      "T_EBOMCheck", "T_SCurrency",
+                               "T_Octg",      "T_Ovtg",      "T_POrder",    "T_POrderChk",
+                               "T_PMrph",     "T_PMrpi",     "T_BOrderi",   "t_dataright"});
         qe::test::signInAsZhang();
         execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
         shell::Session::current().userName = QStringLiteral("张三");
-        qe::test::grantWindow(
-            QStringLiteral("Bap008"), QStringLiteral("外发加工单"), QStringLiteral("frmBOutMake"),
-            {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
-             QStringLiteral("F_DeleteRight"), QStringLiteral("F_AuditRight"),
-             QStringLiteral("F_ApprovedRight"), QStringLiteral("F_PrintRight")});
+        qe::test::grantWindow(QStringLiteral("Bap008"), QStringLiteral("外发加工单"),
+                              QStringLiteral("frmBOutMake"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight"), QStringLiteral("F_AuditRight"),
+                               QStringLiteral("F_ApprovedRight"), QStringLiteral("F_PrintRight")});
         for (const char *sql :
              {"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, F_CurrencyExchangeRate, "
               "F_CurrencyWhetherNational) values ('RMB', '人民币', 1, 1)",
@@ -216,8 +217,8 @@ TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
     startOrder();
     typeLine(1, QStringLiteral("P2"));
     click(Command::Save);
-    EXPECT_EQ(said(),
-              QStringLiteral("此物料编号还没有BOM明细资料,或是 没有经过审核/核准的BOM清单,不能保存"));
+    EXPECT_EQ(said(), QStringLiteral(
+                          "此物料编号还没有BOM明细资料,或是 没有经过审核/核准的BOM清单,不能保存"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrderChk")), QStringLiteral("0"));
 }
 
@@ -325,23 +326,25 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
     const qint64 number = firstOfToday();
     const qint64 b = firstBatchOfMonth();
     storeOrder(number, {b, b + 1});
-    execute(QStringLiteral("insert into T_SItemNo values ('t_boutmakeh', %1, curdate())")
-                .arg(number));
+    execute(
+        QStringLiteral("insert into T_SItemNo values ('t_boutmakeh', %1, curdate())").arg(number));
     open();
     ASSERT_EQ(grid().maxRows(), 2);
     grid().setActiveCell(2, Batch);
     Q_EMIT grid().cellClicked(Batch, 2);
     click(Command::Delete);
-    EXPECT_EQ(said(), QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b + 1));
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b + 1));
     EXPECT_EQ(scalarText(Lines), QStringLiteral("%1|P1|20|3|0|0").arg(b));
     EXPECT_EQ(grid().maxRows(), 1);
 
     window->tree().setCurrentItem(window->tree().node(3));
     window->TreeviewClick();
     click(Command::Delete);
-    EXPECT_EQ(said(), QStringLiteral("注意！你正在执行报价单号为%1的删除操作,执行该操作将删除本报价单"
-                                     "号所对应的所有明细！！！，是否真的执行该命令？")
-                          .arg(number));
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行报价单号为%1的删除操作,执行该操作将删除本报价单"
+                             "号所对应的所有明细！！！，是否真的执行该命令？")
+                  .arg(number));
     for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_SItemNo"})
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
                   QStringLiteral("0"))

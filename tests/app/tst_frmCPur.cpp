@@ -1,3 +1,4 @@
+#include "app/purchasing/FollowUpPrints.h"
 #include "app/purchasing/frmCPur.h"
 #include "app/purchasing/frmCPurItemNo.h"
 #include "app/purchasing/frmCPurPrice.h"
@@ -619,3 +620,26 @@ TEST_F(PurchaseOrderWindow, TheCalendarWritesTheChosenDeliveryDateWhileAdding)
 }
 
 } // namespace
+
+// Print shows the panel of the two prints; each opens its window for whoever may print here,
+// though neither is an entry of the function catalogue.
+TEST_F(PurchaseOrderWindow, ThePrintPanelOpensItsPrintWindowsUnchecked)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("FrmQueryCPur2"),
+                                          [] { return new purchapp::FrmQueryCPur2; });
+    open();
+    QWidget *panel = window->printPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isVisible());
+    click(Command::Print);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("Command3")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    QWidget *followUp =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryCPur2"));
+    ASSERT_TRUE(followUp);
+    EXPECT_TRUE(followUp->isVisible());
+    followUp->close();
+}
