@@ -120,8 +120,7 @@ TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
     // The next line waits for the type, amount, purpose, currency and rate of the last.
     messages.clear();
     window->lineButton(u"cmdAddDetail"_s)->click();
-    EXPECT_EQ(messages.texts(),
-              QStringList{u"费用类别不能为空，请输入完整的记录后才可以新增！"_s});
+    EXPECT_EQ(messages.texts(), QStringList{u"费用类别不能为空，请输入完整的记录后才可以新增！"_s});
     EXPECT_EQ(grid().maxRows(), 1);
     // A No to the question while adding writes nothing.
     qe::test::typeIntoCell(grid(), 1, 7, u"1"_s);
@@ -150,8 +149,8 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     messages.clear();
     click(Command::Update);
     button("CmdChk")->click();
-    EXPECT_EQ(messages.texts(), (QStringList{u"已经审核，不能修改"_s,
-                                             u"已经核准不能取消审核，请确认！"_s}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"已经审核，不能修改"_s, u"已经核准不能取消审核，请确认！"_s}));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     button("cmdApp")->click();
     button("CmdChk")->click();
@@ -165,8 +164,8 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     messages.clear();
     button("CmdChk")->click();
     button("cmdApp")->click();
-    EXPECT_EQ(messages.texts(), (QStringList{u"只有当事人才能取消审核，请确认！"_s,
-                                             u"你没有权限，请确认！"_s}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"只有当事人才能取消审核，请确认！"_s, u"你没有权限，请确认！"_s}));
     EXPECT_EQ(signOff(), u"U1/-"_s);
 }
 
@@ -180,8 +179,8 @@ TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheCla
     };
     ASSERT_EQ(lines(), u"1a,2b,3c"_s);
     const auto deleteRow = [this](int row) {
-        window->tree().setCurrentItem(window->tree().findText(
-            stored(u"select cast(F_Number as char) from t_ojwo"_s)));
+        window->tree().setCurrentItem(
+            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
         window->TreeviewClick();
         grid().setActiveCell(1, 1);
         grid().setActiveCell(row, 1);

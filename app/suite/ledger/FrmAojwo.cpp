@@ -112,11 +112,9 @@ frame::DocumentDeclaration claimDeclaration()
                    frame::textField(u"txtMemo"_s, u"注释"_s, 4, 0, u"Memo"_s)},
         .columns =
             {column(u"ContraAct"_s, u"费用类型"_s, 12).check(completeFor("费用类别")),
-             column(u"FCDebit"_s, u"金额"_s, 10)
-                 .check(amountCheck())
-                 .check(completeFor("金额")),
-             column(u"FCCredit"_s, u"已报销金额"_s, 10).check(amountCheck()),
-             column(u"Credit"_s, u"本月费用计划"_s, 10).check(amountCheck()),
+             column(u"FCDebit"_s, u"金额"_s, 10).check(amountCheck()).check(completeFor("金额")),
+             column(u"FCCredit"_s, u"已报销金额"_s, 11).check(amountCheck()),
+             column(u"Credit"_s, u"本月费用计划"_s, 13).check(amountCheck()),
              column(u"ShortName"_s, u"用途"_s, 14).check(completeFor("用途")),
              column(u"F_Currency"_s, u"货币"_s, 6)
                  .check(completeFor("币别"))
@@ -125,16 +123,12 @@ frame::DocumentDeclaration claimDeclaration()
                  .check(amountCheck())
                  .check(Check::rule(rateAboveNought, u"汇率不能小于等于零"_s))
                  .check(completeFor("汇率"))
-                 .check(Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s)
-                            .when(Check::OnSave)),
-             column(u"Debit"_s, u"本币金额"_s, 10).locked(),
-             column(u"LineMemo"_s, u"注释"_s, 12),
-             column(u"Ref1"_s, u"参考1"_s, 9),
-             column(u"Ref2"_s, u"参考2"_s, 9),
-             column(u"RefDate"_s, u"填写日期"_s, 10),
-             column(u"DueDate"_s, u"报销日期"_s, 10),
-             column(u"TaxDate"_s, u"记帐日期"_s, 10),
-             column(u"ProJect"_s, u"项目"_s, 9)},
+                 .check(
+                     Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
+             column(u"Debit"_s, u"本币金额"_s, 10).locked(), column(u"LineMemo"_s, u"注释"_s, 12),
+             column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
+             column(u"RefDate"_s, u"填写日期"_s, 12), column(u"DueDate"_s, u"报销日期"_s, 12),
+             column(u"TaxDate"_s, u"记帐日期"_s, 12), column(u"ProJect"_s, u"项目"_s, 9)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
@@ -166,8 +160,8 @@ void stop(const QString &text)
 } // namespace
 
 FrmAojwo::FrmAojwo(QWidget *parent)
-    : DocumentWindow(claimDeclaration(), parent), m_total(new QLabel(this)), m_tabler(new QLabel(this)),
-      m_checker(new QLabel(this)), m_approver(new QLabel(this)),
+    : DocumentWindow(claimDeclaration(), parent), m_total(new QLabel(this)),
+      m_tabler(new QLabel(this)), m_checker(new QLabel(this)), m_approver(new QLabel(this)),
       m_check(new QPushButton(u"审核"_s, this)), m_approve(new QPushButton(u"核准"_s, this))
 {
     m_total->setObjectName(u"lbltotal"_s);
@@ -177,8 +171,7 @@ FrmAojwo::FrmAojwo(QWidget *parent)
     m_check->setObjectName(u"CmdChk"_s);
     m_approve->setObjectName(u"cmdApp"_s);
     auto *row = new QHBoxLayout;
-    for (auto [caption, label] : {std::pair{u"制表"_s, m_tabler},
-                                  std::pair{u"审核"_s, m_checker},
+    for (auto [caption, label] : {std::pair{u"制表"_s, m_tabler}, std::pair{u"审核"_s, m_checker},
                                   std::pair{u"核准"_s, m_approver}}) {
         row->addWidget(new QLabel(caption, this));
         label->setFrameShape(QFrame::Panel);
@@ -188,11 +181,14 @@ FrmAojwo::FrmAojwo(QWidget *parent)
     }
     row->addWidget(m_check);
     row->addWidget(m_approve);
-    row->addStretch(1);
+    row->addSpacing(24);
     row->addWidget(new QLabel(u"总计"_s, this));
     m_total->setMinimumWidth(100);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_total->setFrameShape(QFrame::Panel);
+    m_total->setFrameShadow(QFrame::Sunken);
     row->addWidget(m_total);
+    row->addStretch(1);
     addBelowLines(row);
     handle(m_check, &QPushButton::clicked, [this](bool) { checkClick(); });
     handle(m_approve, &QPushButton::clicked, [this](bool) { approveClick(); });
@@ -498,8 +494,8 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         suiterules::clsBusOjwo headers;
         suiterules::clsBusJwo1 lineRules;
-        if (withHeader && (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1)
-                                  : headers.UpdateRecord(h)) != 1)
+        if (withHeader &&
+            (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
             return 0;
         if (!adding) {
             QList<suite::clsJwo1> stored;
@@ -560,8 +556,7 @@ void FrmAojwo::DeleteClick()
     if (!m_lineScope || grid().activeRow() < 1) {
         if (transId == 0)
             return say(u"已无记录可删除！！！"_s);
-        if (ask(
-                u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+        if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                     u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
                 QuestionTitle))
             // The claim's lines and header go together.

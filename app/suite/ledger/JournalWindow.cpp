@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace ledgerapp {
 
 using namespace Qt::StringLiterals;
@@ -133,9 +132,8 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
     // Moving between cells points Delete at the active line.
-    connect(&grid(), &Grid::leaveCell, this, [this](int, int, int, int, bool &) {
-        m_lineScope = true;
-    });
+    connect(&grid(), &Grid::leaveCell, this,
+            [this](int, int, int, int, bool &) { m_lineScope = true; });
     if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
         types->addItems({u" "_s, u"凭证模板"_s});
         types->setCurrentIndex(-1);
@@ -371,10 +369,10 @@ void JournalWindow::afterLineChange(int row, int col)
     if (!exchangeMode() && (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate)) {
         grid().setText(row, m_col.debit,
                        frame::twoDecimals(cellValue(grid(), row, m_col.fcDebit) *
-                                   cellValue(grid(), row, m_col.rate)));
+                                          cellValue(grid(), row, m_col.rate)));
         grid().setText(row, m_col.credit,
                        frame::twoDecimals(cellValue(grid(), row, m_col.fcCredit) *
-                                   cellValue(grid(), row, m_col.rate)));
+                                          cellValue(grid(), row, m_col.rate)));
     }
     showTotals();
 }
@@ -495,8 +493,8 @@ bool JournalWindow::checkExchangeAccounts()
         grid().setActiveCell(row, m_col.account);
         const QString code = grid().text(row, m_col.account);
         const QString currency = grid().text(row, m_col.currency);
-        qe::db::Cursor account = db.exec(
-            {u"select F_AcctType from t_oact where F_AcctCode = ?"_s, {code.trimmed()}});
+        qe::db::Cursor account =
+            db.exec({u"select F_AcctType from t_oact where F_AcctCode = ?"_s, {code.trimmed()}});
         if (!account.next()) {
             say(u"科目错误"_s);
             grid().setText(row, m_col.account, {});
@@ -559,8 +557,7 @@ void JournalWindow::dateEdited(const QString &field, int col)
     if (!day)
         return;
     if (field == u"txtRefDate"_s)
-        setFieldText(u"txtNumber"_s,
-                     nextNumber(highestNumber(qe::OleDate::fromDate(*day)), *day));
+        setFieldText(u"txtNumber"_s, nextNumber(highestNumber(qe::OleDate::fromDate(*day)), *day));
     for (int row = 1; row <= grid().maxRows(); ++row)
         grid().setText(row, col, day->toString(u"yyyy-MM-dd"_s));
 }
