@@ -131,6 +131,18 @@ TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(7, 20261231001, '2026-12-31')"_s);
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(stored(u"select group_concat(F_TransId) from t_ojwo"_s), u"1"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+}
+
 TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
 {
     open();

@@ -139,6 +139,7 @@ frame::DocumentDeclaration claimDeclaration()
                      {Command::Query, S::Off, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off},
                      {Command::Print, S::Off, S::Off, S::Off}},
+        .headerEditorKind = 2,
     };
 }
 
@@ -546,6 +547,14 @@ void FrmAojwo::backToBrowsing(double transId)
 void FrmAojwo::NullClick()
 {
     backToBrowsing(0);
+    // The latest claim, when it has no lines, is an unfinished one: it goes.
+    const double transId = shownTransId();
+    if (transId == 0 || grid().maxRows() > 0)
+        return;
+    suite::clsOjwo h;
+    h.TransId = transId;
+    if (suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s) == 1)
+        backToBrowsing(0);
 }
 
 void FrmAojwo::DeleteClick()
