@@ -11,9 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "rules/sales/clsBusBOrderType.h"
 #include "rules/suite/InvoiceRules.h"
-#include "rules/suite/SuiteCodeTableRules.h"
 #include "rules/system/clsBusSCurrency.h"
 
 #include <QComboBox>
@@ -217,18 +215,7 @@ void FrmAojwo::Form_Load()
 
 void FrmAojwo::fillLists()
 {
-    QList<core::clsBOrderType> types;
-    salesrules::clsBusBOrderType().QueryAll(types);
-    auto *series = qobject_cast<QComboBox *>(field(u"cboSeries"_s));
-    for (const core::clsBOrderType &t : types)
-        series->addItem(t.OrderType);
-    QList<suite::clsOprj> projects;
-    suiterules::clsBusOprj().QueryAll(projects);
-    QStringList codes;
-    for (const suite::clsOprj &p : projects)
-        codes.append(p.PrjCode);
-    qobject_cast<QComboBox *>(field(u"cboProject"_s))->addItems(codes);
-    grid().setColumnList(ProjectCol, codes);
+    m_homeCurrency = fillVoucherLists(*this, ProjectCol, CurrencyCol);
     // Every expense type any claim has used is offered, and a new one may be typed.
     QStringList used;
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
@@ -236,15 +223,6 @@ void FrmAojwo::fillLists()
     while (rows.next())
         used.append(rows.value(0).toString());
     grid().setColumnList(TypeCol, used, true);
-    QList<core::clsSCurrency> currencies;
-    QStringList ids;
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
-        for (const core::clsSCurrency &c : currencies) {
-            ids.append(c.CurrencyID);
-            if (c.CurrencyWhetherNational == 1)
-                m_homeCurrency = c.CurrencyID;
-        }
-    grid().setColumnList(CurrencyCol, ids);
 }
 
 void FrmAojwo::fillMonthTree()
@@ -612,41 +590,38 @@ qint16 FrmAojwo::deleteLine(int row)
         });
 }
 
-void FrmAojwo::writeSignOff(const char *column, const QString &userId, QLabel *label)
+void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,
+                       const QString &refusal, const char *column)
 {
+    const QString user = shell::Session::current().userId;
+    if (!allowed)
+        return stop(u"你没有权限，请确认！"_s);
+    if (!signer->text().isEmpty() && signer->text() != user)
+        return stop(notSigner);
+    if (!refusal.isEmpty())
+        return stop(refusal);
+    if (shownTransId() == 0)
+        return say(u"请先选择一张费用报销"_s);
     // Taken back, the column holds the empty text, as an unsigned claim's does.
+    const QString signature = signer->text().isEmpty() ? user : QString();
     qe::db::Connection::ofThread().exec(
         {u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(QString::fromLatin1(column)),
-         {userId, shownTransId()}});
-    label->setText(userId);
+         {signature, shownTransId()}});
+    signer->setText(signature);
 }
 
 void FrmAojwo::checkClick()
 {
-    const QString user = shell::Session::current().userId;
-    if (readRightsRow().AuditRight != 1)
-        return stop(u"你没有权限，请确认！"_s);
-    if (!m_checker->text().isEmpty() && m_checker->text() != user)
-        return stop(u"只有当事人才能取消审核，请确认！"_s);
-    if (!m_approver->text().isEmpty())
-        return stop(u"已经核准不能取消审核，请确认！"_s);
-    if (shownTransId() == 0)
-        return say(u"请先选择一张费用报销"_s);
-    writeSignOff("F_Checker", m_checker->text().isEmpty() ? user : QString(), m_checker);
+    signOff(readRightsRow().AuditRight == 1, m_checker, u"只有当事人才能取消审核，请确认！"_s,
+            m_approver->text().isEmpty() ? QString() : u"已经核准不能取消审核，请确认！"_s,
+            "F_Checker");
 }
 
 void FrmAojwo::approveClick()
 {
-    const QString user = shell::Session::current().userId;
-    if (readRightsRow().ApprovedRight != 1)
-        return stop(u"你没有权限，请确认！"_s);
-    if (!m_approver->text().isEmpty() && m_approver->text() != user)
-        return stop(u"只有当事人才能取消核准，请确认！"_s);
-    if (m_checker->text().isEmpty())
-        return stop(u"还没有审核不能核准，请确认！"_s);
-    if (shownTransId() == 0)
-        return say(u"请先选择一张费用报销"_s);
-    writeSignOff("F_Approver", m_approver->text().isEmpty() ? user : QString(), m_approver);
+    signOff(readRightsRow().ApprovedRight == 1, m_approver, u"只有当事人才能取消核准，请确认！"_s,
+            m_checker->text().isEmpty() ? u"还没有审核不能核准，请确认！"_s : QString(),
+            "F_Approver");
 }
 
 } // namespace ledgerapp

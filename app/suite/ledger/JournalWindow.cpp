@@ -37,6 +37,33 @@ QString nextNumber(double highest, const QDate &day)
                         : day.toString(u"yyyyMMdd"_s) + u"001"_s;
 }
 
+QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int currencyCol)
+{
+    QList<core::clsBOrderType> types;
+    salesrules::clsBusBOrderType().QueryAll(types);
+    auto *series = qobject_cast<QComboBox *>(window.field(u"cboSeries"_s));
+    for (const core::clsBOrderType &t : types)
+        series->addItem(t.OrderType);
+    QList<suite::clsOprj> projects;
+    suiterules::clsBusOprj().QueryAll(projects);
+    QStringList projectCodes;
+    for (const suite::clsOprj &p : projects)
+        projectCodes.append(p.PrjCode);
+    qobject_cast<QComboBox *>(window.field(u"cboProject"_s))->addItems(projectCodes);
+    window.grid().setColumnList(projectCol, projectCodes);
+    QList<core::clsSCurrency> currencies;
+    QStringList codes;
+    QString local;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
+        for (const core::clsSCurrency &c : currencies) {
+            codes.append(c.CurrencyID);
+            if (c.CurrencyWhetherNational == 1)
+                local = c.CurrencyID;
+        }
+    window.grid().setColumnList(currencyCol, codes);
+    return local;
+}
+
 void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed)
 {
     QObject::connect(box, &QLineEdit::editingFinished, &window, [&window, box, changed] {
@@ -247,28 +274,8 @@ void JournalWindow::Form_Load()
 {
     // The rights are read once, at the load.
     readRights();
-    // The local currency is the default of a new line; every currency is offered.
-    QList<core::clsSCurrency> currencies;
-    QStringList codes;
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
-        for (const core::clsSCurrency &c : currencies) {
-            codes.append(c.CurrencyID);
-            if (c.CurrencyWhetherNational == 1)
-                m_localCurrency = c.CurrencyID;
-        }
-    grid().setColumnList(m_col.currency, codes);
-    QList<core::clsBOrderType> types;
-    salesrules::clsBusBOrderType().QueryAll(types);
-    auto *series = qobject_cast<QComboBox *>(field(u"cboSeries"_s));
-    for (const core::clsBOrderType &t : types)
-        series->addItem(t.OrderType);
-    QList<suite::clsOprj> projects;
-    suiterules::clsBusOprj().QueryAll(projects);
-    QStringList projectCodes;
-    for (const suite::clsOprj &p : projects)
-        projectCodes.append(p.PrjCode);
-    qobject_cast<QComboBox *>(field(u"cboProject"_s))->addItems(projectCodes);
-    grid().setColumnList(m_col.project, projectCodes);
+    // The local currency is the default of a new line.
+    m_localCurrency = fillVoucherLists(*this, m_col.project, m_col.currency);
     fillMonthTree();
     showDocument(latestTransId());
     if (const double shown = shownTransId(); shown != 0)
