@@ -167,22 +167,6 @@ void FrmAReportModify::saveStatement()
         m_save->setEnabled(false);
 }
 
-void FrmAReportModify::shiftRows(int from, int by)
-{
-    const auto copyRow = [this](int to, int fromRow) {
-        for (int col = 1; col <= m_grid->maxCols(); ++col)
-            m_grid->setText(to, col, fromRow == 0 ? QString() : m_grid->text(fromRow, col));
-    };
-    if (by > 0) {
-        m_grid->setMaxRows(m_grid->maxRows() + 1);
-        for (int row = m_grid->maxRows(); row > from; --row)
-            copyRow(row, row - 1);
-        copyRow(from, 0);
-    } else {
-        m_grid->deleteRow(from);
-    }
-}
-
 void FrmAReportModify::shiftColumns(int from, int by)
 {
     const auto copyColumn = [this](int to, int fromCol) {
@@ -205,7 +189,7 @@ void FrmAReportModify::shiftColumns(int from, int by)
 void FrmAReportModify::insertRow()
 {
     m_save->setEnabled(true);
-    shiftRows(std::max(m_grid->activeRow(), 1), +1);
+    m_grid->insertRow(std::max(m_grid->activeRow(), 1));
 }
 
 void FrmAReportModify::deleteRow()
@@ -213,7 +197,7 @@ void FrmAReportModify::deleteRow()
     if (m_grid->maxRows() == 0)
         return;
     m_save->setEnabled(true);
-    shiftRows(std::max(m_grid->activeRow(), 1), -1);
+    m_grid->deleteRow(std::max(m_grid->activeRow(), 1));
 }
 
 void FrmAReportModify::insertColumn()
@@ -344,13 +328,7 @@ void FrmAGsBj::checkAccount(int row, int col)
 void FrmAGsBj::addLine()
 {
     // A new line before the active one; the lines from it down move one row down.
-    const int at = std::max(m_grid->activeRow(), 1);
-    m_grid->setMaxRows(m_grid->maxRows() + 1);
-    for (int row = m_grid->maxRows(); row > at; --row)
-        for (int col = SignCol; col <= NameCol; ++col)
-            m_grid->setText(row, col, m_grid->text(row - 1, col));
-    for (int col = SignCol; col <= NameCol; ++col)
-        m_grid->setText(at, col, {});
+    m_grid->insertRow(std::max(m_grid->activeRow(), 1));
 }
 
 void FrmAGsBj::deleteLine()
