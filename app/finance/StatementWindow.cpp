@@ -15,7 +15,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 
-
 namespace finapp {
 
 using namespace Qt::StringLiterals;

@@ -100,6 +100,11 @@ void Grid::deleteRow(int row)
     m_model->deleteRow(row);
 }
 
+void Grid::insertRow(int row)
+{
+    m_model->insertRow(row);
+}
+
 QList<std::pair<int, int>> Grid::selectedBlocks() const
 {
     QList<std::pair<int, int>> blocks;

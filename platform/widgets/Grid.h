@@ -45,6 +45,9 @@ public:
     QList<std::pair<int, int>> selectedBlocks() const;
     // Removes a row; the rows below move up and the row count drops by one.
     void deleteRow(int row);
+    // Inserts an empty row before `row` (after the last for maxRows() + 1); the rows from it
+    // down move down and the row count grows by one.
+    void insertRow(int row);
 
     OperationMode operationMode() const { return m_mode; }
     void setOperationMode(OperationMode mode);

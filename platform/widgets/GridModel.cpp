@@ -276,6 +276,23 @@ void GridModel::deleteRow(int row)
     endRemoveRows();
 }
 
+void GridModel::insertRow(int row)
+{
+    if (row < 1 || row > maxRows() + 1)
+        return;
+    beginInsertRows({}, row - 1, row - 1);
+    m_rows.insert(row - 1, GridRow(maxCols()));
+    // The descriptions of the rows from it down move down with them.
+    QHash<quint64, GridCell> moved;
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        const int r = int(it.key() >> 32);
+        const int c = int(it.key() & 0xffffffff);
+        moved.insert(key(r >= row ? r + 1 : r, c), it.value());
+    }
+    m_cells = std::move(moved);
+    endInsertRows();
+}
+
 void GridModel::sortRows(int first, int last, int col, bool ascending)
 {
     first = std::max(first, 1);

@@ -36,6 +36,7 @@ public:
     void setText(int row, int col, const QString &text); // row 0 writes the header
     void setValue(int row, int col, const QVariant &value);
     void deleteRow(int row);
+    void insertRow(int row);
     // Sorts rows first..last by the text of a column; number and date columns by value.
     void sortRows(int first, int last, int col, bool ascending);
     // Appends rows after the last one, their columns in grid columns 1, 2, ...; columns beyond

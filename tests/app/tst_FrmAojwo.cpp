@@ -120,8 +120,7 @@ TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
     // The next line waits for the type, amount, purpose, currency and rate of the last.
     messages.clear();
     window->lineButton(u"cmdAddDetail"_s)->click();
-    EXPECT_EQ(messages.texts(),
-              QStringList{u"费用类别不能为空，请输入完整的记录后才可以新增！"_s});
+    EXPECT_EQ(messages.texts(), QStringList{u"费用类别不能为空，请输入完整的记录后才可以新增！"_s});
     EXPECT_EQ(grid().maxRows(), 1);
     // A No to the question while adding writes nothing.
     qe::test::typeIntoCell(grid(), 1, 7, u"1"_s);
@@ -130,6 +129,18 @@ TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
     EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s) + stored(u"select count(*) from t_jwo1"_s),
               u"00"_s);
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(7, 20261231001, '2026-12-31')"_s);
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(stored(u"select group_concat(F_TransId) from t_ojwo"_s), u"1"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
 }
 
 TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
@@ -150,8 +161,8 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     messages.clear();
     click(Command::Update);
     button("CmdChk")->click();
-    EXPECT_EQ(messages.texts(), (QStringList{u"已经审核，不能修改"_s,
-                                             u"已经核准不能取消审核，请确认！"_s}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"已经审核，不能修改"_s, u"已经核准不能取消审核，请确认！"_s}));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     button("cmdApp")->click();
     button("CmdChk")->click();
@@ -165,8 +176,8 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     messages.clear();
     button("CmdChk")->click();
     button("cmdApp")->click();
-    EXPECT_EQ(messages.texts(), (QStringList{u"只有当事人才能取消审核，请确认！"_s,
-                                             u"你没有权限，请确认！"_s}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"只有当事人才能取消审核，请确认！"_s, u"你没有权限，请确认！"_s}));
     EXPECT_EQ(signOff(), u"U1/-"_s);
 }
 
@@ -180,8 +191,8 @@ TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheCla
     };
     ASSERT_EQ(lines(), u"1a,2b,3c"_s);
     const auto deleteRow = [this](int row) {
-        window->tree().setCurrentItem(window->tree().findText(
-            stored(u"select cast(F_Number as char) from t_ojwo"_s)));
+        window->tree().setCurrentItem(
+            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
         window->TreeviewClick();
         grid().setActiveCell(1, 1);
         grid().setActiveCell(row, 1);

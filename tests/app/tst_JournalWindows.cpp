@@ -235,9 +235,8 @@ TEST_F(JournalWindows, CtrlBInAnAmountColumnChecksTheBalance)
         int col;
         QString credit;
         QStringList said;
-    } cases[] = {{5, u"9"_s, {u"借贷不平衡，请检查"_s}},
-                 {6, u"10"_s, {u"借贷平衡"_s}},
-                 {3, u"10"_s, {}}};
+    } cases[] = {
+        {5, u"9"_s, {u"借贷不平衡，请检查"_s}}, {6, u"10"_s, {u"借贷平衡"_s}}, {3, u"10"_s, {}}};
     for (const auto &c : cases) {
         qe::test::typeIntoCell(grid(), 2, 6, c.credit);
         grid().setActiveCell(1, c.col);
@@ -665,9 +664,15 @@ TEST(StatementFormulas, AFormulaAddsAndSubtractsTheBalancesItsTermsName)
         QString formula;
         double value;
     } cases[] = {
-        {u"=1001+100201"_s, 13}, {u"=-2221"_s, 7},    {u"=-2221+2241"_s, 9},
-        {u"=+1002-1001"_s, -5},  {u"="_s, 0},         {u"=1001-"_s, 10},
-        {u"= 1001"_s, 0},        {u"=1001 + 1002"_s, 0}, {u"=100"_s, 0},
+        {u"=1001+100201"_s, 13},
+        {u"=-2221"_s, 7},
+        {u"=-2221+2241"_s, 9},
+        {u"=+1002-1001"_s, -5},
+        {u"="_s, 0},
+        {u"=1001-"_s, 10},
+        {u"= 1001"_s, 0},
+        {u"=1001 + 1002"_s, 0},
+        {u"=100"_s, 0},
         {u"=9999+1001"_s, 10},
     };
     for (const auto &c : cases)
@@ -697,7 +702,10 @@ protected:
     {
         for (const auto &[row, col, text] : cells)
             qe::test::execute(u"insert into t_orpt (F_title, F_row, F_col, F_text) values "
-                              "('%1', %2, %3, '%4')"_s.arg(title).arg(row).arg(col).arg(text));
+                              "('%1', %2, %3, '%4')"_s.arg(title)
+                                  .arg(row)
+                                  .arg(col)
+                                  .arg(text));
     }
     // Posts one line under its own entry header (none for a negative id).
     void post(int id, const QString &account, double debit, double credit, const QString &day,
@@ -705,7 +713,9 @@ protected:
     {
         if (id > 0)
             qe::test::execute(u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_AdjTran) "
-                              "values (%1, %1, '%2', %3)"_s.arg(id).arg(day).arg(adjustment));
+                              "values (%1, %1, '%2', %3)"_s.arg(id)
+                                  .arg(day)
+                                  .arg(adjustment));
         qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
                           "F_RefDate) values (%1, '1', '%2', %3, %4, '%5')"_s.arg(std::abs(id))
                               .arg(account)

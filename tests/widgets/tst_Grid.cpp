@@ -321,6 +321,25 @@ TEST_F(GridTest, DeletingARowMovesTheRowsBelowUpWithTheirLooks)
               QColor(Qt::yellow));
 }
 
+TEST_F(GridTest, InsertingARowMovesTheRowsFromItDownWithTheirLooks)
+{
+    for (int row = 1; row <= 3; ++row)
+        grid.setText(row, 1, QString::number(row));
+    grid.setBackColor(2, 1, Qt::yellow);
+    const int rows = grid.maxRows();
+    grid.insertRow(2);
+    EXPECT_EQ(grid.maxRows(), rows + 1);
+    EXPECT_EQ(grid.text(2, 1), QString());
+    EXPECT_EQ(grid.text(3, 1), u"2"_s);
+    EXPECT_EQ(grid.text(4, 1), u"3"_s);
+    EXPECT_EQ(grid.cells().index(2, 0).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::yellow));
+    grid.insertRow(grid.maxRows() + 1); // after the last
+    EXPECT_EQ(grid.maxRows(), rows + 2);
+    grid.insertRow(0); // no such place: nothing
+    EXPECT_EQ(grid.maxRows(), rows + 2);
+}
+
 TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
 {
     grid.setColWidth(1, 4);

@@ -11,9 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "rules/sales/clsBusBOrderType.h"
 #include "rules/suite/InvoiceRules.h"
-#include "rules/suite/SuiteCodeTableRules.h"
 #include "rules/system/clsBusSCurrency.h"
 
 #include <QComboBox>
@@ -112,11 +110,9 @@ frame::DocumentDeclaration claimDeclaration()
                    frame::textField(u"txtMemo"_s, u"注释"_s, 4, 0, u"Memo"_s)},
         .columns =
             {column(u"ContraAct"_s, u"费用类型"_s, 12).check(completeFor("费用类别")),
-             column(u"FCDebit"_s, u"金额"_s, 10)
-                 .check(amountCheck())
-                 .check(completeFor("金额")),
-             column(u"FCCredit"_s, u"已报销金额"_s, 10).check(amountCheck()),
-             column(u"Credit"_s, u"本月费用计划"_s, 10).check(amountCheck()),
+             column(u"FCDebit"_s, u"金额"_s, 10).check(amountCheck()).check(completeFor("金额")),
+             column(u"FCCredit"_s, u"已报销金额"_s, 11).check(amountCheck()),
+             column(u"Credit"_s, u"本月费用计划"_s, 13).check(amountCheck()),
              column(u"ShortName"_s, u"用途"_s, 14).check(completeFor("用途")),
              column(u"F_Currency"_s, u"货币"_s, 6)
                  .check(completeFor("币别"))
@@ -125,16 +121,12 @@ frame::DocumentDeclaration claimDeclaration()
                  .check(amountCheck())
                  .check(Check::rule(rateAboveNought, u"汇率不能小于等于零"_s))
                  .check(completeFor("汇率"))
-                 .check(Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s)
-                            .when(Check::OnSave)),
-             column(u"Debit"_s, u"本币金额"_s, 10).locked(),
-             column(u"LineMemo"_s, u"注释"_s, 12),
-             column(u"Ref1"_s, u"参考1"_s, 9),
-             column(u"Ref2"_s, u"参考2"_s, 9),
-             column(u"RefDate"_s, u"填写日期"_s, 10),
-             column(u"DueDate"_s, u"报销日期"_s, 10),
-             column(u"TaxDate"_s, u"记帐日期"_s, 10),
-             column(u"ProJect"_s, u"项目"_s, 9)},
+                 .check(
+                     Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
+             column(u"Debit"_s, u"本币金额"_s, 10).locked(), column(u"LineMemo"_s, u"注释"_s, 12),
+             column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
+             column(u"RefDate"_s, u"填写日期"_s, 12), column(u"DueDate"_s, u"报销日期"_s, 12),
+             column(u"TaxDate"_s, u"记帐日期"_s, 12), column(u"ProJect"_s, u"项目"_s, 9)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
@@ -145,6 +137,7 @@ frame::DocumentDeclaration claimDeclaration()
                      {Command::Query, S::Off, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off},
                      {Command::Print, S::Off, S::Off, S::Off}},
+        .headerEditorKind = 2,
     };
 }
 
@@ -166,8 +159,8 @@ void stop(const QString &text)
 } // namespace
 
 FrmAojwo::FrmAojwo(QWidget *parent)
-    : DocumentWindow(claimDeclaration(), parent), m_total(new QLabel(this)), m_tabler(new QLabel(this)),
-      m_checker(new QLabel(this)), m_approver(new QLabel(this)),
+    : DocumentWindow(claimDeclaration(), parent), m_total(new QLabel(this)),
+      m_tabler(new QLabel(this)), m_checker(new QLabel(this)), m_approver(new QLabel(this)),
       m_check(new QPushButton(u"审核"_s, this)), m_approve(new QPushButton(u"核准"_s, this))
 {
     m_total->setObjectName(u"lbltotal"_s);
@@ -177,8 +170,7 @@ FrmAojwo::FrmAojwo(QWidget *parent)
     m_check->setObjectName(u"CmdChk"_s);
     m_approve->setObjectName(u"cmdApp"_s);
     auto *row = new QHBoxLayout;
-    for (auto [caption, label] : {std::pair{u"制表"_s, m_tabler},
-                                  std::pair{u"审核"_s, m_checker},
+    for (auto [caption, label] : {std::pair{u"制表"_s, m_tabler}, std::pair{u"审核"_s, m_checker},
                                   std::pair{u"核准"_s, m_approver}}) {
         row->addWidget(new QLabel(caption, this));
         label->setFrameShape(QFrame::Panel);
@@ -188,11 +180,14 @@ FrmAojwo::FrmAojwo(QWidget *parent)
     }
     row->addWidget(m_check);
     row->addWidget(m_approve);
-    row->addStretch(1);
+    row->addSpacing(24);
     row->addWidget(new QLabel(u"总计"_s, this));
     m_total->setMinimumWidth(100);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_total->setFrameShape(QFrame::Panel);
+    m_total->setFrameShadow(QFrame::Sunken);
     row->addWidget(m_total);
+    row->addStretch(1);
     addBelowLines(row);
     handle(m_check, &QPushButton::clicked, [this](bool) { checkClick(); });
     handle(m_approve, &QPushButton::clicked, [this](bool) { approveClick(); });
@@ -220,18 +215,7 @@ void FrmAojwo::Form_Load()
 
 void FrmAojwo::fillLists()
 {
-    QList<core::clsBOrderType> types;
-    salesrules::clsBusBOrderType().QueryAll(types);
-    auto *series = qobject_cast<QComboBox *>(field(u"cboSeries"_s));
-    for (const core::clsBOrderType &t : types)
-        series->addItem(t.OrderType);
-    QList<suite::clsOprj> projects;
-    suiterules::clsBusOprj().QueryAll(projects);
-    QStringList codes;
-    for (const suite::clsOprj &p : projects)
-        codes.append(p.PrjCode);
-    qobject_cast<QComboBox *>(field(u"cboProject"_s))->addItems(codes);
-    grid().setColumnList(ProjectCol, codes);
+    m_homeCurrency = fillVoucherLists(*this, ProjectCol, CurrencyCol);
     // Every expense type any claim has used is offered, and a new one may be typed.
     QStringList used;
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
@@ -239,15 +223,6 @@ void FrmAojwo::fillLists()
     while (rows.next())
         used.append(rows.value(0).toString());
     grid().setColumnList(TypeCol, used, true);
-    QList<core::clsSCurrency> currencies;
-    QStringList ids;
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
-        for (const core::clsSCurrency &c : currencies) {
-            ids.append(c.CurrencyID);
-            if (c.CurrencyWhetherNational == 1)
-                m_homeCurrency = c.CurrencyID;
-        }
-    grid().setColumnList(CurrencyCol, ids);
 }
 
 void FrmAojwo::fillMonthTree()
@@ -498,8 +473,8 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         suiterules::clsBusOjwo headers;
         suiterules::clsBusJwo1 lineRules;
-        if (withHeader && (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1)
-                                  : headers.UpdateRecord(h)) != 1)
+        if (withHeader &&
+            (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
             return 0;
         if (!adding) {
             QList<suite::clsJwo1> stored;
@@ -550,6 +525,14 @@ void FrmAojwo::backToBrowsing(double transId)
 void FrmAojwo::NullClick()
 {
     backToBrowsing(0);
+    // The latest claim, when it has no lines, is an unfinished one: it goes.
+    const double transId = shownTransId();
+    if (transId == 0 || grid().maxRows() > 0)
+        return;
+    suite::clsOjwo h;
+    h.TransId = transId;
+    if (suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s) == 1)
+        backToBrowsing(0);
 }
 
 void FrmAojwo::DeleteClick()
@@ -560,8 +543,7 @@ void FrmAojwo::DeleteClick()
     if (!m_lineScope || grid().activeRow() < 1) {
         if (transId == 0)
             return say(u"已无记录可删除！！！"_s);
-        if (ask(
-                u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+        if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                     u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
                 QuestionTitle))
             // The claim's lines and header go together.
@@ -608,41 +590,38 @@ qint16 FrmAojwo::deleteLine(int row)
         });
 }
 
-void FrmAojwo::writeSignOff(const char *column, const QString &userId, QLabel *label)
+void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,
+                       const QString &refusal, const char *column)
 {
+    const QString user = shell::Session::current().userId;
+    if (!allowed)
+        return stop(u"你没有权限，请确认！"_s);
+    if (!signer->text().isEmpty() && signer->text() != user)
+        return stop(notSigner);
+    if (!refusal.isEmpty())
+        return stop(refusal);
+    if (shownTransId() == 0)
+        return say(u"请先选择一张费用报销"_s);
     // Taken back, the column holds the empty text, as an unsigned claim's does.
+    const QString signature = signer->text().isEmpty() ? user : QString();
     qe::db::Connection::ofThread().exec(
         {u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(QString::fromLatin1(column)),
-         {userId, shownTransId()}});
-    label->setText(userId);
+         {signature, shownTransId()}});
+    signer->setText(signature);
 }
 
 void FrmAojwo::checkClick()
 {
-    const QString user = shell::Session::current().userId;
-    if (readRightsRow().AuditRight != 1)
-        return stop(u"你没有权限，请确认！"_s);
-    if (!m_checker->text().isEmpty() && m_checker->text() != user)
-        return stop(u"只有当事人才能取消审核，请确认！"_s);
-    if (!m_approver->text().isEmpty())
-        return stop(u"已经核准不能取消审核，请确认！"_s);
-    if (shownTransId() == 0)
-        return say(u"请先选择一张费用报销"_s);
-    writeSignOff("F_Checker", m_checker->text().isEmpty() ? user : QString(), m_checker);
+    signOff(readRightsRow().AuditRight == 1, m_checker, u"只有当事人才能取消审核，请确认！"_s,
+            m_approver->text().isEmpty() ? QString() : u"已经核准不能取消审核，请确认！"_s,
+            "F_Checker");
 }
 
 void FrmAojwo::approveClick()
 {
-    const QString user = shell::Session::current().userId;
-    if (readRightsRow().ApprovedRight != 1)
-        return stop(u"你没有权限，请确认！"_s);
-    if (!m_approver->text().isEmpty() && m_approver->text() != user)
-        return stop(u"只有当事人才能取消核准，请确认！"_s);
-    if (m_checker->text().isEmpty())
-        return stop(u"还没有审核不能核准，请确认！"_s);
-    if (shownTransId() == 0)
-        return say(u"请先选择一张费用报销"_s);
-    writeSignOff("F_Approver", m_approver->text().isEmpty() ? user : QString(), m_approver);
+    signOff(readRightsRow().ApprovedRight == 1, m_approver, u"只有当事人才能取消核准，请确认！"_s,
+            m_checker->text().isEmpty() ? u"还没有审核不能核准，请确认！"_s : QString(),
+            "F_Approver");
 }
 
 } // namespace ledgerapp

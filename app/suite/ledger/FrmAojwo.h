@@ -57,8 +57,11 @@ private:
     // Deletes the stored line of a row, renumbering those below it, and the header with the
     // last line.
     qint16 deleteLine(int row);
-    // Stores the checker or approver of the shown claim (empty: none).
-    void writeSignOff(const char *column, const QString &userId, QLabel *label);
+    // A sign-off step: the user's right first, then only the signer takes a signature back, then
+    // the other sign-off's refusal (empty for none); it signs the shown claim or takes the
+    // signature back.
+    void signOff(bool allowed, QLabel *signer, const QString &notSigner, const QString &refusal,
+                 const char *column);
 
     QString m_homeCurrency;
     QHash<QString, double> m_transIds; // the tree's claims, number to transaction id

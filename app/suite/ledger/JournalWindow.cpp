@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace ledgerapp {
 
 using namespace Qt::StringLiterals;
@@ -36,6 +35,33 @@ QString nextNumber(double highest, const QDate &day)
 {
     return highest != 0 ? QString::number(highest + 1, 'f', 0)
                         : day.toString(u"yyyyMMdd"_s) + u"001"_s;
+}
+
+QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int currencyCol)
+{
+    QList<core::clsBOrderType> types;
+    salesrules::clsBusBOrderType().QueryAll(types);
+    auto *series = qobject_cast<QComboBox *>(window.field(u"cboSeries"_s));
+    for (const core::clsBOrderType &t : types)
+        series->addItem(t.OrderType);
+    QList<suite::clsOprj> projects;
+    suiterules::clsBusOprj().QueryAll(projects);
+    QStringList projectCodes;
+    for (const suite::clsOprj &p : projects)
+        projectCodes.append(p.PrjCode);
+    qobject_cast<QComboBox *>(window.field(u"cboProject"_s))->addItems(projectCodes);
+    window.grid().setColumnList(projectCol, projectCodes);
+    QList<core::clsSCurrency> currencies;
+    QStringList codes;
+    QString local;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
+        for (const core::clsSCurrency &c : currencies) {
+            codes.append(c.CurrencyID);
+            if (c.CurrencyWhetherNational == 1)
+                local = c.CurrencyID;
+        }
+    window.grid().setColumnList(currencyCol, codes);
+    return local;
 }
 
 void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed)
@@ -133,9 +159,8 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
     // Moving between cells points Delete at the active line.
-    connect(&grid(), &Grid::leaveCell, this, [this](int, int, int, int, bool &) {
-        m_lineScope = true;
-    });
+    connect(&grid(), &Grid::leaveCell, this,
+            [this](int, int, int, int, bool &) { m_lineScope = true; });
     if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
         types->addItems({u" "_s, u"凭证模板"_s});
         types->setCurrentIndex(-1);
@@ -249,28 +274,8 @@ void JournalWindow::Form_Load()
 {
     // The rights are read once, at the load.
     readRights();
-    // The local currency is the default of a new line; every currency is offered.
-    QList<core::clsSCurrency> currencies;
-    QStringList codes;
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
-        for (const core::clsSCurrency &c : currencies) {
-            codes.append(c.CurrencyID);
-            if (c.CurrencyWhetherNational == 1)
-                m_localCurrency = c.CurrencyID;
-        }
-    grid().setColumnList(m_col.currency, codes);
-    QList<core::clsBOrderType> types;
-    salesrules::clsBusBOrderType().QueryAll(types);
-    auto *series = qobject_cast<QComboBox *>(field(u"cboSeries"_s));
-    for (const core::clsBOrderType &t : types)
-        series->addItem(t.OrderType);
-    QList<suite::clsOprj> projects;
-    suiterules::clsBusOprj().QueryAll(projects);
-    QStringList projectCodes;
-    for (const suite::clsOprj &p : projects)
-        projectCodes.append(p.PrjCode);
-    qobject_cast<QComboBox *>(field(u"cboProject"_s))->addItems(projectCodes);
-    grid().setColumnList(m_col.project, projectCodes);
+    // The local currency is the default of a new line.
+    m_localCurrency = fillVoucherLists(*this, m_col.project, m_col.currency);
     fillMonthTree();
     showDocument(latestTransId());
     if (const double shown = shownTransId(); shown != 0)
@@ -371,10 +376,10 @@ void JournalWindow::afterLineChange(int row, int col)
     if (!exchangeMode() && (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate)) {
         grid().setText(row, m_col.debit,
                        frame::twoDecimals(cellValue(grid(), row, m_col.fcDebit) *
-                                   cellValue(grid(), row, m_col.rate)));
+                                          cellValue(grid(), row, m_col.rate)));
         grid().setText(row, m_col.credit,
                        frame::twoDecimals(cellValue(grid(), row, m_col.fcCredit) *
-                                   cellValue(grid(), row, m_col.rate)));
+                                          cellValue(grid(), row, m_col.rate)));
     }
     showTotals();
 }
@@ -495,8 +500,8 @@ bool JournalWindow::checkExchangeAccounts()
         grid().setActiveCell(row, m_col.account);
         const QString code = grid().text(row, m_col.account);
         const QString currency = grid().text(row, m_col.currency);
-        qe::db::Cursor account = db.exec(
-            {u"select F_AcctType from t_oact where F_AcctCode = ?"_s, {code.trimmed()}});
+        qe::db::Cursor account =
+            db.exec({u"select F_AcctType from t_oact where F_AcctCode = ?"_s, {code.trimmed()}});
         if (!account.next()) {
             say(u"科目错误"_s);
             grid().setText(row, m_col.account, {});
@@ -559,8 +564,7 @@ void JournalWindow::dateEdited(const QString &field, int col)
     if (!day)
         return;
     if (field == u"txtRefDate"_s)
-        setFieldText(u"txtNumber"_s,
-                     nextNumber(highestNumber(qe::OleDate::fromDate(*day)), *day));
+        setFieldText(u"txtNumber"_s, nextNumber(highestNumber(qe::OleDate::fromDate(*day)), *day));
     for (int row = 1; row <= grid().maxRows(); ++row)
         grid().setText(row, col, day->toString(u"yyyy-MM-dd"_s));
 }

@@ -14,6 +14,11 @@ namespace ledgerapp {
 // (yyyymmdd001) when the day has none.
 QString nextNumber(double highest, const QDate &day);
 
+// Fills the lists every voucher-shaped document offers: the order types in cboSeries, the
+// project codes in cboProject and in the line column projectCol, every currency in the line
+// column currencyCol. Returns the local currency.
+QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int currencyCol);
+
 // Runs `changed` when the user has changed a header date box of a document being edited (the
 // program's own writes into it run nothing).
 void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed);

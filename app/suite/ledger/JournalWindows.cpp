@@ -378,8 +378,7 @@ public:
         } else {
             if (transId == 0)
                 return say(u"已无记录可删除！！！"_s);
-            if (ask(
-                    u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+            if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                         u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
                     journal().questionTitle))
                 deleteVoucher(transId);

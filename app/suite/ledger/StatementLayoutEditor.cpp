@@ -80,7 +80,8 @@ FrmAReportModify::FrmAReportModify(QWidget *parent)
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { chooseStatement(); });
     // Any key in the grid counts as an edit, whether or not a text changes.
-    handle(m_grid, &Grid::keyDown, [this](int, Qt::KeyboardModifiers) { m_save->setEnabled(true); });
+    handle(m_grid, &Grid::keyDown,
+           [this](int, Qt::KeyboardModifiers) { m_save->setEnabled(true); });
     handle(m_grid, &Grid::changed, [this](int, int) { m_save->setEnabled(true); });
     editsHeaderOnDoubleClick(*m_grid);
 }
@@ -111,12 +112,14 @@ void FrmAReportModify::chooseStatement()
     loadStatement(title());
 }
 
-void FrmAReportModify::setCellLength()
+void FrmAReportModify::designColumns()
 {
+    // Each column is headed by the letter the totals name it by (=SUM(C5:C9)).
     for (int col = 1; col <= m_grid->maxCols(); ++col) {
-        qe::widgets::GridCellFormat format = m_grid->column(col).format;
-        format.maxLength = CellLength;
-        m_grid->setColumnFormat(col, format);
+        qe::widgets::GridColumn column = m_grid->column(col);
+        column.header = col <= 26 ? QString(QChar(u'A' + col - 1)) : QString();
+        column.format.maxLength = CellLength;
+        m_grid->setColumn(col, column);
     }
 }
 
@@ -132,17 +135,16 @@ void FrmAReportModify::loadStatement(const QString &statement)
         m_grid->setMaxRows(size.value(0).toInt());
         m_grid->setMaxCols(size.value(1).toInt());
     }
-    const QList<double> widths = statement == BalanceSheet      ? QList<double>{30, 13, 13, 30, 13, 13}
+    const QList<double> widths = statement == BalanceSheet ? QList<double>{30, 13, 13, 30, 13, 13}
                                  : statement == ProfitStatement ? QList<double>{35, 13, 13}
                                                                 : QList<double>{};
     for (int col = 1; col <= std::min(int(widths.size()), m_grid->maxCols()); ++col)
         m_grid->setColWidth(col, widths[col - 1]);
-    setCellLength();
+    designColumns();
     qe::db::Cursor cells =
         db.exec({u"select F_row, F_col, F_text from t_orpt where F_title = ?"_s, {statement}});
     while (cells.next())
-        m_grid->setText(cells.value(0).toInt(), cells.value(1).toInt(),
-                        cells.value(2).toString());
+        m_grid->setText(cells.value(0).toInt(), cells.value(1).toInt(), cells.value(2).toString());
     m_save->setEnabled(false);
 }
 
@@ -165,22 +167,6 @@ void FrmAReportModify::saveStatement()
         m_save->setEnabled(false);
 }
 
-void FrmAReportModify::shiftRows(int from, int by)
-{
-    const auto copyRow = [this](int to, int fromRow) {
-        for (int col = 1; col <= m_grid->maxCols(); ++col)
-            m_grid->setText(to, col, fromRow == 0 ? QString() : m_grid->text(fromRow, col));
-    };
-    if (by > 0) {
-        m_grid->setMaxRows(m_grid->maxRows() + 1);
-        for (int row = m_grid->maxRows(); row > from; --row)
-            copyRow(row, row - 1);
-        copyRow(from, 0);
-    } else {
-        m_grid->deleteRow(from);
-    }
-}
-
 void FrmAReportModify::shiftColumns(int from, int by)
 {
     const auto copyColumn = [this](int to, int fromCol) {
@@ -197,13 +183,13 @@ void FrmAReportModify::shiftColumns(int from, int by)
             copyColumn(col, col + 1);
         m_grid->setMaxCols(m_grid->maxCols() - 1);
     }
-    setCellLength();
+    designColumns();
 }
 
 void FrmAReportModify::insertRow()
 {
     m_save->setEnabled(true);
-    shiftRows(std::max(m_grid->activeRow(), 1), +1);
+    m_grid->insertRow(std::max(m_grid->activeRow(), 1));
 }
 
 void FrmAReportModify::deleteRow()
@@ -211,7 +197,7 @@ void FrmAReportModify::deleteRow()
     if (m_grid->maxRows() == 0)
         return;
     m_save->setEnabled(true);
-    shiftRows(std::max(m_grid->activeRow(), 1), -1);
+    m_grid->deleteRow(std::max(m_grid->activeRow(), 1));
 }
 
 void FrmAReportModify::insertColumn()
@@ -248,10 +234,11 @@ void FrmAReportModify::writeFormula(const QString &formula)
 }
 
 FrmAGsBj::FrmAGsBj(QWidget *parent)
-    : FunctionWindow(
-          {.formName = u"FrmAGsBj"_s, .caption = u"编辑公式"_s, .loadsGridLayouts = true,
-           .centred = true},
-          parent),
+    : FunctionWindow({.formName = u"FrmAGsBj"_s,
+                      .caption = u"编辑公式"_s,
+                      .loadsGridLayouts = true,
+                      .centred = true},
+                     parent),
       m_grid(named(new Grid(this), u"spdgsbj"_s))
 {
     m_grid->setMaxCols(NameCol);
@@ -279,16 +266,15 @@ FrmAGsBj::FrmAGsBj(QWidget *parent)
     layout->addLayout(buttons);
     resize(460, 320);
     handle(m_grid, &Grid::changed, [this](int col, int row) { checkAccount(row, col); });
-    handle(m_grid, &Grid::keyDown,
-           [this](int, Qt::KeyboardModifiers shift) { pickerKey(shift); });
+    handle(m_grid, &Grid::keyDown, [this](int, Qt::KeyboardModifiers shift) { pickerKey(shift); });
     editsHeaderOnDoubleClick(*m_grid);
 }
 
 void FrmAGsBj::edit(FrmAReportModify &layout, const QString &formula)
 {
     // A fresh editor for each formula, modal over the layout editor's window.
-    auto *editor = qobject_cast<FrmAGsBj *>(
-        shell::WindowRegistry::instance().unopened(u"FrmAGsBj"_s));
+    auto *editor =
+        qobject_cast<FrmAGsBj *>(shell::WindowRegistry::instance().unopened(u"FrmAGsBj"_s));
     if (!editor)
         return;
     editor->setObjectName(u"FrmAGsBj"_s);
@@ -342,13 +328,7 @@ void FrmAGsBj::checkAccount(int row, int col)
 void FrmAGsBj::addLine()
 {
     // A new line before the active one; the lines from it down move one row down.
-    const int at = std::max(m_grid->activeRow(), 1);
-    m_grid->setMaxRows(m_grid->maxRows() + 1);
-    for (int row = m_grid->maxRows(); row > at; --row)
-        for (int col = SignCol; col <= NameCol; ++col)
-            m_grid->setText(row, col, m_grid->text(row - 1, col));
-    for (int col = SignCol; col <= NameCol; ++col)
-        m_grid->setText(at, col, {});
+    m_grid->insertRow(std::max(m_grid->activeRow(), 1));
 }
 
 void FrmAGsBj::deleteLine()

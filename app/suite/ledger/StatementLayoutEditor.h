@@ -43,10 +43,9 @@ public:
 
 private:
     void Form_Load() override;
-    // Moves the texts of the cells from row (or column) `from` on by `by` (+1 or -1).
-    void shiftRows(int from, int by);
+    // Moves the texts of the cells from column `from` on by `by` (+1 or -1).
     void shiftColumns(int from, int by);
-    void setCellLength();
+    void designColumns();
 
     qe::widgets::NodeTree *m_tree;
     qe::widgets::Grid *m_grid;
