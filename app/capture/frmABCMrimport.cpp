@@ -417,8 +417,13 @@ void frmABCMrimport::replacementChanged(int col, int row)
             return;
         }
     }
-    const clsBcMr3 line = replacementLine(row);
-    if (line.NSysSerial != 0)
+    clsBcMr3 line = replacementLine(row);
+    if (line.NSysSerial == 0 && (col < NewSerialCol || col > NewQuantityCol)) {
+        // The old part, cause or remark of a line whose new part is not yet named: only the
+        // line changes, no serial is made from it.
+        suiterules::clsBusBcMr3().UpdateRecord(line, documentNumber().text());
+        ShowReplacementLines(m_currentRow);
+    } else if (line.NSysSerial != 0)
         storeTypedPart(line, col, item);
     else if (std::optional<clsbcprint> part = partFor(col, typed))
         takeOverPart(line, *part, col, item);

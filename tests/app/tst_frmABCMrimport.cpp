@@ -170,6 +170,11 @@ TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
     EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
     messages.clear();
 
+    // A cause on a line without its new part is only the line's.
+    qe::test::typeIntoCell(g, 1, 15, QStringLiteral("短路"));
+    EXPECT_EQ(rows(QStringLiteral("select concat((select F_Blyy from t_BcMr3 where F_LineNum = "
+                                  "1), (select count(*) from t_bcprint))")),
+              QStringLiteral("短路5"));
     qe::test::typeIntoCell(g, 1, 10, QStringLiteral("S-702")); // a serial the master holds
     EXPECT_EQ(replacements(), QStringLiteral("1|601|702 2|602|0"));
     EXPECT_EQ(status(702), QStringLiteral("2"));
