@@ -123,7 +123,12 @@ void tell(const QString &text)
 } // namespace
 
 frmABCMrimport::frmABCMrimport(QWidget *parent)
-    : QcCaptureWindow({FormName, BaseType, {}, frame::Clock::Server, frame::Clock::Server, true},
+    : QcCaptureWindow({.formName = FormName,
+                       .caption = BaseType,
+                       .logStart = frame::Clock::Server,
+                       .logEnd = frame::Clock::Server,
+                       .loadsGridLayouts = true,
+                       .wheelToArrowKeys = true},
                       {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, placements(),
                        captureLookups(), defectColumns()},
                       u"t_BcMr2"_s, parent),
