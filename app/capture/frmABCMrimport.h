@@ -2,13 +2,10 @@
 
 #include "QcCaptureWindow.h"
 #include "app/navigator/WindowModes.h"
-#include "records/core/EngRecords.h"
-
-namespace frame {
-class GridBinding;
-}
 
 namespace captureapp {
+
+class RepairParts;
 
 // "生产维修采集": the repair of products, in scan documents of their own (t_BcMr). A scanned
 // product serial becomes a serial line with the product's QC defects and its component list
@@ -54,40 +51,16 @@ protected:
 private:
     // Closing a document empties the replacement grid too.
     void NodeClick(QTreeWidgetItem *node) override;
-    void ShowReplacementLines(int line);
-    // The stored lines of a new serial line: the product's QC defects and its components.
+    // The product's QC defects as the new serial line's defect lines.
     void CopyQcDefects(const suite::clsBcMr1 &line);
-    void CopyComponents(const suite::clsBcMr1 &line);
-    void ScanReplacementPart(suite::clsbcprint part);
-    // A replacement row as its line of the current serial line (the row is its number).
-    suite::clsBcMr3 replacementLine(int row) const;
-    // The component-list head of the current serial line's product; nullopt when none.
-    std::optional<suite::clsBcOitm> productHead() const;
-    // The current product's component line at a number; nullopt, after the message noList
-    // (no component list) or "替换失败" (no such line), when there is none.
-    std::optional<suite::clsBcitm1> componentLine(qint16 lineNum, const QString &noList);
-    // A record that takes a part in this repair: consumed, stamped with this serial line.
-    template <class R> void stamp(R &record) const;
-    // A component line takes a part's serial data (with its place or keeping its own).
-    void fitPart(const suite::clsbcprint &part, suite::clsBcitm1 &component, bool warehouse) const;
-    // An edited replacement row: stored as typed, taking over a serial the typed value finds,
-    // or with a new serial made from the product's component and the typed value.
-    void replacementChanged(int col, int row);
-    void storeTypedPart(suite::clsBcMr3 line, int col, const core::clsEItem &item);
-    void takeOverPart(suite::clsBcMr3 line, suite::clsbcprint part, int col,
-                      const core::clsEItem &item);
-    void createPart(suite::clsBcMr3 line, int col, const QString &typed,
-                    const core::clsEItem &item);
-    std::optional<suite::clsbcprint> partFor(int col, const QString &value) const;
     // Opens the serial creation window on a grid, one serial at a time; done runs with the
     // rows it added.
     void createSerials(qe::widgets::Grid &grid, std::function<void(int first, int last)> done);
     void AddMainSerial(int row);
-    void AddComponentLine(suite::clsbcprint part, int row);
     void openStockDocument(const QString &window);
 
     qe::widgets::Grid *m_gridMrlist;
-    frame::GridBinding *m_replacements;
+    RepairParts *m_parts;
     QCheckBox *m_chk2;
 };
 

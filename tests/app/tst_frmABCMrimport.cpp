@@ -115,6 +115,18 @@ TEST_F(RepairCapture, AScannedProductBecomesALineWithItsQcDefectsAndComponents)
     ASSERT_EQ(window->replacementGrid().maxRows(), 2);
     EXPECT_EQ(window->replacementGrid().text(2, 3), QStringLiteral("S-602"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+
+    // The root closes the document, both lower grids included; its node opens it again.
+    window->chkBC_Click();
+    QTreeWidgetItem *root = window->tree().topLevelItem(0);
+    Q_EMIT window->tree().itemClicked(root, 0);
+    EXPECT_EQ(window->documentNumber().text() +
+                  QString::number(window->replacementGrid().maxRows()),
+              QStringLiteral("0"));
+    Q_EMIT window->tree().itemClicked(root->child(0)->child(0), 0);
+    EXPECT_EQ(window->documentNumber().text(), number);
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+    EXPECT_EQ(window->replacementGrid().maxRows(), 2);
 }
 
 // Each new part of an item fills the item's first open line and the product's component list
@@ -170,6 +182,11 @@ TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
     EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
     messages.clear();
 
+    // A cause on a line without its new part is only the line's.
+    qe::test::typeIntoCell(g, 1, 15, QStringLiteral("短路"));
+    EXPECT_EQ(rows(QStringLiteral("select concat((select F_Blyy from t_BcMr3 where F_LineNum = "
+                                  "1), (select count(*) from t_bcprint))")),
+              QStringLiteral("短路5"));
     qe::test::typeIntoCell(g, 1, 10, QStringLiteral("S-702")); // a serial the master holds
     EXPECT_EQ(replacements(), QStringLiteral("1|601|702 2|602|0"));
     EXPECT_EQ(status(702), QStringLiteral("2"));
@@ -233,6 +250,12 @@ TEST_F(RepairCapture, AProductAddedByHandInAfterSalesRepairIsANewLine)
               QStringLiteral("1|1|704|K-001|C1|0|右侧"));
     EXPECT_EQ(status(704), QStringLiteral("2"));
     EXPECT_EQ(window->replacementGrid().maxRows(), 1);
+
+    // A part scanned into it fills the line, but the product has no component list to name it.
+    EXPECT_EQ(scan(QStringLiteral("S-701")), QStringLiteral("替换失败"));
+    EXPECT_EQ(replacements(), QStringLiteral("1|704|701"));
+    EXPECT_EQ(status(701), QStringLiteral("2"));
+    EXPECT_EQ(window->replacementGrid().text(1, 8), QStringLiteral("701"));
 }
 
 TEST_F(RepairCapture, StockDocumentsOfARepairReferToItsScanNumber)

@@ -1,0 +1,471 @@
+#include "RepairParts.h"
+
+#include "SerialRows.h"
+#include "app/frame/FunctionWindow.h"
+#include "app/frame/GridBinding.h"
+#include "app/frame/NumericText.h"
+#include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/widgets/Grid.h"
+#include "rules/engineering/clsBusEItem.h"
+#include "rules/suite/CaptureRules.h"
+#include "rules/suite/SerialRules.h"
+
+#include <cmath>
+
+namespace captureapp {
+
+using namespace Qt::StringLiterals;
+using frame::column;
+using suite::clsBcitm1;
+using suite::clsBcMr3;
+using suite::clsbcprint;
+
+namespace {
+
+// The replacement grid: the old part in 1 to 7, the new part in 8 to 14, cause and remark.
+enum ReplacementColumn {
+    OldItemCol = 6,
+    NewSerialCol = 8,
+    NewBatchnumCol = 9,
+    NewIntrSerialCol = 10,
+    NewBatchIdCol = 11,
+    NewSuppSerialCol = 12,
+    NewItemCol = 13,
+    NewQuantityCol = 14,
+    BlyyCol = 15,
+    RemarkCol = 16,
+};
+
+QList<frame::ColumnBinding> replacementColumns()
+{
+    return {column(u"SysSerial"_s, u"系统编号"_s, 8),
+            column(u"Batchnum"_s, u"批次编号"_s, 10),
+            column(u"IntrSerial"_s, u"序列号"_s, 12),
+            column(u"BatchId"_s, u"批号"_s, 8),
+            column(u"SuppSerial"_s, u"制造商序列号"_s, 12),
+            column(u"ItemCode"_s, u"物料代码"_s, 10),
+            column(u"Quantity"_s, u"数量"_s, 6),
+            column(u"NSysSerial"_s, u"新系统编号"_s, 8),
+            column(u"NBatchnum"_s, u"新批次编号"_s, 10),
+            column(u"NIntrSerial"_s, u"新序列号"_s, 12),
+            column(u"NBatchId"_s, u"新批号"_s, 8),
+            column(u"NSuppSerial"_s, u"新制造商序列号"_s, 12),
+            column(u"NItemCode"_s, u"新物料代码"_s, 10),
+            column(u"NQuantity"_s, u"更换数量"_s, 6),
+            column(u"Blyy"_s, u"不良原因"_s, 12),
+            column(u"Remark"_s, u"备注"_s, 12)};
+}
+
+// A serial's seven part values as the new part of a replacement line, or as its old part
+// (a part the product is found or made with).
+void putPart(const clsbcprint &part, clsBcMr3 &line, bool asNew)
+{
+    (asNew ? line.NSysSerial : line.SysSerial) = part.SysSerial;
+    (asNew ? line.NBatchnum : line.Batchnum) = part.Batchnum.trimmed();
+    (asNew ? line.NIntrSerial : line.IntrSerial) = part.IntrSerial.trimmed();
+    (asNew ? line.NBatchId : line.BatchId) = part.BatchId.trimmed();
+    (asNew ? line.NSuppSerial : line.SuppSerial) = part.SuppSerial.trimmed();
+    (asNew ? line.NItemCode : line.ItemCode) = part.ItemCode.trimmed();
+    (asNew ? line.NQuantity : line.Quantity) = part.Quantity;
+}
+
+// A refusal in a box of its own, without an icon.
+void tell(const QString &text)
+{
+    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+}
+
+// A serial's number as the serial master's key text.
+QString serialKey(double serial)
+{
+    return QString::number(serial, 'g', 15);
+}
+
+} // namespace
+
+RepairParts::RepairParts(qe::widgets::Grid &grid, Context context)
+    : QObject(&grid), m_grid(grid),
+      m_binding(new frame::GridBinding(grid, replacementColumns(),
+                                       [] { return frame::WindowMode::Modifying; })),
+      m_context(std::move(context))
+{
+    m_grid.setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    connect(&m_grid, &qe::widgets::Grid::changed, this, [this](int col, int row) {
+        frame::FunctionWindow::trapped([&] { edited(col, row); });
+    });
+}
+
+QString RepairParts::keyText() const
+{
+    return QString::number(m_context.document(), 'f', 0);
+}
+
+void RepairParts::show(int line)
+{
+    clsBcMr3 key;
+    key.Bco = m_context.document();
+    key.No = qint16(line);
+    QList<clsBcMr3> lines;
+    suiterules::clsBusBcMr3().QueryByNo(lines, key);
+    m_grid.setMaxRows(int(lines.size()));
+    for (int row = 1; row <= lines.size(); ++row)
+        m_binding->showRow(row, lines[row - 1]);
+}
+
+std::optional<suite::clsBcOitm> RepairParts::productHead() const
+{
+    qe::db::Conditions ofProduct;
+    ofProduct.add(u"F_SysSerial = ?"_s, {m_context.product()});
+    QList<suite::clsBcOitm> heads;
+    suiterules::clsBusBcOitm().QueryForSql(heads, ofProduct);
+    if (heads.isEmpty())
+        return std::nullopt;
+    return heads.front();
+}
+
+void RepairParts::copyComponents(const suite::clsBcMr1 &line)
+{
+    qe::db::Conditions ofProduct;
+    ofProduct.add(u"F_SysSerial = ?"_s, {line.SysSerial});
+    QList<suite::clsBcOitm> heads;
+    suiterules::clsBusBcOitm().QueryForSql(heads, ofProduct);
+    if (heads.isEmpty())
+        return;
+    clsBcitm1 key;
+    key.Bco = heads.front().Bco;
+    key.No = heads.front().No;
+    QList<clsBcitm1> components;
+    suiterules::clsBusBcitm1().QueryByNo(components, key);
+    // Replacement line i stands for the product's i-th component.
+    suiterules::clsBusBcMr3 replacements;
+    for (int i = 1; i <= components.size(); ++i) {
+        clsBcMr3 replacement;
+        replacement.Bco = line.Bco;
+        replacement.No = line.No;
+        replacement.LineNum = qint16(i);
+        clsbcprint part;
+        copyShared(components[i - 1], part);
+        putPart(part, replacement, false);
+        replacements.AddRecord(replacement);
+    }
+}
+
+clsBcMr3 RepairParts::replacementLine(int row) const
+{
+    clsBcMr3 line;
+    m_binding->readRow(row, line);
+    line.Bco = m_context.document();
+    line.No = qint16(m_context.line());
+    line.LineNum = qint16(row);
+    return line;
+}
+
+std::optional<clsBcitm1> RepairParts::componentLine(qint16 lineNum, const QString &noList)
+{
+    const std::optional<suite::clsBcOitm> head = productHead();
+    if (!head) {
+        m_context.flash(noList);
+        return std::nullopt;
+    }
+    clsBcitm1 component;
+    component.Bco = head->Bco;
+    component.No = head->No;
+    component.LineNum = lineNum;
+    if (suiterules::clsBusBcitm1().QueryByLineNum(component) != 1) {
+        m_context.flash(u"替换失败"_s);
+        return std::nullopt;
+    }
+    return component;
+}
+
+template <class R> void RepairParts::stamp(R &record) const
+{
+    record.Status = 2;
+    record.BaseType = RepairBaseType;
+    record.BaseEntry = RepairBaseEntry;
+    record.BaseNum = QString::number(m_context.document(), 'f', 0);
+    record.BaseLinNum = qint16(m_context.line());
+}
+
+void RepairParts::fitPart(const clsbcprint &part, clsBcitm1 &component, bool warehouse) const
+{
+    const clsBcitm1 before = component;
+    copyShared(part, component);
+    component.Bco = before.Bco;
+    component.No = before.No;
+    component.LineNum = before.LineNum;
+    if (!warehouse) {
+        component.WhsCode = before.WhsCode;
+        component.WhsName = before.WhsName;
+    }
+    stamp(component);
+}
+
+void RepairParts::fitScanned(clsbcprint part, bool addUnmatched)
+{
+    // The first open line of the part's item: its new part not yet recorded.
+    qe::widgets::Grid &g = m_grid;
+    int match = 0;
+    for (int row = 1; row <= g.maxRows() && match == 0; ++row)
+        if (g.text(row, OldItemCol).trimmed() == part.ItemCode.trimmed() &&
+            frame::numericValue(g.text(row, NewSerialCol)) == 0)
+            match = row;
+    if (match == 0 && !addUnmatched) {
+        m_context.flash(u"匹配失败自动放弃"_s);
+        return;
+    }
+    // The replacement line, the consumed part and the product's component line together; a
+    // product without a component list keeps the first two (a product recorded by hand has
+    // none), after "替换失败".
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        if (match != 0) {
+            clsBcMr3 line = replacementLine(match);
+            putPart(part, line, true);
+            suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
+        } else {
+            // An added part stands as a part of the product, to be replaced in its turn.
+            clsBcMr3 line;
+            line.Bco = m_context.document();
+            line.No = qint16(m_context.line());
+            line.LineNum = qint16(g.maxRows() + 1);
+            putPart(part, line, false);
+            suiterules::clsBusBcMr3().AddRecord(line);
+        }
+        part.Status = 2;
+        suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial));
+        if (match != 0) {
+            std::optional<clsBcitm1> component = componentLine(qint16(match), u"替换失败"_s);
+            if (component) {
+                fitPart(part, *component, true);
+                suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
+            }
+            return 1;
+        }
+        const std::optional<suite::clsBcOitm> head = productHead();
+        if (!head) {
+            m_context.flash(u"替换失败"_s);
+            return 1;
+        }
+        qe::db::Cursor last = qe::db::Connection::ofThread().exec(
+            {u"select coalesce(max(F_LineNum), 0) from t_Bcitm1 where F_Bco = ? and F_No = ? "
+             "for update"_s,
+             {head->Bco, head->No}});
+        clsBcitm1 component;
+        component.Bco = head->Bco;
+        component.No = head->No;
+        component.LineNum = qint16(last.next() ? last.value(0).toInt() + 1 : 1);
+        fitPart(part, component, true);
+        suiterules::clsBusBcitm1().AddRecord(component);
+        return 1;
+    });
+    show(m_context.line());
+}
+
+void RepairParts::edited(int col, int row)
+{
+    const QString typed = m_grid.text(row, col).trimmed();
+    core::clsEItem item;
+    if (col == NewItemCol) {
+        item.ItemNo = typed;
+        engrules::clsBusEItem().QueryByItemNo(item);
+        if (item.ItemName.trimmed().isEmpty()) {
+            qe::ui::msgBox(u"物料编码错误，请重新输入"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Information);
+            show(m_context.line());
+            return;
+        }
+    }
+    clsBcMr3 line = replacementLine(row);
+    if (line.NSysSerial == 0 && (col < NewSerialCol || col > NewQuantityCol)) {
+        // The old part, cause or remark of a line whose new part is not yet named: only the
+        // line changes, no serial is made from it.
+        suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
+        show(m_context.line());
+    } else if (line.NSysSerial != 0)
+        storeTypedPart(line, col, item);
+    else if (std::optional<clsbcprint> part = partFor(col, typed))
+        takeOverPart(line, *part, col, item);
+    else
+        createPart(line, col, typed, item);
+}
+
+void RepairParts::storeTypedPart(clsBcMr3 line, int col, const core::clsEItem &item)
+{
+    clsbcprint part;
+    part.SysSerial = line.NSysSerial;
+    suiterules::clsBusBcprint serials;
+    if (serials.QueryByID(part) != 1) {
+        m_context.flash(u"替换失败"_s);
+        return;
+    }
+    part.Batchnum = line.NBatchnum;
+    part.IntrSerial = line.NIntrSerial;
+    part.BatchId = line.NBatchId;
+    part.SuppSerial = line.NSuppSerial;
+    part.ItemCode = line.NItemCode;
+    part.Quantity = line.NQuantity;
+    if (col == NewItemCol) {
+        part.ItemName = item.ItemName;
+        part.ItemType = item.ChildType;
+    }
+    part.Status = 2;
+    bool fitted = false;
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
+        serials.UpdateRecord(part, serialKey(part.SysSerial));
+        std::optional<clsBcitm1> component = componentLine(line.LineNum, u"生产组件替换失败"_s);
+        if (!component)
+            return 1;
+        // The component names the part as the row shows it.
+        component->SysSerial = part.SysSerial;
+        component->Batchnum = part.Batchnum;
+        component->IntrSerial = part.IntrSerial;
+        component->BatchId = part.BatchId;
+        component->SuppSerial = part.SuppSerial;
+        component->ItemCode = part.ItemCode;
+        component->ItemName = part.ItemName;
+        component->ItemType = part.ItemType;
+        component->Quantity = part.Quantity;
+        suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
+        fitted = true;
+        return 1;
+    });
+    if (fitted)
+        show(m_context.line());
+}
+
+std::optional<clsbcprint> RepairParts::partFor(int col, const QString &value) const
+{
+    static const QHash<int, QString> compared = {{NewBatchnumCol, u"F_Batchnum"_s},
+                                                 {NewIntrSerialCol, u"F_IntrSerial"_s},
+                                                 {NewBatchIdCol, u"F_BatchId"_s},
+                                                 {NewSuppSerialCol, u"F_SuppSerial"_s},
+                                                 {NewItemCol, u"F_ItemCode"_s}};
+    if (!compared.contains(col) || value.isEmpty())
+        return std::nullopt;
+    // Serials never taken out of a product first, then the lowest system number.
+    qe::db::Cursor found = qe::db::Connection::ofThread().exec(
+        {u"select p.F_SysSerial, p.F_LineNum from t_bcprint p left join t_BcMr3 m "
+         "on m.F_SysSerial = p.F_SysSerial where p.%1 = ? "
+         "order by m.F_SysSerial, p.F_SysSerial limit 1"_s.arg(compared.value(col)),
+         {value}});
+    if (!found.next())
+        return std::nullopt;
+    clsbcprint part;
+    part.SysSerial = found.value(0).toDouble();
+    part.LineNum = qint16(found.value(1).toInt());
+    suiterules::clsBusBcprint().QueryByID(part);
+    return part;
+}
+
+void RepairParts::takeOverPart(clsBcMr3 line, clsbcprint part, int col, const core::clsEItem &item)
+{
+    const QString typedItem = line.NItemCode;
+    putPart(part, line, true);
+    if (col == NewItemCol)
+        line.NItemCode = typedItem;
+    part.Status = 2;
+    bool fitted = false;
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
+        suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial));
+        std::optional<clsBcitm1> component = componentLine(line.LineNum, u"生产组件替换失败"_s);
+        if (!component)
+            return 1;
+        fitPart(part, *component, false);
+        if (col == NewItemCol) {
+            component->ItemCode = typedItem;
+            component->ItemName = item.ItemName;
+            component->ItemType = item.ChildType;
+        }
+        suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
+        fitted = true;
+        return 1;
+    });
+    if (fitted)
+        show(m_context.line());
+}
+
+void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
+                             const core::clsEItem &item)
+{
+    std::optional<clsBcitm1> component = componentLine(line.LineNum, u"生产组件替换失败"_s);
+    if (!component)
+        return;
+    // The new part is the component as it stands with the edited value.
+    const struct {
+        int col;
+        QString clsBcMr3::*inLine;
+        QString clsBcitm1::*inComponent;
+    } texts[] = {{NewBatchnumCol, &clsBcMr3::NBatchnum, &clsBcitm1::Batchnum},
+                 {NewIntrSerialCol, &clsBcMr3::NIntrSerial, &clsBcitm1::IntrSerial},
+                 {NewBatchIdCol, &clsBcMr3::NBatchId, &clsBcitm1::BatchId},
+                 {NewSuppSerialCol, &clsBcMr3::NSuppSerial, &clsBcitm1::SuppSerial},
+                 {NewItemCol, &clsBcMr3::NItemCode, &clsBcitm1::ItemCode}};
+    for (const auto &t : texts) {
+        if (col == t.col)
+            (*component).*t.inComponent = typed;
+        line.*t.inLine = (*component).*t.inComponent;
+    }
+    if (col == NewItemCol) {
+        component->ItemName = item.ItemName;
+        component->ItemType = item.ChildType;
+    }
+    if (col == NewQuantityCol)
+        component->Quantity = frame::numericValue(typed);
+    line.NQuantity = component->Quantity;
+
+    clsbcprint part;
+    copyShared(*component, part);
+    part.LineNum = 0;
+    part.WhsCode.clear();
+    part.WhsName.clear();
+    stamp(part);
+    qe::db::Conditions sameSerial;
+    sameSerial.add(u"F_IntrSerial = ?"_s, {part.IntrSerial});
+    qe::db::Conditions sameBatch;
+    sameBatch.add(u"F_Batchnum = ?"_s, {part.Batchnum});
+    sameBatch.add(u"F_ItemCode = ?"_s, {part.ItemCode});
+    if (!part.IntrSerial.isEmpty() && serialStored(sameSerial))
+        tell(u"序列号有重复，已经自动放弃"_s);
+    else if (!part.Batchnum.isEmpty() && serialStored(sameBatch))
+        tell(u"批次编码有重复，已经自动放弃"_s);
+    else if (addNumberedSerial(part)) {
+        // The lines name the part once it is in the serial master.
+        line.NSysSerial = part.SysSerial;
+        component->SysSerial = part.SysSerial;
+        stamp(*component);
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
+            suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
+            return 1;
+        });
+    }
+    show(m_context.line());
+}
+
+void RepairParts::addMadePart(clsbcprint part, int row)
+{
+    // The part stands in the line as a part of the product; the creation window's location
+    // and remark are its cause and remark.
+    clsBcMr3 line;
+    line.Bco = m_context.document();
+    line.No = qint16(m_context.line());
+    line.LineNum = qint16(row);
+    putPart(part, line, false);
+    line.Blyy = m_grid.text(row, BlyyCol).trimmed();
+    line.Remark = m_grid.text(row, RemarkCol).trimmed();
+    part.Status = 2;
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        suiterules::clsBusBcMr3().AddRecord(line);
+        suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial));
+        return 1;
+    });
+    show(m_context.line());
+}
+
+} // namespace captureapp

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "records/core/EngRecords.h"
+#include "records/suite/SuiteRecords.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+namespace frame {
+class GridBinding;
+}
+namespace qe::widgets {
+class Grid;
+}
+
+namespace captureapp {
+
+// The source every record the repair capture writes carries (its base type and entry).
+inline const QString RepairBaseType = QStringLiteral("生产维修采集");
+inline const QString RepairBaseEntry = QStringLiteral("frmABCMrimport");
+
+// The part replacements of a repair's serial line (t_BcMr3): its grid of replacement lines,
+// row n the line numbered n, each an old part of the product (columns 1 to 7) and the new part
+// fitted in its place (8 to 14), with cause and remark. A part fitted by scanning or typed into
+// the grid is consumed in the serial master and named in the product's component list
+// (t_Bcitm1), the line that the replacement line stands for.
+class RepairParts : public QObject {
+    Q_OBJECT
+public:
+    // What the repair window tells of itself.
+    struct Context {
+        std::function<double()> document;           // the open scan document's number; 0 for none
+        std::function<int()> line;                  // the serial line whose parts are shown
+        std::function<double()> product;            // that line's product, by its system number
+        std::function<void(const QString &)> flash; // a short refusal in the message panel
+    };
+
+    RepairParts(qe::widgets::Grid &grid, Context context);
+
+    // The replacement lines of a serial line, in line order.
+    void show(int line);
+    // The components of a new serial line's product as its replacement lines 1 to n, each
+    // with its old part only.
+    void copyComponents(const suite::clsBcMr1 &line);
+    // A scanned part fills the first open line of its item (no new part yet); none open, it is
+    // added as a part of the product where `addUnmatched` says so, else refused.
+    void fitScanned(suite::clsbcprint part, bool addUnmatched);
+    // A part made by hand in the grid's row `row` becomes that replacement line, consumed.
+    void addMadePart(suite::clsbcprint part, int row);
+
+private:
+    // An edited row: stored as typed when it names its new part, else taking over the serial
+    // the typed value finds or a serial made new from the product's component.
+    void edited(int col, int row);
+    void storeTypedPart(suite::clsBcMr3 line, int col, const core::clsEItem &item);
+    void takeOverPart(suite::clsBcMr3 line, suite::clsbcprint part, int col,
+                      const core::clsEItem &item);
+    void createPart(suite::clsBcMr3 line, int col, const QString &typed,
+                    const core::clsEItem &item);
+    std::optional<suite::clsbcprint> partFor(int col, const QString &value) const;
+    suite::clsBcMr3 replacementLine(int row) const;
+    std::optional<suite::clsBcOitm> productHead() const;
+    // The product's component line at a number; nullopt, after the message noList (no
+    // component list) or "替换失败" (no such line), when there is none.
+    std::optional<suite::clsBcitm1> componentLine(qint16 lineNum, const QString &noList);
+    // A record that takes a part in this repair: consumed, stamped with this serial line.
+    template <class R> void stamp(R &record) const;
+    // A component line takes a part's serial data (with its place, or keeping its own).
+    void fitPart(const suite::clsbcprint &part, suite::clsBcitm1 &component, bool warehouse) const;
+    QString keyText() const;
+
+    qe::widgets::Grid &m_grid;
+    frame::GridBinding *m_binding;
+    Context m_context;
+};
+
+} // namespace captureapp
