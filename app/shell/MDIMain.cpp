@@ -20,6 +20,7 @@
 #include "platform/widgets/Grid.h"
 #include "stores/suite/stockcost/clsDataManagerSys.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -472,6 +473,21 @@ void MDIMain::placeBesideNavigator(QWidget &window)
 {
     QMdiSubWindow *sub = adopt(&window);
     sub->move(navigatorWidth(), 0);
+    fitInArea(*sub);
+}
+
+// A window wider or taller than the room right of the navigator is narrowed to that room (as
+// far as its own minimum allows) and, still too wide, moved left over the navigator, so its
+// right-hand buttons and columns are not left outside the visible area.
+void MDIMain::fitInArea(QMdiSubWindow &sub)
+{
+    const QSize area = m_area->viewport()->size();
+    const QSize least = sub.minimumSizeHint().expandedTo(sub.minimumSize());
+    const QSize fitted = sub.size().boundedTo(area - QSize(sub.x(), sub.y())).expandedTo(least);
+    if (fitted != sub.size())
+        sub.resize(fitted);
+    if (sub.x() + sub.width() > area.width())
+        sub.move(std::max(0, area.width() - sub.width()), sub.y());
 }
 
 QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSetUp &setUp)
@@ -495,6 +511,7 @@ QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSet
         setUp.afterShow(*window);
     sub->move(sub->x(), 0);
     sub->move(navigatorWidth(), 0);
+    fitInArea(*sub);
     if (setUp.afterLeft)
         setUp.afterLeft(*window);
     sub->raise();

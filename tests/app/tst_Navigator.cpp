@@ -8,6 +8,7 @@
 #include "platform/report/FrmReports.h"
 #include "app/common/CommonWindows.h"
 #include "app/shell/WindowRegistry.h"
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
@@ -182,6 +183,26 @@ TEST_F(Navigator, AFunctionHasOneWindowPlacedBesideTheNavigator)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     click(nav, QStringLiteral("货币设置"));
     EXPECT_EQ(CurrencyWindow::made, 2);
+}
+
+// A window wider than the room beside the navigator is narrowed to it, and one that cannot
+// be that narrow moves left over the navigator: its right edge stays in sight.
+TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorStaysInSight)
+{
+    grant(QStringLiteral("u1"), {QStringLiteral("Sap004")});
+    navigator::FrmMainMenu &nav = open();
+    click(nav, QStringLiteral("汇率"));
+    QWidget *currency = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
+    ASSERT_NE(currency, nullptr);
+    QWidget *sub = currency->parentWidget();
+    const int room = main->findChild<QMdiArea *>()->viewport()->width();
+    for (const int least : {0, room - main->navigatorWidth() / 2}) {
+        currency->setMinimumWidth(least);
+        sub->resize(room * 2, 200);
+        main->placeBesideNavigator(*currency);
+        EXPECT_LE(sub->geometry().right(), room) << least;
+        EXPECT_EQ(sub->x(), least == 0 ? main->navigatorWidth() : room - sub->width()) << least;
+    }
 }
 
 TEST_F(Navigator, AFunctionWhoseWindowIsNotBuiltSaysSo)
