@@ -250,7 +250,7 @@ TEST_F(ShippingInspection, OnlyProductsAreShippedAndEachIsConsumedInTheMaster)
     EXPECT_EQ(rows("select count(*) from t_BcOqc2"), QStringLiteral("1"));
 }
 
-TEST_F(ShippingInspection, AClickOnTheHeaderRowFilesTheNextDefectUnderTheFirstLine)
+TEST_F(ShippingInspection, ARowHeaderChoosesItsLineAndTheHeaderRowFilesTheNextDefectUnderLineOne)
 {
     qe::test::execute(QStringLiteral(
         "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_Quantity) "
@@ -258,6 +258,12 @@ TEST_F(ShippingInspection, AClickOnTheHeaderRowFilesTheNextDefectUnderTheFirstLi
     scanAll({{"P-001", ""}, {"S-001", ""}, {"B01", "NG"}});
     window->chkBC_Click();
     qe::widgets::Grid &serials = window->upperGrid();
+    // The row header of line 1 chooses it as its cells would: line 1 has no defects.
+    QHeaderView &rowHeaders = *serials.verticalHeader();
+    QTest::mouseClick(rowHeaders.viewport(), Qt::LeftButton, {},
+                      QPoint(5, rowHeaders.sectionViewportPosition(0) + 5));
+    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 2), QString());
     Q_EMIT serials.cellClicked(3, 2);
     EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B01"));
     // The header row: line 1 becomes current, the defects of line 2 stay on screen.
