@@ -1,5 +1,7 @@
 #include "FrmABCOQC.h"
 
+#include "platform/widgets/Grid.h"
+
 #include <QLabel>
 
 namespace captureapp {
@@ -27,7 +29,21 @@ FrmABCOQC::FrmABCOQC(QWidget *parent)
                       u"Aap071"_s, u"t_BcOqc"_s, u"t_BcOqc2"_s, parent, shippingPlacements())
 {
     findChild<QLabel *>(u"Label2"_s)->setText(u"出货单号"_s);
+    qc::setTabOrder(*this,
+                    {u"gridQcList"_s, u"gridBcprint"_s, u"chk1"_s, u"picErrstr"_s, u"cbogx"_s,
+                     u"txtMo"_s, u"txtBarCode"_s, u"txtBCo"_s, u"cmdChange"_s, u"cbosb"_s,
+                     u"cbobm"_s, u"Command1"_s, u"tvwBcView"_s, u"txtMOQuantity"_s});
+    qc::designGrids(
+        *this,
+        {{20, 28, 29},
+         {{6, 12.75}, {17, 9}, {22, 9}, {23, 8.75}, {24, 8.5}, {25, 8.5}, {27, 11}, {33, 8}}});
     resize(13485 / 15, 6330 / 15);
+    // A click on the header row makes serial line 1 the current one, while the defect grid
+    // keeps the lines it shows: a defect scanned next is filed under line 1.
+    handle(&upperGrid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
+        if (row == 0)
+            m_currentRow = 1;
+    });
 }
 
 // The product as a closed serial line of this inspection, and its serial master row consumed

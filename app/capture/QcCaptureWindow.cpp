@@ -1,5 +1,7 @@
 #include "IncomingCaptureWindow.h"
 
+#include "platform/widgets/Grid.h"
+
 #include <QPushButton>
 
 namespace captureapp::qc {
@@ -58,6 +60,34 @@ QHash<QString, QRect> incomingPlacements()
     design.insert(u"txtBCo"_s, {11520, 480, 1815, 285});
     design.insert(u"lbluserid"_s, {10680, 360, 735, 15});
     return design;
+}
+
+void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design)
+{
+    qe::widgets::Grid &grid = window.upperGrid();
+    for (int col : {17, 18, 21, 22, 23, 24, 25}) {
+        qe::widgets::GridCellFormat date = grid.column(col).format;
+        date.type = GridCellType::Date;
+        grid.setColumnFormat(col, date);
+    }
+    for (int col = 1; col <= grid.maxCols(); ++col)
+        grid.setColHidden(col, design.hidden.contains(col));
+    for (const auto &[col, width] : design.widths)
+        grid.setColWidth(col, width);
+    grid.fitColumnsToContent();
+    window.lowerGrid().fitColumnsToContent();
+}
+
+void setTabOrder(QWidget &window, const QStringList &names)
+{
+    QWidget *previous = nullptr;
+    for (const QString &name : names) {
+        auto *next = window.findChild<QWidget *>(name);
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        if (next)
+            previous = next;
+    }
 }
 
 void addScanOrderButton(QWidget &window)

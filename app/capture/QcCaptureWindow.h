@@ -30,6 +30,18 @@ QList<frame::ColumnBinding> defectColumns();
 QHash<QString, QRect> placements();
 // The hidden "扫描顺序" button of the design, which does nothing.
 void addScanOrderButton(QWidget &window);
+// How an inspection capture window lays out its serial grid beyond the shared columns: the
+// columns it hides and the widths (in characters) it gives.
+struct SerialGridDesign {
+    QList<int> hidden;
+    QList<std::pair<int, double>> widths;
+};
+// The serial grid with dates in the seven date columns and the design's hidden columns and
+// widths; in both grids no header is cut short: a column narrower than its header is widened
+// to it.
+void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design);
+// The order in which Tab walks the window's controls, by their names.
+void setTabOrder(QWidget &window, const QStringList &names);
 enum DefectColumn { CsxhCol = 1, BldmCol = 2, BlxxCol = 3 };
 constexpr int QuantityCol = 12;
 } // namespace qc

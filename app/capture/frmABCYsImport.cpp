@@ -17,6 +17,10 @@ frmABCYsImport::frmABCYsImport(QWidget *parent)
                              true},
                             u"Aap062"_s, u"t_bcys"_s, u"t_bcys2"_s, u"品质管理扫描"_s, parent)
 {
+    qc::setTabOrder(*this, {u"gridQcList"_s, u"cbogx"_s, u"txtMo"_s, u"txtBarCode"_s, u"txtBCo"_s,
+                            u"txtQo"_s, u"cmdChange"_s, u"cbosb"_s, u"cbobm"_s, u"tvwBcView"_s,
+                            u"gridBcprint"_s, u"Command1"_s, u"picErrstr"_s, u"txtMOQuantity"_s});
+    qc::designGrids(*this, {{20, 23, 24, 25, 26, 27, 28, 29}, {{6, 12.75}, {17, 9}, {22, 9}}});
 }
 
 // A serial of the serial master, an open one before a consumed one; refused when the document

@@ -19,6 +19,12 @@ frmABCYsWimport::frmABCYsWimport(QWidget *parent)
                              true},
                             u"Aap063"_s, u"t_Bcwl"_s, u"t_bcwl2"_s, u"外来条码扫描"_s, parent)
 {
+    qc::setTabOrder(*this,
+                    {u"gridBcprint"_s, u"gridQcList"_s, u"Command1"_s, u"tvwBcView"_s, u"cbobm"_s,
+                     u"cbosb"_s, u"cmdChange"_s, u"txtQo"_s, u"txtBCo"_s, u"txtBarCode"_s,
+                     u"txtMo"_s, u"cbogx"_s, u"picErrstr"_s, u"txtMOQuantity"_s});
+    qc::designGrids(*this,
+                    {{10, 11, 20, 23, 24, 25, 26, 27, 28, 29}, {{6, 12.75}, {17, 9}, {22, 9}}});
 }
 
 // An outside barcode, once per document, under the next system number of the barcode lines.

@@ -104,6 +104,7 @@ frmABClwimport::frmABClwimport(QWidget *parent)
     });
     placeTwips(*m_scanOrder, {3480, 1320, 3615, 2655});
     m_scanOrder->confirm();
+    qc::designGrids(*this, {{20, 23, 24, 25, 26, 27, 28, 29}, {}});
 }
 
 void frmABClwimport::clearHeader()

@@ -168,7 +168,10 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     m_chk1->setText(QStringLiteral("主件允许重复"));
     m_lbluserid->hide();
     m_chkBC->setText(QStringLiteral("开始扫描"));
+    // The switch shows its state in its border: a single line while idle, raised while
+    // scanning.
     m_chkBC->setFlat(true);
+    m_chkBC->setStyleSheet(QStringLiteral("QPushButton:flat { border: 1px solid palette(dark); }"));
     m_cmdChange->setText(QStringLiteral("全局更新"));
     m_lblErrstr->setText(QStringLiteral("已经使用"));
     m_lblErrstr->setAlignment(Qt::AlignCenter);
@@ -236,6 +239,9 @@ void CaptureWindow::place(QWidget *control, const QString &name)
     const QRect twips = m_capture.placements.value(name);
     control->setGeometry(twips.x() / TwipsPerPixel, twips.y() / TwipsPerPixel,
                          twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
+    // A caption or an option is never cut short by a design made for a narrower font.
+    if (qobject_cast<QLabel *>(control) || qobject_cast<QCheckBox *>(control))
+        control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
 }
 
 void CaptureWindow::Form_Load()
@@ -458,6 +464,7 @@ void CaptureWindow::chkBC_Click()
             control->setEnabled(stopping);
     m_txtBCo->setEnabled(false);
     m_scanning = !stopping;
+    m_chkBC->setFlat(!m_scanning);
     m_chkBC->setText(m_scanning ? QStringLiteral("结束扫描") : QStringLiteral("开始扫描"));
     scanSwitched();
 }

@@ -11,6 +11,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,18 @@ protected:
     static QString rows(const char *sql)
     {
         return qe::test::scalar(QString::fromUtf8(sql)).toString();
+    }
+    // Every column the serial grid shows is wide enough for its header, so none is cut short.
+    void expectHeadersReadable()
+    {
+        const qe::widgets::Grid &grid = this->window->upperGrid();
+        for (int col = 1; col <= grid.maxCols(); ++col) {
+            if (grid.isColumnHidden(col - 1))
+                continue;
+            EXPECT_GE(grid.horizontalHeader()->sectionSize(col - 1),
+                      grid.horizontalHeader()->sectionSizeHint(col - 1))
+                << qPrintable(grid.column(col).header);
+        }
     }
 };
 
@@ -170,7 +183,23 @@ TEST_F(IncomingInspection, AGlobalUpdateStoresItsRowsInOrderShowingEachRowsNumbe
               QStringLiteral(",,L9,L9,L9"));
 }
 
+TEST_F(IncomingInspection, TheSerialGridShowsWhatTheInspectorReads)
+{
+    expectHeadersReadable();
+    // The warehouse, the later dates and the base document are not the inspector's concern.
+    for (int col : {20, 23, 24, 25, 26, 27, 28, 29})
+        EXPECT_TRUE(window->upperGrid().isColumnHidden(col - 1)) << col;
+    EXPECT_FALSE(window->upperGrid().isColumnHidden(10 - 1));
+}
+
 using ExternalBarcodes = InspectionTest<captureapp::frmABCYsWimport>;
+
+TEST_F(ExternalBarcodes, TheSerialGridShowsWhatTheInspectorReads)
+{
+    expectHeadersReadable();
+    for (int col : {10, 11, 20, 23, 24, 25, 26, 27, 28, 29})
+        EXPECT_TRUE(window->upperGrid().isColumnHidden(col - 1)) << col;
+}
 
 TEST_F(ExternalBarcodes, OutsideBarcodesAreNumberedInTheirOwnLinesAndNeverTouchTheMaster)
 {
@@ -219,6 +248,33 @@ TEST_F(ShippingInspection, OnlyProductsAreShippedAndEachIsConsumedInTheMaster)
                    "F_BaseNum, F_BaseLinNum, F_ItemCode) from t_bcprint where F_SysSerial = 503"),
               QStringLiteral("0|2|1|FrmABcOQC|%1|2|FG1").arg(bco));
     EXPECT_EQ(rows("select count(*) from t_BcOqc2"), QStringLiteral("1"));
+}
+
+TEST_F(ShippingInspection, ARowHeaderChoosesItsLineAndTheHeaderRowFilesTheNextDefectUnderLineOne)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_Quantity) "
+        "values (20240301001, 1, 503, 1, 'P-001', 1), (20240301001, 2, 502, 1, 'S-001', 1)"));
+    scanAll({{"P-001", ""}, {"S-001", ""}, {"B01", "NG"}});
+    window->chkBC_Click();
+    qe::widgets::Grid &serials = window->upperGrid();
+    // The row header of line 1 chooses it as its cells would: line 1 has no defects.
+    QHeaderView &rowHeaders = *serials.verticalHeader();
+    QTest::mouseClick(rowHeaders.viewport(), Qt::LeftButton, {},
+                      QPoint(5, rowHeaders.sectionViewportPosition(0) + 5));
+    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 2), QString());
+    Q_EMIT serials.cellClicked(3, 2);
+    EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B01"));
+    // The header row: line 1 becomes current, the defects of line 2 stay on screen.
+    Q_EMIT serials.cellClicked(3, 0);
+    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B01"));
+    scanAll({{"B02", "NG"}});
+    EXPECT_EQ(rows("select group_concat(concat(F_No, ':', F_Bldm) order by F_No) from t_BcOqc2"),
+              QStringLiteral("1:B02,2:B01"));
+    EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B02"));
+    expectHeadersReadable();
 }
 
 TEST_F(ShippingInspection, AProductWhoseMasterRowIsMissingIsNotRecordedAtAll)
