@@ -160,9 +160,11 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     EXPECT_EQ(window->approver(), u"U1"_s);
     messages.clear();
     click(Command::Update);
+    click(Command::Delete);
     button("CmdChk")->click();
-    EXPECT_EQ(messages.texts(),
-              (QStringList{u"已经审核，不能修改"_s, u"已经核准不能取消审核，请确认！"_s}));
+    EXPECT_EQ(messages.texts(), (QStringList{u"已经审核，不能修改"_s, u"已经审核，不能删除"_s,
+                                             u"已经核准不能取消审核，请确认！"_s}));
+    EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), u"1"_s);
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     button("cmdApp")->click();
     button("CmdChk")->click();
