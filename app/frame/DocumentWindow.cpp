@@ -67,6 +67,12 @@ bool confirmed(const QString &question)
     return qe::ui::msgBox(question, qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
 }
 
+// A sign-off text that may name the signer (%1).
+QString naming(const QString &text, const QString &signer)
+{
+    return text.contains(QStringLiteral("%1")) ? text.arg(signer) : text;
+}
+
 void stop(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
@@ -394,23 +400,25 @@ bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
 void DocumentWindow::AuditClick()
 {
     const SignOffDeclaration &signOff = *m_document.signOff;
+    const SignOffWording &words = signOff.wording;
+    const auto asked = [&](const QString &question) { return !words.asks || confirmed(question); };
     if (m_mode != WindowMode::Viewing || !shownNumberListed())
         return tell(QStringLiteral("还不能审核"));
     if (!approverName().isEmpty())
-        return tell(QStringLiteral("已经核准，不能取消审核操作，如果想取消审核必须先取消核准！"));
+        return tell(words.approvedBeforeUncheck);
     if (!signOff.noLinesToCheck.isEmpty() && lineCount() == 0)
         return tell(signOff.noLinesToCheck);
     const shell::Session &session = shell::Session::current();
     if (const QString checker = checkerName(); !checker.isEmpty()) {
         if (checker != session.userName)
-            return stop(QStringLiteral("只有 ") + checker + QStringLiteral(" 才能取消"));
-        if (!confirmed(QStringLiteral("您确实需要取消审核吗？")))
+            return stop(naming(words.onlyChecker, checker));
+        if (!asked(QStringLiteral("您确实需要取消审核吗？")))
             return;
         m_checker->clear();
         signOff.writeCheck({}, shownNumber());
         return;
     }
-    if (!confirmed(QStringLiteral("您确实需要审核吗？")))
+    if (!asked(QStringLiteral("您确实需要审核吗？")))
         return;
     m_checker->setText(userName(session.userId));
     signOff.writeCheck(session.userId, shownNumber());
@@ -419,25 +427,29 @@ void DocumentWindow::AuditClick()
 void DocumentWindow::ApprovedClick()
 {
     const SignOffDeclaration &signOff = *m_document.signOff;
+    const SignOffWording &words = signOff.wording;
+    const auto asked = [&](const QString &question) { return !words.asks || confirmed(question); };
     if (m_transferred)
         return stop(signOff.approveTransferred);
     if (refusesApproval())
         return;
     if (!shownNumberListed() || (!signOff.approvesWhileEditing && m_mode != WindowMode::Viewing))
         return tell(QStringLiteral("还不能操作核准"));
+    if (!words.noLinesToApprove.isEmpty() && lineCount() == 0)
+        return tell(words.noLinesToApprove);
     if (checkerName().isEmpty())
-        return tell(QStringLiteral("还没有审核，不能进行核准操作！"));
+        return tell(words.notChecked);
     const shell::Session &session = shell::Session::current();
     if (const QString approver = approverName(); !approver.isEmpty()) {
         if (approver != session.userName)
-            return stop(QStringLiteral("只有 ") + approver + QStringLiteral(" 才能取消"));
-        if (!confirmed(QStringLiteral("您确实需要取消核准吗？")))
+            return stop(naming(words.onlyApprover, approver));
+        if (!asked(QStringLiteral("您确实需要取消核准吗？")))
             return;
         m_approver->clear();
         signOff.writeApproval({}, shownNumber());
         return;
     }
-    if (!confirmed(QStringLiteral("您确实需要核准吗？")))
+    if (!asked(QStringLiteral("您确实需要核准吗？")))
         return;
     m_approver->setText(userName(session.userId));
     signOff.writeApproval(session.userId, shownNumber());

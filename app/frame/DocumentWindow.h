@@ -90,6 +90,20 @@ struct TransferDeclaration {
     QString question;  // OK to go on; empty: the step runs without asking
 };
 
+// What the sign-off says where a document kind words it otherwise; the defaults are the
+// wording most documents share. %1 in the two "only the signer" texts is the signer's name.
+struct SignOffWording {
+    QString approvedBeforeUncheck =
+        QStringLiteral("已经核准，不能取消审核操作，如果想取消审核必须先取消核准！");
+    QString notChecked = QStringLiteral("还没有审核，不能进行核准操作！");
+    QString onlyChecker = QStringLiteral("只有 %1 才能取消");
+    QString onlyApprover = QStringLiteral("只有 %1 才能取消");
+    // 核准 of a document without lines; empty: such a document may be approved.
+    QString noLinesToApprove;
+    // Each step asks OK/Cancel before it stores.
+    bool asks = true;
+};
+
 // The sign-off of a document on BandBar2: who entered (制表), checked (审核) and approved (核准)
 // it, shown by name under the lines, and whether it was passed on. 审核 and 核准 check and
 // approve the shown document, or take that back by the same user, in reverse order; each
@@ -108,6 +122,7 @@ struct SignOffDeclaration {
     std::function<void(const QString &userId, double number)> writeCheck;
     std::function<void(const QString &userId, double number)> writeApproval;
     std::optional<TransferDeclaration> transfer;
+    SignOffWording wording;
 };
 
 // What a document window declares for the frame beyond the function window's declaration.

@@ -244,7 +244,13 @@ frame::DocumentDeclaration outsourcingWindow()
                                                u"该外发单没有具体明细存在，不能转入订单需求表"_s,
                                            .noNumber = u"已无记录可转入订单需求表"_s,
                                            .noRight = u"你没有权限！"_s,
-                                           .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s}},
+                                           .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s},
+            .wording = {.approvedBeforeUncheck = u"必须先“取消核准”后才能取消审核"_s,
+                        .notChecked = u"必须先“审核”后才能核准！"_s,
+                        .onlyChecker = u"必须“本人”才可以取消审核"_s,
+                        .onlyApprover = u"必须“本人”才可以取消核准"_s,
+                        .noLinesToApprove = u"无外发单供核准"_s,
+                        .asks = false}},
     };
 }
 

@@ -303,10 +303,25 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
     ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
     press("cmdFlags");
     EXPECT_EQ(said(), QStringLiteral("必须通过“核准”后才能转入订单需求表！"));
-    QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton);
-    QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton);
-    said();
+    const auto audit = [&] {
+        QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton);
+    };
+    const auto approve = [&] {
+        QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton);
+    };
+    // Each step as this order's sign-off words it, none of them asking first.
+    approve();
+    EXPECT_EQ(said(), QStringLiteral("必须先“审核”后才能核准！"));
+    audit();
+    approve();
+    EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|0"));
+    audit();
+    EXPECT_EQ(said(), QStringLiteral("必须先“取消核准”后才能取消审核"));
+    shell::Session::current().userName = QStringLiteral("李四");
+    approve();
+    EXPECT_EQ(said(), QStringLiteral("必须“本人”才可以取消核准"));
+    shell::Session::current().userName = QStringLiteral("张三");
     click(Command::Update);
     EXPECT_EQ(said(), QStringLiteral("已审核或核准的单不能修改！！！"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
