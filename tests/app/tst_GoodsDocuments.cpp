@@ -336,6 +336,22 @@ TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first));
 }
 
+// A line of a serial- or batch-managed item needs its serials before anything is stored.
+TEST_F(ReceiptWindow, AManagedLineWithoutItsSerialsStoresNothing)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A2'"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("2"), QStringLiteral("二号位")}});
+    save();
+    // Refused before the question is asked.
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+    EXPECT_EQ(stored(), "A1@P1=5/2");
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_ibt1")), QStringLiteral("0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
 TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
 {
     open();
