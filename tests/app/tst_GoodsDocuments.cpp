@@ -13,6 +13,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,22 @@ TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first));
 }
 
+// A line of a serial- or batch-managed item needs its serials before anything is stored.
+TEST_F(ReceiptWindow, AManagedLineWithoutItsSerialsStoresNothing)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A2'"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("2"), QStringLiteral("二号位")}});
+    save();
+    // Refused before the question is asked.
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+    EXPECT_EQ(stored(), "A1@P1=5/2");
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_ibt1")), QStringLiteral("0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
 TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
 {
     open();
@@ -404,6 +421,45 @@ TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_Ocyc where F_Code = 'C1'")),
               QStringLiteral("1"));
+}
+
+// A cycle typed without its next date is counted from the server's day: from today when
+// Enter writes the row, from tomorrow when Save does; a typed date is kept.
+TEST_F(CycleWindow, AMissingNextDateIsTodayByEnterAndTomorrowBySave)
+{
+    struct Case {
+        bool enter;
+        QString nextDate;
+        QString daysAhead;
+    };
+    const Case cases[] = {{true, u""_s, u"0"_s},
+                          {false, u""_s, u"1"_s},
+                          {false, u"  "_s, u"1"_s},
+                          {true, u"2031-05-06"_s, u"2031-05-06"_s}};
+    WindowTest::open(QStringLiteral("frmAOcyc"));
+    for (const Case &c : cases) {
+        execute(QStringLiteral("delete from T_Ocyc"));
+        click(Command::Add);
+        auto &g = window->grid();
+        const int r = g.maxRows();
+        g.setText(r, 1, QStringLiteral("C1"));
+        g.setText(r, 2, QStringLiteral("月盘"));
+        g.setText(r, 3, QStringLiteral("每月"));
+        g.setText(r, 6, c.nextDate);
+        g.setActiveCell(r, g.maxCols());
+        if (c.enter)
+            QTest::keyClick(&g, Qt::Key_Return);
+        else
+            click(Command::Save);
+        const QString stored = c.nextDate.trimmed().isEmpty()
+                                   ? u"datediff(F_NextDate, curdate())"_s
+                                   : u"date_format(F_NextDate, '%Y-%m-%d')"_s;
+        EXPECT_EQ(scalarText(u"select "_s + stored + u" from T_Ocyc where F_Code = 'C1'"_s),
+                  c.daysAhead)
+            << c.enter << " " << c.nextDate.toStdString();
+        if (window->windowMode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+    }
 }
 
 TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)

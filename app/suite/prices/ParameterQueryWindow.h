@@ -128,13 +128,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     frame::GridBinding &upperColumns() const { return *m_upperColumns; }
     frame::GridBinding &lowerColumns() const { return *m_lowerColumns; }
-    // Shows records in a list, one row each, in their order.
+    // Shows records in a list, one row each, in their order, the columns widened to them.
     template <class R>
     static void fill(qe::widgets::Grid &grid, frame::GridBinding &columns, const QList<R> &rows)
     {
         grid.setMaxRows(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i)
             columns.showRow(i + 1, rows[i]);
+        grid.fitColumnsToContent(0, 30);
     }
 
 private:

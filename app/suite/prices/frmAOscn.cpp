@@ -42,12 +42,12 @@ setupapp::SetupGridDeclaration partnerItems()
         {// The partner is the row's key: it is not changed while modifying.
          setupapp::required(u"CardCode"_s, u"伙伴编号"_s, 10).asKey(),
          setupapp::required(u"CardType"_s, u"伙伴类型"_s, 8),
-         setupapp::required(u"ItemCode"_s, u"物料编码"_s, 12)
+         setupapp::required(u"ItemCode"_s, u"物料编码"_s, 16)
              .check(Check::unique(u"此业务伙伴对应物料编号编号 已经存在，不能重复！"_s))
              .check(Check::lookUp(findItem, QString()).fills({u"ItemName"_s, u"ItemDesc"_s})),
          column(u"ItemName"_s, u"品名"_s, 14).shownOnly(),
          column(u"ItemDesc"_s, u"规格"_s, 14).shownOnly(),
-         setupapp::required(u"CardItem"_s, u"伙伴料号"_s, 12)});
+         setupapp::required(u"CardItem"_s, u"伙伴料号"_s, 16)});
     return {.master = std::move(master),
             .enterChecks = {{CardCol, incomplete},
                             {TypeCol, incomplete},

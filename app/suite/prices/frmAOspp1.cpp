@@ -38,12 +38,12 @@ setupapp::SetupGridDeclaration specialPriceList()
 {
     frame::MasterGridDeclaration master = setupapp::setupGrid(
         u"frmAOspp1"_s, u"特殊价格清单"_s, u"Aap017"_s, u"SpdOspp"_s, u"tlbOspp"_s,
-        {column(u"ItemCode"_s, u"产品编号"_s, 10)
+        {column(u"ItemCode"_s, u"产品编号"_s, 14)
              .asKey()
              .check(frame::Check::unique(u"此特殊价格清单编号 已经存在，不能重复！"_s)),
          column(u"ItemName"_s, u"产品名称"_s, 12), column(u"ItemDesc"_s, u"产品规格"_s, 12),
          column(u"ListCode"_s, u"价格清单"_s, 9).list({}, true),
-         column(QString(), u"价格清单价格"_s, 12), column(u"DisCount"_s, u"折扣"_s, 8),
+         column(QString(), u"价格清单价格"_s, 14), column(u"DisCount"_s, u"折扣"_s, 8),
          column(u"Price"_s, u"价格"_s, 9), column(u"Currencys"_s, u"币别"_s, 8).list({}, true)});
     // Its toolbar follows the rights on the special-price window.
     master.rightCode = u"Aap017"_s;

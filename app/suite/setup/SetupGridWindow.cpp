@@ -86,6 +86,8 @@ void SetupGridWindow::gridKeyDown(int key)
     // The completed row is written as typed; the next one is open for typing meanwhile.
     std::unique_ptr<qe::Record> record = source().blank();
     columns().readRow(row, *record, frame::ReadAs::Typed);
+    if (m_setup.enterCompletes)
+        m_setup.enterCompletes(*record);
     appendRow();
     if (source().add(*record) == 1) {
         keepShown(row, *record);

@@ -31,11 +31,13 @@ struct ColumnList {
     std::function<QStringList()> items;
 };
 
-// What a setup window declares beyond the master grid: the Enter tests of a new row, the
-// uses that keep a row, a delete refused outright, and the lists read at load.
+// What a setup window declares beyond the master grid: the Enter tests of a new row and what
+// a row written by Enter takes that it lacks, the uses that keep a row, a delete refused
+// outright, and the lists read at load.
 struct SetupGridDeclaration {
     frame::MasterGridDeclaration master;
     QList<EnterCheck> enterChecks;
+    std::function<void(qe::Record &)> enterCompletes;
     std::optional<InUse> inUse;
     QString deleteRefused; // said by Delete in place of deleting anything
     QList<ColumnList> lists;

@@ -1,6 +1,7 @@
 #include "frmAOcyc.h"
 
 #include "app/suite/setup/SetupGridWindow.h"
+#include "platform/db/ServerClock.h"
 #include "rules/suite/SuiteCodeTableRules.h"
 
 namespace suitestock {
@@ -10,6 +11,20 @@ using frame::column;
 using frame::Words;
 using setupapp::key;
 using setupapp::required;
+
+namespace {
+
+// A cycle typed without its next counting date is counted from the server's day on: a row
+// written by Enter from today, one written by Save (added or modified) from tomorrow.
+auto nextDateFrom(int daysAhead)
+{
+    return [daysAhead](suite::clsOcyc &cycle) {
+        if (cycle.NextDate.isZero())
+            cycle.NextDate = qe::OleDate(qe::db::GetServerDate().days() + daysAhead);
+    };
+}
+
+} // namespace
 
 QWidget *frmAOcyc()
 {
@@ -35,14 +50,17 @@ QWidget *frmAOcyc()
               required(u"FreQuency"_s, u"频率"_s, 6.87).shownAs(frequencies),
               column(u"Day"_s, u"天"_s, 7.37).whole(0, 31),
               column(u"Hour"_s, u"小时"_s, 6.5).whole(0, 24),
-              column(u"NextDate"_s, u"下一日期"_s, 11.5).length(60)}),
+              column(u"NextDate"_s, u"下一日期"_s, 14).length(60)}),
          .enterChecks = {{1, u"编号不能为空，请填写完整才可以输入下一行记录"_s},
                          {2, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
                          {3, u"频率不能为空，请填写完整才可以输入下一行记录"_s}},
+         .enterCompletes = [today = nextDateFrom(0)](
+                               qe::Record &row) { today(static_cast<suite::clsOcyc &>(row)); },
          // Items name their counting cycle by its code.
          .inUse = setupapp::InUse{u"select 1 from t_eitem where F_Check = ? limit 1"_s, 1,
                                   u"已经引用,不能删除"_s}},
-        setupapp::codeTable<suiterules::clsBusOcyc, suite::clsOcyc>(u"T_Ocyc"_s, u"Code"_s));
+        setupapp::codeTable<suiterules::clsBusOcyc, suite::clsOcyc>(u"T_Ocyc"_s, u"Code"_s, {},
+                                                                    nextDateFrom(1)));
 }
 
 } // namespace suitestock

@@ -110,6 +110,7 @@ void frmAOibt::gridOibt_Click(int row)
         serials.setMaxRows(serials.maxRows() + 1);
         lowerColumns().showRow(serials.maxRows(), r);
     }
+    serials.fitColumnsToContent(0, 30);
 }
 
 } // namespace suitestock
