@@ -397,9 +397,12 @@ void Grid::moveToNextCell()
     }
 }
 
+// A column's width counts characters of the grid's font measured by the digit "0", so a
+// column of n characters holds n digits (the average character is narrower than a digit and
+// would cut numbers, dates and codes short).
 int Grid::charWidth() const
 {
-    return std::max(1, fontMetrics().averageCharWidth());
+    return std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
 }
 
 void Grid::applyColumns()
