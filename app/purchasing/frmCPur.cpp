@@ -1051,10 +1051,8 @@ std::optional<core::clsCPurh> frmCPur::changeableOrder(const QString &change)
 
 void frmCPur::UpdateClick()
 {
-    const std::optional<core::clsCPurh> shown = changeableOrder(u"修改"_s);
-    if (!shown)
+    if (!changeableOrder(u"修改"_s))
         return;
-    const core::clsCPurh &order = *shown;
     setMode(WindowMode::Modifying);
     UnlockPurEntry(true);
     qobject_cast<QLineEdit *>(field(ProviderField))->setReadOnly(true);
