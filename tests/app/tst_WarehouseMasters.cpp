@@ -15,6 +15,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -325,6 +326,59 @@ TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
     EXPECT_EQ(messages.texts(), QStringList{u"储位ID不能为空，请填写!"_s});
     click(Command::Null);
     EXPECT_EQ(window->grid(0).maxRows(), 3);
+}
+
+// Each list of the window says its own messages: a repeated code or name typed into a cell,
+// a name cleared while typing, and a row Save finds without its name.
+TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
+    const struct {
+        int list;
+        QString code, name, codeTwice, nameTwice, nameTyped, nameSaved;
+    } lists[] = {
+        {0, u"P1"_s, u"一号仓"_s, u"储位ID重复，请核对"_s, u"储位名称重复，请重填"_s,
+         u"储位储位不能为空，请填写！"_s, u"储位不能为空，请填写!"_s},
+        {1, u"K1"_s, u"王五"_s, u"仓管员ID重复，请核对"_s, u"仓管员重复，请重填"_s,
+         u"仓管员不能为空，请填写！"_s, u"仓管员不能为空，请填写!"_s},
+    };
+    open();
+    EXPECT_EQ(window->option(0).text(), u"仓库储位表"_s);
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.code.toStdString());
+        if (window->shown() != l.list)
+            QTest::mouseClick(&window->option(l.list), Qt::LeftButton);
+        auto &g = window->grid(l.list);
+        click(Command::Add);
+        messages.clear();
+        // Typed into the new row's cells and left for the other cell, so that no Enter in
+        // the last cell stores the row.
+        const auto commit = [&g](int col, const QString &text) {
+            QApplication::processEvents();
+            g.setActiveCell(2, col);
+            g.edit(g.currentIndex());
+            auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
+            // A refused cell has its editor open already, with the focus.
+            if (!editor)
+                editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->setText(text);
+            g.setActiveCell(2, 3 - col);
+        };
+        commit(2, l.name);
+        commit(1, u"X9"_s);
+        commit(2, u"某"_s);
+        commit(2, {});
+        click(Command::Save);
+        commit(1, l.code);
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{l.nameTwice, l.nameTyped, l.nameSaved, l.codeTwice}))
+            << messages.texts().join(u'|').toStdString();
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalar(u"select count(*) from T_WPlace where F_PlaceID = 'X9'"_s).toInt() +
+                  scalar(u"select count(*) from T_WareEmp where F_WempID = 'X9'"_s).toInt(),
+              0);
 }
 
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
