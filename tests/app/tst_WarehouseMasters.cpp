@@ -46,6 +46,22 @@ void enterRow(qe::widgets::Grid &g, const QString &key, const QString &name)
     QTest::keyClick(&g, Qt::Key_Return);
 }
 
+// Types into a cell of a two-column row and leaves it for the other cell, so that no Enter in
+// the last cell stores the row.
+void commitCell(qe::widgets::Grid &g, int row, int col, const QString &text)
+{
+    QApplication::processEvents();
+    g.setActiveCell(row, col);
+    g.edit(g.currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
+    // A refused cell has its editor open already, with the focus.
+    if (!editor)
+        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    g.setActiveCell(row, 3 - col);
+}
+
 class WarehouseWindow : public qe::test::WindowTest<stockapp::frmWareName> {
 protected:
     void SetUp() override
@@ -351,26 +367,12 @@ TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)
         auto &g = window->grid(l.list);
         click(Command::Add);
         messages.clear();
-        // Typed into the new row's cells and left for the other cell, so that no Enter in
-        // the last cell stores the row.
-        const auto commit = [&g](int col, const QString &text) {
-            QApplication::processEvents();
-            g.setActiveCell(2, col);
-            g.edit(g.currentIndex());
-            auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
-            // A refused cell has its editor open already, with the focus.
-            if (!editor)
-                editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            ASSERT_NE(editor, nullptr);
-            editor->setText(text);
-            g.setActiveCell(2, 3 - col);
-        };
-        commit(2, l.name);
-        commit(1, u"X9"_s);
-        commit(2, u"某"_s);
-        commit(2, {});
+        commitCell(g, 2, 2, l.name);
+        commitCell(g, 2, 1, u"X9"_s);
+        commitCell(g, 2, 2, u"某"_s);
+        commitCell(g, 2, 2, {});
         click(Command::Save);
-        commit(1, l.code);
+        commitCell(g, 2, 1, l.code);
         EXPECT_EQ(messages.texts(),
                   (QStringList{l.nameTwice, l.nameTyped, l.nameSaved, l.codeTwice}))
             << messages.texts().join(u'|').toStdString();
@@ -443,6 +445,27 @@ TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
 
 // The free-place picker lists the places no warehouse holds, each ticked; the ticked ones not
 // yet in the relation list replace its unfinished last row.
+// The warehouse list says a name cleared while typing and a row Save finds without its name
+// each in its own words.
+TEST_F(RelationWindow, TheWarehouseListSaysAClearedAndAMissingName)
+{
+    open();
+    window->tree().selectNode(window->tree().findText(u"仓库管理"_s));
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(window->tree().currentItem()).center());
+    auto &g = window->grid(1);
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 3);
+    messages.clear();
+    commitCell(g, 3, 1, u"C01"_s);
+    commitCell(g, 3, 2, u"半成品仓"_s);
+    commitCell(g, 3, 2, {});
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"仓库名称不能为空，请填写！"_s, u"仓库名称不能为空，请填写!"_s}));
+    EXPECT_EQ(scalar(u"select count(*) from t_warename"_s).toInt(), 2);
+}
+
 TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
 {
     execute(u"insert into T_WPlace values ('P4', '四号位')"_s);
