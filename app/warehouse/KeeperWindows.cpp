@@ -11,35 +11,44 @@ using frame::column;
 
 namespace {
 
+// The messages of a code and name list: what a cell emptied while typing says, what a
+// repeated code (and name, where names are unique) says, and what Save says of a row whose
+// code or name is missing.
+struct CodeNameTexts {
+    QString codeTyped, codeTwice, nameTyped, nameTwice, codeSaved, nameSaved;
+};
+
 // A code and a name column: the code unique in the list and required, the name required
-// (and unique where the list says so), each with its list's messages.
+// (and unique where the texts name its repeat), each with its list's messages.
 QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &header,
                                         const QString &nameProperty, const QString &nameHeader,
-                                        const QStringList &messages, bool uniqueName = false)
+                                        const CodeNameTexts &texts)
 {
     frame::ColumnBinding name = column(nameProperty, nameHeader, 28)
                                     .read(frame::ReadAs::Trimmed)
-                                    .check(Check::required(messages[2]));
-    if (uniqueName)
-        name = name.check(Check::unique(messages[3]));
+                                    .check(Check::required(texts.nameTyped).when(Check::OnChange))
+                                    .check(Check::required(texts.nameSaved));
+    if (!texts.nameTwice.isEmpty())
+        name = name.check(Check::unique(texts.nameTwice));
     return {column(property, header, 18)
                 .asKey()
                 .read(frame::ReadAs::Trimmed)
-                .check(Check::unique(messages[1]))
-                .check(Check::required(messages[0])),
+                .check(Check::required(texts.codeTyped).when(Check::OnChange))
+                .check(Check::unique(texts.codeTwice))
+                .check(Check::required(texts.codeSaved)),
             name};
 }
 
-ListDeclaration keepers(const QString &question, const QString &title,
+// The keeper list, kept by both windows under their own code header and messages.
+ListDeclaration keepers(const QString &codeHeader, const CodeNameTexts &texts,
+                        const QString &question, const QString &title,
                         const QString &numberMissing)
 {
     return {
         .optionName = u"optWarEmp"_s,
         .optionCaption = u"仓管员表"_s,
         .gridName = u"grdWareEmp"_s,
-        .columns = codeAndName(u"WempID"_s, u"仓管员编号"_s, u"Wempname_1st"_s, u"仓管员"_s,
-                               {u"仓管员编号不能为空，请填写!"_s, u"仓管员编号重复，请核对"_s,
-                                u"仓管员不能为空，请填写！"_s}),
+        .columns = codeAndName(u"WempID"_s, codeHeader, u"Wempname_1st"_s, u"仓管员"_s, texts),
         .source = [] {
             return frame::recordSource<stockrules::clsBusWareEmp, core::clsWareEmp>(
                 u"T_WareEmp"_s, u"WempID"_s);
@@ -61,7 +70,13 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                       .logEnd = frame::Clock::Server,
                       .centred = true},
            .toolbarName = u"tbarWSendOuterEmp"_s,
-           .lists = {keepers(u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
+           .lists = {keepers(u"仓管员编号"_s,
+                             {.codeTyped = u"仓管员编号不能为空，请填写!"_s,
+                              .codeTwice = u"仓管员编号重复，请核对"_s,
+                              .nameTyped = u"仓管员不能为空，请填写！"_s,
+                              .codeSaved = u"仓管员编号不能为空，请填写!"_s,
+                              .nameSaved = u"仓管员不能为空，请填写!"_s},
+                             u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
                              u"仓库维护"_s, u"仓管员编号不能为空，请填写！"_s),
                {
                    .optionName = u"optWSendOuter"_s,
@@ -69,9 +84,11 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .gridName = u"grdWSendOuter"_s,
                    .columns = codeAndName(u"WSendOuterID"_s, u"发料人编号"_s,
                                           u"WSendOuter_1st"_s, u"发料人"_s,
-                                          {u"发料人编号不能为空，请填写!"_s,
-                                           u"发料人编号重复，请核对"_s,
-                                           u"发料人不能为空，请填写！"_s}),
+                                          {.codeTyped = u"发料人编号不能为空，请填写!"_s,
+                                           .codeTwice = u"发料人编号重复，请核对"_s,
+                                           .nameTyped = u"发料人不能为空，请填写！"_s,
+                                           .codeSaved = u"发料人编号不能为空，请填写!"_s,
+                                           .nameSaved = u"发料人不能为空，请填写!"_s}),
                    .source =
                        [] {
                            return frame::recordSource<stockrules::clsBusWSendOuter,
@@ -99,14 +116,16 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
            .toolbarName = u"tbarWPlaceSet"_s,
            .lists = {{
                    .optionName = u"optWPlace"_s,
-                   .optionCaption = u"储位表"_s,
+                   .optionCaption = u"仓库储位表"_s,
                    .gridName = u"grdWPlace"_s,
                    .columns = codeAndName(u"PlaceID"_s, u"储位ID"_s, u"PlaceName"_s,
                                           u"储位名称"_s,
-                                          {u"储位ID不能为空，请填写!"_s, u"储位ID重复，请核对"_s,
-                                           u"储位储位不能为空，请填写！"_s,
-                                           u"储位名称重复，请重填"_s},
-                                          true),
+                                          {.codeTyped = u"储位ID不能为空，请填写!"_s,
+                                           .codeTwice = u"储位ID重复，请核对"_s,
+                                           .nameTyped = u"储位储位不能为空，请填写！"_s,
+                                           .nameTwice = u"储位名称重复，请重填"_s,
+                                           .codeSaved = u"储位ID不能为空，请填写!"_s,
+                                           .nameSaved = u"储位不能为空，请填写!"_s}),
                    .source =
                        [] {
                            return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(
@@ -121,7 +140,14 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                    .enterWritesRow = frame::EnterWritesRow{u"储位ID不能为空，请填写！"_s,
                                                            u"仓库储位不能为空，请填写！"_s},
                },
-               keepers(u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
+               keepers(u"仓管员代号"_s,
+                       {.codeTyped = u"仓管员ID不能为空，请填写!"_s,
+                        .codeTwice = u"仓管员ID重复，请核对"_s,
+                        .nameTyped = u"仓管员不能为空，请填写！"_s,
+                        .nameTwice = u"仓管员重复，请重填"_s,
+                        .codeSaved = u"仓管员ID代号不能为空，请填写!"_s,
+                        .nameSaved = u"仓管员不能为空，请填写!"_s},
+                       u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
                        u"储位维护"_s, u"仓管员代号不能为空，请填写！"_s)},
            .renamesStockPlaces = true},
           parent)

@@ -183,13 +183,19 @@ void frmQueryWaitTestNo::cmdQueryBCust_Click()
     }
 }
 
+void tickAllOrNone(qe::widgets::Grid &list, int col, QPushButton &button)
+{
+    if (list.maxRows() < 1)
+        return;
+    const bool all = button.text() == u"全选（&A）"_s;
+    for (int row = 1; row <= list.maxRows(); ++row)
+        list.setText(row, col, all ? u"1"_s : u"0"_s);
+    button.setText(all ? u"反选（&N）"_s : u"全选（&A）"_s);
+}
+
 void frmQueryWaitTestNo::cmdAllOrNotAllCheck_Click()
 {
-    bool all = true;
-    for (int row = 1; row <= m_list->maxRows(); ++row)
-        all = all && m_list->text(row, Tick) == u"1"_s;
-    for (int row = 1; row <= m_list->maxRows(); ++row)
-        m_list->setText(row, Tick, all ? u"0"_s : u"1"_s);
+    tickAllOrNone(*m_list, Tick, *findChild<QPushButton *>(u"cmdAllOrNotAllCheck"_s));
 }
 
 void frmQueryWaitTestNo::cmdok_Click()

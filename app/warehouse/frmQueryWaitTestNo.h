@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class QLineEdit;
+class QPushButton;
 
 namespace qe::widgets {
 class DateEdit;
@@ -13,6 +14,11 @@ class Grid;
 }
 
 namespace stockapp {
+
+// The tick-all button of the pickers that feed a note's lines: with "全选（&A）" showing it
+// ticks column col of every row and shows "反选（&N）"; else it unticks them and shows
+// "全选（&A）" again. An empty list changes nothing.
+void tickAllOrNone(qe::widgets::Grid &list, int col, QPushButton &button);
 
 // "查询—待检单号": the pending-inspection lines of a source kind and partner with quantity not
 // yet sent into inspection; the ticked ones are written into the inspection note's line grid

@@ -1,5 +1,6 @@
 #include "frmQureyOrderProdNo.h"
 
+#include "frmQueryWaitTestNo.h"
 #include "frmWItem.h"
 #include "app/engineering/ItemLookup.h"
 #include "platform/widgets/Grid.h"
@@ -151,11 +152,7 @@ void frmQureyOrderProdNo::cmdQueryBCust_Click()
 
 void frmQureyOrderProdNo::cmdAllOrNotAllCheck_Click()
 {
-    bool all = true;
-    for (int row = 1; row <= m_list->maxRows(); ++row)
-        all = all && m_list->text(row, Tick) == u"1"_s;
-    for (int row = 1; row <= m_list->maxRows(); ++row)
-        m_list->setText(row, Tick, all ? u"0"_s : u"1"_s);
+    tickAllOrNone(*m_list, Tick, *findChild<QPushButton *>(u"cmdAllOrNotAllCheck"_s));
 }
 
 void frmQureyOrderProdNo::cmdok_Click()

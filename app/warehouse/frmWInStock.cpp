@@ -398,6 +398,8 @@ void frmWInStock::UpdateClick()
         say(u"有维护批次或序列号，不允许修改"_s);
         return;
     }
+    if (refusedForReturns(true))
+        return;
     setMode(WindowMode::Modifying);
     m_newNote = false;
     m_fromInspection->setEnabled(true);
@@ -793,6 +795,30 @@ bool frmWInStock::hasSerialMovements(double noteNo)
     return c.next();
 }
 
+// Goods a later return already took back are not received again or taken away: a purchased
+// note whose orders have return lines is neither modified nor deleted, and an outsourced note
+// whose source has a product return is not modified.
+bool frmWInStock::refusedForReturns(bool modifying)
+{
+    const StockInKind k = kind();
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        const double source = frame::numericValue(grid().text(row, inCol::Source));
+        if (k == StockInKind::Purchased && stockrules::clsBusWPurOuti().QueryByPurNo(source) > 0) {
+            qe::ui::msgBox(u"已经产生采购退料的入库单禁止修改或删除！"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Information, Caption);
+            return true;
+        }
+        if (modifying && k == StockInKind::Outsourced && source != 0 &&
+            qe::db::Connection::ofThread()
+                .exec({u"select 1 from t_witemchkouti where F_OrderOutNo = ? limit 1"_s, {source}})
+                .next()) {
+            say(u"已经产生成品退货的入库单禁止修改或删除"_s);
+            return true;
+        }
+    }
+    return false;
+}
+
 void frmWInStock::DeleteClick()
 {
     const double number = frame::numericValue(fieldText(NumberField));
@@ -801,14 +827,8 @@ void frmWInStock::DeleteClick()
         return;
     }
     const StockInKind k = kind();
-    if (k == StockInKind::Purchased)
-        for (int row = 1; row <= grid().maxRows(); ++row)
-            if (stockrules::clsBusWPurOuti().QueryByPurNo(
-                    frame::numericValue(grid().text(row, inCol::Source))) > 0) {
-                qe::ui::msgBox(u"已经产生采购退料的入库单禁止修改或删除！"_s, qe::ui::Buttons::Ok,
-                               qe::ui::Icon::Information, Caption);
-                return;
-            }
+    if (refusedForReturns(false))
+        return;
     if (qe::ui::msgBox(u"您确实要删除入库单%1吗？(明细将同时删除)"_s.arg(fieldText(NumberField)),
                        qe::ui::Buttons::YesNo, qe::ui::Icon::Question,
                        Caption) != qe::ui::Answer::Yes)

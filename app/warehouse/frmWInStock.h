@@ -73,6 +73,7 @@ private:
     void maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
     void showSaved(double noteNo, bool added);
     bool hasSerialMovements(double noteNo);
+    bool refusedForReturns(bool modifying);
     StockInEntry entry() const;
     QComboBox &combo(const QString &name) const;
 

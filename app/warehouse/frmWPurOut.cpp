@@ -34,6 +34,9 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+#include <cmath>
+
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -568,9 +571,21 @@ void frmWPurOut::UpdatePayables(const core::clsWPurOuth &note, const QList<core:
     gone.Accno = accNo;
     gone.BackNo = note.BackNo;
     returns.DeleteRecord(gone);
+    // The statement keeps one return line per order and item: rows of the same order line
+    // taken from several places are filed as one line of their summed quantity.
+    QList<core::clsWPurOuti> filed;
     for (const core::clsWPurOuti &l : lines) {
         if (l.BackType != 2)
             continue;
+        const auto same = std::find_if(filed.begin(), filed.end(), [&l](const auto &f) {
+            return f.PurNo == l.PurNo && f.ItemNo == l.ItemNo;
+        });
+        if (same != filed.end())
+            same->BackQty += l.BackQty;
+        else
+            filed.append(l);
+    }
+    for (const core::clsWPurOuti &l : filed) {
         core::clsCPuri orderLine;
         orderLine.PurNo = l.PurNo;
         orderLine.ItemNo = l.ItemNo;
@@ -583,7 +598,7 @@ void frmWPurOut::UpdatePayables(const core::clsWPurOuth &note, const QList<core:
         r.CurrencyID = orderLine.CurrencyID;
         r.Price = (1 - orderLine.DisPerRow / 100) * orderLine.Price * (orderLine.Tax / 100 + 1);
         r.BackQty = l.BackQty;
-        r.Value = r.Price * r.BackQty;
+        r.Value = std::round(r.Price * r.BackQty * 10000) / 10000;
         returns.AddRecord(r);
     }
     statements.fileCharge(accNo, u"B"_s + digits(note.BackNo), note.Greight, note.F_Currency);

@@ -52,10 +52,10 @@ private:
     QComboBox &combo(const QString &name) const;
     frame::SerialPickDocument pickDocument() const;
 
+    SerialCapture<suite::clsIbt1> m_capture;
     QPushButton *m_findSupplier;
     // The stored lines shown when Modify began (0 once the supplier's change emptied them).
     int m_keptLines = 0;
-    SerialCapture<suite::clsIbt1> m_capture;
 };
 
 } // namespace stockapp

@@ -119,13 +119,16 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
                               .asKey()
                               .read(frame::ReadAs::Typed)
-                              .check(Check::required(u"储位ID不能为空，请填写!"_s))
+                              .check(Check::required(u"储位ID不能为空，请填写!"_s)
+                                         .when(Check::OnChange | Check::OnSave))
                               .check(Check::unique(u"储位ID重复，请重填"_s))
                               .check(taken(1))
                               .check(Check::lookUp(freePlace(1), u"输入储位ID不存在，请重新输入"_s)
                                          .fills({u"PlaceName"_s})),
                           column(u"PlaceName"_s, u"储位名称"_s, 28.75)
-                              .check(Check::required(u"储位名称不能为空，请填写！"_s))
+                              .check(Check::required(u"储位名称不能为空，请填写！"_s)
+                                         .when(Check::OnChange))
+                              .check(Check::required(u"储位名称不能为空，请填写!"_s))
                               .check(Check::unique(u"储位名称重复，请重填"_s))
                               .check(taken(2))
                               .check(Check::lookUp(freePlace(2),
@@ -145,11 +148,14 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .columns = {column(u"WareNameID"_s, u"仓库ID"_s, 22.5)
                               .asKey()
                               .read(frame::ReadAs::Trimmed)
-                              .check(Check::required(u"库名ID不能为空，请填写!"_s))
+                              .check(Check::required(u"库名ID不能为空，请填写!"_s)
+                                         .when(Check::OnChange | Check::OnSave))
                               .check(Check::unique(u"库名ID重复，请重填"_s)),
                           column(u"WareName"_s, u"仓库名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
-                              .check(Check::required(u"仓库名称不能为空，请填写！"_s))
+                              .check(Check::required(u"仓库名称不能为空，请填写！"_s)
+                                         .when(Check::OnChange))
+                              .check(Check::required(u"仓库名称不能为空，请填写!"_s))
                               .check(Check::unique(u"库名名称重复，请重填"_s))},
               .source = [] {
                   return frame::recordSource<stockrules::clsBusWareName, core::clsWareName>(
@@ -166,11 +172,14 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
                               .asKey()
                               .read(frame::ReadAs::Trimmed)
-                              .check(Check::required(u"储位ID不能为空，请填写!"_s))
+                              .check(Check::required(u"储位ID不能为空，请填写!"_s)
+                                         .when(Check::OnChange | Check::OnSave))
                               .check(Check::unique(u"储位ID重复，请核对"_s)),
                           column(u"PlaceName"_s, u"储位名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
-                              .check(Check::required(u"储位储位不能为空，请填写！"_s))
+                              .check(Check::required(u"储位储位不能为空，请填写！"_s)
+                                         .when(Check::OnChange))
+                              .check(Check::required(u"储位不能为空，请填写!"_s))
                               .check(Check::unique(u"储位名称重复，请重填"_s))},
               .source = [] {
                   return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(

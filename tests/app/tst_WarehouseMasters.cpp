@@ -15,6 +15,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ void enterRow(qe::widgets::Grid &g, const QString &key, const QString &name)
     g.setText(row, 2, name);
     g.setActiveCell(row, g.maxCols());
     QTest::keyClick(&g, Qt::Key_Return);
+}
+
+// Types into a cell of a two-column row and leaves it for the other cell, so that no Enter in
+// the last cell stores the row.
+void commitCell(qe::widgets::Grid &g, int row, int col, const QString &text)
+{
+    QApplication::processEvents();
+    g.setActiveCell(row, col);
+    g.edit(g.currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
+    // A refused cell has its editor open already, with the focus.
+    if (!editor)
+        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    g.setActiveCell(row, 3 - col);
 }
 
 class WarehouseWindow : public qe::test::WindowTest<stockapp::frmWareName> {
@@ -327,6 +344,45 @@ TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
     EXPECT_EQ(window->grid(0).maxRows(), 3);
 }
 
+// Each list of the window says its own messages: a repeated code or name typed into a cell,
+// a name cleared while typing, and a row Save finds without its name.
+TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
+    const struct {
+        int list;
+        QString code, name, codeTwice, nameTwice, nameTyped, nameSaved;
+    } lists[] = {
+        {0, u"P1"_s, u"一号仓"_s, u"储位ID重复，请核对"_s, u"储位名称重复，请重填"_s,
+         u"储位储位不能为空，请填写！"_s, u"储位不能为空，请填写!"_s},
+        {1, u"K1"_s, u"王五"_s, u"仓管员ID重复，请核对"_s, u"仓管员重复，请重填"_s,
+         u"仓管员不能为空，请填写！"_s, u"仓管员不能为空，请填写!"_s},
+    };
+    open();
+    EXPECT_EQ(window->option(0).text(), u"仓库储位表"_s);
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.code.toStdString());
+        if (window->shown() != l.list)
+            QTest::mouseClick(&window->option(l.list), Qt::LeftButton);
+        auto &g = window->grid(l.list);
+        click(Command::Add);
+        messages.clear();
+        commitCell(g, 2, 2, l.name);
+        commitCell(g, 2, 1, u"X9"_s);
+        commitCell(g, 2, 2, u"某"_s);
+        commitCell(g, 2, 2, {});
+        click(Command::Save);
+        commitCell(g, 2, 1, l.code);
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{l.nameTwice, l.nameTyped, l.nameSaved, l.codeTwice}))
+            << messages.texts().join(u'|').toStdString();
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalar(u"select count(*) from T_WPlace where F_PlaceID = 'X9'"_s).toInt() +
+                  scalar(u"select count(*) from T_WareEmp where F_WempID = 'X9'"_s).toInt(),
+              0);
+}
+
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
 protected:
     void SetUp() override
@@ -389,6 +445,27 @@ TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
 
 // The free-place picker lists the places no warehouse holds, each ticked; the ticked ones not
 // yet in the relation list replace its unfinished last row.
+// The warehouse list says a name cleared while typing and a row Save finds without its name
+// each in its own words.
+TEST_F(RelationWindow, TheWarehouseListSaysAClearedAndAMissingName)
+{
+    open();
+    window->tree().selectNode(window->tree().findText(u"仓库管理"_s));
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(window->tree().currentItem()).center());
+    auto &g = window->grid(1);
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 3);
+    messages.clear();
+    commitCell(g, 3, 1, u"C01"_s);
+    commitCell(g, 3, 2, u"半成品仓"_s);
+    commitCell(g, 3, 2, {});
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"仓库名称不能为空，请填写！"_s, u"仓库名称不能为空，请填写!"_s}));
+    EXPECT_EQ(scalar(u"select count(*) from t_warename"_s).toInt(), 2);
+}
+
 TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
 {
     execute(u"insert into T_WPlace values ('P4', '四号位')"_s);

@@ -55,7 +55,7 @@ protected:
              "T_CProvider", "T_EItem", "T_WPlace", "T_SModule", "T_SRight", "T_SLog",
              "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_SCurrency",
              "t_ibt1", "t_oibt", "t_bcprint", "T_WPurOuti", "T_QItemi", "T_QItemh", "T_SUser",
-             "T_SCompany", "T_SDepartment"});
+             "T_SCompany", "T_SDepartment", "t_witemchkouti"});
         if (!shell::WindowRegistry::instance().has(u"frmWInStockQueryNo"_s))
             shell::WindowRegistry::instance().add(u"frmWInStockQueryNo"_s,
                                                   [] { return new stockapp::frmWInStockQueryNo; });
@@ -388,6 +388,45 @@ TEST_F(StockInWindow, LinesWaitForAKindAndAKnownDeliverer)
     EXPECT_EQ(window->grid().maxRows(), 0);
     window->setFieldText(u"txtDepartNo"_s, u"W1"_s);
     EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"乙厂"_s);
+}
+
+
+// A note whose goods a later return took back is not modified: a purchased note once its order
+// has return lines, an outsourced note once its source has a product return.
+TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
+{
+    const QString note = QString::number(firstOfToday());
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
+            "(%1, now(), 2, 'W1'), (%2, now(), 3, 'S1')"_s.arg(note)
+                .arg(firstOfToday() + 1));
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_OrderOutNo, F_PurNo, F_ItemNo, F_InQty, "
+            "F_PlaceID) values (%1, 1, 700, 0, 'A1', 2, 'P1'), (%2, 1, 0, 900, 'A1', 2, 'P1')"_s
+                .arg(note)
+                .arg(firstOfToday() + 1));
+    const struct {
+        QString number, returned, message;
+    } cases[] = {
+        {note, {}, {}},
+        {note, u"insert into t_witemchkouti (F_ItemONo, F_No, F_OrderOutNo) values (1, '1', 700)"_s,
+         u"已经产生成品退货的入库单禁止修改或删除"_s},
+        {QString::number(firstOfToday() + 1), {}, {}},
+        {QString::number(firstOfToday() + 1),
+         u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo) values (1, '1', 900, 'A1')"_s,
+         u"已经产生采购退料的入库单禁止修改或删除！"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        if (!c.returned.isEmpty())
+            execute(c.returned);
+        window->showFoundNote(c.number);
+        ASSERT_EQ(window->fieldText(u"txtItemINo"_s), c.number);
+        messages.clear();
+        click(Command::Update);
+        EXPECT_EQ(messages.texts().value(0), c.message) << c.number.toStdString();
+        EXPECT_EQ(window->tree().isEnabled(), !c.message.isEmpty()) << c.number.toStdString();
+        if (c.message.isEmpty())
+            click(Command::Null);
+    }
 }
 
 } // namespace

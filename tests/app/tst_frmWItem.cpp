@@ -14,6 +14,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -146,7 +147,14 @@ TEST_F(PendingInspectionWindow, TheNumberPickerWritesTheLinesStillToInspect)
     picker.cmdQueryBCust_Click();
     ASSERT_EQ(picker.gridWaitTest().maxRows(), 1); // fully sent and other suppliers' left out
     EXPECT_EQ(picker.gridWaitTest().text(1, 11), u"3"_s);
-    picker.cmdAllOrNotAllCheck_Click();
+    // The tick-all button turns into untick-all and back.
+    auto &all = *picker.findChild<QPushButton *>(u"cmdAllOrNotAllCheck"_s);
+    for (const auto &[tick, caption] :
+         {std::pair{u"1"_s, u"反选（&N）"_s}, {u"0"_s, u"全选（&A）"_s}, {u"1"_s, u"反选（&N）"_s}}) {
+        picker.cmdAllOrNotAllCheck_Click();
+        EXPECT_EQ(picker.gridWaitTest().text(1, 1), tick);
+        EXPECT_EQ(all.text(), caption);
+    }
     picker.cmdok_Click();
     EXPECT_EQ(QStringList({inspection.text(1, 2), inspection.text(1, 4), inspection.text(1, 6),
                            inspection.text(1, 11)}),

@@ -101,6 +101,7 @@ TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
     EXPECT_EQ(moved(), u"0|10|10|0"_s);
 }
 
+// Two places of one order line make one payable line of their summed quantity.
 TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoesAtOnce)
 {
     execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
@@ -111,7 +112,9 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
             u"select concat_ws('|', (select group_concat(F_PlaceID, ':', F_StockQty + 0 "
             "order by F_PlaceID) from T_WStockQtyi), (select F_SendQty + 0 from T_CPuri), "
             "(select group_concat(F_No, '@', F_PlaceID, '=', F_BackQty + 0 order by F_No) "
-            "from T_WPurOuti), (select count(*) from T_WPurOuth))"_s);
+            "from T_WPurOuti), (select count(*) from T_WPurOuth), "
+            "(select group_concat(F_PurNo, '/', F_ItemNo, ':', F_BackQty + 0, '=', F_Value + 0) "
+            "from T_FShouldPays))"_s);
     };
     open();
     click(Command::Add);
@@ -128,7 +131,7 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     }
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(state(), u"P1:7,P2:3|5|1@P1=3,2@P2=2|1"_s);
+    EXPECT_EQ(state(), u"P1:7,P2:3|5|1@P1=3,2@P2=2|1|900/A1:5=40"_s);
 
     // Only quantity and remark of a stored line change; the order gets back the difference.
     click(Command::Update);
@@ -142,7 +145,7 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     qe::test::typeIntoCell(g, 1, 9, u"1"_s);
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(state(), u"P1:9,P2:3|7|1@P1=1,2@P2=2|1"_s);
+    EXPECT_EQ(state(), u"P1:9,P2:3|7|1@P1=1,2@P2=2|1|900/A1:3=24"_s);
 
     // A line clicked while viewing goes at once; the other is numbered 1 and the note stays.
     g.setActiveCell(1, 9);
@@ -150,7 +153,7 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"您确实需要删除选中的记录吗？"_s);
-    EXPECT_EQ(state(), u"P1:10,P2:3|8|1@P2=2|1"_s);
+    EXPECT_EQ(state(), u"P1:10,P2:3|8|1@P2=2|1|900/A1:2=16"_s);
     EXPECT_EQ(g.maxRows(), 1);
 }
 
