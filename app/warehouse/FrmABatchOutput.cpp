@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stockapp {
@@ -113,7 +114,8 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
                    parent),
       m_available(new Grid(this)), m_chosen(new Grid(this)), m_filters(new QWidget(this)),
       m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
-      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this))
+      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this)),
+      m_auto(new QPushButton(u"自动选择"_s, this))
 {
     m_available->setObjectName(u"gridBcprint"_s);
     m_chosen->setObjectName(u"gridIbt1"_s);
@@ -123,6 +125,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     m_giveBack->setObjectName(u"cmdTx"_s);
     m_ok->setObjectName(u"cmdOK"_s);
     m_filter->setObjectName(u"cmdGuoLu"_s);
+    m_auto->setObjectName(u"cmdquery"_s);
     auto *exit = new QPushButton(u"取消"_s, this);
     exit->setObjectName(u"cmdexit"_s);
 
@@ -149,6 +152,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     for (QPushButton *b : {m_ok, exit, m_filter})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(m_auto);
     layout->addLayout(buttons);
 
     // The filter panel over the window: each box narrows one column of the serial stock.
@@ -189,6 +193,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
             cancel();
     });
     handle(exit, &QPushButton::clicked, [this](bool) { cancel(); });
+    handle(m_auto, &QPushButton::clicked, [this](bool) { autoSelect(); });
     handle(m_filter, &QPushButton::clicked, [this](bool) {
         m_filters->adjustSize();
         m_filters->move((width() - m_filters->width()) / 2, (height() - m_filters->height()) / 2);
@@ -227,7 +232,7 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
     m_picks = picks;
     m_stored.clear();
     m_demands.clear();
-    for (QPushButton *b : {m_filter, m_ok})
+    for (QPushButton *b : {m_filter, m_ok, m_auto})
         b->setEnabled(picking());
     m_take->setEnabled(false);
     m_giveBack->setEnabled(false);
@@ -509,6 +514,50 @@ void FrmABatchOutput::giveBack()
     }
     c.deleteRow(row);
     m_giveBack->setEnabled(false);
+}
+
+void FrmABatchOutput::autoSelect()
+{
+    if (!m_picks->isEmpty() && qe::ui::msgBox(u"你有选择数据，如果继续，已选择的数据会删除"_s,
+                                              qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    m_picks->clear();
+    m_available->setMaxRows(0);
+    m_chosen->setMaxRows(0);
+    Grid &lines = list();
+    for (int row = 1; row <= m_demands.size(); ++row) {
+        const Demand &d = m_demands[row - 1];
+        lines.setActiveCell(row, 1);
+        for (int col : {Picked, Open, Batches})
+            lines.setText(row, col, {});
+        double need = d.required;
+        qe::db::Conditions stock;
+        stock.add(u"F_Status = 1 and F_ItemCode = ? and F_WhsCode = ?"_s,
+                  {lines.text(row, Item).trimmed(), lines.text(row, WhsCode).trimmed()});
+        QList<suite::clsOibt> rows;
+        suiterules::clsBusOibt().QueryForSql(rows, stock);
+        for (const suite::clsOibt &r : std::as_const(rows)) {
+            if (need <= 0)
+                break;
+            suite::clsIbt1 pick;
+            for (int col = 1; col <= frame::SerialColumns; ++col)
+                qe::putProperty(pick, frame::serialProperty(col),
+                                qe::getProperty(r, frame::serialProperty(col)));
+            pick.LineNum = 0;
+            pick.Quantity = std::min(r.Quantity, need);
+            need -= pick.Quantity;
+            pick.CardCode = m_document.cardCode;
+            pick.CardName = m_document.cardName;
+            pick.Status = 1;
+            pick.Direction = -1;
+            pick.CreateDate = m_document.createDate;
+            pick.BaseType = m_document.baseType;
+            pick.BaseEntry = m_document.baseEntry;
+            pick.BaseNum = d.number.trimmed();
+            pick.BaseLinNum = qint16(d.line);
+            m_picks->append(pick);
+        }
+    }
 }
 
 bool FrmABatchOutput::CommitSelection()

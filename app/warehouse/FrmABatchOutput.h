@@ -41,6 +41,9 @@ public:
     void take();
     // "<<": the chosen list's active row back to the available list.
     void giveBack();
+    // "自动选择": drops every pick (after asking, when there are any) and fills each line from
+    // the stock of its item at its place, in the order the stock is read, up to its need.
+    void autoSelect();
     // 确定's check; false after its message.
     bool CommitSelection();
 
@@ -84,6 +87,7 @@ private:
     QPushButton *m_giveBack;
     QPushButton *m_ok;
     QPushButton *m_filter;
+    QPushButton *m_auto;
 };
 
 } // namespace stockapp
