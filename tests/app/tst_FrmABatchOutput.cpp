@@ -3,7 +3,10 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/ShellFixture.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +36,8 @@ protected:
                         .arg(QString::fromUtf8(intr), QString::fromUtf8(batch))
                         .arg(qty));
     }
-    void pickFor(const QStringList &needs, qint16 status = 1)
+    // The document's lines, each {need, kind}: 1 kept by serial, 2 by batch.
+    void pickFor(const QList<std::pair<QString, QString>> &needs, qint16 status = 1)
     {
         QList<frame::SerialDemandLine> lines;
         for (int i = 0; i < needs.size(); ++i)
@@ -43,14 +47,21 @@ protected:
                           u"螺丝"_s,
                           u"P1"_s,
                           u"成品仓"_s,
-                          needs[i],
+                          needs[i].first,
+                          {},
+                          needs[i].first,
                           {},
                           {},
-                          {},
-                          {},
-                          u"2"_s});
+                          needs[i].second});
         picker->setDocument({u"C01"_s, u"客户甲"_s, {}, u"出货单"_s, u"frmWOut"_s, status}, lines,
                             &picks);
+    }
+    void pickFor(const QStringList &needs, qint16 status = 1)
+    {
+        QList<std::pair<QString, QString>> batches;
+        for (const QString &need : needs)
+            batches.append({need, u"2"_s});
+        pickFor(batches, status);
     }
     // The picks as "line:system number:quantity" in their order.
     QStringList taken() const
@@ -132,12 +143,68 @@ TEST_F(StockOutPicker, AutomaticSelectionAsksBeforeDroppingPicks)
     EXPECT_EQ(taken(), QStringList{u"1:1:2"_s});
 }
 
-TEST_F(StockOutPicker, AViewOffersNoAutomaticSelection)
+TEST_F(StockOutPicker, ScannedLabelsGoToTheirLinesOrSayWhyNot)
 {
-    pickFor({u"2"_s}, 2);
-    EXPECT_FALSE(picker->findChild<QPushButton *>(u"cmdquery"_s)->isEnabled());
-    pickFor({u"2"_s}, 1);
-    EXPECT_TRUE(picker->findChild<QPushButton *>(u"cmdquery"_s)->isEnabled());
+    // Line 1 takes two serials of A1, line 2 twenty of a batch; S9 and BX are of another item.
+    stock({{1, "S1", "", 1}, {2, "S2", "", 1}, {3, "", "B1", 50}});
+    execute(u"insert into t_oibt (F_SysSerial, F_IntrSerial, F_Batchnum, F_ItemCode, F_WhsCode, "
+            "F_Quantity, F_Status) values (4, 'S9', '', 'A2', 'P1', 1, 1), "
+            "(5, '', 'BX', 'A2', 'P1', 5, 1)"_s);
+    pickFor({{u"2"_s, u"1"_s}, {u"20"_s, u"2"_s}});
+    auto *box = picker->findChild<QLineEdit *>(u"txtBarCode"_s);
+    auto *strip = picker->findChild<QLabel *>(u"lblErrstr"_s);
+    const auto scan = [&](const QString &label) {
+        box->setText(label);
+        strip->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        return strip->text().remove(u'\n');
+    };
+    // Enter on a blank box does nothing; the first label switches scanning on.
+    EXPECT_EQ(scan(u"  "_s), QString());
+    EXPECT_EQ(picker->findChild<QPushButton *>(u"chkBC"_s)->text(), u"开始扫描"_s);
+    EXPECT_EQ(scan(u"'S1\\"_s), QString());
+    EXPECT_EQ(picker->findChild<QPushButton *>(u"chkBC"_s)->text(), u"结束扫描"_s);
+    EXPECT_FALSE(picker->findChild<QPushButton *>(u"cmdOK"_s)->isEnabled());
+    EXPECT_EQ(box->text(), QString());
+
+    struct Step {
+        const char *label;
+        const char *says;
+    };
+    const Step steps[] = {
+        {"S1", "记录重复自动放弃"},
+        {"S9", "匹配失败"},
+        {"BX", "不能识别自动放弃"},
+        {"nothing", "不能识别自动放弃"},
+        {"B1", ""}, // 20 of the 50 onto line 2
+        {"B1", "需求不足"},
+        {"S2", ""}, // line 2 is current, but S2 goes to the serial line
+    };
+    for (const Step &s : steps)
+        EXPECT_EQ(scan(QString::fromUtf8(s.label)), QString::fromUtf8(s.says)) << s.label;
+    EXPECT_EQ(taken(), (QStringList{u"1:1:1"_s, u"2:3:20"_s, u"1:2:1"_s}));
+    EXPECT_EQ(picker->gridOibt().text(2, 7), u"20"_s);
+    EXPECT_EQ(picker->gridOibt().text(2, 8), u"0"_s);
+    EXPECT_EQ(picker->gridOibt().text(2, 9), u"1"_s);
+    EXPECT_EQ(picks.value(1).Direction, -1);
+    EXPECT_EQ(picks.value(1).BaseNum, u"20260101001"_s);
+
+    picker->toggleScanning();
+    EXPECT_TRUE(picker->findChild<QPushButton *>(u"cmdOK"_s)->isEnabled());
+    EXPECT_TRUE(picker->CommitSelection());
+}
+
+TEST_F(StockOutPicker, AViewOffersNeitherAutomaticSelectionNorScanning)
+{
+    for (const qint16 status : {2, 1}) {
+        pickFor({u"2"_s}, status);
+        const bool picking = status == 1;
+        for (const char *button : {"cmdquery", "chkBC", "cmdOK", "cmdGuoLu"})
+            EXPECT_EQ(picker->findChild<QPushButton *>(QString::fromLatin1(button))->isEnabled(),
+                      picking)
+                << button;
+        EXPECT_EQ(picker->findChild<QLineEdit *>(u"txtBarCode"_s)->isReadOnly(), !picking);
+    }
 }
 
 } // namespace
