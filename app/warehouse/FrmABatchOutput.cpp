@@ -48,12 +48,12 @@ constexpr int TakeCol = 13;
 
 QList<qe::widgets::GridColumn> lineColumns()
 {
-    return {frame::listColumn("单据编号", 12),  frame::listColumn("物料编号", 12),
-            frame::listColumn("物料描述", 14),  frame::listColumn("仓库代码", 8),
-            frame::listColumn("仓库名称", 10),  frame::listColumn("总需求", 8),
-            frame::listColumn("已创建汇总", 9), frame::listColumn("未清数量", 8),
-            frame::listColumn("总批次", 7),     frame::listColumn("备注", 12),
-            frame::listColumn("序列号/批号", 9)};
+    return {frame::listColumn("单据编号", 17),   frame::listColumn("物料编号", 12),
+            frame::listColumn("物料描述", 14),   frame::listColumn("仓库代码", 10),
+            frame::listColumn("仓库名称", 10),   frame::listColumn("总需求", 8),
+            frame::listColumn("已创建汇总", 12), frame::listColumn("未清数量", 10),
+            frame::listColumn("总批次", 8),      frame::listColumn("备注", 12),
+            frame::listColumn("序列号/批号", 12)};
 }
 
 void designSerialGrid(Grid &grid, bool available)
