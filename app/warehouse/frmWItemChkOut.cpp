@@ -91,7 +91,6 @@ frame::DocumentDeclaration productReturnWindow()
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .enterMovesFields = true,
-        .enterAddsLine = true,
     };
 }
 
@@ -167,6 +166,8 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
            [this](int row, int col) { gridChange(row, col); });
     handle(&grid(), &qe::widgets::Grid::leaveCell,
            [this](int, int, int, int, bool &) { m_lineDelete = true; });
+    handle(&grid(), &qe::widgets::Grid::keyDown,
+           [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
 }
 
 QString frmWItemChkOut::shownDocumentNumber() const
