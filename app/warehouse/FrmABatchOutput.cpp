@@ -125,6 +125,8 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     m_chosen->setObjectName(u"gridIbt1"_s);
     designSerialGrid(*m_available, true);
     designSerialGrid(*m_chosen, false);
+    editsHeaderOnDoubleClick(*m_available);
+    editsHeaderOnDoubleClick(*m_chosen);
     m_take->setObjectName(u"cmdxuanz"_s);
     m_giveBack->setObjectName(u"cmdTx"_s);
     m_ok->setObjectName(u"cmdOK"_s);

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        qe::test::clearTables({"t_oibt", "t_ibt1"});
+        qe::test::clearTables({"t_oibt", "t_ibt1", "T_SRight"});
         picker = std::make_unique<stockapp::FrmABatchOutput>();
     }
     // Stock rows of A1 at P1 in the order given: {system number, serial, batch, quantity}.
@@ -204,6 +204,20 @@ TEST_F(StockOutPicker, AViewOffersNeitherAutomaticSelectionNorScanning)
                       picking)
                 << button;
         EXPECT_EQ(picker->findChild<QLineEdit *>(u"txtBarCode"_s)->isReadOnly(), !picking);
+    }
+}
+
+TEST_F(StockOutPicker, TheSerialGridsHeadersAreEditedOnlyWhenEmptyAndByRight)
+{
+    // No one holds the header editor's right here.
+    for (qe::widgets::Grid *grid : {&picker->gridBcprint(), &picker->gridIbt1()}) {
+        messages.clear();
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_EQ(messages.texts(), QStringList{u"对不起，您没有查看本表单的权限！"_s});
+        grid->setMaxRows(1);
+        messages.clear();
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_TRUE(messages.texts().isEmpty());
     }
 }
 
