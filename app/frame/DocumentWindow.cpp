@@ -189,7 +189,9 @@ void DocumentWindow::buildForm()
     m_grid->setObjectName(m_document.gridName);
     m_bar->setObjectName(m_document.toolbarName);
 
-    auto *heading = new QPushButton(m_document.documentKind + QStringLiteral("              X"));
+    auto *heading = new QPushButton(
+        (m_document.heading.isEmpty() ? m_document.documentKind : m_document.heading) +
+        QStringLiteral("              X"));
     heading->setObjectName(QStringLiteral("cmdMain"));
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(220);

@@ -11,10 +11,13 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stockapp {
@@ -45,12 +48,12 @@ constexpr int TakeCol = 13;
 
 QList<qe::widgets::GridColumn> lineColumns()
 {
-    return {frame::listColumn("单据编号", 12),  frame::listColumn("物料编号", 12),
-            frame::listColumn("物料描述", 14),  frame::listColumn("仓库代码", 8),
-            frame::listColumn("仓库名称", 10),  frame::listColumn("总需求", 8),
-            frame::listColumn("已创建汇总", 9), frame::listColumn("未清数量", 8),
-            frame::listColumn("总批次", 7),     frame::listColumn("备注", 12),
-            frame::listColumn("序列号/批号", 9)};
+    return {frame::listColumn("单据编号", 17),   frame::listColumn("物料编号", 12),
+            frame::listColumn("物料描述", 14),   frame::listColumn("仓库代码", 10),
+            frame::listColumn("仓库名称", 10),   frame::listColumn("总需求", 8),
+            frame::listColumn("已创建汇总", 12), frame::listColumn("未清数量", 10),
+            frame::listColumn("总批次", 8),      frame::listColumn("备注", 12),
+            frame::listColumn("序列号/批号", 12)};
 }
 
 void designSerialGrid(Grid &grid, bool available)
@@ -113,16 +116,22 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
                    parent),
       m_available(new Grid(this)), m_chosen(new Grid(this)), m_filters(new QWidget(this)),
       m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
-      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this))
+      m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this)),
+      m_auto(new QPushButton(u"自动选择"_s, this)), m_barCode(new QLineEdit(this)),
+      m_scanSwitch(new QPushButton(u"开始扫描"_s, this)), m_scanMessage(new QLabel(this)),
+      m_scanMessageShown(new QTimer(this))
 {
     m_available->setObjectName(u"gridBcprint"_s);
     m_chosen->setObjectName(u"gridIbt1"_s);
     designSerialGrid(*m_available, true);
     designSerialGrid(*m_chosen, false);
+    editsHeaderOnDoubleClick(*m_available);
+    editsHeaderOnDoubleClick(*m_chosen);
     m_take->setObjectName(u"cmdxuanz"_s);
     m_giveBack->setObjectName(u"cmdTx"_s);
     m_ok->setObjectName(u"cmdOK"_s);
     m_filter->setObjectName(u"cmdGuoLu"_s);
+    m_auto->setObjectName(u"cmdquery"_s);
     auto *exit = new QPushButton(u"取消"_s, this);
     exit->setObjectName(u"cmdexit"_s);
 
@@ -141,7 +150,11 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     arrows->addStretch();
     middle->addLayout(arrows);
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(u"已选的批次(序列号)"_s, this));
+    auto *scan = new QHBoxLayout;
+    scan->addWidget(new QLabel(u"条码扫描"_s, this));
+    scan->addWidget(m_barCode, 1);
+    scan->addWidget(m_scanSwitch);
+    right->addLayout(scan);
     right->addWidget(m_chosen, 1);
     middle->addLayout(right, 2);
     layout->addLayout(middle, 2);
@@ -149,6 +162,7 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     for (QPushButton *b : {m_ok, exit, m_filter})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(m_auto);
     layout->addLayout(buttons);
 
     // The filter panel over the window: each box narrows one column of the serial stock.
@@ -176,6 +190,19 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     panel->addWidget(find, 11, 0);
     panel->addWidget(close, 11, 1);
     m_filters->hide();
+    m_barCode->setObjectName(u"txtBarCode"_s);
+    m_barCode->installEventFilter(this);
+    m_scanSwitch->setObjectName(u"chkBC"_s);
+    // The strip over the window in which a refused scan says why, for two seconds.
+    m_scanMessage->setObjectName(u"lblErrstr"_s);
+    m_scanMessage->setStyleSheet(u"color: rgb(255, 0, 0)"_s);
+    QFont big = m_scanMessage->font();
+    big.setPointSize(96);
+    m_scanMessage->setFont(big);
+    m_scanMessage->hide();
+    m_scanMessageShown->setSingleShot(true);
+    m_scanMessageShown->setInterval(2000);
+    connect(m_scanMessageShown, &QTimer::timeout, m_scanMessage, &QLabel::hide);
     resize(900, 560);
 
     handle(&list(), &Grid::cellClicked, [this](int, int row) { lineClicked(row); });
@@ -189,6 +216,8 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
             cancel();
     });
     handle(exit, &QPushButton::clicked, [this](bool) { cancel(); });
+    handle(m_auto, &QPushButton::clicked, [this](bool) { autoSelect(); });
+    handle(m_scanSwitch, &QPushButton::clicked, [this](bool) { toggleScanning(); });
     handle(m_filter, &QPushButton::clicked, [this](bool) {
         m_filters->adjustSize();
         m_filters->move((width() - m_filters->width()) / 2, (height() - m_filters->height()) / 2);
@@ -227,8 +256,12 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
     m_picks = picks;
     m_stored.clear();
     m_demands.clear();
-    for (QPushButton *b : {m_filter, m_ok})
+    if (m_scanning)
+        toggleScanning();
+    for (QPushButton *b : {m_filter, m_ok, m_auto, m_scanSwitch})
         b->setEnabled(picking());
+    m_barCode->clear();
+    m_barCode->setReadOnly(!picking());
     m_take->setEnabled(false);
     m_giveBack->setEnabled(false);
     for (Grid *g : {&list(), m_available, m_chosen}) {
@@ -511,6 +544,50 @@ void FrmABatchOutput::giveBack()
     m_giveBack->setEnabled(false);
 }
 
+void FrmABatchOutput::autoSelect()
+{
+    if (!m_picks->isEmpty() && qe::ui::msgBox(u"你有选择数据，如果继续，已选择的数据会删除"_s,
+                                              qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        return;
+    m_picks->clear();
+    m_available->setMaxRows(0);
+    m_chosen->setMaxRows(0);
+    Grid &lines = list();
+    for (int row = 1; row <= m_demands.size(); ++row) {
+        const Demand &d = m_demands[row - 1];
+        lines.setActiveCell(row, 1);
+        for (int col : {Picked, Open, Batches})
+            lines.setText(row, col, {});
+        double need = d.required;
+        qe::db::Conditions stock;
+        stock.add(u"F_Status = 1 and F_ItemCode = ? and F_WhsCode = ?"_s,
+                  {lines.text(row, Item).trimmed(), lines.text(row, WhsCode).trimmed()});
+        QList<suite::clsOibt> rows;
+        suiterules::clsBusOibt().QueryForSql(rows, stock);
+        for (const suite::clsOibt &r : std::as_const(rows)) {
+            if (need <= 0)
+                break;
+            suite::clsIbt1 pick;
+            for (int col = 1; col <= frame::SerialColumns; ++col)
+                qe::putProperty(pick, frame::serialProperty(col),
+                                qe::getProperty(r, frame::serialProperty(col)));
+            pick.LineNum = 0;
+            pick.Quantity = std::min(r.Quantity, need);
+            need -= pick.Quantity;
+            pick.CardCode = m_document.cardCode;
+            pick.CardName = m_document.cardName;
+            pick.Status = 1;
+            pick.Direction = -1;
+            pick.CreateDate = m_document.createDate;
+            pick.BaseType = m_document.baseType;
+            pick.BaseEntry = m_document.baseEntry;
+            pick.BaseNum = d.number.trimmed();
+            pick.BaseLinNum = qint16(d.line);
+            m_picks->append(pick);
+        }
+    }
+}
+
 bool FrmABatchOutput::CommitSelection()
 {
     m_picks->removeIf([this](const suite::clsIbt1 &pick) {
@@ -524,6 +601,151 @@ bool FrmABatchOutput::CommitSelection()
             return false;
         }
     return true;
+}
+
+void FrmABatchOutput::toggleScanning()
+{
+    const bool starting = !m_scanning;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->setEnabled(!starting);
+    m_barCode->setEnabled(true);
+    m_scanSwitch->setEnabled(true);
+    m_scanning = starting;
+    m_scanSwitch->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
+    m_take->setEnabled(false);
+    m_giveBack->setEnabled(false);
+}
+
+bool FrmABatchOutput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_barCode || event->type() != QEvent::KeyPress || !picking())
+        return PickerWindow::eventFilter(watched, event);
+    // A scanner may wrap its label in quotes or backslashes, or end it with a line break.
+    QString text = m_barCode->text().trimmed();
+    if (text.endsWith(u'\\') || text.endsWith(u'\''))
+        text.chop(1);
+    if (text.startsWith(u'\\') || text.startsWith(u'\''))
+        text.remove(0, 1);
+    text.remove(u"\r\n"_s);
+    m_barCode->setText(text);
+    if (text.trimmed().isEmpty())
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    trapped([&] {
+        if (!m_scanning)
+            toggleScanning();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+            ScanSerialOut(text.trimmed());
+            m_barCode->clear();
+        }
+    });
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+}
+
+bool FrmABatchOutput::lineMatches(int row, const suite::clsOibt &serial, bool trimmedItem) const
+{
+    const QString item = trimmedItem ? list().text(row, Item).trimmed() : list().text(row, Item);
+    const int kind = serial.IntrSerial.isEmpty() ? 2 : 1;
+    return item.compare(serial.ItemCode, Qt::CaseInsensitive) == 0 &&
+           int(number(list(), row, Kind)) == kind &&
+           list().text(row, WhsCode).trimmed() == serial.WhsCode;
+}
+
+void FrmABatchOutput::ScanSerialOut(const QString &code)
+{
+    QList<suite::clsOibt> rows;
+    qe::db::Conditions bySerial;
+    bySerial.add(u"F_Status = 1 and F_IntrSerial = ?"_s, {code});
+    suiterules::clsBusOibt().QueryForSql(rows, bySerial);
+    if (!rows.isEmpty())
+        return TakeScannedSerial(rows.last());
+    qe::db::Conditions byBatch;
+    byBatch.add(u"F_Status = 1 and F_Batchnum = ?"_s, {code});
+    suiterules::clsBusOibt().QueryForSql(rows, byBatch);
+    // The last row read that some line takes, the first such line from the top being current.
+    for (qsizetype i = rows.size() - 1; i >= 0; --i)
+        for (int row = 1; row <= m_demands.size(); ++row) {
+            list().setActiveCell(row, 1);
+            if (lineMatches(row, rows[i], true))
+                return TakeScannedSerial(rows[i]);
+        }
+    m_barCode->clear();
+    ShowScanMessage(u"不能识别自动放弃"_s);
+}
+
+void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
+{
+    Grid &lines = list();
+    if (m_demands.isEmpty())
+        return ShowScanMessage(u"匹配失败"_s);
+    if (currentLine() < 1)
+        lines.setActiveCell(1, 1);
+    int line = currentLine();
+    if (lineMatches(line, serial, false)) {
+        if (number(lines, line, Open) <= 0)
+            return ShowScanMessage(u"需求不足"_s);
+        if (number(lines, line, Required) == number(lines, line, Open))
+            RefreshLineTotals(line);
+    } else {
+        line = 0;
+        for (int row = 1; row <= m_demands.size() && !line; ++row) {
+            lines.setActiveCell(row, 1);
+            if (lineMatches(row, serial, false))
+                line = row;
+        }
+        if (!line)
+            return ShowScanMessage(u"匹配失败"_s);
+        if (number(lines, line, Open) <= 0)
+            return ShowScanMessage(u"需求不足"_s);
+        RefreshLineTotals(line);
+    }
+    const double open = number(lines, line, Open);
+    if (open <= 0)
+        return ShowScanMessage(u"需求不足"_s);
+    if (FindGridRow(QString::number(serial.SysSerial, 'f', 0), *m_chosen) > 0) {
+        m_barCode->clear();
+        return ShowScanMessage(u"记录重复自动放弃"_s);
+    }
+    const double taken = std::min(open, serial.Quantity);
+    m_available->setMaxRows(0);
+    suite::clsIbt1 pick;
+    for (int col = 1; col <= frame::SerialColumns; ++col)
+        qe::putProperty(pick, frame::serialProperty(col),
+                        qe::getProperty(serial, frame::serialProperty(col)));
+    pick.LineNum = 0;
+    pick.Quantity = taken;
+    pick.CardCode = m_document.cardCode;
+    pick.CardName = m_document.cardName;
+    pick.Status = 1;
+    pick.Direction = -1;
+    pick.CreateDate = m_document.createDate;
+    pick.BaseType = m_document.baseType;
+    pick.BaseEntry = m_document.baseEntry;
+    pick.BaseNum = plain(frame::numericValue(lines.text(line, Number)));
+    pick.BaseLinNum = qint16(m_demands[line - 1].line);
+    m_chosen->setMaxRows(m_chosen->maxRows() + 1);
+    writeSerialRow(*m_chosen, m_chosen->maxRows(), pick, false);
+    m_chosen->setText(m_chosen->maxRows(), 2, {}); // the save numbers the movements
+    m_picks->append(pick);
+    lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
+    lines.setText(line, Open, plain(open - taken));
+    lines.setText(line, Batches, QString::number(number(lines, line, Batches) + 1));
+}
+
+void FrmABatchOutput::ShowScanMessage(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); i += 4)
+        shown += (i ? u"\n"_s : QString()) + text.mid(i, 4);
+    m_scanMessage->setText(shown);
+    m_scanMessage->setEnabled(true);
+    m_scanMessage->adjustSize();
+    m_scanMessage->move((width() - m_scanMessage->width()) / 2,
+                        (height() - m_scanMessage->height()) / 2);
+    m_scanMessage->raise();
+    m_scanMessage->show();
+    // A later message takes the strip over for its own two seconds.
+    m_scanMessageShown->start();
 }
 
 } // namespace stockapp

@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace stockapp {
 
@@ -41,10 +42,19 @@ public:
     void take();
     // "<<": the chosen list's active row back to the available list.
     void giveBack();
+    // "自动选择": drops every pick (after asking, when there are any) and fills each line from
+    // the stock of its item at its place, in the order the stock is read, up to its need.
+    void autoSelect();
     // 确定's check; false after its message.
     bool CommitSelection();
+    // "开始扫描" / "结束扫描": while scanning only the barcode box and the switch are usable.
+    void toggleScanning();
+    // A scanned label: the stock row of that serial number, else of that batch number with a
+    // line to go to, is taken onto its line; a scan that takes nothing says why in the strip.
+    void ScanSerialOut(const QString &code);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     frame::Pick chosenRow() const override { return {}; }
     void pickActiveRow() override {}
 
@@ -55,6 +65,9 @@ private:
     void checkChosenQuantity(int row);
     double FindGridRow(const QString &key, qe::widgets::Grid &grid);
     int currentLine() const;
+    void TakeScannedSerial(const suite::clsOibt &serial);
+    bool lineMatches(int row, const suite::clsOibt &serial, bool trimmedItem) const;
+    void ShowScanMessage(const QString &text);
     void writeSerialRow(qe::widgets::Grid &grid, int row, const suite::clsIbt1 &serial,
                         bool available);
 
@@ -84,6 +97,12 @@ private:
     QPushButton *m_giveBack;
     QPushButton *m_ok;
     QPushButton *m_filter;
+    QPushButton *m_auto;
+    QLineEdit *m_barCode;
+    QPushButton *m_scanSwitch;
+    QLabel *m_scanMessage;
+    QTimer *m_scanMessageShown;
+    bool m_scanning = false;
 };
 
 } // namespace stockapp

@@ -79,19 +79,18 @@ frame::DocumentDeclaration productReturnWindow()
                    field(DateField, u"退货日期"_s, 1, 0).fixed(),
                    field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
                    field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s)},
-        .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
+        .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 15),
                     column(u"ProdNo"_s, u"订单批号"_s, 11.25).type(GridCellType::ComboBox),
                     shown(u"ItemNo"_s, u"产品编号"_s, 12.87), shown({}, u"品名"_s, 15.5),
                     shown({}, u"规格"_s, 20.37), shown({}, u"单位"_s, 5.62),
-                    shown(u"InNo"_s, u"入库验收单号"_s, 10.25),
-                    shown(u"ProdQty"_s, u"批量"_s, 10.25), column(u"OutQty"_s, u"退货数量"_s, 9.37),
+                    shown(u"InNo"_s, u"入库验收单号"_s, 15), shown(u"ProdQty"_s, u"批量"_s, 10.25),
+                    column(u"OutQty"_s, u"退货数量"_s, 9.37),
                     column({}, u"储位"_s, 15.37).type(GridCellType::ComboBox),
                     column(u"OutCause"_s, u"退货原因"_s, 18.5)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .enterMovesFields = true,
-        .enterAddsLine = true,
     };
 }
 
@@ -167,6 +166,8 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
            [this](int row, int col) { gridChange(row, col); });
     handle(&grid(), &qe::widgets::Grid::leaveCell,
            [this](int, int, int, int, bool &) { m_lineDelete = true; });
+    handle(&grid(), &qe::widgets::Grid::keyDown,
+           [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
 }
 
 QString frmWItemChkOut::shownDocumentNumber() const

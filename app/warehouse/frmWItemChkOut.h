@@ -72,6 +72,12 @@ private:
     void showNewest();
     void LoadLines();
     void InitLineRow(int row);
+    // Whether row holds a whole line: its type, order, batch and quantity, and a place when it
+    // goes back into stock; the first gap is said as its name and ending, and gets the cursor.
+    // With numbers, an order, batch or quantity that is no number above 0 gets the cursor too.
+    bool lineComplete(int row, const QString &ending, bool numbers);
+    // Enter in the last cell of the last line appends a line once that line is whole.
+    void lastCellEnter(int key);
     bool FillPlaceList(int row, int col);
     void gridChange(int row, int col);
     bool CheckOrderNo(int row);

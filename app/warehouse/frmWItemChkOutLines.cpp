@@ -42,29 +42,52 @@ bool frmWItemChkOut::sameOrderLine(int a, int b) const
            grid().text(a, ProdNo).trimmed() == grid().text(b, ProdNo).trimmed();
 }
 
-void frmWItemChkOut::addLine()
+bool frmWItemChkOut::lineComplete(int row, const QString &ending, bool numbers)
 {
     const qe::widgets::Grid &g = grid();
-    const int last = g.maxRows();
     const QString order = source() == 1 ? u"制造单号"_s : u"外发单号"_s;
     const std::pair<int, QString> required[] = {
-        {BackType, u"退货类型不能为空，请输入完整的记录后才可以新增！"_s},
-        {OrderNo, order + u"不能为空，请输入完整的记录后才可以新增！"_s},
-        {ProdNo, u"订单批号不能为空，请输入完整的记录后才可以新增！"_s},
-        {Qty, u"退货数量不能为空，请输入完整的记录后才可以新增！"_s}};
-    if (last > 0) {
-        for (const auto &[col, message] : required)
-            if (g.text(last, col).isEmpty()) {
-                say(message);
-                return ClearAndFocusCell(last, col);
-            }
-        if (g.text(last, BackType) == After && g.text(last, Place).isEmpty()) {
-            say(u"储位不能为空，请输入完整的记录后才可以新增！"_s);
-            return ClearAndFocusCell(last, Place);
+        {BackType, u"退货类型"_s}, {OrderNo, order}, {ProdNo, u"订单批号"_s}, {Qty, u"退货数量"_s}};
+    for (const auto &[col, name] : required) {
+        if (g.text(row, col).isEmpty()) {
+            say(name + u"不能为空，"_s + ending);
+            ClearAndFocusCell(row, col);
+            return false;
+        }
+        if (numbers && col != BackType && !(frame::numericValue(g.text(row, col)) > 0)) {
+            ClearAndFocusCell(row, col);
+            return false;
         }
     }
+    if (g.text(row, BackType) == After && g.text(row, Place).isEmpty()) {
+        say(u"储位不能为空，"_s + ending);
+        ClearAndFocusCell(row, Place);
+        return false;
+    }
+    return true;
+}
+
+void frmWItemChkOut::addLine()
+{
+    const int last = grid().maxRows();
+    if (last > 0 && !lineComplete(last, u"请输入完整的记录后才可以新增！"_s, false))
+        return;
     DocumentWindow::addLine();
     InitLineRow(grid().maxRows());
+}
+
+void frmWItemChkOut::lastCellEnter(int key)
+{
+    const qe::widgets::Grid &g = grid();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        g.operationMode() != qe::widgets::Grid::OperationMode::Normal ||
+        g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols() ||
+        !lineComplete(g.activeRow(), u"请填写!"_s, true))
+        return;
+    DocumentWindow::addLine();
+    InitLineRow(grid().maxRows());
+    grid().setActiveCell(grid().maxRows(), BackType);
+    grid().setFocus();
 }
 
 void frmWItemChkOut::gridChange(int row, int col)

@@ -74,6 +74,7 @@ frame::DocumentDeclaration shippingWindow()
                    .centred = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"出货单"_s,
+        .heading = u"出货单目录"_s,
         .linesPage = u"出货明细"_s,
         .treeName = u"tvwWout"_s,
         .gridName = u"grdWouti"_s,
@@ -102,16 +103,16 @@ frame::DocumentDeclaration shippingWindow()
                         .check(beforeNewLine(u"订单批号不能为空，请输入完整的记录后才可以新增"_s)),
                     shown(u"ItemNo"_s, u"产品编号"_s, 8.12), shown({}, u"品名"_s, 8.5),
                     shown({}, u"规格"_s, 10.87), shown({}, u"单位"_s, 4.25),
-                    shown(u"COrderNo"_s, u"客户订单号"_s, 8.62),
-                    shown(u"CItemNo"_s, u"客户料号"_s, 7.37),
+                    shown(u"COrderNo"_s, u"客户订单号"_s, 11),
+                    shown(u"CItemNo"_s, u"客户料号"_s, 9),
                     column({}, u"储位"_s, 13.12)
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"储位不能为空"_s))
                         .check(beforeNewLine(u"储位不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"OutQty"_s, u"出货数量"_s, 6.87)
+                    column(u"OutQty"_s, u"出货数量"_s, 9)
                         .check(atEnd(u"出货数量不能为空"_s))
                         .check(beforeNewLine(u"出货数量不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"Outbkqty"_s, u"备品数"_s, 6), column(u"Remark"_s, u"备注"_s, 12),
+                    column(u"Outbkqty"_s, u"备品数"_s, 7.5), column(u"Remark"_s, u"备注"_s, 12),
                     shown(u"BaseCode"_s, u"销售单号"_s, 9.37), shown(u"BaseLine"_s, u"行号"_s, 5)},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},

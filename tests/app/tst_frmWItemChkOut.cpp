@@ -154,6 +154,44 @@ TEST_F(ProductReturnWindow, LineChecksSayTheirMessage)
     }
 }
 
+TEST_F(ProductReturnWindow, EnterAtTheEndAppendsALineOnlyAfterAWholeOne)
+{
+    struct Case {
+        const char *what;
+        int col;
+        const char *text;
+        const char *message; // empty: the cell is emptied without a word
+    };
+    const Case cases[] = {
+        {"no quantity", frmWItemChkOut::Qty, "", "退货数量不能为空，请填写!"},
+        {"quantity 0", frmWItemChkOut::Qty, "0", ""},
+        {"no place after stock-in", frmWItemChkOut::Place, "", "储位不能为空，请填写!"},
+        {"whole", frmWItemChkOut::Qty, "2", nullptr},
+    };
+    open();
+    for (const Case &c : cases) {
+        addReturn();
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("2"));
+        window->grid().setText(1, c.col, QString::fromUtf8(c.text));
+        window->grid().setActiveCell(1, window->grid().maxCols());
+        messages.clear();
+        QTest::keyClick(&window->grid(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (!c.message) {
+            EXPECT_TRUE(messages.texts().isEmpty()) << c.what;
+            EXPECT_EQ(window->grid().maxRows(), 2) << c.what;
+        } else {
+            const QString said = QString::fromUtf8(c.message);
+            EXPECT_EQ(messages.texts(), said.isEmpty() ? QStringList{} : QStringList{said})
+                << c.what;
+            EXPECT_EQ(window->grid().maxRows(), 1) << c.what;
+            EXPECT_EQ(window->grid().text(1, c.col), QString()) << c.what;
+            EXPECT_EQ(window->grid().activeCol(), c.col) << c.what;
+        }
+        click(Command::Null);
+    }
+}
+
 TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
 {
     if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))

@@ -1,0 +1,224 @@
+#include "app/warehouse/FrmABatchOutput.h"
+#include "platform/widgets/Grid.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/ShellFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using qe::test::execute;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stock-out picker driven as a shipping note hands it its lines: item A1 at place P1.
+class StockOutPicker : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        qe::test::clearTables({"t_oibt", "t_ibt1", "T_SRight"});
+        picker = std::make_unique<stockapp::FrmABatchOutput>();
+    }
+    // Stock rows of A1 at P1 in the order given: {system number, serial, batch, quantity}.
+    static void stock(const QList<std::tuple<int, const char *, const char *, double>> &rows)
+    {
+        for (const auto &[serial, intr, batch, qty] : rows)
+            execute(u"insert into t_oibt (F_SysSerial, F_IntrSerial, F_Batchnum, F_ItemCode, "
+                    "F_WhsCode, F_WhsName, F_Quantity, F_Status) values (%1, '%2', '%3', 'A1', "
+                    "'P1', '成品仓', %4, 1)"_s.arg(serial)
+                        .arg(QString::fromUtf8(intr), QString::fromUtf8(batch))
+                        .arg(qty));
+    }
+    // The document's lines, each {need, kind}: 1 kept by serial, 2 by batch.
+    void pickFor(const QList<std::pair<QString, QString>> &needs, qint16 status = 1)
+    {
+        QList<frame::SerialDemandLine> lines;
+        for (int i = 0; i < needs.size(); ++i)
+            lines.append({i + 1,
+                          u"20260101001"_s,
+                          u"A1"_s,
+                          u"螺丝"_s,
+                          u"P1"_s,
+                          u"成品仓"_s,
+                          needs[i].first,
+                          {},
+                          needs[i].first,
+                          {},
+                          {},
+                          needs[i].second});
+        picker->setDocument({u"C01"_s, u"客户甲"_s, {}, u"出货单"_s, u"frmWOut"_s, status}, lines,
+                            &picks);
+    }
+    void pickFor(const QStringList &needs, qint16 status = 1)
+    {
+        QList<std::pair<QString, QString>> batches;
+        for (const QString &need : needs)
+            batches.append({need, u"2"_s});
+        pickFor(batches, status);
+    }
+    // The picks as "line:system number:quantity" in their order.
+    QStringList taken() const
+    {
+        QStringList out;
+        for (const suite::clsIbt1 &p : picks)
+            out << u"%1:%2:%3"_s.arg(p.BaseLinNum).arg(p.SysSerial).arg(p.Quantity);
+        return out;
+    }
+    QList<suite::clsIbt1> picks;
+    std::unique_ptr<stockapp::FrmABatchOutput> picker;
+};
+
+TEST_F(StockOutPicker, AutomaticSelectionFillsEachLineInStockOrder)
+{
+    struct Case {
+        const char *name;
+        QList<std::tuple<int, const char *, const char *, double>> stock;
+        QStringList needs;
+        QStringList taken;
+        bool commits;
+    };
+    const Case cases[] = {
+        {"a batch row is split only for what the line still needs",
+         {{1, "", "B1", 3}, {2, "", "B2", 4}},
+         {u"5"_s},
+         {u"1:1:3"_s, u"1:2:2"_s},
+         true},
+        {"serials are taken in the order the stock is read",
+         {{1, "S1", "", 1}, {2, "S2", "", 1}, {3, "S3", "", 1}},
+         {u"2"_s},
+         {u"1:1:1"_s, u"1:2:1"_s},
+         true},
+        {"a line beyond the stock stays short and 确定 refuses it",
+         {{1, "", "B1", 3}},
+         {u"5"_s},
+         {u"1:1:3"_s},
+         false},
+        {"each line reads the whole stock again",
+         {{1, "", "B1", 4}},
+         {u"2"_s, u"2"_s},
+         {u"1:1:2"_s, u"2:1:2"_s},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(u"delete from t_oibt"_s);
+        stock(c.stock);
+        picks.clear();
+        pickFor(c.needs);
+        messages.clear();
+        picker->autoSelect();
+        EXPECT_TRUE(messages.texts().isEmpty()); // nothing picked yet: no question
+        EXPECT_EQ(taken(), c.taken);
+        EXPECT_EQ(picks.value(0).Direction, -1);
+        EXPECT_EQ(picks.value(0).BaseEntry, u"frmWOut"_s);
+        EXPECT_EQ(picks.value(0).CardCode, u"C01"_s);
+        EXPECT_EQ(picker->gridOibt().text(1, 7), QString()); // totals wait for a click
+        EXPECT_EQ(picker->CommitSelection(), c.commits);
+    }
+}
+
+TEST_F(StockOutPicker, AutomaticSelectionAsksBeforeDroppingPicks)
+{
+    stock({{1, "", "B1", 3}, {2, "", "B2", 4}});
+    pickFor({u"2"_s});
+    picker->autoSelect();
+    ASSERT_EQ(taken(), QStringList{u"1:1:2"_s});
+    picks[0].SysSerial = 9; // a hand-made pick the answer decides on
+
+    messages.answerNext(qe::ui::Answer::Cancel);
+    picker->autoSelect();
+    EXPECT_EQ(messages.texts(), QStringList{u"你有选择数据，如果继续，已选择的数据会删除"_s});
+    EXPECT_EQ(taken(), QStringList{u"1:9:2"_s});
+
+    messages.clear();
+    picker->autoSelect(); // OK
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(taken(), QStringList{u"1:1:2"_s});
+}
+
+TEST_F(StockOutPicker, ScannedLabelsGoToTheirLinesOrSayWhyNot)
+{
+    // Line 1 takes two serials of A1, line 2 twenty of a batch; S9 and BX are of another item.
+    stock({{1, "S1", "", 1}, {2, "S2", "", 1}, {3, "", "B1", 50}});
+    execute(u"insert into t_oibt (F_SysSerial, F_IntrSerial, F_Batchnum, F_ItemCode, F_WhsCode, "
+            "F_Quantity, F_Status) values (4, 'S9', '', 'A2', 'P1', 1, 1), "
+            "(5, '', 'BX', 'A2', 'P1', 5, 1)"_s);
+    pickFor({{u"2"_s, u"1"_s}, {u"20"_s, u"2"_s}});
+    auto *box = picker->findChild<QLineEdit *>(u"txtBarCode"_s);
+    auto *strip = picker->findChild<QLabel *>(u"lblErrstr"_s);
+    const auto scan = [&](const QString &label) {
+        box->setText(label);
+        strip->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        return strip->text().remove(u'\n');
+    };
+    // Enter on a blank box does nothing; the first label switches scanning on.
+    EXPECT_EQ(scan(u"  "_s), QString());
+    EXPECT_EQ(picker->findChild<QPushButton *>(u"chkBC"_s)->text(), u"开始扫描"_s);
+    EXPECT_EQ(scan(u"'S1\\"_s), QString());
+    EXPECT_EQ(picker->findChild<QPushButton *>(u"chkBC"_s)->text(), u"结束扫描"_s);
+    EXPECT_FALSE(picker->findChild<QPushButton *>(u"cmdOK"_s)->isEnabled());
+    EXPECT_EQ(box->text(), QString());
+
+    struct Step {
+        const char *label;
+        const char *says;
+    };
+    const Step steps[] = {
+        {"S1", "记录重复自动放弃"},
+        {"S9", "匹配失败"},
+        {"BX", "不能识别自动放弃"},
+        {"nothing", "不能识别自动放弃"},
+        {"B1", ""}, // 20 of the 50 onto line 2
+        {"B1", "需求不足"},
+        {"S2", ""}, // line 2 is current, but S2 goes to the serial line
+    };
+    for (const Step &s : steps)
+        EXPECT_EQ(scan(QString::fromUtf8(s.label)), QString::fromUtf8(s.says)) << s.label;
+    EXPECT_EQ(taken(), (QStringList{u"1:1:1"_s, u"2:3:20"_s, u"1:2:1"_s}));
+    EXPECT_EQ(picker->gridOibt().text(2, 7), u"20"_s);
+    EXPECT_EQ(picker->gridOibt().text(2, 8), u"0"_s);
+    EXPECT_EQ(picker->gridOibt().text(2, 9), u"1"_s);
+    EXPECT_EQ(picks.value(1).Direction, -1);
+    EXPECT_EQ(picks.value(1).BaseNum, u"20260101001"_s);
+
+    picker->toggleScanning();
+    EXPECT_TRUE(picker->findChild<QPushButton *>(u"cmdOK"_s)->isEnabled());
+    EXPECT_TRUE(picker->CommitSelection());
+}
+
+TEST_F(StockOutPicker, AViewOffersNeitherAutomaticSelectionNorScanning)
+{
+    for (const qint16 status : {2, 1}) {
+        pickFor({u"2"_s}, status);
+        const bool picking = status == 1;
+        for (const char *button : {"cmdquery", "chkBC", "cmdOK", "cmdGuoLu"})
+            EXPECT_EQ(picker->findChild<QPushButton *>(QString::fromLatin1(button))->isEnabled(),
+                      picking)
+                << button;
+        EXPECT_EQ(picker->findChild<QLineEdit *>(u"txtBarCode"_s)->isReadOnly(), !picking);
+    }
+}
+
+TEST_F(StockOutPicker, TheSerialGridsHeadersAreEditedOnlyWhenEmptyAndByRight)
+{
+    // No one holds the header editor's right here.
+    for (qe::widgets::Grid *grid : {&picker->gridBcprint(), &picker->gridIbt1()}) {
+        messages.clear();
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_EQ(messages.texts(), QStringList{u"对不起，您没有查看本表单的权限！"_s});
+        grid->setMaxRows(1);
+        messages.clear();
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_TRUE(messages.texts().isEmpty());
+    }
+}
+
+} // namespace
