@@ -47,6 +47,7 @@ LedgerPicker::LedgerPicker(Kind kind, QWidget *parent)
     resize(460, 380);
     handle(m_find, &QLineEdit::textChanged, [this](const QString &) { refresh(); });
     handle(m_ok, &QPushButton::clicked, [this](bool) { appendSelected(); });
+    pickInto({}); // one row at a time, until a caller asks for more
 }
 
 void LedgerPicker::Form_Load()
