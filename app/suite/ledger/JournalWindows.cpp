@@ -92,9 +92,10 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     frame::ColumnBinding shortName = column(u"ShortName"_s, u"科目名称"_s, 16.25).locked();
     if (entries)
         shortName = shortName.check(noContra);
+    // Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
         column(u"LineMemo"_s, u"摘要"_s, 13.75),
-        column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 15.75)
+        column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 18)
             .check(noContra)
             .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
                        .fills({u"ContraAct"_s, u"ShortName"_s, u"Account"_s})),
@@ -113,9 +114,9 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
         column(u"Ref1"_s, u"参考1"_s, 9),
         column(u"Ref2"_s, u"参考2"_s, 9),
-        column(u"RefDate"_s, u"过帐日期"_s, 8.87),
-        column(u"DueDate"_s, u"到期日"_s, 8.75),
-        column(u"TaxDate"_s, u"单据日期"_s, 8.87),
+        column(u"RefDate"_s, u"过帐日期"_s, 13),
+        column(u"DueDate"_s, u"到期日"_s, 13),
+        column(u"TaxDate"_s, u"单据日期"_s, 13),
         column(u"ProJect"_s, u"项目"_s, 9)};
     // A template's memo follows its amounts.
     if (templates)
