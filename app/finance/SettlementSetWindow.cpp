@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -119,7 +120,18 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     }
 
     auto *split = new QSplitter(this);
-    split->addWidget(m_tree);
+    if (m_set.treeHeading.isEmpty()) {
+        split->addWidget(m_tree);
+    } else {
+        auto *left = new QWidget(split);
+        auto *column = new QVBoxLayout(left);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *heading = new QPushButton(m_set.treeHeading, left);
+        heading->setObjectName(u"Command1"_s);
+        column->addWidget(heading);
+        column->addWidget(m_tree, 1);
+        split->addWidget(left);
+    }
     split->addWidget(&form());
     split->setStretchFactor(1, 1);
     split->setSizes({220, 480});

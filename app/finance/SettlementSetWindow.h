@@ -56,6 +56,7 @@ struct SettlementSetDeclaration {
     QString toolbarName;
     QString treeName;
     QString rootText;
+    QString treeHeading; // the caption strip above the tree, without an action; empty: none
     QStringList groups;  // fixed group nodes under the root, in order
     QString numberField; // the partner-number box and its finder button
     QString keyProperty; // the setting record's partner-number property

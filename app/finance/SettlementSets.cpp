@@ -138,6 +138,7 @@ QWidget *makeCustomerSettlementWindow()
          .toolbarName = u"tlbFCustSet"_s,
          .treeName = u"tvwFCustSet"_s,
          .rootText = u"  所有客户代号和简称"_s,
+         .treeHeading = u"客户结帐日付款日             X"_s,
          .numberField = u"txtCustNo"_s,
          .keyProperty = u"CustNo"_s,
          .finderButton = u"cmdBCust"_s,

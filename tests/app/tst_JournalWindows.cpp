@@ -225,6 +225,46 @@ TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
               u"00"_s);
 }
 
+TEST_F(JournalWindows, EveryLineIsReadWholeOrTheSaveWritesNothing)
+{
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"10"_s, {});
+    typeLine(u"6001"_s, {}, u"10"_s);
+    typeLine(u"6001"_s, {}, {});
+    // Each step spoils the third line further; the first check it fails speaks.
+    struct Case {
+        int col;
+        QString text, message;
+    } cases[] = {
+        {0, {}, u"借贷方不能同时为空，请填写！"_s},
+        {8, u"0"_s, u"汇率不能为空，请填写！"_s},
+        {7, {}, u"币别不能为空，请填写！"_s},
+        {2, {}, u"总帐科目/业务伙伴不能为空，请填写!"_s},
+    };
+    for (const Case &c : cases) {
+        if (c.col)
+            grid().setText(3, c.col, c.text);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), c.message);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        EXPECT_EQ(stored(u"select count(*) from t_obtd"_s) +
+                      stored(u"select count(*) from t_btd1"_s),
+                  u"00"_s);
+    }
+    EXPECT_EQ(grid().activeRow(), 3);
+    EXPECT_EQ(grid().activeCol(), 2);
+
+    grid().setActiveCell(3, 1);
+    window->lineButton(u"cmdDeleteItem"_s)->click();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select count(*) from t_btd1"_s), u"2"_s);
+}
+
 TEST_F(JournalWindows, CtrlBInAnAmountColumnChecksTheBalance)
 {
     open(u"FrmAObtd"_s);

@@ -1,4 +1,5 @@
 #include "app/suite/ledger/JournalWindows.h"
+#include "app/suite/ledger/LedgerPickers.h"
 #include "app/suite/ledger/StatementLayoutEditor.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -135,6 +136,62 @@ TEST_F(LayoutEditor, TheFormulaEditorSplitsChecksAndComposesTheFormula)
     editor->cmdok_Click();
     EXPECT_EQ(grid().text(8, 2), u"=-1001+6001+6001"_s);
     EXPECT_TRUE(window->cmdsava().isEnabled());
+}
+
+TEST_F(LayoutEditor, ThePickersOkAppendsOneUnsignedLinePerSelectedAccount)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('1002', '银行存款', 'Y')"_s);
+    open();
+    grid().setActiveCell(8, 2);
+    FrmAGsBj *editor = formulaEditor();
+    ASSERT_NE(editor, nullptr);
+    qe::widgets::Grid &lines = editor->spdgsbj();
+    ASSERT_EQ(lines.maxRows(), 2);
+    auto *picker = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(picker, nullptr);
+    // Only Shift alone in the code column offers the picker.
+    const struct {
+        int col;
+        Qt::KeyboardModifiers keys;
+        bool opens;
+    } keys[] = {{1, Qt::ShiftModifier, false},
+                {2, Qt::ShiftModifier | Qt::ControlModifier, false},
+                {2, Qt::ShiftModifier, true}};
+    for (const auto &k : keys) {
+        lines.setActiveCell(1, k.col);
+        Q_EMIT lines.keyDown(Qt::Key_Shift, k.keys);
+        EXPECT_EQ(picker->isVisible(), k.opens) << k.col;
+    }
+    auto *ok = picker->findChild<QPushButton *>(u"cmdok"_s);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    ASSERT_EQ(picker->list().maxRows(), 3);
+    // Selected from the bottom up, appended in the list's order.
+    const QString third = picker->list().text(3, 1), first = picker->list().text(1, 1);
+    picker->list().selectRow(2);
+    picker->list().selectionModel()->select(picker->list().model()->index(0, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+    ok->click();
+    EXPECT_FALSE(picker->isVisible());
+    ASSERT_EQ(lines.maxRows(), 4);
+    EXPECT_EQ(QStringList({lines.text(3, 1), lines.text(3, 2), lines.text(4, 1), lines.text(4, 2)}),
+              QStringList({{}, first, {}, third}));
+    EXPECT_FALSE(lines.text(3, 3).isEmpty());
+    // Unless the user gives them a sign, the appended accounts stay out of the formula.
+    EXPECT_EQ(editor->formula(), u"=1001+1002"_s);
+    lines.setText(4, 1, u"减"_s);
+    EXPECT_EQ(editor->formula(), u"=1001+1002-"_s + third);
+
+    // The journal's own pick takes one account at a time and has no 确定.
+    qe::widgets::Grid journalLines;
+    journalLines.setMaxCols(4);
+    journalLines.setMaxRows(1);
+    picker->pickInto({&journalLines, 1, 2, 2});
+    EXPECT_TRUE(ok->isHidden());
+    EXPECT_EQ(picker->list().selectionMode(), QAbstractItemView::SingleSelection);
 }
 
 TEST(FormulaComposition, TheFirstLineOpensWithItsSignAndUnsignedLinesAreLeftOut)

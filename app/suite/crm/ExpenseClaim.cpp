@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace crmapp {
 
 using namespace Qt::StringLiterals;
@@ -54,20 +52,6 @@ qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
 QString today()
 {
     return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
-}
-
-// A local amount as the claim shows it: at most two decimals, no nought before the point and
-// the point always written ("12.", ".5").
-QString localAmount(double value)
-{
-    QString text = QString::number(std::round(value * 100) / 100, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.startsWith(u"0."_s))
-        text.remove(0, 1);
-    else if (text.startsWith(u"-0."_s))
-        text.remove(1, 1);
-    return text;
 }
 
 bool isNumber(const QString &text)
@@ -294,8 +278,8 @@ void ExpenseClaim::cellChanged(int col, int row)
             return;
         }
         m_grid->setText(row, LocalCol,
-                        localAmount(frame::numericValue(m_grid->text(row, AmountCol)) *
-                                    frame::numericValue(m_grid->text(row, RateCol))));
+                        frame::twoDecimals(frame::numericValue(m_grid->text(row, AmountCol)) *
+                                           frame::numericValue(m_grid->text(row, RateCol))));
     } else if (col == CurrencyCol) {
         qe::db::Cursor currency = run(u"select F_CurrencyExchangeRate from T_SCurrency "
                                       "where F_CurrencyID = ?"_s,

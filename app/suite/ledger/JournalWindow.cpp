@@ -493,6 +493,24 @@ bool JournalWindow::checkDocument()
     return !typedLocal || checkExchangeAccounts();
 }
 
+bool JournalWindow::amountGiven(int row)
+{
+    // The entry window books the local amounts (worked out by the document check unless they
+    // are typed); the others the amounts in the line's currency.
+    const bool local = m_journal.kind == JournalKind::Entries;
+    const int debit = local ? m_col.debit : m_col.fcDebit;
+    const int credit = local ? m_col.credit : m_col.fcCredit;
+    if (cellValue(grid(), row, debit) != 0 || cellValue(grid(), row, credit) != 0)
+        return true;
+    say(u"借贷方不能同时为空，请填写！"_s);
+    for (int col : {debit, credit}) {
+        grid().setText(row, col, {});
+        grid().setActiveCell(row, col);
+    }
+    grid().setFocus();
+    return false;
+}
+
 bool JournalWindow::checkExchangeAccounts()
 {
     qe::db::Connection &db = qe::db::Connection::ofThread();

@@ -102,11 +102,23 @@ protected:
     // The header's fields into the record, the id and number made free while adding (with
     // their messages); false when they cannot be read.
     bool readHeader(qe::Record &header);
+    // Every line into its record after the line's save checks, and only when it carries an
+    // amount; false at the first line refused.
+    template <class Line> bool readJournalLines(QList<Line> &records)
+    {
+        records.resize(lineCount());
+        for (int row = 1; row <= records.size(); ++row)
+            if (!readLine(row, records[row - 1]) || !amountGiven(row))
+                return false;
+        return true;
+    }
     const JournalDeclaration &journal() const { return m_journal; }
     QPushButton *m_post = nullptr; // the voucher window's 过帐
     bool m_lineScope = false;      // Delete acts on the active line, not the whole document
 
 private:
+    // A line without a debit and a credit is refused, both its amount cells emptied.
+    bool amountGiven(int row);
     void afterLineChange(int row, int col);
     void pickerKey(int key, Qt::KeyboardModifiers shift);
     // Which amounts of a line are typed: the local ones in exchange mode, else the others.

@@ -64,6 +64,11 @@ std::optional<QVariantMap> accountCode(const QString &code)
     return QVariantMap{{u"Account"_s, account->first}};
 }
 
+bool rateAboveNought(int, const QString &text)
+{
+    return frame::numericValue(text) > 0;
+}
+
 // The header labels a window names otherwise than the journal windows.
 using Labels = QHash<QString, QString>;
 
@@ -82,30 +87,36 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                      const QString &property) {
         return frame::textField(field, labels.value(field, label), row, col, property);
     };
+    // What a save asks of every line before it is written.
+    const Check noContra = Check::required(u"总帐科目/业务伙伴不能为空，请填写!"_s);
+    frame::ColumnBinding shortName = column(u"ShortName"_s, u"科目名称"_s, 16.25).locked();
+    if (entries)
+        shortName = shortName.check(noContra);
+    // Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
         column(u"LineMemo"_s, u"摘要"_s, 13.75),
-        column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 15.75)
+        column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 18)
+            .check(noContra)
             .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
                        .fills({u"ContraAct"_s, u"ShortName"_s, u"Account"_s})),
-        column(u"ShortName"_s, u"科目名称"_s, 16.25).locked(),
+        shortName,
         column(u"Account"_s, u"科目代码"_s, 10)
             .check(Check::required(u"科目代码不能为空，请填写!"_s).when(Check::OnChange))
             .check(Check::lookUp(accountCode, u"科目代码不存在，请填写!"_s).fills({u"Account"_s})),
         column(u"FCDebit"_s, u"借方"_s, 9.62).check(number(u"必须是数值型"_s)),
         column(u"FCCredit"_s, u"贷方"_s, 9.87).check(number(u"必须是数值型"_s)),
-        column(u"F_Currency"_s, u"货币"_s, 6),
+        column(u"F_Currency"_s, u"货币"_s, 6).check(Check::required(u"币别不能为空，请填写！"_s)),
         column(u"Rate"_s, u"汇率"_s, 5.37)
             .check(number(u"必须是数值型"_s))
-            .check(
-                Check::rule([](int, const QString &text) { return frame::numericValue(text) > 0; },
-                            u"汇率不能小于等于零"_s)),
+            .check(Check::rule(rateAboveNought, u"汇率不能小于等于零"_s))
+            .check(Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
         column(u"Debit"_s, u"本币借方"_s, 10).locked(),
         column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
         column(u"Ref1"_s, u"参考1"_s, 9),
         column(u"Ref2"_s, u"参考2"_s, 9),
-        column(u"RefDate"_s, u"过帐日期"_s, 8.87),
-        column(u"DueDate"_s, u"到期日"_s, 8.75),
-        column(u"TaxDate"_s, u"单据日期"_s, 8.87),
+        column(u"RefDate"_s, u"过帐日期"_s, 13),
+        column(u"DueDate"_s, u"到期日"_s, 13),
+        column(u"TaxDate"_s, u"单据日期"_s, 13),
         column(u"ProJect"_s, u"项目"_s, 9)};
     // A template's memo follows its amounts.
     if (templates)
@@ -307,7 +318,7 @@ protected:
     {
         Header h;
         QList<Line> lines;
-        if (!readHeader(h) || !readLines(lines))
+        if (!readHeader(h) || !readJournalLines(lines))
             return 0;
         for (int i = 0; i < lines.size(); ++i) {
             Line &line = lines[i];

@@ -36,14 +36,18 @@ LedgerPicker::LedgerPicker(Kind kind, QWidget *parent)
                                                         frame::listColumn("伙伴名称", 24),
                                                         frame::listColumn("应收/应付科目", 14)},
                    parent),
-      m_kind(kind), m_find(new QLineEdit(this))
+      m_kind(kind), m_find(new QLineEdit(this)), m_ok(new QPushButton(u"确定"_s, this))
 {
     m_find->setObjectName(u"txtFind"_s);
+    m_ok->setObjectName(u"cmdok"_s);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_find);
     layout->addWidget(&list(), 1);
+    layout->addWidget(m_ok, 0, Qt::AlignRight);
     resize(460, 380);
     handle(m_find, &QLineEdit::textChanged, [this](const QString &) { refresh(); });
+    handle(m_ok, &QPushButton::clicked, [this](bool) { appendSelected(); });
+    pickInto({}); // one row at a time, until a caller asks for more
 }
 
 void LedgerPicker::Form_Load()
@@ -51,6 +55,15 @@ void LedgerPicker::Form_Load()
     m_find->clear();
     refresh();
     m_find->setFocus();
+}
+
+void LedgerPicker::pickInto(const LedgerLineTarget &target)
+{
+    m_line = target;
+    // Only the formula editor takes several accounts at once, through 确定.
+    list().setSelectionMode(target.appendsSelected ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+    m_ok->setVisible(target.appendsSelected);
 }
 
 void LedgerPicker::refresh()
@@ -103,6 +116,23 @@ void LedgerPicker::pickActiveRow()
         }
     }
     choose({});
+}
+
+void LedgerPicker::appendSelected()
+{
+    // One new line per selected account, in the list's order, each with an empty sign.
+    frame::Pick pick;
+    qe::widgets::Grid *grid = m_line.grid;
+    if (m_line.appendsSelected && grid) {
+        const int first = m_line.codeColumn;
+        for (int row = 1; row <= list().maxRows(); ++row)
+            if (list().selectionModel()->isRowSelected(row - 1))
+                pick.rows.append(
+                    {.line = {{first, list().text(row, 1)}, {first + 1, list().text(row, 2)}}});
+    }
+    setTarget(frame::LineGridTarget{
+        grid, {}, [grid, col = m_line.activeColumn](int row) { grid->setActiveCell(row, col); }});
+    choose(pick);
 }
 
 void LedgerPicker::open(Kind kind, QWidget &caller, const LedgerLineTarget &target,

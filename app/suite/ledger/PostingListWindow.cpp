@@ -57,7 +57,7 @@ PostingListWindow::PostingListWindow(PostingListDeclaration declaration, QWidget
       m_codeTo(named(new QLineEdit(m_panel), u"codee"_s))
 {
     const QList<std::pair<const char *, double>> columns = {
-        {"选择", 5},      {"日期", 10}, {"凭证号", 8}, {"摘要", 14}, {"科目代码", 10},
+        {"选择", 5},      {"日期", 13}, {"凭证号", 8}, {"摘要", 14}, {"科目代码", 10},
         {"科目名称", 14}, {"币别", 6},  {"借方", 10},  {"贷方", 10}, {"制单人", 8}};
     m_grid->setMaxCols(int(columns.size()));
     for (int c = 0; c < columns.size(); ++c)

@@ -342,7 +342,7 @@ void FrmAGsBj::pickerKey(Qt::KeyboardModifiers shift)
     const int row = m_grid->activeRow();
     if (shift != Qt::ShiftModifier || m_grid->activeCol() != CodeCol || row < 1)
         return;
-    LedgerPicker::open(LedgerPicker::Kind::Accounts, *this, {m_grid, row, CodeCol, CodeCol});
+    LedgerPicker::open(LedgerPicker::Kind::Accounts, *this, {m_grid, row, CodeCol, CodeCol, true});
 }
 
 QString FrmAGsBj::formula() const
