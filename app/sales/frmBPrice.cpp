@@ -274,11 +274,12 @@ void frmBPrice::FillQuotationTree()
         });
 }
 
-// The newest quotation the user may see, its node selected; an empty tree offers Add only.
-void frmBPrice::showLatest()
+// The newest quotation the user may see, its node selected; an empty tree offers Add only,
+// its root reading emptyText.
+void frmBPrice::showLatest(const QString &emptyText)
 {
     if (treeIsEmpty()) {
-        tree().node(1)->setText(0, u"无报价单记录存在"_s);
+        tree().node(1)->setText(0, emptyText);
         grid().setMaxRows(0);
         refreshCommands(false);
         commands().set(Command::Update, frame::CommandState::Off);
@@ -948,7 +949,7 @@ void frmBPrice::DeleteClick()
     shell::ClearForm(*this);
     showSignOff({}, {}, {}, false);
     FillQuotationTree();
-    showLatest();
+    showLatest(u"无报价单存在！"_s);
 }
 
 // ---- the transfer to the customer's special prices
