@@ -154,6 +154,7 @@ frame::DocumentDeclaration orderWindow()
                    .loadsGridLayouts = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"销售订单"_s,
+        .heading = u"销售订单                     X"_s,
         .rootText = u"最近12个月所有销售订单"_s,
         .monthText = u"%1-%2月份销售订单"_s,
         .linesPage = u"销售订单明细"_s,

@@ -97,6 +97,7 @@ frame::DocumentDeclaration quotationWindow()
                    .loadsGridLayouts = true,
                    .centred = true},
         .documentKind = u"报价单分类"_s,
+        .heading = u"报价单分类            X"_s,
         .linesPage = u"报价单明细"_s,
         .treeName = u"tvwBPrice"_s,
         .gridName = u"grdBPricei"_s,
