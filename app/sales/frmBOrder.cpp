@@ -207,7 +207,7 @@ frame::DocumentDeclaration orderWindow()
                     shown({}, u"单位"_s, 4.25),
                     text(u"CustItemNo"_s, u"客户料号"_s),
                     number(u"OrdQty"_s, u"订单数量"_s, 12),
-                    text(u"BkQty"_s, u"备品数量"_s, 7.37),
+                    text(u"BkQty"_s, u"备品数量"_s, 8.75),
                     number(u"Price"_s, u"单价"_s, 9.62),
                     frame::buttonColumn(2.25),
                     list(u"F_Currency"_s, u"币别"_s, 5.37),
