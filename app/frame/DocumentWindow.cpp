@@ -149,9 +149,8 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
     handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
-    handle(m_grid, &Grid::cellClicked, [this](int, int row) {
-        m_lineChosen = m_mode == WindowMode::Viewing && row >= 1;
-    });
+    handle(m_grid, &Grid::cellClicked,
+           [this](int, int row) { m_lineChosen = m_mode == WindowMode::Viewing && row >= 1; });
     // A signed document is neither modified nor deleted: the refusal comes before the
     // window's own step.
     m_commands->on(Command::Add, [this] { AddClick(); });
@@ -190,8 +189,8 @@ void DocumentWindow::buildForm()
     m_bar->setObjectName(m_document.toolbarName);
 
     auto *heading = new QPushButton(
-        (m_document.heading.isEmpty() ? m_document.documentKind : m_document.heading) +
-        QStringLiteral("              X"));
+        m_document.heading.isEmpty() ? m_document.documentKind + QStringLiteral("              X")
+                                     : m_document.heading);
     heading->setObjectName(QStringLiteral("cmdMain"));
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(220);

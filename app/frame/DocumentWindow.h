@@ -129,7 +129,8 @@ struct SignOffDeclaration {
 struct DocumentDeclaration {
     WindowDeclaration window;
     QString documentKind; // "非批号请购单": the heading and the month tree's texts
-    QString heading;      // the title above the month tree where it is not the kind
+    // The heading above the tree; empty: the kind followed by blanks and an "X".
+    QString heading;
     // The month tree's root and a month's text (%1 the year, %2 the month, two digits);
     // empty: "最近12个月的<kind>" and "yyyy年mm月<kind>".
     QString rootText;

@@ -47,4 +47,18 @@ void openFoundBeside(const QString &className, QWidget &opener, const QString &k
         finder->findByKey(key);
 }
 
+void openRunningOn(const QString &className, QWidget &opener, const QString &criterion,
+                   const QString &text)
+{
+    if (auto *list = dynamic_cast<RunsOnCriterion *>(openBeside(className, opener)))
+        list->runOn(criterion, text);
+}
+
+void openActivityWith(QWidget &opener, const PartnerContact &partner)
+{
+    if (auto *activity =
+            dynamic_cast<StartsPartnerActivity *>(openBeside(QStringLiteral("FrmAOclg"), opener)))
+        activity->startActivityWith(partner);
+}
+
 } // namespace frame

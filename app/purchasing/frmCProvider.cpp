@@ -1,8 +1,7 @@
 #include "frmCProvider.h"
 
 #include "SupplierPick.h"
-#include "app/suite/ReportListWindow.h"
-#include "app/suite/crm/FrmAOclg.h"
+#include "app/frame/FindsByKey.h"
 
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
@@ -293,8 +292,8 @@ frmCProvider::frmCProvider(QWidget *parent)
     handle(m_action, &QPushButton::clicked, [this](bool) { newActivity(); });
     // The activities of the shown supplier.
     handle(m_actions, &QPushButton::clicked, [this](bool) {
-        suiteapp::openReportListOn(u"FrmAActionReport2"_s, *this, u"cardcode"_s,
-                                   box(u"txtProviderNo"_s).text());
+        frame::openRunningOn(u"FrmAActionReport2"_s, *this, u"cardcode"_s,
+                             box(u"txtProviderNo"_s).text());
     });
 }
 
@@ -810,20 +809,11 @@ void frmCProvider::statusChosen()
 // 新增活动: a new activity with the shown supplier as its partner, the user attending it.
 void frmCProvider::newActivity()
 {
-    crmapp::FrmAOclg *activity = crmapp::FrmAOclg::newActivity(*this);
-    if (!activity)
-        return;
-    activity->cardType().setCurrentIndex(activity->cardType().findText(u"S"_s));
-    activity->box("cardcode").setText(box(u"txtProviderNo"_s).text());
-    activity->box("cardname").setText(box(u"txtname"_s).text());
-    activity->box<QComboBox>("cntctcode").setEditText(box(u"txtLinkman_1st"_s).text());
-    const QString user = shell::Session::current().userId;
-    for (const char *name : {"attenduser", "ownercode"}) {
-        auto &list = activity->box<QComboBox>(name);
-        list.setEditText(user);
-        list.setCurrentIndex(list.findText(user));
-    }
-    activity->box("tel").setText(box(u"txtTel"_s).text());
+    frame::openActivityWith(*this, {.kind = u"S"_s,
+                                    .code = box(u"txtProviderNo"_s).text(),
+                                    .name = box(u"txtname"_s).text(),
+                                    .contact = box(u"txtLinkman_1st"_s).text(),
+                                    .tel = box(u"txtTel"_s).text()});
 }
 
 } // namespace purchapp

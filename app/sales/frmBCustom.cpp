@@ -1,7 +1,10 @@
 #include "frmBCustom.h"
 
+#include "app/frame/FindsByKey.h"
+
 #include "SalesFields.h"
 #include "SalesLists.h"
+#include "app/frame/FindsByKey.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -26,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
 
 namespace salesapp {
 
@@ -221,6 +226,41 @@ frmBCustom::frmBCustom(QWidget *parent)
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->addWidget(Picture1);
     rightColumn->addWidget(&form(), 1);
+    // The suite's CRM windows for the shown customer.
+    auto *crm = new QHBoxLayout;
+    crm->addStretch(1);
+    const struct {
+        QString name;
+        QString caption;
+        std::function<void()> open;
+    } crmButtons[] = {
+        {u"CmdCallServer"_s, u"有关服务呼叫"_s,
+         [this] {
+             frame::openRunningOn(u"FrmAOsclReport"_s, *this, u"cstmrcode"_s,
+                                  field<QLineEdit>(u"txtCustNo"_s).text());
+         }},
+        {u"CmdAction"_s, u"新增活动"_s,
+         [this] {
+             frame::openActivityWith(*this,
+                                     {.kind = u"C"_s,
+                                      .code = field<QLineEdit>(u"txtCustNo"_s).text(),
+                                      .name = field<QLineEdit>(u"txtCustName"_s).text(),
+                                      .contact = field<QLineEdit>(u"txtLinkman_1st"_s).text(),
+                                      .tel = field<QLineEdit>(u"txtTel"_s).text()});
+         }},
+        {u"CmdActions"_s, u"相关活动"_s,
+         [this] {
+             frame::openRunningOn(u"FrmAActionReport2"_s, *this, u"cardcode"_s,
+                                  field<QLineEdit>(u"txtCustNo"_s).text());
+         }},
+    };
+    for (const auto &b : crmButtons) {
+        auto *button = new QPushButton(b.caption);
+        button->setObjectName(b.name);
+        crm->addWidget(button);
+        handle(button, &QPushButton::clicked, [open = b.open](bool) { open(); });
+    }
+    rightColumn->addLayout(crm);
     addTreeBody(right);
 
     for (const QString &name : StatisticsFields)

@@ -25,6 +25,8 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace salesapp {
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,7 @@ namespace {
 const QString Kinds = u"变更分类"_s;
 const QString Details = u"变更资料"_s;
 const QString Caption = u"销售—订单变更通知单"_s;
+const QString RootText = u"最近12个月所有销售变更单号"_s;
 
 // The labels a notice shows and the window fills: never typed into.
 const QStringList Shown = {u"lblUpNo"_s,        u"lblUpDate"_s, u"lblItemNo"_s,  u"lblCustNo"_s,
@@ -137,6 +140,9 @@ frmBOrdChange::frmBOrdChange(QWidget *parent)
     static_cast<QGridLayout *>(form().layout())->addWidget(cmdBOrdChange, 0, 5);
     for (QPlainTextEdit *text : form().findChildren<QPlainTextEdit *>())
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
+    // The tree as wide as its root's text, which names the notices it lists.
+    tvwBOrdChange->setFixedWidth(std::max(
+        tvwBOrdChange->width(), tvwBOrdChange->fontMetrics().horizontalAdvance(RootText) + 40));
     addTreeBody(&form());
 
     handle(tvwBOrdChange, &qe::widgets::NodeTree::nodeClick,
@@ -225,7 +231,7 @@ void frmBOrdChange::LoadMonthTree()
         return;
     m_serverNow = salesrules::clsBusBOrderh().ServerDate();
     tvwBOrdChange->removeAll();
-    QTreeWidgetItem *root = tvwBOrdChange->addNode(nullptr, u"最近12个月所有销售变更单号"_s);
+    QTreeWidgetItem *root = tvwBOrdChange->addNode(nullptr, RootText);
     root->setExpanded(true);
     salesrules::clsBusBOrdChange notices;
     QList<core::clsBOrdChange> months;

@@ -147,6 +147,7 @@ frame::DocumentDeclaration outsourcingWindow()
                    .centred = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"外发加工单"_s,
+        .heading = u"外发加工单目录           X"_s,
         .rootText = u"最近12个月的外发加工单"_s,
         .monthText = u"%1年%2月外发加工单"_s,
         .linesPage = u"外发加工明细"_s,

@@ -97,6 +97,7 @@ frame::DocumentDeclaration quotationWindow()
                    .loadsGridLayouts = true,
                    .centred = true},
         .documentKind = u"报价单分类"_s,
+        .heading = u"报价单分类            X"_s,
         .linesPage = u"报价单明细"_s,
         .treeName = u"tvwBPrice"_s,
         .gridName = u"grdBPricei"_s,
@@ -274,11 +275,12 @@ void frmBPrice::FillQuotationTree()
         });
 }
 
-// The newest quotation the user may see, its node selected; an empty tree offers Add only.
-void frmBPrice::showLatest()
+// The newest quotation the user may see, its node selected; an empty tree offers Add only,
+// its root reading emptyText.
+void frmBPrice::showLatest(const QString &emptyText)
 {
     if (treeIsEmpty()) {
-        tree().node(1)->setText(0, u"无报价单记录存在"_s);
+        tree().node(1)->setText(0, emptyText);
         grid().setMaxRows(0);
         refreshCommands(false);
         commands().set(Command::Update, frame::CommandState::Off);
@@ -948,7 +950,7 @@ void frmBPrice::DeleteClick()
     shell::ClearForm(*this);
     showSignOff({}, {}, {}, false);
     FillQuotationTree();
-    showLatest();
+    showLatest(u"无报价单存在！"_s);
 }
 
 // ---- the transfer to the customer's special prices

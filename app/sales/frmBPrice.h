@@ -37,7 +37,7 @@ protected:
 private:
     void FillQuotationTree();
     void showQuotation(double number);
-    void showLatest();
+    void showLatest(const QString &emptyText = QStringLiteral("无报价单记录存在"));
     void ShowQuotationLines();
 
     void customerChanged();

@@ -303,13 +303,10 @@ void ReportListWindow::resizeEvent(QResizeEvent *event)
     centrePanel();
 }
 
-void openReportListOn(const QString &className, QWidget &opener, const QString &criterion,
-                      const QString &text)
+void ReportListWindow::runOn(const QString &name, const QString &text)
 {
-    if (auto *list = qobject_cast<ReportListWindow *>(frame::openBeside(className, opener))) {
-        frame::setFieldText(list->criterion(criterion), text);
-        list->cmdok_Click();
-    }
+    frame::setFieldText(criterion(name), text);
+    cmdok_Click();
 }
 
 } // namespace suiteapp

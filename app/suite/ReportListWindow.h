@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/FindsByKey.h"
 #include "app/frame/FunctionWindow.h"
 #include "platform/widgets/GridColumn.h"
 
@@ -78,7 +79,7 @@ struct ReportListDeclaration {
 // and hiding the panel, "查询" showing it again, "取消" closing the window; a double-click on
 // a row opens the row's record in its document window, one on the header of the empty grid
 // the header editor.
-class ReportListWindow : public frame::FunctionWindow {
+class ReportListWindow : public frame::FunctionWindow, public frame::RunsOnCriterion {
     Q_OBJECT
 public:
     explicit ReportListWindow(ReportListDeclaration declaration, QWidget *parent = nullptr);
@@ -91,6 +92,8 @@ public:
     // The run command: the statement from the criteria, the grid filled, the panel hidden.
     void cmdok_Click();
     void cmdcx_Click();
+    // The criterion's text set, then the list run.
+    void runOn(const QString &criterion, const QString &text) override;
 
 protected:
     void Form_Load() override;
@@ -108,11 +111,6 @@ private:
     QPlainTextEdit *m_sql;
     QPushButton *m_query = nullptr;
 };
-
-// A further list of the class beside the opener, run at once on one criterion's text (the
-// activity preview or the service-call list of the partner a master window shows).
-void openReportListOn(const QString &className, QWidget &opener, const QString &criterion,
-                      const QString &text);
 
 // The report lists of the suite's CRM, service, employee and sales areas.
 QList<ReportListDeclaration> opportunityReports();

@@ -74,7 +74,7 @@ frame::DocumentDeclaration shippingWindow()
                    .centred = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"出货单"_s,
-        .heading = u"出货单目录"_s,
+        .heading = u"出货单目录              X"_s,
         .linesPage = u"出货明细"_s,
         .treeName = u"tvwWout"_s,
         .gridName = u"grdWouti"_s,

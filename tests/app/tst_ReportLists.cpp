@@ -230,8 +230,8 @@ TEST_F(ReportLists, AMasterWindowOpensAFurtherListOnItsPartner)
     for (const ReportListDeclaration &d : suiteapp::employeeReports())
         shell::WindowRegistry::instance().add(d.name, [d] { return new ReportListWindow(d); });
     QWidget opener;
-    suiteapp::openReportListOn(QStringLiteral("FrmAohemReport"), opener, QStringLiteral("empcode"),
-                               QStringLiteral("E2"));
+    frame::openRunningOn(QStringLiteral("FrmAohemReport"), opener, QStringLiteral("empcode"),
+                         QStringLiteral("E2"));
     QList<ReportListWindow *> lists;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *list = qobject_cast<ReportListWindow *>(w))

@@ -1,11 +1,19 @@
 #include "app/sales/frmBCustom.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/ReportListWindow.h"
+#include "app/suite/SuiteWindows.h"
+#include "app/suite/crm/CrmWindows.h"
+#include "app/suite/crm/FrmAOclg.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +174,58 @@ TEST_F(CustomerWindow, ACustomerWithOrdersStaysAndOneWithoutIsDeleted)
     EXPECT_EQ(qe::test::scalarText(QStringLiteral("select group_concat(F_CustNo) from T_BCustom")),
               QStringLiteral("C2"));
     EXPECT_EQ(window->tree().nodeCount(), 2);
+}
+
+// The three CRM buttons work on the shown customer: a new activity with it, its activities and
+// its service calls, each in a further window.
+TEST_F(CustomerWindow, TheCrmButtonsWorkOnTheShownCustomer)
+{
+    qe::test::clearTables({"t_oclg", "t_oscl"});
+    qe::test::execute(QStringLiteral(
+        "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values ('Aap040', '活动', "
+        "'FrmAOclg'), ('Aap052', '活动预览', 'FrmAActionReport2'), ('Aap053', '服务清单列表', "
+        "'FrmAOsclReport')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight) values "
+                       "('U1', 'Aap040', 1, 1), ('U1', 'Aap052', 1, 0), ('U1', 'Aap053', 1, 0)"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_Linkman_1st, F_Tel) values ('C1', '甲', "
+        "'李四', '0755-1')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_oclg (F_ClgCode, F_CardType, F_CardCode, F_CardName) values "
+                       "(1, 'C', 'C1', '甲'), (2, 'C', 'C2', '乙')"));
+    qe::test::execute(QStringLiteral("insert into t_oscl (f_callid, f_cstmrcode) values (1, 'C1'), "
+                                     "(2, 'C1'), (3, 'C2')"));
+    crmapp::registerWindows(shell::WindowRegistry::instance());
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    ASSERT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+    const auto press = [this](const char *name) {
+        QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    };
+
+    press("CmdAction");
+    auto *activity = window->window()->findChild<crmapp::FrmAOclg *>();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(activity->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(activity->cardType().currentText(), QStringLiteral("C"));
+    EXPECT_EQ(activity->box("cardcode").text(), QStringLiteral("C1"));
+    EXPECT_EQ(activity->box("cardname").text(), QStringLiteral("甲"));
+    EXPECT_EQ(activity->box<QComboBox>("cntctcode").currentText(), QStringLiteral("李四"));
+    EXPECT_EQ(activity->box<QComboBox>("ownercode").currentText(), QStringLiteral("U1"));
+    EXPECT_EQ(activity->box("tel").text(), QStringLiteral("0755-1"));
+
+    for (const auto &[button, list, rows] : {std::tuple{"CmdActions", "活动预览", 1},
+                                             std::tuple{"CmdCallServer", "服务清单列表", 2}}) {
+        press(button);
+        suiteapp::ReportListWindow *shown = nullptr;
+        for (auto *w : window->window()->findChildren<suiteapp::ReportListWindow *>())
+            if (w->windowTitle() == QString::fromUtf8(list))
+                shown = w;
+        ASSERT_TRUE(shown) << list;
+        EXPECT_EQ(shown->grid().maxRows(), rows) << list;
+    }
 }
 
 } // namespace

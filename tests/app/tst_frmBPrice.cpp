@@ -153,6 +153,22 @@ TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number));
 }
 
+// With its last quotation deleted the window is empty: the root says so, and modify and delete
+// are no longer offered.
+TEST_F(QuotationWindow, DeletingTheLastQuotationLeavesAnEmptyWindow)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) values (%1, "
+                           "curdate(), 'C1')")
+                .arg(number));
+    open();
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BPriceh")), QStringLiteral("0"));
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无报价单存在！"));
+    EXPECT_FALSE(window->bar().button(Command::Update)->isEnabled());
+    EXPECT_FALSE(window->bar().button(Command::Delete)->isEnabled());
+}
+
 // The prices offered to a line without the customer's own price: the item's earlier quoted
 // prices of every customer (the last one taken), then the distinct levels of the customer's
 // latest cost estimate (the first taken only when no earlier price was), whose currency the

@@ -283,6 +283,22 @@ FrmAOclg *FrmAOclg::newActivity(QWidget &caller)
     return made;
 }
 
+void FrmAOclg::startActivityWith(const frame::PartnerContact &partner)
+{
+    AddClick();
+    cardType().setCurrentIndex(cardType().findText(partner.kind));
+    box("cardcode").setText(partner.code);
+    box("cardname").setText(partner.name);
+    box<QComboBox>("cntctcode").setEditText(partner.contact);
+    const QString user = shell::Session::current().userId;
+    for (const char *name : {"attenduser", "ownercode"}) {
+        auto &list = box<QComboBox>(name);
+        list.setEditText(user);
+        list.setCurrentIndex(list.findText(user));
+    }
+    box("tel").setText(partner.tel);
+}
+
 void FrmAOclg::loadOwnSteps()
 {
     auto &attend = box<QComboBox>("attenduser");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/CardWindow.h"
+#include "app/frame/FindsByKey.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ namespace crmapp {
 // "活动": one CRM activity at a time (a call, meeting, task or note with a business partner),
 // found by its number, with the users to be told of it and its attached files. Other windows
 // open activities through openActivity and newActivity, each in a window of its own.
-class FrmAOclg : public frame::CardWindow {
+class FrmAOclg : public frame::CardWindow, public frame::StartsPartnerActivity {
     Q_OBJECT
 public:
     explicit FrmAOclg(QWidget *parent = nullptr);
@@ -28,6 +29,9 @@ public:
     // A further activity window beside the caller, adding a new activity; the caller fills in
     // the partner and the parent it is for.
     static FrmAOclg *newActivity(QWidget &caller);
+    // Adding a new activity with the partner: its kind, code, name, contact and phone, the user
+    // attending and owning it. Nothing is saved.
+    void startActivityWith(const frame::PartnerContact &partner) override;
 
     template <class W = QLineEdit> W &box(const char *name) const
     {
