@@ -189,4 +189,15 @@ int GridBinding::firstColumn() const
     return 1;
 }
 
+void spreadWhileAlone(qe::widgets::Grid &grid, int row, int col)
+{
+    int holding = 0;
+    for (int r = 1; r <= grid.maxRows(); ++r)
+        if (!grid.text(r, col).isEmpty() && ++holding > 1)
+            return;
+    const QString text = grid.text(row, col);
+    for (int r = 1; r <= grid.maxRows(); ++r)
+        grid.setText(r, col, text);
+}
+
 } // namespace frame

@@ -63,4 +63,8 @@ private:
     QHash<int, int> m_tableWidths;
 };
 
+// A value typed into one row becomes every row's while no more than one row holds a value in
+// that column (the first currency, rate or reference of a document goes to all its lines).
+void spreadWhileAlone(qe::widgets::Grid &grid, int row, int col);
+
 } // namespace frame

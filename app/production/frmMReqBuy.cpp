@@ -142,7 +142,7 @@ frmMReqBuy::frmMReqBuy(QWidget *parent)
     });
     handle(&lines(), &frame::GridBinding::changeAccepted, [this](int row, int col) {
         if (col == QtyCol || col == DeliverCol)
-            FillColumn(row, col);
+            frame::spreadWhileAlone(grid(), row, col);
     });
     handle(lineButton(u"cmdGetNeedPurItem"_s), &QAbstractButton::clicked,
            [this](bool) { pickLines(u"frmGetNeedPurItem"_s); });
@@ -238,19 +238,6 @@ void frmMReqBuy::pickItems(int row)
 QString frmMReqBuy::shownDocumentNumber() const
 {
     return fieldText(NumberField);
-}
-
-void frmMReqBuy::FillColumn(int row, int col)
-{
-    auto &g = grid();
-    const QString text = g.text(row, col);
-    int filled = 0;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        filled += g.text(r, col).isEmpty() ? 0 : 1;
-    if (filled > 1)
-        return;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        g.setText(r, col, text);
 }
 
 } // namespace prodapp

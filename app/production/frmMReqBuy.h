@@ -28,8 +28,6 @@ protected:
 
 private:
     bool CheckPurchased();
-    // The first quantity or delivery date typed is copied into every line.
-    void FillColumn(int row, int col);
     void pickItems(int row);
     void pickLines(const QString &pickerName);
 };

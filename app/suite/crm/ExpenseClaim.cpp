@@ -2,6 +2,7 @@
 
 #include "LineList.h"
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
@@ -288,22 +289,10 @@ void ExpenseClaim::cellChanged(int col, int row)
             m_grid->setText(row, RateCol, numberText(currency.value(0).toDouble()));
             cellChanged(RateCol, row);
         }
-        copyToAllLines(row, Ref1Col);
-        copyToAllLines(row, Ref2Col);
+        frame::spreadWhileAlone(*m_grid, row, Ref1Col);
+        frame::spreadWhileAlone(*m_grid, row, Ref2Col);
     }
     showTotal();
-}
-
-void ExpenseClaim::copyToAllLines(int row, int col)
-{
-    // A reference only one line holds is everybody's.
-    int holding = 0;
-    for (int r = 1; r <= m_grid->maxRows(); ++r)
-        if (!m_grid->text(r, col).isEmpty() && ++holding > 1)
-            return;
-    const QString text = m_grid->text(row, col);
-    for (int r = 1; r <= m_grid->maxRows(); ++r)
-        m_grid->setText(r, col, text);
 }
 
 void ExpenseClaim::showTotal()

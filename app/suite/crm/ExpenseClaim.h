@@ -46,7 +46,6 @@ public:
 private:
     void cellChanged(int col, int row);
     void refuse(int row, int col, const QString &message);
-    void copyToAllLines(int row, int col);
     void showTotal();
     // The stored claim's identifier, 0 when the call has none.
     double claimId() const;

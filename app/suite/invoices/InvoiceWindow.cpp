@@ -403,21 +403,8 @@ void InvoiceWindow::currencyAccepted(int row)
             grid().setText(row, RateCol, numberText(c.CurrencyExchangeRate));
             break;
         }
-    CopyValueToAllLines(row, CurrencyCol);
-    CopyValueToAllLines(row, RateCol);
-}
-
-// The first value of a column goes into every line while no other line holds one.
-void InvoiceWindow::CopyValueToAllLines(int row, int col)
-{
-    qe::widgets::Grid &g = grid();
-    int filled = 0;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        if (!g.text(r, col).isEmpty() && ++filled > 1)
-            return;
-    const QString text = g.text(row, col);
-    for (int r = 1; r <= g.maxRows(); ++r)
-        g.setText(r, col, text);
+    frame::spreadWhileAlone(grid(), row, CurrencyCol);
+    frame::spreadWhileAlone(grid(), row, RateCol);
 }
 
 void InvoiceWindow::pickItems(int row)

@@ -100,7 +100,6 @@ private:
     void partnerItemAccepted(int row);
     void currencyAccepted(int row);
     void pickItems(int row);
-    void CopyValueToAllLines(int row, int col);
     void setPartnerItem(int row, const QString &itemCustNo);
     void ClearCellAndFocus(int row, int col);
     bool headerComplete();

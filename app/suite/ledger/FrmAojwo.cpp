@@ -405,22 +405,10 @@ void FrmAojwo::afterLineChange(int row, int col)
                 afterLineChange(row, RateCol);
                 break;
             }
-        copyWhileAlone(row, Ref1Col);
-        copyWhileAlone(row, Ref2Col);
+        frame::spreadWhileAlone(grid(), row, Ref1Col);
+        frame::spreadWhileAlone(grid(), row, Ref2Col);
     }
     showTotal();
-}
-
-void FrmAojwo::copyWhileAlone(int row, int col)
-{
-    // A reference that no more than one line holds becomes every line's.
-    int holding = 0;
-    for (int r = 1; r <= grid().maxRows(); ++r)
-        if (!grid().text(r, col).isEmpty() && ++holding > 1)
-            return;
-    const QString text = grid().text(row, col);
-    for (int r = 1; r <= grid().maxRows(); ++r)
-        grid().setText(r, col, text);
 }
 
 void FrmAojwo::showTotal()

@@ -49,7 +49,6 @@ private:
     void proposeNumber();
     void dateChanged(const QString &field, int col);
     void afterLineChange(int row, int col);
-    void copyWhileAlone(int row, int col);
     void showTotal();
     // Writes the header and the rows 1 to `rows` as the claim's lines, in place of the stored
     // ones; the header only with `withHeader`. 1 when all of it was written.

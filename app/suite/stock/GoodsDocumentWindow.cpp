@@ -463,21 +463,8 @@ void GoodsDocumentWindow::currencyChosen(int row)
             break;
         }
     }
-    FillColumn(row, CurrencyCol);
-    FillColumn(row, RateCol);
-}
-
-// The first value typed into a column fills every row while no other row holds one.
-void GoodsDocumentWindow::FillColumn(int row, int col)
-{
-    qe::widgets::Grid &g = grid();
-    int filled = 0;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        if (!g.text(r, col).isEmpty() && ++filled > 1)
-            return;
-    const QString text = g.text(row, col);
-    for (int r = 1; r <= g.maxRows(); ++r)
-        g.setText(r, col, text);
+    frame::spreadWhileAlone(grid(), row, CurrencyCol);
+    frame::spreadWhileAlone(grid(), row, RateCol);
 }
 
 void GoodsDocumentWindow::openSerialPicker()

@@ -111,7 +111,6 @@ private:
     // The number to store: the one shown, or today's highest plus one when that is taken.
     void FillHeaderNumber();
     void currencyChosen(int row);
-    void FillColumn(int row, int col);
     void pickItems(int row);
     // The partner's name, contact, address and salesman from the customer master.
     void partnerLeft();
