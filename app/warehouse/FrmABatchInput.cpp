@@ -69,8 +69,8 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
                       .centred = true},
                      parent),
       m_lines(new qe::widgets::Grid(this)), m_serials(new qe::widgets::Grid(this)),
-      m_scan(new ScanBox(*this,
-                         [this](const QString &code) { trapped([&] { ProcessScan(code); }); })),
+      m_scan(
+          new ScanBox(*this, [this](const QString &code) { trapped([&] { ProcessScan(code); }); })),
       m_autoAdd(new QCheckBox(u"自动添加"_s, this))
 {
     m_lines->setObjectName(u"gridOibt"_s);

@@ -74,12 +74,13 @@ frame::DocumentDeclaration safeWindow()
                    frame::textField(CheckerField, {}, 1, 1).fixed(),
                    frame::textField(ApproveField, {}, 1, 2).fixed()},
         // Enter in the last cell of the last row asks for a new row once the row is whole.
-        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 10)
-                                                   .check(lastRowNeeds(u"物料编号不能为空，请填写!"_s)),
-                                               frame::buttonColumn(2.12)} +
-                   materialnote::itemColumns(17.75, 22.5, 5) +
-                   QList<frame::ColumnBinding>{column(u"SafeQty"_s, u"安全库存量"_s, 12.12)
-                                                   .check(lastRowNeeds(u"安全库存量不能为空，请填写!"_s))},
+        .columns =
+            QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 10)
+                                            .check(lastRowNeeds(u"物料编号不能为空，请填写!"_s)),
+                                        frame::buttonColumn(2.12)} +
+            materialnote::itemColumns(17.75, 22.5, 5) +
+            QList<frame::ColumnBinding>{column(u"SafeQty"_s, u"安全库存量"_s, 12.12)
+                                            .check(lastRowNeeds(u"安全库存量不能为空，请填写!"_s))},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = safeCommands(),

@@ -87,9 +87,9 @@ TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     const QString month = QString::number(number);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的安全库存设置单"));
-    EXPECT_EQ(window->tree().node(2)->text(0),
-              month.left(4) + QStringLiteral("年") + month.mid(4, 2) +
-                  QStringLiteral("月安全库存设置单"));
+    EXPECT_EQ(window->tree().node(2)->text(0), month.left(4) + QStringLiteral("年") +
+                                                   month.mid(4, 2) +
+                                                   QStringLiteral("月安全库存设置单"));
     EXPECT_EQ(window->tree().node(3)->text(0), month);
 
     button("cmdApprove");
