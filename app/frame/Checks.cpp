@@ -201,6 +201,8 @@ public:
         return *new CellHold(grid);
     }
 
+    bool holds(int row, int col) const { return row > 0 && row == m_row && col == m_col; }
+
     void hold(int row, int col)
     {
         m_row = row;
@@ -236,6 +238,14 @@ void keepCell(qe::widgets::Grid &grid, int row, int col)
 {
     CellHold::of(grid).hold(row, col);
     returnToCell(grid, row, col);
+}
+
+bool isHeld(const qe::widgets::Grid &grid, int row, int col)
+{
+    for (QObject *child : grid.children())
+        if (auto *hold = dynamic_cast<CellHold *>(child))
+            return hold->holds(row, col);
+    return false;
 }
 
 } // namespace frame

@@ -127,5 +127,7 @@ void returnToCell(qe::widgets::Grid &grid, int row, int col);
 // part of the same key or click (Enter or Tab after the entry, or the click that ended it) is
 // refused too, so the cursor stays on the refused cell.
 void keepCell(qe::widgets::Grid &grid, int row, int col);
+// Whether a refused entry holds the cell for the rest of the key or click that ended it.
+bool isHeld(const qe::widgets::Grid &grid, int row, int col);
 
 } // namespace frame

@@ -752,6 +752,9 @@ void DocumentWindow::lastCellEnter(int key)
         m_grid->operationMode() != Grid::OperationMode::Normal ||
         m_grid->activeRow() != m_grid->maxRows() || m_grid->activeCol() != m_grid->maxCols())
         return;
+    // The Enter that ended a refused entry has been answered by the refusal.
+    if (isHeld(*m_grid, m_grid->activeRow(), m_grid->activeCol()))
+        return;
     if (m_lines->checkRow(m_grid->activeRow(), Check::OnEnterAtEnd))
         appendLine();
 }

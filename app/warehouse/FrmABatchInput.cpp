@@ -16,11 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace stockapp {
 
@@ -62,48 +60,6 @@ QString number(double value)
     return QString::number(value, 'g', 15);
 }
 
-// What a scanner leaves around a code in the scan box: a trailing, then a leading backslash
-// or apostrophe, and carriage-return line-feed pairs.
-QString cleanedScan(const QString &text)
-{
-    const auto stray = [](QChar c) { return c == u'\\' || c == u'\''; };
-    QString cleaned = text;
-    if (const QString t = cleaned.trimmed(); !t.isEmpty() && stray(t.back()))
-        cleaned = t.chopped(1);
-    if (const QString t = cleaned.trimmed(); !t.isEmpty() && stray(t.front()))
-        cleaned = t.mid(1);
-    return cleaned.remove(u"\r\n"_s);
-}
-
-// The scan box: each key first cleans the box; with a code in it the scanning starts, and
-// Enter or Tab ends the scan.
-class ScanKeys : public QObject {
-public:
-    ScanKeys(QLineEdit &box, std::function<void(bool ends)> scanned)
-        : m_scanned(std::move(scanned))
-    {
-        box.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto *box = static_cast<QLineEdit *>(watched);
-        if (const QString cleaned = cleanedScan(box->text()); cleaned != box->text())
-            box->setText(cleaned);
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
-        if (!box->text().trimmed().isEmpty())
-            m_scanned(ends);
-        return ends;
-    }
-
-private:
-    std::function<void(bool ends)> m_scanned;
-};
-
 } // namespace
 
 FrmABatchInput::FrmABatchInput(QWidget *parent)
@@ -113,12 +69,12 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
                       .centred = true},
                      parent),
       m_lines(new qe::widgets::Grid(this)), m_serials(new qe::widgets::Grid(this)),
-      m_scan(new QLineEdit(this)), m_toggle(button(u"chkBC"_s, u"开始扫描"_s, this)),
-      m_autoAdd(new QCheckBox(u"自动添加"_s, this)), m_error(new QLabel(this))
+      m_scan(
+          new ScanBox(*this, [this](const QString &code) { trapped([&] { ProcessScan(code); }); })),
+      m_autoAdd(new QCheckBox(u"自动添加"_s, this))
 {
     m_lines->setObjectName(u"gridOibt"_s);
     m_serials->setObjectName(u"gridIbt1"_s);
-    m_scan->setObjectName(u"txtBarCode"_s);
     m_autoAdd->setObjectName(u"chk3"_s);
     m_lines->setMaxCols(LineCols);
     for (int col = 1; col <= LineCols; ++col) {
@@ -134,8 +90,8 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     layout->addWidget(m_lines, 1, 0, 1, 6);
     layout->addWidget(new QLabel(u"创建的批次(序列号)"_s, this), 2, 0);
     layout->addWidget(m_serials, 3, 0, 1, 6);
-    layout->addWidget(m_scan, 4, 0, 1, 2);
-    layout->addWidget(m_toggle, 4, 2);
+    layout->addWidget(&m_scan->box(), 4, 0, 1, 2);
+    layout->addWidget(&m_scan->toggle(), 4, 2);
     layout->addWidget(m_autoAdd, 4, 3);
     auto *create = button(u"cmdCreate"_s, u"自动创建(打印)"_s, this);
     auto *change = button(u"cmdChange"_s, u"全局更新"_s, this);
@@ -145,9 +101,6 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     int col = 0;
     for (QPushButton *b : {create, change, del, ok, exit})
         layout->addWidget(b, 5, col++);
-    m_error->setObjectName(u"lblErrstr"_s);
-    m_error->setStyleSheet(u"background: #ffffc0; border: 1px solid gray; font-size: 18pt;"_s);
-    m_error->hide();
     resize(900, 560);
 
     handle(m_lines, &qe::widgets::Grid::cellClicked, [this](int, int row) { lineClicked(row); });
@@ -161,18 +114,6 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
             close();
     });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
-    handle(m_toggle, &QPushButton::clicked, [this](bool) { toggleScanning(); });
-    new ScanKeys(*m_scan, [this](bool ends) {
-        trapped([this, ends] {
-            if (!m_scanning)
-                toggleScanning();
-            if (!ends)
-                return;
-            const QString code = m_scan->text().trimmed();
-            m_scan->clear();
-            ProcessScan(code);
-        });
-    });
 }
 
 void FrmABatchInput::Form_Load()
@@ -184,11 +125,11 @@ void FrmABatchInput::Form_Load()
 void FrmABatchInput::setContext(const BatchInputContext &context)
 {
     m_context = context;
-    m_scan->setReadOnly(!context.editable);
+    m_scan->box().setReadOnly(!context.editable);
     for (const QString &name : {u"cmdCreate"_s, u"cmdChange"_s, u"cmdDel"_s, u"cmdok"_s})
         findChild<QPushButton *>(name)->setEnabled(context.editable);
     m_stored.clear();
-    m_toggle->setEnabled(context.editable);
+    m_scan->toggle().setEnabled(context.editable);
     m_autoAdd->setEnabled(context.editable);
     m_serials->setOperationMode(context.editable ? qe::widgets::Grid::OperationMode::Normal
                                                  : qe::widgets::Grid::OperationMode::ExtendedSelection);
@@ -471,7 +412,7 @@ void FrmABatchInput::ProcessScan(const QString &code)
     qe::db::Cursor inStock = qe::db::Connection::ofThread().exec(
         {u"select 1 from t_oibt where F_Status = 1 and F_IntrSerial = ? limit 1"_s, {code}});
     if (inStock.next())
-        return showError(u"序列号使用中重复"_s);
+        return m_scan->showMessage(u"序列号使用中重复"_s);
     for (const QString &column : {u"F_IntrSerial"_s, u"F_Batchnum"_s}) {
         const QList<suite::clsbcprint> candidates = serialMaster(column, code);
         for (auto c = candidates.crbegin(); c != candidates.crend(); ++c) {
@@ -486,7 +427,7 @@ void FrmABatchInput::ProcessScan(const QString &code)
         }
     }
     if (!m_autoAdd->isChecked())
-        return showError(u"不能识别自动放弃"_s);
+        return m_scan->showMessage(u"不能识别自动放弃"_s);
     if (m_current < 1)
         m_current = 1;
     if (m_current <= m_lines->maxRows() && frame::numericValue(m_lines->text(m_current, Open)) > 0)
@@ -496,7 +437,7 @@ void FrmABatchInput::ProcessScan(const QString &code)
         if (frame::numericValue(m_lines->text(line, Open)) > 0)
             return autoCreate(line, code);
     }
-    showError(u"需求不足"_s);
+    m_scan->showMessage(u"需求不足"_s);
 }
 
 bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
@@ -513,19 +454,19 @@ bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
         if (fits(l))
             line = l;
     if (!line) {
-        showError(u"匹配失败"_s);
+        m_scan->showMessage(u"匹配失败"_s);
         return false;
     }
     if (line != m_current || m_lines->text(line, Demand) == m_lines->text(line, Open))
         ShowLineSerials(line);
     const double open = frame::numericValue(m_lines->text(line, Open));
     if (open <= 0) {
-        showError(u"需求不足"_s);
+        m_scan->showMessage(u"需求不足"_s);
         return false;
     }
     for (int row = 1; row <= m_serials->maxRows(); ++row)
         if (m_serials->text(row, 1).trimmed() == number(serial.SysSerial)) {
-            showError(u"记录重复自动放弃"_s);
+            m_scan->showMessage(u"记录重复自动放弃"_s);
             return false;
         }
     clsOibt record;
@@ -614,29 +555,6 @@ void FrmABatchInput::take(int line, clsOibt record)
     record.BaseLinNum = qint16(m_lines->text(line, Line).toInt());
     m_taken->append(record);
     ShowLineSerials(line);
-}
-
-void FrmABatchInput::showError(const QString &text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); i += 4)
-        shown += (i ? u"\n"_s : QString()) + text.mid(i, 4);
-    m_error->setText(shown);
-    m_error->adjustSize();
-    m_error->move((width() - m_error->width()) / 2, (height() - m_error->height()) / 2);
-    m_error->show();
-    m_error->raise();
-    QTimer::singleShot(2000, m_error, &QLabel::hide);
-}
-
-void FrmABatchInput::toggleScanning()
-{
-    m_scanning = !m_scanning;
-    for (QWidget *w : findChildren<QWidget *>())
-        if (w != m_scan && w != m_toggle && !qobject_cast<QLabel *>(w) &&
-            w->parentWidget() == this)
-            w->setEnabled(!m_scanning);
-    m_toggle->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
 }
 
 } // namespace stockapp

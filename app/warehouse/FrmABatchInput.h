@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ScanBox.h"
 #include "app/frame/FunctionWindow.h"
 #include "records/suite/SuiteSerialRecords.h"
 
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -50,7 +50,7 @@ public:
 
     qe::widgets::Grid &gridOibt() const { return *m_lines; }
     qe::widgets::Grid &gridIbt1() const { return *m_serials; }
-    QLineEdit &txtBarCode() const { return *m_scan; }
+    QLineEdit &txtBarCode() const { return m_scan->box(); }
     QCheckBox &chk3() const { return *m_autoAdd; }
 
     // The serials of a line into the serial grid, its totals computed anew.
@@ -81,21 +81,16 @@ private:
     void take(int line, suite::clsOibt record);
     int kindOf(int line) const;
     bool belongs(const suite::clsOibt &record, int line) const;
-    void showError(const QString &text);
-    void toggleScanning();
 
     BatchInputContext m_context;
     QList<suite::clsOibt> *m_taken = nullptr;
     // A stored document's movements, read at the first click on a line.
     QList<suite::clsIbt1> m_stored;
     int m_current = 0;
-    bool m_scanning = false;
     qe::widgets::Grid *m_lines;
     qe::widgets::Grid *m_serials;
-    QLineEdit *m_scan;
-    QPushButton *m_toggle;
+    ScanBox *m_scan;
     QCheckBox *m_autoAdd;
-    QLabel *m_error;
 };
 
 } // namespace stockapp

@@ -11,11 +11,9 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -117,9 +115,9 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
       m_available(new Grid(this)), m_chosen(new Grid(this)), m_filters(new QWidget(this)),
       m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
       m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this)),
-      m_auto(new QPushButton(u"自动选择"_s, this)), m_barCode(new QLineEdit(this)),
-      m_scanSwitch(new QPushButton(u"开始扫描"_s, this)), m_scanMessage(new QLabel(this)),
-      m_scanMessageShown(new QTimer(this))
+      m_auto(new QPushButton(u"自动选择"_s, this)),
+      m_scan(new ScanBox(*this,
+                         [this](const QString &code) { trapped([&] { ScanSerialOut(code); }); }))
 {
     m_available->setObjectName(u"gridBcprint"_s);
     m_chosen->setObjectName(u"gridIbt1"_s);
@@ -152,8 +150,8 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     auto *right = new QVBoxLayout;
     auto *scan = new QHBoxLayout;
     scan->addWidget(new QLabel(u"条码扫描"_s, this));
-    scan->addWidget(m_barCode, 1);
-    scan->addWidget(m_scanSwitch);
+    scan->addWidget(&m_scan->box(), 1);
+    scan->addWidget(&m_scan->toggle());
     right->addLayout(scan);
     right->addWidget(m_chosen, 1);
     middle->addLayout(right, 2);
@@ -190,19 +188,6 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     panel->addWidget(find, 11, 0);
     panel->addWidget(close, 11, 1);
     m_filters->hide();
-    m_barCode->setObjectName(u"txtBarCode"_s);
-    m_barCode->installEventFilter(this);
-    m_scanSwitch->setObjectName(u"chkBC"_s);
-    // The strip over the window in which a refused scan says why, for two seconds.
-    m_scanMessage->setObjectName(u"lblErrstr"_s);
-    m_scanMessage->setStyleSheet(u"color: rgb(255, 0, 0)"_s);
-    QFont big = m_scanMessage->font();
-    big.setPointSize(96);
-    m_scanMessage->setFont(big);
-    m_scanMessage->hide();
-    m_scanMessageShown->setSingleShot(true);
-    m_scanMessageShown->setInterval(2000);
-    connect(m_scanMessageShown, &QTimer::timeout, m_scanMessage, &QLabel::hide);
     resize(900, 560);
 
     handle(&list(), &Grid::cellClicked, [this](int, int row) { lineClicked(row); });
@@ -217,7 +202,11 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     });
     handle(exit, &QPushButton::clicked, [this](bool) { cancel(); });
     handle(m_auto, &QPushButton::clicked, [this](bool) { autoSelect(); });
-    handle(m_scanSwitch, &QPushButton::clicked, [this](bool) { toggleScanning(); });
+    // Scanning on or off, the arrows wait for the next click on a line or a chosen row.
+    handle(m_scan, &ScanBox::switched, [this](bool) {
+        m_take->setEnabled(false);
+        m_giveBack->setEnabled(false);
+    });
     handle(m_filter, &QPushButton::clicked, [this](bool) {
         m_filters->adjustSize();
         m_filters->move((width() - m_filters->width()) / 2, (height() - m_filters->height()) / 2);
@@ -256,12 +245,12 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
     m_picks = picks;
     m_stored.clear();
     m_demands.clear();
-    if (m_scanning)
+    if (m_scan->scanning())
         toggleScanning();
-    for (QPushButton *b : {m_filter, m_ok, m_auto, m_scanSwitch})
+    for (QPushButton *b : {m_filter, m_ok, m_auto, &m_scan->toggle()})
         b->setEnabled(picking());
-    m_barCode->clear();
-    m_barCode->setReadOnly(!picking());
+    m_scan->box().clear();
+    m_scan->box().setReadOnly(!picking());
     m_take->setEnabled(false);
     m_giveBack->setEnabled(false);
     for (Grid *g : {&list(), m_available, m_chosen}) {
@@ -605,41 +594,7 @@ bool FrmABatchOutput::CommitSelection()
 
 void FrmABatchOutput::toggleScanning()
 {
-    const bool starting = !m_scanning;
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        control->setEnabled(!starting);
-    m_barCode->setEnabled(true);
-    m_scanSwitch->setEnabled(true);
-    m_scanning = starting;
-    m_scanSwitch->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
-    m_take->setEnabled(false);
-    m_giveBack->setEnabled(false);
-}
-
-bool FrmABatchOutput::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_barCode || event->type() != QEvent::KeyPress || !picking())
-        return PickerWindow::eventFilter(watched, event);
-    // A scanner may wrap its label in quotes or backslashes, or end it with a line break.
-    QString text = m_barCode->text().trimmed();
-    if (text.endsWith(u'\\') || text.endsWith(u'\''))
-        text.chop(1);
-    if (text.startsWith(u'\\') || text.startsWith(u'\''))
-        text.remove(0, 1);
-    text.remove(u"\r\n"_s);
-    m_barCode->setText(text);
-    if (text.trimmed().isEmpty())
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    trapped([&] {
-        if (!m_scanning)
-            toggleScanning();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-            ScanSerialOut(text.trimmed());
-            m_barCode->clear();
-        }
-    });
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+    m_scan->toggleScanning();
 }
 
 bool FrmABatchOutput::lineMatches(int row, const suite::clsOibt &serial, bool trimmedItem) const
@@ -669,21 +624,21 @@ void FrmABatchOutput::ScanSerialOut(const QString &code)
             if (lineMatches(row, rows[i], true))
                 return TakeScannedSerial(rows[i]);
         }
-    m_barCode->clear();
-    ShowScanMessage(u"不能识别自动放弃"_s);
+    m_scan->box().clear();
+    m_scan->showMessage(u"不能识别自动放弃"_s);
 }
 
 void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
 {
     Grid &lines = list();
     if (m_demands.isEmpty())
-        return ShowScanMessage(u"匹配失败"_s);
+        return m_scan->showMessage(u"匹配失败"_s);
     if (currentLine() < 1)
         lines.setActiveCell(1, 1);
     int line = currentLine();
     if (lineMatches(line, serial, false)) {
         if (number(lines, line, Open) <= 0)
-            return ShowScanMessage(u"需求不足"_s);
+            return m_scan->showMessage(u"需求不足"_s);
         if (number(lines, line, Required) == number(lines, line, Open))
             RefreshLineTotals(line);
     } else {
@@ -694,17 +649,17 @@ void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
                 line = row;
         }
         if (!line)
-            return ShowScanMessage(u"匹配失败"_s);
+            return m_scan->showMessage(u"匹配失败"_s);
         if (number(lines, line, Open) <= 0)
-            return ShowScanMessage(u"需求不足"_s);
+            return m_scan->showMessage(u"需求不足"_s);
         RefreshLineTotals(line);
     }
     const double open = number(lines, line, Open);
     if (open <= 0)
-        return ShowScanMessage(u"需求不足"_s);
+        return m_scan->showMessage(u"需求不足"_s);
     if (FindGridRow(QString::number(serial.SysSerial, 'f', 0), *m_chosen) > 0) {
-        m_barCode->clear();
-        return ShowScanMessage(u"记录重复自动放弃"_s);
+        m_scan->box().clear();
+        return m_scan->showMessage(u"记录重复自动放弃"_s);
     }
     const double taken = std::min(open, serial.Quantity);
     m_available->setMaxRows(0);
@@ -730,22 +685,6 @@ void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
     lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
     lines.setText(line, Open, plain(open - taken));
     lines.setText(line, Batches, QString::number(number(lines, line, Batches) + 1));
-}
-
-void FrmABatchOutput::ShowScanMessage(const QString &text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); i += 4)
-        shown += (i ? u"\n"_s : QString()) + text.mid(i, 4);
-    m_scanMessage->setText(shown);
-    m_scanMessage->setEnabled(true);
-    m_scanMessage->adjustSize();
-    m_scanMessage->move((width() - m_scanMessage->width()) / 2,
-                        (height() - m_scanMessage->height()) / 2);
-    m_scanMessage->raise();
-    m_scanMessage->show();
-    // A later message takes the strip over for its own two seconds.
-    m_scanMessageShown->start();
 }
 
 } // namespace stockapp

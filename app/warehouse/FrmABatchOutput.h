@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ScanBox.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SerialPicking.h"
 #include "records/suite/SuiteSerialRecords.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace stockapp {
 
@@ -54,7 +53,6 @@ public:
     void ScanSerialOut(const QString &code);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     frame::Pick chosenRow() const override { return {}; }
     void pickActiveRow() override {}
 
@@ -67,7 +65,6 @@ private:
     int currentLine() const;
     void TakeScannedSerial(const suite::clsOibt &serial);
     bool lineMatches(int row, const suite::clsOibt &serial, bool trimmedItem) const;
-    void ShowScanMessage(const QString &text);
     void writeSerialRow(qe::widgets::Grid &grid, int row, const suite::clsIbt1 &serial,
                         bool available);
 
@@ -98,11 +95,7 @@ private:
     QPushButton *m_ok;
     QPushButton *m_filter;
     QPushButton *m_auto;
-    QLineEdit *m_barCode;
-    QPushButton *m_scanSwitch;
-    QLabel *m_scanMessage;
-    QTimer *m_scanMessageShown;
-    bool m_scanning = false;
+    ScanBox *m_scan;
 };
 
 } // namespace stockapp

@@ -68,6 +68,8 @@ frame::DocumentDeclaration returnWindow()
                                                column(u"RetBadQty"_s, u"包含不良数"_s, 9).locked(),
                                                column(u"InQty"_s, u"实退数量"_s, 9),
                                                column(u"Remark"_s, u"备注"_s, 16).locked()},
+        // The signature adds no line: the add-line button is there and does nothing.
+        .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s, frame::LineButton::Action::Own}},
         .commands = materialnote::completionCommands(true, false),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,

@@ -54,11 +54,17 @@ QList<frame::CommandRow> safeCommands()
     };
 }
 
+frame::Check lastRowNeeds(const QString &message)
+{
+    return frame::Check::required(message).when(frame::Check::OnEnterAtEnd);
+}
+
 frame::DocumentDeclaration safeWindow()
 {
     return {
         .window = materialnote::window(u"frmWSafe"_s, u"仓库—安全库存设置表"_s, u"Wap013"_s, true),
         .documentKind = u"安全库存设置单"_s,
+        .heading = u"安全库存设置"_s,
         .treeName = u"tvwWSafe"_s,
         .gridName = u"grdWSafei"_s,
         .toolbarName = u"tbarWSafeh"_s,
@@ -67,14 +73,19 @@ frame::DocumentDeclaration safeWindow()
                    frame::textField(TablerField, {}, 1, 0).fixed(),
                    frame::textField(CheckerField, {}, 1, 1).fixed(),
                    frame::textField(ApproveField, {}, 1, 2).fixed()},
-        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 10),
-                                               frame::buttonColumn(2.12)} +
-                   materialnote::itemColumns(17.75, 22.5, 5) +
-                   QList<frame::ColumnBinding>{column(u"SafeQty"_s, u"安全库存量"_s, 12.12)},
+        // Enter in the last cell of the last row asks for a new row once the row is whole.
+        .columns =
+            QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 10)
+                                            .check(lastRowNeeds(u"物料编号不能为空，请填写!"_s)),
+                                        frame::buttonColumn(2.12)} +
+            materialnote::itemColumns(17.75, 22.5, 5) +
+            QList<frame::ColumnBinding>{column(u"SafeQty"_s, u"安全库存量"_s, 12.12)
+                                            .check(lastRowNeeds(u"安全库存量不能为空，请填写!"_s))},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = safeCommands(),
         .enterMovesFields = false,
+        .enterAddsLine = true,
         .rereadsRights = true,
     };
 }
@@ -246,6 +257,12 @@ void frmWSafe::focusCell(int row, int col)
     grid().setFocus();
 }
 
+void frmWSafe::refuse(int row, int col)
+{
+    grid().setText(row, col, {});
+    frame::keepCell(grid(), row, col);
+}
+
 void frmWSafe::addLine()
 {
     const int last = grid().maxRows();
@@ -266,25 +283,25 @@ void frmWSafe::lineChange(int col, int row)
     const QString text = grid().text(row, col);
     if (col == ItemCol) {
         if (text.isEmpty())
-            return say(u"物料编号不能为空，请填写!"_s), focusCell(row, col);
+            return say(u"物料编号不能为空，请填写!"_s), refuse(row, col);
         for (int r = 1; r <= grid().maxRows(); ++r)
             if (r != row && grid().text(r, ItemCol) == text)
-                return say(u"该物料编号已存在，请重新添加！"_s), focusCell(row, col);
+                return say(u"该物料编号已存在，请重新添加！"_s), refuse(row, col);
         const std::optional<core::clsEItem> item = engapp::findItem(text);
         if (!item) {
             say(u"物料编号不正确，请重新填写!"_s);
             for (int c : {NameCol, DescCol, UnitCol})
                 grid().setText(row, c, {});
-            return focusCell(row, col);
+            return refuse(row, col);
         }
         engapp::showItem(grid(), row, NameCol, *item);
     } else if (col == QtyCol) {
         if (text.isEmpty())
-            return say(u"安全库存量不能为空"_s), focusCell(row, col);
+            return say(u"安全库存量不能为空"_s), refuse(row, col);
         if (!frame::isNumeric(text))
-            return say(u"安全库存量必须是数值型"_s), focusCell(row, col);
+            return say(u"安全库存量必须是数值型"_s), refuse(row, col);
         if (numericValue(text) <= 0)
-            return say(u"安全库存量必须是大于0，请重填！"_s), focusCell(row, col);
+            return say(u"安全库存量必须是大于0，请重填！"_s), refuse(row, col);
         // The first quantity typed fills every row; once two rows hold one, each its own.
         int filled = 0;
         for (int r = 1; r <= grid().maxRows(); ++r)

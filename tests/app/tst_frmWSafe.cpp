@@ -4,6 +4,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,12 @@ TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
               QStringLiteral("%1/zhang///0|A1=50,A2=50").arg(number).toStdString());
     EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString::number(number));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    const QString month = QString::number(number);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的安全库存设置单"));
+    EXPECT_EQ(window->tree().node(2)->text(0), month.left(4) + QStringLiteral("年") +
+                                                   month.mid(4, 2) +
+                                                   QStringLiteral("月安全库存设置单"));
+    EXPECT_EQ(window->tree().node(3)->text(0), month);
 
     button("cmdApprove");
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须先“审核”后才能核准！")});
@@ -145,6 +152,41 @@ TEST_F(SafeWindow, LineEntryRules)
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("安全库存量不能为空，请填写！")});
     EXPECT_EQ(stored(), "");
+}
+
+// Enter in the last cell of the last row adds a row only after a whole one, else says what
+// is missing and puts the cursor there.
+TEST_F(SafeWindow, EnterInTheLastCellAddsARowAfterAWholeOne)
+{
+    open();
+    click(Command::Add);
+    button("cmdAddDetail");
+    qe::widgets::Grid &g = window->grid();
+    const struct {
+        const char *item;
+        const char *qty;
+        const char *message;
+        int rows, row, col;
+    } cases[] = {
+        {"", "", "物料编号不能为空，请填写!", 1, 1, 1},
+        {"A1", "", "安全库存量不能为空，请填写!", 1, 1, 6},
+        {"A1", "5", nullptr, 2, 2, 1},
+    };
+    for (const auto &c : cases) {
+        QApplication::processEvents(); // the refused cell lets go once its key is done
+        g.setMaxRows(1);
+        g.setText(1, 1, QString::fromLatin1(c.item));
+        g.setText(1, 6, QString::fromLatin1(c.qty));
+        messages.clear();
+        g.setActiveCell(1, 6);
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.item << "/" << c.qty;
+        EXPECT_EQ(g.maxRows(), c.rows) << c.item << "/" << c.qty;
+        EXPECT_EQ(g.activeRow(), c.row) << c.item << "/" << c.qty;
+        EXPECT_EQ(g.activeCol(), c.col) << c.item << "/" << c.qty;
+    }
 }
 
 TEST_F(SafeWindow, DeletingTheLastLineTakesTheNote)

@@ -1,0 +1,93 @@
+#include "ScanBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace stockapp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a scanner leaves around a code: a trailing, then a leading backslash or apostrophe,
+// and carriage-return line-feed pairs.
+QString cleanedScan(const QString &text)
+{
+    const auto stray = [](QChar c) { return c == u'\\' || c == u'\''; };
+    QString cleaned = text;
+    if (const QString t = cleaned.trimmed(); !t.isEmpty() && stray(t.back()))
+        cleaned = t.chopped(1);
+    if (const QString t = cleaned.trimmed(); !t.isEmpty() && stray(t.front()))
+        cleaned = t.mid(1);
+    return cleaned.remove(u"\r\n"_s);
+}
+
+} // namespace
+
+ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scanned)
+    : QObject(&window), m_window(window), m_scanned(std::move(scanned)),
+      m_box(new QLineEdit(&window)), m_toggle(new QPushButton(u"开始扫描"_s, &window)),
+      m_strip(new QLabel(&window)), m_shown(new QTimer(this))
+{
+    m_box->setObjectName(u"txtBarCode"_s);
+    m_toggle->setObjectName(u"chkBC"_s);
+    m_strip->setObjectName(u"lblErrstr"_s);
+    m_strip->setStyleSheet(u"color: rgb(255, 0, 0)"_s);
+    QFont big = m_strip->font();
+    big.setPointSize(96);
+    m_strip->setFont(big);
+    m_strip->hide();
+    m_shown->setSingleShot(true);
+    m_shown->setInterval(2000);
+    connect(m_shown, &QTimer::timeout, m_strip, &QLabel::hide);
+    connect(m_toggle, &QPushButton::clicked, this, [this] { toggleScanning(); });
+    m_box->installEventFilter(this);
+}
+
+void ScanBox::toggleScanning()
+{
+    m_scanning = !m_scanning;
+    for (QWidget *control : m_window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != m_box && control != m_toggle && control != m_strip)
+            control->setEnabled(!m_scanning);
+    m_toggle->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
+    Q_EMIT switched(m_scanning);
+}
+
+void ScanBox::showMessage(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); i += 4)
+        shown += (i ? u"\n"_s : QString()) + text.mid(i, 4);
+    m_strip->setText(shown);
+    m_strip->adjustSize();
+    m_strip->move((m_window.width() - m_strip->width()) / 2,
+                  (m_window.height() - m_strip->height()) / 2);
+    m_strip->raise();
+    m_strip->show();
+    m_shown->start();
+}
+
+bool ScanBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_box || event->type() != QEvent::KeyPress || m_box->isReadOnly())
+        return QObject::eventFilter(watched, event);
+    if (const QString cleaned = cleanedScan(m_box->text()); cleaned != m_box->text())
+        m_box->setText(cleaned);
+    const QString code = m_box->text().trimmed();
+    if (code.isEmpty())
+        return false;
+    if (!m_scanning)
+        toggleScanning();
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
+        return false;
+    m_scanned(code);
+    m_box->clear();
+    return true;
+}
+
+} // namespace stockapp

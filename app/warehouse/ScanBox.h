@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace stockapp {
+
+// The barcode scanning of the serial pickers: the scan box txtBarCode, the switch chkBC
+// ("开始扫描" / "结束扫描") and the red strip lblErrstr in which a refused scan says why for two
+// seconds. Every key first cleans what a scanner leaves around a code in the box; with a code
+// in it scanning switches on, and Enter or Tab hands the code on and empties the box. While
+// scanning only the box and the switch of the window are usable. A locked box takes no scan.
+// The window places the three controls in its own layout.
+class ScanBox : public QObject {
+    Q_OBJECT
+public:
+    ScanBox(QWidget &window, std::function<void(const QString &code)> scanned);
+
+    QLineEdit &box() const { return *m_box; }
+    QPushButton &toggle() const { return *m_toggle; }
+    QLabel &strip() const { return *m_strip; }
+    bool scanning() const { return m_scanning; }
+
+    // The switch's click: every other control of the window off while scanning, on after.
+    void toggleScanning();
+    // The text in the strip, four characters a line, centred on the window; a later message
+    // takes the strip over for its own two seconds.
+    void showMessage(const QString &text);
+
+Q_SIGNALS:
+    void switched(bool scanning);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget &m_window;
+    std::function<void(const QString &code)> m_scanned;
+    QLineEdit *m_box;
+    QPushButton *m_toggle;
+    QLabel *m_strip;
+    QTimer *m_shown;
+    bool m_scanning = false;
+};
+
+} // namespace stockapp
