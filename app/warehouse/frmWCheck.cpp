@@ -65,7 +65,7 @@ frame::DocumentDeclaration checkWindow()
     return {
         .window = materialnote::window(u"frmWCheck"_s, Caption, u"Wap011"_s),
         .documentKind = u"盘点单"_s,
-        .heading = u"仓库盘点"_s,
+        .heading = u"仓库盘点              X"_s,
         .rootText = u"最近12个月所有盘点单号"_s,
         .linesPage = u"盘点明细"_s,
         .treeName = u"tvwWCheck"_s,

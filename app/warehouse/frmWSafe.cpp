@@ -64,7 +64,7 @@ frame::DocumentDeclaration safeWindow()
     return {
         .window = materialnote::window(u"frmWSafe"_s, u"仓库—安全库存设置表"_s, u"Wap013"_s, true),
         .documentKind = u"安全库存设置单"_s,
-        .heading = u"安全库存设置"_s,
+        .heading = u"安全库存设置                     X"_s,
         .treeName = u"tvwWSafe"_s,
         .gridName = u"grdWSafei"_s,
         .toolbarName = u"tbarWSafeh"_s,
