@@ -203,6 +203,8 @@ public:
     // A line of the shown document was clicked while viewing since the document was last
     // chosen in the tree: the window's Delete takes that line rather than the whole document.
     bool lineChosen() const { return m_lineChosen; }
+    // The chosen line is gone or the document shown anew: Delete takes the whole document again.
+    void forgetChosenLine() { m_lineChosen = false; }
     // Shows a stored document for another window: selects its node and runs the tree click.
     // False when the tree lists no document of that number.
     bool openDocument(const QString &number);

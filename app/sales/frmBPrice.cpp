@@ -223,10 +223,6 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
     });
     handle(&grid(), &qe::widgets::Grid::cellDoubleClicked,
            [this](int, int row) { lineAttachmentDoubleClicked(row); });
-    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
-        if (windowMode() == WindowMode::Viewing && row > 0)
-            m_lineChosen = true;
-    });
 }
 
 QString frmBPrice::shownDocumentNumber() const
@@ -306,7 +302,7 @@ void frmBPrice::treeClick()
 
 void frmBPrice::showQuotation(double number)
 {
-    m_lineChosen = false;
+    forgetChosenLine();
     core::clsBPriceh quotation;
     quotation.QuotNo = number;
     if (salesrules::clsBusBPriceh().GetItemByID(quotation) != 1)
@@ -926,7 +922,7 @@ void frmBPrice::deleteQuotation(double number)
 void frmBPrice::DeleteClick()
 {
     const QString number = fieldText(NumberField);
-    if (m_lineChosen && grid().activeRow() >= 1) {
+    if (lineChosen() && grid().activeRow() >= 1) {
         const int row = grid().activeRow();
         const QString item = grid().text(row, Item);
         if (!ask(u"注意,你正在执行产品编号为"_s + item + u"的删除操作！，是否真的执行该命令？"_s,
@@ -935,7 +931,7 @@ void frmBPrice::DeleteClick()
         core::clsBPricei line;
         line.ItemNo = item;
         salesrules::clsBusBPricei().DeleteRecord(line, frame::numericValue(number));
-        m_lineChosen = false;
+        forgetChosenLine();
         ShowQuotationLines();
         if (grid().maxRows() > 0)
             return;

@@ -69,7 +69,6 @@ private:
     double m_taxRate = 0;
     QString m_priceList;
     QStringList m_storedItems;
-    bool m_lineChosen = false;
 };
 
 } // namespace salesapp

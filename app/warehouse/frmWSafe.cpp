@@ -131,9 +131,6 @@ frmWSafe::frmWSafe(QWidget *parent)
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { lineChange(col, row); });
-    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
-        m_lineChosen = row >= 1;
-    });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (m_mode == WindowMode::Viewing || col != 2 || row < 1)
             return;
@@ -172,7 +169,7 @@ void frmWSafe::showNewest()
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     m_loadedLines = 0;
-    m_lineChosen = false;
+    forgetChosenLine();
     core::clsWSafeh newest;
     if (stockrules::clsBusWSafeh().GetLastestItem(newest) == 1) {
         showNote(newest);
@@ -187,7 +184,7 @@ void frmWSafe::showNewest()
 void frmWSafe::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
-    m_lineChosen = false;
+    forgetChosenLine();
     if (!isDocumentNode(node))
         return;
     core::clsWSafeh header;
@@ -450,7 +447,7 @@ void frmWSafe::DeleteClick()
     if (!fieldText(CheckerField).isEmpty() || !fieldText(ApproveField).isEmpty())
         return say(u"已被审核或核准的单不允许删除！！！"_s);
     const int row = grid().activeRow();
-    if (!m_lineChosen || row < 1) {
+    if (!lineChosen() || row < 1) {
         if (fieldText(NumberField).isEmpty())
             return say(u"已无记录可删除！！！"_s);
         if (!ask(u"注意！你正在执行安全库存单号为"_s + fieldText(NumberField) +
@@ -466,7 +463,7 @@ void frmWSafe::DeleteClick()
         }
         return;
     }
-    m_lineChosen = false;
+    forgetChosenLine();
     const QString item = grid().text(row, ItemCol);
     if (!ask(u"注意！你正在执行明细中物料编号为"_s + item + u"的删除操作！！！"_s, DeleteTitle))
         return;

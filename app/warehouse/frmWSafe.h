@@ -60,7 +60,6 @@ private:
     QAbstractButton *m_addLine;
     int m_loadedLines = 0;
     bool m_counterRowExists = false;
-    bool m_lineChosen = false;
     QString m_checkerId;
     QString m_approverId;
     core::clsSRight m_rights;
