@@ -191,7 +191,7 @@ void Grid::setColumnLocked(int col, bool locked)
     m_model->setColumn(col, column);
 }
 
-void Grid::setCellLocked(int row, int col, bool locked)
+void Grid::setCellLocked(int row, int col, std::optional<bool> locked)
 {
     changeCell(row, col, [&](GridCell &cell) { cell.locked = locked; });
 }

@@ -60,7 +60,8 @@ public:
     void setColumnList(int col, const QStringList &items, bool editable = false);
     void setCellList(int row, int col, const QStringList &items, bool editable = false);
     void setColumnLocked(int col, bool locked);
-    void setCellLocked(int row, int col, bool locked);
+    // A cell's own lock overrides its column's; nullopt gives the cell its column's lock again.
+    void setCellLocked(int row, int col, std::optional<bool> locked);
     void setBlockLocked(int row1, int col1, int row2, int col2, bool locked);
     bool isCellLocked(int row, int col) const;
     // Hidden columns keep their width for when they are shown again; a width of 0 hides too.
