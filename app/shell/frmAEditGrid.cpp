@@ -23,7 +23,13 @@ void frmAEditGrid::editHeader(qe::widgets::Grid &grid, int col, int row, qint16 
 {
     if (row != 0 || grid.maxRows() != 0)
         return;
-    if (!CheckRunRight(QStringLiteral("Aap079"), kind))
+    QString right = QStringLiteral("Aap079");
+    for (const QWidget *w = &grid; w; w = w->parentWidget())
+        if (const auto *owner = dynamic_cast<const HeaderEditRight *>(w)) {
+            right = owner->headerEditRight();
+            break;
+        }
+    if (!CheckRunRight(right, kind))
         return;
     frmAEditGrid editor;
     editor.setSpdgrid(grid);

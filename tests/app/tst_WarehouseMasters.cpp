@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -752,6 +754,39 @@ TEST_F(RelationWindow, AddSavesARenamedStoredWarehouseAndKeepsItsId)
     EXPECT_EQ(warehouses(), u"A01=总仓,B01=原料仓,C01=半成品仓"_s);
     EXPECT_EQ(scalar(u"select F_WareNameID from t_wareplace where F_PlaceID = 'P1'"_s).toString(),
               u"A01"_s);
+}
+
+// The free-place picker's header editor opens on its empty list for a user with the run right
+// of Cxj333, the right the picker names for it, and for no other.
+TEST_F(RelationWindow, ThePickersHeaderEditorTakesItsOwnRight)
+{
+    qe::test::clearTables({"T_WPlace"});
+    const struct {
+        const char *granted;
+        bool opens;
+    } cases[] = {{nullptr, false}, {"Aap079", false}, {"Cxj333", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.granted ? c.granted : "none");
+        execute(u"delete from T_SRight where F_ModuleID in ('Aap079', 'Cxj333')"_s);
+        if (c.granted)
+            execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', '%1', 1)"_s
+                        .arg(QString::fromLatin1(c.granted)));
+        messages.clear();
+        stockapp::frmDrogWplace picker;
+        picker.open();
+        ASSERT_EQ(picker.list().maxRows(), 0);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *editor = QApplication::activeModalWidget()) {
+                opened = editor->objectName();
+                editor->close();
+            }
+        });
+        Q_EMIT picker.list().horizontalHeader()->sectionDoubleClicked(1);
+        EXPECT_EQ(opened, c.opens ? u"frmAEditGrid"_s : QString());
+        EXPECT_EQ(messages.texts(),
+                  c.opens ? QStringList{} : QStringList{u"对不起，您没有查看本表单的权限！"_s});
+    }
 }
 
 } // namespace
