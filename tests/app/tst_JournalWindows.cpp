@@ -436,6 +436,28 @@ TEST_F(JournalWindows, ThePostingListPostsTheTickedDocumentsAndAClosingStopsTheU
     EXPECT_EQ(stored(u"select count(*) from t_ojdt where F_BaseRef = 2"_s), u"1"_s);
 }
 
+TEST_F(JournalWindows, ThePostingListTakesAVoucherWithoutApproverAsUnposted)
+{
+    // A voucher row written by hand or by an older tool may carry no approver at all.
+    qe::test::execute(u"alter table t_obtd modify F_Approver varchar(100) null"_s);
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_DueDate, "
+                      "F_Approver) values (1, 20260301001, '2026-03-01', '2026-03-01', null), "
+                      "(2, 20260302001, '2026-03-02', '2026-03-02', ''), "
+                      "(3, 20260303001, '2026-03-03', '2026-03-03', 'U1')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) "
+                      "values (1, '1', '1001', 4, 0), (2, '1', '1001', 6, 0), "
+                      "(3, '1', '1001', 7, 0)"_s);
+    auto *list = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoGZ"_s);
+    ASSERT_NE(list, nullptr);
+    list->dateBox(false).setDate(QDate(2026, 3, 1));
+    list->dateBox(true).setDate(QDate(2026, 3, 31));
+    list->query();
+    QStringList listed;
+    for (int row = 1; row <= list->spdgrid().maxRows(); ++row)
+        listed << list->spdgrid().text(row, 3);
+    EXPECT_EQ(listed, (QStringList{u"1"_s, u"2"_s}));
+}
+
 } // namespace
 
 namespace {
