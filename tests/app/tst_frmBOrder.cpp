@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -423,6 +425,20 @@ TEST(GrossProfitView, ProfitAndRateOverSalesOrCost)
     EXPECT_EQ(figures(), QStringLiteral("6./25. ./ 4./100."));
     window.onSalePrice().click();
     EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
+}
+
+// The cost basis stands in the list labelled 价格清单, which the user does not change.
+TEST(GrossProfitView, TheCostBasisListIsThePriceList)
+{
+    commonapp::FrmAGrossProfit window;
+    auto *list = window.findChild<QComboBox *>(QStringLiteral("cboPriceList"));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isEnabled());
+    QString label;
+    for (const QLabel *l : window.findChildren<QLabel *>())
+        if (l->buddy() == list)
+            label = l->text();
+    EXPECT_EQ(label, QStringLiteral("价格清单"));
 }
 
 } // namespace
