@@ -352,6 +352,9 @@ TEST_F(ServiceCallWindow, ASerialCreatedForTheCustomerFillsTheUnit)
     ASSERT_NE(create, nullptr);
     for (const char *name : {"txtQuantity", "txtBatchnum", "txtCardCode"})
         EXPECT_TRUE(create->box(QString::fromLatin1(name)).isReadOnly()) << name;
+    ASSERT_NE(create->findChild<QPushButton *>(QStringLiteral("cmdQueryCard")), nullptr);
+    EXPECT_FALSE(create->findChild<QPushButton *>(QStringLiteral("cmdQueryCard"))->isEnabled())
+        << "the partner is the call's customer, no other can be picked";
     EXPECT_EQ(create->box(QStringLiteral("txtQuantity")).text(), QStringLiteral("1"));
     EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QStringLiteral("K1"));
     create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("M1"));
