@@ -3,6 +3,7 @@
 #include "Cursor.h"
 #include "DbError.h"
 #include "NativeRows.h"
+#include "platform/runtime/OleDate.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDateTime>
@@ -166,6 +167,9 @@ QString literalOf(const QVariant &v)
     case QMetaType::QTime:
         return QStringLiteral("TIME'%1'").arg(v.toTime().toString(u"HH:mm:ss.zzz"));
     default:
+        // A record's date value: the date and time it stands for.
+        if (v.metaType() == QMetaType::fromType<OleDate>())
+            return literalOf(v.value<OleDate>().toDateTime());
         if (v.canConvert<QString>())
             return quoted(v.toString());
         throw DbError(DbError::BadStatement,

@@ -12,8 +12,8 @@ namespace qe::report {
 // lower code point, the radical, so copied text and a search for 日期 miss the report's 日期.
 // Every such sign in the file's character maps becomes the ideograph that the font draws with
 // the same glyph; `fonts` are the fonts the report drew with, whose CJK faces the file embeds.
-// The file keeps its size and layout: each sign is written over in place. False, the file
-// untouched, when it cannot be read or written.
+// The mended maps go into an update appended to the file, as the format provides, so nothing
+// the file holds moves. False when the file cannot be read or written.
 bool restoreIdeographs(const QString &pdfPath, const QList<QFont> &fonts);
 
 } // namespace qe::report

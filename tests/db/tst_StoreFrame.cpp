@@ -250,6 +250,24 @@ TEST_F(StoreFrame, AListReadInsideATransactionSeesTheTransactionsRows)
     EXPECT_EQ(units(), QStringLiteral("A"));
 }
 
+// A record's date value given to a statement stands for its date and time, in a list read as
+// in any other statement.
+TEST_F(StoreFrame, ARecordsDateValueTravelsAsItsDate)
+{
+    const QVariant day =
+        QVariant::fromValue(qe::OleDate(qe::OleDate::fromDate(QDate(2024, 3, 2)).days() + 0.25));
+    const Statement compared{QStringLiteral("select ? = timestamp'2024-03-02 06:00:00', "
+                                            "? > date'2024-03-02'"),
+                             {day, day}};
+    for (const bool list : {false, true}) {
+        Cursor c = list ? qe::db::Connection::ofThread().execList(compared)
+                        : qe::db::Connection::ofThread().exec(compared);
+        ASSERT_TRUE(c.next());
+        EXPECT_EQ(c.value(0).toInt(), 1) << list;
+        EXPECT_EQ(c.value(1).toInt(), 1) << list;
+    }
+}
+
 TEST_F(StoreFrame, CursorShapesNeedARowAndTouchOnlyTheFirst)
 {
     qe::test::execute(QStringLiteral(

@@ -22,6 +22,14 @@
 
 #include <stdexcept>
 
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
 using namespace qe;
 using qe::report::Report;
 using qe::report::ReportError;
