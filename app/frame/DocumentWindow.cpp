@@ -701,6 +701,9 @@ void DocumentWindow::refreshCommands(bool showsDocument)
 
 void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
 {
+    // A new document has no stored lines yet.
+    if (mode == WindowMode::Adding)
+        m_storedKeys.clear();
     m_mode = mode;
     setEditing(mode != WindowMode::Viewing);
     refreshCommands(showsDocument);
