@@ -148,8 +148,7 @@ frmWItem::frmWItem(QWidget *parent)
             return;
         finder->FillProviderNo(*supplier, sourceType() == 2 ? u"2"_s : u"1"_s);
         finder->setTarget(frame::TextBoxTarget{supplier});
-        finder->showModalFor(*this);
-        ShowProviderName();
+        finder->showModalFor(*this, [this] { ShowProviderName(); });
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
