@@ -338,6 +338,7 @@ TEST_F(JournalWindows, AnAmountOnOneSideClosesTheOtherAndAnEmptiedOneOpensItAgai
         open(QString::fromLatin1(c.window));
         click(Command::Add);
         typeLine(u"1001"_s, u"10"_s, {}, c.contra);
+        EXPECT_TRUE(grid().isCellLocked(1, c.account)) << "an account line's account";
         EXPECT_TRUE(grid().isCellLocked(1, c.credit));
         empty(1, c.debit);
         EXPECT_FALSE(grid().isCellLocked(1, c.credit));

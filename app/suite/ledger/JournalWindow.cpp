@@ -400,6 +400,9 @@ void JournalWindow::afterLineChange(int row, int col)
         if (col == typed && (typed == m_col.fcDebit || typed == m_col.fcCredit ||
                              m_journal.kind == JournalKind::Entries))
             grid().setCellLocked(row, other, !grid().text(row, typed).isEmpty());
+    // An account typed into the account/partner column is the line's account, not typed again.
+    if (col == m_col.contra)
+        grid().setCellLocked(row, m_col.account, true);
     if (col == m_col.currency)
         return currencyChosen(row);
     // A changed amount or rate works the line's local amounts out again, unless they are typed.
