@@ -1,0 +1,171 @@
+#include "tests/support/ShellFixture.h"
+
+#include "app/Program.h"
+#include "app/engineering/frmEItem.h"
+#include "app/frame/MasterGridWindow.h"
+#include "app/navigator/CompanySetUp.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/system/frmSCurrency.h"
+#include "app/system/frmSUnit.h"
+#include "app/warehouse/CodeListsWindow.h"
+#include "app/warehouse/frmWarePlace.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/db/Connection.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/ToolbarDriving.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A new company's first day, walked through the windows as a clerk walks it: the database as
+// the program's set-up makes it, every window opened as the navigator opens it, its toolbar
+// clicked; SQL only reads what each step stored.
+namespace {
+
+using toolbar::Command;
+
+class FirstDay : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        main->resize(1600, 1000);
+        program::registerClassesAndWindows(shell::WindowRegistry::instance());
+        ASSERT_EQ(navigator::prepareCompany(qe::db::Connection::ofThread(),
+                                            QStringLiteral(QE_REPORTS), QStringLiteral("secret")),
+                  navigator::SetUpResult::Ready);
+        logIn(QStringLiteral("admin"), QStringLiteral("系统管理员"));
+        shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    }
+    // The window the navigator opens under the name; the test ends when it does not open.
+    template <class Window> Window &window(const char *name)
+    {
+        auto *w = open<Window>(QString::fromLatin1(name));
+        if (!w)
+            throw std::runtime_error(name);
+        return *w;
+    }
+    static void click(toolbar::BandBar &bar, Command command)
+    {
+        qe::test::clickCommand(bar, command);
+    }
+    // What a step stored, read back as one text.
+    static QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    // Asserts that the step showed no message, naming the step.
+    void quiet(const char *step)
+    {
+        EXPECT_TRUE(messages.texts().isEmpty())
+            << step << ": " << qPrintable(messages.texts().join(u'|'));
+        messages.clear();
+    }
+    template <class W> static W &child(QWidget &window, const char *name)
+    {
+        auto *w = window.findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            throw std::runtime_error(name);
+        return *w;
+    }
+    // Closes a window through its toolbar's 离开.
+    static void leave(toolbar::BandBar &bar)
+    {
+        QTest::mouseClick(bar.button(Command::Exit), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
+{
+    // The company's department.
+    {
+        auto &w = window<frame::MasterGridWindow>("frmSDepartment");
+        click(w.bar(), Command::Add);
+        w.grid().setText(w.grid().maxRows(), 1, QStringLiteral("D01"));
+        w.grid().setText(w.grid().maxRows(), 2, QStringLiteral("生产部"));
+        click(w.bar(), Command::Save);
+        quiet("department");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_DepartmentID, F_DepartmentName) from "
+                                        "T_SDepartment")),
+                  QStringLiteral("D01生产部"));
+        leave(w.bar());
+    }
+    // The unit the items are counted in.
+    {
+        auto &w = window<sysapp::frmSUnit>("frmSUnit");
+        click(w.bar(), Command::Add);
+        const int row = w.grid().maxRows();
+        qe::test::typeIntoCell(w.grid(), row, 1, QStringLiteral("PCS"));
+        qe::test::typeIntoCell(w.grid(), row, 2, QStringLiteral("个"));
+        qe::test::typeIntoCell(w.grid(), row, 3, QStringLiteral("pc"));
+        qe::test::typeIntoCell(w.grid(), row, 4, QStringLiteral("数量"));
+        click(w.bar(), Command::Save);
+        quiet("unit");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_UnitID, F_UnitName) from T_SUnit")),
+                  QStringLiteral("PCS个"));
+        leave(w.bar());
+    }
+    // The company's currency, its base.
+    {
+        auto &w = window<sysapp::frmSCurrency>("frmSCurrency");
+        click(w.bar(), Command::Add);
+        auto &g = w.grid();
+        g.setText(1, 1, QStringLiteral("CNY"));
+        g.setText(1, 2, QStringLiteral("人民币"));
+        g.setText(1, 3, QStringLiteral("¥"));
+        g.setActiveCell(1, 4);
+        g.cells().setData(g.cells().index(0, 3), Qt::Checked, Qt::CheckStateRole);
+        click(w.bar(), Command::Save);
+        quiet("currency");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_CurrencyID, F_CurrencyName) from "
+                                        "T_SCurrency")),
+                  QStringLiteral("CNY人民币"));
+        leave(w.bar());
+    }
+    // A warehouse, a place, and the place in the warehouse.
+    {
+        auto &w = window<frame::MasterGridWindow>("frmWareName");
+        click(w.bar(), Command::Add);
+        const int row = w.grid().maxRows();
+        w.grid().setText(row, 1, QStringLiteral("A01"));
+        w.grid().setText(row, 2, QStringLiteral("原料仓"));
+        click(w.bar(), Command::Save);
+        quiet("warehouse");
+        leave(w.bar());
+    }
+    {
+        auto &w = window<stockapp::CodeListsWindow>("frmWPlaceSet");
+        click(w.bar(), Command::Add);
+        auto &places = w.grid(0);
+        const int row = places.maxRows();
+        places.setText(row, 1, QStringLiteral("P1"));
+        places.setText(row, 2, QStringLiteral("一号位"));
+        click(w.bar(), Command::Save);
+        quiet("place");
+        leave(w.bar());
+    }
+    {
+        auto &w = window<stockapp::frmWarePlace>("frmWarePlace");
+        w.tree().selectNode(w.tree().findText(QStringLiteral("A01_原料仓")));
+        QTest::mouseClick(w.tree().viewport(), Qt::LeftButton, {},
+                          w.tree().visualItemRect(w.tree().currentItem()).center());
+        click(w.bar(), Command::Add);
+        auto &g = w.grid(0);
+        qe::test::typeIntoCell(g, g.maxRows(), 1, QStringLiteral("P1"));
+        click(w.bar(), Command::Save);
+        quiet("place of the warehouse");
+        EXPECT_EQ(stored(QStringLiteral("select concat(w.F_WareNameID, w.F_PlaceID, p.F_PlaceName) "
+                                        "from t_wareplace w join T_WPlace p on p.F_PlaceID = "
+                                        "w.F_PlaceID")),
+                  QStringLiteral("A01P1一号位"));
+        leave(w.bar());
+    }
+}
+
+} // namespace
