@@ -1,7 +1,9 @@
 #include "tests/support/ShellFixture.h"
 
 #include "app/Program.h"
+#include "app/engineering/frmEBOM.h"
 #include "app/engineering/frmEItem.h"
+#include "controls/toolbar/BandBar3.h"
 #include "app/frame/MasterGridWindow.h"
 #include "app/navigator/CompanySetUp.h"
 #include "app/shell/Session.h"
@@ -58,7 +60,10 @@ protected:
         qe::test::clickCommand(bar, command);
     }
     // What a step stored, read back as one text.
-    static QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    static std::string stored(const QString &sql)
+    {
+        return qe::test::scalar(sql).toString().toStdString();
+    }
     // Asserts that the step showed no message, naming the step.
     void quiet(const char *step)
     {
@@ -93,7 +98,7 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         quiet("department");
         EXPECT_EQ(stored(QStringLiteral("select concat(F_DepartmentID, F_DepartmentName) from "
                                         "T_SDepartment")),
-                  QStringLiteral("D01生产部"));
+                  std::string("D01生产部"));
         leave(w.bar());
     }
     // The unit the items are counted in.
@@ -108,7 +113,7 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         click(w.bar(), Command::Save);
         quiet("unit");
         EXPECT_EQ(stored(QStringLiteral("select concat(F_UnitID, F_UnitName) from T_SUnit")),
-                  QStringLiteral("PCS个"));
+                  std::string("PCS个"));
         leave(w.bar());
     }
     // The company's currency, its base.
@@ -125,7 +130,7 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         quiet("currency");
         EXPECT_EQ(stored(QStringLiteral("select concat(F_CurrencyID, F_CurrencyName) from "
                                         "T_SCurrency")),
-                  QStringLiteral("CNY人民币"));
+                  std::string("CNY人民币"));
         leave(w.bar());
     }
     // A warehouse, a place, and the place in the warehouse.
@@ -163,7 +168,62 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         EXPECT_EQ(stored(QStringLiteral("select concat(w.F_WareNameID, w.F_PlaceID, p.F_PlaceName) "
                                         "from t_wareplace w join T_WPlace p on p.F_PlaceID = "
                                         "w.F_PlaceID")),
-                  QStringLiteral("A01P1一号位"));
+                  std::string("A01P1一号位"));
+        leave(w.bar());
+    }
+    // Two materials bought in and the product made of them.
+    {
+        auto &w = window<engapp::frmEItem>("frmEItem");
+        const struct {
+            const char *number, *type, *name, *procurement;
+        } items[] = {{"M1", "材料", "电阻", "采购计划"},
+                     {"M2", "材料", "电容", "采购计划"},
+                     {"P1", "成品", "控制板", "生产计划"}};
+        for (const auto &item : items) {
+            click(w.bar(), Command::Add);
+            child<QLineEdit>(w, "txtItemNo").setText(QString::fromLatin1(item.number));
+            auto &type = child<QComboBox>(w, "cboType");
+            type.setCurrentIndex(type.findText(QString::fromUtf8(item.type)));
+            Q_EMIT type.activated(type.currentIndex());
+            child<QLineEdit>(w, "txtItemName").setText(QString::fromUtf8(item.name));
+            child<QComboBox>(w, "cboUnit").setCurrentIndex(0);
+            auto &procurement = child<QComboBox>(w, "cboPrcrmntMtd");
+            procurement.setCurrentIndex(procurement.findText(QString::fromUtf8(item.procurement)));
+            click(w.bar(), Command::Save);
+            quiet(item.number);
+        }
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, F_Type, F_Unit) "
+                                        "order by F_ItemNo) from T_EItem")),
+                  std::string("M1材料个,M2材料个,P1成品个"));
+        leave(w.bar());
+    }
+    // The product's bill of materials, checked and approved.
+    {
+        auto &w = window<engapp::frmEBOM>("frmEBOM");
+        w.tree().selectNode(w.tree().findText(QStringLiteral("P1")));
+        w.TreeviewClick();
+        const struct {
+            const char *part, *dosage;
+        } lines[] = {{"M1", "2"}, {"M2", "1"}};
+        for (const auto &line : lines) {
+            click(w.bar(), Command::Add);
+            auto &g = w.grid();
+            qe::test::typeIntoCell(g, g.maxRows(), 1, QString::fromLatin1(line.part));
+            g.setText(g.maxRows(), 6, QString::fromLatin1(line.dosage));
+            click(w.bar(), Command::Save);
+            quiet(line.part);
+        }
+        messages.answerNext(qe::ui::Answer::Yes);
+        child<QPushButton>(w, "cmdChecker").click();
+        messages.answerNext(qe::ui::Answer::Yes);
+        child<QPushButton>(w, "cmdApprove").click();
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_PartNo, ':', F_Dosage) "
+                                        "order by F_PartNo) from T_EBom where F_GoodsNo = 'P1'")),
+                  std::string("M1:2,M2:1"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_Tabler, F_Checker, F_Approve) "
+                                        "from T_EBOMCheck where F_GoodsNo = 'P1'")),
+                  std::string("admin|admin|admin"));
         leave(w.bar());
     }
 }
