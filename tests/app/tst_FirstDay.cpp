@@ -5,6 +5,7 @@
 #include "app/engineering/frmEItem.h"
 #include "controls/toolbar/BandBar3.h"
 #include "app/frame/MasterGridWindow.h"
+#include "app/sales/frmBCustom.h"
 #include "app/navigator/CompanySetUp.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -22,6 +23,7 @@
 #include "tests/support/ToolbarDriving.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -77,6 +79,20 @@ protected:
         if (!w)
             throw std::runtime_error(name);
         return *w;
+    }
+    // Adds rows to a code table one by one as a clerk does: Add, the cells typed, Save.
+    void addRows(const char *name, const std::vector<QStringList> &rows)
+    {
+        auto &w = window<frame::MasterGridWindow>(name);
+        for (const QStringList &cells : rows) {
+            click(w.bar(), Command::Add);
+            const int row = w.grid().maxRows();
+            for (int col = 1; col <= cells.size(); ++col)
+                w.grid().setText(row, col, cells[col - 1]);
+            click(w.bar(), Command::Save);
+            quiet(name);
+        }
+        leave(w.bar());
     }
     // Closes a window through its toolbar's 离开.
     static void leave(toolbar::BandBar &bar)
@@ -224,6 +240,49 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_Tabler, F_Checker, F_Approve) "
                                         "from T_EBOMCheck where F_GoodsNo = 'P1'")),
                   std::string("admin|admin|admin"));
+        leave(w.bar());
+    }
+    // What a customer's card names: a salesman, the sales tax, the payment terms, a price list.
+    addRows("frmBSaler", {{QStringLiteral("S01"), QStringLiteral("王丽")}});
+    addRows("frmAOvtg", {{QStringLiteral("O13"), QStringLiteral("销项"), QStringLiteral("销项税"),
+                          QStringLiteral("13"), QString()},
+                         {QStringLiteral("I13"), QStringLiteral("进项"), QStringLiteral("进项税"),
+                          QStringLiteral("13"), QString()}});
+    addRows("frmAOctg", {{QStringLiteral("T30"), QStringLiteral("月结"),
+                          QStringLiteral("过帐日期"), QStringLiteral("月末"), QStringLiteral("1"),
+                          QStringLiteral("30")}});
+    addRows("frmAOpln", {{QStringLiteral("PL1"), QStringLiteral("标准价"), QString(),
+                          QStringLiteral("1"), QStringLiteral("PriceList2")}});
+    EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', (select group_concat(F_SalerID) from "
+                                    "T_BSaler), (select group_concat(concat(F_Code, F_Category) "
+                                    "order by F_Code) from T_Ovtg), (select group_concat(F_GroupCode) "
+                                    "from T_Octg), (select group_concat(F_ListCode) from T_Opln))")),
+              std::string("S01|I13I,O13O|T30|PL1"));
+    // The customer.
+    {
+        auto &w = window<salesapp::frmBCustom>("frmBCustom");
+        const auto choose = [&](const char *list, const QString &code) {
+            auto &box = w.field<QComboBox>(QString::fromLatin1(list));
+            for (int i = 0; i < box.count(); ++i)
+                if (box.itemText(i).startsWith(code + u'-') || box.itemText(i) == code)
+                    box.setCurrentIndex(i);
+        };
+        click(w.bar(), Command::Add);
+        w.field<QLineEdit>(QStringLiteral("txtCustNo")).setText(QStringLiteral("C01"));
+        w.field<QLineEdit>(QStringLiteral("txtCustName")).setText(QStringLiteral("华星"));
+        w.field<QPlainTextEdit>(QStringLiteral("txtCustFullName"))
+            .setPlainText(QStringLiteral("华星电子有限公司"));
+        choose("cboCurrency", QStringLiteral("CNY"));
+        choose("cboovtg", QStringLiteral("O13"));
+        choose("txtPayMode", QStringLiteral("T30"));
+        choose("cboOpln", QStringLiteral("PL1"));
+        choose("cboSalerID", QStringLiteral("S01"));
+        click(w.bar(), Command::Save);
+        quiet("customer");
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_CustNo, F_CustName, F_CurrencyID, "
+                                        "F_SalerID, F_PayMode, F_VatgroupCode, F_PriceList) from "
+                                        "T_BCustom")),
+                  std::string("C01|华星|CNY|S01|T30|O13|PL1"));
         leave(w.bar());
     }
 }
