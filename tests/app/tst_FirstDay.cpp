@@ -6,6 +6,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "app/frame/MasterGridWindow.h"
 #include "app/sales/frmBCustom.h"
+#include "app/sales/frmBOrder.h"
 #include "app/navigator/CompanySetUp.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -22,7 +23,9 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +82,14 @@ protected:
         if (!w)
             throw std::runtime_error(name);
         return *w;
+    }
+    // A document's header field as the text box it is.
+    static QLineEdit &box(QWidget *field)
+    {
+        auto *line = qobject_cast<QLineEdit *>(field);
+        if (!line)
+            throw std::runtime_error("no text box");
+        return *line;
     }
     // Adds rows to a code table one by one as a clerk does: Add, the cells typed, Save.
     void addRows(const char *name, const std::vector<QStringList> &rows)
@@ -283,6 +294,40 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                                         "F_SalerID, F_PayMode, F_VatgroupCode, F_PriceList) from "
                                         "T_BCustom")),
                   std::string("C01|华星|CNY|S01|T30|O13|PL1"));
+        leave(w.bar());
+    }
+    // The customer's order of ten boards, checked, approved and sent to the order review.
+    QString order;
+    {
+        auto &w = window<salesapp::frmBOrder>("frmBOrder");
+        click(w.bar(), Command::Add);
+        box(w.field(QStringLiteral("txtCustNo"))).setText(QStringLiteral("C01"));
+        box(w.field(QStringLiteral("txtDueDate")))
+            .setText(QDate::currentDate().addDays(20).toString(Qt::ISODate));
+        QTest::mouseClick(w.lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        qe::test::typeIntoCell(w.grid(), 1, 1, QStringLiteral("P1"));
+        qe::test::typeIntoCell(w.grid(), 1, 7, QStringLiteral("10"));
+        qe::test::typeIntoCell(w.grid(), 1, 9, QStringLiteral("50"));
+        click(w.bar(), Command::Save);
+        quiet("sales order");
+        order = w.fieldText(QStringLiteral("txtOrderNo"));
+        QTest::mouseClick(w.bar().button(Command::Audit), Qt::LeftButton);
+        QTest::mouseClick(w.bar().button(Command::Approved), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                          Qt::LeftButton);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+                  QStringLiteral("成功转入订单审核表！"));
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', h.F_CustNo, h.F_Checker, "
+                                        "h.F_Approve, h.F_Flags, i.F_ItemNo, i.F_OrdQty, "
+                                        "i.F_Price) from T_BOrderh h join T_BOrderi i on "
+                                        "i.F_OrderNo = h.F_OrderNo where h.F_OrderNo = %1")
+                             .arg(order)),
+                  std::string("C01|admin|admin|1|P1|10|50"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ItemNo, F_OrderCount) from "
+                                        "T_POrderChk where F_OrderNo = %1")
+                             .arg(order)),
+                  std::string("P1|10"));
         leave(w.bar());
     }
 }
