@@ -3,8 +3,11 @@
 #include "app/Program.h"
 #include "app/engineering/frmEBOM.h"
 #include "app/engineering/frmEItem.h"
+#include "controls/toolbar/BandBar1.h"
 #include "controls/toolbar/BandBar3.h"
 #include "app/frame/MasterGridWindow.h"
+#include "app/planning/frmPMrp.h"
+#include "app/planning/frmPOrderChk.h"
 #include "app/sales/frmBCustom.h"
 #include "app/sales/frmBOrder.h"
 #include "app/navigator/CompanySetUp.h"
@@ -27,6 +30,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -328,6 +333,70 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                                         "T_POrderChk where F_OrderNo = %1")
                              .arg(order)),
                   std::string("P1|10"));
+        leave(w.bar());
+    }
+    const QString batch = QString::fromStdString(
+        stored(QStringLiteral("select F_ProdNo from T_POrderChk where F_OrderNo = %1").arg(order)));
+    // Every department signs the order's batch off on its tab, then the final review decides
+    // to make it.
+    {
+        auto &w = window<planapp::frmPOrderChk>("frmPOrderChk");
+        w.tvwPOrderChk().selectNode(w.tvwPOrderChk().findText(batch));
+        w.TreeviewClick();
+        const struct {
+            const char *section;
+            std::vector<const char *> answers;
+            const char *button;
+        } sections[] = {{"业务", {"optBStradConOk"}, "cmdBSChecker"},
+                        {"工程", {"optEGAdmitOk", "optEGModelOk"}, "cmdEGChercker"},
+                        {"仓库", {}, "cmdWIChecker"},
+                        {"采购", {"optPUProviderOk"}, "cmdPUChecker"},
+                        {"品保", {"optQCStdOk"}, "cmdQChecker"},
+                        {"生管", {"optMKDateOk"}, "cmdMKChecker"}};
+        for (int tab = 0; tab < int(std::size(sections)); ++tab) {
+            ASSERT_TRUE(w.SSTSellType().isTabEnabled(tab)) << sections[tab].section;
+            w.SSTSellType().setCurrentIndex(tab);
+            for (const char *answer : sections[tab].answers)
+                w.control<QRadioButton>(QString::fromLatin1(answer)).setChecked(true);
+            QTest::mouseClick(&w.control<QPushButton>(QString::fromLatin1(sections[tab].button)),
+                              Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")})
+                << sections[tab].section;
+            messages.clear();
+        }
+        ASSERT_TRUE(w.SSTSellType().isTabEnabled(6));
+        w.SSTSellType().setCurrentIndex(6);
+        auto &way = w.control<QComboBox>(QStringLiteral("cboWay"));
+        way.setCurrentIndex(way.findText(QStringLiteral("自制加工")));
+        QTest::mouseClick(&w.control<QPushButton>(QStringLiteral("cmdCSChecker")), Qt::LeftButton);
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_BSChecker, F_EGChecker, "
+                                        "F_WIChecker, F_PUChecker, F_QChecker, F_MKChecker, "
+                                        "F_CSChecker, F_Way) from T_POrderChk where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("admin|admin|admin|admin|admin|admin|admin|自制加工"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ItemNo, F_OrderMode, F_Ordqty) "
+                                        "from T_POrder where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("P1|自制加工|10"));
+        leave(w.bar());
+    }
+    // The materials the batch needs, worked out and saved.
+    {
+        auto &w = window<planapp::frmPMrp>("frmPMrp");
+        w.tvwPMrp().selectNode(w.tvwPMrp().findText(batch));
+        w.TreeviewClick();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isRunning(); }, 20000));
+        click(w.bar(), Command::Update);
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdCount")), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isRunning(); }, 20000));
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(w.bar(), Command::Save);
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, ':', F_RequestQty) "
+                                        "order by F_ItemNo) from T_PMrpi where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("M1:20,M2:10"));
         leave(w.bar());
     }
 }
