@@ -1,5 +1,6 @@
 #include "FrmABatchInput.h"
 
+#include "app/capture/SerialRows.h"
 #include "app/capture/frmABCUpdate.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -530,22 +531,8 @@ void FrmABatchInput::autoCreate(int line, const QString &code)
             return;
         }
     }
-    if (serial.SysSerial == 0) {
-        suiterules::clsBusBcprint master;
-        for (int tries = 1;; ++tries) {
-            qe::db::Cursor max = qe::db::Connection::ofThread().exec(
-                {u"select coalesce(max(F_SysSerial), 0) + 1 as n from t_bcprint"_s});
-            max.next();
-            serial.SysSerial = qe::db::Row(max).number(u"n");
-            const qint16 added = master.AddRecord(serial);
-            if (added != 3)
-                break;
-            if (tries >= 10 &&
-                qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
-                               qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
-                return;
-        }
-    }
+    if (serial.SysSerial == 0 && !captureapp::addNumberedSerial(serial))
+        return;
     clsOibt record;
     record.SysSerial = serial.SysSerial;
     record.IntrSerial = serial.IntrSerial;

@@ -323,7 +323,7 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     handle(&m_equipment->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         documentLineDoubleClick(*this, m_equipment->grid(), col, row, 1,
                                 windowMode() != WindowMode::Viewing,
-                                {m_partnerDocuments->isChecked(), u"C"_s, box("cstmrcode").text()});
+                                {m_partnerDocuments->isChecked(), u"C"_s, box("cstmrcode").text(), true});
     });
 }
 
