@@ -6,7 +6,10 @@
 #include "controls/toolbar/BandBar1.h"
 #include "controls/toolbar/BandBar3.h"
 #include "app/frame/MasterGridWindow.h"
+#include "app/common/frmQueryItem.h"
 #include "app/planning/frmPMrp.h"
+#include "app/purchasing/frmCProvider.h"
+#include "app/purchasing/frmCPur.h"
 #include "app/planning/frmPOrderChk.h"
 #include "app/sales/frmBCustom.h"
 #include "app/sales/frmBOrder.h"
@@ -68,6 +71,13 @@ protected:
     static void click(toolbar::BandBar &bar, Command command)
     {
         qe::test::clickCommand(bar, command);
+    }
+    // Clicks a button as the clerk does; a button the window lacks ends the test.
+    static void press(QAbstractButton *button, const char *what)
+    {
+        if (!button)
+            throw std::runtime_error(what);
+        QTest::mouseClick(button, Qt::LeftButton);
     }
     // What a step stored, read back as one text.
     static std::string stored(const QString &sql)
@@ -316,8 +326,8 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         click(w.bar(), Command::Save);
         quiet("sales order");
         order = w.fieldText(QStringLiteral("txtOrderNo"));
-        QTest::mouseClick(w.bar().button(Command::Audit), Qt::LeftButton);
-        QTest::mouseClick(w.bar().button(Command::Approved), Qt::LeftButton);
+        press(w.bar().button(Command::Audit), "audit");
+        press(w.bar().button(Command::Approved), "approve");
         QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
                           Qt::LeftButton);
         EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
@@ -397,6 +407,73 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                                         "order by F_ItemNo) from T_PMrpi where F_ProdNo = %1")
                              .arg(batch)),
                   std::string("M1:20,M2:10"));
+        leave(w.bar());
+    }
+    // The supplier of both materials.
+    {
+        auto &w = window<purchapp::frmCProvider>("frmCProvider");
+        click(w.bar(), Command::Add);
+        w.box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("V01"));
+        w.box(QStringLiteral("txtname")).setText(QStringLiteral("南方"));
+        w.box(QStringLiteral("txtFullName")).setText(QStringLiteral("南方元件厂"));
+        const auto choose = [&](const char *list, const QString &code) {
+            auto &box = w.combo(QString::fromLatin1(list));
+            for (int i = 0; i < box.count(); ++i)
+                if (box.itemText(i).startsWith(code + u'-') || box.itemText(i) == code)
+                    box.setCurrentIndex(i);
+        };
+        choose("cboCurrency", QStringLiteral("CNY"));
+        choose("txtPayMode", QStringLiteral("T30"));
+        choose("cboOpln", QStringLiteral("PL1"));
+        choose("cboovtg", QStringLiteral("I13"));
+        w.combo(QStringLiteral("cboSort")).setCurrentIndex(0);
+        child<QRadioButton>(w, "optStatus2").setChecked(true);
+        click(w.bar(), Command::Save);
+        quiet("supplier");
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ProviderNo, F_Name, F_Status, "
+                                        "F_CurrencyID, F_VatGroupCode) from T_CProvider")),
+                  std::string("V01|南方|2|CNY|I13"));
+        leave(w.bar());
+    }
+    // The purchase order of the batch's requirements.
+    QString purchase;
+    {
+        auto &w = window<purchapp::frmCPur>("frmCPur");
+        click(w.bar(), Command::Add);
+        box(w.field(QStringLiteral("txtProviderNo"))).setText(QStringLiteral("V01"));
+        box(w.field(QStringLiteral("txtDueDate")))
+            .setText(QDate::currentDate().addDays(7).toString(Qt::ISODate));
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdQueryItem")), "cmdQueryItem");
+        auto *needs = qobject_cast<commonapp::frmQueryItem *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryItem")));
+        ASSERT_NE(needs, nullptr) << qPrintable(messages.texts().join(u'|'));
+        needs->cmdQuery_Click();
+        for (int row = 1; row <= needs->list().maxRows(); ++row)
+            if (needs->list().text(row, 3).startsWith(u'M'))
+                needs->list().setText(row, 1, QStringLiteral("√"));
+        needs->cmdOK_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int row = 1; row <= w.grid().maxRows(); ++row)
+            if (w.grid().text(row, purchapp::frmCPur::Price).isEmpty() ||
+                w.grid().text(row, purchapp::frmCPur::Price) == u"0"_qs)
+                qe::test::typeIntoCell(w.grid(), row, purchapp::frmCPur::Price,
+                                       QStringLiteral("2"));
+        click(w.bar(), Command::Save);
+        quiet("purchase order");
+        purchase = w.fieldText(QStringLiteral("txtPurNo"));
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdChecker")), "cmdChecker");
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdApprove")), "cmdApprove");
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from T_CPurh "
+                                        "where F_PurNo = %1")
+                             .arg(purchase)),
+                  std::string("admin|admin"));
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat_ws(':', F_ItemNo, F_ProdNo, "
+                                        "F_PurQty) order by F_ItemNo) from T_CPuri where F_PurNo = "
+                                        "%1")
+                             .arg(purchase)),
+                  std::string("M1:") + batch.toStdString() + ":20,M2:" + batch.toStdString() +
+                      ":10");
         leave(w.bar());
     }
 }
