@@ -19,6 +19,8 @@
 #include "app/system/frmSCurrency.h"
 #include "app/system/frmSUnit.h"
 #include "app/warehouse/CodeListsWindow.h"
+#include "app/warehouse/StockInLines.h"
+#include "app/warehouse/frmWInStock.h"
 #include "app/warehouse/frmWarePlace.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
@@ -474,6 +476,36 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                              .arg(purchase)),
                   std::string("M1:") + batch.toStdString() + ":20,M2:" + batch.toStdString() +
                       ":10");
+        leave(w.bar());
+    }
+    // The materials come in against the purchase order.
+    {
+        namespace inCol = stockapp::inCol;
+        auto &w = window<stockapp::frmWInStock>("frmWInStock");
+        click(w.bar(), Command::Add);
+        auto &kind = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboInIType")));
+        kind.setCurrentIndex(kind.findText(QStringLiteral("采购入库")));
+        w.setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("V01"));
+        const char *items[] = {"M1", "M2"};
+        for (int line = 1; line <= 2; ++line) {
+            QTest::mouseClick(w.lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+            qe::test::typeIntoCell(w.grid(), line, inCol::Source, purchase);
+            qe::test::typeIntoCell(w.grid(), line, inCol::Item,
+                                   QString::fromLatin1(items[line - 1]));
+            if (w.grid().text(line, inCol::Place).isEmpty())
+                qe::test::typeIntoCell(w.grid(), line, inCol::Place, QStringLiteral("一号位"));
+        }
+        auto &currency = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboCurrency")));
+        currency.setCurrentIndex(currency.findText(QStringLiteral("CNY")));
+        click(w.bar(), Command::Save);
+        quiet("stock-in of the purchase");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, ':', F_StockQty + 0) "
+                                        "order by F_ItemNo) from T_WStockQtyi")),
+                  std::string("M1:20,M2:10"));
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(F_SendQty + 0 order by F_ItemNo) from "
+                                        "T_CPuri where F_PurNo = %1")
+                             .arg(purchase)),
+                  std::string("20,10"));
         leave(w.bar());
     }
 }
