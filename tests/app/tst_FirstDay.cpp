@@ -3,11 +3,13 @@
 #include "app/Program.h"
 #include "app/engineering/frmEBOM.h"
 #include "app/engineering/frmEItem.h"
+#include "app/engineering/frmEProject.h"
 #include "controls/toolbar/BandBar1.h"
 #include "controls/toolbar/BandBar3.h"
 #include "app/frame/MasterGridWindow.h"
 #include "app/common/frmQueryItem.h"
 #include "app/planning/frmPMrp.h"
+#include "app/production/frmMMakePlan.h"
 #include "app/purchasing/frmCProvider.h"
 #include "app/purchasing/frmCPur.h"
 #include "app/planning/frmPOrderChk.h"
@@ -270,6 +272,18 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                   std::string("admin|admin|admin"));
         leave(w.bar());
     }
+    // The product's process sheet, taken from its approved bill.
+    {
+        auto &w = window<engapp::frmEProject>("frmEProject");
+        click(w.bar(), Command::Add);
+        w.itemNoBox().setText(QStringLiteral("P1"));
+        w.txtItemNo_LostFocus();
+        click(w.bar(), Command::Save);
+        quiet("process sheet");
+        EXPECT_EQ(stored(QStringLiteral("select count(*) from T_EProjecth where F_ItemNo = 'P1'")),
+                  std::string("1"));
+        leave(w.bar());
+    }
     // What a customer's card names: a salesman, the sales tax, the payment terms, a price list.
     addRows("frmBSaler", {{QStringLiteral("S01"), QStringLiteral("王丽")}});
     addRows("frmAOvtg", {{QStringLiteral("O13"), QStringLiteral("销项"), QStringLiteral("销项税"),
@@ -506,6 +520,26 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                                         "T_CPuri where F_PurNo = %1")
                              .arg(purchase)),
                   std::string("20,10"));
+        leave(w.bar());
+    }
+    // The manufacturing notice on the order's batch, made in the production department.
+    QString notice;
+    {
+        auto &w = window<prodapp::frmMMakePlan>("frmMMakePlan");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("TxtProdNo"), batch);
+        w.setFieldText(QStringLiteral("txtDepartmentID"), QStringLiteral("D01"));
+        click(w.bar(), Command::Save);
+        quiet("manufacturing notice");
+        notice = w.fieldText(QStringLiteral("txtWoNo"));
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_ProdNo, ':', F_ItemNo, ':', F_ProdQty + 0) "
+                                        "from T_MMakePlanh where F_WoNo = %1")
+                             .arg(notice)),
+                  batch.toStdString() + ":P1:10");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(F_ItemNo, '=', F_NeedQty + 0 order by "
+                                        "F_ItemNo) from T_MMakePlani where F_WoNo = %1")
+                             .arg(notice)),
+                  std::string("M1=20,M2=10"));
         leave(w.bar());
     }
 }
