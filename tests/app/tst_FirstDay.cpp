@@ -10,6 +10,7 @@
 #include "app/common/frmQueryItem.h"
 #include "app/planning/frmPMrp.h"
 #include "app/production/frmMMakePlan.h"
+#include "app/production/frmMTake.h"
 #include "app/purchasing/frmCProvider.h"
 #include "app/purchasing/frmCPur.h"
 #include "app/planning/frmPOrderChk.h"
@@ -23,6 +24,7 @@
 #include "app/warehouse/CodeListsWindow.h"
 #include "app/warehouse/StockInLines.h"
 #include "app/warehouse/frmWInStock.h"
+#include "app/warehouse/frmWTake.h"
 #include "app/warehouse/frmWarePlace.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
@@ -120,6 +122,9 @@ protected:
             for (int col = 1; col <= cells.size(); ++col)
                 w.grid().setText(row, col, cells[col - 1]);
             click(w.bar(), Command::Save);
+            // Some tables say that the row was added.
+            if (messages.texts() == QStringList{QStringLiteral("增加成功")})
+                messages.clear();
             quiet(name);
         }
         leave(w.bar());
@@ -540,6 +545,44 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                                         "F_ItemNo) from T_MMakePlani where F_WoNo = %1")
                              .arg(notice)),
                   std::string("M1=20,M2=10"));
+        leave(w.bar());
+    }
+    // The notice's materials asked for by the production department and issued from stock.
+    addRows("frmMTaker", {{QStringLiteral("admin"), QStringLiteral("系统管理员")}});
+    addRows("frmWSendOuter", {{QStringLiteral("S1"), QStringLiteral("李发")}});
+    {
+        auto &w = window<prodapp::frmMTake>("frmMTake");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("TxtProdNo"), batch);
+        const struct {
+            const char *item, *qty;
+        } lines[] = {{"M1", "20"}, {"M2", "10"}};
+        for (int row = 1; row <= 2; ++row) {
+            w.grid().setMaxRows(std::max(w.grid().maxRows(), row));
+            qe::test::typeIntoCell(w.grid(), row, 1, QString::fromLatin1(lines[row - 1].item));
+            qe::test::typeIntoCell(w.grid(), row, 7, QString::fromLatin1(lines[row - 1].qty));
+        }
+        click(w.bar(), Command::Save);
+        quiet("take note");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(F_ItemNo, '=', F_AskQty + 0 order by "
+                                        "F_ItemNo) from T_WTakei where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("M1=20,M2=10"));
+        leave(w.bar());
+    }
+    {
+        auto &w = window<stockapp::frmWTake>("frmWTake");
+        click(w.bar(), Command::Update);
+        for (int row = 1; row <= w.grid().maxRows(); ++row) {
+            qe::test::typeIntoCell(w.grid(), row, 9, QStringLiteral("一号位"));
+            qe::test::typeIntoCell(w.grid(), row, 7, w.grid().text(row, 10));
+            qe::test::typeIntoCell(w.grid(), row, 11, QStringLiteral("李发"));
+        }
+        click(w.bar(), Command::Save);
+        quiet("material issue");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, ':', F_StockQty + 0) "
+                                        "order by F_ItemNo) from T_WStockQtyi")),
+                  std::string("M1:0,M2:0"));
         leave(w.bar());
     }
 }
