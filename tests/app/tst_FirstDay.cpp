@@ -585,6 +585,30 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                   std::string("M1:0,M2:0"));
         leave(w.bar());
     }
+    // The finished boards come into stock against the notice.
+    {
+        namespace inCol = stockapp::inCol;
+        auto &w = window<stockapp::frmWInStock>("frmWInStock");
+        click(w.bar(), Command::Add);
+        auto &kind = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboInIType")));
+        kind.setCurrentIndex(kind.findText(QStringLiteral("自制加工")));
+        w.setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("D01"));
+        QTest::mouseClick(w.lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        qe::test::typeIntoCell(w.grid(), 1, inCol::Source, notice);
+        qe::test::typeIntoCell(w.grid(), 1, inCol::Item, QStringLiteral("P1"));
+        if (w.grid().text(1, inCol::Qty).isEmpty())
+            qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, QStringLiteral("10"));
+        if (w.grid().text(1, inCol::Place).isEmpty())
+            qe::test::typeIntoCell(w.grid(), 1, inCol::Place, QStringLiteral("一号位"));
+        auto &currency = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboCurrency")));
+        currency.setCurrentIndex(currency.findText(QStringLiteral("CNY")));
+        click(w.bar(), Command::Save);
+        quiet("stock-in of the product");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_ItemNo, ':', F_StockQty + 0) from "
+                                        "T_WStockQtyi where F_ItemNo = 'P1'")),
+                  std::string("P1:10"));
+        leave(w.bar());
+    }
 }
 
 } // namespace
