@@ -24,7 +24,9 @@
 #include "app/warehouse/CodeListsWindow.h"
 #include "app/warehouse/StockInLines.h"
 #include "app/warehouse/frmWInStock.h"
+#include "app/warehouse/frmWOut.h"
 #include "app/warehouse/frmWTake.h"
+#include "app/warehouse/frmWoutByorder.h"
 #include "app/warehouse/frmWarePlace.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
@@ -607,6 +609,39 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         EXPECT_EQ(stored(QStringLiteral("select concat(F_ItemNo, ':', F_StockQty + 0) from "
                                         "T_WStockQtyi where F_ItemNo = 'P1'")),
                   std::string("P1:10"));
+        leave(w.bar());
+    }
+    // The boards are shipped to the customer against the sales order, by truck.
+    addRows("frmSSendMode", {{QStringLiteral("汽运")}});
+    QString delivery;
+    {
+        using stockapp::frmWOut;
+        auto &w = window<frmWOut>("frmWOut");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+        press(w.findChild<QPushButton *>(QStringLiteral("cmdByorder")), "cmdByorder");
+        auto *picker = qobject_cast<stockapp::frmWoutByorder *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("frmWoutByorder")));
+        ASSERT_TRUE(picker && picker->isVisible()) << qPrintable(messages.texts().join(u'|'));
+        picker->cmdFind_Click();
+        ASSERT_EQ(picker->list().maxRows(), 1) << qPrintable(messages.texts().join(u'|'));
+        picker->cmdSelectAll_Click();
+        picker->cmdConfirm_Click();
+        ASSERT_EQ(w.grid().maxRows(), 1);
+        if (w.grid().text(1, frmWOut::Place).isEmpty())
+            qe::test::typeIntoCell(w.grid(), 1, frmWOut::Place, QStringLiteral("一号位"));
+        w.setFieldText(QStringLiteral("cboSendmode"), QStringLiteral("汽运"));
+        w.setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳市南山区科技园"));
+        click(w.bar(), Command::Save);
+        quiet("shipping note");
+        delivery = w.fieldText(QStringLiteral("txtOutNo"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ProdNo, F_OutQty + 0, F_BaseCode) "
+                                        "from t_wouti where F_OutNo = %1")
+                             .arg(delivery)),
+                  batch.toStdString() + "|10|" + order.toStdString());
+        EXPECT_EQ(stored(QStringLiteral("select F_StockQty + 0 from T_WStockQtyi where F_ItemNo = "
+                                        "'P1'")),
+                  std::string("0"));
         leave(w.bar());
     }
 }
