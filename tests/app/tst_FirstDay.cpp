@@ -15,6 +15,8 @@
 #include "app/purchasing/frmCPur.h"
 #include "app/planning/frmPOrderChk.h"
 #include "app/sales/frmBCustom.h"
+#include "app/suite/invoices/frmAOinv.h"
+#include "app/suite/invoices/InvoiceLinePicker.h"
 #include "app/sales/frmBOrder.h"
 #include "app/navigator/CompanySetUp.h"
 #include "app/shell/Session.h"
@@ -642,6 +644,29 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         EXPECT_EQ(stored(QStringLiteral("select F_StockQty + 0 from T_WStockQtyi where F_ItemNo = "
                                         "'P1'")),
                   std::string("0"));
+        leave(w.bar());
+    }
+    // The sales invoice of the delivery.
+    {
+        auto &w = window<suiteinvoice::frmAOinv>("frmAOinv");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+        w.lineButton(QStringLiteral("cmdbydn"))->click();
+        auto *picker = qobject_cast<suiteinvoice::InvoiceLinePicker *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmOinvByDN")));
+        ASSERT_TRUE(picker && picker->isVisible()) << qPrintable(messages.texts().join(u'|'));
+        picker->cmdFind_Click();
+        ASSERT_EQ(picker->list().maxRows(), 1);
+        picker->cmdSelectAll_Click();
+        picker->cmdConfirm_Click();
+        ASSERT_EQ(w.grid().maxRows(), 1);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(w.bar(), Command::Save);
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', h.F_CustNo, i.F_ItemNo, i.F_Qty + 0, "
+                                        "i.F_Price + 0, i.F_BaseCode) from t_oinv h join t_inv1 i "
+                                        "on i.F_OinvNo = h.F_OinvNo")),
+                  "C01|P1|10|50|" + delivery.toStdString());
         leave(w.bar());
     }
 }
