@@ -126,6 +126,7 @@ frame::DocumentDeclaration stockInWindow()
         .rereadsRights = true,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
+        .noLineChosen = u"请选中一行记录！"_s,
     };
 }
 

@@ -48,6 +48,11 @@ public:
     // Inserts an empty row before `row` (after the last for maxRows() + 1); the rows from it
     // down move down and the row count grows by one.
     void insertRow(int row);
+    // The key of the stored record a row shows (a document's line number): it stays with the
+    // row when rows are inserted, deleted or sorted, and the user never sees or types it.
+    // Invalid for a row that shows nothing stored.
+    QVariant rowKey(int row) const;
+    void setRowKey(int row, const QVariant &key);
 
     OperationMode operationMode() const { return m_mode; }
     void setOperationMode(OperationMode mode);

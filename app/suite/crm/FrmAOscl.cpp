@@ -688,6 +688,9 @@ void FrmAOscl::createSerial()
         edit.setText(value);
         edit.setReadOnly(true);
     }
+    // The partner is the call's customer: its picker stays off.
+    if (auto *partners = create->findChild<QPushButton *>(u"cmdQueryCard"_s))
+        partners->setEnabled(false);
     create->setSpdBarCode(*m_serialRows);
     create->showModalFor(*this, [this] {
         // Nothing made (the window closed without a run): the serial stays as it was.
