@@ -13,6 +13,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
 #include "platform/widgets/DateEdit.h"
@@ -968,7 +969,7 @@ double frmEItem::GetAttachNo(const QString &table, const QString &column)
         qe::db::Cursor row = qe::db::Connection::ofThread().exec(
             {u"select max(cast(%1 as decimal(20, 0))) as StreamNo from %2"_s.arg(column, table)});
         return row.next() ? row.value(0).toDouble() : 0;
-    } catch (const std::exception &) {
+    } catch (const qe::db::DbError &) {
         return 0;
     }
 }

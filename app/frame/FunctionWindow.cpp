@@ -205,24 +205,6 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     return right;
 }
 
-void FunctionWindow::trapped(const std::function<void()> &handler)
-{
-    trapped(handler, ErrorBox{});
-}
-
-void FunctionWindow::trapped(const std::function<void()> &handler, const ErrorBox &box)
-{
-    try {
-        handler();
-    } catch (const qe::db::DbError &e) {
-        if (!e.reported())
-            qe::ui::msgBox(e.isValueTooLong() ? box.valueTooLong : e.text(), qe::ui::Buttons::Ok,
-                           box.icon, box.title);
-    } catch (const std::exception &e) {
-        qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok, box.icon, box.title);
-    }
-}
-
 void FunctionWindow::say(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);

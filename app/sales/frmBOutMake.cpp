@@ -1073,7 +1073,7 @@ void frmBOutMake::readLine(int row, core::clsBOutMakei &line) const
 // A new batch for a line typed without one, decided at once as outsourced: the next number of
 // the server's month in the order review sheet, its final decision, its order requirement row
 // and, for a product with an approved bill of materials, its material plan.
-qint16 frmBOutMake::createOrderBatch(int row, double &batch)
+qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
 {
     qe::db::Connection &db = qe::db::Connection::ofThread();
     qe::db::Cursor highest =
@@ -1083,13 +1083,12 @@ qint16 frmBOutMake::createOrderBatch(int row, double &batch)
                  {}});
     highest.next();
     batch = highest.value(0).toDouble() + 1;
-    const qe::OleDate due =
-        qe::OleDate::fromDate(typedDate(fieldText(u"txtDueDate"_s).trimmed()).value());
     const QString product = grid().text(row, Item).trimmed();
     const double quantity = valueOf(grid().text(row, Qty));
     db.exec({u"insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_OrderCount, "
              "F_DeliverDate) values (?, 0, ?, ?, ?)"_s,
-             {qe::db::exactNumber(batch), grid().text(row, Item), quantity, due.toDateTime()}});
+             {qe::db::exactNumber(batch), grid().text(row, Item), quantity,
+              qe::OleDate::fromDate(due).toDateTime()}});
     core::clsPOrderChk decision;
     decision.ProdNo = batch;
     decision.Way = Outsourced;
@@ -1103,7 +1102,7 @@ qint16 frmBOutMake::createOrderBatch(int row, double &batch)
     requirement.ItemNo = product;
     requirement.OrderMode = Outsourced;
     requirement.OrdQty = quantity;
-    requirement.DeliverDate = due;
+    requirement.DeliverDate = qe::OleDate::fromDate(due);
     if (planrules::clsBusPOrder().AddRecord(requirement) != 1)
         return 0;
     QList<core::clsEBom> approved;
@@ -1126,6 +1125,19 @@ void frmBOutMake::SaveClick()
     if (!checkLines())
         return;
     const bool adding = windowMode() == WindowMode::Adding;
+    // The batches made for lines without one are due on the order's delivery date, so an
+    // order that makes any needs one before anything is written.
+    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
+    const auto makesBatches = [this] {
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            if (valueOf(grid().text(row, Batch)) == 0)
+                return true;
+        return false;
+    };
+    if (adding && !due && makesBatches()) {
+        field(u"txtDueDate"_s)->setFocus();
+        return say(u"请输入正确的交货日期"_s);
+    }
     if (adding)
         numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s,
                      u"生成的外发单号已存在，系统自动处理外发单号为"_s);
@@ -1139,7 +1151,7 @@ void frmBOutMake::SaveClick()
             for (int row = 1; row <= grid().maxRows(); ++row)
                 if (valueOf(grid().text(row, Batch)) == 0) {
                     double batch = 0;
-                    if (createOrderBatch(row, batch) != 1)
+                    if (createOrderBatch(row, *due, batch) != 1)
                         return 0;
                     newBatches.insert(row, batch);
                 }
