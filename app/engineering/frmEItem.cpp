@@ -3,6 +3,7 @@
 #include "EngSheets.h"
 #include "StoredPicture.h"
 #include "app/frame/AttachmentList.h"
+#include "app/frame/SupplierFinder.h"
 #include "frmEItemQueryID.h"
 #include "platform/ui/FileDialogs.h"
 
@@ -1067,22 +1068,14 @@ void frmEItem::tickClicked(QCheckBox *clicked)
 
 void frmEItem::openIdFinder(QLineEdit *target, int kind)
 {
-    auto *finder = qobject_cast<frmEItemQueryID *>(
-        shell::WindowRegistry::instance().window(u"frmEItemQueryID"_s));
-    if (!finder)
-        return;
-    finder->setTxtAndIDType(*target, kind);
-    finder->showModalFor(*this);
+    frame::openPicker<frmEItemQueryID>(*this, u"frmEItemQueryID"_s, [&](frmEItemQueryID &finder) {
+        finder.setTxtAndIDType(*target, kind);
+    });
 }
 
 void frmEItem::openSupplierFinder()
 {
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->setTarget(frame::TextBoxTarget{&box("txtCardCode")});
-    finder->showModalFor(*this);
+    frame::pickSupplier(*this, box("txtCardCode"), u"3"_s);
 }
 
 bool frmEItem::eventFilter(QObject *watched, QEvent *event)

@@ -95,7 +95,7 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
             [this] { trappedStep([this] { cmdsave_Click(); }); });
     connect(m_remove, &QPushButton::clicked, this,
             [this] { trappedStep([this] { cmddelete_Click(); }); });
-    connect(m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); });
+    shell::connectTrapped(m_view, &QPushButton::clicked, this, [this](bool) { cmdview_Click(); });
     connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
         FunctionWindow::trapped([&] { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     });

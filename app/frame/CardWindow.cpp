@@ -139,9 +139,9 @@ CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
     m_findPanel->hide();
 
     commands().on(Command::Query, [this] { QureyClick(); });
-    connect(m_findOk, &QPushButton::clicked, this, [this] { Command1Click(); });
+    handle(m_findOk, &QPushButton::clicked, [this](bool) { Command1Click(); });
     // Enter in the find box finds, as "确定" does.
-    connect(m_qcode, &QLineEdit::returnPressed, this, [this] { Command1Click(); });
+    handle(m_qcode, &QLineEdit::returnPressed, [this] { Command1Click(); });
     handle(m_findCancel, &QPushButton::clicked, [this](bool) { closeFindPanel(); });
 }
 

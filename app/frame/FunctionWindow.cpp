@@ -1,5 +1,6 @@
 #include "FunctionWindow.h"
 
+#include "PrintParameterWindow.h"
 #include "app/shell/frmAEditGrid.h"
 
 #include "app/shell/Session.h"
@@ -217,10 +218,7 @@ void FunctionWindow::openCheckedWindow(const QString &name)
                        qe::ui::Icon::Information, m_declaration.caption);
         return;
     }
-    if (QWidget *window = shell::WindowRegistry::instance().window(name)) {
-        window->show();
-        window->raise();
-    }
+    shell::WindowRegistry::instance().open(name, {});
 }
 
 void FunctionWindow::editsHeaderOnDoubleClick(qe::widgets::Grid &grid)
@@ -263,10 +261,10 @@ void FunctionWindow::openPrintWindow(const QString &window, const QString &right
                        qe::ui::Icon::Information, declaration().caption);
         return;
     }
-    if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
-        print->show();
-        print->raise();
-    }
+    shell::WindowRegistry::instance().open(window, [this](QWidget &print) {
+        if (auto *parameters = qobject_cast<PrintParameterWindow *>(&print))
+            parameters->openedBy(*this);
+    });
 }
 
 QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)

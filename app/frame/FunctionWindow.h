@@ -139,10 +139,11 @@ protected:
     // log with an earlier one (a restore): its end row then has a row to complete.
     void restartUsageLog();
 
-    // Opens a print window of this window's documents, modeless and in front: after the report
-    // right when one is named, else after the print window's own right in the function
-    // catalogue, refused with the window wording under this window's caption; unchecked when
-    // the window's own Print right is all it takes.
+    // Opens a print window of this window's documents, modeless and in front, with this window
+    // as its opener before it loads (a print-parameter window starts at the document shown
+    // here): after the report right when one is named, else after the print window's own right
+    // in the function catalogue, refused with the window wording under this window's caption;
+    // unchecked when the window's own Print right is all it takes.
     void openPrintWindow(const QString &window, const QString &right = {}, bool checked = true);
     // The print panel Picture1 of a window that prints in several forms, hidden: each button
     // hides it and opens its print window. The window's Print shows and hides it.

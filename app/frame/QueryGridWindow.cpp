@@ -193,8 +193,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
 
     handle(m_execute, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
-    connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
-    connect(m_stop, &QPushButton::clicked, this, [this] { cmdstop_Click(); });
+    handle(m_query, &QPushButton::clicked, [this](bool) { cmdquery_Click(); });
+    handle(m_stop, &QPushButton::clicked, [this](bool) { cmdstop_Click(); });
     using qe::db::QueryRunner;
     connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
         m_resultColumns = c.names;

@@ -2,10 +2,11 @@
 
 #include "SalesDocumentWindow.h"
 #include "SalesLists.h"
-#include "app/common/frmGetCProviderNo.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -278,13 +279,7 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
     handle(frmQueryBCust::addButton(*processor), &QAction::triggered, [this, processor](bool) {
         if (windowMode() != WindowMode::Adding)
             return;
-        auto *picker = qobject_cast<commonapp::frmGetCProviderNo *>(
-            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-        if (!picker)
-            return;
-        picker->FillProviderNo(*processor, u"2"_s);
-        picker->setTarget(frame::TextBoxTarget{processor});
-        picker->showModalFor(*this);
+        frame::pickSupplier(*this, *processor, u"2"_s);
     });
     // The due date's calendar, offered while an order is added.
     m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
@@ -963,13 +958,13 @@ void frmBOutMake::RecalcLineAmounts()
 
 void frmBOutMake::pickPrice(int row)
 {
-    auto *picker = qobject_cast<commonapp::frmGetcurrencyAndPrice *>(
-        shell::WindowRegistry::instance().window(u"frmGetcurrencyAndPrice"_s));
-    if (!picker)
-        return;
-    picker->fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
-                    fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
-    picker->showModalFor(*this, [this, row] { gridChange(Price, row); });
+    frame::openPicker<commonapp::frmGetcurrencyAndPrice>(
+        *this, u"frmGetcurrencyAndPrice"_s,
+        [&](commonapp::frmGetcurrencyAndPrice &picker) {
+            picker.fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
+                           fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
+        },
+        [this, row] { gridChange(Price, row); });
 }
 
 // ---- the save

@@ -1,23 +1,23 @@
 #include "frmWInStock.h"
 
-#include "app/engineering/ItemLookup.h"
 #include "FrmABatchInput.h"
-#include "frmFromQItem.h"
-#include "frmWInStockQueryNo.h"
-#include "app/common/frmGetCProviderNo.h"
+#include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmFromQItem.h"
+#include "frmWInStockQueryNo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/Row.h"
 #include "platform/db/DocumentNumbers.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -356,13 +356,7 @@ void frmWInStock::pickDeliverer()
         }
         return;
     }
-    auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->FillProviderNo(box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
-    finder->setTarget(frame::TextBoxTarget{&box});
-    finder->showModalFor(*this);
+    frame::pickSupplier(*this, box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
 }
 
 void frmWInStock::AddClick()

@@ -2,6 +2,8 @@
 #include "app/production/frmMTakeQueryItemNo.h"
 #include "app/production/frmMTakeReqty.h"
 #include "app/production/frmMTaker.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/frmWTakeQuery.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,6 +235,37 @@ TEST_F(TakeWindow, TheItemLookupFillsTheActiveLineAndKeepsItsCriteria)
     ASSERT_TRUE(again.open());
     EXPECT_EQ(again.box(QStringLiteral("txtItemName")).text(), QStringLiteral("线"));
     EXPECT_EQ(again.list().maxRows(), 1);
+}
+
+// Query opens the note finder for this window: the note chosen there is the one this window
+// shows, whatever other take-note window used the finder before.
+TEST_F(TakeWindow, TheFinderBringsThisWindowToTheChosenNote)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_CustNo, F_OrderMode, "
+                           "F_OrderNO, F_OrdQty) values (503, 'P1', 'C1', '自制加工', 9, 5)"));
+    for (qint64 no : {number, number + 1})
+        execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Receiver, "
+                               "F_DepartNo, F_Source, F_Status) values (%1, curdate(), %2, 'U1', "
+                               "'D1', 1, 0)")
+                    .arg(no)
+                    .arg(no == number ? 501 : 503));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWTakeQuery"),
+                                          [] { return new stockapp::frmWTakeQuery; });
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
+    click(Command::Query);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    auto *finder = qobject_cast<stockapp::frmWTakeQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeQuery")));
+    ASSERT_TRUE(finder);
+    EXPECT_TRUE(finder->isVisible());
+    finder->findChild<QLineEdit *>(QStringLiteral("txtProdNo2"))->setText(QStringLiteral("501"));
+    finder->cmdQuery_Click();
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    finder->list().setActiveCell(1, 1);
+    finder->cmdOK_Click();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }
 
 class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {};
