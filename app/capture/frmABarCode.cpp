@@ -8,7 +8,6 @@
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
-#include "app/frame/PickerWindow.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/SharedProcedures.h"
@@ -833,10 +832,13 @@ void frmABarCode::cmdCreateClick()
         say(u"请生成条码数据"_s);
         return;
     }
-    frame::openPicker<frmABCCreate>(*this, u"frmABCCreate"_s, [&](frmABCCreate &create) {
-        create.setSerial(box(u"lblbarcode"_s).text().trimmed(), box(u"txtTMBZ"_s).text().trimmed());
-        create.setSpdBarCode(*m_serials);
-    });
+    auto *create =
+        qobject_cast<frmABCCreate *>(shell::WindowRegistry::instance().window(u"frmABCCreate"_s));
+    if (!create)
+        return;
+    create->setSerial(box(u"lblbarcode"_s).text().trimmed(), box(u"txtTMBZ"_s).text().trimmed());
+    create->setSpdBarCode(*m_serials);
+    create->showModalFor(*this);
 }
 
 } // namespace captureapp

@@ -18,6 +18,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
@@ -623,7 +624,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
     for (const auto &[name, value] :
          {std::pair{"cboItemBtch", item.ItemBtch}, {"cboPrcrmntMtd", item.PrcrmntMtd}}) {
         if (value < 0 || value > 2)
-            throw std::runtime_error(QStringLiteral("无效的列表值 %1").arg(value).toStdString());
+            throw qe::ui::StepFailed(QStringLiteral("无效的列表值 %1").arg(value));
         list(name).setCurrentIndex(value);
     }
     m_picture->show(item.ItemNo);
@@ -632,7 +633,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
     if (!strPhotoPath.isEmpty()) {
         QFile photo(strPhotoPath);
         if (!photo.open(QIODevice::ReadOnly))
-            throw std::runtime_error(photo.errorString().toStdString());
+            throw qe::ui::StepFailed(photo.errorString());
         showPicture(*pic4, photo.readAll());
     }
     m_attachments->load();
@@ -641,7 +642,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
 void frmEItem::showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes)
 {
     if (!box.setPicture(bytes))
-        throw std::runtime_error("无效的图片");
+        throw qe::ui::StepFailed("无效的图片");
 }
 
 void frmEItem::setMediaButtons(bool enabled)
@@ -1071,9 +1072,12 @@ void frmEItem::tickClicked(QCheckBox *clicked)
 
 void frmEItem::openIdFinder(QLineEdit *target, int kind)
 {
-    frame::openPicker<frmEItemQueryID>(*this, u"frmEItemQueryID"_s, [&](frmEItemQueryID &finder) {
-        finder.setTxtAndIDType(*target, kind);
-    });
+    auto *finder = qobject_cast<frmEItemQueryID *>(
+        shell::WindowRegistry::instance().window(u"frmEItemQueryID"_s));
+    if (!finder)
+        return;
+    finder->setTxtAndIDType(*target, kind);
+    finder->showModalFor(*this);
 }
 
 void frmEItem::openSupplierFinder()

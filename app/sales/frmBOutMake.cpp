@@ -678,14 +678,12 @@ void frmBOutMake::catchOrderBatches()
         return say(u"交货日期不能为空，请输入"_s);
     }
     setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
-    auto *picker = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmBoutMakeChk"_s));
-    if (!picker)
-        return;
-    m_workFocus = 2;
-    picker->setTarget(
-        frame::LineGridTarget{&grid(), {Batch}, [this](int row) { takeBatchLine(row); }});
-    picker->showModalFor(*this);
+    frame::openPicker<frame::PickerWindow>(
+        *this, u"frmBoutMakeChk"_s, [&](frame::PickerWindow &picker) {
+            m_workFocus = 2;
+            picker.setTarget(
+                frame::LineGridTarget{&grid(), {Batch}, [this](int row) { takeBatchLine(row); }});
+        });
 }
 
 void frmBOutMake::ClearLineCell(int row, int col)

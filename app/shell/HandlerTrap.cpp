@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/StepFailed.h"
 
 #include <QLoggingCategory>
 
@@ -36,6 +37,8 @@ void runTrapped(const std::function<void()> &handler, const ErrorBox &box)
             qe::ui::msgBox(box.valueTooLong, qe::ui::Buttons::Ok, box.icon, box.title);
         else
             qe::db::report(qe::db::Trap{false, box.icon, box.title}, e);
+    } catch (const qe::ui::StepFailed &e) {
+        qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, box.icon, box.title);
     } catch (const std::exception &e) {
         tellProgramFault(box, e.what());
     } catch (...) {

@@ -22,7 +22,8 @@ QString programFaultText();
 
 // The trap every command handler of the program runs in, so no failure leaves a handler: a
 // database error shows its text once (a value too long for its column the box's message for
-// that, a row refused by a unique key the value that clashed), anything else thrown shows
+// that, a row refused by a unique key the value that clashed), a step that failed with a
+// message of its own (qe::ui::StepFailed) that message, and anything else thrown shows
 // programFaultText() and is logged with its details. The handler ends with what it had done
 // before the error left done.
 void runTrapped(const std::function<void()> &handler, const ErrorBox &box = {});

@@ -443,15 +443,15 @@ void MDIMain::mnuCloseAll_Click()
             sub->close();
     }
     // Then every other window the program opened, whatever its parent: print windows and
-    // finders opened on their own, the login window, windows hidden while another works for
-    // them. None may keep the program running once the main window is gone.
+    // finders opened on their own, windows hidden while another works for them, the login
+    // window. None may keep the program running once the main window is gone.
     QList<QPointer<QWidget>> others;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window != this && (window->windowType() == Qt::Window ||
-                               window->windowType() == Qt::Dialog))
-            others.append(window);
+    for (QWidget *window : WindowRegistry::instance().madeWindows())
+        others.append(window);
+    if (frmSUser *login = frmSUser::loaded())
+        others.append(login);
     for (const QPointer<QWidget> &window : std::as_const(others))
-        if (window)
+        if (window && !isUnloading(*window))
             unloadWindow(*window);
 }
 

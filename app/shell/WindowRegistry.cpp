@@ -74,6 +74,15 @@ QStringList WindowRegistry::names() const
     return names;
 }
 
+QList<QWidget *> WindowRegistry::madeWindows() const
+{
+    QList<QWidget *> windows;
+    for (const QPointer<QWidget> &made : m_made)
+        if (made)
+            windows.append(made);
+    return windows;
+}
+
 QWidget *WindowRegistry::unopened(const QString &name) const
 {
     const auto factory = m_factories.constFind(name);
@@ -101,6 +110,8 @@ QWidget *WindowRegistry::newWindow(const QString &name, const Configure &configu
         delete made;
         return nullptr;
     }
+    m_made.removeAll(nullptr);
+    m_made.append(made);
     return made;
 }
 

@@ -73,6 +73,9 @@ public:
     QWidget *newWindow(const QString &name) const;
     // The same, given configure before its open step.
     QWidget *newWindow(const QString &name, const Configure &configure) const;
+    // Every window the registry made and opened that still exists, in the order they were
+    // made: what the program opened, whatever became of its parent.
+    QList<QWidget *> madeWindows() const;
     // A window of the class made by its factory and not opened (nothing loaded, nothing
     // checked), for a look at what it declares; the caller owns it. nullptr for an unknown
     // name.
@@ -81,6 +84,7 @@ public:
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<QWidget>> m_open;
+    mutable QList<QPointer<QWidget>> m_made;
 };
 
 } // namespace shell

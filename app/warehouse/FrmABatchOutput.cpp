@@ -1,7 +1,6 @@
 #include "FrmABatchOutput.h"
 
 #include "app/frame/NumericText.h"
-#include "app/frame/PickerWindow.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
@@ -230,9 +229,12 @@ void FrmABatchOutput::pickFor(QWidget &caller, const frame::SerialPickDocument &
 {
     if (lines.isEmpty())
         return;
-    frame::openPicker<FrmABatchOutput>(caller, u"FrmABatchOutput"_s, [&](FrmABatchOutput &picker) {
-        picker.setDocument(document, lines, &picks);
-    });
+    auto *picker = qobject_cast<FrmABatchOutput *>(
+        shell::WindowRegistry::instance().window(u"FrmABatchOutput"_s));
+    if (!picker)
+        return;
+    picker->setDocument(document, lines, &picks);
+    picker->showModalFor(caller);
 }
 
 void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/StepFailed.h"
 #include "tests/support/QtWarnings.h"
 #include "tests/support/TestDatabase.h"
 
@@ -263,6 +264,8 @@ TEST_F(CommandTrap, AnyFailureInsideACommandIsOneMessageInChineseAndTheWindowGoe
          QStringLiteral("你输入的内容超过了允许长度，请检查"), false},
         {"a key taken", keyTwice, QStringLiteral("不能保存：D1 已被另一条记录使用，请检查。"),
          false},
+        {"a step with a message of its own", [] { throw qe::ui::StepFailed("类型不匹配"); },
+         QStringLiteral("类型不匹配"), false},
         {"a standard exception", [] { throw std::runtime_error("bad optional access"); },
          shell::programFaultText(), true},
         {"anything else", [] { throw 42; }, shell::programFaultText(), true},
