@@ -2,6 +2,7 @@
 
 #include "frmWItem.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/GridBinding.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWItemi.h"
 
@@ -33,7 +34,8 @@ frmQueryProdNo::frmQueryProdNo(QWidget *parent)
     : FunctionWindow({.formName = u"frmQueryProdNo"_s,
                       .caption = u"待检单—定位查询"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .headerEditRight = u"Cxj333"_s},
                      parent),
       m_kind(new QComboBox(this)), m_state(new QComboBox(this)),
       m_list(new qe::widgets::Grid(this))
@@ -150,6 +152,7 @@ void frmQueryProdNo::cmdQueryBCust_Click()
         if (const std::optional<core::clsEItem> item = engapp::findItem(l.ItemNo))
             engapp::showItem(*m_list, row, 7, *item);
         m_list->setText(row, 10, QString::number(l.SendQtySum, 'g', 15));
+        frame::shadeOddRow(*m_list, row);
     }
 }
 

@@ -48,6 +48,11 @@ public:
     // Inserts an empty row before `row` (after the last for maxRows() + 1); the rows from it
     // down move down and the row count grows by one.
     void insertRow(int row);
+    // The key of the stored record a row shows (a document's line number): it stays with the
+    // row when rows are inserted, deleted or sorted, and the user never sees or types it.
+    // Invalid for a row that shows nothing stored.
+    QVariant rowKey(int row) const;
+    void setRowKey(int row, const QVariant &key);
 
     OperationMode operationMode() const { return m_mode; }
     void setOperationMode(OperationMode mode);
@@ -60,7 +65,8 @@ public:
     void setColumnList(int col, const QStringList &items, bool editable = false);
     void setCellList(int row, int col, const QStringList &items, bool editable = false);
     void setColumnLocked(int col, bool locked);
-    void setCellLocked(int row, int col, bool locked);
+    // A cell's own lock overrides its column's; nullopt gives the cell its column's lock again.
+    void setCellLocked(int row, int col, std::optional<bool> locked);
     void setBlockLocked(int row1, int col1, int row2, int col2, bool locked);
     bool isCellLocked(int row, int col) const;
     // Hidden columns keep their width for when they are shown again; a width of 0 hides too.
@@ -75,7 +81,13 @@ public:
     void sortRows(int firstRow, int lastRow, int col, bool ascending = true);
     // Widens each shown column to the longest of its header and its texts in rows 1 to lastRow
     // (every row when 0), to at most maxWidth characters (no limit when 0); never narrows one.
+    // A blank header asks for no width of its own.
     void fitColumnsToContent(int lastRow = 0, double maxWidth = 0);
+    // Every grid does this by itself once the program's writes of a turn of the event loop are
+    // done (texts, rows, headers, a loaded layout): a shown value or header is never cut, up to
+    // fitLimit characters, measured over the first fitRows rows.
+    static constexpr int fitRows = 1000;
+    static constexpr double fitLimit = 40;
 
     // Appends rows in bulk after the last one, their columns in grid columns 1, 2, ...
     void appendRows(const GridRows &rows);
@@ -107,6 +119,8 @@ protected:
 
 private:
     void applyColumns();
+    // Fits the columns to their texts once the current writes are done.
+    void scheduleFit();
     void moveToNextCell();
     int charWidth() const;
     template <typename Change> void changeCell(int row, int col, Change change);
@@ -115,6 +129,7 @@ private:
     OperationMode m_mode = OperationMode::Normal;
     bool m_applyingColumns = false;
     bool m_restoringCell = false;
+    bool m_fitPending = false;
     QPersistentModelIndex m_pressed;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/navigator/FrmMainMenu.h"
 #include "app/navigator/FunctionCatalogue.h"
+#include "app/navigator/SpecialRightCatalogue.h"
 #include "app/navigator/WindowModes.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
@@ -232,13 +233,24 @@ TEST_F(Navigator, OpensAtItsDesignedSizeAndNamesTheProgramUntilACompanyIsEntered
     EXPECT_GE(nav.height(), navigator::FrmMainMenu::designedSize().height());
 }
 
+// The navigator comes back at the size the user left it at when the program ended.
+TEST_F(Navigator, ComesBackAtTheSizeItWasLeftAt)
+{
+    open().parentWidget()->resize(420, 690);
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main = std::make_unique<shell::MDIMain>();
+    main->show();
+    EXPECT_EQ(open().parentWidget()->size(), QSize(420, 690));
+}
+
 // The templates the program ships are filed in the print tree by qe-setup at every start; a
 // click previews the template as it stands, for a user holding the group's right.
 TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
 {
+    navigator::seedSpecialRights(qe::db::Connection::ofThread());
     for (int run = 0; run < 2; ++run)
-        navigator::seedPrintTree(qe::db::Connection::ofThread(), QStringLiteral(QE_REPORTS),
-                                 QStringLiteral("admin"));
+        navigator::seedPrintTree(qe::db::Connection::ofThread(), QStringLiteral(QE_REPORTS));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_PrintReport")).toInt(),
               int(navigator::printTemplates().size()));
     navigator::FrmMainMenu &nav = open();

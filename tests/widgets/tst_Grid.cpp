@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QCoreApplication>
+#include <QStyle>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -340,6 +343,47 @@ TEST_F(GridTest, InsertingARowMovesTheRowsFromItDownWithTheirLooks)
     EXPECT_EQ(grid.maxRows(), rows + 2);
 }
 
+// A row's key (the stored line it shows) travels with the row whatever moves it, and a row the
+// program adds carries none.
+TEST_F(GridTest, ARowKeepsItsKeyThroughInsertsDeletesSortsAndGrowth)
+{
+    const QStringList texts = {u"c"_s, u"a"_s, u"b"_s};
+    for (int row = 1; row <= 3; ++row) {
+        grid.setText(row, 1, texts[row - 1]);
+        grid.setRowKey(row, row * 10);
+    }
+    const auto keyOf = [&](const QString &text) {
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            if (grid.text(row, 1) == text)
+                return grid.rowKey(row);
+        return QVariant();
+    };
+    const auto unchanged = [&] {
+        return keyOf(u"c"_s) == 10 && keyOf(u"a"_s) == 20 && keyOf(u"b"_s) == 30;
+    };
+    grid.sortRows(1, 3, 1);
+    EXPECT_EQ(grid.text(1, 1), u"a"_s);
+    EXPECT_TRUE(unchanged());
+    grid.insertRow(2);
+    EXPECT_FALSE(grid.rowKey(2).isValid());
+    EXPECT_TRUE(unchanged());
+    grid.setMaxRows(6);
+    ListRows more;
+    more.rows = {{u"d"_s}};
+    grid.appendRows(more);
+    EXPECT_FALSE(grid.rowKey(5).isValid());
+    EXPECT_FALSE(grid.rowKey(7).isValid());
+    EXPECT_TRUE(unchanged());
+    grid.deleteRow(1);
+    EXPECT_FALSE(keyOf(u"a"_s).isValid());
+    EXPECT_EQ(keyOf(u"b"_s), 30);
+    EXPECT_EQ(keyOf(u"c"_s), 10);
+    grid.setMaxRows(0);
+    grid.setMaxRows(2);
+    EXPECT_FALSE(grid.rowKey(1).isValid());
+    EXPECT_FALSE(grid.rowKey(2).isValid());
+}
+
 TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
 {
     grid.setColWidth(1, 4);
@@ -365,6 +409,32 @@ TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
     grid.setColWidth(4, 2);
     grid.fitColumnsToContent(2);
     EXPECT_LT(grid.colWidth(4), 10);
+}
+
+// Once the program's writes are done, every shown value and header fits its column: an
+// eleven-digit number in a column of eleven digits, a header longer than its column; a column
+// with a blank header and nothing in it keeps its width, and none is ever narrowed.
+TEST_F(GridTest, ColumnsFitWhatTheyShowOnceTheWritesAreDone)
+{
+    grid.setMaxCols(4);
+    grid.setColWidth(1, 11);
+    grid.setColWidth(2, 3);
+    grid.setText(0, 2, QStringLiteral("销售备品数量"));
+    grid.setColWidth(3, 1.75);
+    grid.setText(0, 3, QString());
+    grid.setColWidth(4, 20);
+    grid.setMaxRows(2);
+    const QString number = QStringLiteral("20261218001");
+    grid.setText(1, 1, number);
+    grid.setText(2, 4, QStringLiteral("短"));
+    EXPECT_EQ(grid.colWidth(1), 11) << "not while the writes go on";
+    QCoreApplication::sendPostedEvents();
+    // The delegate's text margins on both sides, and the grid line.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(number) + margins);
+    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1) - 2);
+    EXPECT_EQ(grid.colWidth(3), 1.75);
+    EXPECT_EQ(grid.colWidth(4), 20);
 }
 
 TEST_F(GridTest, BulkAppendKeepsTheTextsOneInsertionABatchAndRaisesNoChange)
