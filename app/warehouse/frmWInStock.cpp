@@ -699,7 +699,8 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
     const StockInKind k = kind();
     // The header, the lines with every posting they make, the payables, the freight, the
     // serials and the stock cost are stored together or not at all.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    QString refused;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWInStockh headers;
         stockstore::StockInPosting posting;
         if (m_newNote) {
@@ -718,6 +719,10 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
         double accNo = 0;
         for (core::clsWInStocki &line : lines) {
             line.ItemINo = note.ItemINo;
+            // A line beyond what its order or batch takes now refuses the whole note.
+            refused = posting.overReceipt(k, line);
+            if (!refused.isEmpty())
+                return 0;
             posting.postLine(k, line);
         }
         for (const core::clsWInStocki &line : std::as_const(lines))
@@ -736,6 +741,10 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
         }
         return 1;
     });
+    if (!refused.isEmpty())
+        qe::ui::msgBox(refused, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                       k == StockInKind::OwnMade ? Caption : qe::ui::appTitle());
+    return written;
 }
 
 void frmWInStock::maintainCost(const QList<core::clsWInStocki> &lines, double noteNo)

@@ -430,3 +430,48 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
 }
 
 } // namespace
+
+// Another workstation receives against order 900 on a note of its own and commits while this
+// save waits for the order's lines: the save holds its line against both notes, so the order
+// never receives more than it ordered, and a line that no longer fits refuses the whole note.
+struct ReceivedMeanwhileCase {
+    const char *name;
+    int otherReceived;
+    bool saved;
+    const char *orderLine; // received/status
+};
+
+class ReceivedMeanwhile : public StockInWindow,
+                          public ::testing::WithParamInterface<ReceivedMeanwhileCase> {};
+
+TEST_P(ReceivedMeanwhile, TheSaveHoldsItsLineAgainstTheOtherNote)
+{
+    const ReceivedMeanwhileCase c = GetParam();
+    open();
+    addPurchaseLine(u"6"_s);
+    messages.clear();
+    const QString other = QString::number(c.otherReceived);
+    qe::test::whileAnotherCommits(
+        {u"select 1 from T_CPuri where F_PurNo = 900 for update"_s,
+         u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_ItemNo, F_InQty, F_PlaceID) "
+         "values (20200101001, 1, 900, 'A1', %1, 'P1')"_s.arg(other),
+         u"update T_CPuri set F_SendQty = %1 where F_PurNo = 900"_s.arg(other)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), c.saved ? u"1"_s : u"0"_s);
+    EXPECT_EQ(scalarText(u"select sum(F_InQty) from T_WInStocki"_s),
+              QString::number(c.otherReceived + (c.saved ? 6 : 0)));
+    EXPECT_EQ(scalarText(u"select concat(F_SendQty + 0, '/', F_Status) from T_CPuri"_s),
+              QString::fromUtf8(c.orderLine));
+    EXPECT_EQ(scalarText(u"select coalesce(sum(F_StockQty), 0) + 0 from T_WStockQtyi"_s),
+              c.saved ? u"6"_s : u"0"_s);
+    EXPECT_EQ(messages.texts(),
+              c.saved ? QStringList{} : QStringList{u"累计入库数量不能大于采购数量，请重新输入！"_s});
+    EXPECT_EQ(window->windowMode(),
+              c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherNote, ReceivedMeanwhile,
+                         ::testing::Values(ReceivedMeanwhileCase{"StillOrdered", 3, true, "9/2"},
+                                           ReceivedMeanwhileCase{"NoLongerOrdered", 6, false,
+                                                                 "6/2"}),
+                         [](const auto &info) { return std::string(info.param.name); });
