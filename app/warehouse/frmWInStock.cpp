@@ -5,6 +5,7 @@
 #include "frmFromQItem.h"
 #include "frmWInStockQueryNo.h"
 #include "app/common/frmGetCProviderNo.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -650,14 +651,9 @@ bool frmWInStock::numberNote(core::clsWInStockh &note)
     header().read(note);
     note.ItemINo = frame::numericValue(fieldText(NumberField));
     if (m_newNote) {
-        qe::OleDate day = shell::GetServerDate();
-        double highest = 0;
-        if (stockrules::clsBusWInStockh().QueryMaxItemINo(day, highest) == 1 &&
-            highest + 1 != note.ItemINo) {
-            note.ItemINo = highest + 1;
-            setFieldText(NumberField, digits(note.ItemINo));
-            qe::ui::msgBox(u"该入库单号已被占用，系统将自动修改，请留意"_s, qe::ui::Buttons::Ok,
-                           qe::ui::Icon::Information, Caption);
+        if (const std::optional<double> next = nextNumber(); next && *next != note.ItemINo) {
+            note.ItemINo = *next;
+            renumbered(note.ItemINo);
         }
     }
     note.InIType = qint16(kind());
@@ -676,6 +672,22 @@ bool frmWInStock::numberNote(core::clsWInStockh &note)
     return true;
 }
 
+std::optional<double> frmWInStock::nextNumber()
+{
+    qe::OleDate day = shell::GetServerDate();
+    double highest = 0;
+    if (stockrules::clsBusWInStockh().QueryMaxItemINo(day, highest) == 1)
+        return highest + 1;
+    return std::nullopt;
+}
+
+void frmWInStock::renumbered(double number)
+{
+    setFieldText(NumberField, digits(number));
+    qe::ui::msgBox(u"该入库单号已被占用，系统将自动修改，请留意"_s, qe::ui::Buttons::Ok,
+                   qe::ui::Icon::Information, Caption);
+}
+
 void frmWInStock::SaveClick()
 {
     m_findDeliverer->setEnabled(false);
@@ -688,7 +700,13 @@ void frmWInStock::SaveClick()
     std::optional<QList<core::clsWInStocki>> checked = checkStockInLines(grid(), e);
     if (!checked)
         return;
-    if (writeNote(note, *checked) != 1)
+    // A number another workstation stored since it was settled: the note is saved again under
+    // the day's next number.
+    const auto next = [this] { return nextNumber().value_or(0); };
+    const auto write = [&] { return writeNote(note, *checked); };
+    if ((m_newNote ? frame::saveRenumbering(note.ItemINo, next,
+                                            [this](double n) { renumbered(n); }, write)
+                   : write()) != 1)
         return;
     showSaved(note.ItemINo, m_mode == WindowMode::Adding);
 }
@@ -704,8 +722,8 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
         stockrules::clsBusWInStockh headers;
         stockstore::StockInPosting posting;
         if (m_newNote) {
-            if (headers.AddRecord(note) != 1)
-                return 0;
+            if (const qint16 added = headers.AddRecord(note); added != 1)
+                return added == 2 ? frame::NumberTakenMeanwhile : qint16(0);
         } else {
             if (headers.UpdateRecord(note) != 1)
                 return 0;
@@ -780,7 +798,10 @@ void frmWInStock::showSaved(double noteNo, bool added)
         if (!monthNode)
             monthNode = tree().addNode(tree().node(1), month);
         tree().node(1)->setText(0, u"最近12个月的入库单"_s);
-        tree().addNode(monthNode, number);
+        // A number listed already (a note another workstation deleted, whose number this one
+        // took again) keeps its one node.
+        if (!tree().findText(number))
+            tree().addNode(monthNode, number);
         selectDocumentNode(number);
     }
     m_newNote = false;
@@ -857,7 +878,8 @@ void frmWInStock::DeleteClick()
     });
     if (deleted != 1)
         return;
-    if (QTreeWidgetItem *node = selectDocumentNode(digits(number))) {
+    // Every node of the number goes, so a deleted note is never listed.
+    while (QTreeWidgetItem *node = selectDocumentNode(digits(number))) {
         tree().selectNode(node->parent());
         tree().removeNode(node);
     }

@@ -549,3 +549,30 @@ INSTANTIATE_TEST_SUITE_P(OtherNote, ShippedMeanwhile,
                          ::testing::Values(ShippedMeanwhileCase{"StillOwed", 3, true, "7"},
                                            ShippedMeanwhileCase{"NoLongerOwed", 9, false, "9"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Another workstation stores the number this note was settled on while its save runs: the
+// save takes the day's next number, says so in the shipping note's words (never blaming the
+// customer code), and stores the note whole under it.
+TEST_F(ShippingWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    messages.clear();
+    const qint64 first = firstOfToday();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, "
+                                                  "F_CustNo) values (%1, curdate(), 'C01')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("生成的出货单号已存在，系统自动处理出货单号为%1")
+                              .arg(first + 1)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutNo order by F_OutNo) "
+                                        "from T_WOuth")),
+              QStringLiteral("%1,%2").arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutNo, ':', F_OutQty) "
+                                        "from t_wouti")),
+              QStringLiteral("%1:4").arg(first + 1));
+    EXPECT_EQ(stock(), QStringLiteral("96"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(first + 1));
+}
