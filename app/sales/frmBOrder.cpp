@@ -1140,25 +1140,25 @@ void frmBOrder::SaveClick()
         order = OrderToSave();
         readOrder(order);
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        salesrules::clsBusBOrderi lineRules;
-        const qint16 written = adding ? salesrules::clsBusBOrderh().AddRecord(order.header)
-                                      : salesrules::clsBusBOrderh().UpdateRecord(order.header);
-        if (adding && written == 2)
-            return frame::NumberTakenMeanwhile;
-        if (written != 1)
-            return written;
-        for (int row = 0; row < order.lines.size(); ++row) {
-            core::clsBOrderi &line = order.lines[row];
-            if (!adding && row < m_oldRows) {
-                if (lineRules.UpdateRecord(line) != 1)
-                    return 0;
-            } else {
-                lineRules.AddBOrderi(line);
+            salesrules::clsBusBOrderi lineRules;
+            const qint16 written = adding ? salesrules::clsBusBOrderh().AddRecord(order.header)
+                                          : salesrules::clsBusBOrderh().UpdateRecord(order.header);
+            if (adding && written == 2)
+                return frame::NumberTakenMeanwhile;
+            if (written != 1)
+                return written;
+            for (int row = 0; row < order.lines.size(); ++row) {
+                core::clsBOrderi &line = order.lines[row];
+                if (!adding && row < m_oldRows) {
+                    if (lineRules.UpdateRecord(line) != 1)
+                        return 0;
+                } else {
+                    lineRules.AddBOrderi(line);
+                }
             }
-        }
-        CaptureStockCost();
-        return 1;
-    });
+            CaptureStockCost();
+            return 1;
+        });
     };
     double number = frame::numericValue(fieldText(OrderNoField).trimmed());
     const qint16 saved =
