@@ -1,5 +1,6 @@
 #include "SharedProcedures.h"
 
+#include "platform/db/Trap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
@@ -40,7 +41,8 @@ qe::OleDate serverClockOrEmpty(qe::OleDate (*read)())
     try {
         return read();
     } catch (const qe::db::DbError &e) {
-        qe::ui::msgBox(e.text());
+        if (!qe::db::toldServerLost(e))
+            qe::ui::msgBox(e.text());
         return qe::OleDate();
     }
 }

@@ -26,8 +26,24 @@ QString valueTooLongText()
     return QStringLiteral("你输入的内容超过了允许长度，请检查");
 }
 
+bool toldServerLost(const DbError &error)
+{
+    if (!error.isServerLost())
+        return false;
+    if (!ui::actionQuieted()) {
+        ui::msgBox(error.text(), ui::Buttons::Ok, ui::Icon::Critical, ui::appTitle());
+        ui::quietRestOfAction();
+    }
+    return true;
+}
+
 void report(const Trap &trap, const DbError &raised)
 {
+    // A server out of reach is told once per action in the program's words, whatever the
+    // operation's own trap would say or glue on, also when the trap keeps its errors quiet:
+    // what the action does next without the server is a consequence the clerk is not told.
+    if (toldServerLost(raised))
+        return;
     if (!trap.shown)
         return;
     // A row a unique key refused is told in the clerk's words with the value that clashed,
@@ -50,7 +66,7 @@ qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()>
         } catch (DbError &e) {
             Connection::markThreadFailed();
             // A deadlock is left to the outermost trap, which runs the work again.
-            if (!e.reported() && !e.isRetriable() && trap.shown) {
+            if (!e.reported() && !e.isRetriable() && (trap.shown || e.isServerLost())) {
                 report(trap, e);
                 e.setReported();
             }

@@ -576,3 +576,32 @@ TEST_F(ShippingWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(first + 1));
 }
+
+// One click on Save while the server is out of reach shows one box in the program's words
+// (no socket, no server text, no step), stores nothing, and leaves the window in its edit;
+// once the server is back the next click saves the note.
+TEST_F(ShippingWindow, ASaveWhileTheServerIsAwayShowsOneBoxAndTheNextClickSaves)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    {
+        const qe::test::MyIniValue away(QStringLiteral("serverIP"),
+                                        QStringLiteral("/nonexistent/mysqld.sock"));
+        for (int click = 1; click <= 2; ++click) {
+            messages.clear();
+            this->click(Command::Save);
+            EXPECT_EQ(messages.texts(),
+                      QStringList{QStringLiteral(
+                          "无法连接数据库服务器，请检查网络和数据库服务器后再试。")})
+                << click;
+            EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+        }
+    }
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(count("t_wouti"), 1);
+    EXPECT_EQ(stock(), QStringLiteral("96"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}

@@ -19,18 +19,18 @@ void RunFolder::use() const
 
 MessageKind classify(const QString &text)
 {
-    if (text.contains(QStringLiteral("Deadlock"), Qt::CaseInsensitive))
+    if (text.contains(QStringLiteral("Deadlock"), Qt::CaseInsensitive) ||
+        text.contains(QStringLiteral("其他用户正在修改同样的数据")))
         return MessageKind::Deadlock;
     if (text.contains(QStringLiteral("Lock wait timeout"), Qt::CaseInsensitive))
         return MessageKind::LockWait;
     if (text.contains(QStringLiteral("出货数量大于应出货数量")))
         return MessageKind::Refusal;
-    static const char *const lost[] = {"Lost connection", "gone away",          "Can't connect",
-                                       "not connected",   "Connection refused", "shutdown",
-                                       "No such file",    "connection"};
-    for (const char *t : lost)
-        if (text.contains(QLatin1String(t), Qt::CaseInsensitive))
-            return MessageKind::Connection;
+    if (text.contains(QStringLiteral("无法连接数据库服务器")) ||
+        text.contains(QStringLiteral("与数据库服务器的连接")))
+        return MessageKind::Connection;
+    // Whatever else a clerk saw (a server's or driver's own text among it) is held against
+    // the run.
     return MessageKind::Other;
 }
 
