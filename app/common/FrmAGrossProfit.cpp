@@ -54,7 +54,10 @@ FrmAGrossProfit::FrmAGrossProfit(QWidget *parent)
     auto *ok = new QPushButton(u"确定"_s, this);
     auto *cancel = new QPushButton(u"取消"_s, this);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(u"成本"_s, this), 0, 0);
+    auto *label = new QLabel(u"价格清单"_s, this);
+    label->setObjectName(u"lblPriceList"_s);
+    label->setBuddy(cboPriceList);
+    layout->addWidget(label, 0, 0);
     layout->addWidget(cboPriceList, 0, 1);
     layout->addWidget(Opt1, 0, 2);
     layout->addWidget(Opt2, 0, 3);

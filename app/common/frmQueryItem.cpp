@@ -1,6 +1,8 @@
 #include "frmQueryItem.h"
 
+#include "app/engineering/frmEItemQueryID.h"
 #include "app/shell/MDIMain.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPMrp.h"
@@ -136,9 +138,14 @@ frmQueryItem::frmQueryItem(QWidget *parent)
             ->setText(QLocale().toString(date, QLocale::ShortFormat));
         MonthView1->hide();
     });
-    handle(cmdBuyerID, &QPushButton::clicked, [](bool) {
-        // The buyer finder belongs to the item master.
-        qe::ui::msgBox(shell::notAvailableText(QStringLiteral("frmEItemQueryID")));
+    // The item master's finder in its buyer kind writes the chosen buyer into the filter.
+    handle(cmdBuyerID, &QPushButton::clicked, [this](bool) {
+        auto *finder = qobject_cast<engapp::frmEItemQueryID *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("frmEItemQueryID")));
+        if (!finder)
+            return;
+        finder->setTxtAndIDType(*txtBuyerID, 5);
+        finder->showModalFor(*this);
     });
     connect(cmdQuery, &QPushButton::clicked, this, [this] {
         trapped([this] { cmdQuery_Click(); },

@@ -3,6 +3,7 @@
 #include "EngSheets.h"
 #include "StoredPicture.h"
 #include "app/frame/AttachmentList.h"
+#include "app/frame/HoverTip.h"
 #include "frmEItemQueryID.h"
 #include "platform/ui/FileDialogs.h"
 
@@ -239,8 +240,6 @@ void frmEItem::buildLayout()
     lblCustName->setObjectName(u"lblCustName"_s);
     lblCustName->setText(u"名称"_s);
     txtTip->setObjectName(u"txtTip"_s);
-    txtTip->setReadOnly(true);
-    txtTip->hide();
     TemstrPic->setObjectName(u"TemstrPic"_s);
     for (QLabel *label : {lblItemNo, lblItemNameTip})
         label->setStyleSheet(u"color: red"_s);
@@ -330,8 +329,12 @@ void frmEItem::buildLayout()
          &list("cboChildType"), &list("cboUnit"), &box("txtWaste"), &box("txtVerNo"),
          &box("txtLayers"), &box("txtTimber"), &box("txtDeForm"), &box("txtLeadDay"),
          &box("txtCustNo"), &box("txtCItemNo"), &box("txtCItemDesc"), &box("txtUntWeight")});
-    box("txtItemName").installEventFilter(this);
-    box("txtItemdesc").installEventFilter(this);
+    // The full name or specification under the mouse, below the box and indented.
+    auto *tip = new frame::HoverTip(*txtTip);
+    for (const char *name : {"txtItemName", "txtItemdesc"})
+        tip->watch(box(name), [this](const QLineEdit &tipped) {
+            return tipped.mapTo(this, QPoint(1200 / shell::TwipsPerPixel, tipped.height()));
+        });
 }
 
 QPushButton *frmEItem::addPicker(const QString &fieldName, const QString &buttonName)
@@ -1089,20 +1092,6 @@ bool frmEItem::eventFilter(QObject *watched, QEvent *event)
     if (watched == pic4 && event->type() == QEvent::MouseButtonRelease) {
         if (!strPhotoPath.isEmpty() && QFileInfo(strPhotoPath).isFile())
             QDesktopServices::openUrl(QUrl::fromLocalFile(strPhotoPath));
-    } else if (auto *tipped = qobject_cast<QLineEdit *>(watched)) {
-        // The full name or specification under the mouse, below the box and indented.
-        if (event->type() == QEvent::Enter) {
-            const QPoint at =
-                tipped->mapTo(this, QPoint(1200 / shell::TwipsPerPixel, tipped->height()));
-            txtTip->setText(tipped->text());
-            txtTip->resize(std::max(tipped->width(), 200), tipped->height());
-            txtTip->move(at);
-            txtTip->raise();
-            txtTip->show();
-        } else if (event->type() == QEvent::Leave) {
-            txtTip->hide();
-            txtTip->clear();
-        }
     }
     return FormWindow::eventFilter(watched, event);
 }

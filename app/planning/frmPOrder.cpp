@@ -401,8 +401,9 @@ void frmListByProdNo::Form_Load()
     grid.setMaxCols(int(d.headers.size()));
     for (int c = 0; c < d.headers.size(); ++c)
         grid.setColumn(c + 1, frame::listColumn(d.headers[c].toUtf8().constData(), 14));
-    // Without a batch shown the notices and orders are not looked for.
-    if (text.isEmpty() && list >= 4)
+    // Without a batch shown nothing is looked for: the lines that carry no batch belong to
+    // none.
+    if (text.trimmed().isEmpty())
         return;
     qe::db::Params params;
     for (qsizetype mark = 0; mark < d.sql.count(u'?'); ++mark)

@@ -99,10 +99,13 @@ void frmCPriceSet::SaveClick()
     for (int i = 0; i < m_options.size() && setting.PriceSet == 0; ++i)
         if (m_options[i]->isChecked())
             setting.PriceSet = qint16(i + 1);
-    // The table keeps one row: rewritten when it is there, added when it is not.
+    // The table keeps one row: rewritten when it holds it, added while it is empty (a
+    // rewrite of no row would say there is no current record).
     purchrules::clsBusCPriceSet prices;
-    if (prices.UpdateRecord(setting) != 1)
+    if (prices.QueryByID() == 0)
         prices.AddRecord(setting);
+    else
+        prices.UpdateRecord(setting);
     setChanging(false);
 }
 

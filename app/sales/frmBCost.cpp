@@ -5,6 +5,7 @@
 #include "rules/production/clsBusMMakePlanh.h"
 
 #include "SalesLists.h"
+#include "app/frame/HoverTip.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -16,6 +17,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/BillOfMaterials.h"
@@ -153,7 +155,7 @@ frame::DocumentDeclaration costWindow()
         .lineButtons = {{u"cmdAdd"_s, u"添加物料"_s}},
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocument),
         .toolbarKind = frame::ToolbarKind::BandBar3,
-        .enterMovesFields = true,
+        .enterMovesFields = false,
         .rightCode = u"Bap004"_s,
         .rereadsRights = true,
         .printPanel = {{u"Command2"_s, u"产品估价单(依单号)"_s, u"FrmQueryBCost1"_s, {}},
@@ -247,6 +249,26 @@ frmBCost::frmBCost(QWidget *parent)
     addBelowLines(tipRow);
 
     handle(item, &QLineEdit::textChanged, [this](const QString &) { itemNoChanged(); });
+    enterChain();
+    // The whole product name or specification while the pointer rests on its box.
+    auto *txtTip = new QLineEdit(this);
+    txtTip->setObjectName(u"txtTip"_s);
+    auto *tip = new frame::HoverTip(*txtTip);
+    for (const QString &name : {u"txtItemName"_s, u"txtItemdesc"_s})
+        tip->watch(*qobject_cast<QLineEdit *>(field(name)), [this](const QLineEdit &box) {
+            return box.mapTo(this, QPoint(3800 / shell::TwipsPerPixel,
+                                          box.height() + 600 / shell::TwipsPerPixel));
+        });
+    // Enter on the last line of an editable grid leaves it: the part lines for the wage
+    // lines' page, the wage lines for the currency.
+    handle(&grid(), &qe::widgets::Grid::keyDown, [this](int key, Qt::KeyboardModifiers) {
+        if (enteredOnLastRow(grid(), key))
+            leavePartLines();
+    });
+    handle(vasWageCost, &qe::widgets::Grid::keyDown, [this](int key, Qt::KeyboardModifiers) {
+        if (enteredOnLastRow(*vasWageCost, key))
+            field(u"cboCurrencyID"_s)->setFocus();
+    });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { partCellChanged(col, row); });
     handle(vasWageCost, &qe::widgets::Grid::changed, [this](int, int) { wageCellChanged(); });
@@ -274,6 +296,56 @@ frmBCost::frmBCost(QWidget *parent)
                    numericBox(name, message);
                    ComputeTotalCost();
                });
+}
+
+// Enter takes the estimate's own order: product, customer, remark, then into the part lines;
+// the currency, the first profit rate, the tax rate, the overhead share and the other profit
+// rates. A box moved to has its text selected, the customer's after the product excepted.
+void frmBCost::enterChain()
+{
+    const auto to = [this](const QString &name, bool select = true) {
+        return [this, name, select] {
+            QWidget *target = field(name);
+            target->setFocus();
+            if (auto *box = qobject_cast<QLineEdit *>(target); box && select)
+                box->selectAll();
+        };
+    };
+    auto *enter = qe::widgets::EnterMovesFocus::install({field(ItemField)});
+    enter->watch(field(ItemField), to(u"txtCustNo"_s, false));
+    enter->watch(field(u"txtCustNo"_s), to(u"txtRemark"_s));
+    enter->watch(field(u"txtRemark"_s), [this] {
+        if (grid().operationMode() != qe::widgets::Grid::OperationMode::Normal)
+            return;
+        showPage(PartsPage);
+        grid().setActiveCell(1, CostPrice);
+        grid().setFocus();
+    });
+    const QStringList rates = {u"cboCurrencyID"_s, u"txtProFit"_s,   u"txtTaxPrice"_s,
+                               u"txtManageCost"_s, u"txtProFit2"_s, u"txtProFit3"_s,
+                               u"txtProFit4"_s,    u"txtProFit5"_s};
+    for (qsizetype i = 0; i + 1 < rates.size(); ++i)
+        enter->watch(field(rates[i]), to(rates[i + 1]));
+}
+
+bool frmBCost::enteredOnLastRow(const qe::widgets::Grid &lines, int key) const
+{
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           lines.operationMode() == qe::widgets::Grid::OperationMode::Normal &&
+           lines.maxRows() > 0 && lines.activeRow() == lines.maxRows();
+}
+
+// From the part lines to the wage lines' page: the first line's wage, or the currency when the
+// estimate has no wage lines.
+void frmBCost::leavePartLines()
+{
+    showPage(WagesPage);
+    if (vasWageCost->maxRows() > 0) {
+        vasWageCost->setActiveCell(1, 2);
+        vasWageCost->setFocus();
+    } else {
+        field(u"cboCurrencyID"_s)->setFocus();
+    }
 }
 
 QString frmBCost::shownDocumentNumber() const
@@ -816,6 +888,13 @@ bool frmBCost::CollectPartLines(QList<core::clsBCosti> &lines)
             return false;
         }
         line.ItemNo = grid().text(row, Item);
+        // A dosage, waste or source price that is no number does not convert: the line is
+        // refused, never stored as 0.
+        for (const int col : {Dosage, Waste, SourcePrice})
+            if (!emptyOrNumeric(grid().text(row, col).trimmed())) {
+                say(u"类型不匹配"_s);
+                return false;
+            }
         line.Dosage = valueOf(grid().text(row, Dosage));
         line.Waste = valueOf(grid().text(row, Waste));
         line.CurrencyID = grid().text(row, SourceCurrency).trimmed();

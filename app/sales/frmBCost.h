@@ -42,6 +42,9 @@ private:
     void FillEstimateTree();
     void showEstimate(const core::clsBCosth &estimate);
     void itemNoChanged();
+    void enterChain();
+    bool enteredOnLastRow(const qe::widgets::Grid &lines, int key) const;
+    void leavePartLines();
     void proposeNumber();
     void LoadPartCost(const core::clsBCosth &estimate);
     bool sourcePrice(int row, const QString &itemNo, double batch);

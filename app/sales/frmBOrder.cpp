@@ -13,6 +13,9 @@
 #include "app/shell/RunRight.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmQueryBCust.h"
+#include "app/frame/CalendarButton.h"
+#include "app/frame/CardWindow.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DocumentNumbers.h"
@@ -125,12 +128,13 @@ frame::ColumnBinding number(const QString &property, const QString &header, doub
     return text(property, header, width).check(Check::numeric(u"只能输入数字"_s));
 }
 
-// Query locates an order among all order lines while the orders are browsed.
+// Query locates an order among all order lines while the orders are browsed, for a user
+// with the window's query right.
 QList<frame::CommandRow> locating(QList<frame::CommandRow> commands)
 {
     for (frame::CommandRow &row : commands)
         if (row.command == Command::Query)
-            row.viewing = frame::CommandState::On;
+            row.viewing = frame::CommandState::Right;
     return commands;
 }
 
@@ -315,6 +319,20 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
     });
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    // The salesmen's window beside the salesman list, and the delivery date's month view; both
+    // only while an order is entered.
+    cmdBSaler = new QPushButton(u"..."_s);
+    cmdBSaler->setObjectName(u"cmdBSaler"_s);
+    cmdBSaler->setMaximumWidth(32);
+    frame::placeBeside(*field(u"cboSalerID"_s), cmdBSaler);
+    handle(cmdBSaler, &QPushButton::clicked, [](bool) {
+        if (QWidget *salesmen = shell::WindowRegistry::instance().window(u"frmBSaler"_s)) {
+            salesmen->show();
+            salesmen->raise();
+        }
+    });
+    m_dueCalendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
+                                       u"cmdDate1"_s, u"mtvDate1"_s);
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,
            [this](int) { currencyChosen(); });
     handle(qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), &QComboBox::activated,
@@ -388,7 +406,7 @@ void frmBOrder::Form_Load()
     fillSalesmen(*qobject_cast<QComboBox *>(field(u"cboSalerID"_s)));
     fillOrderTypes(*qobject_cast<QComboBox *>(field(u"CboOrderType"_s)));
     shell::ClearForm(*this);
-    setMode(WindowMode::Viewing);
+    setOrderMode(WindowMode::Viewing);
     LoadMonthTree();
     selectNewest();
 }
@@ -687,24 +705,25 @@ bool frmBOrder::dateRule(int row, int col)
 {
     qe::widgets::Grid &g = grid();
     const QString orderDate = fieldText(u"txtOrderDate"_s).trimmed();
-    const QString date = g.text(row, col).trimmed();
-    if (!date.isEmpty() && !typedDate(date)) {
-        say(u"输入日期的格式错误，请检查"_s);
+    // Each check reads the cell as the one before left it: a refused date is emptied, and an
+    // empty date is no date and comes before any order date.
+    bool passed = true;
+    const auto refuse = [&](const QString &message) {
+        say(message);
         g.setText(row, col, {});
-        return false;
-    }
-    const QString written = date.isEmpty() ? QString() : typedDate(date)->toString(u"yyyy-MM-dd"_s);
-    if (!orderDate.isEmpty() && written < orderDate) {
-        say(col == Deliver ? u"预交日期不能小于接单日期"_s : u"最后出货日期不能小于接单日期"_s);
-        g.setText(row, col, {});
-        return false;
-    }
-    if (col == OutDate && written < g.text(row, Deliver).trimmed()) {
-        say(u"最后出货日期不能小于预交日期"_s);
-        g.setText(row, col, {});
-        return false;
-    }
-    return true;
+        passed = false;
+    };
+    const auto written = [&] {
+        const std::optional<QDate> date = typedDate(g.text(row, col).trimmed());
+        return date ? date->toString(u"yyyy-MM-dd"_s) : QString();
+    };
+    if (!typedDate(g.text(row, col).trimmed()))
+        refuse(u"输入日期的格式错误，请检查"_s);
+    if (!orderDate.isEmpty() && written() < orderDate)
+        refuse(col == Deliver ? u"预交日期不能小于接单日期"_s : u"最后出货日期不能小于接单日期"_s);
+    if (col == OutDate && written() < g.text(row, Deliver).trimmed())
+        refuse(u"最后出货日期不能小于预交日期"_s);
+    return passed;
 }
 
 void frmBOrder::FillLinePrice(int row)
@@ -960,11 +979,18 @@ void frmBOrder::removeLine()
 
 // ---- the toolbar
 
+void frmBOrder::setOrderMode(WindowMode mode)
+{
+    setMode(mode);
+    cmdBSaler->setEnabled(mode != WindowMode::Viewing);
+    m_dueCalendar->setEnabled(mode != WindowMode::Viewing);
+}
+
 void frmBOrder::AddClick()
 {
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    setMode(WindowMode::Adding);
+    setOrderMode(WindowMode::Adding);
     showSignOff(shell::Session::current().userId, {}, {}, false);
     salesrules::clsBusBOrderh orders;
     core::clsSItemNo counter;
@@ -976,7 +1002,7 @@ void frmBOrder::AddClick()
 
 void frmBOrder::UpdateClick()
 {
-    setMode(WindowMode::Modifying);
+    setOrderMode(WindowMode::Modifying);
     qobject_cast<QLineEdit *>(field(CustNoField))->setReadOnly(true);
     m_startRows = grid().maxRows();
     m_oldRows = grid().maxRows();
@@ -988,7 +1014,7 @@ void frmBOrder::NullClick()
     if (adding)
         shell::ClearForm(*this);
     showSignOff({}, {}, {}, false);
-    setMode(WindowMode::Viewing);
+    setOrderMode(WindowMode::Viewing);
     tree().setFocus();
     selectNewest();
 }
@@ -1165,7 +1191,7 @@ void frmBOrder::SaveClick()
         adding ? frame::saveRenumbering(number, nextNumber, renumbered, write) : write();
     if (saved != 1)
         return;
-    setMode(WindowMode::Viewing);
+    setOrderMode(WindowMode::Viewing);
     LoadMonthTree();
     if (!selectDocumentNode(digits(order.header.OrderNo)))
         tree().selectNode(tree().node(3));

@@ -5,6 +5,7 @@
 
 #include <QVariantMap>
 
+class QAction;
 class QPushButton;
 
 namespace salesapp {
@@ -45,6 +46,8 @@ protected:
     void transfer() override;
 
 private:
+    // The mode, with the salesman and delivery-date buttons usable while an order is entered.
+    void setOrderMode(frame::WindowMode mode);
     void LoadMonthTree();
     void tvwView();
     void ShowOrderLines();
@@ -93,6 +96,8 @@ private:
     // The values shared with the quoted-price lookup, kept from one lookup to the next.
     QVariantMap m_priceQuery;
     QPushButton *Command4 = nullptr;
+    QPushButton *cmdBSaler = nullptr;
+    QAction *m_dueCalendar = nullptr;
 };
 
 } // namespace salesapp

@@ -10,6 +10,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "rules/sales/CostEstimates.h"
 #include "platform/db/Trap.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -134,7 +135,10 @@ frame::DocumentDeclaration quotationWindow()
              field(u"txtTotal"_s, u"折扣后总计"_s, 7, 0, u"Total"_s).fixed().on(Other),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
              field(u"txtComments"_s, u"备注"_s, 5, 1, u"Comments"_s).on(Other)},
-        .columns = {column(u"ItemNo"_s, u"产品编号"_s, 13),
+        // Enter in the last cell appends a line once the last line has its item and its price.
+        .columns = {column(u"ItemNo"_s, u"产品编号"_s, 13)
+                        .check(Check::required(u"产品编号不能为空，请填写!"_s)
+                                   .when(Check::OnEnterAtEnd)),
                     frame::buttonColumn(1.75),
                     column(u"ItemName"_s, u"品名"_s, 12),
                     column({}, u"规格"_s, 16).locked(),
@@ -142,7 +146,8 @@ frame::DocumentDeclaration quotationWindow()
                     column(u"CItemNo"_s, u"客户料号"_s, 10),
                     number(u"OrdQty"_s, u"数量"_s, 8),
                     column(u"BkQty"_s, u"备品"_s, 6),
-                    number(u"Price"_s, u"单价"_s, 9),
+                    number(u"Price"_s, u"单价"_s, 9)
+                        .check(Check::required(u"单价不能为空"_s).when(Check::OnEnterAtEnd)),
                     column(u"F_Currency"_s, u"币别"_s, 6).type(GridCellType::ComboBox),
                     discount,
                     column(u"FcTotal"_s, u"FC总计"_s, 10).locked(),
@@ -158,6 +163,7 @@ frame::DocumentDeclaration quotationWindow()
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .enterMovesFields = false,
+        .enterAddsLine = true,
         .rereadsRights = true,
         .printPanel = {{u"Command1"_s, u"报价单（依单号）"_s, u"FrmQueryBPrice1"_s, u"Brp007"_s},
                        {u"Command2"_s, u"报价单（依其它）"_s, u"FrmQueryBPrice2"_s, u"Brp008"_s}},
@@ -193,6 +199,12 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
         if (windowMode() != WindowMode::Viewing)
             frmQueryBCust::pickInto(*number, *this);
     });
+    // Enter moves on from these header controls to the next one, as Tab does.
+    auto *enter = qe::widgets::EnterMovesFocus::install({number});
+    for (const QString &name :
+         {u"txtAttn"_s, u"txtCC"_s, u"txtPayDay"_s, u"txtQuotDate"_s, NumberField,
+          u"cboDelivery"_s, u"cboCurrency"_s, u"cboPayMode"_s, u"txtPayMonth"_s})
+        enter->watch(field(name));
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated, [this](int) {

@@ -29,7 +29,9 @@ frame::MasterGridDeclaration salesmen()
                         .read(frame::ReadAs::Trimmed)
                         .check(Check::unique(u"此销售员编号 已经存在，不能重复！"_s))
                         .check(Check::required(Incomplete).when(Check::OnSave)),
-                    column(u"Saler_1st"_s, u"销售员名称"_s, 30.5)},
+                    column(u"Saler_1st"_s, u"销售员名称"_s, 30.5)
+                        .read(frame::ReadAs::Trimmed)
+                        .check(Check::required(Incomplete).when(Check::OnSave))},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,

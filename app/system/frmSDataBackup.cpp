@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSaveFile>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -313,15 +314,28 @@ void frmSDataBackup::saveSchedule(ScheduleKind kind)
         sayHere(QStringLiteral("创建自动备份成功！"));
 }
 
+// The settings file copied whole: read first, written beside the target and put in its place
+// only once written, so a failed copy (or a file copied onto itself) leaves the target as it
+// was.
+static void replaceWith(const QString &from, const QString &to, const QString &failure)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw std::runtime_error(failure.toStdString());
+    const QByteArray content = source.readAll();
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
+        !target.commit())
+        throw std::runtime_error(failure.toStdString());
+}
+
 void frmSDataBackup::cmdExport_Click()
 {
     const QString file = qe::ui::chooseFile(
         this, {.kind = qe::ui::FileDialog::Save, .filter = QStringLiteral("所有文件(*.*)")});
     if (file.isEmpty())
         return;
-    QFile::remove(file);
-    if (!QFile::copy(configIniPath(), file))
-        throw std::runtime_error(QStringLiteral("无法导出 %1").arg(configIniPath()).toStdString());
+    replaceWith(configIniPath(), file, QStringLiteral("无法导出 %1").arg(configIniPath()));
 }
 
 void frmSDataBackup::cmdImport_Click()
@@ -330,9 +344,7 @@ void frmSDataBackup::cmdImport_Click()
         this, {.kind = qe::ui::FileDialog::Open, .filter = QStringLiteral("所有文件(*.*)")});
     if (file.isEmpty())
         return;
-    QFile::remove(configIniPath());
-    if (!QFile::copy(file, configIniPath()))
-        throw std::runtime_error(QStringLiteral("无法导入 %1").arg(file).toStdString());
+    replaceWith(file, configIniPath(), QStringLiteral("无法导入 %1").arg(file));
     for (const KindControls &k : m_kinds)
         k.grid->setOperationMode(Grid::OperationMode::ExtendedSelection);
     LoadScheduleLists();

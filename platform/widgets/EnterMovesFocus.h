@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -17,12 +19,17 @@ public:
     // Watches the controls; the filter lives as the first control's window's child.
     static EnterMovesFocus *install(std::initializer_list<QWidget *> controls);
     void watch(QWidget *control);
+    // A control whose Enter takes the window's own next step (a chain of its own, a jump into
+    // a grid) instead of the next control in tab order.
+    void watch(QWidget *control, std::function<void()> onEnter);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using QObject::QObject;
+
+    QHash<QObject *, std::function<void()>> m_steps;
 };
 
 } // namespace qe::widgets

@@ -5,6 +5,8 @@
 #include "app/common/frmQuery.h"
 #include "app/common/frmQueryItem.h"
 #include "app/common/frmQueryPrice.h"
+#include "app/engineering/frmEItemQueryID.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -399,6 +401,32 @@ TEST_F(RequirementPicker, ABoundThatIsNoNumberIsSaidAndListsNothing)
     picker->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(picker->list().maxRows(), 0);
+}
+
+// The buyer button lists the buyers in the item master's finder and the chosen one filters.
+TEST_F(RequirementPicker, TheBuyerButtonHandsTheChosenBuyerBack)
+{
+    qe::test::clearTables({"T_CBuyer"});
+    execute(QStringLiteral("insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values ('B1', '陈采购'), "
+                           "('B2', '林采购')"));
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmEItemQueryID"), [] { return new engapp::frmEItemQueryID; });
+    picker->findChild<QPushButton *>(QStringLiteral("cmdBuyerID"))->click();
+    auto *finder =
+        qobject_cast<engapp::frmEItemQueryID *>(registry.openWindow(QStringLiteral("frmEItemQueryID")));
+    ASSERT_TRUE(finder);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(finder->list().text(0, 1), QStringLiteral("采购员ID"));
+    const QStringList buyers = listed(finder->list(), 1);
+    EXPECT_EQ(buyers.size(), 2);
+    ASSERT_TRUE(buyers.contains(QStringLiteral("B2")));
+    finder->list().setActiveCell(int(buyers.indexOf(QStringLiteral("B2"))) + 1, 1);
+    finder->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    EXPECT_EQ(picker->findChild<QLineEdit *>(QStringLiteral("txtBuyerID"))->text(),
+              QStringLiteral("B2"));
+    picker->cmdQuery_Click();
+    EXPECT_EQ(listed(picker->list(), 3), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
+    registry.remove(QStringLiteral("frmEItemQueryID"));
 }
 
 // Three orders, one without a customer order number; the order tree shows the two newest.

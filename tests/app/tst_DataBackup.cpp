@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -294,6 +295,42 @@ TEST_F(DataBackup, ASavedListIsInConfigIniAndComesBackWithTheWindow)
     ASSERT_TRUE(again.open());
     EXPECT_EQ(again.pathLabel(ScheduleKind::Weekly).text(), folder.path());
     EXPECT_EQ(again.scheduleGrid(ScheduleKind::Weekly).text(1, 2), QStringLiteral("星期一"));
+    setConfigIniPath({});
+}
+
+// Importing a list replaces config.ini only once the new one is whole: a file that cannot be
+// read, or config.ini chosen itself, leaves the stored schedules as they were.
+TEST_F(DataBackup, ImportingAListNeverLosesTheStoredSchedules)
+{
+    const QString ini = folder.filePath(QStringLiteral("config.ini"));
+    setConfigIniPath(ini);
+    writeSchedule(ScheduleKind::Weekly,
+                  {folder.path(), {{QStringLiteral("星期一"), QStringLiteral("23:00:00"),
+                                    WholeDatabase}}});
+    const QString other = folder.filePath(QStringLiteral("other.ini"));
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Weekly]\n");
+    }
+    struct Case {
+        QString chosen;
+        bool refused;
+        qsizetype rows;
+    } const cases[] = {
+        {folder.filePath(QStringLiteral("missing.ini")), true, 1},
+        {ini, false, 1},
+        {other, false, 0},
+    };
+    frmSDataBackup window;
+    ASSERT_TRUE(window.open());
+    for (const Case &c : cases) {
+        messages.clear();
+        answers = {c.chosen};
+        window.findChild<QPushButton *>(QStringLiteral("cmdImport"))->click();
+        EXPECT_EQ(messages.texts().size(), c.refused ? 1 : 0) << qPrintable(c.chosen);
+        EXPECT_EQ(readSchedule(ScheduleKind::Weekly).rows.size(), c.rows) << qPrintable(c.chosen);
+    }
     setConfigIniPath({});
 }
 

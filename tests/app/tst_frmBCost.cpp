@@ -8,6 +8,9 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -246,6 +249,151 @@ TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
                              .arg(first)),
               QStringLiteral("0"));
     EXPECT_EQ(items.grid().maxRows(), 2);
+}
+
+// The tab strip that holds the part lines' page.
+QTabWidget &pages(const frmBCost &window)
+{
+    QWidget *w = &window.grid();
+    while (!qobject_cast<QTabWidget *>(w))
+        w = w->parentWidget();
+    return *qobject_cast<QTabWidget *>(w);
+}
+
+// The control that holds the focus, named by the window's own control it belongs to (a cell
+// editor by its grid).
+QString focused(const QWidget &window)
+{
+    for (QWidget *w = QApplication::focusWidget(); w && w != &window; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+            return w->objectName();
+    return {};
+}
+
+// Enter follows the estimate's own order, not the layout's; the remark leads into the part
+// lines' unit cost only while the estimate is edited.
+TEST_F(CostEstimateWindow, EnterFollowsTheEstimatesOwnOrder)
+{
+    open();
+    typeEstimate();
+    box("txtRemark").setText(QStringLiteral("样品"));
+    struct Case {
+        const char *from, *to;
+    } const cases[] = {
+        {"txtItemNo", "txtCustNo"},       {"txtCustNo", "txtRemark"},
+        {"txtRemark", "vasPartCost"},     {"cboCurrencyID", "txtProFit"},
+        {"txtProFit", "txtTaxPrice"},     {"txtTaxPrice", "txtManageCost"},
+        {"txtManageCost", "txtProFit2"},  {"txtProFit2", "txtProFit3"},
+        {"txtProFit3", "txtProFit4"},     {"txtProFit4", "txtProFit5"},
+    };
+    for (const Case &c : cases) {
+        pages(*window).setCurrentIndex(1);
+        QWidget *from = window->field(QString::fromLatin1(c.from));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(focused(*window), QString::fromLatin1(c.to)) << c.from;
+        // The text of a box moved to is selected for typing over, the customer's excepted.
+        if (auto *to = qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(c.to)));
+            to && QByteArray(c.from) != "txtItemNo")
+            EXPECT_EQ(to->selectedText(), to->text()) << c.to;
+    }
+    window->field(QStringLiteral("txtRemark"))->setFocus();
+    QTest::keyClick(window->field(QStringLiteral("txtRemark")), Qt::Key_Return);
+    EXPECT_EQ(pages(*window).tabText(pages(*window).currentIndex()), QStringLiteral("材料成本"));
+    EXPECT_EQ(window->grid().activeRow(), 1);
+    EXPECT_EQ(window->grid().activeCol(), 9);
+
+    click(Command::Null);
+    window->field(QStringLiteral("txtRemark"))->setFocus();
+    QTest::keyClick(window->field(QStringLiteral("txtRemark")), Qt::Key_Return);
+    EXPECT_EQ(focused(*window), QStringLiteral("txtRemark")) << "viewing: Enter stays";
+}
+
+// Enter on the last part line goes on to the wage lines' page (its first wage, or the
+// currency when there are no wage lines); Enter on the last wage line goes to the currency.
+TEST_F(CostEstimateWindow, EnterOnALastLineLeavesItsGrid)
+{
+    open();
+    typeEstimate();
+    struct Case {
+        bool wages;
+        const char *to;
+        int row, col;
+    } const cases[] = {{true, "vasWageCost", 1, 2}, {false, "cboCurrencyID", 0, 0}};
+    for (const Case &c : cases) {
+        if (!c.wages)
+            window->wageGrid().setMaxRows(0);
+        pages(*window).setCurrentIndex(0);
+        window->grid().setActiveCell(window->grid().maxRows(), 5);
+        window->grid().setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(pages(*window).tabText(pages(*window).currentIndex()),
+                  QStringLiteral("工资成本"));
+        EXPECT_EQ(focused(*window), QString::fromLatin1(c.to));
+        if (c.row > 0) {
+            EXPECT_EQ(window->wageGrid().activeRow(), c.row);
+            EXPECT_EQ(window->wageGrid().activeCol(), c.col);
+        }
+    }
+    click(Command::Null);
+    click(Command::Add);
+    box("txtItemNo").setText(QStringLiteral("P1"));
+    pages(*window).setCurrentIndex(1);
+    window->wageGrid().setActiveCell(window->wageGrid().maxRows(), 1);
+    window->wageGrid().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focused(*window), QStringLiteral("cboCurrencyID"));
+
+    // Not on the last line, or while viewing, Enter stays in the grid.
+    pages(*window).setCurrentIndex(0);
+    window->grid().setActiveCell(1, 5);
+    window->grid().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focused(*window), QStringLiteral("vasPartCost"));
+    click(Command::Null);
+    window->grid().setActiveCell(window->grid().maxRows(), 5);
+    window->grid().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focused(*window), QStringLiteral("vasPartCost"));
+}
+
+// A dosage, waste or source price that is no number refuses the save; none is stored as 0.
+TEST_F(CostEstimateWindow, APartLineWhoseNumbersDoNotConvertIsNotSaved)
+{
+    open();
+    for (const int col : {5, 6, 8}) {
+        typeEstimate();
+        window->grid().setText(2, col, QStringLiteral("1,5x"));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QStringLiteral("类型不匹配")) << "column " << col;
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCosth")), QStringLiteral("0"));
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+    }
+}
+
+// The whole product name shows while the pointer rests on its box, below it and to the
+// right; it is hidden and emptied when the pointer leaves.
+TEST_F(CostEstimateWindow, TheProductNameShowsWholeUnderThePointer)
+{
+    open();
+    typeEstimate();
+    auto *tip = window->findChild<QLineEdit *>(QStringLiteral("txtTip"));
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(tip->isVisible());
+    for (const char *name : {"txtItemName", "txtItemdesc"}) {
+        QLineEdit &hovered = box(name);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(&hovered, &enter);
+        EXPECT_TRUE(tip->isVisible()) << name;
+        EXPECT_EQ(tip->text(), hovered.text());
+        EXPECT_EQ(tip->pos(), hovered.mapTo(window.data(), QPoint(3800 / 15, hovered.height() + 40)));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&hovered, &leave);
+        EXPECT_FALSE(tip->isVisible());
+        EXPECT_EQ(tip->text(), QString());
+    }
 }
 
 } // namespace

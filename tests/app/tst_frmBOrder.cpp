@@ -9,6 +9,10 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -289,6 +293,83 @@ TEST_F(OrderWindow, ThePrintPanelOpensTheOrderPrintsTheUserMayRun)
     print->close();
 }
 
+// Query is offered to a user with the window's query right only.
+TEST_F(OrderWindow, QueryFollowsTheUsersQueryRight)
+{
+    open();
+    EXPECT_FALSE(usable().contains(u'Q')) << qPrintable(usable());
+    close();
+    execute(QStringLiteral("update T_SRight set F_QueryRight = 1 where F_ModuleID = 'Bap006'"));
+    open();
+    EXPECT_TRUE(usable().contains(u'Q')) << qPrintable(usable());
+}
+
+// While an order is added or modified, "..." opens the salesmen's window and the delivery
+// date's button drops a month view whose clicked day becomes the date.
+TEST_F(OrderWindow, TheSalesmanAndDeliveryDateButtonsServeWhileAnOrderIsEntered)
+{
+    qe::test::grantWindow(QStringLiteral("Bap002"), QStringLiteral("销售员"),
+                          QStringLiteral("frmBSaler"), {QStringLiteral("F_AddRight")});
+    salesapp::registerWindows(shell::WindowRegistry::instance());
+    storeOrder(firstOfToday());
+    open();
+    auto *salesmen = window->findChild<QPushButton *>(QStringLiteral("cmdBSaler"));
+    auto *calendar = window->findChild<QAction *>(QStringLiteral("cmdDate1"));
+    ASSERT_TRUE(salesmen && calendar);
+    EXPECT_EQ(salesmen->text(), QStringLiteral("..."));
+    for (Command entering : {Command::Add, Command::Update}) {
+        EXPECT_FALSE(salesmen->isEnabled());
+        EXPECT_FALSE(calendar->isEnabled());
+        click(entering);
+        ASSERT_TRUE(salesmen->isEnabled());
+        EXPECT_TRUE(calendar->isEnabled());
+        calendar->trigger();
+        auto *month = window->findChild<QCalendarWidget *>(QStringLiteral("mtvDate1"));
+        ASSERT_TRUE(month);
+        EXPECT_TRUE(month->isVisible());
+        Q_EMIT month->clicked(QDate(2027, 3, 5));
+        EXPECT_EQ(box("txtDueDate").text(), QStringLiteral("2027-03-05"));
+        EXPECT_FALSE(month->isVisible());
+        click(Command::Null);
+    }
+    click(Command::Add);
+    QTest::mouseClick(salesmen, Qt::LeftButton);
+    QWidget *shown = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBSaler"));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    shown->close();
+}
+
+// A line's delivery date runs every date check in turn on what the one before left: an empty
+// or unreadable date is refused as no date and then as earlier than the order date.
+TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
+{
+    open();
+    typeOrder();
+    struct Case {
+        const char *date;
+        const char16_t *said;
+    } const cases[] = {
+        {"", u"输入日期的格式错误，请检查/预交日期不能小于接单日期"},
+        {"31.02.x", u"输入日期的格式错误，请检查/预交日期不能小于接单日期"},
+        {"2000-01-01", u"预交日期不能小于接单日期"},
+    };
+    auto &g = window->grid();
+    for (const Case &c : cases) {
+        said();
+        g.setText(1, 18, QString::fromLatin1(c.date));
+        Q_EMIT g.changed(18, 1);
+        EXPECT_EQ(said(), QString::fromUtf16(c.said)) << c.date;
+        EXPECT_EQ(g.text(1, 18), QString());
+    }
+    said();
+    const QString later = QDate::currentDate().addDays(3).toString(Qt::ISODate);
+    g.setText(1, 18, later);
+    Q_EMIT g.changed(18, 1);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(g.text(1, 18), later);
+}
+
 // The gross profit of an order viewed takes the cost its lines recorded at the save; of an
 // order being changed, the stock price now. The margin is on the sales price or on the cost.
 TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
@@ -344,6 +425,20 @@ TEST(GrossProfitView, ProfitAndRateOverSalesOrCost)
     EXPECT_EQ(figures(), QStringLiteral("6./25. ./ 4./100."));
     window.onSalePrice().click();
     EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
+}
+
+// The cost basis stands in the list labelled 价格清单, which the user does not change.
+TEST(GrossProfitView, TheCostBasisListIsThePriceList)
+{
+    commonapp::FrmAGrossProfit window;
+    auto *list = window.findChild<QComboBox *>(QStringLiteral("cboPriceList"));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isEnabled());
+    QString label;
+    for (const QLabel *l : window.findChildren<QLabel *>())
+        if (l->buddy() == list)
+            label = l->text();
+    EXPECT_EQ(label, QStringLiteral("价格清单"));
 }
 
 } // namespace

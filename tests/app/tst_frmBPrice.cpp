@@ -8,6 +8,8 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTabWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -277,6 +279,81 @@ TEST_F(QuotationWindow, ALinesAttachmentIsStoredOpenedAndTakenOff)
     EXPECT_EQ(window->grid().text(1, 19), QString());
     EXPECT_TRUE(qe::test::scalar(stored).isNull());
     qe::ui::setFileOpener(previous);
+}
+
+// Shows the tab page a control stands on, so it can take the focus.
+void reveal(QWidget *control)
+{
+    for (QWidget *w = control; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// In the ten header controls that move on with Enter, Enter goes where Tab goes; elsewhere it
+// does not move the focus.
+TEST_F(QuotationWindow, EnterMovesOnFromTheTenHeaderControlsAsTabDoes)
+{
+    open();
+    click(Command::Add);
+    for (const char *name : {"txtAttn", "txtCC", "txtPayDay", "txtQuotDate", "txtQuotNo",
+                             "cboDelivery", "cboCurrency", "txtCustNo", "cboPayMode",
+                             "txtPayMonth"}) {
+        QWidget *from = window->field(QString::fromLatin1(name));
+        reveal(from);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        const QString next = focusName();
+        reveal(from);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_NE(next, QString::fromLatin1(name));
+        EXPECT_EQ(focusName(), next) << name;
+    }
+    QWidget *other = window->field(QStringLiteral("txtcorderno"));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("txtcorderno"));
+}
+
+// Enter in the last cell of the last line appends a line once that line has its item and its
+// price; otherwise it says which is missing and adds nothing.
+TEST_F(QuotationWindow, EnterInTheLastCellAddsALineAfterTheLinesChecks)
+{
+    open();
+    click(Command::Add);
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    struct Case {
+        const char *item, *price;
+        const char16_t *message;
+        int rows;
+    } const cases[] = {
+        {"", "", u"产品编号不能为空，请填写!", 1},
+        {"P1", "", u"单价不能为空", 1},
+        {"", "100", u"产品编号不能为空，请填写!", 1},
+        {"P1", "100", u"", 2},
+    };
+    auto &g = window->grid();
+    for (const Case &c : cases) {
+        // Off the cell a refusal went back to, so its editor hands its text back first.
+        g.setActiveCell(1, 4);
+        g.setText(1, 1, QString::fromLatin1(c.item));
+        g.setText(1, 9, QString::fromLatin1(c.price));
+        said();
+        g.setActiveCell(1, g.maxCols());
+        g.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(said(), QString::fromUtf16(c.message)) << c.item << "/" << c.price;
+        EXPECT_EQ(g.maxRows(), c.rows);
+    }
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 1);
 }
 
 } // namespace

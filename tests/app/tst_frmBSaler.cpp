@@ -76,4 +76,26 @@ TEST_F(SalesmanWindow, ASalesmanACustomerNamesIsNotDeleted)
     EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽"));
 }
 
+// Save stores no salesman without a number and a name; the window stays in adding mode.
+TEST_F(SalesmanWindow, SaveRefusesASalesmanWithoutNumberOrName)
+{
+    open();
+    auto &g = window->grid();
+    struct Case {
+        const char16_t *number, *name;
+    } const cases[] = {{u"S05", u""}, {u"S05", u"   "}, {u"", u"赵敏"}, {u"  ", u"赵敏"}};
+    for (const Case &c : cases) {
+        if (g.maxRows() == 0)
+            click(Command::Add);
+        g.setText(g.maxRows(), 1, QString::fromUtf16(c.number));
+        g.setText(g.maxRows(), 2, QString::fromUtf16(c.name));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")})
+            << "number '" << QString::fromUtf16(c.number).toStdString() << "'";
+        EXPECT_EQ(salesmen(), QString());
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    }
+}
+
 } // namespace

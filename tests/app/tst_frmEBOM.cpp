@@ -7,7 +7,10 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -299,6 +302,36 @@ TEST_F(BillOfMaterials, CopiedLinesArePastedIntoAnotherProductsNewLines)
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(lines("S1"), QStringLiteral("M1:2:0:0 M2:1:0.05:0"));
+}
+
+// The shown product's name and specification show whole while the pointer rests on their box:
+// the name's tip left of the window's middle, the specification's right of it, a sixth of the
+// window down; leaving the box hides and empties the tip.
+TEST_F(BillOfMaterials, TheProductNameAndSpecificationShowWholeUnderThePointer)
+{
+    open();
+    auto *tip = window->findChild<QLineEdit *>(QStringLiteral("txtTip"));
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(tip->isVisible());
+    struct Case {
+        const char *box, *text;
+        int left; // the tip's left edge from the window's middle, in box widths x 4
+    } const cases[] = {{"txtProName", "显示屏", -4}, {"txtProDesc", "7寸", 1}};
+    for (const Case &c : cases) {
+        auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+        box->setText(QString::fromUtf8(c.text));
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(box, &enter);
+        EXPECT_TRUE(tip->isVisible()) << c.box;
+        EXPECT_EQ(tip->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(tip->pos(), QPoint(window->width() / 2 + c.left * box->width() / 4,
+                                     window->height() / 6 + box->height()))
+            << c.box;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(box, &leave);
+        EXPECT_FALSE(tip->isVisible());
+        EXPECT_EQ(tip->text(), QString());
+    }
 }
 
 } // namespace

@@ -95,6 +95,35 @@ TEST_F(OrderRequirements, TheNewestBatchShowsAndItsFiguresListTheirDocuments)
     details->close();
 }
 
+// With no batch shown, no figure's list shows the lines that carry no batch (batch 0).
+TEST_F(OrderRequirements, WithoutABatchShownTheListsShowNothing)
+{
+    qe::test::clearTables({"t_wouti", "t_woutbacki"});
+    for (const char *sql :
+         {"insert into T_WInStocki (F_ItemINo, F_No, F_ProdNo, F_InQty) values (20260101001, "
+          "'2', 0, 7)",
+          "insert into t_wouti (F_OutNo, F_No, F_ProdNo, F_OutQty) values (20260103001, '1', 0, "
+          "2)",
+          "insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_OutbkQty) values (20260104001, "
+          "'1', 0, 1)"})
+        qe::test::execute(QString::fromLatin1(sql));
+    open();
+    window->box(QStringLiteral("txtProdNo")).clear();
+    for (int list : {1, 2, 3}) {
+        window->showDetails(list);
+        frmListByProdNo *details = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<frmListByProdNo *>(w); d && d->isVisible())
+                details = d;
+        ASSERT_NE(details, nullptr) << list;
+        EXPECT_EQ(details->findChild<qe::widgets::Grid *>(QStringLiteral("vasListPOrder"))->maxRows(),
+                  0)
+            << list;
+        details->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsLiterallyAndShowsTheChosenBatch)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),

@@ -1,0 +1,45 @@
+#include "app/purchasing/frmCPriceSet.h"
+#include "tests/app/DocumentWindowTesting.h"
+
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using purchapp::frmCPriceSet;
+using qe::test::scalarText;
+
+namespace {
+
+class PriceSourceWindow : public qe::test::WindowTest<frmCPriceSet> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_CPriceSet"});
+        qe::test::signInAsZhang();
+        qe::test::grantWindow(QStringLiteral("Cap006"), QStringLiteral("采购单启用单价设定"),
+                              QStringLiteral("frmCPriceSet"), {QStringLiteral("F_ModifyRight")});
+    }
+    // Chooses the price source as a clerk does: Modify, the option, Save.
+    void choose(int option)
+    {
+        window->UpdateClick();
+        window->findChildren<QRadioButton *>().at(option - 1)->click();
+        window->SaveClick();
+    }
+};
+
+// The first save adds the setting's one row without a word; later saves rewrite that row.
+TEST_F(PriceSourceWindow, TheFirstSaveAddsTheRowAndLaterOnesRewriteIt)
+{
+    open();
+    for (int option : {2, 3, 1}) {
+        choose(option);
+        EXPECT_EQ(messages.texts(), QStringList()) << option;
+        messages.clear();
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PriceSet) from T_CPriceSet")),
+                  QString::number(option));
+    }
+}
+
+} // namespace
