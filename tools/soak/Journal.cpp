@@ -24,8 +24,11 @@ MessageKind classify(const QString &text)
         return MessageKind::Deadlock;
     if (text.contains(QStringLiteral("Lock wait timeout"), Qt::CaseInsensitive))
         return MessageKind::LockWait;
-    if (text.contains(QStringLiteral("出货数量大于应出货数量")))
-        return MessageKind::Refusal;
+    for (const char *refusal : {"出货数量大于应出货数量", "出货数量超出还需出货数",
+                                "累计入库数量不能大于采购数量", "系统生成的订单号码已经存在",
+                                "该入库单号已被占用", "生成的出货单号已存在"})
+        if (text.contains(QString::fromUtf8(refusal)))
+            return MessageKind::Refusal;
     if (text.contains(QStringLiteral("无法连接数据库服务器")) ||
         text.contains(QStringLiteral("与数据库服务器的连接")))
         return MessageKind::Connection;
@@ -43,6 +46,8 @@ QString nameOf(MessageKind kind)
         return QStringLiteral("lockwait");
     case MessageKind::Connection:
         return QStringLiteral("connection");
+    case MessageKind::Question:
+        return QStringLiteral("question");
     case MessageKind::Refusal:
         return QStringLiteral("refusal");
     case MessageKind::Other:
