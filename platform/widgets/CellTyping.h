@@ -14,7 +14,7 @@ namespace qe::widgets {
 // Types a text into a grid cell as a clerk does: the cell made active, keys into its editor (a
 // choice for a fixed list), then Enter. False when the cell opens no editor. For what drives
 // the windows from outside (tests, the soak); it needs Qt's test library.
-inline bool typeIntoCell(Grid &grid, int row, int col, const QString &text)
+inline bool keyIntoCell(Grid &grid, int row, int col, const QString &text)
 {
     grid.setActiveCell(row, col);
     // A cell the cursor stayed on (a refused value) opens its editor at the first key.

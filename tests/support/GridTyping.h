@@ -18,7 +18,7 @@ namespace qe::test {
 // (a choice for a fixed list), then Enter.
 inline void typeIntoCell(widgets::Grid &grid, int row, int col, const QString &text)
 {
-    ASSERT_TRUE(widgets::typeIntoCell(grid, row, col, text)) << "no editor at " << row << "," << col;
+    ASSERT_TRUE(widgets::keyIntoCell(grid, row, col, text)) << "no editor at " << row << "," << col;
 }
 
 // Types keys as the user does, each into the widget that has the focus when it comes: the

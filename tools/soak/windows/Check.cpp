@@ -162,7 +162,10 @@ QList<Outcome> checkDocuments(Checker &c, const Journals &j)
                 kept.add(name + QLatin1Char('=') + (it == stored.end() ? QString() : it->second));
         }
         for (const auto &[number, lines] : stored) {
-            bool held = unanswered.contains(lines);
+            // A delete of unknown end may have taken the document or one line of it.
+            const auto own = j.documents.find({kind, number});
+            bool held = unanswered.contains(lines) ||
+                        (own != j.documents.end() && own->second.deleteBegun);
             for (const auto &[key, saves] : j.documents)
                 held = held || (key.first == kind && saves.acknowledged.contains(lines));
             if (!held)

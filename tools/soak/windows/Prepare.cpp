@@ -1,6 +1,7 @@
 #include "Desk.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 
 namespace soak::desk {

@@ -91,11 +91,11 @@ private:
     }
     void type(DocumentWindow &w, int row, int col, const QString &text)
     {
-        qe::widgets::typeIntoCell(w.grid(), row, col, text);
+        qe::widgets::keyIntoCell(w.grid(), row, col, text);
     }
     // Saves what the window holds, journalled with the lines as they stand at Save: begun
     // before the click, acknowledged when the window shows the document stored.
-    void save(DocumentWindow &w, const QString &kind, const QString &numberField,
+    bool save(DocumentWindow &w, const QString &kind, const QString &numberField,
               const QList<int> &lineCols)
     {
         QStringList held;
@@ -114,7 +114,7 @@ private:
         if (!click(w, Command::Save)) {
             m_journal.result(begun, 0);
             leaveEdit(w);
-            return;
+            return false;
         }
         // The number the window stored under: the one it shows once saved (it may have taken
         // the next one when another workstation stored the shown one first).
@@ -122,7 +122,7 @@ private:
         if (w.windowMode() == WindowMode::Viewing && !after.isEmpty()) {
             m_journal.acknowledged({kind, after, held.join(QLatin1Char(','))});
             ++m_figures.saved[kind];
-            return;
+            return true;
         }
         // A save that failed as the server went away may have been stored or not (2); any
         // other was refused with nothing stored (0).
@@ -130,7 +130,19 @@ private:
         m_journal.result(begun, lost ? 2 : 0);
         ++m_figures.refused[kind];
         leaveEdit(w);
+        return false;
     }
+    // Types a cell; a value the window refused (the cell emptied again) makes the clerk
+    // cancel the document, as one who starts over.
+    bool typed(DocumentWindow &w, int row, int col, const QString &text)
+    {
+        type(w, row, col, text);
+        if (!w.grid().text(row, col).trimmed().isEmpty())
+            return true;
+        leaveEdit(w);
+        return false;
+    }
+    // Now and then the clerk deletes the document just saved.
     void maybeDelete(DocumentWindow &w, const QString &kind, const QString &numberField)
     {
         if (w.windowMode() != WindowMode::Viewing || m_rng.bounded(4) != 0)
@@ -165,7 +177,6 @@ private:
         }
         save(*w, QStringLiteral("order"), QStringLiteral("txtOrderNo"),
              {cols::orderItem, cols::orderQty});
-        maybeDelete(*w, QStringLiteral("order"), QStringLiteral("txtOrderNo"));
     }
 
     void stockIn()
@@ -178,12 +189,13 @@ private:
         w->setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("S1"));
         const int k = 1 + int(m_rng.bounded(Desk::purchaseOrders));
         QTest::mouseClick(w->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
-        type(*w, 1, cols::inSource, QString::number(Desk::purchaseOrder(k)));
-        type(*w, 1, cols::inItem, Desk::purchasedItem(k));
-        type(*w, 1, cols::inQty, QString::number(1 + m_rng.bounded(40)));
-        save(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
-             {cols::inSource, cols::inItem, cols::inQty});
-        maybeDelete(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"));
+        if (!typed(*w, 1, cols::inSource, QString::number(Desk::purchaseOrder(k))) ||
+            !typed(*w, 1, cols::inItem, Desk::purchasedItem(k)) ||
+            !typed(*w, 1, cols::inQty, QString::number(1 + m_rng.bounded(40))))
+            return;
+        if (save(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
+                 {cols::inSource, cols::inItem, cols::inQty}))
+            maybeDelete(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"));
     }
 
     void shippingNote()
@@ -197,17 +209,20 @@ private:
         for (int row = 1; row <= lines; ++row) {
             QTest::mouseClick(w->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
             const int line = row == 1 ? 1 : 2 + int(m_rng.bounded(2));
-            type(*w, row, cols::outBatch, QString::number(A::batch(c, line)));
-            type(*w, row, cols::outQty, QString::number(1 + m_rng.bounded(row == 1 ? 12 : 30)));
+            if (!typed(*w, row, cols::outBatch, QString::number(A::batch(c, line))) ||
+                !typed(*w, row, cols::outQty,
+                       QString::number(1 + m_rng.bounded(row == 1 ? 12 : 30))))
+                return;
         }
-        save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"), {cols::outBatch, cols::outQty});
+        if (!save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
+                  {cols::outBatch, cols::outQty}))
+            return;
         // Now and then the clerk changes the first line's quantity and saves again.
-        if (w->windowMode() == WindowMode::Viewing && m_rng.bounded(4) == 0 &&
-            click(*w, Command::Update) && w->grid().maxRows() > 0) {
-            type(*w, 1, cols::outQty, QString::number(1 + m_rng.bounded(6)));
-            save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
-                 {cols::outBatch, cols::outQty});
-            ++m_figures.edited[QStringLiteral("ship")];
+        if (m_rng.bounded(4) == 0 && click(*w, Command::Update) && w->grid().maxRows() > 0) {
+            if (typed(*w, 1, cols::outQty, QString::number(1 + m_rng.bounded(6))) &&
+                save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
+                     {cols::outBatch, cols::outQty}))
+                ++m_figures.edited[QStringLiteral("ship")];
         }
         maybeDelete(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"));
     }
