@@ -272,7 +272,7 @@ void frmFSuppPreMoney::SaveClick()
                 if (r >= m_kept.size() || rules.UpdateRecord(row, m_kept[r].PurNo) != 1)
                     return 0;
             } else if (rules.AddRecord(row) == 2) {
-                return 0;
+                return 0; // an error; an order already stored for the supplier (0) is passed over
             }
         }
         return 1;

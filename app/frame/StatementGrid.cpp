@@ -14,9 +14,13 @@ using qe::db::QueryRunner;
 StatementGrid::StatementGrid(qe::widgets::Grid &grid, Columns columns, QObject *parent)
     : QObject(parent), m_grid(grid), m_columnsFrom(columns), m_runner(new QueryRunner(this))
 {
+    // The rows on show go once the statement has opened: a statement the server refuses
+    // leaves them standing.
     connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
         m_columns = c.names;
         m_numeric = c.numeric;
+        m_opened = true;
+        m_grid.setMaxRows(0);
     });
     connect(m_runner, &QueryRunner::rowsArrived, this, &StatementGrid::showRows);
     connect(m_runner, &QueryRunner::finished, this, [this] { end({}); });
@@ -29,9 +33,9 @@ StatementGrid::~StatementGrid() = default;
 void StatementGrid::run(const qe::db::Statement &statement)
 {
     stop();
-    m_grid.setMaxRows(0);
     m_columns.clear();
     m_shaped = false;
+    m_opened = false;
     m_runner->start(statement);
 }
 
@@ -67,7 +71,7 @@ void StatementGrid::showRows(const qe::db::TextRows &rows)
 
 void StatementGrid::end(const QString &error)
 {
-    if (m_grid.maxRows() > 0 && m_emptyLastRow)
+    if (m_opened && m_grid.maxRows() > 0 && m_emptyLastRow)
         m_grid.setMaxRows(m_grid.maxRows() + 1);
     // The columns fit what the first rows hold, so a long number is read whole.
     if (m_grid.maxRows() > 0)

@@ -29,7 +29,8 @@ public:
     StatementGrid(qe::widgets::Grid &grid, Columns columns, QObject *parent = nullptr);
     ~StatementGrid() override;
 
-    // Empties the grid and starts the statement; a run still going is stopped first.
+    // Starts the statement, a run still going stopped first; its rows replace those on show
+    // once it has opened, so a statement the server refuses leaves the grid as it was.
     void run(const qe::db::Statement &statement);
     void stop();
     bool isRunning() const;
@@ -66,6 +67,7 @@ private:
     QStringList m_columns;
     QList<bool> m_numeric;
     bool m_shaped = false;
+    bool m_opened = false; // the running statement has opened, its rows replace the old ones
     bool m_ascendingNext = true;
     bool m_emptyLastRow = true;
 };

@@ -138,7 +138,7 @@ frmMProdOut::frmMProdOut(QWidget *parent)
     m_kind->setCurrentIndex(-1);
 
     handle(m_kind, &QComboBox::activated, [this](int) { kindChosen(); });
-    handle(m_provider, &QLineEdit::textEdited, [this](const QString &) { grid().setMaxRows(0); });
+    handle(m_provider, &QLineEdit::textChanged, [this](const QString &) { grid().setMaxRows(0); });
     handle(m_providerFinder, &QPushButton::clicked, [this](bool) {
         if (m_mode == WindowMode::Viewing || m_kind->currentText() != Outsourcing)
             return;

@@ -2,6 +2,7 @@
 
 #include "SerialCapture.h"
 #include "TickedLinePicker.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/sales/SalesLists.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -51,6 +53,13 @@ CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration decl
     });
     handle(customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     handle(customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    // The salesman master beside the salesman list, modeless; salesmen added there reach the
+    // list when the note window opens again.
+    auto *salesmen = new QPushButton(u"..."_s);
+    salesmen->setObjectName(u"cmdBSaler"_s);
+    salesmen->setMaximumWidth(32);
+    frame::placeBeside(*field(u"cboSalerID"_s), salesmen);
+    handle(salesmen, &QPushButton::clicked, [this](bool) { openCheckedWindow(u"frmBSaler"_s); });
 }
 
 void CustomerStockNoteWindow::fillHeaderLists()
@@ -217,6 +226,14 @@ bool CustomerStockNoteWindow::hasSerialRows()
     return refusedForSavedMovements(declaration().formName, fieldText(m_names.numberField));
 }
 
+bool CustomerStockNoteWindow::knownCustomer(core::clsBCustom &customer) const
+{
+    salesrules::clsBusBCustom customers;
+    return (m_names.customerWithinDataRights
+                ? customers.queryBCuctomWithinRights(customer, userId())
+                : customers.queryBCuctom(customer)) == 1;
+}
+
 void CustomerStockNoteWindow::customerChanged()
 {
     grid().setMaxRows(0);
@@ -226,7 +243,7 @@ void CustomerStockNoteWindow::customerChanged()
     core::clsBCustom customer;
     customer.CustNo = number;
     auto *addresses = qobject_cast<QComboBox *>(field(u"cboDeliveraddr"_s));
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) != 1) {
+    if (!knownCustomer(customer)) {
         for (const QString &name : {CustNameField, u"txtAttn"_s})
             setFieldText(name, {});
         addresses->setEditText({});
@@ -250,7 +267,7 @@ void CustomerStockNoteWindow::leaveCustomer()
         return;
     core::clsBCustom customer;
     customer.CustNo = fieldText(CustNoField).trimmed();
-    if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1) {
+    if (knownCustomer(customer)) {
         setFieldText(CustNameField, customer.CustName);
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/SerialPicking.h"
 #include "platform/db/Transaction.h"
+#include "records/core/SalesRecords.h"
 #include "records/core/StockRecords.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ struct CustomerNoteNames {
     QString counterTable; // the day counter's table name ("t_wouth")
     QString numberColumn; // the note number's column ("F_OutNo")
     QString numberTaken;  // said with the new number when another workstation took the shown one
+    // A customer counts as known only within the user's customer data rights.
+    bool customerWithinDataRights = false;
 };
 
 // The base of the notes a warehouse keeps per customer: the customer box with its finder,
@@ -178,6 +181,9 @@ protected:
     // The customer box's change: the lines go, the customer's defaults come.
     virtual void customerChanged();
     void leaveCustomer();
+    // Reads the customer of the record's number; false for an unknown one (or one outside the
+    // user's customer data rights, where the note asks for them).
+    bool knownCustomer(core::clsBCustom &customer) const;
 
     QString placeId(const QString &placeName) const;
     std::optional<double> stockAt(const QString &itemNo, const QString &placeName) const;

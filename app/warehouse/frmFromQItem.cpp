@@ -112,6 +112,7 @@ frmFromQItem::frmFromQItem(QWidget *parent)
         if (col == Tick && row >= 1)
             m_list->setText(row, Tick, m_list->text(row, Tick) == u"√"_s ? QString() : u"√"_s);
     });
+    editsHeaderOnDoubleClick(*m_list);
 }
 
 void frmFromQItem::Form_Load()

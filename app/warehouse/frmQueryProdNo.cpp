@@ -62,7 +62,11 @@ frmQueryProdNo::frmQueryProdNo(QWidget *parent)
     for (const auto &[label, name] : boxes) {
         auto *box = new QLineEdit(this);
         box->setObjectName(name);
-        layout->addWidget(new QLabel(label, this), 1 + i / 2, (i % 2) * 2);
+        auto *caption = new QLabel(label, this);
+        caption->setObjectName(name == u"txtNo"_s      ? u"lblName"_s
+                               : name == u"TxtProdNo"_s ? u"lblProdNo"_s
+                                                        : QString());
+        layout->addWidget(caption, 1 + i / 2, (i % 2) * 2);
         layout->addWidget(box, 1 + i / 2, (i % 2) * 2 + 1);
         ++i;
     }
@@ -87,6 +91,20 @@ frmQueryProdNo::frmQueryProdNo(QWidget *parent)
         if (row >= 1)
             cmdok_Click();
     });
+    editsHeaderOnDoubleClick(*m_list);
+    handle(m_kind, &QComboBox::currentIndexChanged, [this](int) { cboQueryType_Click(); });
+    cboQueryType_Click();
+}
+
+void frmQueryProdNo::cboQueryType_Click()
+{
+    // The source number is the kind's own document; a purchase order has no batch.
+    const int type = m_kind->currentIndex() + 1;
+    const QString caption = type >= 1 ? SourceNumbers[type - 1] : u"单号"_s;
+    findChild<QLabel *>(u"lblName"_s)->setText(caption);
+    box(u"TxtProdNo"_s).setEnabled(type != 3);
+    m_list->setText(0, 4, caption);
+    m_list->setColHidden(5, type == 3);
 }
 
 QLineEdit &frmQueryProdNo::box(const QString &name) const
@@ -111,11 +129,11 @@ void frmQueryProdNo::cmdQueryBCust_Click()
     filter.ItemNo = box(u"txtItemNo"_s).text();
     filter.SourceNo = box(u"txtNo"_s).text();
     QList<core::clsWItemi> found;
-    if (stockrules::clsBusWItemi().QueryLocationWaitNo(filter, found) != 1)
+    if (stockrules::clsBusWItemi().QueryLocationWaitNo(filter, found) != 1) {
+        qe::ui::msgBox(u"未查到指定记录，请重新输入！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None,
+                       u"QuennickERP"_s); // the program's own title, not the system's
         return;
-    const int type = m_kind->currentIndex() + 1;
-    m_list->setText(0, 4, SourceNumbers[type - 1]);
-    m_list->setColHidden(5, type == 3);
+    }
     m_list->setMaxRows(int(found.size()));
     for (int row = 1; row <= found.size(); ++row) {
         const core::clsWItemi &l = found[row - 1];
@@ -138,7 +156,9 @@ void frmQueryProdNo::cmdQueryBCust_Click()
 void frmQueryProdNo::cmdok_Click()
 {
     const int row = m_list->activeRow();
-    if (m_note && row >= 1)
+    if (m_list->maxRows() < 1 || row < 1)
+        return;
+    if (m_note)
         m_note->showNote(m_list->text(row, 2));
     close();
 }

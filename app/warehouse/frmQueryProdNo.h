@@ -24,7 +24,11 @@ public:
     explicit frmQueryProdNo(QWidget *parent = nullptr);
 
     void forNote(frmWItem &note) { m_note = &note; }
+    // A kind chosen: the source-number caption and header, the batch filter and column.
+    void cboQueryType_Click();
     void cmdQueryBCust_Click();
+    // The active row's note goes to the note window; on an empty grid nothing happens and the
+    // dialog stays.
     void cmdok_Click();
     qe::widgets::Grid &gridLocationWItem() const { return *m_list; }
     QLineEdit &box(const QString &name) const;

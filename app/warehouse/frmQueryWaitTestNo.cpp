@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Row.h"
+#include "platform/db/ServerClock.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -95,6 +96,7 @@ frmQueryWaitTestNo::frmQueryWaitTestNo(QWidget *parent)
         if (c == Tick && r >= 1)
             m_list->setText(r, Tick, m_list->text(r, Tick) == u"1"_s ? u"0"_s : u"1"_s);
     });
+    editsHeaderOnDoubleClick(*m_list);
 }
 
 QLineEdit &frmQueryWaitTestNo::box(const QString &name) const
@@ -105,6 +107,10 @@ QLineEdit &frmQueryWaitTestNo::box(const QString &name) const
 void frmQueryWaitTestNo::Form_Load()
 {
     m_list->setMaxRows(0);
+    // The notes of this month so far.
+    const QDate today = qe::db::GetServerDate().toDate();
+    m_from->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
+    m_to->setValue(qe::OleDate::fromDate(today));
 }
 
 void frmQueryWaitTestNo::getStypeAndGridName(qe::widgets::Grid &target, int kind,
@@ -122,6 +128,9 @@ void frmQueryWaitTestNo::getStypeAndGridName(qe::widgets::Grid &target, int kind
 
 void frmQueryWaitTestNo::cmdQueryBCust_Click()
 {
+    // Without a partner there is nothing to list: the rows on show stay.
+    if (m_partner.isEmpty())
+        return;
     m_list->setMaxRows(0);
     const QString source = SourceColumns[m_kind - 1];
     qe::db::Statement s{u"select i.*, %1 as source from T_WItemi i join T_WItemh h "
@@ -132,7 +141,8 @@ void frmQueryWaitTestNo::cmdQueryBCust_Click()
         s.sql += u" and h.F_DepartNo = ?"_s;
         s.params.append(m_partner);
     }
-    // A from/to pair: both given, between them; one, equal to it.
+    // A from/to pair counts once its from-box is filled: from the one to the other, a blank
+    // to-box taken as it is. Without a from-value the line needs only to carry the column.
     const auto range = [&](const QString &column, const QString &from, const QString &to,
                            bool numbers) {
         const QString a = box(from).text().trimmed();
@@ -140,13 +150,12 @@ void frmQueryWaitTestNo::cmdQueryBCust_Click()
         const auto value = [numbers](const QString &t) -> QVariant {
             return numbers ? QVariant(t.toDouble()) : QVariant(t);
         };
-        if (!a.isEmpty() && !b.isEmpty()) {
-            s.sql += u" and %1 between ? and ?"_s.arg(column);
-            s.params += {value(a), value(b)};
-        } else if (!a.isEmpty() || !b.isEmpty()) {
-            s.sql += u" and %1 = ?"_s.arg(column);
-            s.params.append(value(a.isEmpty() ? b : a));
+        if (a.isEmpty()) {
+            s.sql += u" and %1 is not null"_s.arg(column);
+            return;
         }
+        s.sql += u" and %1 between ? and ?"_s.arg(column);
+        s.params += {value(a), value(b)};
     };
     range(u"i.F_WaitTestNo"_s, u"txtWaitTestNo"_s, u"txtWaitTestNoTo"_s, true);
     if (m_kind != 3)

@@ -86,6 +86,7 @@ frmQureyOrderProdNo::frmQureyOrderProdNo(QWidget *parent)
         if (c == Tick && row >= 1)
             m_list->setText(row, Tick, m_list->text(row, Tick) == u"1"_s ? u"0"_s : u"1"_s);
     });
+    editsHeaderOnDoubleClick(*m_list);
 }
 
 QLineEdit &frmQureyOrderProdNo::box(const QString &name) const
@@ -108,6 +109,9 @@ void frmQureyOrderProdNo::getStypeAndGridName(frmWItem &note, int kind, const QS
     m_list->setText(0, Source, Kinds[m_kind - 1].number);
     m_list->setText(0, Ordered, Kinds[m_kind - 1].ordered);
     m_list->setColHidden(Batch, m_kind == 3);
+    // A purchase order carries no batch of its own: the batch filter goes away.
+    findChild<QLabel *>(u"lblProdNo"_s)->setVisible(m_kind != 3);
+    box(u"TxtProdNo"_s).setVisible(m_kind != 3);
 }
 
 void frmQureyOrderProdNo::cmdQueryBCust_Click()

@@ -271,7 +271,15 @@ void frmWInStock::treeClick()
     if (stockrules::clsBusWInStockh().QueryByID(note) != 1)
         return;
     // The kind first (it lays the grid out), then the deliverer (which empties the grid),
-    // then the lines.
+    // then the lines. A note of no known kind shows its number and date only.
+    if (note.InIType < 1 || note.InIType > 3) {
+        header().show([&](const QString &property) {
+            return property == u"ItemINo"_s || property == u"ItemIDate"_s
+                       ? qe::getProperty(note, property)
+                       : QVariant();
+        });
+        return say(u"入库来由出错！"_s);
+    }
     combo(KindField).setCurrentIndex(note.InIType - 1);
     header().show(note);
     QList<core::clsWInStocki> stored;

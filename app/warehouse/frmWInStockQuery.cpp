@@ -1,17 +1,22 @@
 #include "frmWInStockQuery.h"
 
 #include "frmWInStock.h"
+#include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/StockInRules.h"
 #include "rules/warehouse/clsBusWItemi.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace stockapp {
 
@@ -81,6 +86,23 @@ frmWInStockQuery::frmWInStockQuery(QWidget *parent)
         }
         ++row;
     }
+    // The dates have their month view, the items the item finder, the supplier the supplier
+    // finder over every kind of supplier.
+    frame::addCalendar(box(u"txtItemIDate"_s), u"cmdItemIDate"_s, u"MonthView1"_s);
+    frame::addCalendar(box(u"txtItemIDate2"_s), u"cmdItemIDate2"_s, u"MonthView1"_s);
+    const std::tuple<const char *, const char *, const char *> finders[] = {
+        {"cmdItemNo", "txtItemNo", "frmQueryEItem"},
+        {"cmdItemNo2", "txtItemNo2", "frmQueryEItem"},
+        {"cmdQueryProviderNo", "txtProviderNo", "frmGetCProviderNo"}};
+    for (const auto &[button, target, finder] : finders) {
+        QLineEdit &into = box(QString::fromLatin1(target));
+        QAction *open = into.addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                       QLineEdit::TrailingPosition);
+        open->setObjectName(QString::fromLatin1(button));
+        handle(open, &QAction::triggered, [this, &into, name = QString::fromLatin1(finder)](bool) {
+            pickInto(name, into);
+        });
+    }
     layout->addWidget(m_list, row++, 0, 1, 4);
     const std::pair<const char *, const char *> buttons[] = {
         {"cmdquery", "查找"}, {"cmdok", "确定"}, {"cmdCancel", "取消"}};
@@ -101,6 +123,19 @@ frmWInStockQuery::frmWInStockQuery(QWidget *parent)
         if (r >= 1)
             cmdok_Click();
     });
+    editsHeaderOnDoubleClick(*m_list);
+}
+
+void frmWInStockQuery::pickInto(const QString &finder, QLineEdit &box)
+{
+    auto *picker =
+        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(finder));
+    if (!picker)
+        return;
+    if (auto *suppliers = qobject_cast<commonapp::frmGetCProviderNo *>(picker))
+        suppliers->FillProviderNo(box, u"3"_s);
+    picker->setTarget(frame::TextBoxTarget{&box});
+    picker->showModalFor(*this);
 }
 
 QLineEdit &frmWInStockQuery::box(const QString &name) const

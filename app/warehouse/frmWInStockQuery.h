@@ -24,6 +24,8 @@ public:
 
 private:
     void Form_Load() override;
+    // Opens a finder of the registry modally with the box as the place its choice goes.
+    void pickInto(const QString &finder, QLineEdit &box);
 
     qe::widgets::Grid *m_list;
 };

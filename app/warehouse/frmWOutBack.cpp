@@ -121,7 +121,8 @@ frmWOutBack::frmWOutBack(QWidget *parent)
                                .orderTypeField = u"cboOrderType"_s,
                                .counterTable = u"t_woutbackh"_s,
                                .numberColumn = u"F_OutbkNo"_s,
-                               .numberTaken = u"生成的退货单号已存在，系统自动处理退货单号为"_s},
+                               .numberTaken = u"生成的退货单号已存在，系统自动处理退货单号为"_s,
+                               .customerWithinDataRights = true},
                               parent),
       m_capture(grid(), {.windowName = u"frmWOutBack"_s,
                          .caption = declaration().caption,
@@ -604,11 +605,13 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
             return 1;
         if (m_capture.savePicks(note.Outbkno) == 2)
             return 0;
+        // The returned goods come back at the place's cost, folded into its average.
         QList<suitestore::StampedLine> stamped;
         for (const core::clsWOutBacki &line : std::as_const(rows))
-            stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
+            stamped.append({line.No, line.ItemNo, {}, line.Outbkqty, line.PlaceID});
         return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::SalesReturn,
-                                                      note.Outbkno, stamped);
+                                                      note.Outbkno, stamped,
+                                                      suitestore::StampedCost::FoldedBack);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/clsBusBCStudy.h"
@@ -129,6 +130,8 @@ frmWSafe::frmWSafe(QWidget *parent)
                                          grid().setBackColor(row, col, QColor(0, 255, 0));
                                  });
     });
+    // The number and the date move on with Enter; the other header fields do not.
+    qe::widgets::EnterMovesFocus::install({field(NumberField), field(DateField)});
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { lineChange(col, row); });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {

@@ -43,6 +43,12 @@ const QString Counter = u"t_WScraph"_s;
 
 enum Col : int { Item = 1, Finder, Name, Desc, Unit, Place, Qty, Remark };
 
+// Enter at the end of the last line asks for a complete last line first.
+frame::Check atEnd(const QString &message)
+{
+    return frame::Check::required(message).when(frame::Check::OnEnterAtEnd);
+}
+
 frame::DocumentDeclaration scrapWindow()
 {
     const auto locked = [](const frame::ColumnBinding &c) { return c.locked(); };
@@ -61,15 +67,19 @@ frame::DocumentDeclaration scrapWindow()
                    frame::listField(DepartmentField, u"部门编号"_s, 1, 0),
                    frame::textField(ScraperField, u"报废人"_s, 1, 1, u"Tabler"_s),
                    frame::textField(u"txtRemark"_s, u"报废原因"_s, 2, 0, u"Remark"_s)},
-        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12), frame::buttonColumn(2),
+        .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12).check(atEnd(u"物料编号不能为空，请填写!"_s)),
+                    frame::buttonColumn(2),
                     locked(column(u"ItemName"_s, u"品名"_s, 14)),
                     locked(column(u"ItemDesc"_s, u"规格"_s, 14)),
-                    locked(column(u"Unit"_s, u"单位"_s, 6)), column({}, u"储位"_s, 12),
-                    column(u"ScrapQty"_s, u"报废数量"_s, 10), column(u"Remark"_s, u"备注"_s, 16)},
+                    locked(column(u"Unit"_s, u"单位"_s, 6)),
+                    column({}, u"储位"_s, 12).check(atEnd(u"储位不能为空，请填写!"_s)),
+                    column(u"ScrapQty"_s, u"报废数量"_s, 10).check(atEnd(u"报废数量不能为空，请填写!"_s)),
+                    column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
         .enterMovesFields = true,
+        .enterAddsLine = true,
         .rightCode = u"Wap018"_s,
         .rereadsRights = true,
         .printWindow = u"FrmQueryWScrap"_s,

@@ -12,6 +12,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "platform/db/Transaction.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -168,6 +169,8 @@ frmWStockQty::frmWStockQty(QWidget *parent)
         if (m_editing)
             freeStockLeft();
     });
+    // Enter in the free stock moves on, which checks the figure as the focus leaves.
+    qe::widgets::EnterMovesFocus::install({findChild<QLineEdit *>(u"txtNoPoStockQty"_s)});
 }
 
 QString frmWStockQty::fieldText(const char *name) const

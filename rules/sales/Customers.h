@@ -16,6 +16,11 @@ public:
 
     // 1 found, 0 none, 2 error: a failed look-up is not taken for a found customer.
     qint16 queryBCuctom(core::clsBCustom &Entity) { return data().queryBCustom(Entity); }
+    // The same within the user's customer data rights.
+    qint16 queryBCuctomWithinRights(core::clsBCustom &Entity, const QString &UserId)
+    {
+        return data().queryBCustomWithinRights(Entity, UserId);
+    }
     // -1 (true) when a customer has the record's number, else 0.
     qint16 QueryBCustNo(core::clsBCustom &Entity) { return data().QueryBCustNo(Entity) ? -1 : 0; }
     QVariant QueryAll(QList<core::clsBCustom> &colBCustom, const QString &UserId)

@@ -82,6 +82,18 @@ qint16 clsDataBCustom::queryBCustom(clsBCustom &Entity)
         [&](const Row &row) { row.fill(Entity); });
 }
 
+qint16 clsDataBCustom::queryBCustomWithinRights(clsBCustom &Entity, const QString &UserId)
+{
+    return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        Statement select = qe::db::selectWithinDataRights(
+            limitedByDataRights(QStringLiteral("C"), UserId), QStringLiteral("C"),
+            QStringLiteral("T_BCustom"), QStringLiteral("F_CustNo"), UserId);
+        select.sql += QStringLiteral(" where t.F_CustNo = ?");
+        select.params.append(Entity.CustNo);
+        return readRecord(select, [&](const Row &row) { row.fill(Entity); });
+    });
+}
+
 QVariant clsDataBCustom::QueryAllCustNo(QList<clsBCustom> &CollALL)
 {
     return readList<clsBCustom>(

@@ -28,6 +28,9 @@ public:
                            const QString &UserId);
     // The whole customer: 1 found, 0 none (record untouched), 2 error.
     qint16 queryBCustom(core::clsBCustom &Entity);
+    // The same for a customer the user's customer data rights let him see (a user with no
+    // customer rights sees every customer); one outside them is none.
+    qint16 queryBCustomWithinRights(core::clsBCustom &Entity, const QString &UserId);
     // Every customer number, ascending: 1 some, 0 none, 2 error.
     QVariant QueryAllCustNo(QList<core::clsBCustom> &CollALL);
     // The customers of a group (always empty).

@@ -286,6 +286,137 @@ TEST_F(JournalWindows, CtrlBInAnAmountColumnChecksTheBalance)
     }
 }
 
+// The line columns of the three windows: a template's memo follows its amounts.
+struct LineColumns {
+    const char *window;
+    int contra, account, debit, credit, currency, rate, localDebit, localCredit, memo, ref1;
+};
+const LineColumns journalColumns[] = {{"FrmAOjdt", 2, 4, 5, 6, 7, 8, 9, 10, 1, 11},
+                                      {"FrmAObtd", 2, 4, 5, 6, 7, 8, 9, 10, 1, 11},
+                                      {"FrmAOtrt", 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+
+TEST_F(JournalWindows, AChosenCurrencyTakesItsRateAndTheFirstGoesToEveryLine)
+{
+    for (const LineColumns &c : journalColumns) {
+        SCOPED_TRACE(c.window);
+        open(QString::fromLatin1(c.window));
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {}, c.contra);
+        typeLine(u"6001"_s, {}, {}, c.contra);
+        // The second line holds no currency, rate, memo or reference of its own yet.
+        for (int col : {c.currency, c.rate, c.memo, c.ref1})
+            grid().setText(2, col, {});
+        grid().setText(1, c.memo, u"房租"_s);
+        grid().setText(1, c.ref1, u"R1"_s);
+        qe::test::typeIntoCell(grid(), 1, c.currency, u"USD"_s);
+        EXPECT_EQ(grid().text(1, c.rate), u"7"_s);
+        EXPECT_EQ(grid().text(1, c.localDebit), u"70."_s);
+        const bool templates = c.contra == 1;
+        EXPECT_EQ(QStringList({grid().text(2, c.currency), grid().text(2, c.rate),
+                               grid().text(2, c.memo), grid().text(2, c.ref1)}),
+                  templates ? QStringList({{}, {}, u"房租"_s, u"R1"_s})
+                            : QStringList({u"USD"_s, u"7"_s, {}, {}}));
+        click(Command::Null);
+        window->close();
+    }
+}
+
+TEST_F(JournalWindows, AnAmountOnOneSideClosesTheOtherAndAnEmptiedOneOpensItAgain)
+{
+    // Empties a cell as the user does: the editor opened, its text removed, Enter.
+    const auto empty = [this](int row, int col) {
+        grid().setActiveCell(row, col);
+        if (!grid().indexWidget(grid().currentIndex()))
+            grid().edit(grid().currentIndex());
+        auto *editor = qobject_cast<QLineEdit *>(grid().indexWidget(grid().currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        editor->clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    for (const LineColumns &c : journalColumns) {
+        SCOPED_TRACE(c.window);
+        open(QString::fromLatin1(c.window));
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {}, c.contra);
+        EXPECT_TRUE(grid().isCellLocked(1, c.account)) << "an account line's account";
+        EXPECT_TRUE(grid().isCellLocked(1, c.credit));
+        empty(1, c.debit);
+        EXPECT_FALSE(grid().isCellLocked(1, c.credit));
+        qe::test::typeIntoCell(grid(), 1, c.credit, u"4"_s);
+        EXPECT_TRUE(grid().isCellLocked(1, c.debit));
+        click(Command::Null);
+        window->close();
+    }
+    // The entry window's typed local amounts follow the same rule.
+    open(u"FrmAOjdt"_s);
+    click(Command::Add);
+    window->exchangeBox()->click();
+    typeLine(u"1001"_s, {}, {});
+    qe::test::typeIntoCell(grid(), 1, 9, u"5"_s);
+    EXPECT_TRUE(grid().isCellLocked(1, 10));
+    empty(1, 9);
+    EXPECT_FALSE(grid().isCellLocked(1, 10));
+}
+
+TEST_F(JournalWindows, AClickIntoAnEmptySideProposesTheBalancingAmount)
+{
+    for (const LineColumns &c : journalColumns) {
+        for (const QString &rate : {u"1"_s, u"2"_s}) {
+            SCOPED_TRACE(std::string(c.window) + " rate " + rate.toStdString());
+            open(QString::fromLatin1(c.window));
+            click(Command::Add);
+            typeLine(u"1001"_s, u"100"_s, {}, c.contra);
+            typeLine(u"6001"_s, {}, {}, c.contra);
+            qe::test::typeIntoCell(grid(), 2, c.rate, rate);
+            Q_EMIT grid().cellClicked(c.credit, 2);
+            // The local difference goes in as the amount, whatever the line's rate.
+            EXPECT_EQ(grid().text(2, c.credit), u"100"_s);
+            EXPECT_EQ(grid().text(2, c.localCredit), rate == u"1"_s ? u"100."_s : u"200."_s);
+            EXPECT_TRUE(grid().isCellLocked(2, c.debit));
+            // A line that has its amount proposes nothing more.
+            Q_EMIT grid().cellClicked(c.debit, 1);
+            EXPECT_EQ(grid().text(1, c.debit), u"100"_s);
+            click(Command::Null);
+            window->close();
+        }
+    }
+}
+
+TEST_F(JournalWindows, AShownOrFilledLineOpensOnlyItsPartnersAccountAndItsUsedSide)
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_Approver) values "
+                      "(1, 20260301001, '2026-03-01', '')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_ContraAct, F_Account, F_FCDebit, "
+                      "F_FCCredit, F_Currency, F_Rate) values "
+                      "(1, '1', '1001', '1001', 10, 0, 'RMB', 1), "
+                      "(1, '2', 'C01', '6001', 0, 10, 'RMB', 1)"_s);
+    qe::test::execute(
+        u"insert into t_otrt (F_TransId, F_Number, F_TransType, F_BaseRef, F_Approver) values "
+        "(7, 20260101001, 'RENT', '房租', '')"_s);
+    qe::test::execute(u"insert into t_trt1 (F_TransId, F_No, F_ContraAct, F_Account, F_FCDebit, "
+                      "F_FCCredit, F_Currency, F_Rate) values "
+                      "(7, '1', '1001', '1001', 0, 0, 'RMB', 1), "
+                      "(7, '2', 'S01', '6001', 0, 300, 'RMB', 1)"_s);
+    // Which of account, debit and credit of lines 1 and 2 take typing.
+    const auto open = [this] {
+        QString kinds;
+        for (int row = 1; row <= 2; ++row)
+            for (int col : {4, 5, 6})
+                kinds += grid().isCellLocked(row, col) ? u'-' : u'E';
+        return kinds;
+    };
+    WindowTest::open(u"FrmAObtd"_s);
+    EXPECT_EQ(open(), u"-E-E-E"_s) << "the shown voucher";
+    click(Command::Add);
+    auto *types = window->findChild<QComboBox *>(u"cboObjtype"_s);
+    auto *codes = window->findChild<QComboBox *>(u"cboObjCode"_s);
+    types->setCurrentIndex(types->findText(u"凭证模板"_s));
+    Q_EMIT types->activated(types->currentIndex());
+    codes->setCurrentIndex(0);
+    Q_EMIT codes->activated(0);
+    EXPECT_EQ(open(), u"---E-E"_s) << "the filled template";
+}
+
 TEST_F(JournalWindows, AVoucherLineDeleteRenumbersTheLinesBelowAndTheLastTakesTheVoucher)
 {
     open(u"FrmAObtd"_s);
@@ -434,6 +565,28 @@ TEST_F(JournalWindows, ThePostingListPostsTheTickedDocumentsAndAClosingStopsTheU
     unposting->process();
     EXPECT_EQ(messages.texts(), QStringList{u"有后期结帐凭证，请先反结帐"_s});
     EXPECT_EQ(stored(u"select count(*) from t_ojdt where F_BaseRef = 2"_s), u"1"_s);
+}
+
+TEST_F(JournalWindows, ThePostingListTakesAVoucherWithoutApproverAsUnposted)
+{
+    // A voucher row written by hand or by an older tool may carry no approver at all.
+    qe::test::execute(u"alter table t_obtd modify F_Approver varchar(100) null"_s);
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_DueDate, "
+                      "F_Approver) values (1, 20260301001, '2026-03-01', '2026-03-01', null), "
+                      "(2, 20260302001, '2026-03-02', '2026-03-02', ''), "
+                      "(3, 20260303001, '2026-03-03', '2026-03-03', 'U1')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) "
+                      "values (1, '1', '1001', 4, 0), (2, '1', '1001', 6, 0), "
+                      "(3, '1', '1001', 7, 0)"_s);
+    auto *list = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoGZ"_s);
+    ASSERT_NE(list, nullptr);
+    list->dateBox(false).setDate(QDate(2026, 3, 1));
+    list->dateBox(true).setDate(QDate(2026, 3, 31));
+    list->query();
+    QStringList listed;
+    for (int row = 1; row <= list->spdgrid().maxRows(); ++row)
+        listed << list->spdgrid().text(row, 3);
+    EXPECT_EQ(listed, (QStringList{u"1"_s, u"2"_s}));
 }
 
 } // namespace

@@ -194,4 +194,29 @@ TEST_F(PrepaymentWindows, ASupplierSaveRewritesTheStoredRowOverItsOldOrderAndAdd
               u"2026010101|RMB|8,2026010102|USD|50"_s);
 }
 
+TEST_F(PrepaymentWindows, ASupplierSavePassesOverANewOrderStoredMeanwhile)
+{
+    qe::test::execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo) values (2026010103, 'S01')"_s);
+    open(u"frmFSuppPreMoney"_s);
+    choose(u"S01"_s);
+    click(Command::Update);
+    for (const QString &order : {u"2026010102"_s, u"2026010103"_s}) {
+        window->button(u"cmdAdd"_s).click();
+        const int row = grid().maxRows();
+        for (int col = 1; col <= 4; ++col)
+            grid().setText(row, col,
+                           QStringList{order, u"RMB-人民币"_s, u"9"_s, u"2026-01-04"_s}[col - 1]);
+    }
+    // Another workstation stores a prepayment on the first new order before this one saves.
+    qe::test::execute(u"insert into T_FSuppPreMoney values "
+                      "('S01', 2026010102, 'USD', 1, '2026-01-05')"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_PurNo, F_CurrencyID, F_PreMoney) "
+                     "order by F_PurNo) from T_FSuppPreMoney"_s),
+              u"2026010101|USD|50,2026010102|USD|1,2026010103|RMB|9"_s);
+}
+
 } // namespace

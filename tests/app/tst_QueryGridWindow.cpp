@@ -1,4 +1,5 @@
 #include "app/frame/QueryGridWindow.h"
+#include "app/frame/StatementGrid.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ReportWindowDriver.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,31 @@ TEST_F(QueryGridWindowTest, AFailedRunSaysSoOnce)
     EXPECT_TRUE(messages.texts().first().contains(u"no_such_table"_s));
     EXPECT_EQ(window->grid().maxRows(), 0);
     EXPECT_TRUE(button("cmdok")->isEnabled());
+}
+
+// A statement grid's rows stay until the next statement has opened: a refused statement keeps
+// them, one that opens replaces them (an empty result leaves none).
+TEST_F(QueryGridWindowTest, AStatementGridKeepsItsRowsWhenTheNextStatementFails)
+{
+    qe::widgets::Grid grid;
+    grid.setMaxCols(1);
+    frame::StatementGrid statements(grid, frame::StatementGrid::Columns::Designed);
+    const auto run = [&](const QString &sql) {
+        QSignalSpy ended(&statements, &frame::StatementGrid::ended);
+        statements.run({sql, {}});
+        EXPECT_TRUE(ended.wait(30000)) << sql.toStdString();
+        QStringList cells;
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            cells << grid.text(row, 1);
+        return cells.join(u','); // the rows and the one empty row after them
+    };
+    const std::pair<QString, QString> runs[] = {
+        {u"select 1 union all select 2"_s, u"1,2,"_s},
+        {u"select * from no_such_table"_s, u"1,2,"_s},
+        {u"select 3"_s, u"3,"_s},
+        {u"select 4 from dual where false"_s, QString()}};
+    for (const auto &[sql, shown] : runs)
+        EXPECT_EQ(run(sql), shown) << sql.toStdString();
 }
 
 } // namespace

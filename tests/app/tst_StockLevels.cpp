@@ -117,6 +117,18 @@ TEST_F(StockTable, CorrectingTheFreeStockAndTheBatchEarmarks)
               QStringLiteral("7"));
 }
 
+TEST_F(StockTable, EnterInTheFreeStockMovesOnAndChecksIt)
+{
+    open();
+    click(Command::Update);
+    QLineEdit &free = box("txtNoPoStockQty");
+    free.setFocus();
+    free.setText(QStringLiteral("7"));
+    QTest::keyClick(&free, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), &free);
+    EXPECT_EQ(box("txtPoStockQty").text(), QStringLiteral("0"));
+}
+
 TEST_F(StockTable, TheFinderShowsTheTakenItem)
 {
     open();

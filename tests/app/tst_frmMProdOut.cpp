@@ -1,3 +1,4 @@
+#include "app/common/frmGetCProviderNo.h"
 #include "app/production/frmCaixie.h"
 #include "app/production/frmMProdOut.h"
 #include "platform/widgets/Grid.h"
@@ -156,6 +157,44 @@ TEST_F(ReturnWindow, ASignedNoteIsNeitherChangedNorDeleted)
     EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("仓库已经签收，不能保存修改"),
                                              QStringLiteral("仓库已经签收，不能删除")}));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WProdOuth")), QStringLiteral("1"));
+}
+
+TEST_F(ReturnWindow, AnOutsourcerChosenOrTypedEmptiesTheLines)
+{
+    qe::test::clearTables({"T_CProvider", "t_dataright"});
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values "
+                           "('W1', '电镀', 2), ('W2', '喷涂', 2)"));
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(QStringLiteral("frmGetCProviderNo")))
+        registry.add(QStringLiteral("frmGetCProviderNo"),
+                     [] { return new commonapp::frmGetCProviderNo; });
+    open();
+    click(Command::Add);
+    window->kind().setCurrentIndex(1);
+    Q_EMIT window->kind().activated(1);
+    const auto oneLine = [&] {
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("M1"));
+        ASSERT_EQ(window->grid().maxRows(), 1);
+    };
+    QTest::keyClicks(&window->provider(), QStringLiteral("W1"));
+    oneLine();
+    QTest::keyClick(&window->provider(), Qt::Key_Backspace);
+    EXPECT_EQ(window->grid().maxRows(), 0) << "typed";
+    QTest::keyClicks(&window->provider(), QStringLiteral("1"));
+    oneLine();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdCProviderNo")),
+                      Qt::LeftButton);
+    auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
+        registry.openWindow(QStringLiteral("frmGetCProviderNo")));
+    ASSERT_NE(finder, nullptr);
+    int row = 1;
+    while (row <= finder->list().maxRows() && finder->list().text(row, 2) != QStringLiteral("W2"))
+        ++row;
+    ASSERT_LE(row, finder->list().maxRows());
+    Q_EMIT finder->list().cellDoubleClicked(1, row);
+    EXPECT_EQ(window->provider().text(), QStringLiteral("W2"));
+    EXPECT_EQ(window->grid().maxRows(), 0) << "chosen through the finder";
 }
 
 TEST_F(ReturnWindow, DisassemblyReceiptTakesWhatIsStillToReceive)

@@ -1,3 +1,5 @@
+#include "app/common/frmGetCProviderNo.h"
+#include "app/engineering/frmQueryEItem.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmQueryStock1.h"
@@ -12,6 +14,8 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -250,6 +254,70 @@ TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
     EXPECT_EQ(finder.vasQuery().maxRows(), 0);
     window->showFoundNote(QString::number(firstOfToday()));
     EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(firstOfToday()));
+}
+
+TEST_F(StockInWindow, TheFinderPicksDatesItemsAndTheSupplierIntoItsBoxes)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(u"frmGetCProviderNo"_s))
+        registry.add(u"frmGetCProviderNo"_s, [] { return new commonapp::frmGetCProviderNo; });
+    if (!registry.has(u"frmQueryEItem"_s))
+        registry.add(u"frmQueryEItem"_s, [] { return new engapp::frmQueryEItem; });
+    open();
+    stockapp::frmWInStockQuery finder;
+    finder.open();
+    finder.show();
+    for (const auto &[button, box] : {std::pair{u"cmdItemIDate"_s, u"txtItemIDate"_s},
+                                      std::pair{u"cmdItemIDate2"_s, u"txtItemIDate2"_s}}) {
+        finder.findChild<QAction *>(button)->trigger();
+        auto *month = finder.box(box).findChild<QCalendarWidget *>(u"MonthView1"_s);
+        ASSERT_TRUE(month && month->isVisible()) << box.toStdString();
+        Q_EMIT month->clicked(QDate(2026, 3, 9));
+        EXPECT_EQ(finder.box(box).text(), u"2026-03-09"_s);
+        EXPECT_FALSE(month->isVisible());
+    }
+    // The finders are modal over this one and write their choice into the box named.
+    const struct {
+        QString button, box, finder, chosen;
+    } finders[] = {{u"cmdItemNo"_s, u"txtItemNo"_s, u"frmQueryEItem"_s, u"A1"_s},
+                   {u"cmdItemNo2"_s, u"txtItemNo2"_s, u"frmQueryEItem"_s, u"A1"_s},
+                   {u"cmdQueryProviderNo"_s, u"txtProviderNo"_s, u"frmGetCProviderNo"_s, u"W1"_s}};
+    for (const auto &f : finders) {
+        finder.findChild<QAction *>(f.button)->trigger();
+        auto *picker = qobject_cast<frame::PickerWindow *>(registry.openWindow(f.finder));
+        ASSERT_TRUE(picker && picker->isVisible()) << f.button.toStdString();
+        if (auto *suppliers = qobject_cast<commonapp::frmGetCProviderNo *>(picker))
+            suppliers->cmdquery_Click();
+        else if (auto *items = qobject_cast<engapp::frmQueryEItem *>(picker))
+            items->QueryItems();
+        int row = 1;
+        for (; row <= picker->list().maxRows(); ++row) {
+            bool has = false;
+            for (int col = 1; col <= picker->list().maxCols() && !has; ++col)
+                has = picker->list().text(row, col) == f.chosen;
+            if (has)
+                break;
+        }
+        ASSERT_LE(row, picker->list().maxRows()) << f.finder.toStdString();
+        Q_EMIT picker->list().cellDoubleClicked(1, row);
+        EXPECT_EQ(finder.box(f.box).text(), f.chosen) << f.button.toStdString();
+        picker->close();
+    }
+}
+
+TEST_F(StockInWindow, ANoteOfAnUnknownKindShowsItsNumberAndDateAndSaysSo)
+{
+    const qint64 number = firstOfToday();
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) "
+            "values (%1, curdate(), 7, 'S1')"_s.arg(number));
+    open();
+    messages.clear();
+    window->showFoundNote(QString::number(number));
+    EXPECT_EQ(messages.texts(), QStringList{u"入库来由出错！"_s});
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(number));
+    EXPECT_FALSE(window->fieldText(u"txtItemIDate"_s).isEmpty());
+    EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), QString());
+    EXPECT_EQ(combo(u"cboInIType"_s).currentIndex(), -1);
 }
 
 TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)

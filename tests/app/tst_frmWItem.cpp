@@ -143,6 +143,9 @@ TEST_F(PendingInspectionWindow, TheNumberPickerWritesTheLinesStillToInspect)
     inspection.setActiveCell(1, 2);
     stockapp::frmQueryWaitTestNo picker;
     picker.open();
+    // The picker opens on this month; these notes are of March 2024.
+    picker.findChild<qe::widgets::DateEdit *>(u"WaitDate"_s)
+        ->setValue(qe::OleDate::fromDate(QDate(2024, 3, 1)));
     picker.getStypeAndGridName(inspection, 3, u" S1 "_s);
     picker.cmdQueryBCust_Click();
     ASSERT_EQ(picker.gridWaitTest().maxRows(), 1); // fully sent and other suppliers' left out

@@ -1,3 +1,5 @@
+#include "app/sales/frmBSaler.h"
+#include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/frmWOutBack.h"
@@ -10,6 +12,7 @@
 
 #include "platform/report/FrmReports.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -36,7 +39,7 @@ protected:
              "T_SUser",      "T_BCustom",         "T_SCurrency",       "T_POrder",
              "T_BOrderh",    "T_BOrderi",         "T_EItem",           "t_wplace",
              "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_ibt1",
-             "t_oibt",       "t_bcprint"});
+             "t_oibt",       "t_bcprint",         "t_dataright"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap005"), QStringLiteral("销售退货"),
                               QStringLiteral("frmWOutBack"),
@@ -125,6 +128,79 @@ TEST_F(SalesReturnWindow, AReturnIsStoredWholeWithItsStockCounterAndCost)
     click(Command::Delete);
     EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki") + count("T_SItemNo"), 0);
     EXPECT_EQ(stock(), QStringLiteral("50"));
+}
+
+TEST_F(SalesReturnWindow, ReturnedGoodsComeBackAtThePlacesCostInItsCurrency)
+{
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID) values ('USD')"));
+    const struct {
+        const char *stocked; // the place's cost currency before the return
+        const char *line;    // the line's cost
+        const char *place;   // the place's cost and currency after it
+        const char *message;
+    } cases[] = {{"RMB", "3RMB", "3RMB", nullptr},
+                 {"", "3RMB", "3RMB", nullptr},
+                 {"USD", "3USD", "3USD", "币别不一致错误，成本更新失败"}};
+    open();
+    for (const auto &c : cases) {
+        execute(QStringLiteral("delete from t_woutbacki"));
+        execute(QStringLiteral("delete from T_WOutBackh"));
+        execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 50, F_StockPrice = 3, "
+                               "F_CurrencyID = '%1'")
+                    .arg(QLatin1StringView(c.stocked)));
+        addReturn(QStringLiteral("2")); // 2 of the 8 shipped each time
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.message ? QStringList{QString::fromUtf8(c.message)}
+                                              : QStringList{})
+            << c.stocked << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_StockPrice, F_StockCurrency) "
+                                            "from t_woutbacki")),
+                  QString::fromLatin1(c.line))
+            << c.stocked;
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_StockQty, '/', F_StockPrice, "
+                                            "F_CurrencyID) from T_WStockQtyi")),
+                  QStringLiteral("52/") + QString::fromLatin1(c.place))
+            << c.stocked;
+    }
+}
+
+TEST_F(SalesReturnWindow, OnlyACustomerWithinTheUsersDataRightsIsTaken)
+{
+    qe::test::clearTables({"t_dataright"});
+    execute(QStringLiteral("insert into t_dataright (F_UserID, F_ModuleID, F_RightID) values "
+                           "('%1', 'C', 'C02')")
+                .arg(shell::Session::current().userId));
+    open();
+    click(Command::Add);
+    QLineEdit &customer = *qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtCustNo")));
+    for (const auto &[number, name] :
+         {std::pair{QStringLiteral("C02"), QStringLiteral("华南")}, std::pair{QStringLiteral("C01"), QString()}}) {
+        messages.clear();
+        customer.setFocus();
+        customer.setText(number);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), name) << number.toStdString();
+        Q_EMIT customer.editingFinished();
+        EXPECT_EQ(messages.texts(), name.isEmpty() ? QStringList{QStringLiteral("输入客户代号不正确")}
+                                                   : QStringList{})
+            << number.toStdString();
+        EXPECT_EQ(customer.text(), name.isEmpty() ? QString() : number) << number.toStdString();
+    }
+}
+
+TEST_F(SalesReturnWindow, TheSalesmanButtonOpensTheSalesmanMaster)
+{
+    qe::test::grantWindow(QStringLiteral("Bap002"), QStringLiteral("销售员设置"),
+                          QStringLiteral("frmBSaler"), {QStringLiteral("F_AddRight")});
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmBSaler")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmBSaler"),
+                                              [] { return new salesapp::frmBSaler; });
+    open();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBSaler")),
+                      Qt::LeftButton);
+    QWidget *salesmen = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBSaler"));
+    ASSERT_NE(salesmen, nullptr) << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(salesmen->isVisible());
 }
 
 TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)

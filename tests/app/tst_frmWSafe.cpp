@@ -189,6 +189,19 @@ TEST_F(SafeWindow, EnterInTheLastCellAddsARowAfterAWholeOne)
     }
 }
 
+TEST_F(SafeWindow, EnterInTheNumberAndTheDateMovesOn)
+{
+    open();
+    click(Command::Add);
+    for (const QString name : {QStringLiteral("txtCoNo"), QStringLiteral("txtCoDate")}) {
+        QWidget *box = window->field(name);
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box) << name.toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), box) << name.toStdString();
+    }
+}
+
 TEST_F(SafeWindow, DeletingTheLastLineTakesTheNote)
 {
     open();

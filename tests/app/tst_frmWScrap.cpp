@@ -84,6 +84,34 @@ TEST_F(ScrapNoteWindow, SaveTakesTheStockOffAndStampsTheCost)
     EXPECT_EQ(window->grid().text(1, 6), u"一号仓"_s);
 }
 
+TEST_F(ScrapNoteWindow, EnterInTheLastCellAppendsALineOnceItIsComplete)
+{
+    const struct {
+        int empty; // the cell left empty, 0 none
+        QString message;
+    } cases[] = {{1, u"物料编号不能为空，请填写!"_s},
+                 {6, u"储位不能为空，请填写!"_s},
+                 {7, u"报废数量不能为空，请填写!"_s},
+                 {0, {}}};
+    open();
+    for (const auto &c : cases) {
+        click(Command::Add);
+        QTest::mouseClick(window->lineButton(u"cmdAddDetail"_s), Qt::LeftButton);
+        auto &g = window->grid();
+        for (const auto &[col, text] : {std::pair{1, u"A1"_s}, std::pair{6, u"一号仓"_s},
+                                        std::pair{7, u"1"_s}})
+            g.setText(1, col, col == c.empty ? QString() : text);
+        messages.clear();
+        g.setActiveCell(1, g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts().value(0), c.message) << c.empty;
+        EXPECT_EQ(g.maxRows(), c.empty ? 1 : 2) << c.empty;
+        EXPECT_EQ(g.activeRow(), c.empty ? 1 : 2) << c.empty;
+        EXPECT_EQ(g.activeCol(), c.empty ? c.empty : 1) << c.empty;
+        click(Command::Null);
+    }
+}
+
 TEST_F(ScrapNoteWindow, SaveRefusesANoteWithoutLinesOrDepartment)
 {
     open();

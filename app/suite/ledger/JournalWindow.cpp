@@ -3,6 +3,8 @@
 #include "LedgerPickers.h"
 
 #include "app/frame/CardWindow.h"
+#include "app/frame/Checks.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -158,6 +160,7 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     }
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
+    handle(&grid(), &Grid::cellClicked, [this](int col, int row) { amountClicked(col, row); });
     // Moving between cells points Delete at the active line.
     connect(&grid(), &Grid::leaveCell, this,
             [this](int, int, int, int, bool &) { m_lineScope = true; });
@@ -239,11 +242,22 @@ void JournalWindow::fillFromTemplate()
             {m_col.project, rows.value(12).toString()}};
         for (const auto &[col, text] : cells)
             grid().setText(row, col, text);
-        grid().setCellLocked(row, m_col.account,
-                             rows.value(2).toString() == rows.value(0).toString());
         lockAmounts(row);
+        setShownLineKinds(row);
     }
     showTotals();
+}
+
+void JournalWindow::setShownLineKinds(int row)
+{
+    // An account line repeats its account; only a partner line names another. Only the side
+    // that carries an amount takes typing.
+    grid().setCellLocked(row, m_col.account,
+                         grid().text(row, m_col.account) == grid().text(row, m_col.contra));
+    if (exchangeMode())
+        return;
+    for (int col : {m_col.fcDebit, m_col.fcCredit})
+        grid().setCellLocked(row, col, grid().text(row, col).isEmpty());
 }
 
 void JournalWindow::pickerKey(int key, Qt::KeyboardModifiers shift)
@@ -323,11 +337,15 @@ void JournalWindow::showDocument(double transId)
         m_debit->clear();
         m_credit->clear();
     } else {
-        // Amounts of nought show empty cells; a rate shows as it is.
-        for (int row = 1; row <= grid().maxRows(); ++row)
+        // Amounts of nought show empty cells; a rate shows as it is. A shown voucher or
+        // template opens only the cells its lines use (a journal entry keeps its layout's).
+        for (int row = 1; row <= grid().maxRows(); ++row) {
             for (int col : {m_col.fcDebit, m_col.fcCredit, m_col.debit, m_col.credit})
                 if (cellValue(grid(), row, col) == 0)
                     grid().setText(row, col, {});
+            if (m_journal.kind != JournalKind::Entries)
+                setShownLineKinds(row);
+        }
         showTotals();
     }
     setMode(WindowMode::Viewing, shownTransId() != 0);
@@ -372,16 +390,108 @@ qint16 JournalWindow::aotoStorno() const
 
 void JournalWindow::afterLineChange(int row, int col)
 {
+    // A line is a debit or a credit: an amount on one side closes the other, an emptied one
+    // opens it again (the entry window's typed local amounts likewise).
+    const std::pair<int, int> sides[] = {{m_col.fcDebit, m_col.fcCredit},
+                                         {m_col.fcCredit, m_col.fcDebit},
+                                         {m_col.debit, m_col.credit},
+                                         {m_col.credit, m_col.debit}};
+    for (const auto &[typed, other] : sides)
+        if (col == typed && (typed == m_col.fcDebit || typed == m_col.fcCredit ||
+                             m_journal.kind == JournalKind::Entries))
+            grid().setCellLocked(row, other, !grid().text(row, typed).isEmpty());
+    // An account typed into the account/partner column is the line's account, not typed again.
+    if (col == m_col.contra)
+        grid().setCellLocked(row, m_col.account, true);
+    if (col == m_col.currency)
+        return currencyChosen(row);
     // A changed amount or rate works the line's local amounts out again, unless they are typed.
-    if (!exchangeMode() && (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate)) {
-        grid().setText(row, m_col.debit,
-                       frame::twoDecimals(cellValue(grid(), row, m_col.fcDebit) *
-                                          cellValue(grid(), row, m_col.rate)));
-        grid().setText(row, m_col.credit,
-                       frame::twoDecimals(cellValue(grid(), row, m_col.fcCredit) *
-                                          cellValue(grid(), row, m_col.rate)));
-    }
+    if (!exchangeMode() && (col == m_col.fcDebit || col == m_col.fcCredit || col == m_col.rate))
+        workOutLocalAmounts(row);
     showTotals();
+}
+
+void JournalWindow::workOutLocalAmounts(int row)
+{
+    grid().setText(row, m_col.debit,
+                   frame::twoDecimals(cellValue(grid(), row, m_col.fcDebit) *
+                                      cellValue(grid(), row, m_col.rate)));
+    grid().setText(row, m_col.credit,
+                   frame::twoDecimals(cellValue(grid(), row, m_col.fcCredit) *
+                                      cellValue(grid(), row, m_col.rate)));
+}
+
+void JournalWindow::currencyChosen(int row)
+{
+    // The chosen currency brings its rate, checked as a typed one is.
+    QList<core::clsSCurrency> currencies;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1 || currencies.isEmpty())
+        return;
+    for (const core::clsSCurrency &c : std::as_const(currencies)) {
+        if (c.CurrencyID.trimmed() != grid().text(row, m_col.currency))
+            continue;
+        grid().setText(row, m_col.rate, QString::number(c.CurrencyExchangeRate, 'g', 15).trimmed());
+        if (cellValue(grid(), row, m_col.rate) <= 0) {
+            say(u"汇率不能小于等于零"_s);
+            grid().setText(row, m_col.rate, {});
+            frame::returnToCell(grid(), row, m_col.rate);
+        } else if (!exchangeMode()) {
+            workOutLocalAmounts(row);
+        }
+        break;
+    }
+    // The document's first currency and rate go to every line; a template's first memo and
+    // first reference instead.
+    const bool templates = m_journal.kind == JournalKind::Templates;
+    frame::spreadWhileAlone(grid(), row, templates ? m_col.memo : m_col.currency);
+    frame::spreadWhileAlone(grid(), row, templates ? m_col.ref1 : m_col.rate);
+    showTotals();
+}
+
+void JournalWindow::amountClicked(int col, int row)
+{
+    // A click into the empty side of a line proposes the amount that balances the document.
+    // Only a document being edited is changed.
+    if (m_mode == WindowMode::Viewing || row < 1 || row > grid().maxRows() ||
+        (col != m_col.fcDebit && col != m_col.fcCredit))
+        return;
+    const bool vouchers = m_journal.kind == JournalKind::Vouchers;
+    const bool hasText = !grid().text(row, col).isEmpty();
+    if (fifteenDigits(cellValue(grid(), row, m_col.fcDebit) +
+                      cellValue(grid(), row, m_col.fcCredit)) != 0) {
+        if (vouchers)
+            grid().setCellLocked(row, col, !hasText);
+        return;
+    }
+    if (vouchers || hasText)
+        grid().setCellLocked(row, col, false);
+    double debit = 0, credit = 0;
+    for (int i = 1; i <= grid().maxRows(); ++i) {
+        if (grid().text(i, m_col.account).isEmpty()) {
+            say(u"科目代码不能为空，请输入"_s);
+            grid().setFocus();
+            return;
+        }
+        const double rate = cellValue(grid(), i, m_col.rate);
+        const double d = cellValue(grid(), i, m_col.fcDebit) * rate;
+        const double c = cellValue(grid(), i, m_col.fcCredit) * rate;
+        grid().setText(i, m_col.debit, frame::twoDecimals(d));
+        grid().setText(i, m_col.credit, frame::twoDecimals(c));
+        // A voucher adds the products as they are; the others the amounts as written.
+        debit += vouchers ? fifteenDigits(d) : cellValue(grid(), i, m_col.debit);
+        credit += vouchers ? fifteenDigits(c) : cellValue(grid(), i, m_col.credit);
+    }
+    debit = fifteenDigits(debit);
+    credit = fifteenDigits(credit);
+    if (debit == credit && debit != 0)
+        return;
+    if (col == m_col.fcDebit && debit < credit)
+        grid().setText(row, col, QString::number(fifteenDigits(credit - debit), 'g', 15));
+    else if (col == m_col.fcCredit && credit < debit)
+        grid().setText(row, col, QString::number(fifteenDigits(debit - credit), 'g', 15));
+    else
+        return;
+    afterLineChange(row, col);
 }
 
 void JournalWindow::AddClick()

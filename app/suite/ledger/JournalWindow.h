@@ -120,6 +120,16 @@ private:
     // A line without a debit and a credit is refused, both its amount cells emptied.
     bool amountGiven(int row);
     void afterLineChange(int row, int col);
+    // The line's local amounts from its amounts and rate.
+    void workOutLocalAmounts(int row);
+    // A chosen currency takes its rate; the first currency and rate (a template's first memo
+    // and reference) go to every line.
+    void currencyChosen(int row);
+    // A click into an amount cell of a line without amount proposes the balancing amount.
+    void amountClicked(int col, int row);
+    // A shown or filled line: its account cell takes typing only on a partner line, its
+    // amount cells only on the side that carries an amount.
+    void setShownLineKinds(int row);
     void pickerKey(int key, Qt::KeyboardModifiers shift);
     // Which amounts of a line are typed: the local ones in exchange mode, else the others.
     void lockAmounts(int row);

@@ -78,8 +78,14 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                            QList<frame::CommandRow> commands,
                                            const Labels &labels = {})
 {
+    // An emptied amount or rate passes as a number: it opens the line's other side (a rate
+    // then says it must be above nought).
     const auto number = [](const QString &message) {
-        return Check::numeric(message).when(Check::OnChange);
+        return Check::rule(
+            [](int, const QString &text) {
+                return text.trimmed().isEmpty() || frame::isNumeric(text.trimmed());
+            },
+            message);
     };
     const bool entries = name == u"FrmAOjdt"_s;
     const bool templates = name == u"FrmAOtrt"_s;

@@ -142,7 +142,7 @@ void PostingListWindow::query()
     const bool posting = m_list.operation == Operation::Post;
     const QString sql =
         Lines.arg(posting ? u"t_obtd"_s : u"t_ojdt"_s, posting ? u"t_btd1"_s : u"t_jdt1"_s,
-                  posting ? u"t0.F_Approver = ''"_s : u"t0.F_Approver <> ''"_s, bounds,
+                  posting ? u"coalesce(t0.F_Approver, '') = ''"_s : u"t0.F_Approver <> ''"_s, bounds,
                   posting ? u"t0.F_TransId, length(t1.F_No), t1.F_No"_s
                           : u"t0.F_RefDate, t0.F_TransId, length(t1.F_No), t1.F_No"_s);
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec({sql, values});

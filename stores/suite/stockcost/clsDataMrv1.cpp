@@ -180,7 +180,9 @@ qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
                                   const QList<StampedLine> &stamped, StampedCost cost)
 {
     bool noBase = false;
+    int otherCurrency = 0; // returned lines whose place keeps its cost in another currency
     const qint16 r = qe::db::atomically(Trap::error(), 2, [&]() -> qint16 {
+        otherCurrency = 0;
         const QString base = BaseCurrency();
         noBase = base.isEmpty();
         if (noBase)
@@ -197,7 +199,14 @@ qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
             GetStockPrice(stock);
             const double price = stock.Price;
             QString currency = stock.CurrencyID.isEmpty() ? base : stock.CurrencyID;
-            if (cost == StampedCost::FoldedBack) {
+            // A return folds back in at the place's own price, in the base currency: the
+            // average stays and a place without currency takes the base one. A place costed
+            // in another currency keeps its cost, and the line takes that price in that
+            // currency rather than the same figure labelled in the base currency.
+            if (cost == StampedCost::FoldedBack && stock.CurrencyID.toUpper() != base.toUpper() &&
+                !stock.CurrencyID.isEmpty()) {
+                ++otherCurrency;
+            } else if (cost == StampedCost::FoldedBack) {
                 currency = base;
                 clsMrv1 returned = stock;
                 returned.StockQty = line.quantity;
@@ -215,6 +224,8 @@ qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
     });
     if (noBase)
         qe::ui::msgBox(noBaseCurrency, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    for (int i = 0; r == 1 && i < otherCurrency; ++i)
+        qe::ui::msgBox(currencyRefused, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
     return r;
 }
 

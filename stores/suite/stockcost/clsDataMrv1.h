@@ -43,7 +43,9 @@ enum class StampedCost {
     // currency, or the base currency when the row has none (or there is no row: price 0).
     AsStocked,
     // A return to stock: the moving average read before the returned quantity is folded
-    // into it, always in the base currency.
+    // into it at that price, in the base currency. A place costed in another currency is not
+    // folded ("币别不一致错误，成本更新失败" once the lines are stamped) and its lines take
+    // the price in the place's currency.
     FoldedBack,
 };
 

@@ -1,0 +1,147 @@
+#include "app/shell/Session.h"
+#include "app/warehouse/frmFromQItem.h"
+#include "app/warehouse/frmQueryProdNo.h"
+#include "app/warehouse/frmQueryWaitTestNo.h"
+#include "app/warehouse/frmQureyOrderProdNo.h"
+#include "app/warehouse/frmWInStockQuery.h"
+#include "app/warehouse/frmWItem.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/Grid.h"
+#include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using qe::test::execute;
+using qe::test::scalarText;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class InspectionPickers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qe::test::clearTables({"T_WItemh", "T_WItemi", "T_EItem", "T_SRight", "T_SUser"});
+        shell::Session::current().userId = u"U1"_s;
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('A1', '螺丝')"_s);
+    }
+    qe::test::MessageRecorder messages;
+};
+
+TEST_F(InspectionPickers, TheLocateKindSetsTheSourceCaptionAndTheBatchFilter)
+{
+    stockapp::frmQueryProdNo locate;
+    locate.open();
+    const struct {
+        int index;
+        QString caption;
+        bool batch;
+    } cases[] = {{2, u"采购单号"_s, false}, {0, u"自制单号"_s, true}, {1, u"外发单号"_s, true},
+                 {2, u"采购单号"_s, false}};
+    for (const auto &c : cases) {
+        locate.kind().setCurrentIndex(c.index);
+        EXPECT_EQ(locate.findChild<QLabel *>(u"lblName"_s)->text(), c.caption);
+        EXPECT_EQ(locate.gridLocationWItem().text(0, 4), c.caption);
+        EXPECT_EQ(locate.box(u"TxtProdNo"_s).isEnabled(), c.batch) << c.index;
+        EXPECT_EQ(locate.gridLocationWItem().column(5).hidden, !c.batch) << c.index;
+    }
+}
+
+TEST_F(InspectionPickers, ALocateSearchThatFindsNothingSaysSoAndOkThenStaysOpen)
+{
+    QPointer<stockapp::frmQueryProdNo> locate = new stockapp::frmQueryProdNo;
+    locate->open();
+    locate->show();
+    locate->box(u"txtWaitNo"_s).setText(u"0305"_s);
+    locate->cmdQueryBCust_Click();
+    EXPECT_EQ(messages.texts(), QStringList{u"未查到指定记录，请重新输入！"_s});
+    locate->cmdok_Click();
+    ASSERT_FALSE(locate.isNull());
+    EXPECT_TRUE(locate->isVisible());
+    delete locate.data();
+}
+
+TEST_F(InspectionPickers, TheNumberPickerOpensOnThisMonthAndWantsAPartner)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, curdate(), 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty, "
+            "F_SendQtySum) values (20240305001, '1', 900, 'A1', 5, 2)"_s);
+    qe::widgets::Grid inspection;
+    stockapp::frmQueryWaitTestNo picker;
+    picker.open();
+    EXPECT_EQ(picker.findChild<qe::widgets::DateEdit *>(u"WaitDate"_s)->date().toString(u"yyyy-MM-dd"_s),
+              scalarText(u"select date_format(curdate(), '%Y-%m-01')"_s));
+    EXPECT_EQ(picker.findChild<qe::widgets::DateEdit *>(u"WaitDateTo"_s)->date().toString(u"yyyy-MM-dd"_s),
+              scalarText(u"select curdate()"_s));
+    picker.getStypeAndGridName(inspection, 3, u"S1"_s);
+    picker.cmdQueryBCust_Click();
+    ASSERT_EQ(picker.gridWaitTest().maxRows(), 1);
+    // A range counts from its from-box on: a missing to-value finds nothing.
+    const struct {
+        QString from, to;
+        int rows;
+    } ranges[] = {{u"20240305001"_s, u"20240305001"_s, 1}, {u"20240305001"_s, {}, 0},
+                  {{}, u"1"_s, 1}, {u"20240305002"_s, u"20249999999"_s, 0}};
+    for (const auto &r : ranges) {
+        picker.box(u"txtWaitTestNo"_s).setText(r.from);
+        picker.box(u"txtWaitTestNoTo"_s).setText(r.to);
+        picker.cmdQueryBCust_Click();
+        EXPECT_EQ(picker.gridWaitTest().maxRows(), r.rows) << r.from.toStdString() << '-'
+                                                            << r.to.toStdString();
+    }
+    // Without a partner the search does nothing: the rows on show stay.
+    picker.box(u"txtWaitTestNo"_s).clear();
+    picker.box(u"txtWaitTestNoTo"_s).clear();
+    picker.cmdQueryBCust_Click();
+    picker.getStypeAndGridName(inspection, 1, u"  "_s);
+    picker.cmdQueryBCust_Click();
+    EXPECT_EQ(picker.gridWaitTest().maxRows(), 1);
+}
+
+TEST_F(InspectionPickers, ThePurchaseSourcePickerHasNoBatchFilter)
+{
+    stockapp::frmQureyOrderProdNo picker;
+    picker.open();
+    picker.show();
+    stockapp::frmWItem note;
+    for (const auto &[kind, batch] : {std::pair{1, true}, std::pair{3, false}, std::pair{2, true}}) {
+        picker.getStypeAndGridName(note, kind, u"S1"_s);
+        EXPECT_EQ(picker.box(u"TxtProdNo"_s).isVisible(), batch) << kind;
+        EXPECT_EQ(picker.findChild<QLabel *>(u"lblProdNo"_s)->isVisible(), batch) << kind;
+    }
+}
+
+// The grids of the finders and pickers, each with its window, opened empty.
+TEST_F(InspectionPickers, AHeaderDoubleClickOnAnEmptyGridAsksForTheHeaderRight)
+{
+    stockapp::frmQureyOrderProdNo sources;
+    stockapp::frmQueryProdNo locate;
+    stockapp::frmQueryWaitTestNo numbers;
+    stockapp::frmFromQItem inspected;
+    stockapp::frmWInStockQuery stockIn;
+    const std::pair<frame::FunctionWindow *, QString> grids[] = {
+        {&sources, u"gridProdNo"_s},       {&locate, u"gridLocationWItem"_s},
+        {&numbers, u"gridWaitTest"_s},     {&inspected, u"vasFromQItem"_s},
+        {&stockIn, u"vasQuery"_s}};
+    for (const auto &[window, name] : grids) {
+        window->open();
+        messages.clear();
+        auto *grid = window->findChild<qe::widgets::Grid *>(name);
+        ASSERT_NE(grid, nullptr) << name.toStdString();
+        grid->setMaxRows(0);
+        Q_EMIT grid->horizontalHeader()->sectionDoubleClicked(1);
+        EXPECT_EQ(messages.texts(), QStringList{u"对不起，您没有查看本表单的权限！"_s})
+            << name.toStdString();
+    }
+}
+
+} // namespace
