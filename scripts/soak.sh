@@ -41,6 +41,8 @@ fi
 cmake --build "$build" --target qe-soak
 soak=$build/bin/qe-soak
 
+# Durable, also when started from a test run whose own server trades durability for speed.
+unset QE_DB_FAST
 run=$(mktemp -d /tmp/qe-soak.XXXXXX)
 server=$run/server
 declare -A pids=()
