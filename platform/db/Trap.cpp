@@ -26,15 +26,25 @@ QString valueTooLongText()
     return QStringLiteral("你输入的内容超过了允许长度，请检查");
 }
 
-bool toldServerLost(const DbError &error)
+namespace {
+
+// A server out of reach, told once per action under the icon and title given.
+bool tellServerLost(const DbError &error, ui::Icon icon, const QString &title)
 {
     if (!error.isServerLost())
         return false;
     if (!ui::actionQuieted()) {
-        ui::msgBox(error.text(), ui::Buttons::Ok, ui::Icon::Critical, ui::appTitle());
+        ui::msgBox(error.text(), ui::Buttons::Ok, icon, title);
         ui::quietRestOfAction();
     }
     return true;
+}
+
+} // namespace
+
+bool toldServerLost(const DbError &error)
+{
+    return tellServerLost(error, ui::Icon::Information, ui::appTitle());
 }
 
 void report(const Trap &trap, const DbError &raised)
@@ -42,7 +52,10 @@ void report(const Trap &trap, const DbError &raised)
     // A server out of reach is told once per action in the program's words, whatever the
     // operation's own trap would say or glue on, also when the trap keeps its errors quiet:
     // what the action does next without the server is a consequence the clerk is not told.
-    if (toldServerLost(raised))
+    // Under the trap's own icon and title where it shows its errors itself.
+    const bool ownBox = trap.shown && !trap.tell && trap.icon != ui::Icon::None;
+    if (tellServerLost(raised, ownBox ? trap.icon : ui::Icon::Information,
+                       ownBox ? trap.title : ui::appTitle()))
         return;
     if (!trap.shown)
         return;

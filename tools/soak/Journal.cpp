@@ -24,7 +24,7 @@ MessageKind classify(const QString &text)
         return MessageKind::Deadlock;
     if (text.contains(QStringLiteral("Lock wait timeout"), Qt::CaseInsensitive))
         return MessageKind::LockWait;
-    for (const char *refusal : {"出货数量大于应出货数量", "出货数量超出还需出货数",
+    for (const char *refusal : {"出货数量大于应出货数量", "出货数量超出",
                                 "累计入库数量不能大于采购数量", "系统生成的订单号码已经存在",
                                 "该入库单号已被占用", "生成的出货单号已存在", "出货数量不能为空",
                                 "该订单已结案或已经取消", "该采购单已结案"})

@@ -249,9 +249,16 @@ int work(const Options &o)
     o.folder.use();
     Journal journal(o.folder.journal(o.seed));
     Figures figures;
+    // Once a document has met a lost server, what its window says next (a field the failed
+    // look-up left empty, a number it could not propose) follows from that loss.
+    bool outage = false;
     qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
-        const MessageKind kind =
+        MessageKind kind =
             m.buttons == qe::ui::Buttons::Ok ? classify(m.text) : MessageKind::Question;
+        if (kind == MessageKind::Connection)
+            outage = true;
+        else if (outage && kind == MessageKind::Other)
+            kind = MessageKind::Connection;
         journal.message(kind, m.text);
         ++figures.messages[kind];
         return qe::ui::firstAnswer(m.buttons);
@@ -266,11 +273,12 @@ int work(const Options &o)
     Clerk clerk(main, journal, figures, quint32(o.seed));
     const QDeadlineTimer deadline(std::chrono::seconds(o.seconds));
     while (!deadline.hasExpired()) {
-        const int shown = int(figures.messages.size());
+        const int lostBefore = figures.messages[MessageKind::Connection];
+        outage = false;
         clerk.oneDocument();
         QApplication::processEvents();
         // After a lost server a clerk waits a moment before the next document.
-        if (figures.messages.count(MessageKind::Connection) && int(figures.messages.size()) != shown)
+        if (figures.messages[MessageKind::Connection] != lostBefore)
             QThread::msleep(200);
     }
     journal.end(o.seconds);
