@@ -5,6 +5,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QAbstractItemDelegate>
+#include <QColor>
 
 #include <algorithm>
 
@@ -198,6 +199,14 @@ void spreadWhileAlone(qe::widgets::Grid &grid, int row, int col)
     const QString text = grid.text(row, col);
     for (int r = 1; r <= grid.maxRows(); ++r)
         grid.setText(r, col, text);
+}
+
+void shadeOddRow(qe::widgets::Grid &grid, int row, int firstCol)
+{
+    if (row % 2 == 0)
+        return;
+    for (int col = firstCol; col <= grid.maxCols(); ++col)
+        grid.setBackColor(row, col, QColor(224, 224, 224));
 }
 
 } // namespace frame

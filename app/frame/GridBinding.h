@@ -67,4 +67,7 @@ private:
 // that column (the first currency, rate or reference of a document goes to all its lines).
 void spreadWhileAlone(qe::widgets::Grid &grid, int row, int col);
 
+// The light grey of every odd row of a result list (rows 1, 3, 5 ...), from firstCol on.
+void shadeOddRow(qe::widgets::Grid &grid, int row, int firstCol = 1);
+
 } // namespace frame

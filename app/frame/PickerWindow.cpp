@@ -1,5 +1,7 @@
 #include "PickerWindow.h"
 
+#include "GridBinding.h"
+
 #include "app/shell/MDIMain.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/frmAEditGrid.h"
@@ -19,7 +21,6 @@ namespace {
 
 using qe::widgets::Grid;
 
-const QColor oddRowColor(224, 224, 224);
 
 void writeCell(const GridCellTarget &t, const Pick &pick)
 {
@@ -174,9 +175,7 @@ void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
     m_list->setMaxRows(count);
     for (int row = 1; row <= count; ++row) {
         writeRow(row);
-        if (row % 2 == 1)
-            for (int col = firstDataCol; col <= m_list->maxCols(); ++col)
-                m_list->setBackColor(row, col, oddRowColor);
+        shadeOddRow(*m_list, row, firstDataCol);
     }
     if (count == 0 && sayNotFound)
         qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"));

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -412,6 +413,34 @@ void FrmMainMenu::closeEvent(QCloseEvent *event)
     if (shell::MDIMain *main = shell::MDIMain::current())
         if (auto *item = main->findChild<QAction *>(QStringLiteral("mnuMainMenu")))
             item->setChecked(false);
+}
+
+// The size of the child window that holds the navigator, in twips under "Settings".
+void FrmMainMenu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QWidget *holder = parentWidget();
+    if (m_sizeRestored || !holder)
+        return;
+    m_sizeRestored = true;
+    QSettings s = shell::MDIMain::positionSettings();
+    const QSize stored(s.value(QStringLiteral("Settings/NavigatorWidth")).toInt(),
+                       s.value(QStringLiteral("Settings/NavigatorHeight")).toInt());
+    if (stored.width() > 0 && stored.height() > 0)
+        holder->resize(stored / shell::TwipsPerPixel);
+}
+
+void FrmMainMenu::hideEvent(QHideEvent *event)
+{
+    QWidget *holder = parentWidget();
+    if (m_sizeRestored && holder && !holder->isMinimized()) {
+        QSettings s = shell::MDIMain::positionSettings();
+        s.setValue(QStringLiteral("Settings/NavigatorWidth"),
+                   QString::number(holder->width() * shell::TwipsPerPixel));
+        s.setValue(QStringLiteral("Settings/NavigatorHeight"),
+                   QString::number(holder->height() * shell::TwipsPerPixel));
+    }
+    QWidget::hideEvent(event);
 }
 
 void registerWindows(shell::WindowRegistry &registry)

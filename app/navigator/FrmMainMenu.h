@@ -46,6 +46,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The navigator comes back at the size the user left it at, run after run.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void BuildModuleTree();
@@ -64,6 +67,7 @@ private:
     qe::widgets::NodeTree *m_reports = nullptr;
     qe::widgets::NodeTree *m_prints = nullptr;
     bool m_opened = false;
+    bool m_sizeRestored = false;
 };
 
 // Registers the navigator with the window registry.

@@ -143,6 +143,9 @@ frmPMrp::frmPMrp(QWidget *parent)
     status->setStyleSheet(u"color: red; font-weight: bold"_s);
     fields->addWidget(custName, 0, 6);
     fields->addWidget(status, 1, 6);
+    // The three columns of values share the width the labels leave.
+    for (int col : {1, 3, 5})
+        fields->setColumnStretch(col, 1);
     fields->addWidget(new QLabel(u"计划采购成品量（可以修改）"_s, header), 5, 0);
     fields->addWidget(m_planned, 5, 1);
     m_planned->setReadOnly(true);

@@ -311,6 +311,8 @@ void frmCProvider::buildPages()
         dates[i].second->setParent(page);
         grid->addWidget(new QLabel(dates[i].first, page), 1, 2 * i);
         grid->addWidget(dates[i].second, 1, 2 * i + 1);
+        // The three columns of boxes share the page's width, so the last date is not cut.
+        grid->setColumnStretch(2 * i + 1, 1);
     }
     auto *status = new QGroupBox(u"供应商状态"_s, page);
     auto *options = new QHBoxLayout(status);

@@ -6,6 +6,7 @@
 #include "SalesLists.h"
 #include "app/frame/FindsByKey.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/ValueLabel.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
@@ -180,19 +181,12 @@ qe::OleDate labelDate(const QString &text)
 
 frmBCustom::frmBCustom(QWidget *parent)
     : FormWindow(customerWindow(), nullptr, parent), tvwBCustom(recordTree()),
-      Picture1(new QWidget(this)), dtpCreateDate(new QLabel(this)), dtpEditDate(new QLabel(this))
+      Picture1(new QWidget(this)), dtpCreateDate(frame::valueLabel(u"dtpCreateDate"_s, this)),
+      dtpEditDate(frame::valueLabel(u"dtpEditDate"_s, this))
 {
-
     // The creation and change dates and the status on the first page, beside its fields.
     auto *page = form().findChild<QTabWidget *>(u"SSTab1"_s)->widget(0);
     auto *grid = static_cast<QGridLayout *>(page->layout());
-    for (QLabel *date : {dtpCreateDate, dtpEditDate}) {
-        date->setFrameShape(QFrame::Panel);
-        date->setFrameShadow(QFrame::Sunken);
-        date->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-    dtpCreateDate->setObjectName(u"dtpCreateDate"_s);
-    dtpEditDate->setObjectName(u"dtpEditDate"_s);
     grid->addWidget(new QLabel(u"建立日期"_s), 1, 0);
     grid->addWidget(dtpCreateDate, 1, 1);
     grid->addWidget(new QLabel(u"修改日期"_s), 1, 2);

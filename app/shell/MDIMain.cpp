@@ -58,11 +58,6 @@ void info(const QString &text)
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
 }
 
-QSettings positionSettings()
-{
-    return QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
-}
-
 // Runs one statement on the workstation's connection; an error shows its text. True when it
 // ran.
 bool runStatement(const QString &sql)
@@ -361,6 +356,11 @@ void MDIMain::buildStatusBar()
 // The position is the window's own area without the desktop's frame, read back as it was
 // written, so it stays where it was from run to run. Kept in twips, as the program always kept
 // it. Without a stored position the window takes most of the screen, in its middle.
+QSettings MDIMain::positionSettings()
+{
+    return QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+}
+
 void MDIMain::restorePosition()
 {
     QSettings s = positionSettings();
@@ -377,6 +377,9 @@ void MDIMain::restorePosition()
     }
     if (stored.size() == keys.size() && stored[2] > 0 && stored[3] > 0) {
         setGeometry(stored[0], stored[1], stored[2], stored[3]);
+        // A window left maximised opens maximised, its normal place kept for when it is not.
+        if (s.value(QStringLiteral("MainMaximized")).toString() == QLatin1String("1"))
+            setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
     const QRect screenArea = screen()->availableGeometry();
@@ -396,6 +399,8 @@ void MDIMain::savePosition()
     s.setValue(QStringLiteral("MainTop"), QString::number(area.y() * TwipsPerPixel));
     s.setValue(QStringLiteral("MainWidth"), QString::number(area.width() * TwipsPerPixel));
     s.setValue(QStringLiteral("MainHeight"), QString::number(area.height() * TwipsPerPixel));
+    s.setValue(QStringLiteral("MainMaximized"),
+               isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MDIMain::LockScreen(bool visible)

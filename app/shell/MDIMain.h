@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSettings>
 
 #include <functional>
 
@@ -58,6 +59,9 @@ public:
     void placeOver(QWidget &window, const QWidget &opener, QPoint offset = {});
     // The navigator's current width; 0 when it is not loaded.
     int navigatorWidth() const;
+    // The user's settings of the program (section "Settings": the main window's and the
+    // navigator's place and size), kept from run to run.
+    static QSettings positionSettings();
     // The child window that holds the focus; nullptr when there is none.
     QWidget *activeWindow() const;
     QList<QWidget *> childWindows() const;

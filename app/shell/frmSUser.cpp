@@ -160,6 +160,9 @@ frmSUser::frmSUser()
     layout->addWidget(tips);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    // As large as its fields and no larger: a dialog of fixed size gets no resize bar from the
+    // window manager, and it grows by itself when the server fields are shown.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(360);
 }
 

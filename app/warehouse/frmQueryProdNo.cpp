@@ -2,6 +2,7 @@
 
 #include "frmWItem.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/GridBinding.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWItemi.h"
 
@@ -150,6 +151,7 @@ void frmQueryProdNo::cmdQueryBCust_Click()
         if (const std::optional<core::clsEItem> item = engapp::findItem(l.ItemNo))
             engapp::showItem(*m_list, row, 7, *item);
         m_list->setText(row, 10, QString::number(l.SendQtySum, 'g', 15));
+        frame::shadeOddRow(*m_list, row);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QList>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cstdio>
@@ -133,6 +135,13 @@ Answer showModalBox(const Message &m)
         QMessageBox box(boxIcon(m.icon), m.title, m.text, boxButtons(m.buttons),
                         QApplication::activeWindow());
         box.setDefaultButton(boxButton(m.defaultAnswer));
+        // The window manager cuts a title that is wider than the box ("Quen…ck软件"): the box
+        // is made wide enough for its title beside the frame's own buttons.
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+            const int titled = box.fontMetrics().horizontalAdvance(m.title) * 3 / 2 + 140;
+            grid->addItem(new QSpacerItem(titled, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
         return answerOf(box.exec());
     }
     std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));

@@ -22,6 +22,11 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     connect(m_model, &GridModel::userChanged, this, &Grid::changed);
     connect(m_model, &GridModel::columnsChanged, this, &Grid::applyColumns);
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::applyColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::scheduleFit);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &Grid::scheduleFit);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &Grid::scheduleFit);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &Grid::scheduleFit);
+    connect(m_model, &GridModel::columnsChanged, this, &Grid::scheduleFit);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { Q_EMIT cellClicked(section + 1, 0); });
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -283,14 +288,32 @@ void Grid::fitColumnsToContent(int lastRow, double maxWidth)
                 widestText = text;
             }
         }
-        const int widest = std::max(horizontalHeader()->sectionSizeHint(col - 1) - padding,
-                                    metrics.horizontalAdvance(widestText.toString()));
+        const int header = column(col).header.trimmed().isEmpty()
+                               ? 0
+                               : horizontalHeader()->sectionSizeHint(col - 1) - padding;
+        const int widest = std::max(header, metrics.horizontalAdvance(widestText.toString()));
+        if (widest == 0)
+            continue;
         double needed = double(widest + padding) / charWidth();
         if (maxWidth > 0)
             needed = std::min(needed, maxWidth);
         if (needed > column(col).width)
             setColWidth(col, needed);
     }
+}
+
+void Grid::scheduleFit()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitPending = false;
+            fitColumnsToContent(fitRows, fitLimit);
+        },
+        Qt::QueuedConnection);
 }
 
 void Grid::appendRows(const GridRows &rows)

@@ -75,7 +75,13 @@ public:
     void sortRows(int firstRow, int lastRow, int col, bool ascending = true);
     // Widens each shown column to the longest of its header and its texts in rows 1 to lastRow
     // (every row when 0), to at most maxWidth characters (no limit when 0); never narrows one.
+    // A blank header asks for no width of its own.
     void fitColumnsToContent(int lastRow = 0, double maxWidth = 0);
+    // Every grid does this by itself once the program's writes of a turn of the event loop are
+    // done (texts, rows, headers, a loaded layout): a shown value or header is never cut, up to
+    // fitLimit characters, measured over the first fitRows rows.
+    static constexpr int fitRows = 1000;
+    static constexpr double fitLimit = 40;
 
     // Appends rows in bulk after the last one, their columns in grid columns 1, 2, ...
     void appendRows(const GridRows &rows);
@@ -107,6 +113,8 @@ protected:
 
 private:
     void applyColumns();
+    // Fits the columns to their texts once the current writes are done.
+    void scheduleFit();
     void moveToNextCell();
     int charWidth() const;
     template <typename Change> void changeCell(int row, int col, Change change);
@@ -115,6 +123,7 @@ private:
     OperationMode m_mode = OperationMode::Normal;
     bool m_applyingColumns = false;
     bool m_restoringCell = false;
+    bool m_fitPending = false;
     QPersistentModelIndex m_pressed;
 };
 

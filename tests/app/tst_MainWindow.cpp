@@ -92,6 +92,24 @@ TEST_F(MainWindow, ThePositionComesBackAsStoredAndIsKeptWhileMinimised)
               width);
 }
 
+// A window left maximised opens maximised at the next start, and its normal place is the one
+// it had before it was maximised.
+TEST_F(MainWindow, AMaximisedWindowOpensMaximisedAgain)
+{
+    main->setGeometry(40, 50, 700, 500);
+    main->showMaximized();
+    main->close();
+    main = std::make_unique<shell::MDIMain>();
+    main->show();
+    EXPECT_TRUE(main->isMaximized());
+    main->showNormal();
+    EXPECT_EQ(main->geometry(), QRect(40, 50, 700, 500));
+    main->close();
+    main = std::make_unique<shell::MDIMain>();
+    main->show();
+    EXPECT_FALSE(main->isMaximized()) << "left normal, it opens normal";
+}
+
 // Without a stored position (the first start) the window takes most of the screen.
 TEST_F(MainWindow, AFirstStartTakesMostOfTheScreen)
 {

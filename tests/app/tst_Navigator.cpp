@@ -232,6 +232,17 @@ TEST_F(Navigator, OpensAtItsDesignedSizeAndNamesTheProgramUntilACompanyIsEntered
     EXPECT_GE(nav.height(), navigator::FrmMainMenu::designedSize().height());
 }
 
+// The navigator comes back at the size the user left it at when the program ended.
+TEST_F(Navigator, ComesBackAtTheSizeItWasLeftAt)
+{
+    open().parentWidget()->resize(420, 690);
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main = std::make_unique<shell::MDIMain>();
+    main->show();
+    EXPECT_EQ(open().parentWidget()->size(), QSize(420, 690));
+}
+
 // The templates the program ships are filed in the print tree by qe-setup at every start; a
 // click previews the template as it stands, for a user holding the group's right.
 TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)

@@ -11,6 +11,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,6 +54,27 @@ TEST_F(InspectionPickers, TheLocateKindSetsTheSourceCaptionAndTheBatchFilter)
         EXPECT_EQ(locate.box(u"TxtProdNo"_s).isEnabled(), c.batch) << c.index;
         EXPECT_EQ(locate.gridLocationWItem().column(5).hidden, !c.batch) << c.index;
     }
+}
+
+TEST_F(InspectionPickers, TheLocateListShadesItsOddRows)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, '2024-03-05', 3, 'S1'), (20240306001, '2024-03-06', 3, 'S1'), "
+            "(20240307001, '2024-03-07', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3), (20240306001, '1', 900, 'A1', 2), "
+            "(20240307001, '1', 900, 'A1', 1)"_s);
+    stockapp::frmQueryProdNo locate;
+    locate.open();
+    locate.cmdQueryBCust_Click();
+    const qe::widgets::Grid &list = locate.gridLocationWItem();
+    ASSERT_EQ(list.maxRows(), 3);
+    for (int row = 1; row <= 3; ++row)
+        for (int col : {1, 10})
+            EXPECT_EQ(list.model()->index(row - 1, col - 1).data(Qt::BackgroundRole).value<QBrush>().color() ==
+                          QColor(224, 224, 224),
+                      row % 2 == 1)
+                << row << "," << col;
 }
 
 TEST_F(InspectionPickers, ALocateSearchThatFindsNothingSaysSoAndOkThenStaysOpen)

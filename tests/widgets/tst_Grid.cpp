@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QCoreApplication>
+#include <QStyle>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -365,6 +368,32 @@ TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
     grid.setColWidth(4, 2);
     grid.fitColumnsToContent(2);
     EXPECT_LT(grid.colWidth(4), 10);
+}
+
+// Once the program's writes are done, every shown value and header fits its column: an
+// eleven-digit number in a column of eleven digits, a header longer than its column; a column
+// with a blank header and nothing in it keeps its width, and none is ever narrowed.
+TEST_F(GridTest, ColumnsFitWhatTheyShowOnceTheWritesAreDone)
+{
+    grid.setMaxCols(4);
+    grid.setColWidth(1, 11);
+    grid.setColWidth(2, 3);
+    grid.setText(0, 2, QStringLiteral("销售备品数量"));
+    grid.setColWidth(3, 1.75);
+    grid.setText(0, 3, QString());
+    grid.setColWidth(4, 20);
+    grid.setMaxRows(2);
+    const QString number = QStringLiteral("20261218001");
+    grid.setText(1, 1, number);
+    grid.setText(2, 4, QStringLiteral("短"));
+    EXPECT_EQ(grid.colWidth(1), 11) << "not while the writes go on";
+    QCoreApplication::sendPostedEvents();
+    // The delegate's text margins on both sides, and the grid line.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(number) + margins);
+    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1) - 2);
+    EXPECT_EQ(grid.colWidth(3), 1.75);
+    EXPECT_EQ(grid.colWidth(4), 20);
 }
 
 TEST_F(GridTest, BulkAppendKeepsTheTextsOneInsertionABatchAndRaisesNoChange)
