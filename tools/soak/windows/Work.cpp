@@ -55,16 +55,16 @@ public:
     {
     }
 
+    // One document in six is a sales order, so a run of minutes stays within the 999
+    // numbers a day has; the rest are stock-in and shipping notes alike.
     void oneDocument()
     {
-        switch (m_rng.bounded(3)) {
-        case 0:
+        const quint32 pick = m_rng.bounded(6);
+        if (pick == 0)
             return salesOrder();
-        case 1:
+        if (pick <= 2)
             return stockIn();
-        default:
-            return shippingNote();
-        }
+        return shippingNote();
     }
 
 private:
@@ -208,10 +208,11 @@ private:
         const int lines = 1 + int(m_rng.bounded(2));
         for (int row = 1; row <= lines; ++row) {
             QTest::mouseClick(w->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
-            const int line = row == 1 ? 1 : 2 + int(m_rng.bounded(2));
+            // Any batch line; line 1 orders little and runs out first.
+            const int line = 1 + int(m_rng.bounded(Desk::shippedLines));
             if (!typed(*w, row, cols::outBatch, QString::number(A::batch(c, line))) ||
                 !typed(*w, row, cols::outQty,
-                       QString::number(1 + m_rng.bounded(row == 1 ? 12 : 30))))
+                       QString::number(1 + m_rng.bounded(line == 1 ? 12 : 30))))
                 return;
         }
         if (!save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
