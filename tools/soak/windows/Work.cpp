@@ -55,14 +55,14 @@ public:
     {
     }
 
-    // One document in six is a sales order, so a run of minutes stays within the 999
-    // numbers a day has; the rest are stock-in and shipping notes alike.
+    // One document in twenty is a sales order (the quickest to save), so a run of minutes
+    // stays within the 999 numbers a day has; the rest are stock-in and shipping notes.
     void oneDocument()
     {
-        const quint32 pick = m_rng.bounded(6);
+        const quint32 pick = m_rng.bounded(20);
         if (pick == 0)
             return salesOrder();
-        if (pick <= 2)
+        if (pick <= 7)
             return stockIn();
         return shippingNote();
     }
