@@ -13,7 +13,7 @@ namespace soak::desk {
 // approved purchase orders, and user U1 with every right of the three windows.
 struct Desk {
     static constexpr int purchaseOrders = 4;
-    static constexpr double purchased = 400;
+    static constexpr double purchased = 4000;
     static qint64 purchaseOrder(int k) { return 7000 + k; }
     static QString purchasedItem(int k) { return Arrangement::item(1, k); }
     // The batches a shipping note ships: lines 1 to 4 of the customer's sales order; line 1

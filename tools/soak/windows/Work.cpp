@@ -55,12 +55,13 @@ public:
     {
     }
 
-    // One document in twenty is a sales order (the quickest to save), so a run of minutes
-    // stays within the 999 numbers a day has; the rest are stock-in and shipping notes.
+    // Sales orders are the quickest to save: each workstation process saves a few dozen at
+    // most, so a run of minutes stays within the 999 numbers a day has; the rest of its
+    // documents are stock-in and shipping notes.
     void oneDocument()
     {
         const quint32 pick = m_rng.bounded(20);
-        if (pick == 0)
+        if (pick == 0 && m_figures.saved[QStringLiteral("order")] < 30)
             return salesOrder();
         if (pick <= 7)
             return stockIn();
