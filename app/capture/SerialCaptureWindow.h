@@ -156,14 +156,20 @@ protected:
         });
     }
     // A serial row shown again from the serial master; false when the master lacks the serial.
+    // The row stays the document's line: its line number and base document are the line's
+    // own, not the master's (whose line is 0 and whose base is where the serial was made),
+    // so the line keeps its components and its place in the document.
     bool ReloadSerialRow(int row)
     {
+        auto &g = this->upperGrid();
         suite::clsbcprint master;
-        master.SysSerial = frame::numericValue(this->upperGrid().text(row, Base::SysSerialCol));
+        master.SysSerial = frame::numericValue(g.text(row, Base::SysSerialCol));
         const bool found = suiterules::clsBusBcprint().QueryByID(master) == 1;
         Line line;
         this->copySerial(master, line);
-        this->writeLineRow(this->upperGrid(), row, line);
+        for (int col : {Base::LineNumCol, Base::BaseTypeCol, Base::BaseEntryCol})
+            frame::putText(line, this->serialProperty(col), g.text(row, col).trimmed());
+        this->writeLineRow(g, row, line);
         return found;
     }
     // "全局更新": a range of serial rows written in the update window, then each stored.

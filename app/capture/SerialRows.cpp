@@ -34,7 +34,9 @@ enum Column {
     DirectionCol = 20,
 };
 
-constexpr int ClashesBeforeAsking = 10;
+// The first add is no retry; the question comes when the tenth retry, or any later one,
+// still finds its number taken.
+constexpr int RetriesBeforeAsking = 10;
 
 void tell(const QString &text)
 {
@@ -132,9 +134,8 @@ bool addNumberedSerial(suite::clsbcprint &serial)
 {
     suiterules::clsBusBcprint serials;
     serial.SysSerial = nextSystemNumber();
-    int clashes = 0;
-    while (serials.AddRecord(serial) == 3) {
-        if (++clashes >= ClashesBeforeAsking &&
+    for (int retries = 0; serials.AddRecord(serial) == 3; ++retries) {
+        if (retries >= RetriesBeforeAsking &&
             qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
                            qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
             return false;

@@ -36,8 +36,9 @@ void copyShared(const qe::Record &from, qe::Record &to);
 bool serialStored(const qe::db::Conditions &conditions);
 
 // Adds a serial to the serial master under the next free system number. A number another
-// workstation took meanwhile is taken afresh; after ten clashes in a row the user is asked
-// whether to go on. False when the user gives up (the serial is then not stored).
+// workstation took meanwhile is taken afresh; when the tenth retry, or any later one, still
+// clashes the user is asked whether to go on. False when the user gives up (the serial is then
+// not stored).
 bool addNumberedSerial(suite::clsbcprint &serial);
 
 // Creates a serial the serial master does not hold yet, under the next free system number

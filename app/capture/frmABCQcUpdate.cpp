@@ -67,7 +67,7 @@ void frmABCQcUpdate::addSerialLine(const suite::clsBcOitm &product)
     showSerialLine(line);
     // A pass that leaves no step failed releases the product.
     if (pass && (m_chk2->isChecked() || !openFailedStep(product.SysSerial)))
-        releaseSerial(product.SysSerial, 0);
+        releaseSerial(product.SysSerial, 0, &line);
 }
 
 } // namespace captureapp

@@ -12,6 +12,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -207,13 +208,24 @@ void AttachmentList::cmdview_Click()
     const int row = m_grid->activeRow();
     if (m_grid->maxRows() < 1 || row < 1)
         return;
+    // The local file, else the server copy (a workstation that lacks the local file opens
+    // the copy). A path that cannot be tested at all (its folder is not there, the share or
+    // disk it names is out of reach, or it holds a character no name may have) is told when
+    // neither opened; a file merely missing from a folder that is there is not.
+    bool untestable = false;
     for (int col : {LocalPath, ServerPath}) {
         const QString path = m_grid->text(row, col);
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        if (path.isEmpty())
+            continue;
+        if (path.contains(QChar(0)) || !QFileInfo(path).absoluteDir().exists()) {
+            untestable = true;
+        } else if (QFileInfo(path).isFile()) {
             qe::ui::openWithAssociatedProgram(path);
             return;
         }
     }
+    if (untestable)
+        qe::ui::msgBox(u"文件夹不存在或错误"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
 }
 
 void AttachmentList::save()

@@ -169,6 +169,8 @@ protected:
         ItemCodeCol = 7,
         StatusCol = 19,
         DirectionCol = 20,
+        BaseTypeCol = 26,
+        BaseEntryCol = 27,
         BaseNumCol = 28,
         BaseLinNumCol = 29
     };

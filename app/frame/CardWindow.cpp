@@ -341,8 +341,12 @@ void CardWindow::SaveClick()
             } else if (windowMode() == WindowMode::Modifying) {
                 missing = !updateRecord();
             }
-            m_attachments->save();
-            saveOwnLines();
+            // A record another workstation deleted meanwhile keeps nothing of this save: its
+            // attachments and lines would be filed under a number no record has.
+            if (!missing) {
+                m_attachments->save();
+                saveOwnLines();
+            }
             transaction.commit();
         }
         if (missing)

@@ -133,12 +133,17 @@ Check Check::when(int times) const
 
 Check Check::whenAdding() const
 {
-    return changed(*this, [&](Check &c) { c.m_addingOnly = true; });
+    return changed(*this, [&](Check &c) { c.m_onlyIn = WindowMode::Adding; });
+}
+
+Check Check::whenModifying() const
+{
+    return changed(*this, [&](Check &c) { c.m_onlyIn = WindowMode::Modifying; });
 }
 
 bool Check::runsIn(WindowMode mode) const
 {
-    return !m_addingOnly || mode == WindowMode::Adding;
+    return !m_onlyIn || mode == *m_onlyIn;
 }
 
 bool Check::passes(const QString &text, int columnLength) const

@@ -74,6 +74,8 @@ public:
     Check when(int times) const;
     // Runs only while the window is adding (a check of new rows only).
     Check whenAdding() const;
+    // Runs only while the window is modifying (a stored row's own rule).
+    Check whenModifying() const;
 
     Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
@@ -103,7 +105,7 @@ private:
     Kind m_kind;
     QString m_message;
     int m_when;
-    bool m_addingOnly = false;
+    std::optional<WindowMode> m_onlyIn; // none: in every mode
     double m_minimum = 0;
     double m_maximum = 0;
     bool m_exclusive = false;

@@ -509,9 +509,62 @@ void DocumentWindow::showLineRecords(int count, const std::function<const qe::Re
     m_grid->setMaxRows(count);
     for (int row = 1; row <= count; ++row) {
         m_lines->showRow(row, at(row - 1));
+        if (!m_document.lineKey.isEmpty())
+            m_grid->setRowKey(row, qe::getProperty(at(row - 1), m_document.lineKey));
         if (m_document.shownLineLookUp)
             completeRow(row);
     }
+    markLinesStored();
+}
+
+void DocumentWindow::markLinesStored()
+{
+    m_storedKeys.clear();
+    for (int row = 1; row <= m_grid->maxRows(); ++row)
+        if (const QVariant key = m_grid->rowKey(row); key.isValid())
+            m_storedKeys.append(key);
+}
+
+DocumentWindow::LineChanges DocumentWindow::lineChanges() const
+{
+    LineChanges changes;
+    QList<QVariant> shown;
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        const QVariant key = m_grid->rowKey(row);
+        if (key.isValid() && m_storedKeys.contains(key)) {
+            changes.kept.append(row);
+            shown.append(key);
+        } else {
+            changes.added.append(row);
+        }
+    }
+    for (const QVariant &key : m_storedKeys)
+        if (!shown.contains(key))
+            changes.removed.append(key);
+    return changes;
+}
+
+bool DocumentWindow::writeLines(const LineWrites &writes) const
+{
+    const LineChanges changes = lineChanges();
+    for (const QVariant &key : changes.removed)
+        if (!writes.remove(key))
+            return false;
+    for (int row : changes.kept)
+        if (!writes.update(row, m_grid->rowKey(row)))
+            return false;
+    for (int row : changes.added)
+        if (!writes.add(row))
+            return false;
+    return true;
+}
+
+double DocumentWindow::highestLineKey() const
+{
+    double highest = 0;
+    for (const QVariant &key : m_storedKeys)
+        highest = std::max(highest, numericValue(key.toString()));
+    return highest;
 }
 
 void DocumentWindow::completeRow(int row)
@@ -648,6 +701,9 @@ void DocumentWindow::refreshCommands(bool showsDocument)
 
 void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
 {
+    // A new document has no stored lines yet.
+    if (mode == WindowMode::Adding)
+        m_storedKeys.clear();
     m_mode = mode;
     setEditing(mode != WindowMode::Viewing);
     refreshCommands(showsDocument);
@@ -728,8 +784,18 @@ int DocumentWindow::lineCount() const
 
 void DocumentWindow::removeLine()
 {
-    if (m_grid->maxRows() > 0 && m_grid->activeRow() >= 1)
-        m_grid->deleteRow(m_grid->activeRow());
+    const int row = m_grid->activeRow();
+    if (row < 1 || row > m_grid->maxRows()) {
+        if (!m_document.noLineChosen.isEmpty())
+            say(m_document.noLineChosen);
+        return;
+    }
+    if (m_document.keepsStoredLines && m_grid->rowKey(row).isValid()) {
+        if (!m_document.keepsStoredLines->isEmpty())
+            say(*m_document.keepsStoredLines);
+        return;
+    }
+    m_grid->deleteRow(row);
 }
 
 void DocumentWindow::appendLine()

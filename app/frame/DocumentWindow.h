@@ -169,6 +169,15 @@ struct DocumentDeclaration {
     // leaves the row as it is).
     QString shownLineKey;
     LookUp shownLineLookUp;
+    // The line record's property that tells its stored lines apart within the document (its
+    // line number): each shown line's row carries it as the row's key, so a save writes every
+    // row over the stored line it shows, whatever rows were removed or added before it.
+    QString lineKey;
+    // The line button that removes a line takes only lines added since the document was
+    // shown; a stored line stays, after this message when it is not empty.
+    std::optional<QString> keepsStoredLines;
+    // Said when the line button that removes a line finds no active line; empty: nothing.
+    QString noLineChosen;
     // Documents that are signed off (on BandBar2).
     std::optional<SignOffDeclaration> signOff;
 };
@@ -255,7 +264,8 @@ protected:
     // The line button that adds a line: a new line once the last one passes its OnAddLine
     // checks (with no lines the header row counts as complete).
     virtual void addLine();
-    // The line button that removes a line: the grid's active row goes, nothing is written.
+    // The line button that removes a line: the grid's active row goes, nothing is written (a
+    // stored line goes when the document is saved), unless the declaration keeps stored lines.
     virtual void removeLine();
     // A line the base appended (the line button, Enter at the end) takes the window's
     // defaults here.
@@ -383,6 +393,32 @@ protected:
     }
     int lineCount() const;
 
+    // What the grid's rows are against the stored lines last shown: the rows that show a
+    // stored line (by its key), the rows added since, and the keys of the stored lines that no
+    // row shows any more.
+    struct LineChanges {
+        QList<int> kept;
+        QList<int> added;
+        QList<QVariant> removed;
+    };
+    LineChanges lineChanges() const;
+    // The steps that write one line, each true when done.
+    struct LineWrites {
+        std::function<bool(const QVariant &key)> remove;
+        std::function<bool(int row, const QVariant &key)> update;
+        std::function<bool(int row)> add;
+    };
+    // Writes the lines as the grid shows them, inside the caller's transaction: the removed
+    // stored lines deleted first (their keys are free again), each stored line's row written
+    // over it by its key, then the new rows added. False at the first step that fails.
+    bool writeLines(const LineWrites &writes) const;
+    // The highest key of the stored lines last shown, as a number (0 for none): new rows are
+    // numbered past it, so no new line takes the number of a stored one, removed or kept.
+    double highestLineKey() const;
+    // The rows as they are now are the document's stored lines (its rows' keys say which),
+    // as after its lines were shown or written.
+    void markLinesStored();
+
     WindowMode m_mode = WindowMode::Viewing;
 
 private:
@@ -420,6 +456,7 @@ private:
     QWidget *m_printPanel = nullptr;
     bool m_transferred = false;
     bool m_lineChosen = false;
+    QList<QVariant> m_storedKeys;
     QBoxLayout *m_lineButtonRow = nullptr;
 };
 

@@ -47,6 +47,8 @@ struct WindowDeclaration {
     // the child window that holds it in the main window opens at no less. Empty: the size its
     // constructor gives it, else what its layout asks for.
     QSize designSize;
+    // The right whose run right opens the grid-header editor on the window's grids.
+    QString headerEditRight = QStringLiteral("Aap079");
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when
@@ -65,7 +67,7 @@ struct PrintButton {
 // unload, the saved grid layouts, the toolbar rights of the user, and the trap every handler
 // runs in. Construction only builds the window's widgets; its load runs in the open step that
 // whoever opens it calls (the window registry for every window it makes).
-class FunctionWindow : public QWidget, public shell::OpeningWindow {
+class FunctionWindow : public QWidget, public shell::OpeningWindow, public shell::HeaderEditRight {
     Q_OBJECT
 public:
     ~FunctionWindow() override;
@@ -78,6 +80,7 @@ public:
     bool open() override;
 
     const WindowDeclaration &declaration() const { return m_declaration; }
+    QString headerEditRight() const override { return m_declaration.headerEditRight; }
     // The size the window opens at, at the least: its declared design size in pixels, else
     // the size its constructor gave it (empty when it gave none), grown to what its layout
     // asks for.

@@ -25,6 +25,8 @@ GridBinding::GridBinding(Grid &grid, QList<ColumnBinding> columns, std::function
         FunctionWindow::trapped([&] {
             if (checkCell(row, col, Check::OnChange))
                 Q_EMIT changeAccepted(row, col);
+            else
+                Q_EMIT changeRefused(row, col);
         });
     });
 }
@@ -180,6 +182,25 @@ void GridBinding::lockKeys(bool locked)
     for (int c = 1; c <= m_columns.size(); ++c)
         if (m_columns[c - 1].key)
             m_grid.setColumnLocked(c, locked);
+}
+
+void GridBinding::holdStoredRows(int stored, bool editable)
+{
+    releaseStoredRows();
+    for (int row = 1; row <= std::min(stored, m_grid.maxRows()); ++row)
+        for (int c = 1; c <= m_columns.size(); ++c)
+            if ((m_columns[c - 1].key || !editable) && !m_grid.isCellLocked(row, c)) {
+                m_grid.setCellLocked(row, c, true);
+                m_held.append({row, c});
+            }
+}
+
+void GridBinding::releaseStoredRows()
+{
+    // Only the cells the hold locked: the rest keep what the window gave them.
+    for (const QPoint &cell : std::as_const(m_held))
+        m_grid.setCellLocked(cell.x(), cell.y(), std::nullopt);
+    m_held.clear();
 }
 
 int GridBinding::firstColumn() const

@@ -3,6 +3,7 @@
 #include "Bindings.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QObject>
 
 namespace qe::widgets {
@@ -43,6 +44,13 @@ public:
     void setEditing(bool editing);
     // Locks or unlocks the key columns in every row.
     void lockKeys(bool locked);
+    // New rows are being typed below the stored rows 1 to `stored`: those keep their keys
+    // locked whatever their column says (a stored key is never typed over, its rows elsewhere
+    // stay under it), and all their cells unless `editable` (the user's modify right lets the
+    // window save their changes). Held until released, and at most until the next hold.
+    void holdStoredRows(int stored, bool editable);
+    // The held rows take their columns' locks again.
+    void releaseStoredRows();
     // The first key column (1 when none is declared), and the first shown column.
     int keyColumn() const;
     int firstColumn() const;
@@ -50,6 +58,8 @@ public:
 Q_SIGNALS:
     // A cell the user changed passed its checks (what a window does next with a good entry).
     void changeAccepted(int row, int col);
+    // A cell the user changed failed a check (its message said, the cell reset).
+    void changeRefused(int row, int col);
 
 private:
     bool failed(int row, int col, const Check &check, int resetCol, Check::When time);
@@ -61,6 +71,7 @@ private:
     QList<ColumnBinding> m_columns;
     std::function<WindowMode()> m_mode;
     QHash<int, int> m_tableWidths;
+    QList<QPoint> m_held; // (row, column) of each cell the hold locked
 };
 
 // A value typed into one row becomes every row's while no more than one row holds a value in

@@ -3,12 +3,14 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace frame {
@@ -35,7 +37,9 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
       m_source(std::move(source)), m_grid(new qe::widgets::Grid(this)),
       m_bar(makeToolbar(m_master.toolbarKind, this)),
       m_binding(new GridBinding(*m_grid, m_master.columns, [this] { return m_mode; })),
-      m_commands(new CommandTable(*m_bar, masterDataCommands(),
+      m_commands(new CommandTable(*m_bar,
+                                  m_master.commands.isEmpty() ? masterDataCommands()
+                                                              : m_master.commands,
                                   [this] { ApplyToolbarRights(*m_bar, m_master.rightCode); }))
 {
     m_grid->setObjectName(m_master.gridName);
@@ -64,6 +68,13 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
 
     m_commands->onEditing(*this);
     using qe::widgets::Grid;
+    // After the binding's checks of the same change.
+    handle(m_grid, &Grid::changed, [this](int, int row) { storedRowTyped(row); });
+    handle(m_binding, &GridBinding::changeAccepted, [this](int row, int) {
+        if (m_mode == WindowMode::Adding && shown(row) &&
+            m_master.storedWhileAdding == StoredWhileAdding::Saved)
+            m_changedWhileAdding.insert(row);
+    });
     handle(m_grid, &Grid::cellClicked, [this](int col, int row) { gridClick(col, row, false); });
     if (m_master.enterWritesRow)
         handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { enterAtEnd(key); });
@@ -104,6 +115,7 @@ void MasterGridWindow::loadList()
         return;
     m_grid->setMaxRows(m_source->count());
     m_shown.clear();
+    m_changedWhileAdding.clear();
     for (int i = 0; i < m_source->count(); ++i) {
         m_shown.push_back(copyOf(m_source->at(i)));
         showRow(i + 1, m_source->at(i));
@@ -137,6 +149,10 @@ void MasterGridWindow::refreshCommands()
 void MasterGridWindow::setMode(WindowMode mode)
 {
     m_mode = mode;
+    if (mode != WindowMode::Adding) {
+        m_binding->releaseStoredRows();
+        m_changedWhileAdding.clear();
+    }
     m_binding->setEditing(mode != WindowMode::Viewing);
     refreshCommands();
 }
@@ -176,6 +192,9 @@ void MasterGridWindow::AddClick()
 {
     m_binding->lockKeys(false);
     setMode(WindowMode::Adding);
+    m_binding->holdStoredRows(int(m_shown.size()),
+                              m_master.storedWhileAdding != StoredWhileAdding::ReadOnly &&
+                                  mayModify());
     m_cancelUndoes = WindowMode::Adding;
     // The header row of an empty grid has its text, so the first Add gives row 1.
     if (!m_master.keyFirst.isEmpty() &&
@@ -213,6 +232,8 @@ void MasterGridWindow::SaveClick()
 void MasterGridWindow::saveNewRow()
 {
     const int row = m_grid->maxRows();
+    if (!saveChangedStoredRows())
+        return;
     if (row < 1 || !m_binding->checkRow(row, Check::OnSave))
         return;
     std::unique_ptr<qe::Record> record = readRow(row);
@@ -240,15 +261,52 @@ void MasterGridWindow::saveModifiedRows()
         // A row appended while modifying was written then, and has no record to rewrite.
         if (const qe::Record *former = shown(row)) {
             std::unique_ptr<qe::Record> record = readRow(row);
-            updateRow(*record, *former);
+            if (!updateRow(*record, *former))
+                return returnToCell(*m_grid, row, m_binding->firstColumn());
+            // Written: a save stopped further on rewrites it over what it is now.
+            m_shown[row - 1] = copyOf(*record);
         }
     }
     finishSave();
 }
 
-void MasterGridWindow::updateRow(qe::Record &record, const qe::Record &former)
+bool MasterGridWindow::saveChangedStoredRows()
 {
-    m_source->update(record, former);
+    for (int row = 1; row <= int(m_shown.size()); ++row) {
+        if (!m_changedWhileAdding.contains(row))
+            continue;
+        if (!m_binding->checkRow(row, Check::OnSave))
+            return false;
+        std::unique_ptr<qe::Record> record = readRow(row);
+        if (!updateRow(*record, *m_shown[row - 1])) {
+            returnToCell(*m_grid, row, m_binding->firstColumn());
+            return false;
+        }
+        // Written: a save stopped further on does not write it again.
+        m_shown[row - 1] = copyOf(*record);
+        m_changedWhileAdding.remove(row);
+    }
+    return true;
+}
+
+void MasterGridWindow::storedRowTyped(int row)
+{
+    if (m_mode == WindowMode::Adding && m_master.storedWhileAdding == StoredWhileAdding::Undone)
+        if (const qe::Record *stored = shown(row)) {
+            m_binding->showRow(row, *stored);
+            m_changedWhileAdding.remove(row);
+        }
+}
+
+bool MasterGridWindow::mayModify()
+{
+    return readRightsRow(m_master.rightCode).ModifyRight == 1;
+}
+
+bool MasterGridWindow::updateRow(qe::Record &record, const qe::Record &former)
+{
+    const int answer = m_source->update(record, former);
+    return !m_master.updateWritten || answer == *m_master.updateWritten;
 }
 
 void MasterGridWindow::finishSave()
@@ -311,7 +369,7 @@ void MasterGridWindow::DeleteClick()
     const int keyCol = m_binding->keyColumn();
     const int row = m_grid->activeRow();
     if (m_grid->maxRows() < 1 || m_grid->text(1, keyCol).isEmpty() || row < 1) {
-        say(QStringLiteral("请选择需要删除的记录"));
+        say(m_master.nothingToDelete);
         return;
     }
     if (isReferenced(row)) {
@@ -347,9 +405,14 @@ bool MasterGridWindow::isReferenced(int row) const
         return false;
     const QString sql =
         QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(ref.table, ref.column);
-    return qe::db::Connection::ofThread()
-        .exec({sql, {m_grid->text(row, m_binding->keyColumn()).trimmed()}})
-        .next();
+    const QString key = m_grid->text(row, m_binding->keyColumn()).trimmed();
+    // A number bound against a text column makes the server compare the two as numbers; a
+    // key that begins with no number is looked for as its text (as a number it would be 0,
+    // which every code without a number is).
+    static const QRegularExpression beginsWithNumber(QStringLiteral("^[+-]?\\.?\\d"));
+    const bool number = ref.numeric && beginsWithNumber.match(key).hasMatch();
+    const QVariant value = number ? QVariant(qe::db::leadingNumber(key)) : QVariant(key);
+    return qe::db::Connection::ofThread().exec({sql, {value}}).next();
 }
 
 void MasterGridWindow::gridClick(int col, int row, bool twice)

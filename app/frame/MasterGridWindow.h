@@ -5,6 +5,8 @@
 #include "GridBinding.h"
 #include "RecordSource.h"
 
+#include <QSet>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +51,9 @@ struct EnterWritesRow {
     QList<int> typedColumns;
     // Said when the table refuses the row (after the tiers' own message); empty: nothing more.
     QString refused;
+    // False: Enter only opens the next row once the finished one passed, and Save writes every
+    // new row (a list whose rows are entered in one go and saved together).
+    bool writes = true;
 };
 
 // A table whose rows name the window's keys in one column: a key found there is not deleted.
@@ -56,6 +61,19 @@ struct KeyReference {
     QString table;
     QString column;
     QString message = QStringLiteral("已经引用,不能删除"); // said when the key is found there
+    // The column holds numbers: a key that begins with a number is compared as that number
+    // (01 and 1 are one defect code); any other key, and every key otherwise, as its trimmed
+    // text.
+    bool numeric = false;
+};
+
+// While new rows are typed below them, the stored rows keep their keys (never typed over,
+// the rows elsewhere that name them stay right) and, without the user's modify right, all
+// their cells; with it, what becomes of a change typed into one:
+enum class StoredWhileAdding {
+    ReadOnly, // none is typed: the stored rows take no typing while adding
+    Saved,    // the add's save writes it, as an update over the row's stored record
+    Undone    // it is undone at once: the row shows its stored record again
 };
 
 
@@ -70,11 +88,18 @@ struct MasterGridDeclaration {
     // Said by Add while the last row's key is empty (the header row of an empty grid counts as
     // filled); empty: Add always appends a row.
     QString keyFirst;
+    StoredWhileAdding storedWhileAdding = StoredWhileAdding::ReadOnly;
+    // Said by Delete over a list without rows or without an active row.
+    QString nothingToDelete = QStringLiteral("请选择需要删除的记录");
     // The delete question, %1 the active row's key as shown (or its row number).
     QString deleteQuestion;
     bool deleteNamesRowNumber = false;
     AddRefused addRefused = AddRefused::KeyTaken;
     QString addRefusedMessage;
+    // The business class's answer for an update written: a save stops at a row whose update
+    // answers otherwise (refused, the tiers said why), the cursor on it. Empty: the answer says
+    // nothing (the class's codes do not tell) and the save goes on.
+    std::optional<int> updateWritten;
     // Modify reads the list again, so each row is saved over the record it shows.
     bool modifyReloads = true;
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
@@ -86,6 +111,8 @@ struct MasterGridDeclaration {
     // Where the table's keys are used; empty table: every row may be deleted.
     KeyReference referencedBy;
     std::optional<EnterWritesRow> enterWritesRow;
+    // The commands' states; empty: the master-data windows' table.
+    QList<CommandRow> commands;
 };
 
 // The one-grid master-data window: the whole table in one grid under a nine-button toolbar,
@@ -128,10 +155,11 @@ protected:
     virtual void loadList();
     // Writes a record into a row (the bound columns); every second row in the list colour.
     virtual void showRow(int row, const qe::Record &record);
-    // Rewrites one row over the record it was read as, after the row's checks passed.
-    virtual void updateRow(qe::Record &record, const qe::Record &former);
+    // Rewrites one row over the record it was read as, after the row's checks passed; false
+    // when the table refused it (the tiers below said why).
+    virtual bool updateRow(qe::Record &record, const qe::Record &former);
     // The modify save: every row checked and rewritten over its record, up to the first row
-    // a check refuses.
+    // a check or the table refuses, where the cursor stays.
     virtual void saveModifiedRows();
     // The save's end: the list again, viewing.
     virtual void finishSave();
@@ -173,6 +201,11 @@ protected:
 
 private:
     void saveNewRow();
+    // The add's save of the stored rows changed meanwhile; false at the first one refused.
+    bool saveChangedStoredRows();
+    // A stored row typed into while adding, as the declaration says.
+    void storedRowTyped(int row);
+    bool mayModify();
     void enterAtEnd(int key);
     bool isReferenced(int row) const;
 
@@ -185,6 +218,7 @@ private:
     QGroupBox *m_viewFrame = nullptr;
     QList<QRadioButton *> m_viewButtons;
     std::vector<std::unique_ptr<qe::Record>> m_shown;
+    QSet<int> m_changedWhileAdding; // stored rows typed into since Add
 };
 
 // A copy of a record of any type, property by property.

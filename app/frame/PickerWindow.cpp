@@ -134,8 +134,12 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
                            const QString &listName,
                            const QList<qe::widgets::GridColumn> &columns, ListExtras extras,
                            QWidget *parent)
-    : FunctionWindow({formName, caption, {}, Clock::Workstation, Clock::Workstation,
-                      extras.savedLayout, true, extras.wheelSteps},
+    : FunctionWindow({.formName = formName,
+                      .caption = caption,
+                      .loadsGridLayouts = extras.savedLayout,
+                      .centred = true,
+                      .wheelToArrowKeys = extras.wheelSteps,
+                      .headerEditRight = extras.headerEditRight},
                      parent),
       m_list(new Grid(this))
 {

@@ -104,6 +104,8 @@ protected:
         bool savedLayout = true;  // the list's saved layout at load
         bool headerEditor = true; // a double-click on its header row opens the header editor
         bool wheelSteps = true;   // the wheel steps through the list
+        // The right whose run right opens the header editor.
+        QString headerEditRight = QStringLiteral("Aap079");
     };
     // columns: the list as the window is designed, no rows.
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,

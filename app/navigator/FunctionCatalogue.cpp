@@ -4,6 +4,7 @@
 #include "platform/db/Cursor.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace navigator {
 
@@ -594,14 +595,20 @@ const Entry *entryOf(const QString &text)
 
 QList<ModuleRow> moduleRows()
 {
+    // A window that the linked documents of the sales activities open under a name of their
+    // own is filed under that name, so the activity finds its window by the kind it shows.
+    static const QHash<QString, QString> documentKindNames = {
+        {QStringLiteral("frmWInStock"), QStringLiteral("采购收货/成品入库")},
+    };
     QList<ModuleRow> rows;
-    QStringList seen;
+    QSet<QString> seen;
     for (const Entry &e : entryTable) {
         const QString code = e.rightCodeString();
-        if (code.isEmpty() || seen.contains(code))
+        const QString window = e.windowString();
+        if (code.isEmpty() || seen.contains(code + u'/' + window))
             continue;
-        seen << code;
-        rows.append({code, e.textString(), e.windowString()});
+        seen << code + u'/' + window;
+        rows.append({code, documentKindNames.value(window, e.textString()), window});
     }
     rows.append({QStringLiteral("Aap079"), QStringLiteral("表格设置"), QStringLiteral("frmAEditGrid")});
     // Opened from the price lists, not from the navigator.
@@ -710,6 +717,14 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryQitem4")});
     rows.append({QStringLiteral("Qrp005"), QStringLiteral("客诉记录单打印"),
                  QStringLiteral("FrmQueryQCustAdvice")});
+    // Opened from other windows: a segment's values from the label categories, a country's
+    // provinces and a province's cities from the territories, a partner's special prices from
+    // the special prices.
+    rows.append({QStringLiteral("Aap061"), QStringLiteral("规则列表"), QStringLiteral("frmABCList")});
+    rows.append({QStringLiteral("Aap001"), QStringLiteral("省"), QStringLiteral("FrmATprovince")});
+    rows.append({QStringLiteral("Aap001"), QStringLiteral("城市"), QStringLiteral("FrmATcity")});
+    rows.append(
+        {QStringLiteral("Aap017"), QStringLiteral("特殊价格清单"), QStringLiteral("frmAOspp1")});
     return rows;
 }
 
@@ -718,7 +733,7 @@ void seedModuleTable(qe::db::Connection &db)
     for (const ModuleRow &row : moduleRows())
         db.exec({QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
                                 "values (?, ?, ?) on duplicate key update "
-                                "F_ModuleName = values(F_ModuleName), F_Forms = values(F_Forms)"),
+                                "F_ModuleName = values(F_ModuleName)"),
                  {row.rightCode, row.name, row.window}});
 }
 
@@ -789,14 +804,9 @@ std::span<const PrintTemplate> printTemplates()
     return printTemplateTable;
 }
 
-void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder, const QString &userId)
+void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder)
 {
-    const QString group = QString::fromLatin1(programFormsGroup);
     const QString title = QString::fromUtf8(programFormsTitle);
-    db.exec({QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
-                            "values ('Report', ?, ?) on duplicate key update "
-                            "F_RightName = values(F_RightName)"),
-             {group, title}});
     for (const PrintTemplate &t : printTemplates())
         db.exec({QStringLiteral("insert into T_PrintReport (f_name, f_type, f_FileDis) "
                                 "values (?, ?, ?) on duplicate key update "
@@ -807,9 +817,6 @@ void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder, const Q
         db.exec({QStringLiteral("insert ignore into t_sqlreport (f_Name, f_Type, f_SqlText) "
                                 "values (?, ?, ?)"),
                  {QString::fromUtf8(report.name), title, QString::fromUtf8(report.sql)}});
-    db.exec({QStringLiteral("insert ignore into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) "
-                            "values (?, 'Report', ?)"),
-             {userId, group}});
 }
 
 void grantEveryRight(qe::db::Connection &db, const QString &userId)

@@ -69,17 +69,22 @@ struct ModuleRow {
     QString name;
     QString window;
 };
-// The rows T_SModule holds: one per right code of the entries (named after the first entry
-// of the code), and the codes the main window checks itself: "Aap079" for the grid headers
+// The rows T_SModule holds: one per window of the entries with its right code (named after the
+// window's first entry; the goods receipt window after the linked-document kind it shows,
+// 采购收货/成品入库), so a window finds its right code by its name and a linked document its
+// window by its kind; a right code guards every window filed under it. Then the codes the main window checks itself: "Aap079" for the grid headers
 // and layouts, "Sap012" for the data repairs and upgrades; and the codes of the print windows
 // that document windows open: "Wrp015" the scrap notes, "Wrp017" the purchase-return notes,
 // "Mrp001" the manufacturing notices and "Mrp002" their instruction sheets, "Mrp003" the take
 // notes, "Mrp004" the production scrap notes, "Mrp005" the repair notes, "Mrp006" the
 // requisitions, "Mrp007" the production and outsourcing return notes,
 // "Srp001" the usage-log report that the usage-log viewer's Print opens, "Qrp001" to "Qrp004"
-// the inspection reports of the inspection note, "Qrp005" the complaint report.
+// the inspection reports of the inspection note, "Qrp005" the complaint report; and the windows
+// other windows open: the value lists of the label categories ("Aap061"), the provinces and
+// cities of the territories ("Aap001") and a partner's special prices ("Aap017").
 QList<ModuleRow> moduleRows();
-// Writes the rows into T_SModule; a code already there takes the catalogue's name and window.
+// Writes the rows into T_SModule; a window already filed under its code takes the catalogue's
+// name.
 void seedModuleTable(qe::db::Connection &db);
 // Every right of every code of the catalogue for the account; rights it holds already stay as
 // they are.
@@ -93,15 +98,14 @@ struct PrintTemplate {
 // The templates of the program's print windows, filed in the print tree under one report
 // group of their own.
 std::span<const PrintTemplate> printTemplates();
-// The report group of the program's own templates: its identifier and title in
-// t_sspecmodule (module 'Report').
+// The report group of the program's own templates and SQL reports: its identifier and title in
+// t_sspecmodule (module 'Report'), filed with the special rights.
 inline constexpr const char *programFormsGroup = "QE01";
 inline constexpr const char *programFormsTitle = "系统单据格式";
-// Files the program's templates in the print tree and its SQL reports in the report tree: the
-// report group, a T_PrintReport row per template naming its file in reportsFolder (rows already
-// there take the current file), a t_sqlreport row per report not stored yet, and the account's
-// special right for the group.
-void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder, const QString &userId);
+// Files the program's templates in the print tree and its SQL reports in the report tree, under
+// the program's report group: a T_PrintReport row per template naming its file in reportsFolder
+// (rows already there take the current file) and a t_sqlreport row per report not stored yet.
+void seedPrintTree(qe::db::Connection &db, const QString &reportsFolder);
 
 // The entry of a leaf text, compared exactly; nullptr when the text has none.
 const Entry *entryOf(const QString &text);

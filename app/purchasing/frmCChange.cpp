@@ -120,7 +120,8 @@ frame::DocumentDeclaration noticeWindow()
                    .logCode = u"Cap009"_s,
                    .logStart = frame::Clock::Server,
                    .logEnd = frame::Clock::Server,
-                   .loadsGridLayouts = true},
+                   .loadsGridLayouts = true,
+                   .headerEditRight = u"Cxj333"_s},
         .documentKind = u"采购变更"_s,
         .rootText = u"最近12个月所有采购变更单号"_s,
         .monthText = u"%1-%2月份变更单号"_s,
@@ -381,19 +382,22 @@ void frmCChange::LoadChangeNotice()
         g.setText(row, NewTax, plain(l.NewTax));
         g.setText(row, Remark, l.Remark);
         lockNewValues(row);
+        // A notice's lines are numbered by their rows, so a shown line's number is its row.
+        g.setRowKey(row, QString::number(row));
     }
+    markLinesStored();
 
     QList<core::clsCChanges> terms;
     Grid &t = *gridCChanges;
     t.setMaxRows(0);
     if (purchrules::clsBusCChanges().QueryRecord(terms, notice.UpNo) != 1)
         return;
-    m_loadedTerms = terms;
     t.setMaxRows(int(terms.size()));
     const QStringList types = {FollowUp, Close, Cancel};
     for (int row = 1; row <= t.maxRows(); ++row) {
         const core::clsCChanges &s = terms[row - 1];
         t.setText(row, TermsPurNo, digits(s.PurNo));
+        t.setRowKey(row, s.PurNo); // the stored row is found by its order
         if (s.F_Type >= 1 && s.F_Type <= 3)
             t.setText(row, TermsType, types[s.F_Type - 1]);
         t.setText(row, OldSendMode, s.OldSendMode);
@@ -471,9 +475,6 @@ void frmCChange::AddClick()
         setFieldText(name, {});
     grid().setMaxRows(0);
     gridCChanges->setMaxRows(0);
-    m_termsRowsAtStart = 0;
-    m_loadedLineCount = 0;
-    m_loadedTermsCount = 0;
     purchrules::clsBusCChangeh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
@@ -485,9 +486,6 @@ void frmCChange::UpdateClick()
 {
     if (!fieldText(ApproverField).isEmpty())
         return say(u"变更单已经生效，不能修改"_s);
-    m_loadedLineCount = grid().maxRows();
-    m_loadedTermsCount = gridCChanges->maxRows();
-    m_termsRowsAtStart = gridCChanges->maxRows();
     setNoticeMode(WindowMode::Modifying);
 }
 
@@ -812,7 +810,7 @@ void frmCChange::addTermsRow()
 void frmCChange::deleteTermsRow()
 {
     Grid &t = *gridCChanges;
-    if (t.activeRow() > m_termsRowsAtStart && t.activeRow() <= t.maxRows())
+    if (t.activeRow() >= 1 && t.activeRow() <= t.maxRows() && !t.rowKey(t.activeRow()).isValid())
         t.deleteRow(t.activeRow());
 }
 
@@ -913,27 +911,54 @@ bool frmCChange::storeNotice(double number)
     header.Update = dateOf(fieldText(DateField));
     header.ProviderNo = fieldText(ProviderField).trimmed();
     const bool adding = windowMode() == WindowMode::Adding;
-    const int storedLines = adding ? 0 : m_loadedLineCount;
-    const int storedTerms = adding ? 0 : m_loadedTermsCount;
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                purchrules::clsBusCChangeh headers;
                purchrules::clsBusCChangei lineRules;
                purchrules::clsBusCChanges termsRules;
                if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
                    return 0;
-               for (int row = 1; row <= grid().maxRows(); ++row) {
+               const auto add = [&](int row) {
                    core::clsCChangei line = changeLine(grid(), row);
                    line.UpNo = number;
-                   if ((row <= storedLines ? lineRules.UpdateRecord(line)
-                                           : lineRules.AddRecord(line)) != 1)
-                       return 0;
-               }
+                   return lineRules.AddRecord(line) == 1;
+               };
+               // A stored line no row shows goes first, freeing its order line; each shown
+               // one is rewritten over its own number and then takes its row's number, so the
+               // numbers stay the rows' positions; new rows are added under theirs.
+               const bool linesWritten =
+                   adding ? [&] {
+                       for (int row = 1; row <= grid().maxRows(); ++row)
+                           if (!add(row))
+                               return false;
+                       return true;
+                   }()
+                          : writeLines({.remove = [&](const QVariant &key) {
+                                            core::clsCChangei line;
+                                            line.UpNo = number;
+                                            line.No = key.toString();
+                                            return lineRules.DeleteCChangei(line) == 1;
+                                        },
+                                        .update = [&](int row, const QVariant &key) {
+                                            core::clsCChangei line = changeLine(grid(), row);
+                                            line.UpNo = number;
+                                            line.No = key.toString();
+                                            if (lineRules.UpdateRecord(line) != 1)
+                                                return false;
+                                            line.No = QString::number(row);
+                                            if (key.toString() != line.No)
+                                                lineRules.UpdateNo(line);
+                                            return true;
+                                        },
+                                        .add = add});
+               if (!linesWritten)
+                   return 0;
+               // A stored terms row is rewritten over the order it was stored under.
                for (int row = 1; row <= gridCChanges->maxRows(); ++row) {
                    core::clsCChanges terms = changeTerms(*gridCChanges, row);
                    terms.UpNo = number;
-                   if ((row <= storedTerms
-                            ? termsRules.UpdateRecord(terms, m_loadedTerms.value(row - 1).PurNo)
-                            : termsRules.AddRecord(terms)) != 1)
+                   const QVariant stored = adding ? QVariant() : gridCChanges->rowKey(row);
+                   if ((stored.isValid() ? termsRules.UpdateRecord(terms, stored.toDouble())
+                                         : termsRules.AddRecord(terms)) != 1)
                        return 0;
                }
                return 1;
@@ -1015,8 +1040,13 @@ void frmCChange::deleteLineRow()
         }
         return 1;
     });
-    if (deleted == 1)
-        g.deleteRow(row);
+    if (deleted != 1)
+        return;
+    g.deleteRow(row);
+    // The stored lines were numbered again by their rows.
+    for (int r = 1; r <= g.maxRows(); ++r)
+        g.setRowKey(r, QString::number(r));
+    markLinesStored();
 }
 
 void frmCChange::deleteTermsRowStored()

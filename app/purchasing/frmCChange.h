@@ -97,10 +97,6 @@ private:
     DeleteTarget m_deleteTarget = DeleteTarget::None;
     QString m_selectedNoticeNo;
     core::clsCChangeh m_notice;
-    QList<core::clsCChanges> m_loadedTerms;
-    int m_loadedLineCount = 0;
-    int m_loadedTermsCount = 0;
-    int m_termsRowsAtStart = 0;
     bool m_approveRight = false;
 };
 

@@ -3,6 +3,7 @@
 #include "SupplierPick.h"
 #include "frmQueryBywo.h"
 
+#include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -169,6 +170,10 @@ frame::DocumentDeclaration quotation()
         .enterAddsLine = true,
         .rightCode = u"Cap003"_s,
         .printWindow = u"FrmQueryCPrice"_s,
+        // A stored line is known by its item; the line button takes only lines added since
+        // the quotation was shown, silently, and Delete while browsing takes a stored one.
+        .lineKey = u"ItemNo"_s,
+        .keepsStoredLines = QString(),
     };
 }
 
@@ -232,6 +237,35 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
            });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridCPrice_Change(col, row); });
+    // A click on a line while browsing chooses it for Delete; while editing it chooses nothing.
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
+        if (row >= 1)
+            m_deleteScope = m_editMode == u"1"_s || m_editMode == u"2"_s ? u"0"_s : u"2"_s;
+    });
+    handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) { pickItems(col, row); });
+}
+
+// The item finder of the line's button cell offers purchase items only; the lines from the
+// active one down are then completed and priced, and the totals follow after any button.
+void frmCPrice::pickItems(int col, int row)
+{
+    const bool editing = m_editMode == u"1"_s || m_editMode == u"2"_s;
+    if (!editing || row < 1 || col != PickCol) {
+        RecalcTotals();
+        return;
+    }
+    const bool opened = frame::ItemPicker::pick(
+        *this, frame::GridCellTarget{&grid(), row, ItemCol},
+        frame::ItemPicker::Offer::PurchaseItems, [this, row] {
+            for (int r = row; r <= grid().maxRows(); ++r) {
+                FillLineFromItem(r);
+                if (!grid().text(r, ItemCol).isEmpty())
+                    SuggestLinePrice(r);
+            }
+            RecalcTotals();
+        });
+    if (!opened)
+        RecalcTotals();
 }
 
 QPushButton &frmCPrice::button(const QString &name) const
@@ -446,7 +480,6 @@ void frmCPrice::ShowPrice()
         grid().setMaxRows(0);
         return;
     }
-    m_loadedLines = stored;
     showLines(stored);
     for (int row = 1; row <= grid().maxRows(); ++row) {
         FillLineFromItem(row);
@@ -745,7 +778,6 @@ void frmCPrice::AddClick()
     setQuotationMode(WindowMode::Adding);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    m_keptRows = 0;
     purchrules::clsBusCPriceh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
@@ -768,7 +800,6 @@ void frmCPrice::UpdateClick()
         return;
     }
     m_editMode = u"2"_s;
-    m_keptRows = grid().maxRows();
     setQuotationMode(WindowMode::Modifying);
     tree().setEnabled(false);
 }
@@ -879,30 +910,39 @@ void frmCPrice::SaveClick()
         if (purchrules::clsBusCPriceh().QueryRecord(stored) == 1)
             h.Tabler = stored.Tabler;
     }
-    const int storedRows = std::min(int(m_loadedLines.size()), m_keptRows);
-    // The header and every line are written together: a refused line leaves the quotation as
-    // it was.
+    // The header and the lines as the grid shows them are written together: a stored line
+    // no row shows any more goes, each shown one is rewritten over the item it was stored
+    // under, new rows are added; a refused line leaves the quotation as it was.
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         purchrules::clsBusCPriceh headers;
         purchrules::clsBusCPricei lineRules;
+        const auto add = [&](int row) {
+            core::clsCPricei l = LineToRecord(row);
+            return lineRules.AddRecord(l) == 1;
+        };
         if (m_editMode == u"1"_s) {
             if (headers.AddRecord(h) != 1)
                 return 0;
-        } else {
-            if (headers.UpdateRecord(h) != 1)
-                return 0;
-            for (int row = 1; row <= storedRows; ++row) {
-                core::clsCPricei l = LineToRecord(row);
-                if (lineRules.UpdateRecord(l, m_loadedLines[row - 1].ItemNo) != 1)
+            for (int row = 1; row <= g.maxRows(); ++row)
+                if (!add(row))
                     return 0;
-            }
+            return 1;
         }
-        for (int row = (m_editMode == u"1"_s ? 1 : storedRows + 1); row <= g.maxRows(); ++row) {
-            core::clsCPricei l = LineToRecord(row);
-            if (lineRules.AddRecord(l) != 1)
-                return 0;
-        }
-        return 1;
+        if (headers.UpdateRecord(h) != 1)
+            return 0;
+        return writeLines({.remove = [&](const QVariant &item) {
+                               core::clsCPricei l;
+                               l.PriceNo = h.PriceNo;
+                               l.ItemNo = item.toString();
+                               return lineRules.DeleteCPricei(l) == 1;
+                           },
+                           .update = [&](int row, const QVariant &item) {
+                               core::clsCPricei l = LineToRecord(row);
+                               return lineRules.UpdateRecord(l, item.toString()) == 1;
+                           },
+                           .add = add})
+                   ? 1
+                   : 0;
     });
     if (saved != 1)
         return;
@@ -973,8 +1013,10 @@ void frmCPrice::DeleteClick()
     core::clsCPricei l;
     l.PriceNo = value(shown);
     l.ItemNo = item;
-    if (purchrules::clsBusCPricei().DeleteCPricei(l) == 1)
+    if (purchrules::clsBusCPricei().DeleteCPricei(l) == 1) {
         g.deleteRow(row);
+        markLinesStored();
+    }
 }
 
 bool frmCPrice::IsSavedQuotation() const

@@ -46,6 +46,7 @@ private:
     void fillLists();
     void setQuotationMode(frame::WindowMode mode);
     void queryProductionOrder();
+    void pickItems(int col, int row);
     void ApplyRights();
     void LoadQuotationTree();
     void showFirstQuotation();
@@ -68,8 +69,6 @@ private:
     QString m_editMode;
     QString m_selPriceNo;
     QString m_deleteScope = QStringLiteral("1");
-    int m_keptRows = 0;
-    QList<core::clsCPricei> m_loadedLines;
     double m_currencyRate = 0;
     QString m_priceList;
     QString m_vats;

@@ -160,6 +160,7 @@ frame::DocumentDeclaration purchaseOrderWindow()
         // The order form and the incoming-goods follow-up, open to whoever may print here.
         .printPanel = {{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s, {}, false},
                        {u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s, {}, false}},
+        .noLineChosen = u"请选中一行记录！"_s,
     };
 }
 
@@ -922,14 +923,6 @@ void frmCPur::addLine()
     g.setText(row, Deliver, due->toString(u"yyyy-MM-dd"_s));
     g.setActiveCell(row, Item);
     g.setFocus();
-}
-
-void frmCPur::removeLine()
-{
-    const int row = grid().activeRow();
-    if (grid().maxRows() == 0 || row < 1)
-        return say(u"请选中一行记录！"_s);
-    grid().deleteRow(row);
 }
 
 void frmCPur::queryRequirements()

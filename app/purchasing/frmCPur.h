@@ -108,7 +108,6 @@ protected:
     void Form_Activate() override;
     void treeClick() override;
     void addLine() override;
-    void removeLine() override;
 
 private:
     std::optional<core::clsCPurh> changeableOrder(const QString &change);

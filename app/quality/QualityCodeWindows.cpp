@@ -36,9 +36,12 @@ frame::MasterGridDeclaration badCodes()
                         .read(frame::ReadAs::TypedWhenAdding)
                         .check(Check::required(Incomplete))},
         .keyFirst = KeyFirst,
+        // Only new codes are saved while adding: a stored row typed into shows its code again.
+        .storedWhileAdding = frame::StoredWhileAdding::Undone,
         .deleteQuestion = u"警告：您确实需要删除%1的记录吗？"_s,
         .modifyReloads = false,
-        .referencedBy = {u"t_qitemi"_s, u"F_BadNo"_s, u"已经引用，不能删除"_s},
+        // Inspection lines name a defect by its number: 01 there is the code 1.
+        .referencedBy = {u"t_qitemi"_s, u"F_BadNo"_s, u"已经引用，不能删除"_s, true},
         .enterWritesRow =
             frame::EnterWritesRow{CodeMissing, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
     };
@@ -57,6 +60,7 @@ frame::MasterGridDeclaration inspectors()
                  .check(Check::required(Incomplete)),
              column(u"QCheckerName_1st"_s, u"验收员"_s, 30).check(Check::required(Incomplete))},
         .keyFirst = KeyFirst,
+        .storedWhileAdding = frame::StoredWhileAdding::Undone,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
         .referencedBy = {u"t_qitemi"_s, u"F_QCheckerID"_s},
         .enterWritesRow =
@@ -85,6 +89,8 @@ frame::MasterGridDeclaration testModes()
                         .check(Check::required(empty))
                         .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19))},
         .addRefused = frame::AddRefused::Never,
+        // A rename to a name another row holds is refused (2): the save stops there.
+        .updateWritten = 1,
         .rightCode = u"Qap004"_s,
         // Enter in the new row stores it and opens the next one.
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = empty, .whileModifying = false},
@@ -115,6 +121,13 @@ frmQTestMode::frmQTestMode(QWidget *parent)
                            u"T_QTestMode"_s, u"TestMode"_s),
                        parent)
 {
+    // Enter in the last row while modifying saves the renamed methods.
+    handle(&grid(), &qe::widgets::Grid::keyDown, [this](int key, Qt::KeyboardModifiers) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            windowMode() == frame::WindowMode::Modifying &&
+            grid().activeRow() == grid().maxRows())
+            SaveClick();
+    });
 }
 
 bool frmQTestMode::isUsed()

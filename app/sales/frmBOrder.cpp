@@ -249,6 +249,10 @@ frame::DocumentDeclaration orderWindow()
         .rereadsRights = true,
         .printPanel = {{u"Command2"_s, u"销售订单（依单号）"_s, u"FrmQueryBOrder1"_s, {}},
                        {u"Command3"_s, u"销售订单（依其它）"_s, u"FrmQueryBOrder2"_s, {}}},
+        // A stored line is known by its line number; while modifying it goes only by Delete
+        // while browsing, and the line button says so.
+        .lineKey = u"No"_s,
+        .keepsStoredLines = u"修改状态，不能删除以前的记录，以前的记录只能在预览状态下，选择需要删除的记录，再通过表头的删除按钮删除"_s,
         .signOff = frame::SignOffDeclaration{
             .numberField = OrderNoField,
             .noLinesToCheck = u"没有明细，还不能审核"_s,
@@ -485,8 +489,7 @@ void frmBOrder::ShowOrderLines()
     salesrules::clsBusBOrderi().QueryAllRecord(stored,
                                                frame::numericValue(fieldText(OrderNoField)));
     showLines(stored);
-    m_oldRows = int(stored.size());
-    for (int row = 1; row <= m_oldRows; ++row) {
+    for (int row = 1; row <= stored.size(); ++row) {
         const core::clsBOrderi &line = stored[row - 1];
         grid().setText(row, Currency, line.F_Currency.trimmed());
         if (line.ProdNo == 0)
@@ -965,18 +968,6 @@ void frmBOrder::addLine()
     g.setFocus();
 }
 
-void frmBOrder::removeLine()
-{
-    qe::widgets::Grid &g = grid();
-    if (g.maxRows() == 0)
-        return;
-    if (g.activeRow() > m_startRows) {
-        g.deleteRow(g.activeRow());
-        return;
-    }
-    say(u"修改状态，不能删除以前的记录，以前的记录只能在预览状态下，选择需要删除的记录，再通过表头的删除按钮删除"_s);
-}
-
 // ---- the toolbar
 
 void frmBOrder::setOrderMode(WindowMode mode)
@@ -996,7 +987,6 @@ void frmBOrder::AddClick()
     core::clsSItemNo counter;
     orders.QueryChkitemiNo(counter);
     showCounterProposal(counter, orders.QueryTF(), OrderNoField, u"txtOrderDate"_s);
-    m_startRows = 0;
     field(CustNoField)->setFocus();
 }
 
@@ -1004,8 +994,6 @@ void frmBOrder::UpdateClick()
 {
     setOrderMode(WindowMode::Modifying);
     qobject_cast<QLineEdit *>(field(CustNoField))->setReadOnly(true);
-    m_startRows = grid().maxRows();
-    m_oldRows = grid().maxRows();
 }
 
 void frmBOrder::NullClick()
@@ -1095,13 +1083,16 @@ bool frmBOrder::readOrder(OrderToSave &order)
         h.Approve.clear();
     }
     qe::widgets::Grid &g = grid();
+    // A stored line keeps its number; a new one is numbered past every stored line.
+    double nextNumber = windowMode() == WindowMode::Modifying ? highestLineKey() : 0;
     for (int row = 1; row <= g.maxRows(); ++row) {
         core::clsBOrderi line;
         lines().readRow(row, line);
         line.OrderNo = h.OrderNo;
-        line.No = QString::number(row);
+        const bool kept =
+            windowMode() == WindowMode::Modifying && g.rowKey(row).isValid();
+        line.No = kept ? g.rowKey(row).toString() : QString::number(++nextNumber);
         line.Status = g.text(row, Status) == Statuses[1] ? 1 : 0;
-        const bool kept = windowMode() == WindowMode::Modifying && row <= m_oldRows;
         if (windowMode() == WindowMode::Modifying) {
             line.FcTotal = line.OrdQty * line.Price * (1 - line.DisPerRow / 100);
             line.LcTotal = line.FcTotal * line.Rate * (1 + line.Tax / 100);
@@ -1173,14 +1164,22 @@ void frmBOrder::SaveClick()
                 return frame::NumberTakenMeanwhile;
             if (written != 1)
                 return written;
-            for (int row = 0; row < order.lines.size(); ++row) {
-                core::clsBOrderi &line = order.lines[row];
-                if (!adding && row < m_oldRows) {
-                    if (lineRules.UpdateRecord(line) != 1)
-                        return 0;
-                } else {
-                    lineRules.AddBOrderi(line);
-                }
+            const auto add = [&](int row) {
+                lineRules.AddBOrderi(order.lines[row - 1]);
+                return true;
+            };
+            if (adding) {
+                for (int row = 1; row <= order.lines.size(); ++row)
+                    add(row);
+            } else if (!writeLines({// Stored lines leave only by Delete while browsing.
+                                    .remove = [](const QVariant &) { return false; },
+                                    .update =
+                                        [&](int row, const QVariant &) {
+                                            return lineRules.UpdateRecord(order.lines[row - 1]) ==
+                                                   1;
+                                        },
+                                    .add = add})) {
+                return 0;
             }
             CaptureStockCost();
             return 1;

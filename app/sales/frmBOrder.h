@@ -74,7 +74,6 @@ private:
     void pickItems(int row);
     void pickQuotedPrice(int row);
     void showBillOfMaterials();
-    void removeLine() override;
 
     // The save.
     bool CheckOrderHeader();
@@ -90,8 +89,6 @@ private:
     QString m_custPrjCode;
     QString m_priceList;
     QString m_selSource;
-    int m_oldRows = 0;
-    int m_startRows = 0;
     QString m_serverNow;
     // The values shared with the quoted-price lookup, kept from one lookup to the next.
     QVariantMap m_priceQuery;

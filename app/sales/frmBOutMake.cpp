@@ -221,6 +221,10 @@ frame::DocumentDeclaration outsourcingWindow()
         .enterAddsLine = true,
         .printWindow = u"FrmQueryBOutMake"_s,
         .printRight = u"Brp013"_s,
+        // A stored line is known by its order batch; the line button takes only lines added
+        // since the order was shown, and a stored one goes by Delete.
+        .lineKey = u"ProdNo"_s,
+        .keepsStoredLines = QString(),
         .signOff = frame::SignOffDeclaration{
             .numberField = NumberField,
             .noLinesToCheck = u"无外发单供审核"_s,
@@ -431,13 +435,11 @@ void frmBOutMake::showLines()
     QList<core::clsBOutMakei> stored;
     salesrules::clsBusBOutMakei().QueryBOutMakei(working, valueOf(fieldText(NumberField)), stored);
     DocumentWindow::showLines(stored);
-    m_storedBatches.clear();
     m_changed = QList<bool>(stored.size(), false);
     qe::widgets::Grid &g = grid();
     planrules::clsBusPOrder batches;
     for (int row = 1; row <= stored.size(); ++row) {
         const core::clsBOutMakei &line = stored[row - 1];
-        m_storedBatches.append(line.ProdNo);
         g.setText(row, Batch, digitsOf(line.ProdNo));
         core::clsPOrder batch;
         batch.ProdNo = line.ProdNo;
@@ -577,7 +579,6 @@ void frmBOutMake::AddClick()
     setMode(WindowMode::Adding);
     m_showing = false;
     m_defaults = {};
-    m_storedBatches.clear();
     m_changed.clear();
     m_workFocus = 1;
     showSignOff(shell::Session::current().userId, {}, {}, false);
@@ -1153,12 +1154,13 @@ void frmBOutMake::SaveClick()
             readLine(row, line);
             if (newBatches.contains(row))
                 line.ProdNo = newBatches.value(row);
-            const bool stored = row <= m_storedBatches.size();
-            if (stored && !m_changed[row - 1])
+            // A stored line is rewritten over the batch it was stored under.
+            const QVariant storedBatch = adding ? QVariant() : grid().rowKey(row);
+            const bool stored = storedBatch.isValid();
+            if (stored && !m_changed.value(row - 1))
                 continue;
-            if (stored
-                    ? lineRules.UpdateRecord(line, order.OrderOutNo, m_storedBatches[row - 1]) != 1
-                    : lineRules.AddRecord(line) != 1)
+            if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo, storedBatch.toDouble()) != 1
+                       : lineRules.AddRecord(line) != 1)
                 return 0;
         }
         return 1;

@@ -94,8 +94,7 @@ private:
     qint16 m_counterFound = 0;
     // 1 the order as a whole, 2 its lines: what Delete takes.
     int m_workFocus = 1;
-    // The stored batch of each row shown from the database, and whether the row was changed.
-    QList<double> m_storedBatches;
+    // Whether each row shown from the database was changed.
     QList<bool> m_changed;
     bool m_showing = false;
     QAction *m_calendar = nullptr;

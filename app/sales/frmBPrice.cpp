@@ -96,7 +96,8 @@ frame::DocumentDeclaration quotationWindow()
                    .logCode = u"Bap005"_s,
                    .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
-                   .centred = true},
+                   .centred = true,
+                   .headerEditRight = u"Cxj333"_s},
         .documentKind = u"报价单分类"_s,
         .heading = u"报价单分类            X"_s,
         .linesPage = u"报价单明细"_s,
@@ -167,6 +168,9 @@ frame::DocumentDeclaration quotationWindow()
         .rereadsRights = true,
         .printPanel = {{u"Command1"_s, u"报价单（依单号）"_s, u"FrmQueryBPrice1"_s, u"Brp007"_s},
                        {u"Command2"_s, u"报价单（依其它）"_s, u"FrmQueryBPrice2"_s, u"Brp008"_s}},
+        // A stored line is known by its item, so a row removed before the save takes no
+        // other row's line with it.
+        .lineKey = u"ItemNo"_s,
         .signOff = frame::SignOffDeclaration{
             .numberField = NumberField,
             .approveTransferred = u"已经转入特殊价格，不能操作了"_s,
@@ -341,11 +345,9 @@ void frmBPrice::ShowQuotationLines()
     salesrules::clsBusBPricei().QueryBPricei(key, frame::numericValue(fieldText(NumberField)),
                                              stored);
     showLines(stored);
-    m_storedItems.clear();
     salesrules::clsBusBPriceAttach attachments;
     for (int row = 1; row <= int(stored.size()); ++row) {
         const core::clsBPricei &line = stored[row - 1];
-        m_storedItems.append(line.ItemNo);
         core::clsEItem item;
         item.ItemNo = line.ItemNo;
         if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
@@ -754,7 +756,6 @@ void frmBPrice::AddClick()
 {
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    m_storedItems.clear();
     setMode(WindowMode::Adding);
     showSignOff(shell::Session::current().userId, {}, {}, false);
     const qe::OleDate today = shell::GetServerDate();
@@ -886,13 +887,24 @@ void frmBPrice::SaveClick()
         } else if (salesrules::clsBusBPriceh().UpdateRecord(h, digits(h.QuotNo)) != 1) {
             return 0;
         }
-        for (int row = 0; row < read.size(); ++row) {
-            const qint16 written =
-                row < m_storedItems.size()
-                    ? lineRules.UpdateRecord(read[row], h.QuotNo, m_storedItems[row])
-                    : lineRules.AddRecord(read[row]);
-            if (written != 1)
-                return 0;
+        // The lines as the grid shows them: a stored line whose row was removed goes, each
+        // shown one is rewritten over the item it was stored under, new rows are added.
+        const auto add = [&](int row) { return lineRules.AddRecord(read[row - 1]) == 1; };
+        if (adding) {
+            for (int row = 1; row <= read.size(); ++row)
+                if (!add(row))
+                    return 0;
+        } else if (!writeLines({.remove = [&](const QVariant &item) {
+                                    core::clsBPricei line;
+                                    line.ItemNo = item.toString();
+                                    return lineRules.DeleteRecord(line, h.QuotNo) == 1;
+                                },
+                                .update = [&](int row, const QVariant &item) {
+                                    return lineRules.UpdateRecord(read[row - 1], h.QuotNo,
+                                                                  item.toString()) == 1;
+                                },
+                                .add = add})) {
+            return 0;
         }
         QStringList items;
         for (const core::clsBPricei &line : std::as_const(read))

@@ -68,7 +68,6 @@ private:
     QString m_taxGroup;
     double m_taxRate = 0;
     QString m_priceList;
-    QStringList m_storedItems;
 };
 
 } // namespace salesapp

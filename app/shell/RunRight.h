@@ -21,4 +21,14 @@ bool HasRunRight(const QString &rightCode);
 // else 0; no message when refused, the error text (critical icon) on an error.
 qint16 CheckFormRight(const QString &formName);
 
+// What a window tells the grid-header editor: the right code whose run right opens the editor
+// on its grids (the editor's own "Aap079" unless the window names another).
+class HeaderEditRight {
+public:
+    virtual QString headerEditRight() const = 0;
+
+protected:
+    ~HeaderEditRight() = default;
+};
+
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "RunRight.h"
 
+#include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
@@ -12,31 +13,23 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace shell {
 
-namespace {
-
-// The number at the start of a text (leading blanks skipped, fractions allowed); 0 when the
-// text does not begin with one.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
-}
-
-} // namespace
-
 void frmAEditGrid::editHeader(qe::widgets::Grid &grid, int col, int row, qint16 kind)
 {
     if (row != 0 || grid.maxRows() != 0)
         return;
-    if (!CheckRunRight(QStringLiteral("Aap079"), kind))
+    QString right = QStringLiteral("Aap079");
+    for (const QWidget *w = &grid; w; w = w->parentWidget())
+        if (const auto *owner = dynamic_cast<const HeaderEditRight *>(w)) {
+            right = owner->headerEditRight();
+            break;
+        }
+    if (!CheckRunRight(right, kind))
         return;
     frmAEditGrid editor;
     editor.setSpdgrid(grid);
@@ -135,7 +128,7 @@ void frmAEditGrid::txtline_LostFocus()
 {
     if (!m_grid)
         return;
-    const double n = leadingNumber(m_column->text());
+    const double n = qe::db::leadingNumber(m_column->text());
     if (n > 0 && n <= m_grid->maxCols()) {
         tmpCol = int(std::nearbyint(n)); // halves go to the even neighbour
         showCurrentHeader();

@@ -18,8 +18,9 @@ class frmAEditGrid : public QDialog {
     Q_OBJECT
 public:
     // The opening every grid shares, run on a double-click: only on the header row of a grid
-    // that holds no rows, and only for a user holding right "Aap079" (else the refusal of
-    // the kind given); then the one editor opens modally on the clicked column.
+    // that holds no rows, and only for a user holding the right its window names for it
+    // (HeaderEditRight; "Aap079" where none does), else the refusal of the kind given; then
+    // the one editor opens modally on the clicked column.
     static void editHeader(qe::widgets::Grid &grid, int col, int row, qint16 kind = 1);
 
     frmAEditGrid();

@@ -439,8 +439,8 @@ void frmAMCirculation::SaveClick()
                 return;
             }
             clsMCircul line = lineOf(row);
-            if (const qe::Record *former = shown(row))
-                updateRow(line, *former);
+            if (const qe::Record *former = shown(row); former && !updateRow(line, *former))
+                return frame::returnToCell(grid(), row, NoCol);
         }
     }
     finishSave();

@@ -18,12 +18,14 @@ namespace sysapp {
 
 namespace {
 
-// Every entry whose user and window are known, under the company's names, newest first; the
-// conditions follow the where.
+// Every entry whose user and window are known, once under one name of its right code (a code
+// guards several windows), with the company's names, newest first; the conditions follow the
+// where.
 const QString ReportSql = QStringLiteral(
     "select l.F_StartTime, l.F_EndTime, l.F_IPAddress, u.F_User, m.F_ModuleName, c.CA, c.CB "
     "from T_SLog l join T_SUser u on u.F_UserID = l.F_UserID "
-    "join T_SModule m on m.F_ModuleID = l.F_ModuleID "
+    "join (select F_ModuleID, min(F_ModuleName) F_ModuleName from T_SModule group by F_ModuleID) m "
+    "on m.F_ModuleID = l.F_ModuleID "
     "cross join (select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB from T_SCompany) c "
     "where l.F_StartTime between ? and ?");
 
@@ -110,7 +112,8 @@ void FrmQuerySlog::cmdPrint_Click()
             statement.params << m_user->currentText();
         }
         if (const QString module = m_module->currentText().trimmed(); !module.isEmpty()) {
-            statement.sql += QStringLiteral(" and m.F_ModuleName = ?");
+            statement.sql += QStringLiteral(" and l.F_ModuleID in (select F_ModuleID from "
+                                            "T_SModule where F_ModuleName = ?)");
             statement.params << m_module->currentText();
         }
         statement.sql += QStringLiteral(" order by l.F_StartTime desc");

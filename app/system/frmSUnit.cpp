@@ -202,15 +202,17 @@ void frmSUnit::NodeClick(QTreeWidgetItem *node)
 }
 
 // A group whose standard unit changed has no valid conversion values any more.
-void frmSUnit::updateRow(qe::Record &record, const qe::Record &former)
+bool frmSUnit::updateRow(qe::Record &record, const qe::Record &former)
 {
-    MasterGridWindow::updateRow(record, former);
+    if (!MasterGridWindow::updateRow(record, former))
+        return false;
     const auto &unit = static_cast<const clsSUnit &>(record);
     const auto &was = static_cast<const clsSUnit &>(former);
     if (unit.UnitGroup != was.UnitGroup.trimmed() || unit.UnitStandard != was.UnitStandard) {
         QString group = was.UnitGroup;
         sysrules::clsBusSUnit().UpdateRate(group);
     }
+    return true;
 }
 
 // The conversion view writes the values of the groups that have a standard unit, whose own

@@ -35,7 +35,7 @@ protected:
     // The current node's list: all units at the root, else the node's group.
     void loadList() override;
     void showRow(int row, const qe::Record &record) override;
-    void updateRow(qe::Record &record, const qe::Record &former) override;
+    bool updateRow(qe::Record &record, const qe::Record &former) override;
     void saveModifiedRows() override;
     void finishSave() override;
     void refreshCommands() override;

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace sysapp {
 
@@ -388,8 +389,15 @@ void frmSUserRight::LoadRightsGrid(const QString &letter)
         msgUserRight->setMaxRows(0);
         return;
     }
-    if (letter != u"A")
-        modules.removeIf([&](const core::clsSModule &m) { return !m.ModuleID.startsWith(letter); });
+    // A right code guards every window filed under it and its rights are one row, so the grid
+    // shows each code once, under its first window's name.
+    QSet<QString> listed;
+    modules.removeIf([&](const core::clsSModule &m) {
+        if (listed.contains(m.ModuleID))
+            return true;
+        listed.insert(m.ModuleID);
+        return letter != u"A" && !m.ModuleID.startsWith(letter);
+    });
     msgUserRight->setMaxRows(int(modules.size()));
     const QString userId =
         treUserRight->currentItem() ? treUserRight->currentItem()->text(0) : QString();

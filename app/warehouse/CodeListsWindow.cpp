@@ -65,6 +65,12 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
             if (row <= int(m_lists[i].loaded.size()))
                 m_lists[i].changed.insert(row);
         });
+        handle(list.binding, &frame::GridBinding::changeRefused, [this, i](int row, int) {
+            List &l = m_lists[i];
+            if (l.declaration.refusedChangeMarks && m_mode == WindowMode::Modifying &&
+                row <= int(l.loaded.size()))
+                l.changed.insert(row);
+        });
     }
     options->addStretch();
     m_commands->onEditing(*this);
@@ -114,6 +120,8 @@ void CodeListsWindow::setMode(WindowMode mode)
 {
     m_mode = mode;
     for (List &list : m_lists) {
+        if (mode != WindowMode::Adding)
+            list.binding->releaseStoredRows();
         list.binding->setEditing(mode != WindowMode::Viewing);
         list.option->setEnabled(mode == WindowMode::Viewing);
     }
@@ -134,6 +142,8 @@ void CodeListsWindow::AddClick()
         lastEmpty = lastEmpty && g.text(last, col).isEmpty();
     if (!lastEmpty || last < 1)
         g.setMaxRows(last + 1);
+    list.binding->holdStoredRows(int(list.loaded.size()),
+                                 readRightsRow().ModifyRight == 1);
     frame::returnToCell(g, g.maxRows(), 1);
 }
 
@@ -157,10 +167,19 @@ void CodeListsWindow::SaveClick()
             return;
         std::unique_ptr<qe::Record> record = list.source->blank();
         list.binding->readRow(row, *record);
+        const int answer = added ? list.source->add(*record)
+                                 : list.source->update(*record, *list.loaded[row - 1]);
+        // Refused (the tiers said why): the save stops at the row, the rows before it stay
+        // written.
+        const std::optional<int> &written = added ? list.declaration.addWritten
+                                                  : list.declaration.updateWritten;
+        if (written && answer != *written)
+            return frame::returnToCell(*list.grid, row, 1);
+        // Written rows are stored rows from now on: a save stopped further on leaves them be.
         if (added)
-            list.source->add(*record);
+            list.loaded.push_back(frame::copyOf(*record));
         else
-            list.source->update(*record, *list.loaded[row - 1]);
+            list.loaded[row - 1] = frame::copyOf(*record);
         list.changed.remove(row);
     }
     for (List &l : m_lists)
@@ -189,6 +208,9 @@ void CodeListsWindow::enterAtEnd(int index, int key)
         return;
     g.setMaxRows(row + 1);
     frame::returnToCell(g, row + 1, 1);
+    // A list whose Enter only opens the next row leaves every new row to Save.
+    if (!enter.writes)
+        return;
     std::unique_ptr<qe::Record> record = list.source->blank();
     list.binding->readRow(row, *record);
     if (list.source->add(*record) != 1) {
@@ -223,6 +245,8 @@ void CodeListsWindow::DeleteClick()
     List &list = m_lists[shown()];
     Grid &g = *list.grid;
     const int row = g.activeRow();
+    if (!list.declaration.nothingToDelete.isEmpty() && list.loaded.empty())
+        return say(list.declaration.nothingToDelete);
     if (row < 1)
         return;
     const QString key = g.text(row, 1);
@@ -234,12 +258,13 @@ void CodeListsWindow::DeleteClick()
         return;
     std::unique_ptr<qe::Record> record = list.source->blank();
     list.binding->readRow(row, *record);
-    list.source->remove(*record);
+    const int result = list.source->remove(*record);
     g.deleteRow(row);
     if (row <= int(list.loaded.size()))
         list.loaded.erase(list.loaded.begin() + row - 1);
     if (g.maxRows() < 1)
         g.setMaxRows(1);
+    deleted(shown(), *record, result);
 }
 
 } // namespace stockapp

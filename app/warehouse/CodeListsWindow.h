@@ -40,6 +40,16 @@ struct ListDeclaration {
     QString referencedMessage = QStringLiteral("已经引用，不能删除");
     // Modify locks the key column (the key can then not be changed).
     bool keyLockedOnModify = false;
+    // While modifying, a stored row whose typed change a check refused counts as changed, so
+    // the save checks it again and stops there instead of passing over it.
+    bool refusedChangeMarks = false;
+    // Said by Delete over a list without stored rows; empty: the question is asked all the same.
+    QString nothingToDelete;
+    // The table's answers for a row added and a row updated: a save stops at a row answered
+    // otherwise (refused, the tiers said why), the cursor on it. Empty: the answer says nothing
+    // (a table whose update always answers alike) and the save goes on.
+    std::optional<int> addWritten = 1;
+    std::optional<int> updateWritten = 1;
     // Enter in the last cell of the last row while adding stores that row at once and opens
     // the next: the key's and the name's messages when empty, then the columns' own checks.
     std::optional<frame::EnterWritesRow> enterWritesRow;
@@ -61,9 +71,11 @@ struct CodeListsDeclaration {
 
 // Small code tables kept in one window under one BandBar3: option buttons (or the window's
 // own chooser) show one list; Add, Modify, Save, Cancel and Delete act on it. Add types new
-// rows at the end (an empty last row takes the entry); Save writes the changed rows over their
-// loaded records and adds the new ones, the first refused row stopping it; Delete asks, refuses
-// a key in use and removes the row; an empty list shows one empty row.
+// rows at the end (an empty last row takes the entry) under the stored rows, whose keys stay
+// locked and which take typing only with the user's modify right; Save writes the changed rows
+// over their loaded records and adds the new ones (stored from then on), the first row a check
+// or the table refuses stopping it with the cursor there; Delete asks, refuses a key in use and
+// removes the row; an empty list shows one empty row.
 class CodeListsWindow : public frame::FunctionWindow {
     Q_OBJECT
 public:
@@ -72,12 +84,13 @@ public:
     toolbar::BandBar &bar() const { return *m_bar; }
     // The list shown, by its place in the declaration.
     int shown() const { return m_shown; }
+    frame::WindowMode mode() const { return m_mode; }
 
-    void AddClick();
-    void UpdateClick();
-    void SaveClick();
-    void NullClick();
-    void DeleteClick();
+    virtual void AddClick();
+    virtual void UpdateClick();
+    virtual void SaveClick();
+    virtual void NullClick();
+    virtual void DeleteClick();
 
 protected:
     CodeListsWindow(CodeListsDeclaration declaration, QWidget *parent = nullptr);
@@ -87,12 +100,13 @@ protected:
     void show(int list);
     // Reads a list again from its table.
     void reload(int list);
-    frame::WindowMode mode() const { return m_mode; }
     frame::CommandTable &commands() const { return *m_commands; }
     // A refusal of the window's own before Add starts on the list shown; true after its message.
     virtual bool refusesAdd() { return false; }
     // Runs once a completed save has reloaded the lists.
     virtual void saved() {}
+    // Runs after Delete handed a row's record to the list's table, with the table's answer.
+    virtual void deleted(int /*list*/, const qe::Record & /*record*/, int /*result*/) {}
 
 private:
     struct List {

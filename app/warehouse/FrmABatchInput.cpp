@@ -1,5 +1,6 @@
 #include "FrmABatchInput.h"
 
+#include "app/capture/SerialRows.h"
 #include "app/capture/frmABCUpdate.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -77,6 +78,8 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     m_serials->setObjectName(u"gridIbt1"_s);
     m_autoAdd->setObjectName(u"chk3"_s);
     m_lines->setMaxCols(LineCols);
+    editsHeaderOnDoubleClick(*m_lines);
+    editsHeaderOnDoubleClick(*m_serials);
     for (int col = 1; col <= LineCols; ++col) {
         m_lines->setText(0, col, QString::fromUtf8(LineHeaders[col - 1]));
         m_lines->setColumnLocked(col, true);
@@ -120,19 +123,29 @@ void FrmABatchInput::Form_Load()
 {
     m_lines->setMaxRows(0);
     m_serials->setMaxRows(0);
+    // Opened without a document (from the navigator) the window only shows, and serves for
+    // editing its grids' headers.
+    applyMode();
 }
 
 void FrmABatchInput::setContext(const BatchInputContext &context)
 {
     m_context = context;
-    m_scan->box().setReadOnly(!context.editable);
+    applyMode();
+}
+
+void FrmABatchInput::applyMode()
+{
+    const bool editable = m_context.editable;
+    m_scan->box().setReadOnly(!editable);
     for (const QString &name : {u"cmdCreate"_s, u"cmdChange"_s, u"cmdDel"_s, u"cmdok"_s})
-        findChild<QPushButton *>(name)->setEnabled(context.editable);
+        findChild<QPushButton *>(name)->setEnabled(editable);
     m_stored.clear();
-    m_scan->toggle().setEnabled(context.editable);
-    m_autoAdd->setEnabled(context.editable);
-    m_serials->setOperationMode(context.editable ? qe::widgets::Grid::OperationMode::Normal
-                                                 : qe::widgets::Grid::OperationMode::ExtendedSelection);
+    m_scan->toggle().setEnabled(editable);
+    m_autoAdd->setEnabled(editable);
+    for (qe::widgets::Grid *grid : {m_lines, m_serials})
+        grid->setOperationMode(editable ? qe::widgets::Grid::OperationMode::Normal
+                                        : qe::widgets::Grid::OperationMode::ExtendedSelection);
 }
 
 void FrmABatchInput::setOibtValue(QList<clsOibt> &collection)
@@ -318,10 +331,15 @@ void FrmABatchInput::updateRange()
         if (auto *finder = update->findChild<QPushButton *>(name))
             finder->setEnabled(false);
     update->setSpdBarCode(*m_serials);
+    // The update window may be the one shown before: its rows are edited once.
+    disconnect(update, &captureapp::frmABCUpdate::rowsUpdated, this, nullptr);
     connect(update, &captureapp::frmABCUpdate::rowsUpdated, this, [this](int first, int last) {
+        if (first < 1 || last < 1)
+            return; // the update was cancelled
         trapped([&] {
-            for (int row = std::max(first, 1); row <= last && row <= m_serials->maxRows(); ++row)
-                serialEdited(row, 1);
+            // Each row's record follows its row, the row counted in the window's panel.
+            m_scan->runShowingProgress(first, std::min(last, m_serials->maxRows()),
+                                       [this](int row) { serialEdited(row, 1); });
             if (m_current >= 1)
                 ShowLineSerials(m_current);
         });
@@ -513,22 +531,8 @@ void FrmABatchInput::autoCreate(int line, const QString &code)
             return;
         }
     }
-    if (serial.SysSerial == 0) {
-        suiterules::clsBusBcprint master;
-        for (int tries = 1;; ++tries) {
-            qe::db::Cursor max = qe::db::Connection::ofThread().exec(
-                {u"select coalesce(max(F_SysSerial), 0) + 1 as n from t_bcprint"_s});
-            max.next();
-            serial.SysSerial = qe::db::Row(max).number(u"n");
-            const qint16 added = master.AddRecord(serial);
-            if (added != 3)
-                break;
-            if (tries >= 10 &&
-                qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
-                               qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
-                return;
-        }
-    }
+    if (serial.SysSerial == 0 && !captureapp::addNumberedSerial(serial))
+        return;
     clsOibt record;
     record.SysSerial = serial.SysSerial;
     record.IntrSerial = serial.IntrSerial;

@@ -70,6 +70,9 @@ public:
 
 private:
     void Form_Load() override;
+    // Buttons, scan box and grids as the context says: editable while a document is entered,
+    // else only showing.
+    void applyMode();
     void lineClicked(int row);
     // A stored document's line: the serials its movements hold.
     void ShowStoredSerials(int line);

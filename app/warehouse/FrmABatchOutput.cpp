@@ -255,8 +255,8 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
     m_giveBack->setEnabled(false);
     for (Grid *g : {&list(), m_available, m_chosen}) {
         g->setMaxRows(0);
-        g->setOperationMode(picking() && g == m_available ? Grid::OperationMode::Normal
-                                                          : Grid::OperationMode::ExtendedSelection);
+        g->setOperationMode(picking() ? Grid::OperationMode::Normal
+                                      : Grid::OperationMode::ExtendedSelection);
     }
     Grid &grid = list();
     grid.setMaxRows(int(lines.size()));
@@ -293,8 +293,12 @@ void FrmABatchOutput::lineClicked(int row)
         query();
         return;
     }
-    // A view reads the stored movements once, at its first click.
-    if (m_stored.isEmpty()) {
+    // A view reads the stored movements once, at its first click; a stock transfer's line
+    // moves out of one warehouse and into another, so its rows are read for the clicked row's
+    // warehouse at every click.
+    const bool transfer = m_document.baseEntry.compare(u"frmAOwtr"_s, Qt::CaseInsensitive) == 0;
+    if (m_stored.isEmpty() || transfer) {
+        m_stored.clear();
         qe::db::Conditions lineRows;
         lineRows.add(u"F_BaseEntry = ? and F_BaseNum = ? and F_WhsCode = ?"_s,
                      {m_document.baseEntry, list().text(row, Number).trimmed(),

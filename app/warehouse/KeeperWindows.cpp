@@ -137,6 +137,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                    .referencedTable = u"t_wstockqtyi"_s,
                    .referencedColumn = u"F_PlaceID"_s,
                    .keyLockedOnModify = true,
+                   // The places' update answers alike whatever happened.
+                   .updateWritten = std::nullopt,
                    .enterWritesRow = frame::EnterWritesRow{u"储位ID不能为空，请填写！"_s,
                                                            u"仓库储位不能为空，请填写！"_s},
                },

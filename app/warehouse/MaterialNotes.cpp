@@ -8,7 +8,8 @@ using frame::CommandState;
 using toolbar::Command;
 
 frame::WindowDeclaration window(const QString &formName, const QString &caption,
-                                const QString &logCode, bool centred)
+                                const QString &logCode, bool centred,
+                                const QString &headerEditRight)
 {
     return {.formName = formName,
             .caption = caption,
@@ -17,7 +18,8 @@ frame::WindowDeclaration window(const QString &formName, const QString &caption,
             .logEnd = frame::Clock::Server,
             .loadsGridLayouts = true,
             .centred = centred,
-            .wheelToArrowKeys = true};
+            .wheelToArrowKeys = true,
+            .headerEditRight = headerEditRight};
 }
 
 QList<frame::ColumnBinding> itemColumns(double nameWidth, double descWidth, double unitWidth,

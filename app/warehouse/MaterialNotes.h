@@ -11,7 +11,8 @@ namespace stockapp::materialnote {
 // The note's window: its usage log on the server's clock, its grid layouts saved and the
 // wheel stepping through the lines; centred where the note opens in the middle.
 frame::WindowDeclaration window(const QString &formName, const QString &caption,
-                                const QString &logCode, bool centred = false);
+                                const QString &logCode, bool centred = false,
+                                const QString &headerEditRight = QStringLiteral("Aap079"));
 
 // The item's name, description and unit, as the item look-up fills them; the unit is typed
 // where a note lets it be.

@@ -62,13 +62,29 @@ void ScanBox::showMessage(const QString &text)
     QString shown;
     for (qsizetype i = 0; i < text.size(); i += 4)
         shown += (i ? u"\n"_s : QString()) + text.mid(i, 4);
-    m_strip->setText(shown);
+    showInStrip(shown);
+    m_shown->start();
+}
+
+void ScanBox::showInStrip(const QString &text)
+{
+    m_strip->setText(text);
     m_strip->adjustSize();
     m_strip->move((m_window.width() - m_strip->width()) / 2,
                   (m_window.height() - m_strip->height()) / 2);
     m_strip->raise();
     m_strip->show();
-    m_shown->start();
+}
+
+void ScanBox::runShowingProgress(int first, int last, const std::function<void(int row)> &each)
+{
+    m_shown->stop();
+    for (int row = first; row <= last; ++row) {
+        each(row);
+        showInStrip(QString::number(row));
+        m_strip->repaint();
+    }
+    m_strip->hide();
 }
 
 bool ScanBox::eventFilter(QObject *watched, QEvent *event)

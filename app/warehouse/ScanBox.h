@@ -34,6 +34,9 @@ public:
     // The text in the strip, four characters a line, centred on the window; a later message
     // takes the strip over for its own two seconds.
     void showMessage(const QString &text);
+    // Runs `each` for the rows first to last, the strip showing the number of the row done and
+    // painted at once (no other input is taken meanwhile); hidden at the end.
+    void runShowingProgress(int first, int last, const std::function<void(int row)> &each);
 
 Q_SIGNALS:
     void switched(bool scanning);
@@ -42,6 +45,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The text in the strip, centred on the window, on top.
+    void showInStrip(const QString &text);
+
     QWidget &m_window;
     std::function<void(const QString &code)> m_scanned;
     QLineEdit *m_box;

@@ -34,7 +34,8 @@ frmQueryProdNo::frmQueryProdNo(QWidget *parent)
     : FunctionWindow({.formName = u"frmQueryProdNo"_s,
                       .caption = u"待检单—定位查询"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .headerEditRight = u"Cxj333"_s},
                      parent),
       m_kind(new QComboBox(this)), m_state(new QComboBox(this)),
       m_list(new qe::widgets::Grid(this))

@@ -37,7 +37,8 @@ frmQueryWaitTestNo::frmQueryWaitTestNo(QWidget *parent)
     : FunctionWindow({.formName = u"frmQueryWaitTestNo"_s,
                       .caption = u"查询—待检单号"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .headerEditRight = u"Cxj333"_s},
                      parent),
       m_from(new qe::widgets::DateEdit(this)), m_to(new qe::widgets::DateEdit(this)),
       m_list(new qe::widgets::Grid(this))

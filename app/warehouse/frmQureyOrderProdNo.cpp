@@ -39,7 +39,8 @@ frmQureyOrderProdNo::frmQureyOrderProdNo(QWidget *parent)
     : FunctionWindow({.formName = u"frmQureyOrderProdNo"_s,
                       .caption = u"查询—来由批号"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .headerEditRight = u"Cxj333"_s},
                      parent),
       m_list(new qe::widgets::Grid(this))
 {

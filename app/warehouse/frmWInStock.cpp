@@ -80,7 +80,8 @@ frame::DocumentDeclaration stockInWindow()
                    .logStart = frame::Clock::Server,
                    .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
-                   .centred = true},
+                   .centred = true,
+                   .headerEditRight = u"Cxj333"_s},
         .documentKind = u"入库单"_s,
         .linesPage = u"入库明细"_s,
         .treeName = u"treInStock"_s,
@@ -126,6 +127,7 @@ frame::DocumentDeclaration stockInWindow()
         .rereadsRights = true,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
+        .noLineChosen = u"请选中一行记录！"_s,
     };
 }
 

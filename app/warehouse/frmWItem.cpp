@@ -14,7 +14,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "app/frame/LostFocus.h"
 #include "rules/purchasing/Suppliers.h"
+#include "rules/quality/clsBusQItemh.h"
 #include "rules/sales/OutsourcingOrders.h"
 #include "rules/system/clsBusSDepartment.h"
 #include "rules/warehouse/clsBusWItemh.h"
@@ -56,7 +58,8 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         .window = {.formName = u"frmWItem"_s,
                    .caption = u"仓库—待检单"_s,
                    .logCode = u"Wap020"_s,
-                   .loadsGridLayouts = true},
+                   .loadsGridLayouts = true,
+                   .headerEditRight = u"Cxj333"_s},
         .documentKind = u"待检单"_s,
         .linesPage = u"待检明细"_s,
         .treeName = u"tvwWItem"_s,
@@ -100,6 +103,9 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         .printWindow = u"FrmQueryWItem"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
+        .lineKey = u"No"_s,
+        // A stored line goes only by Delete; the line button takes only new lines, silently.
+        .keepsStoredLines = QString(),
     };
 }
 
@@ -133,6 +139,7 @@ frmWItem::frmWItem(QWidget *parent)
     handle(&types, &QComboBox::currentIndexChanged, [this](int) { typeChosen(); });
     auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
     handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
+    frame::onLostFocus(*supplier, [this] { ShowProviderName(); });
     handle(m_findSupplier, &QPushButton::clicked, [this, supplier](bool) {
         if (m_mode == WindowMode::Viewing)
             return;
@@ -142,13 +149,18 @@ frmWItem::frmWItem(QWidget *parent)
             return;
         finder->FillProviderNo(*supplier, sourceType() == 2 ? u"2"_s : u"1"_s);
         finder->setTarget(frame::TextBoxTarget{supplier});
-        finder->showModalFor(*this);
+        finder->showModalFor(*this, [this] { ShowProviderName(); });
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
     // Enter in the last cell appended a row (the base's handler ran first): it takes its number.
     handle(&grid(), &qe::widgets::Grid::keyDown,
            [this](int, Qt::KeyboardModifiers) { NumberNewRow(); });
+    // The value a refused waiting quantity gets back is the one the cell held when clicked.
+    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int col, int row) {
+        if (grid().operationMode() == qe::widgets::Grid::OperationMode::Normal)
+            m_remembered = frame::numericValue(grid().text(row, col));
+    });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (col == Finder)
             pickSources(row);
@@ -304,6 +316,7 @@ void frmWItem::showStored(double noteNumber)
     } else {
         setFieldText(SupplierField, note.DepartNo);
     }
+    ShowProviderName();
     QList<core::clsWItemi> stored;
     stockrules::clsBusWItemi().QueryAll(stored, note.WaitTestNo);
     showLines(stored);
@@ -333,13 +346,33 @@ void frmWItem::typeChosen()
     grid().setColHidden(Batch, type == 3);
 }
 
+// The lines always belong to the supplier shown: a change of the number drops them.
 void frmWItem::supplierChanged()
 {
+    grid().setMaxRows(0);
+    if (fieldText(SupplierField).trimmed().isEmpty())
+        m_supplierName->clear();
+}
+
+// The supplier must be one of the kind the note's type takes (purchase suppliers for a
+// purchase arrival, outsourcing suppliers for outsourced work); another number is emptied
+// with its name and the lines, without a message.
+void frmWItem::ShowProviderName()
+{
+    if (sourceType() != 2 && sourceType() != 3) {
+        setFieldText(SupplierField, {});
+        return;
+    }
     core::clsCProvider supplier;
     supplier.ProviderNo = fieldText(SupplierField).trimmed();
-    m_supplierName->setText(
-        purchrules::clsBusCProvider().QueryProviderNoRecord(supplier) == 1 ? supplier.F_Name
-                                                                           : QString());
+    supplier.Sort = qint16(sourceType() == 3 ? 1 : 2);
+    if (qualityrules::clsBusQItemh().QueryProviderType(supplier) == 1) {
+        m_supplierName->setText(supplier.F_Name);
+        return;
+    }
+    setFieldText(SupplierField, {});
+    m_supplierName->clear();
+    grid().setMaxRows(0);
 }
 
 void frmWItem::AddClick()
@@ -348,7 +381,6 @@ void frmWItem::AddClick()
     shell::ClearForm(*this);
     qobject_cast<QComboBox *>(field(TypeField))->setCurrentIndex(2);
     grid().setMaxRows(0);
-    m_rowsAtStart = 0;
     setFieldText(TablerField, shell::Session::current().loginName);
     stockrules::clsBusWItemh notes;
     core::clsSItemNo counter;
@@ -366,7 +398,6 @@ void frmWItem::UpdateClick()
     if (CheckNoteReferenced(frame::numericValue(fieldText(NumberField))))
         return;
     setMode(WindowMode::Modifying);
-    m_rowsAtStart = grid().maxRows();
     field(TypeField)->setEnabled(false);
     m_findSupplier->setEnabled(true);
 }
@@ -399,45 +430,92 @@ void frmWItem::cellChanged(int row, int col)
     const QString state = g.text(row, State);
     if (state == u"全检"_s || state == u"抽检"_s)
         return say(u"本产品记录已全部或部分验收不能再修改"_s);
-    if (sourceType() == 0)
-        return say(u"请先选择品检来由"_s);
-    if (partner().isEmpty())
-        return say(sourceType() == 1 ? u"部门编号不能为空，请选择"_s : u"厂商编号不能为空，请填写"_s);
+    if (sourceType() == 0) {
+        say(u"请先选择品检来由"_s);
+        return field(TypeField)->setFocus();
+    }
+    if (partner().isEmpty()) {
+        say(sourceType() == 1 ? u"部门编号不能为空，请选择"_s : u"厂商编号不能为空，请填写"_s);
+        return field(sourceType() == 1 ? DepartmentField : SupplierField)->setFocus();
+    }
+    const QString remembered = QString::number(m_remembered, 'g', 15);
     if (col == Source)
         for (int c : {int(Batch), int(Item), int(Type), int(Waiting)})
             g.setText(row, c, {});
     if (col == Waiting) {
         if (g.text(row, Source).isEmpty())
-            return;
+            return g.setText(row, Waiting, remembered);
         core::clsBOutMakei source;
         source.OrderOutNo = frame::numericValue(g.text(row, Source).trimmed());
         source.CustNo = fieldText(SupplierField);
         if (stockrules::clsBusWItemi().QueryOrderQty(source, sourceType(), g.text(row, Item)) == 1 &&
             frame::numericValue(g.text(row, Waiting)) > source.OrdoutQty) {
             say(u"输入的待检数量大于 实际待检数量，请检查"_s);
-            g.setText(row, Waiting, {});
+            g.setText(row, Waiting, remembered);
         }
         return;
     }
-    const bool typed = (sourceType() == 1 && col == Source) ||
-                       (sourceType() != 1 && (col == Batch || col == Item));
-    if (!typed)
+    const int type = sourceType();
+    if (type == 1 ? col != Source : col != Batch && col != Item)
         return;
-    const auto key = [&](int r) {
-        return g.text(r, Source).trimmed() + g.text(r, Batch).trimmed() + g.text(r, Item).trimmed();
-    };
-    for (int r = 1; r <= g.maxRows(); ++r)
-        if (r != row && key(r) == key(row)) {
-            say(u"输入数据已经存在，不能重复！"_s);
-            for (int c : {int(Source), int(Batch), int(Item)})
+    if (type == 2) {
+        if (g.text(row, Source).trimmed().isEmpty()) {
+            for (int c : {int(Batch), int(Item)})
                 g.setText(row, c, {});
             return;
         }
-    if (!g.text(row, Source).trimmed().isEmpty() && !FillFromSource(row))
+        if (g.text(row, Batch).trimmed().isEmpty())
+            return g.setText(row, Item, {});
+    }
+    if (CheckDuplicateLine(row))
         return;
+    if (type == 3 && g.text(row, Source).trimmed().isEmpty())
+        CheckPurchaseItem(row);
+    else
+        FillFromSource(row);
     FillItemInfo(row);
     for (int c : {int(Inspected), int(Good), int(Bad)})
         g.setText(row, c, u"0"_s);
+}
+
+// A line's key within the note: the work order alone, the outsourcing order with its batch,
+// the purchase order with its item, joined as typed.
+QString frmWItem::lineKeyOf(int row) const
+{
+    const qe::widgets::Grid &g = grid();
+    const QString source = g.text(row, Source).trimmed();
+    switch (sourceType()) {
+    case 1:
+        return source;
+    case 2:
+        return source + g.text(row, Batch).trimmed();
+    default:
+        return source + g.text(row, Item).trimmed();
+    }
+}
+
+bool frmWItem::CheckDuplicateLine(int row)
+{
+    for (int r = 1; r <= grid().maxRows(); ++r)
+        if (r != row && lineKeyOf(r) == lineKeyOf(row)) {
+            say(u"输入数据已经存在，不能重复！"_s);
+            for (int c : {int(Source), int(Batch), int(Item)})
+                grid().setText(row, c, {});
+            return true;
+        }
+    return false;
+}
+
+// A purchase line typed by its item alone: the supplier must have an open purchase line of
+// that item; otherwise the item goes without a message.
+void frmWItem::CheckPurchaseItem(int row)
+{
+    core::clsBOutMakei wanted;
+    wanted.CustNo = fieldText(SupplierField);
+    wanted.ItemNo = grid().text(row, Item);
+    grid().setText(row, Item,
+                   stockrules::clsBusWItemi().QueryOrderItemNo(wanted) == 1 ? wanted.ItemNo
+                                                                           : QString());
 }
 
 bool frmWItem::FillFromSource(int row)
@@ -528,11 +606,14 @@ void frmWItem::SaveClick()
     note.QType = qint16(sourceType());
     note.DepartNo = partner();
     note.Tabler = fieldText(TablerField).trimmed();
-    QList<core::clsWItemi> rows;
-    for (int row = 1; row <= grid().maxRows(); ++row) {
+    // A stored line keeps its number; new rows are numbered past every stored line, so no two
+    // lines of the note share one.
+    double nextNumber = adding ? 0 : highestLineKey();
+    const auto lineOf = [&](int row) {
         core::clsWItemi l;
         l.WaitTestNo = note.WaitTestNo;
-        l.No = row <= m_rowsAtStart ? grid().text(row, LineNo) : QString::number(row);
+        const QVariant key = grid().rowKey(row);
+        l.No = key.isValid() && !adding ? key.toString() : QString::number(++nextNumber);
         const double source = frame::numericValue(grid().text(row, Source).trimmed());
         (sourceType() == 1 ? l.WoNo : sourceType() == 2 ? l.OrderOutNo : l.PurNo) = source;
         l.ProdNo = frame::numericValue(grid().text(row, Batch).trimmed());
@@ -544,24 +625,39 @@ void frmWItem::SaveClick()
         l.AllowQtySum = frame::numericValue(grid().text(row, Good));
         l.BadQtySum = frame::numericValue(grid().text(row, Bad));
         l.Remark = grid().text(row, Remark);
-        rows.append(l);
-    }
-    // The header with its counter and every line, or nothing.
+        return l;
+    };
+    // The header with its counter and the lines as the grid shows them, or nothing: a stored
+    // line no row shows goes, each shown one is written over by its number, new rows are added.
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemh headers;
         stockrules::clsBusWItemi lineRules;
         if ((adding ? headers.AddRecord(note) : headers.UpdateRecord(note)) != 1)
             return 0;
-        for (int i = 0; i < rows.size(); ++i) {
-            if (!adding && i < m_rowsAtStart) {
-                if (lineRules.UpdateRecord(rows[i]) != 1)
-                    return 0;
-            } else {
-                // The business class answers nothing; a failed add ends the transaction.
-                lineRules.AddWItemiWItems(rows[i]);
-            }
+        // The business class answers nothing on an add or a delete; a failure ends the
+        // transaction.
+        const auto add = [&](int row) {
+            core::clsWItemi l = lineOf(row);
+            lineRules.AddWItemiWItems(l);
+            return true;
+        };
+        if (adding) {
+            for (int row = 1; row <= grid().maxRows(); ++row)
+                add(row);
+            return 1;
         }
-        return 1;
+        return writeLines({.remove = [&](const QVariant &key) {
+                               lineRules.DeleteRecord(note.WaitTestNo,
+                                                      frame::numericValue(key.toString()));
+                               return true;
+                           },
+                           .update = [&](int row, const QVariant &) {
+                               core::clsWItemi l = lineOf(row);
+                               return lineRules.UpdateRecord(l) == 1;
+                           },
+                           .add = add})
+                   ? 1
+                   : 0;
     });
     if (saved != 1)
         return;
@@ -589,8 +685,7 @@ void frmWItem::DeleteClick()
     const QString nodeText = node ? node->text(0).trimmed() : QString();
     const int row = grid().activeRow();
     const bool wholeNote = !lineChosen() && nodeText == number;
-    if (!wholeNote && row >= 1 && row <= grid().maxRows() &&
-        !grid().text(row, LineNo).trimmed().isEmpty())
+    if (!wholeNote && row >= 1 && row <= grid().maxRows() && grid().rowKey(row).isValid())
         return deleteLine(row);
     const QString question = wholeNote ? u" 的记录吗？本单号下的所有明细也将全部删除"_s
                                        : u" 的记录吗？"_s;
@@ -619,7 +714,7 @@ void frmWItem::deleteLine(int row)
         qe::ui::Answer::Ok)
         return;
     const double note = frame::numericValue(fieldText(NumberField));
-    const double line = frame::numericValue(grid().text(row, LineNo));
+    const double line = frame::numericValue(grid().rowKey(row).toString());
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemi lineRules;
         lineRules.DeleteRecord(note, line);

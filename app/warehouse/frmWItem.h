@@ -55,7 +55,13 @@ private:
     void showStored(double number);
     void deleteLine(int row);
 
-    int m_rowsAtStart = 0;
+    void ShowProviderName();
+    QString lineKeyOf(int row) const;
+    bool CheckDuplicateLine(int row);
+    void CheckPurchaseItem(int row);
+
+    // The numeric value of the cell last clicked while the lines were edited.
+    double m_remembered = 0;
 
     QPushButton *m_findSupplier;
     QLabel *m_supplierName;

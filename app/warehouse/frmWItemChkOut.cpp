@@ -90,7 +90,9 @@ frame::DocumentDeclaration productReturnWindow()
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
-        .enterMovesFields = true,
+        .enterMovesFields = true,        // The stored lines are written back over the rows they were shown in, so the line
+        // button takes only rows added since; a stored line goes by Delete.
+        .keepsStoredLines = QString(),
     };
 }
 
@@ -325,6 +327,7 @@ void frmWItemChkOut::LoadLines()
     g.setMaxRows(m_storedRows);
     for (int row = 1; row <= m_storedRows; ++row) {
         const core::clsWItemChkOuti &line = stored[row - 1];
+        g.setRowKey(row, line.No);
         InitLineRow(row);
         g.setText(row, BackType, line.BackType == 1 ? Before : After);
         g.setText(row, OrderNo, digits(line.OrderOutNo));

@@ -118,7 +118,9 @@ frame::DocumentDeclaration shippingWindow()
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
-        .enterAddsLine = true,
+        .enterAddsLine = true,        // The stored lines are written back over the rows they were shown in, so the line
+        // button takes only rows added since; a stored line goes by Delete.
+        .keepsStoredLines = QString(),
     };
 }
 
@@ -262,6 +264,7 @@ void frmWOut::ShowWOuti()
     stockrules::clsBusWPlace().QueryAll(places);
     for (int row = 1; row <= m_storedRows; ++row) {
         const core::clsWOuti &line = stored[row - 1];
+        g.setRowKey(row, line.No);
         core::clsPOrder batch;
         batch.ProdNo = line.ProdNo;
         if (line.ProdNo != 0)

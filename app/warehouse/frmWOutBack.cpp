@@ -108,7 +108,9 @@ frame::DocumentDeclaration returnWindow()
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
-        .enterAddsLine = true,
+        .enterAddsLine = true,        // The stored lines are written back over the rows they were shown in, so the line
+        // button takes only rows added since; a stored line goes by Delete.
+        .keepsStoredLines = QString(),
     };
 }
 
@@ -217,6 +219,7 @@ void frmWOutBack::LoadLines()
     g.setMaxRows(m_storedRows);
     for (int row = 1; row <= m_storedRows; ++row) {
         const core::clsWOutBacki &line = stored[row - 1];
+        g.setRowKey(row, line.No);
         g.setText(row, ProdNo, line.ProdNo == 0 ? QString() : digits(line.ProdNo));
         g.setText(row, OutNo, digits(line.OutNo));
         core::clsPOrder batch;

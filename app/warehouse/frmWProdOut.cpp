@@ -42,7 +42,7 @@ enum Col { ItemCol = 1, BatchCol, PlaceCol, NameCol, RetCol = 7, BadCol, InCol, 
 frame::DocumentDeclaration returnWindow()
 {
     return {
-        .window = materialnote::window(u"frmWProdOut"_s, Caption, u"Wap017"_s),
+        .window = materialnote::window(u"frmWProdOut"_s, Caption, u"Wap017"_s, false, u"Cxj333"_s),
         .documentKind = u"退料单"_s,
         .rootText = u"最近12个月所有生产/外发退料单号"_s,
         .linesPage = u"退料明细"_s,

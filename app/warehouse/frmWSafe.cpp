@@ -88,6 +88,9 @@ frame::DocumentDeclaration safeWindow()
         .enterMovesFields = false,
         .enterAddsLine = true,
         .rereadsRights = true,
+        // A note's stored lines are rewritten over the item each row was loaded with, so the
+        // line button takes only rows added since.
+        .keepsStoredLines = QString(),
     };
 }
 
@@ -225,6 +228,7 @@ void frmWSafe::loadNoteLines()
     grid().setMaxRows(m_loadedLines);
     for (int row = 1; row <= m_loadedLines; ++row) {
         grid().setText(row, ItemCol, lines[row - 1].ItemNo);
+        grid().setRowKey(row, lines[row - 1].ItemNo);
         grid().setText(row, QtyCol, figure(lines[row - 1].SafeQty));
         if (const auto item = engapp::findItem(lines[row - 1].ItemNo))
             engapp::showItem(grid(), row, NameCol, *item);

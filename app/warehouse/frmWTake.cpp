@@ -58,7 +58,7 @@ enum Col {
 frame::DocumentDeclaration takeWindow()
 {
     return {
-        .window = materialnote::window(u"frmWTake"_s, Caption, u"Wap016"_s, true),
+        .window = materialnote::window(u"frmWTake"_s, Caption, u"Wap016"_s, true, u"Cxj333"_s),
         .documentKind = u"领料单"_s,
         .linesPage = u"领料明细"_s,
         .treeName = u"treTake"_s,

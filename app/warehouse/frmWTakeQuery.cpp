@@ -37,7 +37,7 @@ frmWTakeQuery::frmWTakeQuery(QWidget *parent)
                    {listColumn("领料单号", 13), listColumn("订单批号", 11),
                     listColumn("客户名称", 20), listColumn("成品料号", 12),
                     listColumn("品名", 14), listColumn("规格", 14), listColumn("生产数量", 9)},
-                   parent)
+                   {.headerEditRight = u"Cxj333"_s}, parent)
 {
     auto *filters = new QGridLayout;
     const auto range = [&](int row, const QString &label, const char *from, const char *to) {

@@ -30,12 +30,20 @@ frame::MasterGridDeclaration warehouses()
                         .read(frame::ReadAs::Typed)
                         .check(Check::unique(u"库名名称重复，请重填"_s))
                         .check(Check::required(u"仓库名称不能为空，请填写!"_s))},
+        // With the modify right a warehouse renamed while others are added is saved with them.
+        .storedWhileAdding = frame::StoredWhileAdding::Saved,
+        .nothingToDelete = u"已无记录可删除"_s,
         .deleteQuestion = u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
         .addRefused = frame::AddRefused::Never,
+        .updateWritten = 1,
         .referencedBy = {u"t_wareplace"_s, u"F_WareNameID"_s},
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                                 .nameMissing = u"仓库名称不能为空，请填写！"_s,
                                                 .whileModifying = false},
+        // Delete by the right alone: over an empty list it says there is nothing to delete.
+        .commands = frame::withRow(frame::masterDataCommands(),
+                                   {toolbar::Command::Delete, frame::CommandState::Right,
+                                    frame::CommandState::Off, frame::CommandState::Off}),
     };
 }
 

@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidgetItem>
 
 namespace stockapp {
@@ -24,6 +25,10 @@ namespace {
 const QString WarehouseRoot = u"仓库管理"_s;
 const QString PlaceRoot = u"储位管理"_s;
 const QString RelationRoot = u"仓库储位关系表"_s;
+const QString NothingToDelete = u"已无记录可删除"_s;
+// The relation tab's caption before a warehouse is chosen, and after it (its name before it).
+const QString FirstTabCaption = u"本仓库分配的储位信息"_s;
+const QString TabCaptionAfterName = u"占有的储位"_s;
 enum View : int { Relations, Warehouses, Places };
 
 // The places assigned to the warehouse the window has chosen, written as its relations.
@@ -142,7 +147,12 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedTable = u"t_wstockqtyi"_s,
               .referencedColumn = u"F_PlaceID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
-              .keyLockedOnModify = true},
+              .keyLockedOnModify = true,
+              .refusedChangeMarks = true,
+              .nothingToDelete = NothingToDelete,
+              .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
+                                                      .nameMissing = u"储位名称不能为空，请填写！"_s,
+                                                      .writes = false}},
              {.optionName = u"optWarehouses"_s,
               .gridName = u"grdWareName"_s,
               .columns = {column(u"WareNameID"_s, u"仓库ID"_s, 22.5)
@@ -166,7 +176,12 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedTable = u"t_wareplace"_s,
               .referencedColumn = u"F_WareNameID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
-              .keyLockedOnModify = true},
+              .keyLockedOnModify = true,
+              .refusedChangeMarks = true,
+              .nothingToDelete = NothingToDelete,
+              .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
+                                                      .nameMissing = u"仓库名称不能为空，请填写！"_s,
+                                                      .writes = false}},
              {.optionName = u"optPlaces"_s,
               .gridName = u"grdWPlace"_s,
               .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
@@ -189,7 +204,13 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .deleteTitle = u"储位维护"_s,
               .referencedTable = u"t_wareplace"_s,
               .referencedColumn = u"F_PlaceID"_s,
-              .keyLockedOnModify = true}},
+              .keyLockedOnModify = true,
+              .nothingToDelete = NothingToDelete,
+              // The places' update answers alike whatever happened.
+              .updateWritten = std::nullopt,
+              // A finished place is stored as Enter leaves it.
+              .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
+                                                      .nameMissing = u"仓库储位不能为空，请填写！"_s}}},
         .optionButtons = false,
         .commands = frame::withRow(frame::masterDataCommands(),
                                    {toolbar::Command::Print, frame::CommandState::Right,
@@ -208,13 +229,27 @@ frmWarePlace::frmWarePlace(QWidget *parent)
 frmWarePlace::frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
                            QWidget *parent)
     : CodeListsWindow(warePlaces(warehouse, name), parent), m_warehouse(std::move(warehouse)),
-      m_warehouseName(std::move(name)), m_tree(new qe::widgets::NodeTree(this)), m_freePlaces(new QPushButton(u"抓取新储位到仓库"_s))
+      m_warehouseName(std::move(name)), m_tree(new qe::widgets::NodeTree(this)),
+      m_tab(new QTabWidget(this)), m_freePlaces(new QPushButton(u"抓取新储位到仓库"_s))
 {
     m_tree->setObjectName(u"tvwWarePlace"_s);
     m_freePlaces->setObjectName(u"cmdDrogWplace"_s);
     m_tree->setMaximumWidth(240);
     body().insertWidget(0, m_tree);
-    body().addWidget(m_freePlaces, 0, Qt::AlignBottom);
+    // The relation list and the picker's button stand on the one tab SSTab1, where the
+    // relation grid stood among the lists.
+    m_tab->setObjectName(u"SSTab1"_s);
+    auto *lists = static_cast<QBoxLayout *>(grid(Relations).parentWidget()->layout());
+    lists->insertWidget(lists->indexOf(&grid(Relations)), m_tab, 1);
+    auto *page = new QWidget;
+    auto *onPage = new QVBoxLayout(page);
+    onPage->addWidget(&grid(Relations), 1);
+    onPage->addWidget(m_freePlaces, 0, Qt::AlignLeft);
+    m_tab->addTab(page, FirstTabCaption);
+    // The caption strip above the lists; a click on it does nothing.
+    auto *strip = new QPushButton(u"仓库关系表"_s + QString(28, u' ') + u'X', this);
+    strip->setObjectName(u"cmdWarePlace"_s);
+    static_cast<QBoxLayout *>(layout())->insertWidget(1, strip);
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { nodeClicked(); });
     handle(m_freePlaces, &QPushButton::clicked, [this](bool) { takeFreePlaces(); });
     commands().on(toolbar::Command::Print, [this] {
@@ -232,11 +267,23 @@ void frmWarePlace::Form_Load()
     LoadWarePlaceTree();
     if (QTreeWidgetItem *first = m_tree->node(4)) {
         m_tree->selectNode(first);
-        *m_warehouse = first->text(0).section(u'_', 0, 0);
-        *m_warehouseName = first->text(0).section(u'_', 1);
+        chooseWarehouse(first->text(0));
     }
     CodeListsWindow::Form_Load();
     m_freePlaces->setEnabled(false);
+}
+
+void frmWarePlace::chooseWarehouse(const QString &node)
+{
+    *m_warehouse = node.section(u'_', 0, 0);
+    *m_warehouseName = node.section(u'_', 1);
+    m_tab->setTabText(0, *m_warehouseName + TabCaptionAfterName);
+}
+
+void frmWarePlace::showView(int view)
+{
+    show(view);
+    m_tab->setVisible(view == Relations);
 }
 
 void frmWarePlace::LoadWarePlaceTree()
@@ -258,14 +305,13 @@ void frmWarePlace::nodeClicked()
         return;
     const QString text = m_tree->currentItem()->text(0);
     if (text == WarehouseRoot)
-        return show(Warehouses);
+        return showView(Warehouses);
     if (text == PlaceRoot)
-        return show(Places);
-    show(Relations);
+        return showView(Places);
+    showView(Relations);
     if (text == RelationRoot)
         return;
-    *m_warehouse = text.section(u'_', 0, 0);
-    *m_warehouseName = text.section(u'_', 1);
+    chooseWarehouse(text);
     reload(Relations);
 }
 
@@ -280,6 +326,23 @@ bool frmWarePlace::refusesAdd()
     }
     m_freePlaces->setEnabled(true);
     return false;
+}
+
+void frmWarePlace::NullClick()
+{
+    CodeListsWindow::NullClick();
+    m_freePlaces->setEnabled(false);
+}
+
+// A warehouse deleted leaves the tree with it, so no place is assigned to it afterwards.
+void frmWarePlace::deleted(int list, const qe::Record &record, int result)
+{
+    if (list != Warehouses || result != 1)
+        return;
+    const auto &warehouse = static_cast<const core::clsWareName &>(record);
+    if (QTreeWidgetItem *node =
+            m_tree->findText(warehouse.WareNameID.trimmed() + u'_' + warehouse.WareName.trimmed()))
+        m_tree->removeNode(node);
 }
 
 void frmWarePlace::saved()

@@ -7,6 +7,7 @@ class NodeTree;
 }
 
 class QPushButton;
+class QTabWidget;
 
 namespace stockapp {
 
@@ -19,6 +20,11 @@ public:
     explicit frmWarePlace(QWidget *parent = nullptr);
 
     qe::widgets::NodeTree &tree() const { return *m_tree; }
+    // The tab SSTab1 that holds the relation list, captioned after the chosen warehouse.
+    QTabWidget &relationTab() const { return *m_tab; }
+    QPushButton &freePlacesButton() const { return *m_freePlaces; }
+
+    void NullClick() override;
     // The warehouse whose places the relation list shows ("" for none).
     const QString &warehouse() const { return *m_warehouse; }
 
@@ -26,17 +32,23 @@ protected:
     void Form_Load() override;
     bool refusesAdd() override;
     void saved() override;
+    void deleted(int list, const qe::Record &record, int result) override;
 
 private:
     frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
                  QWidget *parent);
     void LoadWarePlaceTree();
     void nodeClicked();
+    // The warehouse of a node's text ("ID_name") is the one the relation list shows.
+    void chooseWarehouse(const QString &node);
+    // One of the three lists, the relation list on its tab.
+    void showView(int view);
     void takeFreePlaces();
 
     std::shared_ptr<QString> m_warehouse;
     std::shared_ptr<QString> m_warehouseName;
     qe::widgets::NodeTree *m_tree;
+    QTabWidget *m_tab;
     QPushButton *m_freePlaces;
 };
 

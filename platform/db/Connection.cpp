@@ -2,6 +2,8 @@
 
 #include "Cursor.h"
 #include "DbError.h"
+#include "NativeRows.h"
+#include "platform/runtime/OleDate.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDateTime>
@@ -165,29 +167,13 @@ QString literalOf(const QVariant &v)
     case QMetaType::QTime:
         return QStringLiteral("TIME'%1'").arg(v.toTime().toString(u"HH:mm:ss.zzz"));
     default:
+        // A record's date value: the date and time it stands for.
+        if (v.metaType() == QMetaType::fromType<OleDate>())
+            return literalOf(v.value<OleDate>().toDateTime());
         if (v.canConvert<QString>())
             return quoted(v.toString());
         throw DbError(DbError::BadStatement,
                       QStringLiteral("无法写入语句的值类型：%1").arg(QLatin1StringView(v.typeName())));
-    }
-}
-
-// The value as the prepared protocol binds it, checked as literalOf checks it: a text or byte
-// array never put is empty, not a null, and a date the server cannot keep is refused.
-QVariant boundValueOf(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::QString:
-        return v.toString().isNull() ? QVariant(QStringLiteral("")) : v;
-    case QMetaType::QByteArray:
-        return v.toByteArray().isNull() ? QVariant(QByteArray("")) : v;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-    case QMetaType::Double:
-        literalOf(v);
-        return v;
-    default:
-        return v;
     }
 }
 
@@ -327,35 +313,24 @@ QSqlQuery Connection::run(const QString &sql)
     }
 }
 
-QSqlQuery Connection::runPrepared(const Statement &statement)
-{
-    QVariantList values;
-    for (const QVariant &v : statement.params)
-        values << boundValueOf(v);
-    for (int attempt = 1;; ++attempt) {
-        open();
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        if (q.prepare(statement.sql)) {
-            for (const QVariant &v : values)
-                q.addBindValue(v);
-            if (q.exec())
-                return q;
-        }
-        const DbError e = DbError::fromSql(q.lastError());
-        if (!mayRunAgain(e, attempt, statement.sql))
-            throw e;
-    }
-}
-
 Cursor Connection::exec(const Statement &statement)
 {
     return Cursor(run(render(statement)));
 }
 
-Cursor Connection::execPrepared(const Statement &statement)
+Cursor Connection::execList(const Statement &statement)
 {
-    return Cursor(runPrepared(statement));
+    const QString sql = render(statement);
+    const QByteArray text = sql.toUtf8();
+    for (int attempt = 1;; ++attempt) {
+        open();
+        try {
+            return Cursor(std::make_shared<NativeRows>(nativeHandle(m_db), text));
+        } catch (const DbError &e) {
+            if (!mayRunAgain(e, attempt, sql))
+                throw;
+        }
+    }
 }
 
 void Connection::begin()

@@ -46,10 +46,11 @@ public:
     // connection (their placeholders found) and sent with their values, each value written
     // as a literal the server cannot read as anything but that value, in one round trip.
     Cursor exec(const Statement &statement);
-    // The same through the server's prepared protocol, for a statement whose rows are many: it
-    // costs two more round trips, but the values of each row arrive in their binary form and
-    // are read faster than texts. Used by list reads.
-    Cursor execPrepared(const Statement &statement);
+    // The same for a statement whose rows are many, as a list read runs it: sent as exec sends
+    // it, on this connection (inside its open transaction), its rows read straight through the
+    // client library (NativeRows) instead of through Qt's driver, and handed over as the
+    // driver would hand them.
+    Cursor execList(const Statement &statement);
     // The statement as exec sends it: each value written into its place as a literal of its
     // own type; throws DbError when the values do not fit the placeholders.
     QString render(const Statement &statement);
@@ -70,7 +71,6 @@ private:
     explicit Connection(Database which);
     void drop();
     QSqlQuery run(const QString &sql);
-    QSqlQuery runPrepared(const Statement &statement);
     // Whether a statement that failed with the error may run again on a connection opened
     // anew: the connection was lost, no transaction was open on it, and the statement had not
     // reached the server or changes nothing. The lost connection is closed either way.

@@ -3,12 +3,12 @@
 #include "Connection.h"
 #include "ConnectionSettings.h"
 #include "Cursor.h"
+#include "NativeRows.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSemaphore>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringDecoder>
 #include <QThread>
@@ -132,21 +132,6 @@ void appendCell(QString &to, CellKind kind, std::string_view value, QStringDecod
     appendLatin1(to, value);
 }
 
-DbError serverError(MYSQL *mysql)
-{
-    return DbError(int(mysql_errno(mysql)), QString::fromUtf8(mysql_error(mysql)));
-}
-
-// The client library's handle of a connection opened through Qt's driver.
-MYSQL *nativeHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    const QByteArrayView type = handle.isValid() ? handle.typeName() : "";
-    if (type != "MYSQL*" && type != "st_mysql*")
-        throw DbError(DbError::NotConnected, QStringLiteral("数据库连接不是 MariaDB 的连接。"));
-    return *static_cast<MYSQL *const *>(handle.constData());
-}
-
 // The worker's side of a run: it opens its connection, makes its id known for a cancel, runs
 // the statement unbuffered and reads the rows as they come, handing them on in batches that
 // grow from a few rows (the first ones show at once) to thousands (few hand-overs); a batch
@@ -168,12 +153,12 @@ void fetchRows(const QString &sql, std::atomic<bool> &cancelled, std::atomic<qin
     MYSQL *mysql = nativeHandle(db);
     const QByteArray statement = sql.toUtf8();
     if (mysql_real_query(mysql, statement.constData(), statement.size()) != 0)
-        throw serverError(mysql);
+        throw nativeError(mysql);
     MYSQL_RES *result = mysql_use_result(mysql);
     if (!result) {
         if (mysql_field_count(mysql) == 0)
             return; // a statement without rows
-        throw serverError(mysql);
+        throw nativeError(mysql);
     }
     const auto freeing = qScopeGuard([result] { mysql_free_result(result); });
 
@@ -221,7 +206,7 @@ void fetchRows(const QString &sql, std::atomic<bool> &cancelled, std::atomic<qin
     if (cancelled)
         return;
     if (mysql_errno(mysql) != 0)
-        throw serverError(mysql);
+        throw nativeError(mysql);
     if (batch.rowCount() > 0)
         handOver();
 }

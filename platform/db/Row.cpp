@@ -1,6 +1,7 @@
 #include "Row.h"
 
 #include "DbError.h"
+#include "NativeRows.h"
 #include "platform/runtime/Kinds.h"
 #include "platform/runtime/Record.h"
 
@@ -78,10 +79,16 @@ void Row::fillAll(Record &record, bool strict) const
 {
     const std::span<const Property> properties = record.recordType().properties();
     const QList<int> &columns = m_cursor.columnsOf(record.recordType());
+    const NativeRows *native = m_cursor.nativeRows();
     for (size_t k = 0; k < properties.size(); ++k) {
         const int i = columns[qsizetype(k)];
         if (i < 0)
             continue;
+        if (native && !strict) {
+            // Straight from the cell, without a value in between where the kinds allow.
+            native->load(properties[k], record, i);
+            continue;
+        }
         const QVariant v = m_cursor.value(i);
         if (strict && v.isNull())
             throw DbError::invalidUseOfNull();

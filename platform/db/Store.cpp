@@ -31,7 +31,7 @@ Cursor Store::exec(const Statement &statement)
 
 Cursor Store::execList(const Statement &statement)
 {
-    return Connection::ofThread().execPrepared(statement);
+    return Connection::ofThread().execList(statement);
 }
 
 Cursor Store::exec(const QSqlDatabase &db, const Statement &statement)

@@ -1,5 +1,7 @@
 #include "TypedText.h"
 
+#include <QRegularExpression>
+
 namespace qe::db {
 
 namespace {
@@ -33,6 +35,13 @@ QString trimBlanks(const QString &text)
     while (end > begin && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.mid(begin, end - begin);
+}
+
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
 } // namespace qe::db

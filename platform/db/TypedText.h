@@ -15,4 +15,8 @@ QString likeStartsWith(const QString &text);
 // only spaces go; tabs, line breaks and full-width blanks stay.
 QString trimBlanks(const QString &text);
 
+// The number a text begins with (leading blanks skipped, a sign and a fraction taken), as a
+// typed code is read when it is compared as a number; 0 when the text begins with none.
+double leadingNumber(const QString &text);
+
 } // namespace qe::db

@@ -2,8 +2,9 @@
 
 #include "ReportSteps.h"
 
+#include "platform/ui/FileDialogs.h"
+
 #include <QApplication>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
@@ -94,8 +95,10 @@ void FrmReports::printReport()
 
 void FrmReports::askAndExportPdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出PDF"), QString(),
-                                                      QStringLiteral("PDF文件 (*.pdf)"));
+    const QString path =
+        ui::chooseFile(this, {.kind = ui::FileDialog::Save,
+                              .caption = QStringLiteral("导出PDF"),
+                              .filter = QStringLiteral("PDF文件 (*.pdf)")});
     if (!path.isEmpty())
         exportPdf(path);
 }

@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "ReportError.h"
+#include "PdfCharacters.h"
 #include "ReportPainter.h"
 
 #include "platform/db/Connection.h"
@@ -134,15 +135,22 @@ void Report::print(QPrinter &printer)
 {
     d->ensureRun(*this);
     paintPages(printer, *d->report, d->rows, d->pages);
+    // Printed to a PDF file, the file's text reads as the report's own characters too.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        restoreIdeographs(printer.outputFileName(), d->report->fonts);
 }
 
 void Report::exportPdf(const QString &path)
 {
     d->ensureRun(*this);
-    QPdfWriter pdf(path);
-    pdf.setPageLayout(d->report->page);
-    pdf.setTitle(QFileInfo(d->report->path).completeBaseName());
-    paintPages(pdf, *d->report, d->rows, d->pages);
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageLayout(d->report->page);
+        pdf.setTitle(QFileInfo(d->report->path).completeBaseName());
+        paintPages(pdf, *d->report, d->rows, d->pages);
+    }
+    // Searched and copied, the file's text reads as the report's own characters.
+    restoreIdeographs(path, d->report->fonts);
 }
 
 } // namespace qe::report

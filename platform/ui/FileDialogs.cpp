@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <utility>
@@ -36,7 +37,7 @@ QString &lastFolder(FileDialog kind)
 QString showDialog(QWidget *parent, const FileRequest &request)
 {
     QString &last = lastFolder(request.kind);
-    const QString folder = request.directory.isEmpty() ? last : request.directory;
+    const QString folder = startFolder(request);
     QString chosen;
     switch (request.kind) {
     case FileDialog::Open:
@@ -60,6 +61,16 @@ QString showDialog(QWidget *parent, const FileRequest &request)
 }
 
 } // namespace
+
+QString startFolder(const FileRequest &request)
+{
+    if (!request.directory.isEmpty())
+        return request.directory;
+    if (const QString &last = lastFolder(request.kind); !last.isEmpty())
+        return last;
+    // Never the program's folder, where a dialog would start otherwise.
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 QString chooseFile(QWidget *parent, const FileRequest &request)
 {

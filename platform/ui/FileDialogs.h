@@ -17,13 +17,16 @@ enum class FileDialog { Open, Save, Folder };
 struct FileRequest {
     FileDialog kind = FileDialog::Open;
     QString caption;
-    QString directory; // where the dialog starts; empty: where a dialog of its kind last was
+    QString directory; // where the dialog starts; empty: see startFolder
     QString fileName;  // the name a save dialog proposes
     QString filter;    // "dnr文件 (*.dnr)"; empty: every file
 };
 
 // The full path the user chose, or an empty text when the dialog was cancelled.
 QString chooseFile(QWidget *parent, const FileRequest &request);
+// The folder a dialog for the request starts in: the request's, else where a dialog of its
+// kind was last, else the user's documents folder.
+QString startFolder(const FileRequest &request);
 // Opens the file with its associated program; nothing is waited for or examined.
 void openWithAssociatedProgram(const QString &path);
 

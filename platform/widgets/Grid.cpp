@@ -110,6 +110,16 @@ void Grid::insertRow(int row)
     m_model->insertRow(row);
 }
 
+QVariant Grid::rowKey(int row) const
+{
+    return m_model->rowKey(row);
+}
+
+void Grid::setRowKey(int row, const QVariant &key)
+{
+    m_model->setRowKey(row, key);
+}
+
 QList<std::pair<int, int>> Grid::selectedBlocks() const
 {
     QList<std::pair<int, int>> blocks;
@@ -196,7 +206,7 @@ void Grid::setColumnLocked(int col, bool locked)
     m_model->setColumn(col, column);
 }
 
-void Grid::setCellLocked(int row, int col, bool locked)
+void Grid::setCellLocked(int row, int col, std::optional<bool> locked)
 {
     changeCell(row, col, [&](GridCell &cell) { cell.locked = locked; });
 }

@@ -48,6 +48,11 @@ public:
     // Inserts an empty row before `row` (after the last for maxRows() + 1); the rows from it
     // down move down and the row count grows by one.
     void insertRow(int row);
+    // The key of the stored record a row shows (a document's line number): it stays with the
+    // row when rows are inserted, deleted or sorted, and the user never sees or types it.
+    // Invalid for a row that shows nothing stored.
+    QVariant rowKey(int row) const;
+    void setRowKey(int row, const QVariant &key);
 
     OperationMode operationMode() const { return m_mode; }
     void setOperationMode(OperationMode mode);
@@ -60,7 +65,8 @@ public:
     void setColumnList(int col, const QStringList &items, bool editable = false);
     void setCellList(int row, int col, const QStringList &items, bool editable = false);
     void setColumnLocked(int col, bool locked);
-    void setCellLocked(int row, int col, bool locked);
+    // A cell's own lock overrides its column's; nullopt gives the cell its column's lock again.
+    void setCellLocked(int row, int col, std::optional<bool> locked);
     void setBlockLocked(int row1, int col1, int row2, int col2, bool locked);
     bool isCellLocked(int row, int col) const;
     // Hidden columns keep their width for when they are shown again; a width of 0 hides too.

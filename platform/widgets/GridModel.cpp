@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <numeric>
 
 namespace qe::widgets {
 
@@ -186,10 +187,15 @@ void GridModel::setMaxRows(int rows)
     if (rows > maxRows()) {
         beginInsertRows({}, maxRows(), rows - 1);
         m_rows.insert(maxRows(), rows - maxRows(), GridRow(maxCols()));
+        if (!m_keys.isEmpty())
+            m_keys.resize(rows);
         endInsertRows();
     } else if (rows < maxRows()) {
         beginRemoveRows({}, rows, maxRows() - 1);
         m_rows.resize(rows);
+        m_keys.resize(std::min(qsizetype(rows), m_keys.size()));
+        if (rows == 0)
+            m_keys.clear();
         m_cells.removeIf([rows](const auto &it) { return int(it.key() >> 32) > rows; });
         endRemoveRows();
     }
@@ -264,6 +270,8 @@ void GridModel::deleteRow(int row)
         return;
     beginRemoveRows({}, row - 1, row - 1);
     m_rows.removeAt(row - 1);
+    if (!m_keys.isEmpty())
+        m_keys.removeAt(row - 1);
     // The descriptions of the rows below move up with them.
     QHash<quint64, GridCell> moved;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
@@ -282,6 +290,8 @@ void GridModel::insertRow(int row)
         return;
     beginInsertRows({}, row - 1, row - 1);
     m_rows.insert(row - 1, GridRow(maxCols()));
+    if (!m_keys.isEmpty())
+        m_keys.insert(row - 1, QVariant());
     // The descriptions of the rows from it down move down with them.
     QHash<quint64, GridCell> moved;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
@@ -300,15 +310,26 @@ void GridModel::sortRows(int first, int last, int col, bool ascending)
     if (first >= last || col < 1 || col > maxCols())
         return;
     const GridCellFormat format = column(col).format;
-    const auto begin = m_rows.begin() + (first - 1);
-    const auto end = m_rows.begin() + last;
+    // The rows are sorted by their positions, so each row's key moves with it.
+    QList<int> order(last - first + 1);
+    std::iota(order.begin(), order.end(), first - 1);
     Q_EMIT layoutAboutToBeChanged();
-    std::stable_sort(begin, end, [&](const GridRow &a, const GridRow &b) {
-        const QVariant ka = sortKey(format, a.at(col - 1));
-        const QVariant kb = sortKey(format, b.at(col - 1));
-        const auto order = QVariant::compare(ka, kb);
-        return ascending ? order == QPartialOrdering::Less : order == QPartialOrdering::Greater;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QVariant ka = sortKey(format, m_rows.at(a).at(col - 1));
+        const QVariant kb = sortKey(format, m_rows.at(b).at(col - 1));
+        const auto compared = QVariant::compare(ka, kb);
+        return ascending ? compared == QPartialOrdering::Less
+                         : compared == QPartialOrdering::Greater;
     });
+    QList<GridRow> rows;
+    QList<QVariant> keys;
+    for (int from : std::as_const(order)) {
+        rows.append(m_rows.at(from));
+        if (!m_keys.isEmpty())
+            keys.append(m_keys.at(from));
+    }
+    std::copy(rows.cbegin(), rows.cend(), m_rows.begin() + (first - 1));
+    std::copy(keys.cbegin(), keys.cend(), m_keys.begin() + (first - 1));
     Q_EMIT layoutChanged();
 }
 
@@ -328,7 +349,23 @@ void GridModel::appendRows(const GridRows &rows)
         }
         m_rows.append(row.finish());
     }
+    if (!m_keys.isEmpty())
+        m_keys.resize(maxRows());
     endInsertRows();
+}
+
+QVariant GridModel::rowKey(int row) const
+{
+    return row >= 1 && row <= m_keys.size() ? m_keys.at(row - 1) : QVariant();
+}
+
+void GridModel::setRowKey(int row, const QVariant &key)
+{
+    if (row < 1 || row > maxRows())
+        return;
+    if (m_keys.isEmpty())
+        m_keys.resize(maxRows());
+    m_keys[row - 1] = key;
 }
 
 void GridModel::setColumn(int col, const GridColumn &description)

@@ -37,6 +37,10 @@ public:
     void setValue(int row, int col, const QVariant &value);
     void deleteRow(int row);
     void insertRow(int row);
+    // The key of the stored record a row shows, kept with the row through inserts, deletes and
+    // sorts and never shown; an invalid value for a row that shows no stored record.
+    QVariant rowKey(int row) const;
+    void setRowKey(int row, const QVariant &key);
     // Sorts rows first..last by the text of a column; number and date columns by value.
     void sortRows(int first, int last, int col, bool ascending);
     // Appends rows after the last one, their columns in grid columns 1, 2, ...; columns beyond
@@ -66,6 +70,9 @@ private:
 
     QList<GridColumn> m_columns;
     QList<GridRow> m_rows;
+    // One key a row once any row has one; empty while none has, so a grid of results costs
+    // nothing more.
+    QList<QVariant> m_keys;
     QHash<quint64, GridCell> m_cells;
     bool m_readOnly = false;
 };

@@ -31,11 +31,13 @@ CREATE TABLE T_SRight (
     PRIMARY KEY (F_UserID, F_ModuleID)
 ) ENGINE=InnoDB;
 
+-- The function catalogue: one row per window with the right code that guards it (a code may
+-- guard several windows), named as users see the function.
 CREATE TABLE T_SModule (
     F_ModuleID   VARCHAR(19)  NOT NULL,
     F_ModuleName VARCHAR(99)  NULL DEFAULT '',
-    F_Forms      VARCHAR(99)  NULL DEFAULT '',
-    PRIMARY KEY (F_ModuleID),
+    F_Forms      VARCHAR(99)  NOT NULL DEFAULT '',
+    PRIMARY KEY (F_ModuleID, F_Forms),
     KEY ix_smodule_forms (F_Forms)
 ) ENGINE=InnoDB;
 

@@ -190,4 +190,60 @@ TEST_F(Attachments, ShowOpensTheLocalFileElseTheServerCopyElseNothing)
     EXPECT_EQ(opened, (QStringList{both, serverOnly}));
 }
 
+// 显示 tells a path it cannot test at all, unless the other path opened; a file merely missing
+// from a folder that is there says nothing.
+TEST_F(Attachments, ShowTellsAPathWhoseFolderIsNotThere)
+{
+    open();
+    QStringList opened;
+    const qe::ui::FileOpener previous =
+        qe::ui::setFileOpener([&](const QString &path) { opened.append(path); });
+    const QString serverCopy = file(QStringLiteral("s.txt"), "s");
+    const QString noFolder = QStringLiteral("/no-such-share/部门/a.txt");
+    const QString missing = local.filePath(QStringLiteral("gone.txt"));
+    const struct {
+        QString localPath, serverPath;
+        bool told;
+        QStringList opened;
+    } cases[] = {
+        {noFolder, QString(), true, {}},
+        {noFolder, noFolder, true, {}},
+        {missing, noFolder, true, {}},
+        {noFolder, serverCopy, false, {serverCopy}},
+        {missing, QString(), false, {}},
+    };
+    qe::widgets::Grid &grid = window->attachments().grid();
+    grid.setMaxRows(1);
+    for (const auto &c : cases) {
+        messages.clear();
+        opened.clear();
+        grid.setText(1, 4, c.localPath);
+        grid.setText(1, 5, c.serverPath);
+        grid.setActiveCell(1, 1);
+        window->attachments().cmdview_Click();
+        EXPECT_EQ(messages.texts(), c.told ? QStringList{QStringLiteral("文件夹不存在或错误")}
+                                           : QStringList{})
+            << qPrintable(c.localPath + u'|' + c.serverPath);
+        EXPECT_EQ(opened, c.opened) << qPrintable(c.localPath + u'|' + c.serverPath);
+    }
+    qe::ui::setFileOpener(previous);
+}
+
+// A record another workstation deleted while it was modified here: the save writes nothing,
+// not even the attachment lines, which no record would own.
+TEST_F(Attachments, ASaveOfARecordDeletedMeanwhileFilesNoAttachment)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (5, '五')"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    attach(file(QStringLiteral("a.txt"), "a"), server.filePath(QStringLiteral("a.txt")));
+    qe::test::execute(QStringLiteral("delete from t_oslt where f_sltcode = 5"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("更新的记录不存在，更新失败")});
+    EXPECT_EQ(stored(), QString());
+    EXPECT_FALSE(QFile::exists(server.filePath(QStringLiteral("a.txt"))));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -168,6 +169,64 @@ TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
     EXPECT_EQ(p.gridIbt1().maxRows(), 1);
     EXPECT_EQ(p.gridOibt().text(2, 12), u"2"_s);
     EXPECT_TRUE(taken.isEmpty());
+}
+
+// Opened from the navigator, without a document: nothing can be taken in, the grids only
+// select, and a header double-click asks for the header editor's right.
+TEST_F(StockInSerialPicker, OpenedWithoutADocumentItOnlyShowsAndOffersItsHeaders)
+{
+    auto *p = open<FrmABatchInput>();
+    ASSERT_NE(p, nullptr);
+    for (const char *name : {"cmdCreate", "cmdChange", "cmdDel", "cmdok", "chkBC"})
+        EXPECT_FALSE(p->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_FALSE(p->chk3().isEnabled());
+    EXPECT_TRUE(p->txtBarCode().isReadOnly());
+    for (qe::widgets::Grid *grid : {&p->gridOibt(), &p->gridIbt1()}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(grid->operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+        messages.clear();
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_EQ(messages.texts(), QStringList{u"对不起，您没有查看本表单的权限！"_s});
+        grid->setMaxRows(1);
+        messages.clear();
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_TRUE(messages.texts().isEmpty()) << "a grid with rows keeps its headers";
+    }
+}
+
+// A bulk update edits its rows one after the other, the window's strip counting them.
+TEST_F(StockInSerialPicker, ABulkUpdateCountsTheRowsItEditsInTheStrip)
+{
+    FrmABatchInput &p = picker();
+    p.ShowLineSerials(1);
+    p.createRun();
+    captureapp::frmABCCreate *create = creation();
+    ASSERT_TRUE(create);
+    create->box(u"txtIntrSerial"_s).setText(u"SN001"_s);
+    create->actionClicked();
+    QApplication::processEvents();
+    ASSERT_EQ(taken.size(), 3);
+    // Two rows typed to a quantity a serial cannot have, not yet taken into their records.
+    p.gridIbt1().setText(1, 12, u"2"_s);
+    p.gridIbt1().setText(2, 12, u"2"_s);
+    p.updateRange();
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
+    ASSERT_TRUE(update);
+    update->box(u"txtBatchId"_s).setText(u"B-9"_s);
+    update->box(u"txtLineFrom"_s).setText(u"1"_s);
+    update->box(u"txtLineTo"_s).setText(u"3"_s);
+    update->actionClicked();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList(2, u"序列号数量只能为１"_s));
+    const QLabel *strip = p.findChild<QLabel *>(u"lblErrstr"_s);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->text(), u"3"_s) << "the last row edited";
+    EXPECT_FALSE(strip->isVisible()) << "the strip goes when the rows are done";
+    for (const suite::clsOibt &r : std::as_const(taken)) {
+        EXPECT_EQ(r.Quantity, 1);
+        EXPECT_EQ(r.BatchId, u"B-9"_s);
+    }
 }
 
 } // namespace

@@ -221,4 +221,39 @@ TEST_F(StockOutPicker, TheSerialGridsHeadersAreEditedOnlyWhenEmptyAndByRight)
     }
 }
 
+// Picking, every grid takes typing; a view only selects rows.
+TEST_F(StockOutPicker, PickingEditsEveryGridAndAViewOnlySelects)
+{
+    for (const qint16 status : {1, 2}) {
+        pickFor({u"2"_s}, status);
+        for (qe::widgets::Grid *grid :
+             {&picker->gridOibt(), &picker->gridBcprint(), &picker->gridIbt1()})
+            EXPECT_EQ(grid->operationMode(), status == 1
+                                                 ? qe::widgets::Grid::OperationMode::Normal
+                                                 : qe::widgets::Grid::OperationMode::ExtendedSelection)
+                << grid->objectName().toStdString() << " status " << status;
+    }
+}
+
+// A stored transfer's line moves out of one warehouse and into another: each row of the line
+// shows the movements of its own warehouse, however often the rows are clicked.
+TEST_F(StockOutPicker, AStoredTransferShowsEachRowsWarehouseAtEveryClick)
+{
+    execute(u"insert into t_ibt1 (F_SysSerial, F_LineNum, F_ItemCode, F_WhsCode, F_IntrSerial, "
+            "F_Quantity, F_BaseEntry, F_BaseNum, F_BaseLinNum) values "
+            "(11, 1, 'A1', 'P1', 'SN-OUT', 1, 'frmAOwtr', '20260101001', 1), "
+            "(12, 1, 'A1', 'P2', 'SN-IN', 1, 'frmAOwtr', '20260101001', 1)"_s);
+    QList<frame::SerialDemandLine> lines;
+    for (const QString &place : {u"P1"_s, u"P2"_s})
+        lines.append({1, u"20260101001"_s, u"A1"_s, u"螺丝"_s, place, place, u"1"_s, u"1"_s,
+                      u"0"_s, u"1"_s, {}, u"1"_s});
+    picker->setDocument({u"C01"_s, u"客户甲"_s, {}, u"库存转储"_s, u"frmAOwtr"_s, 2}, lines,
+                        &picks);
+    for (const int row : {1, 2, 1, 2}) {
+        picker->lineClicked(row);
+        ASSERT_EQ(picker->gridIbt1().maxRows(), 1) << row;
+        EXPECT_EQ(picker->gridIbt1().text(1, 4), row == 1 ? u"SN-OUT"_s : u"SN-IN"_s) << row;
+    }
+}
+
 } // namespace

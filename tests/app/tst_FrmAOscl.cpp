@@ -352,6 +352,9 @@ TEST_F(ServiceCallWindow, ASerialCreatedForTheCustomerFillsTheUnit)
     ASSERT_NE(create, nullptr);
     for (const char *name : {"txtQuantity", "txtBatchnum", "txtCardCode"})
         EXPECT_TRUE(create->box(QString::fromLatin1(name)).isReadOnly()) << name;
+    ASSERT_NE(create->findChild<QPushButton *>(QStringLiteral("cmdQueryCard")), nullptr);
+    EXPECT_FALSE(create->findChild<QPushButton *>(QStringLiteral("cmdQueryCard"))->isEnabled())
+        << "the partner is the call's customer, no other can be picked";
     EXPECT_EQ(create->box(QStringLiteral("txtQuantity")).text(), QStringLiteral("1"));
     EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QStringLiteral("K1"));
     create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("M1"));
@@ -436,6 +439,36 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0),
               QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"));
+}
+
+// 删除明细 deletes the stored line the row shows, however many rows went before it; a line added
+// since the claim was read goes from the grid only.
+TEST_F(ServiceCallWindow, DeletingExpenseLinesTakesTheStoredLineEachRowShows)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1"});
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
+                                     "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
+    qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_ContraAct, "
+                                     "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
+                                     "(1, '1', '差旅', 9, '出差', 'RMB', 1), "
+                                     "(1, '2', '餐费', 9, '出差', 'RMB', 1), "
+                                     "(1, '3', '住宿', 9, '出差', 'RMB', 1)"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    ASSERT_EQ(g.maxRows(), 3);
+    claim.addButton().click();
+    ASSERT_EQ(g.maxRows(), 4) << qPrintable(messages.texts().join(u'|'));
+    for (int row : {1, 1, 2}) { // 差旅, then 餐费, then the new line
+        g.setActiveCell(row, 1);
+        claim.deleteButton().click();
+    }
+    EXPECT_EQ(stored("t_jwo1", "F_No, F_ContraAct"), QStringLiteral("3|住宿"));
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("住宿"));
 }
 
 // The contract that covers a call: a serial's line before an item group's before the

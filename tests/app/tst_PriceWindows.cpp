@@ -9,6 +9,7 @@
 
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 #include <QComboBox>
@@ -130,6 +131,40 @@ TEST_F(PriceLists, AFactorBelowTheLeastOrMissingIsRefusedAndShowsOneAgain)
             click(Command::Null);
         }
     }
+}
+
+// A stored list's refused factor stays as typed for correcting; the stored factor is kept.
+TEST_F(PriceLists, AStoredListsRefusedFactorStaysAsTypedAndTheStoredOneIsKept)
+{
+    open();
+    auto &g = window->grid();
+    for (const char *typed : {"0.00009", "", "abc"}) {
+        messages.clear();
+        g.setActiveCell(rowOf(QStringLiteral("B")), 4);
+        click(Command::Update);
+        g.setText(rowOf(QStringLiteral("B")), 4, QString::fromUtf8(typed));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                        "因子不能保存空记录,也不能小于0.0001，请填写完整")})
+            << typed;
+        EXPECT_EQ(g.text(rowOf(QStringLiteral("B")), 4), QString::fromUtf8(typed));
+        EXPECT_EQ(stored("select F_Factor from T_Opln where F_ListCode = 'B'"), QStringLiteral("1"))
+            << typed;
+        click(Command::Null);
+    }
+}
+
+// The item prices of a list and a partner's special prices step through their rows with the
+// wheel, as the query windows do; the lists of lists and partners do not.
+TEST_F(PriceLists, TheItemPricesStepThroughTheirRowsWithTheWheel)
+{
+    open();
+    EXPECT_TRUE(window->findChildren<qe::widgets::WheelToArrowKeys *>().isEmpty());
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("B")));
+    auto *prices = qobject_cast<frmAitm1 *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")));
+    ASSERT_NE(prices, nullptr);
+    EXPECT_EQ(prices->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
 TEST_F(PriceLists, AListACustomerNamesIsNotDeletedAndADeletedListTakesItsPrices)
@@ -288,6 +323,16 @@ TEST_F(SpecialPrices, APartnersPricesAreRecomputedFromItsOwnOrAListedPartnersByA
         if (window->windowMode() != frame::WindowMode::Viewing)
             click(Command::Null);
     }
+}
+
+TEST_F(SpecialPrices, APartnersListStepsThroughItsRowsWithTheWheel)
+{
+    open();
+    EXPECT_TRUE(window->findChildren<qe::widgets::WheelToArrowKeys *>().isEmpty());
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
 TEST_F(SpecialPrices, DeletingAPartnerDeletesItsPricesOfEveryGroup)

@@ -76,6 +76,48 @@ TEST_F(BadCodes, EnterWritesEachRowAndAUsedCodeIsNotDeleted)
               QStringLiteral("B1"));
 }
 
+// While codes are added the stored ones stay as stored: their keys take no typing, and a
+// name typed over shows the stored name again.
+TEST_F(BadCodes, AStoredRowTypedIntoWhileAddingShowsWhatIsStored)
+{
+    execute(QStringLiteral("insert into T_QBadCode values ('B1', '划伤')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    click(Command::Add);
+    EXPECT_TRUE(g.isCellLocked(1, 1));
+    EXPECT_FALSE(g.isCellLocked(2, 1));
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("改名"));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("划伤"));
+    g.setText(2, 1, QStringLiteral("B2"));
+    g.setText(2, 2, QStringLiteral("变形"));
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_BadNo, ':', F_BadName order by "
+                                        "F_BadNo) from T_QBadCode")),
+              QStringLiteral("B1:划伤,B2:变形"));
+}
+
+// Inspection lines name a defect by its number, so a code is in use where a line names the
+// same number in another form; a code without a number is looked for as it is written.
+TEST_F(BadCodes, ACodeIsInUseWhereALineNamesItsNumber)
+{
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_BadNo) values (2, '1', '01')"));
+    execute(QStringLiteral("insert into T_QBadCode values ('1', '划伤'), ('B2', '变形')"));
+    const std::pair<const char *, const char *> deletes[] = {
+        {"1", "已经引用，不能删除"}, {"B2", "警告：您确实需要删除B2的记录吗？"}};
+    open();
+    for (auto [code, message] : deletes) {
+        SCOPED_TRACE(code);
+        messages.clear();
+        qe::widgets::Grid &g = window->grid();
+        for (int row = 1; row <= g.maxRows(); ++row)
+            if (g.text(row, 1) == QString::fromLatin1(code))
+                g.setActiveCell(row, 1);
+        messages.answerNext(qe::ui::Answer::Cancel);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(message)});
+    }
+}
+
 class Inspectors : public CodeWindow<qualityapp::frmQCheck> {
 protected:
     void SetUp() override
@@ -134,6 +176,38 @@ TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能修改或删除")});
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     }
+}
+
+// Enter in the last row while modifying saves; a rename the table refuses (the name is
+// another row's) stops the save at that row, the rows before it written.
+TEST_F(TestModes, EnterInTheLastRowWhileModifyingSavesUpToARefusedRename)
+{
+    execute(QStringLiteral("insert into T_QTestMode values ('A'), ('B'), ('C')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 3);
+    QStringList shown;
+    for (int row = 1; row <= 3; ++row)
+        shown << g.text(row, 1);
+    ASSERT_EQ(shown, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    g.setActiveCell(1, 1);
+    click(Command::Update);
+    g.setText(1, 1, QStringLiteral("X"));
+    g.setText(2, 1, QStringLiteral("C"));
+    g.setActiveCell(3, 1);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by F_TestMode) "
+                                        "from T_QTestMode")),
+              QStringLiteral("B,C,X"));
+    g.setText(2, 1, QStringLiteral("Y"));
+    g.setActiveCell(3, 1);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by F_TestMode) "
+                                        "from T_QTestMode")),
+              QStringLiteral("C,X,Y"));
 }
 
 } // namespace

@@ -16,7 +16,11 @@
 #include "tests/support/WindowTest.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,48 @@ TEST_F(WarehouseWindow, AWarehouseWithPlacesIsNotDeleted)
     EXPECT_EQ(messages.texts().value(0),
               u"注意！你正在执行储位员代号为 B01 删除操作！！！，是否真的执行该命令？"_s);
     EXPECT_EQ(stored(), u"A01=成品仓"_s);
+}
+
+// While warehouses are added the stored ones keep their IDs; their names take typing only
+// with the modify right, and a name changed then is saved with the new warehouse.
+TEST_F(WarehouseWindow, AddKeepsStoredIdsAndSavesARenameOnlyWithTheModifyRight)
+{
+    for (const int modify : {0, 1}) {
+        SCOPED_TRACE(modify);
+        execute(u"update T_SRight set F_ModifyRight = %1"_s.arg(modify));
+        execute(u"delete from t_warename where F_WareNameID not in ('A01', 'B01')"_s);
+        execute(u"update t_warename set F_WareName = '成品仓' where F_WareNameID = 'A01'"_s);
+        open();
+        auto &g = window->grid();
+        const int a01 = g.text(1, 1) == u"A01"_s ? 1 : 2;
+        click(Command::Add);
+        EXPECT_TRUE(g.isCellLocked(a01, 1));
+        EXPECT_EQ(g.isCellLocked(a01, 2), modify == 0);
+        EXPECT_FALSE(g.isCellLocked(3, 1));
+        if (modify == 1)
+            qe::test::typeIntoCell(g, a01, 2, u"总仓"_s);
+        g.setText(3, 1, u"C01"_s);
+        g.setText(3, 2, u"半成品仓"_s);
+        click(Command::Save);
+        EXPECT_EQ(stored(), modify == 1 ? u"A01=总仓,B01=原料仓,C01=半成品仓"_s
+                                         : u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
+        if (modify == 1) {
+            // Back to viewing, the stored rows follow their columns again: Modify renames.
+            click(Command::Update);
+            EXPECT_TRUE(g.isCellLocked(a01, 1));
+            EXPECT_FALSE(g.isCellLocked(a01, 2));
+            click(Command::Null);
+        }
+        close();
+    }
+}
+
+TEST_F(WarehouseWindow, DeleteInAnEmptyListSaysThereIsNothingToDelete)
+{
+    qe::test::clearTables({"t_warename", "t_wareplace"});
+    open();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除"_s});
 }
 
 TEST_F(WarehouseWindow, TheRelationPrintListsThePlacesOfTheChosenWarehouses)
@@ -299,6 +345,28 @@ TEST_F(PlaceAndKeeperWindow, PlacesAndKeepersAreKeptInTheirOwnLists)
               u"K1王五"_s);
 }
 
+// Both lists keep their stored keys while adding, and their stored rows take typing only with
+// the modify right.
+TEST_F(PlaceAndKeeperWindow, AddLocksStoredKeysAndWithoutTheModifyRightTheStoredRows)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
+    for (const int modify : {0, 1}) {
+        execute(u"update T_SRight set F_ModifyRight = %1"_s.arg(modify));
+        open();
+        for (int list : {0, 1}) {
+            SCOPED_TRACE((QString::number(modify) + u'/' + QString::number(list)).toStdString());
+            QTest::mouseClick(&window->option(list), Qt::LeftButton);
+            auto &g = window->grid(list);
+            click(Command::Add);
+            EXPECT_TRUE(g.isCellLocked(1, 1));
+            EXPECT_EQ(g.isCellLocked(1, 2), modify == 0);
+            EXPECT_FALSE(g.isCellLocked(2, 1));
+            click(Command::Null);
+        }
+        close();
+    }
+}
+
 // Enter in the last cell of a new row stores it at once: the place list checks its key, name
 // and repeats; the keeper list its key and name.
 TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
@@ -395,6 +463,21 @@ protected:
         execute(u"insert into T_WPlace values ('P1', '一号位'), ('P2', '二号位'), ('P3', '三号位')"_s);
         execute(u"insert into t_wareplace values ('A01', 'P1'), ('B01', 'P3')"_s);
         logIn(u"U1"_s, u"用户"_s);
+    }
+    // Clicks the node of that text in the tree as the user does.
+    void clickNode(const QString &text)
+    {
+        QTreeWidgetItem *node = window->tree().findText(text);
+        ASSERT_TRUE(node) << text.toStdString();
+        window->tree().selectNode(node);
+        QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                          window->tree().visualItemRect(node).center());
+    }
+    static QString warehouses()
+    {
+        return scalar(u"select group_concat(F_WareNameID, '=', F_WareName order by F_WareNameID) "
+                      "from t_warename"_s)
+            .toString();
     }
 };
 
@@ -497,6 +580,213 @@ TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
             again.list().setText(row, 1, u"0"_s);
     again.cmdConfirm_Click();
     EXPECT_EQ(relations.maxRows(), 1);
+}
+
+// The relation list stands on its tab, captioned after the chosen warehouse (before any is
+// chosen, in general words), under the window's caption strip.
+TEST_F(RelationWindow, TheRelationListStandsOnATabCaptionedAfterTheWarehouse)
+{
+    for (const bool warehouses : {true, false}) {
+        SCOPED_TRACE(warehouses);
+        if (!warehouses)
+            qe::test::clearTables({"t_warename", "t_wareplace"});
+        open();
+        QTabWidget &tab = window->relationTab();
+        EXPECT_EQ(tab.objectName(), u"SSTab1"_s);
+        EXPECT_EQ(tab.count(), 1);
+        EXPECT_TRUE(tab.isAncestorOf(&window->grid(0)));
+        EXPECT_TRUE(tab.isAncestorOf(&window->freePlacesButton()));
+        auto *strip = window->findChild<QPushButton *>(u"cmdWarePlace"_s);
+        ASSERT_TRUE(strip);
+        EXPECT_EQ(strip->text(), u"仓库关系表"_s + QString(28, u' ') + u'X');
+        if (!warehouses) {
+            EXPECT_EQ(tab.tabText(0), u"本仓库分配的储位信息"_s);
+            close();
+            continue;
+        }
+        // The first warehouse is chosen at load; another chosen in the tree renames the tab.
+        const bool a01First = window->warehouse() == u"A01"_s;
+        EXPECT_EQ(tab.tabText(0), a01First ? u"成品仓占有的储位"_s : u"原料仓占有的储位"_s);
+        clickNode(a01First ? u"B01_原料仓"_s : u"A01_成品仓"_s);
+        EXPECT_EQ(tab.tabText(0), a01First ? u"原料仓占有的储位"_s : u"成品仓占有的储位"_s);
+        clickNode(u"仓库管理"_s);
+        EXPECT_FALSE(tab.isVisible());
+        EXPECT_TRUE(window->grid(1).isVisible());
+        close();
+    }
+}
+
+TEST_F(RelationWindow, DeleteInAnEmptyListSaysThereIsNothingToDelete)
+{
+    qe::test::clearTables({"t_warename", "t_wareplace", "T_WPlace"});
+    open();
+    for (const QString &view : {u"仓库储位关系表"_s, u"仓库管理"_s, u"储位管理"_s}) {
+        SCOPED_TRACE(view.toStdString());
+        messages.clear();
+        clickNode(view);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除"_s});
+    }
+}
+
+// A deleted warehouse leaves the tree, so no place can be assigned to it afterwards.
+TEST_F(RelationWindow, DeletingAWarehouseRemovesItsNode)
+{
+    execute(u"insert into t_warename values ('C01', '空仓')"_s);
+    open();
+    clickNode(u"仓库管理"_s);
+    auto &g = window->grid(1);
+    for (int row = 1; row <= g.maxRows(); ++row)
+        if (g.text(row, 1) == u"C01"_s)
+            g.setActiveCell(row, 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(warehouses(), u"A01=成品仓,B01=原料仓"_s);
+    EXPECT_EQ(window->tree().findText(u"C01_空仓"_s), nullptr);
+    EXPECT_NE(window->tree().findText(u"A01_成品仓"_s), nullptr);
+}
+
+TEST_F(RelationWindow, CancelTakesThePickerButtonAway)
+{
+    open();
+    click(Command::Add);
+    EXPECT_TRUE(window->freePlacesButton().isEnabled());
+    click(Command::Null);
+    EXPECT_FALSE(window->freePlacesButton().isEnabled());
+}
+
+// Enter in the last cell of a finished new row opens the next: the relation and warehouse
+// lists leave the rows to Save, the place list stores the place at once.
+TEST_F(RelationWindow, EnterOpensTheNextRowAndStoresOnlyAPlace)
+{
+    const struct {
+        QString view;
+        int list;
+        QString key, name, message;
+        QString (*stored)();
+        QString storedAfter;
+    } cases[] = {
+        {u"A01_成品仓"_s, 0, {}, u"二号位"_s, u"储位ID不能为空，请填写！"_s, nullptr, {}},
+        {u"A01_成品仓"_s, 0, u"P2"_s, {}, u"储位名称不能为空，请填写！"_s, nullptr, {}},
+        {u"A01_成品仓"_s, 0, u"P2"_s, u"二号位"_s, {},
+         [] {
+             return scalar(u"select group_concat(F_PlaceID order by F_PlaceID) from t_wareplace"_s)
+                 .toString();
+         },
+         u"P1,P3"_s},
+        {u"仓库管理"_s, 1, {}, u"半成品仓"_s, u"库名ID不能为空，请填写！"_s, nullptr, {}},
+        {u"仓库管理"_s, 1, u"C01"_s, {}, u"仓库名称不能为空，请填写！"_s, nullptr, {}},
+        {u"仓库管理"_s, 1, u"C01"_s, u"半成品仓"_s, {}, &warehouses, u"A01=成品仓,B01=原料仓"_s},
+        {u"储位管理"_s, 2, {}, u"五号位"_s, u"储位ID不能为空，请填写！"_s, nullptr, {}},
+        {u"储位管理"_s, 2, u"P5"_s, {}, u"仓库储位不能为空，请填写！"_s, nullptr, {}},
+        {u"储位管理"_s, 2, u"P5"_s, u"五号位"_s, {},
+         [] {
+             return scalar(u"select group_concat(F_PlaceID order by F_PlaceID) from T_WPlace"_s)
+                 .toString();
+         },
+         u"P1,P2,P3,P5"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.view + u' ' + c.key + u' ' + c.name).toStdString());
+        clickNode(c.view);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        messages.clear();
+        const int rows = g.maxRows();
+        enterRow(g, c.key, c.name);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        EXPECT_EQ(g.maxRows(), c.message.isEmpty() ? rows + 1 : rows);
+        if (c.stored) {
+            EXPECT_EQ(c.stored(), c.storedAfter);
+        }
+        click(Command::Null);
+    }
+}
+
+// A stored row's change that a check refused while modifying is checked again by Save, which
+// stops there; a row the table refuses stops the save too, the rows before it written.
+TEST_F(RelationWindow, SaveStopsAtARefusedRow)
+{
+    open();
+    clickNode(u"仓库管理"_s);
+    auto &g = window->grid(1);
+    click(Command::Update);
+    messages.clear();
+    commitCell(g, 1, 2, {});
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"仓库名称不能为空，请填写！"_s, u"仓库名称不能为空，请填写!"_s}));
+    EXPECT_EQ(window->mode(), frame::WindowMode::Modifying);
+    click(Command::Null);
+
+    click(Command::Add);
+    enterRow(g, u"C01"_s, u"半成品仓"_s);
+    g.setText(4, 1, u"D01"_s);
+    g.setText(4, 2, u"废品仓"_s);
+    execute(u"insert into t_warename values ('C01', '别处的仓')"_s); // stored elsewhere meanwhile
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"添加失败！"_s});
+    EXPECT_EQ(window->mode(), frame::WindowMode::Adding);
+    EXPECT_EQ(g.activeRow(), 3);
+    g.setText(3, 1, u"E01"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(warehouses(), u"A01=成品仓,B01=原料仓,C01=别处的仓,D01=废品仓,E01=半成品仓"_s);
+}
+
+// With the modify right a warehouse renamed while others are added is saved as an update;
+// its ID is never typed over, so its places stay under it.
+TEST_F(RelationWindow, AddSavesARenamedStoredWarehouseAndKeepsItsId)
+{
+    open();
+    clickNode(u"仓库管理"_s);
+    auto &g = window->grid(1);
+    const int a01 = g.text(1, 1) == u"A01"_s ? 1 : 2;
+    click(Command::Add);
+    EXPECT_TRUE(g.isCellLocked(a01, 1));
+    qe::test::typeIntoCell(g, a01, 2, u"总仓"_s);
+    g.setText(3, 1, u"C01"_s);
+    g.setText(3, 2, u"半成品仓"_s);
+    click(Command::Save);
+    EXPECT_EQ(warehouses(), u"A01=总仓,B01=原料仓,C01=半成品仓"_s);
+    EXPECT_EQ(scalar(u"select F_WareNameID from t_wareplace where F_PlaceID = 'P1'"_s).toString(),
+              u"A01"_s);
+}
+
+// The free-place picker's header editor opens on its empty list for a user with the run right
+// of Cxj333, the right the picker names for it, and for no other.
+TEST_F(RelationWindow, ThePickersHeaderEditorTakesItsOwnRight)
+{
+    qe::test::clearTables({"T_WPlace"});
+    const struct {
+        const char *granted;
+        bool opens;
+    } cases[] = {{nullptr, false}, {"Aap079", false}, {"Cxj333", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.granted ? c.granted : "none");
+        execute(u"delete from T_SRight where F_ModuleID in ('Aap079', 'Cxj333')"_s);
+        if (c.granted)
+            execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', '%1', 1)"_s
+                        .arg(QString::fromLatin1(c.granted)));
+        messages.clear();
+        stockapp::frmDrogWplace picker;
+        picker.open();
+        ASSERT_EQ(picker.list().maxRows(), 0);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *editor = QApplication::activeModalWidget()) {
+                opened = editor->objectName();
+                editor->close();
+            }
+        });
+        Q_EMIT picker.list().horizontalHeader()->sectionDoubleClicked(1);
+        EXPECT_EQ(opened, c.opens ? u"frmAEditGrid"_s : QString());
+        EXPECT_EQ(messages.texts(),
+                  c.opens ? QStringList{} : QStringList{u"对不起，您没有查看本表单的权限！"_s});
+    }
 }
 
 } // namespace

@@ -167,4 +167,35 @@ TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
             << table;
 }
 
+// A refused code brings the serial master's row back, but the line stays the document's second
+// product: its line number, base document and components are its own.
+TEST_F(ProductionCapture, ARefusedCodeLeavesTheProductLineItsNumberBaseAndComponents)
+{
+    for (const char *code : {"P-001", "C-001", "P-002", "C-002"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    const struct {
+        int col;
+        const char *typed, *message;
+    } cases[] = {{7, "NOITEM", "物料编码错误，请重新输入"},
+                 {10, "NOPLACE", "仓库编码错误，请重新输入"},
+                 {13, "NOCARD", "伙伴编码错误，请重新输入"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(g, 2, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_EQ(g.text(2, 2), QStringLiteral("2")) << c.typed;
+        for (const char *table : {"t_BcMo1", "t_BcOitm"})
+            EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', F_No, F_LineNum, "
+                                                     "F_BaseEntry) from %1 where F_SysSerial = 502")
+                                          .arg(QLatin1StringView(table)))),
+                      QStringLiteral("2|2|frmABCMOimport"))
+                << table << " " << c.typed;
+        Q_EMIT g.cellClicked(1, 2);
+        ASSERT_EQ(window->lowerGrid().maxRows(), 1) << c.typed;
+        EXPECT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("602")) << c.typed;
+    }
+}
+
 } // namespace

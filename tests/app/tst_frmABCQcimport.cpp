@@ -225,6 +225,31 @@ TEST_F(RepairQc, AtItsStepANgKeepsItFailedAndAPassReleasesIt)
               QStringLiteral("1|1|frmABCQcUpdate,2|0|frmABCQcUpdate"));
 }
 
+// The serial master of a product a PASS releases is filed under the repair-QC line that
+// released it; an NG leaves the master's filing alone.
+TEST_F(RepairQc, APassThatReleasesAProductFilesItsSerialUnderTheLine)
+{
+    qe::test::execute(QStringLiteral("update t_bcprint set F_BaseType = '质检采集', "
+                                     "F_BaseEntry = 'frmABCQcimport', F_BaseNum = '20240302001', "
+                                     "F_BaseLinNum = 1"));
+    choose(QStringLiteral("S1"));
+    window->productRepeats().setChecked(true);
+    const auto filing = [] {
+        return qe::test::scalar(QStringLiteral("select concat_ws('|', F_LineNum, F_BaseType, "
+                                               "F_BaseEntry, F_BaseNum, F_BaseLinNum) "
+                                               "from t_bcprint"))
+            .toString();
+    };
+    messages.answerNext(qe::ui::Answer::No);
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(filing(), QStringLiteral("0|质检采集|frmABCQcimport|20240302001|1"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(directions(), QStringLiteral("00"));
+    EXPECT_EQ(filing(), QStringLiteral("0|返修质检采集|frmABCQcUpdate|%1|2")
+                            .arg(window->documentNumber().text()));
+}
+
 TEST_F(RepairQc, AnyStepMayReInspectWhenAllowed)
 {
     window->stepList().setCurrentIndex(window->stepList().findText(QStringLiteral("S2")));

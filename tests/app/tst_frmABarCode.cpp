@@ -4,8 +4,10 @@
 #include "app/capture/frmABCUpdate.h"
 #include "app/capture/frmABarCode.h"
 #include "app/frame/PickerWindow.h"
+#include "app/navigator/FunctionCatalogue.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/Connection.h"
 #include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -373,11 +375,11 @@ protected:
         WindowTest::SetUp();
         captureapp::registerWindows(shell::WindowRegistry::instance());
         qe::test::clearTables({"t_Bcplist", "T_SModule", "T_SRight", "T_SLog"});
+        // The window's right code as a company's database files it.
+        navigator::seedModuleTable(qe::db::Connection::ofThread());
         for (const char *sql :
              {"insert into t_Bcplist values ('箱标签', '流水', '0001', '起始', ''), "
               "('箱标签', '流水', '5001', '二段', ''), ('箱标签', '年', '26', '2026', '')",
-              "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-              "values ('Aap061', '规则列表', 'frmABCList')",
               "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
               "F_ModifyRight, F_DeleteRight) values ('U1', 'Aap061', 1, 1, 1, 1)"})
             qe::test::execute(QString::fromUtf8(sql));

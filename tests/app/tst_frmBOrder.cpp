@@ -262,6 +262,33 @@ TEST_F(OrderWindow, QuotedPricesFillTheLineAndOnlyNewLinesAreRemoved)
     EXPECT_EQ(grid.maxRows(), 1);
 }
 
+// A modified order writes each stored line over its own number, whatever numbers the order's
+// lines carry (here one missing between them), never over the line at its row's position.
+TEST_F(OrderWindow, AModifiedOrderWritesEachLineOverItsOwnNumber)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
+                           "F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', 'U1', 'S01', "
+                           "'P30')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                           "F_Currency, F_Rate, F_DeliverDate) values "
+                           "(%1, '1', 'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day), "
+                           "(%1, '3', 'P1', 4, 100, 'RMB', 1, curdate() + interval 9 day)")
+                .arg(number));
+    open();
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_EQ(grid.maxRows(), 2);
+    click(Command::Update);
+    qe::test::typeIntoCell(grid, 2, 7, QStringLiteral("7"));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_OrdQty) "
+                                        "order by F_No separator ' / ') from T_BOrderi")),
+              QStringLiteral("1|2 / 3|7"));
+}
+
 // Print shows the panel of the two order prints and hides it again; a print the user may not
 // run is refused under the order window's caption, one he may opens at the shown order.
 TEST_F(OrderWindow, ThePrintPanelOpensTheOrderPrintsTheUserMayRun)

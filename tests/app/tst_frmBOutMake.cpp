@@ -263,6 +263,35 @@ TEST_F(OutsourcingWindow, ATypedBatchIsCheckedAndFillsItsLineWithWhatIsStillOpen
     EXPECT_EQ(grid().text(2, Batch), QString());
 }
 
+// While an order is modified its stored lines stay on the grid, and each changed one is written
+// over the batch it was stored under.
+TEST_F(OutsourcingWindow, AModifiedOrderRewritesEachLineOverItsOwnBatch)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeBatch(b + 1, 100);
+    storeOrder(number, {b, b + 1});
+    open();
+    ASSERT_EQ(grid().maxRows(), 2);
+    click(Command::Update);
+    grid().setActiveCell(1, Batch);
+    press("cmdDeleteItem");
+    EXPECT_EQ(grid().maxRows(), 2) << "a stored line goes only by Delete";
+    qe::test::typeIntoCell(grid(), 2, Qty, QStringLiteral("15"));
+    window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+    box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    for (int row : {1, 2}) // the stored lines carry no due day
+        grid().setText(row, 12, QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_ProdNo, "
+                                        "F_OrdoutQty) order by F_ProdNo separator ' / ') from "
+                                        "T_BOutMakei")),
+              QStringLiteral("%1|20 / %2|15").arg(b).arg(b + 1));
+}
+
 TEST_F(OutsourcingWindow, TickedOpenBatchesBecomeLinesOnceEach)
 {
     const qint64 b = firstBatchOfMonth();

@@ -101,6 +101,28 @@ TEST_F(QuotationWindow, AQuotationIsSavedWholeOrNotAtAll)
     EXPECT_EQ(window->tree().nodeCount(), 3);
 }
 
+// A row removed while modifying takes its own stored line with the save, never another's, and
+// each remaining row is written over the item it was stored under.
+TEST_F(QuotationWindow, AModifiedQuotationStoresTheLinesTheGridShows)
+{
+    open();
+    typeQuotation();
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    click(Command::Update);
+    auto &g = window->grid();
+    g.setActiveCell(1, 1);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdDeleteItem")), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 1);
+    qe::test::typeIntoCell(g, 1, 9, QStringLiteral("60"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_ItemNo, "
+                                        "F_Price) order by F_No separator ' / ') from T_BPricei")),
+              QStringLiteral("1|P2|60"));
+}
+
 TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
 {
     const qint64 number = firstOfToday();

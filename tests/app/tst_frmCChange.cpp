@@ -472,4 +472,56 @@ TEST_F(ChangeNoticeWindow, ModifyingRewritesTheStoredRowsAndAddsTheNewOnes)
     EXPECT_EQ(usable(), QStringLiteral("AMDP"));
 }
 
+// A terms row for an order takes that order's stored change lines away; the save deletes them
+// and writes the rest over their own numbers, numbered again by their rows.
+TEST_F(ChangeNoticeWindow, ModifyingStoresExactlyTheLinesTheGridShows)
+{
+    const qint64 number = firstOfToday();
+    storeNotice(number,
+                "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                "'I17', 'I17', 17, 17, '2026-12-20'), (%1, '2', 20261201002, 0, 'M2', 4, 5, "
+                "'4', 1, 0, 'RMB', 'RMB', 'I17', 'I17', 17, 17, '2026-12-20')");
+    const auto stored = [] {
+        return scalarText(QStringLiteral("select group_concat(concat_ws(':', F_No, F_PurNo, "
+                                         "F_PartNo, F_NewQty) order by F_No) from T_CChangei"));
+    };
+    open();
+    click(Command::Update);
+    showPage(0);
+    press("cmdAdd2");
+    typeIntoCell(window->terms(), 1, frmCChange::TermsPurNo, QString::number(FirstOrder));
+    typeIntoCell(window->terms(), 1, frmCChange::TermsType, QStringLiteral("结案"));
+    ASSERT_EQ(window->grid().maxRows(), 1) << "the order's change line is taken away";
+    showPage(1);
+    typeIntoCell(window->grid(), 1, frmCChange::NewQty, QStringLiteral("3"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(stored(), QStringLiteral("1:20261201002:M2:3"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PurNo) from T_CChanges")),
+              QString::number(FirstOrder));
+
+    // A stored terms row deleted while browsing leaves the next save writing each row over the
+    // order it was stored under.
+    execute(QStringLiteral("insert into T_CChanges (F_UpNo, F_PurNo, F_Type, F_OldPayMode, "
+                           "F_NewPayMode, F_OldPayDay, F_NewPayDay) values (%1, 20261201002, 1, "
+                           "'P30', 'P60', 30, 45)")
+                .arg(number));
+    window->TreeviewClick();
+    showPage(0);
+    ASSERT_EQ(window->terms().maxRows(), 2);
+    window->terms().setActiveCell(1, frmCChange::TermsPurNo);
+    Q_EMIT window->terms().cellClicked(frmCChange::TermsPurNo, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    said();
+    click(Command::Update);
+    showPage(0);
+    typeIntoCell(window->terms(), 1, frmCChange::NewPayDay, QStringLiteral("60"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws(':', F_PurNo, "
+                                        "F_NewPayDay)) from T_CChanges")),
+              QStringLiteral("20261201002:60"));
+}
+
 } // namespace

@@ -1,8 +1,11 @@
+#include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
 #include "app/purchasing/frmCPrice.h"
 #include "app/purchasing/frmQueryBywo.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
@@ -179,6 +182,77 @@ TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "0");
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPricei")), "0");
     EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+// A click on a stored line while browsing chooses it for Delete, which takes that line alone; while
+// modifying, the line button takes only lines added since, and the save stores what the grid
+// shows, each stored line over the item it was stored under.
+TEST_F(QuotationWindow, StoredLinesGoByDeleteAndTheSaveWritesWhatTheGridShows)
+{
+    const auto stored = [] {
+        return scalar(QStringLiteral("select group_concat(F_ItemNo, ':', F_Price + 0 order by "
+                                     "F_ItemNo) from T_CPricei"));
+    };
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M2"));
+    qe::test::typeIntoCell(g, 2, 10, QStringLiteral("3"));
+    click(Command::Save);
+    ASSERT_EQ(stored(), "M1:2.5,M2:3");
+
+    window->TreeviewClick();
+    const QRect cell = g.visualRect(g.cells().index(1, 2)); // row 2, item name
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除物料编号为 M2的记录吗？"));
+    EXPECT_EQ(stored(), "M1:2.5");
+    EXPECT_EQ(g.maxRows(), 1);
+
+    click(Command::Update);
+    auto *remove = window->lineButton(QStringLiteral("cmddelete"));
+    g.setActiveCell(1, 1);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(g.maxRows(), 1); // the stored line stays
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("2"));
+    for (const char *item : {"M2", "M9"}) {
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        qe::test::typeIntoCell(g, g.maxRows(), 1, QString::fromLatin1(item));
+        qe::test::typeIntoCell(g, g.maxRows(), 10, QStringLiteral("4"));
+    }
+    g.setActiveCell(3, 1);
+    QTest::mouseClick(remove, Qt::LeftButton); // an added line goes
+    EXPECT_EQ(g.maxRows(), 2);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().filter(QStringLiteral("不能")).isEmpty())
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), "M1:2,M2:4");
+}
+
+// The line's button cell opens the item finder, which offers purchase items, while editing only.
+TEST_F(QuotationWindow, TheButtonCellOpensTheItemFinderForPurchaseItems)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    open();
+    const auto finder = [&] {
+        return qobject_cast<engapp::frmQueryAllItemNo *>(
+            registry.openWindow(frame::ItemPicker::windowName));
+    };
+    startQuotation();
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    ASSERT_TRUE(finder());
+    EXPECT_TRUE(finder()->ItemChk.purchaseItems);
+    finder()->close();
+    QCoreApplication::processEvents();
+    click(Command::Null);
+    ASSERT_FALSE(finder());
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    EXPECT_FALSE(finder());
 }
 
 TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)

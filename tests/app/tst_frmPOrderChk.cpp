@@ -1,4 +1,6 @@
 #include "app/planning/frmPOrderChk.h"
+#include "app/navigator/SpecialRightCatalogue.h"
+#include "platform/db/Connection.h"
 #include "controls/toolbar/BandBar1.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
@@ -33,6 +35,8 @@ protected:
                                "T_EBomCheck", "T_BOrderi", "T_BOrderh", "T_SUser", "T_SSpecRight",
                                "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog", "T_WStockQtyi",
                                "T_WStockQtyh"});
+        // The review sections as a company's database comes with them.
+        navigator::seedSpecialRights(qe::db::Connection::ofThread());
         for (const char *sql : {
                  "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'zs', '张三'), "
                  "('U2', 'ls', '李四')",
@@ -40,10 +44,9 @@ protected:
                  "('Pap001', '订单审核表', 'frmPOrderChk')",
                  "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', 'Pap001', "
                  "1)",
-                 "insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) values "
-                 "('PAP', '01', '业务审核'), ('PAP', '06', '生管审核'), ('XX', '07', '终审权限')",
-                 "insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) values "
-                 "('U1', 'PAP', '01'), ('U1', 'PAP', '06'), ('U1', 'XX', '07')",
+                 "insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) "
+                 "select 'U1', F_ModuleID, F_RightID from T_SSpecModule "
+                 "where F_RightName in ('业务审核', '生管审核', '终审权限')",
                  "insert into T_EItem (F_ItemNo, F_ItemName, F_Type) values ('FG1', '成品一', "
                  "'成品'), "
                  "('FG2', '成品二', '成品'), ('RM1', '材料一', '材料'), ('C1', '子件', '材料')",
@@ -104,13 +107,32 @@ TEST_F(OrderReview, TheTreeListsTheMonthsNewestFirstAndTheNewestBatchIsShown)
     EXPECT_TRUE(tabs.isTabEnabled(0));
     EXPECT_FALSE(tabs.isTabEnabled(1));
     EXPECT_TRUE(tabs.isTabEnabled(5));
-    EXPECT_TRUE(tabs.isTabEnabled(6)) << "a right of another module naming the final review";
+    EXPECT_TRUE(tabs.isTabEnabled(6));
+    EXPECT_FALSE(tabs.isTabEnabled(2));
     EXPECT_EQ(window->currentSection(), QStringLiteral("业务")) << "the first tab the user may use";
 
     show("202601001");
     EXPECT_EQ(label("lblBkQty"), QStringLiteral("5."));
     EXPECT_FALSE(window->control<QRadioButton>(QStringLiteral("optBStradConOk")).isChecked());
     EXPECT_FALSE(window->control<QRadioButton>(QStringLiteral("optBStradConNo")).isChecked());
+}
+
+// A section opens for a right named for it, whatever the right's group: the company's other
+// special rights (price lists, message, document and report groups, section blocks) open none,
+// a right of another group named for the warehouse opens the warehouse's.
+TEST_F(OrderReview, ASectionOpensForARightNamedForItWhateverItsGroup)
+{
+    for (const char *sql :
+         {"insert into T_SSpecModule values ('XX', '09', '仓库复核')",
+          "insert into T_SSpecRight select 'U1', F_ModuleID, F_RightID from T_SSpecModule "
+          "where F_ModuleID <> 'Pap001'"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open();
+    const auto &tabs = window->SSTSellType();
+    QString enabled;
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        enabled += tabs.isTabEnabled(tab) ? u'1' : u'0';
+    EXPECT_EQ(enabled, QStringLiteral("1010011"));
 }
 
 TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)

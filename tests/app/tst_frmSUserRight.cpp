@@ -276,3 +276,22 @@ TEST_F(UserRights, DeleteSparesAdminAndRemovesAnAccountWithItsRights)
 }
 
 } // namespace
+
+// A right code that guards several windows is one row of rights: the grid shows it once, so
+// its rights are ticked in one place and stored once.
+TEST_F(UserRights, ACodeGuardingSeveralWindowsIsOneRowOfTheGrid)
+{
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Bap001', '客户资料（依编号）', 'FrmQueryBCustom1')"));
+    open();
+    click(Command::Add);
+    EXPECT_EQ(window->rights().maxRows(), 3);
+    field("txtUserID")->setText(QStringLiteral("U3"));
+    field("txtUserPassword")->setText(QStringLiteral("secret"));
+    field<QComboBox>("cboDepartment")->setEditText(QStringLiteral("销售部"));
+    clickCell(rowOf("Bap001"), 3);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(storedRights("U3"),
+              QStringLiteral("Bap001:111111111,Sap001:000000000,Sap003:000000000"));
+}

@@ -138,6 +138,24 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// 删除明细 with no line chosen says so and removes nothing; with one chosen it removes that row.
+TEST_F(StockInWindow, RemovingALineNeedsAChosenLine)
+{
+    open();
+    click(Command::Add);
+    auto &g = window->grid();
+    g.setMaxRows(2);
+    auto *remove = window->lineButton(QStringLiteral("cmdDelItem"));
+    g.setCurrentIndex({});
+    messages.clear();
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选中一行记录！")});
+    EXPECT_EQ(g.maxRows(), 2);
+    g.setActiveCell(2, 1);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(g.maxRows(), 1);
+}
+
 TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
 {
     execute(u"insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"_s);

@@ -14,6 +14,8 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -276,6 +278,163 @@ TEST_F(PendingInspectionWindow, AStoredLineIsDeletedAtOnceAndTheRestNumberedAgai
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"警告! 您确实需要删除单号为 20240305001 的记录吗？"_s);
     EXPECT_EQ(stored(), u"0|"_s);
+}
+
+// While a note is modified the line button removes only rows added since it was shown, and the
+// save stores exactly the lines the grid shows, each stored line over its own number.
+TEST_F(PendingInspectionWindow, AModifiedNoteStoresTheLinesTheGridShows)
+{
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+            "values (901, 'S1', 2, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) values "
+            "(900, '2', 'B2', 10, 2), (901, '1', 'A1', 10, 2)"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3), (20240305001, '2', 900, 'B2', 2)"_s);
+    const auto stored = [] {
+        return scalarText(u"select group_concat(F_No, ':', F_PurNo, F_ItemNo, ':', F_WaitQty + 0 "
+                          "order by F_No) from T_WItemi"_s);
+    };
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    click(Command::Update);
+    auto *remove = window->lineButton(u"cmddelete"_s);
+    g.setActiveCell(1, 5);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(g.maxRows(), 2); // a stored line stays
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 3, 2, u"901"_s);
+    qe::test::typeIntoCell(g, 3, 5, u"A1"_s);
+    qe::test::typeIntoCell(g, 3, 10, u"5"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 4);
+    g.setActiveCell(4, 5);
+    QTest::mouseClick(remove, Qt::LeftButton); // a new one goes
+    EXPECT_EQ(g.maxRows(), 3);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), u"1:900A1:3,2:900B2:2,3:901A1:5"_s);
+
+    // Lines of another supplier replace the note's: the old ones go with the save.
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S2', '乙厂', 1)"_s);
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+            "values (902, 'S2', 2, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
+            "values (902, '1', 'B2', 10, 2)"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtProviderNo"_s, u"S2"_s);
+    EXPECT_EQ(g.maxRows(), 0);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 1, 2, u"902"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"B2"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), u"4:902B2:10"_s);
+    EXPECT_EQ(scalarText(u"select F_DepartNo from T_WItemh"_s), u"S2"_s);
+}
+
+// The supplier must be of the kind the note's type takes; another is emptied with the lines,
+// without a message.
+TEST_F(PendingInspectionWindow, ASupplierOfAnotherKindIsEmptiedWithTheLines)
+{
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('W1', '外协厂', 2)"_s);
+    struct Case {
+        int type; // index in the source list
+        QString supplier;
+        QString kept; // the number left in the field
+        QString name;
+    };
+    const QList<Case> cases = {
+        {2, u"S1"_s, u"S1"_s, u"甲厂"_s},
+        {2, u"W1"_s, {}, {}},
+        {1, u"W1"_s, u"W1"_s, u"外协厂"_s},
+        {1, u"S1"_s, {}, {}},
+        {1, u"NONE"_s, {}, {}},
+    };
+    open();
+    for (const Case &c : cases) {
+        click(Command::Add);
+        qobject_cast<QComboBox *>(window->field(u"cboQType"_s))->setCurrentIndex(c.type);
+        auto *box = qobject_cast<QLineEdit *>(window->field(u"txtProviderNo"_s));
+        box->setFocus();
+        box->setText(c.supplier);
+        window->grid().setMaxRows(1);
+        window->field(u"txtTabler"_s)->setFocus();
+        EXPECT_EQ(box->text(), c.kept) << c.supplier.toStdString();
+        EXPECT_EQ(window->findChild<QLabel *>(u"lblName"_s)->text(), c.name);
+        EXPECT_EQ(window->grid().maxRows(), c.kept.isEmpty() ? 0 : 1);
+        click(Command::Null);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A source stands on one line of a note: a repeated work order, outsourcing order and batch, or
+// purchase order and item is refused before anything is looked up.
+TEST_F(PendingInspectionWindow, ARepeatedSourceIsRefused)
+{
+    struct Case {
+        int type;              // index in the source list
+        QStringList firstRow;  // columns 2, 4, 5 of the line there already
+        QList<std::pair<int, QString>> typed; // into the second row, in order
+        bool refused;
+    };
+    const QList<Case> cases = {
+        {0, {u"700"_s, u"5"_s, u"A1"_s}, {{2, u"700"_s}}, true},
+        {1, {u"800"_s, u"5"_s, u"A1"_s}, {{2, u"800"_s}, {4, u"5"_s}}, true},
+        {1, {u"800"_s, u"5"_s, u"A1"_s}, {{2, u"800"_s}, {4, u"6"_s}}, false},
+        {2, {u"900"_s, {}, u"A1"_s}, {{2, u"900"_s}, {5, u"A1"_s}}, true},
+    };
+    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values ('D1', '一车间')"_s);
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('W1', '外协厂', 2)"_s);
+    open();
+    for (const Case &c : cases) {
+        messages.clear();
+        click(Command::Add);
+        qobject_cast<QComboBox *>(window->field(u"cboQType"_s))->setCurrentIndex(c.type);
+        qobject_cast<QComboBox *>(window->field(u"cboDepartNo"_s))->setCurrentIndex(0);
+        window->setFieldText(u"txtProviderNo"_s, c.type == 1 ? u"W1"_s : u"S1"_s);
+        auto &g = window->grid();
+        g.setMaxRows(2);
+        for (int i = 0; i < 3; ++i)
+            g.setText(1, QList<int>{2, 4, 5}[i], c.firstRow[i]);
+        for (const auto &[col, text] : c.typed)
+            qe::test::typeIntoCell(g, 2, col, text);
+        EXPECT_EQ(messages.texts().value(0) == u"输入数据已经存在，不能重复！"_s, c.refused)
+            << c.type << messages.texts().join(u'|').toStdString();
+        if (c.refused)
+            EXPECT_EQ(g.text(2, 2) + g.text(2, 4) + g.text(2, 5), QString());
+        click(Command::Null);
+    }
+}
+
+// A refused waiting quantity gets back the value the cell held when it was clicked; a purchase
+// line typed by its item alone keeps the item only when the supplier has it on order.
+TEST_F(PendingInspectionWindow, RefusedEntriesRestoreOrEmptyTheirCells)
+{
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 5, u"Z9"_s);
+    EXPECT_EQ(g.text(1, 5), QString());
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    EXPECT_EQ(g.text(1, 5), u"A1"_s);
+    EXPECT_EQ(g.text(1, 7), u"螺丝"_s);
+    g.setText(1, 10, u"4"_s);
+    g.cellClicked(10, 1);
+    qe::test::typeIntoCell(g, 1, 10, u"6"_s); // no source number yet
+    EXPECT_EQ(g.text(1, 10), u"4"_s);
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    g.setText(1, 10, u"7"_s);
+    g.cellClicked(10, 1);
+    qe::test::typeIntoCell(g, 1, 10, u"120"_s);
+    EXPECT_EQ(g.text(1, 10), u"7"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
 }
 
 } // namespace

@@ -8,13 +8,40 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
+// A record with a property of every kind, all kept in the one column v, to read a value into
+// each kind at once.
+#define QE_COLUMNS_clsProbeValue(P)                                                                \
+    P(Text, AsText, "v")                                                                           \
+    P(Double, AsDouble, "v")                                                                       \
+    P(Date, AsDate, "v")                                                                           \
+    P(Int16, AsInt16, "v")                                                                         \
+    P(Int32, AsInt32, "v")                                                                         \
+    P(Variant, AsVariant, "v")                                                                     \
+    P(VariantText, AsVariantText, "v")
+QE_RECORD(clsProbeValue)
+QE_DEFINE_RECORD(ProbeRecords, clsProbeValue)
+
 using qe::db::Row;
+using qe::db::Cursor;
+
+QT_BEGIN_NAMESPACE
+// Failures show values and types as they read.
+inline void PrintTo(const QVariant &v, std::ostream *os)
+{
+    *os << v.typeName() << "(" << v.toString().toStdString() << (v.isNull() ? ", null)" : ")");
+}
+inline void PrintTo(const QMetaType &t, std::ostream *os)
+{
+    *os << (t.name() ? t.name() : "none");
+}
+QT_END_NAMESPACE
 using qe::db::Statement;
 using qe::test::MessageRecorder;
 
@@ -162,6 +189,83 @@ TEST_F(StoreFrame, NullsReadAsEmptyValuesOfTheirKind)
               1);
     EXPECT_EQ(unit.UnitConversionValue, 0.0);
     EXPECT_EQ(unit.UnitID, QStringLiteral("N"));
+}
+
+// A list read takes its rows straight from the client library; every value comes out as the
+// driver's prepared read gave it, and fills each kind of property alike.
+TEST_F(StoreFrame, AListReadHandsOverEveryValueAsTheDriverDoes)
+{
+    const char *const values[] = {
+        "'苏州精密机械'", "''", "cast('  L9 ' as char(20))", "12", "-7", "cast(9007199254740993 as signed)",
+        "cast(32767 as signed)", "cast(40000 as signed)", "0.1e0 + 0.2e0", "1e300", "2.5e0",
+        "-1234.5e0", "12.50", "sum(3)", "count(*)", "cast(65535 as unsigned)",
+        "date'2024-03-05'", "date'1899-12-30'", "date'1850-01-01'", "timestamp'2024-03-05 08:30:00'",
+        "cast('2024-03-05 23:59:59.257' as datetime(3))", "timestamp'1899-12-29 06:00:00'",
+        "time'08:30:00'", "time'-838:59:59'", "1 = 1", "cast('ab' as binary)", "'12'", "'2024-03-05 08:30:00'", "null", "cast(null as date)",
+        "cast(null as signed)", "cast(null as double)", "cast(null as datetime)"};
+    for (const char *value : values) {
+        SCOPED_TRACE(value);
+        const QString sql = QStringLiteral("select %1 as v").arg(QString::fromUtf8(value));
+        QSqlQuery driver(qe::db::Connection::ofThread().database());
+        driver.setForwardOnly(true);
+        ASSERT_TRUE(driver.prepare(sql) && driver.exec()) << qPrintable(driver.lastError().text());
+        Cursor viaDriver(driver);
+        Cursor viaClient = qe::db::Connection::ofThread().execList({sql});
+        ASSERT_TRUE(viaDriver.next());
+        ASSERT_TRUE(viaClient.next());
+        EXPECT_EQ(viaClient.value(0).metaType(), viaDriver.value(0).metaType())
+            << viaDriver.value(0).typeName();
+        EXPECT_EQ(viaClient.value(0), viaDriver.value(0));
+        EXPECT_EQ(viaClient.isNull(0), viaDriver.isNull(0));
+        clsProbeValue fromDriver, fromClient;
+        Row(viaDriver).fill(fromDriver);
+        Row(viaClient).fill(fromClient);
+        for (const qe::Property &p : clsProbeValue::staticType().properties())
+            EXPECT_EQ(p.get(fromClient), p.get(fromDriver)) << p.name;
+        EXPECT_FALSE(viaClient.next());
+    }
+}
+
+// The list read runs on the workstation's one connection: inside a transaction it sees the
+// rows the transaction wrote, and none once they are undone.
+TEST_F(StoreFrame, AListReadInsideATransactionSeesTheTransactionsRows)
+{
+    const auto units = [&] {
+        QList<core::clsSUnit> listed;
+        store.readList<core::clsSUnit>({QStringLiteral("select * from T_SUnit order by F_UnitID")},
+                                       listed);
+        QStringList ids;
+        for (const core::clsSUnit &u : listed)
+            ids << u.UnitID;
+        return ids.join(u',');
+    };
+    qe::test::execute(QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('A', 'a')"));
+    {
+        qe::db::Transaction tx(qe::db::Connection::ofThread().database());
+        qe::db::Connection::ofThread().exec(
+            {QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('B', 'b')")});
+        EXPECT_EQ(units(), QStringLiteral("A,B"));
+        // Left without a commit: the transaction is undone.
+    }
+    EXPECT_EQ(units(), QStringLiteral("A"));
+}
+
+// A record's date value given to a statement stands for its date and time, in a list read as
+// in any other statement.
+TEST_F(StoreFrame, ARecordsDateValueTravelsAsItsDate)
+{
+    const QVariant day =
+        QVariant::fromValue(qe::OleDate(qe::OleDate::fromDate(QDate(2024, 3, 2)).days() + 0.25));
+    const Statement compared{QStringLiteral("select ? = timestamp'2024-03-02 06:00:00', "
+                                            "? > date'2024-03-02'"),
+                             {day, day}};
+    for (const bool list : {false, true}) {
+        Cursor c = list ? qe::db::Connection::ofThread().execList(compared)
+                        : qe::db::Connection::ofThread().exec(compared);
+        ASSERT_TRUE(c.next());
+        EXPECT_EQ(c.value(0).toInt(), 1) << list;
+        EXPECT_EQ(c.value(1).toInt(), 1) << list;
+    }
 }
 
 TEST_F(StoreFrame, CursorShapesNeedARowAndTouchOnlyTheFirst)

@@ -1,11 +1,14 @@
 #include "StockRows.h"
 
 #include "platform/report/FrmReports.h"
+#include "platform/ui/FileDialogs.h"
 #include "tests/support/MessageRecorder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPrintPreviewWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,35 @@ TEST_F(FrmReportsTest, ThePreviewExportsItsReportToPdf)
     test::MessageRecorder recorder;
     preview->exportPdf(folder.filePath(QStringLiteral("no/such/folder/exported.pdf")));
     EXPECT_EQ(recorder.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
+}
+
+// 导出PDF asks where to save in the user's documents folder, never the program's, and saves
+// the report there.
+TEST_F(FrmReportsTest, ExportingAsksForTheFileInTheDocumentsFolder)
+{
+    QTemporaryDir folder;
+    auto *preview = new FrmReports;
+    preview->Preview(stockList(), 1);
+    QList<ui::FileRequest> asked;
+    const QString pdf = folder.filePath(QStringLiteral("asked.pdf"));
+    const ui::FileHandler previous = ui::setFileHandler([&](const ui::FileRequest &request) {
+        asked << request;
+        return pdf;
+    });
+    QAction *exportAction = nullptr;
+    for (QAction *action : preview->findChildren<QAction *>())
+        if (action->text() == u"导出PDF(&E)"_s)
+            exportAction = action;
+    ASSERT_NE(exportAction, nullptr);
+    exportAction->trigger();
+    ui::setFileHandler(previous);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].kind, ui::FileDialog::Save);
+    EXPECT_EQ(asked[0].filter, u"PDF文件 (*.pdf)"_s);
+    EXPECT_EQ(ui::startFolder(asked[0]),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_NE(ui::startFolder(asked[0]), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(test::pdfText(pdf).contains(u"M030六角螺栓M3045.002024-03-28"));
 }
 
 } // namespace

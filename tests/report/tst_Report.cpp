@@ -15,11 +15,20 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
 
 using namespace qe;
 using qe::report::Report;
@@ -102,6 +111,39 @@ TEST_F(ReportTest, APrinterGetsTheSamePagesAsThePdf)
     const QString text = test::pdfText(printer.outputFileName());
     EXPECT_TRUE(text.contains(u"M001六角螺栓M11.502024-03-01"));
     EXPECT_TRUE(text.contains(u"合计697.50"));
+}
+
+// Every ideograph that the report's font draws with a glyph it shares with a radical (日 and
+// ⽇, 户 and ⼾, 页 and ⻚) comes out of the PDF as the ideograph, plain and bold, so a search
+// for 出货日期 finds the report's 出货日期 and copied text is the report's text.
+TEST_F(ReportTest, ThePdfsTextIsTheReportsOwnIdeographs)
+{
+    const QRawFont font = QRawFont::fromFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    QString radicals;
+    for (char16_t c = 0x2E80; c <= 0x2FDF; ++c)
+        radicals += QChar(c);
+    const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
+    QString shared;
+    for (char16_t c = 0x4E00; c <= 0x9FFF; ++c)
+        if (const quint32 g = font.glyphIndexesForString(QString(QChar(c))).value(0);
+            g != 0 && radicalGlyphs.contains(g))
+            shared += QChar(c);
+    ASSERT_GT(shared.size(), 200) << "the font shares its radicals' glyphs";
+    const QString text = QStringLiteral("出货日期") + shared;
+    QString lines;
+    for (qsizetype at = 0; at < text.size(); at += 40)
+        lines += QStringLiteral(R"(<text x="0" y="%1" w="180" h="6"%2>%3</text>)")
+                     .arg(at / 40 * 6)
+                     .arg(at / 40 % 2 ? QStringLiteral(R"( bold="true")") : QString())
+                     .arg(text.mid(at, 40));
+    Report report;
+    report.load(writeTemplate(QStringLiteral(R"(<report font="Noto Sans CJK SC" size="9">)"
+                                             R"(<pageHeader height="%1">%2</pageHeader></report>)")
+                                  .arg((text.size() / 40 + 1) * 6)
+                                  .arg(lines)));
+    const QString pdf = folder.filePath(QStringLiteral("ideographs.pdf"));
+    report.exportPdf(pdf);
+    EXPECT_EQ(test::pdfText(pdf), text);
 }
 
 TEST_F(ReportTest, ATemplateBringsItsOwnStatementWhenTheWindowGivesNone)

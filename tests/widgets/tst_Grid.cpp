@@ -343,6 +343,47 @@ TEST_F(GridTest, InsertingARowMovesTheRowsFromItDownWithTheirLooks)
     EXPECT_EQ(grid.maxRows(), rows + 2);
 }
 
+// A row's key (the stored line it shows) travels with the row whatever moves it, and a row the
+// program adds carries none.
+TEST_F(GridTest, ARowKeepsItsKeyThroughInsertsDeletesSortsAndGrowth)
+{
+    const QStringList texts = {u"c"_s, u"a"_s, u"b"_s};
+    for (int row = 1; row <= 3; ++row) {
+        grid.setText(row, 1, texts[row - 1]);
+        grid.setRowKey(row, row * 10);
+    }
+    const auto keyOf = [&](const QString &text) {
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            if (grid.text(row, 1) == text)
+                return grid.rowKey(row);
+        return QVariant();
+    };
+    const auto unchanged = [&] {
+        return keyOf(u"c"_s) == 10 && keyOf(u"a"_s) == 20 && keyOf(u"b"_s) == 30;
+    };
+    grid.sortRows(1, 3, 1);
+    EXPECT_EQ(grid.text(1, 1), u"a"_s);
+    EXPECT_TRUE(unchanged());
+    grid.insertRow(2);
+    EXPECT_FALSE(grid.rowKey(2).isValid());
+    EXPECT_TRUE(unchanged());
+    grid.setMaxRows(6);
+    ListRows more;
+    more.rows = {{u"d"_s}};
+    grid.appendRows(more);
+    EXPECT_FALSE(grid.rowKey(5).isValid());
+    EXPECT_FALSE(grid.rowKey(7).isValid());
+    EXPECT_TRUE(unchanged());
+    grid.deleteRow(1);
+    EXPECT_FALSE(keyOf(u"a"_s).isValid());
+    EXPECT_EQ(keyOf(u"b"_s), 30);
+    EXPECT_EQ(keyOf(u"c"_s), 10);
+    grid.setMaxRows(0);
+    grid.setMaxRows(2);
+    EXPECT_FALSE(grid.rowKey(1).isValid());
+    EXPECT_FALSE(grid.rowKey(2).isValid());
+}
+
 TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
 {
     grid.setColWidth(1, 4);

@@ -154,9 +154,10 @@ std::optional<qe::db::Statement> documentListQuery(const QString &kind,
         QLatin1StringView(found->partnerName), QLatin1StringView(found->remark),
         QLatin1StringView(found->from))};
     const bool filtered =
-        partner.ticked && ((found->side == Side::Customer && partner.type == u"C"_s) ||
-                           (found->side == Side::Supplier && partner.type == u"S"_s) ||
-                           found->side == Side::AnyPartner);
+        partner.ticked && found->side != Side::None &&
+        (partner.everySide || found->side == Side::AnyPartner ||
+         (found->side == Side::Customer && partner.type == u"C"_s) ||
+         (found->side == Side::Supplier && partner.type == u"S"_s));
     QStringList conditions;
     if (filtered) {
         conditions.append(u"%1 = ?"_s.arg(QLatin1StringView(found->filter)));

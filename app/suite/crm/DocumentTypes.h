@@ -26,10 +26,15 @@ struct PartnerFilter {
     bool ticked = false;
     QString type;
     QString code;
+    // The service call narrows every kind that has a partner column to its customer's code,
+    // supplier-side kinds included; the activities and opportunities only the kinds of their
+    // partner's side.
+    bool everySide = false;
 };
 
 // The statement that lists the documents of a kind (number, date, name, remark), the
-// partner's only where the kind belongs to the partner's side; none for a kind not listed.
+// partner's only where the kind belongs to the partner's side (every kind with a partner
+// column, for everySide); none for a kind not listed.
 std::optional<qe::db::Statement> documentListQuery(const QString &kind,
                                                    const PartnerFilter &partner = {});
 

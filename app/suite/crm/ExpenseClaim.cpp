@@ -199,6 +199,7 @@ void ExpenseClaim::load()
                                    line.ProJect};
         for (int col = 1; col <= ColumnCount; ++col)
             m_grid->setText(row, col, cells[col - 1]);
+        m_grid->setRowKey(row, line.No);
     }
     showTotal();
 }
@@ -258,10 +259,14 @@ void ExpenseClaim::deleteClick()
     // Only a call with a stored claim deletes its lines, and then at once.
     if (id == 0 || row < 1 || row > m_grid->maxRows())
         return;
-    suite::clsJwo1 line;
-    line.TransId = id;
-    line.No = QString::number(row);
-    suiterules::clsBusJwo1().DeleteRecord(line, id);
+    // The stored line the row shows goes, whatever rows went before it; a line added since
+    // the claim was read has nothing stored.
+    if (const QVariant stored = m_grid->rowKey(row); stored.isValid()) {
+        suite::clsJwo1 line;
+        line.TransId = id;
+        line.No = stored.toString();
+        suiterules::clsBusJwo1().DeleteRecord(line, id);
+    }
     m_grid->deleteRow(row);
     showTotal();
 }
@@ -377,6 +382,7 @@ void ExpenseClaim::save()
         line.ProJect = m_grid->text(row, ProjectCol);
         if (lines.AddRecord(line) != 1)
             refused();
+        m_grid->setRowKey(row, line.No);
     }
 }
 

@@ -17,7 +17,8 @@ namespace crmapp {
 // header of type 'oscl' whose base reference is the call's number, one t_jwo1 line per
 // expense. Amounts are entered in any currency with its rate; the local amount and the total
 // follow. The call's save writes the claim (its header at the first save with expenses,
-// numbered by the day); a line deleted here goes from the stored claim at once.
+// numbered by the day); a line deleted here goes from the stored claim at once, found by
+// the number it was stored under.
 class ExpenseClaim : public QWidget {
     Q_OBJECT
 public:

@@ -323,7 +323,7 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     handle(&m_equipment->grid(), &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         documentLineDoubleClick(*this, m_equipment->grid(), col, row, 1,
                                 windowMode() != WindowMode::Viewing,
-                                {m_partnerDocuments->isChecked(), u"C"_s, box("cstmrcode").text()});
+                                {m_partnerDocuments->isChecked(), u"C"_s, box("cstmrcode").text(), true});
     });
 }
 
@@ -688,6 +688,9 @@ void FrmAOscl::createSerial()
         edit.setText(value);
         edit.setReadOnly(true);
     }
+    // The partner is the call's customer: its picker stays off.
+    if (auto *partners = create->findChild<QPushButton *>(u"cmdQueryCard"_s))
+        partners->setEnabled(false);
     create->setSpdBarCode(*m_serialRows);
     create->showModalFor(*this, [this] {
         // Nothing made (the window closed without a run): the serial stays as it was.

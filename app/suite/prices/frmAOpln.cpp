@@ -28,19 +28,19 @@ constexpr int GroupCol = 5;
 setupapp::SetupGridDeclaration priceLists()
 {
     const QString factor = u"因子不能保存空记录,也不能小于0.0001，请填写完整"_s;
-    const auto factorCheck = [&](Check check) { return check.when(Check::OnSave).resetTo(u"1"_s); };
+    // A refused factor of a new list shows 1 again; a stored list's keeps what was typed.
+    frame::ColumnBinding factorColumn = column(u"Factor"_s, u"因子"_s, 9.87);
+    for (const Check &check : {Check::required(factor), Check::numeric(factor),
+                               Check::range(0.0001, std::numeric_limits<double>::max(), factor)})
+        factorColumn = factorColumn.check(check.when(Check::OnSave).whenAdding().resetTo(u"1"_s))
+                           .check(check.when(Check::OnSave).whenModifying().keep());
     return {
         .master = setupapp::setupGrid(
             u"frmAOpln"_s, u"价格清单"_s, u"Aap015"_s, u"SpdOpln"_s, u"tlbOpln"_s,
             {setupapp::key(u"ListCode"_s, u"编号"_s, 8.37,
                            u"此价格清单编号 已经存在，不能重复！"_s),
              setupapp::required(u"ListName"_s, u"名称"_s, 14.25),
-             column(u"BaseList"_s, u"基础编码"_s, 11.75).list({}, true),
-             column(u"Factor"_s, u"因子"_s, 9.87)
-                 .check(factorCheck(Check::required(factor)))
-                 .check(factorCheck(Check::numeric(factor)))
-                 .check(
-                     factorCheck(Check::range(0.0001, std::numeric_limits<double>::max(), factor))),
+             column(u"BaseList"_s, u"基础编码"_s, 11.75).list({}, true), factorColumn,
              column(u"GroupCode"_s, u"组别"_s, 9.62).list({}, true)}),
         .enterChecks = {{CodeCol, u"编号不能为空，请填写完整才可以输入下一行记录"_s},
                         {NameCol, u"名称不能为空，请填写完整才可以输入下一行记录"_s},

@@ -23,7 +23,10 @@ constexpr int CurrencyCol = 6;
 frame::MasterGridDeclaration itemPrices()
 {
     return {
-        .window = {.formName = u"frmAitm1"_s, .logCode = u"Aap016"_s, .loadsGridLayouts = true},
+        .window = {.formName = u"frmAitm1"_s,
+                   .logCode = u"Aap016"_s,
+                   .loadsGridLayouts = true,
+                   .wheelToArrowKeys = true},
         .gridName = u"SpdItm1"_s,
         .toolbarName = u"tlbItm1"_s,
         .columns = {column(u"ItemCode"_s, u"产品编号"_s, 16.37).asKey().locked(),

@@ -89,14 +89,15 @@ qint16 clsDataOspp::UpdateRecordByCardCode(const QString &CardCode, const QStrin
 {
     return qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
         // Compared as the database compares codes, so the partner is never emptied before its
-        // own rows are copied.
+        // own rows are copied. Every statement here matches the partner's code as given, as
+        // its rows were stored, so the one partner is the same one in each.
         qe::db::Cursor same = exec({QStringLiteral("select ? = ? and ? = ?"),
                                     {CardCode, BaseCardCode, CardType, BaseCardType}});
         if (same.next() && same.value(0).toInt() == 1) {
             // The partner as its own base: its prices times the factor, under the group.
             exec({QStringLiteral("update T_Ospp set F_Price = F_Price * ?, F_GroupCode = ? "
                                  "where F_CardCode = ? and F_CardType = ?"),
-                  {Factor, GroupCode, CardCode.trimmed(), CardType}});
+                  {Factor, GroupCode, CardCode, CardType}});
             return 1;
         }
         exec({QStringLiteral("delete from T_Ospp where F_CardCode = ? and F_CardType = ?"),

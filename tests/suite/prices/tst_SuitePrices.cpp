@@ -130,4 +130,36 @@ TEST_F(SuitePrices, SpecialPricesDeriveFromAPartnerByAFactor)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// A partner code is matched as given by every statement of a derivation, so " P7" (stored with
+// its leading blank) and "P7" stay two partners whichever path runs.
+TEST_F(SuitePrices, ADerivationMatchesThePartnersCodeAsGivenOnEveryPath)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_Ospp values (' P7','C','I1','BASE',0,100,'RMB','G'), "
+        "('P7','C','I1','BASE',0,50,'RMB','G'), ('Q1','C','I2','BASE',0,30,'RMB','G')"));
+    clsDataOspp special;
+    const struct {
+        const char *card, *base;
+        double factor;
+        const char *prices; // every partner's I1/I2 price afterwards
+    } cases[] = {
+        {" P7", " P7", 2, " P7:I1:200 P7:I1:50 Q1:I2:30"},
+        {" P7", "Q1", 1, " P7:I2:30 P7:I1:50 Q1:I2:30"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(special.UpdateRecordByCardCode(QString::fromUtf8(c.card), QStringLiteral("C"),
+                                                 QString::fromUtf8(c.base), QStringLiteral("C"),
+                                                 c.factor, QStringLiteral("G")),
+                  1);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                                       "select group_concat(concat(F_CardCode, ':', F_ItemCode, "
+                                       "':', F_Price) order by F_CardCode, F_ItemCode "
+                                       "separator ' ') from T_Ospp"))
+                      .toString(),
+                  QString::fromUtf8(c.prices))
+            << c.card << "<-" << c.base;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 } // namespace

@@ -1,0 +1,165 @@
+#include "tests/support/ShellFixture.h"
+
+#include "app/Program.h"
+#include "app/frame/FunctionWindow.h"
+#include "app/navigator/CompanySetUp.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/DocumentTypes.h"
+#include "platform/db/Connection.h"
+#include "tests/support/TestDatabase.h"
+
+#include <memory>
+
+// What every start of the program files in a company's database: the function catalogue, the
+// special rights, the administrator's rights, also over a database an earlier build made.
+namespace {
+
+using qe::test::execute;
+using qe::test::scalar;
+
+class CompanySetUp : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        qe::test::clearTables({"T_SModule", "T_SRight", "T_SUser", "T_SSpecModule",
+                               "T_SSpecRight", "T_PrintReport", "t_sqlreport"});
+    }
+    static navigator::SetUpResult prepare(const QString &password = {})
+    {
+        return navigator::prepareCompany(qe::db::Connection::ofThread(),
+                                         QStringLiteral(QE_REPORTS), password);
+    }
+    static int count(const QString &sql) { return scalar(sql).toInt(); }
+    static QString text(const QString &sql) { return scalar(sql).toString(); }
+};
+
+TEST_F(CompanySetUp, ANewDatabaseGetsTheCataloguesAndTheAdministratorEveryWorkingRight)
+{
+    ASSERT_EQ(prepare(QStringLiteral("secret")), navigator::SetUpResult::Ready);
+    // Every group the special-rights window filters by offers its rights.
+    for (const char *group : {"SY", "PA", "OA", "DO", "OP", "RE"})
+        EXPECT_GT(count(QStringLiteral("select count(*) from T_SSpecModule "
+                                       "where upper(left(F_ModuleID, 2)) = '%1'")
+                            .arg(QLatin1StringView(group))),
+                  0)
+            << group;
+    EXPECT_EQ(text(QStringLiteral("select group_concat(left(F_RightName, 2) order by F_RightID) "
+                                  "from T_SSpecModule where F_ModuleID = 'Pap001'")),
+              QStringLiteral("业务,工程,仓库,采购,品保,生管,终审"));
+    EXPECT_EQ(text(QStringLiteral("select group_concat(F_RightID order by F_RightID) from "
+                                  "T_SSpecModule where F_ModuleID = 'opln'")),
+              QStringLiteral("PriceList1,PriceList2"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_SSpecModule where F_ModuleID = "
+                                   "'SYSMod' and F_RightID between 'Mod01' and 'Mod15'")),
+              15);
+    // The administrator holds every right but the section blocks.
+    EXPECT_EQ(text(QStringLiteral(
+                  "select concat(count(r.F_RightID), '/', count(*)) from T_SSpecModule m "
+                  "left join T_SSpecRight r on r.F_UserID = 'admin' and r.F_ModuleID = "
+                  "m.F_ModuleID and r.F_RightID = m.F_RightID where m.F_ModuleID <> 'SYSMod'")),
+              text(QStringLiteral("select concat(count(*), '/', count(*)) from T_SSpecModule "
+                                  "where F_ModuleID <> 'SYSMod'")));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_SSpecRight where F_ModuleID = "
+                                   "'SYSMod'")),
+              0);
+    // The value lists of the label categories can be granted, and admin holds them.
+    EXPECT_EQ(text(QStringLiteral("select concat(m.F_ModuleName, r.F_RunRight) from T_SModule m "
+                                  "join T_SRight r on r.F_ModuleID = m.F_ModuleID and "
+                                  "r.F_UserID = 'admin' where m.F_Forms = 'frmABCList'")),
+              QStringLiteral("规则列表1"));
+
+    // A second start adds nothing and keeps what is there.
+    const QString before = text(QStringLiteral(
+        "select concat((select count(*) from T_SModule), '/', (select count(*) from "
+        "T_SSpecModule), '/', (select count(*) from T_SSpecRight), '/', (select count(*) from "
+        "T_SRight))"));
+    ASSERT_EQ(prepare(), navigator::SetUpResult::Ready);
+    EXPECT_EQ(text(QStringLiteral(
+                  "select concat((select count(*) from T_SModule), '/', (select count(*) from "
+                  "T_SSpecModule), '/', (select count(*) from T_SSpecRight), '/', (select "
+                  "count(*) from T_SRight))")),
+              before);
+}
+
+TEST_F(CompanySetUp, WithoutAPasswordTheCataloguesAreFiledAndTheMissingAdministratorTold)
+{
+    EXPECT_EQ(prepare(), navigator::SetUpResult::NoAdministrator);
+    EXPECT_GT(count(QStringLiteral("select count(*) from T_SModule")), 0);
+    EXPECT_GT(count(QStringLiteral("select count(*) from T_SSpecModule")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_SUser")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_SSpecRight")), 0);
+}
+
+// A database an earlier build made keyed its function catalogue by the right code alone and
+// knew only the report group: set-up keys the catalogue by window too, files the windows it
+// lacked and gives admin the rights it lacked, keeping those he had.
+TEST_F(CompanySetUp, AnEarlierBuildsDatabaseGetsWhatItLacks)
+{
+    addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
+    for (const char *sql :
+         {"alter table T_SModule drop primary key, modify F_Forms varchar(99) null default '', "
+          "add primary key (F_ModuleID)",
+          "insert into T_SModule values ('Wap003', '采购收货', 'frmWInStock'), "
+          "('Bap004', '产品估价单工资项目', 'frmWageCost'), ('Zap001', '旧功能', null)",
+          "insert into T_SSpecModule values ('Report', 'QE01', '系统单据格式')",
+          "insert into T_SSpecRight values ('admin', 'Report', 'QE01'), "
+          "('admin', 'SYSMod', 'Mod02')"})
+        execute(QString::fromUtf8(sql));
+    ASSERT_EQ(prepare(), navigator::SetUpResult::Ready);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from information_schema.key_column_usage "
+                                   "where table_schema = database() and table_name = "
+                                   "'t_smodule' and constraint_name = 'PRIMARY'")),
+              2);
+    EXPECT_EQ(text(QStringLiteral("select group_concat(concat(F_Forms, ':', F_ModuleName) order "
+                                  "by F_Forms) from T_SModule where F_ModuleID in ('Wap003', "
+                                  "'Bap004', 'Zap001') and F_Forms in ('frmWInStock', "
+                                  "'frmBCost', 'frmWageCost', '')")),
+              QStringLiteral(":旧功能,frmBCost:产品估价单,frmWageCost:产品估价单工资项目,"
+                             "frmWInStock:采购收货/成品入库"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_SSpecRight where F_UserID = 'admin' "
+                                   "and F_ModuleID = 'Pap001'")),
+              7);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_SSpecRight where F_UserID = 'admin' "
+                                   "and F_ModuleID = 'SYSMod'")),
+              1)
+        << "a block the administrator was given stays";
+}
+
+// Each linked-document kind of the activities, opportunities and service calls is filed under
+// its own name with a window of the program, so picking the kind opens its documents.
+TEST_F(CompanySetUp, EveryLinkedDocumentKindNamesAWindowOfTheProgram)
+{
+    ASSERT_EQ(prepare(), navigator::SetUpResult::NoAdministrator);
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    program::registerClassesAndWindows(registry);
+    const QStringList windows = registry.names();
+    for (const QString &kind : crmapp::documentTypes()) {
+        if (kind.startsWith(u'-'))
+            continue;
+        const QString window = crmapp::documentWindow(kind);
+        EXPECT_TRUE(windows.contains(window)) << qPrintable(kind) << " → " << qPrintable(window);
+    }
+}
+
+// Every function window that keeps a usage log is filed in the catalogue under its name, so its
+// run and toolbar rights can be granted in 用户权限 and its toolbar finds them.
+TEST_F(CompanySetUp, EveryFunctionWindowIsFiledInTheCatalogue)
+{
+    ASSERT_EQ(prepare(), navigator::SetUpResult::NoAdministrator);
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    program::registerClassesAndWindows(registry);
+    QStringList unfiled;
+    for (const QString &name : registry.names()) {
+        const std::unique_ptr<QWidget> made(registry.unopened(name));
+        const auto *window = qobject_cast<const frame::FunctionWindow *>(made.get());
+        if (!window || window->declaration().logCode.isEmpty())
+            continue;
+        if (count(QStringLiteral("select count(*) from T_SModule where F_Forms = '%1'")
+                      .arg(window->declaration().formName)) == 0)
+            unfiled << name + u':' + window->declaration().logCode;
+    }
+    EXPECT_TRUE(unfiled.isEmpty()) << qPrintable(unfiled.join(u' '));
+}
+
+} // namespace

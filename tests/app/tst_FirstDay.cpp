@@ -1,0 +1,404 @@
+#include "tests/support/ShellFixture.h"
+
+#include "app/Program.h"
+#include "app/engineering/frmEBOM.h"
+#include "app/engineering/frmEItem.h"
+#include "controls/toolbar/BandBar1.h"
+#include "controls/toolbar/BandBar3.h"
+#include "app/frame/MasterGridWindow.h"
+#include "app/planning/frmPMrp.h"
+#include "app/planning/frmPOrderChk.h"
+#include "app/sales/frmBCustom.h"
+#include "app/sales/frmBOrder.h"
+#include "app/navigator/CompanySetUp.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/system/frmSCurrency.h"
+#include "app/system/frmSUnit.h"
+#include "app/warehouse/CodeListsWindow.h"
+#include "app/warehouse/frmWarePlace.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/db/Connection.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/ToolbarDriving.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A new company's first day, walked through the windows as a clerk walks it: the database as
+// the program's set-up makes it, every window opened as the navigator opens it, its toolbar
+// clicked; SQL only reads what each step stored.
+namespace {
+
+using toolbar::Command;
+
+class FirstDay : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        main->resize(1600, 1000);
+        program::registerClassesAndWindows(shell::WindowRegistry::instance());
+        ASSERT_EQ(navigator::prepareCompany(qe::db::Connection::ofThread(),
+                                            QStringLiteral(QE_REPORTS), QStringLiteral("secret")),
+                  navigator::SetUpResult::Ready);
+        logIn(QStringLiteral("admin"), QStringLiteral("系统管理员"));
+        shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
+    }
+    // The window the navigator opens under the name; the test ends when it does not open.
+    template <class Window> Window &window(const char *name)
+    {
+        auto *w = open<Window>(QString::fromLatin1(name));
+        if (!w)
+            throw std::runtime_error(name);
+        return *w;
+    }
+    static void click(toolbar::BandBar &bar, Command command)
+    {
+        qe::test::clickCommand(bar, command);
+    }
+    // What a step stored, read back as one text.
+    static std::string stored(const QString &sql)
+    {
+        return qe::test::scalar(sql).toString().toStdString();
+    }
+    // Asserts that the step showed no message, naming the step.
+    void quiet(const char *step)
+    {
+        EXPECT_TRUE(messages.texts().isEmpty())
+            << step << ": " << qPrintable(messages.texts().join(u'|'));
+        messages.clear();
+    }
+    template <class W> static W &child(QWidget &window, const char *name)
+    {
+        auto *w = window.findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            throw std::runtime_error(name);
+        return *w;
+    }
+    // A document's header field as the text box it is.
+    static QLineEdit &box(QWidget *field)
+    {
+        auto *line = qobject_cast<QLineEdit *>(field);
+        if (!line)
+            throw std::runtime_error("no text box");
+        return *line;
+    }
+    // Adds rows to a code table one by one as a clerk does: Add, the cells typed, Save.
+    void addRows(const char *name, const std::vector<QStringList> &rows)
+    {
+        auto &w = window<frame::MasterGridWindow>(name);
+        for (const QStringList &cells : rows) {
+            click(w.bar(), Command::Add);
+            const int row = w.grid().maxRows();
+            for (int col = 1; col <= cells.size(); ++col)
+                w.grid().setText(row, col, cells[col - 1]);
+            click(w.bar(), Command::Save);
+            quiet(name);
+        }
+        leave(w.bar());
+    }
+    // Closes a window through its toolbar's 离开.
+    static void leave(toolbar::BandBar &bar)
+    {
+        QTest::mouseClick(bar.button(Command::Exit), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
+{
+    // The company's department.
+    {
+        auto &w = window<frame::MasterGridWindow>("frmSDepartment");
+        click(w.bar(), Command::Add);
+        w.grid().setText(w.grid().maxRows(), 1, QStringLiteral("D01"));
+        w.grid().setText(w.grid().maxRows(), 2, QStringLiteral("生产部"));
+        click(w.bar(), Command::Save);
+        quiet("department");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_DepartmentID, F_DepartmentName) from "
+                                        "T_SDepartment")),
+                  std::string("D01生产部"));
+        leave(w.bar());
+    }
+    // The unit the items are counted in.
+    {
+        auto &w = window<sysapp::frmSUnit>("frmSUnit");
+        click(w.bar(), Command::Add);
+        const int row = w.grid().maxRows();
+        qe::test::typeIntoCell(w.grid(), row, 1, QStringLiteral("PCS"));
+        qe::test::typeIntoCell(w.grid(), row, 2, QStringLiteral("个"));
+        qe::test::typeIntoCell(w.grid(), row, 3, QStringLiteral("pc"));
+        qe::test::typeIntoCell(w.grid(), row, 4, QStringLiteral("数量"));
+        click(w.bar(), Command::Save);
+        quiet("unit");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_UnitID, F_UnitName) from T_SUnit")),
+                  std::string("PCS个"));
+        leave(w.bar());
+    }
+    // The company's currency, its base.
+    {
+        auto &w = window<sysapp::frmSCurrency>("frmSCurrency");
+        click(w.bar(), Command::Add);
+        auto &g = w.grid();
+        g.setText(1, 1, QStringLiteral("CNY"));
+        g.setText(1, 2, QStringLiteral("人民币"));
+        g.setText(1, 3, QStringLiteral("¥"));
+        g.setActiveCell(1, 4);
+        g.cells().setData(g.cells().index(0, 3), Qt::Checked, Qt::CheckStateRole);
+        click(w.bar(), Command::Save);
+        quiet("currency");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_CurrencyID, F_CurrencyName) from "
+                                        "T_SCurrency")),
+                  std::string("CNY人民币"));
+        leave(w.bar());
+    }
+    // A warehouse, a place, and the place in the warehouse.
+    {
+        auto &w = window<frame::MasterGridWindow>("frmWareName");
+        click(w.bar(), Command::Add);
+        const int row = w.grid().maxRows();
+        w.grid().setText(row, 1, QStringLiteral("A01"));
+        w.grid().setText(row, 2, QStringLiteral("原料仓"));
+        click(w.bar(), Command::Save);
+        quiet("warehouse");
+        leave(w.bar());
+    }
+    {
+        auto &w = window<stockapp::CodeListsWindow>("frmWPlaceSet");
+        click(w.bar(), Command::Add);
+        auto &places = w.grid(0);
+        const int row = places.maxRows();
+        places.setText(row, 1, QStringLiteral("P1"));
+        places.setText(row, 2, QStringLiteral("一号位"));
+        click(w.bar(), Command::Save);
+        quiet("place");
+        leave(w.bar());
+    }
+    {
+        auto &w = window<stockapp::frmWarePlace>("frmWarePlace");
+        w.tree().selectNode(w.tree().findText(QStringLiteral("A01_原料仓")));
+        QTest::mouseClick(w.tree().viewport(), Qt::LeftButton, {},
+                          w.tree().visualItemRect(w.tree().currentItem()).center());
+        click(w.bar(), Command::Add);
+        auto &g = w.grid(0);
+        qe::test::typeIntoCell(g, g.maxRows(), 1, QStringLiteral("P1"));
+        click(w.bar(), Command::Save);
+        quiet("place of the warehouse");
+        EXPECT_EQ(stored(QStringLiteral("select concat(w.F_WareNameID, w.F_PlaceID, p.F_PlaceName) "
+                                        "from t_wareplace w join T_WPlace p on p.F_PlaceID = "
+                                        "w.F_PlaceID")),
+                  std::string("A01P1一号位"));
+        leave(w.bar());
+    }
+    // Two materials bought in and the product made of them.
+    {
+        auto &w = window<engapp::frmEItem>("frmEItem");
+        const struct {
+            const char *number, *type, *name, *procurement;
+        } items[] = {{"M1", "材料", "电阻", "采购计划"},
+                     {"M2", "材料", "电容", "采购计划"},
+                     {"P1", "成品", "控制板", "生产计划"}};
+        for (const auto &item : items) {
+            click(w.bar(), Command::Add);
+            child<QLineEdit>(w, "txtItemNo").setText(QString::fromLatin1(item.number));
+            auto &type = child<QComboBox>(w, "cboType");
+            type.setCurrentIndex(type.findText(QString::fromUtf8(item.type)));
+            Q_EMIT type.activated(type.currentIndex());
+            child<QLineEdit>(w, "txtItemName").setText(QString::fromUtf8(item.name));
+            child<QComboBox>(w, "cboUnit").setCurrentIndex(0);
+            auto &procurement = child<QComboBox>(w, "cboPrcrmntMtd");
+            procurement.setCurrentIndex(procurement.findText(QString::fromUtf8(item.procurement)));
+            click(w.bar(), Command::Save);
+            quiet(item.number);
+        }
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, F_Type, F_Unit) "
+                                        "order by F_ItemNo) from T_EItem")),
+                  std::string("M1材料个,M2材料个,P1成品个"));
+        leave(w.bar());
+    }
+    // The product's bill of materials, checked and approved.
+    {
+        auto &w = window<engapp::frmEBOM>("frmEBOM");
+        w.tree().selectNode(w.tree().findText(QStringLiteral("P1")));
+        w.TreeviewClick();
+        const struct {
+            const char *part, *dosage;
+        } lines[] = {{"M1", "2"}, {"M2", "1"}};
+        for (const auto &line : lines) {
+            click(w.bar(), Command::Add);
+            auto &g = w.grid();
+            qe::test::typeIntoCell(g, g.maxRows(), 1, QString::fromLatin1(line.part));
+            g.setText(g.maxRows(), 6, QString::fromLatin1(line.dosage));
+            click(w.bar(), Command::Save);
+            quiet(line.part);
+        }
+        messages.answerNext(qe::ui::Answer::Yes);
+        child<QPushButton>(w, "cmdChecker").click();
+        messages.answerNext(qe::ui::Answer::Yes);
+        child<QPushButton>(w, "cmdApprove").click();
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_PartNo, ':', F_Dosage) "
+                                        "order by F_PartNo) from T_EBom where F_GoodsNo = 'P1'")),
+                  std::string("M1:2,M2:1"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_Tabler, F_Checker, F_Approve) "
+                                        "from T_EBOMCheck where F_GoodsNo = 'P1'")),
+                  std::string("admin|admin|admin"));
+        leave(w.bar());
+    }
+    // What a customer's card names: a salesman, the sales tax, the payment terms, a price list.
+    addRows("frmBSaler", {{QStringLiteral("S01"), QStringLiteral("王丽")}});
+    addRows("frmAOvtg", {{QStringLiteral("O13"), QStringLiteral("销项"), QStringLiteral("销项税"),
+                          QStringLiteral("13"), QString()},
+                         {QStringLiteral("I13"), QStringLiteral("进项"), QStringLiteral("进项税"),
+                          QStringLiteral("13"), QString()}});
+    addRows("frmAOctg", {{QStringLiteral("T30"), QStringLiteral("月结"),
+                          QStringLiteral("过帐日期"), QStringLiteral("月末"), QStringLiteral("1"),
+                          QStringLiteral("30")}});
+    addRows("frmAOpln", {{QStringLiteral("PL1"), QStringLiteral("标准价"), QString(),
+                          QStringLiteral("1"), QStringLiteral("PriceList2")}});
+    EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', (select group_concat(F_SalerID) from "
+                                    "T_BSaler), (select group_concat(concat(F_Code, F_Category) "
+                                    "order by F_Code) from T_Ovtg), (select group_concat(F_GroupCode) "
+                                    "from T_Octg), (select group_concat(F_ListCode) from T_Opln))")),
+              std::string("S01|I13I,O13O|T30|PL1"));
+    // The customer.
+    {
+        auto &w = window<salesapp::frmBCustom>("frmBCustom");
+        const auto choose = [&](const char *list, const QString &code) {
+            auto &box = w.field<QComboBox>(QString::fromLatin1(list));
+            for (int i = 0; i < box.count(); ++i)
+                if (box.itemText(i).startsWith(code + u'-') || box.itemText(i) == code)
+                    box.setCurrentIndex(i);
+        };
+        click(w.bar(), Command::Add);
+        w.field<QLineEdit>(QStringLiteral("txtCustNo")).setText(QStringLiteral("C01"));
+        w.field<QLineEdit>(QStringLiteral("txtCustName")).setText(QStringLiteral("华星"));
+        w.field<QPlainTextEdit>(QStringLiteral("txtCustFullName"))
+            .setPlainText(QStringLiteral("华星电子有限公司"));
+        choose("cboCurrency", QStringLiteral("CNY"));
+        choose("cboovtg", QStringLiteral("O13"));
+        choose("txtPayMode", QStringLiteral("T30"));
+        choose("cboOpln", QStringLiteral("PL1"));
+        choose("cboSalerID", QStringLiteral("S01"));
+        click(w.bar(), Command::Save);
+        quiet("customer");
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_CustNo, F_CustName, F_CurrencyID, "
+                                        "F_SalerID, F_PayMode, F_VatgroupCode, F_PriceList) from "
+                                        "T_BCustom")),
+                  std::string("C01|华星|CNY|S01|T30|O13|PL1"));
+        leave(w.bar());
+    }
+    // The customer's order of ten boards, checked, approved and sent to the order review.
+    QString order;
+    {
+        auto &w = window<salesapp::frmBOrder>("frmBOrder");
+        click(w.bar(), Command::Add);
+        box(w.field(QStringLiteral("txtCustNo"))).setText(QStringLiteral("C01"));
+        box(w.field(QStringLiteral("txtDueDate")))
+            .setText(QDate::currentDate().addDays(20).toString(Qt::ISODate));
+        QTest::mouseClick(w.lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        qe::test::typeIntoCell(w.grid(), 1, 1, QStringLiteral("P1"));
+        qe::test::typeIntoCell(w.grid(), 1, 7, QStringLiteral("10"));
+        qe::test::typeIntoCell(w.grid(), 1, 9, QStringLiteral("50"));
+        click(w.bar(), Command::Save);
+        quiet("sales order");
+        order = w.fieldText(QStringLiteral("txtOrderNo"));
+        QTest::mouseClick(w.bar().button(Command::Audit), Qt::LeftButton);
+        QTest::mouseClick(w.bar().button(Command::Approved), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                          Qt::LeftButton);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+                  QStringLiteral("成功转入订单审核表！"));
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', h.F_CustNo, h.F_Checker, "
+                                        "h.F_Approve, h.F_Flags, i.F_ItemNo, i.F_OrdQty, "
+                                        "i.F_Price) from T_BOrderh h join T_BOrderi i on "
+                                        "i.F_OrderNo = h.F_OrderNo where h.F_OrderNo = %1")
+                             .arg(order)),
+                  std::string("C01|admin|admin|1|P1|10|50"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ItemNo, F_OrderCount) from "
+                                        "T_POrderChk where F_OrderNo = %1")
+                             .arg(order)),
+                  std::string("P1|10"));
+        leave(w.bar());
+    }
+    const QString batch = QString::fromStdString(
+        stored(QStringLiteral("select F_ProdNo from T_POrderChk where F_OrderNo = %1").arg(order)));
+    // Every department signs the order's batch off on its tab, then the final review decides
+    // to make it.
+    {
+        auto &w = window<planapp::frmPOrderChk>("frmPOrderChk");
+        w.tvwPOrderChk().selectNode(w.tvwPOrderChk().findText(batch));
+        w.TreeviewClick();
+        const struct {
+            const char *section;
+            std::vector<const char *> answers;
+            const char *button;
+        } sections[] = {{"业务", {"optBStradConOk"}, "cmdBSChecker"},
+                        {"工程", {"optEGAdmitOk", "optEGModelOk"}, "cmdEGChercker"},
+                        {"仓库", {}, "cmdWIChecker"},
+                        {"采购", {"optPUProviderOk"}, "cmdPUChecker"},
+                        {"品保", {"optQCStdOk"}, "cmdQChecker"},
+                        {"生管", {"optMKDateOk"}, "cmdMKChecker"}};
+        for (int tab = 0; tab < int(std::size(sections)); ++tab) {
+            ASSERT_TRUE(w.SSTSellType().isTabEnabled(tab)) << sections[tab].section;
+            w.SSTSellType().setCurrentIndex(tab);
+            for (const char *answer : sections[tab].answers)
+                w.control<QRadioButton>(QString::fromLatin1(answer)).setChecked(true);
+            QTest::mouseClick(&w.control<QPushButton>(QString::fromLatin1(sections[tab].button)),
+                              Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")})
+                << sections[tab].section;
+            messages.clear();
+        }
+        ASSERT_TRUE(w.SSTSellType().isTabEnabled(6));
+        w.SSTSellType().setCurrentIndex(6);
+        auto &way = w.control<QComboBox>(QStringLiteral("cboWay"));
+        way.setCurrentIndex(way.findText(QStringLiteral("自制加工")));
+        QTest::mouseClick(&w.control<QPushButton>(QStringLiteral("cmdCSChecker")), Qt::LeftButton);
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_BSChecker, F_EGChecker, "
+                                        "F_WIChecker, F_PUChecker, F_QChecker, F_MKChecker, "
+                                        "F_CSChecker, F_Way) from T_POrderChk where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("admin|admin|admin|admin|admin|admin|admin|自制加工"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ItemNo, F_OrderMode, F_Ordqty) "
+                                        "from T_POrder where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("P1|自制加工|10"));
+        leave(w.bar());
+    }
+    // The materials the batch needs, worked out and saved.
+    {
+        auto &w = window<planapp::frmPMrp>("frmPMrp");
+        w.tvwPMrp().selectNode(w.tvwPMrp().findText(batch));
+        w.TreeviewClick();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isRunning(); }, 20000));
+        click(w.bar(), Command::Update);
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdCount")), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isRunning(); }, 20000));
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(w.bar(), Command::Save);
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, ':', F_RequestQty) "
+                                        "order by F_ItemNo) from T_PMrpi where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("M1:20,M2:10"));
+        leave(w.bar());
+    }
+}
+
+} // namespace

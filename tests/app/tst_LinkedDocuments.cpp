@@ -1,0 +1,98 @@
+#include "tests/support/ShellFixture.h"
+
+#include "app/Program.h"
+#include "app/frame/FunctionWindow.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/crm/DocumentTypes.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QMdiSubWindow>
+
+// The documents an activity, an opportunity or a service call links to: each kind lists its
+// documents, narrowed to the partner as the window's "业务伙伴相关凭证" says, and opens its
+// window on a database the program set up.
+namespace {
+
+using crmapp::PartnerFilter;
+
+class LinkedDocuments : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        program::registerClassesAndWindows(shell::WindowRegistry::instance());
+        qe::test::clearTables({"t_cpurh", "t_bpriceh", "t_winstockh", "t_mreqbuyh"});
+        for (const char *sql :
+             {"insert into t_cpurh (F_PurNo, F_ProviderNo, F_ProviderName) values "
+              "(1, 'P1', '甲厂'), (2, 'P2', '乙厂')",
+              "insert into t_bpriceh (F_QuotNo, F_CustNo, F_CustName) values "
+              "(11, 'P1', '甲'), (12, 'C2', '乙')",
+              "insert into t_winstockh (F_ItemiNO, F_DepartNo) values (21, 'P1'), (22, 'D1')",
+              "insert into t_mreqbuyh (F_ReqNo) values (31), (32)"})
+            qe::test::execute(QString::fromUtf8(sql));
+        logInAsAdministrator();
+    }
+    // The numbers a kind lists for the filter, as the picker shows them.
+    static QString listed(const QString &kind, const PartnerFilter &partner)
+    {
+        const auto query = crmapp::documentListQuery(kind, partner);
+        if (!query)
+            return QStringLiteral("none");
+        qe::db::Cursor rows = qe::db::Connection::ofThread().exec(*query);
+        QStringList numbers;
+        while (rows.next())
+            numbers << rows.value(0).toString();
+        return numbers.join(u',');
+    }
+};
+
+TEST_F(LinkedDocuments, TheTickedBoxNarrowsTheKindsOfThePartnersSideOrEveryKindForAServiceCall)
+{
+    struct Case {
+        const char *kind;
+        PartnerFilter partner;
+        const char *numbers;
+    };
+    const QString p1 = QStringLiteral("P1");
+    const std::vector<Case> cases = {
+        {"采购订单", {false, u"S"_qs, p1}, "2,1"},
+        {"采购订单", {true, u"S"_qs, p1}, "1"},
+        {"采购订单", {true, u"C"_qs, p1}, "2,1"},
+        {"采购订单", {true, u"C"_qs, p1, true}, "1"},
+        {"采购收货/成品入库", {true, u"C"_qs, p1, true}, "21"},
+        {"销售报价", {true, u"C"_qs, p1}, "11"},
+        {"销售报价", {true, u"S"_qs, p1}, "12,11"},
+        {"销售报价", {true, u"C"_qs, p1, true}, "11"},
+        {"非批号请购单", {true, u"C"_qs, p1, true}, "32,31"},
+        {"-------------", {true, u"C"_qs, p1, true}, "none"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(listed(QString::fromUtf8(c.kind), c.partner), QString::fromUtf8(c.numbers))
+            << c.kind << " ticked " << c.partner.ticked << " " << qPrintable(c.partner.type)
+            << (c.partner.everySide ? " every side" : "");
+}
+
+// Every kind's list runs on the company's tables, and its window opens beside the navigator.
+TEST_F(LinkedDocuments, EveryKindListsItsDocumentsAndOpensItsWindow)
+{
+    for (const QString &kind : crmapp::documentTypes()) {
+        if (kind.startsWith(u'-'))
+            continue;
+        EXPECT_NE(listed(kind, {true, u"C"_qs, QStringLiteral("P1"), true}), u"none"_qs)
+            << qPrintable(kind);
+        const QString window = crmapp::documentWindow(kind);
+        const qsizetype before = subWindows().size();
+        crmapp::openDocument(kind, QStringLiteral("1"));
+        const QList<QMdiSubWindow *> open = subWindows();
+        ASSERT_EQ(open.size(), before + 1) << qPrintable(kind) << " → " << qPrintable(window);
+        const auto *shown = qobject_cast<const frame::FunctionWindow *>(open.last()->widget());
+        ASSERT_NE(shown, nullptr) << qPrintable(kind);
+        EXPECT_EQ(shown->declaration().formName.toStdString(), window.toStdString())
+            << qPrintable(kind);
+        messages.clear();
+    }
+}
+
+} // namespace

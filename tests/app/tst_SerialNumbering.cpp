@@ -1,0 +1,107 @@
+#include "tests/support/ShellFixture.h"
+
+#include "app/capture/SerialRows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/ui/MessageBox.h"
+#include "records/suite/SuiteSerialRecords.h"
+#include "tests/support/TestDatabase.h"
+
+// A new serial takes the serial master's next system number; a number another workstation
+// took meanwhile is taken afresh, and only when the tenth retry still finds its number taken is
+// the clerk asked whether to go on.
+namespace {
+
+using qe::test::execute;
+using qe::test::scalar;
+
+constexpr auto Question = u"序号有重复，请检查，继续请按确定，放弃请按取消";
+
+class SerialNumbering : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        qe::test::clearTables({"t_bcprint"});
+        // Counts every add that reaches the serial master, refused ones too: the count lives
+        // outside the refused statement's transaction.
+        for (const char *sql :
+             {"drop trigger if exists counted_serial_adds",
+              "create or replace table serial_adds (n int) engine = MyISAM",
+              "insert into serial_adds values (0)",
+              "create trigger counted_serial_adds before insert on t_bcprint for each row "
+              "update serial_adds set n = n + 1"})
+            execute(QString::fromUtf8(sql));
+    }
+    void TearDown() override
+    {
+        execute(QStringLiteral("drop trigger if exists counted_serial_adds"));
+        ShellFixture::TearDown();
+    }
+};
+
+// The workstation reads the serial master in a transaction begun before another workstation
+// stored the numbers it goes on to take, so every number it takes is found taken at its add.
+TEST_F(SerialNumbering, TheQuestionComesWhenTheTenthRetryStillClashes)
+{
+    struct Case {
+        std::vector<qe::ui::Answer> answers;
+        int adds;
+        int questions;
+    };
+    using A = qe::ui::Answer;
+    const std::vector<Case> cases = {
+        {{A::Cancel}, 11, 1}, // the first add and ten retries, then the question
+        {{A::Ok, A::Cancel}, 12, 2},
+        {{A::Ok, A::Ok, A::Cancel}, 13, 3},
+    };
+    for (const Case &c : cases) {
+        qe::test::clearTables({"t_bcprint"});
+        execute(QStringLiteral("update serial_adds set n = 0"));
+        messages.clear();
+        for (qe::ui::Answer a : c.answers)
+            messages.answerNext(a);
+        suite::clsbcprint serial;
+        serial.IntrSerial = QStringLiteral("SN-1");
+        bool stored = true;
+        {
+            // The snapshot is the server's own, begun by hand: the program's transactions hold
+            // their questions, and this stands for reads that went before the clerk's add.
+            qe::db::Connection &db = qe::db::Connection::ofThread();
+            db.exec({QStringLiteral("start transaction with consistent snapshot")});
+            qe::test::OtherWorkstation other;
+            ASSERT_TRUE(other.run(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                                 "F_IntrSerial) values (1, 0, 'OTHER')")));
+            execute(QStringLiteral("update serial_adds set n = 0"));
+            stored = captureapp::addNumberedSerial(serial);
+            db.exec({QStringLiteral("commit")});
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(scalar(QStringLiteral("select n from serial_adds")).toInt(), c.adds)
+            << c.answers.size();
+        EXPECT_EQ(messages.texts().count(QString::fromUtf16(Question)), c.questions)
+            << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_bcprint where F_IntrSerial = "
+                                        "'SN-1'"))
+                      .toInt(),
+                  0);
+    }
+}
+
+// Without a clash the serial is stored under the next number at the first add.
+TEST_F(SerialNumbering, AFreeNumberIsTakenAtTheFirstAdd)
+{
+    execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial) values "
+                           "(7, 0, 'OLD')"));
+    execute(QStringLiteral("update serial_adds set n = 0"));
+    suite::clsbcprint serial;
+    serial.IntrSerial = QStringLiteral("SN-1");
+    EXPECT_TRUE(captureapp::addNumberedSerial(serial));
+    EXPECT_EQ(scalar(QStringLiteral("select concat(n, '|', (select F_SysSerial from t_bcprint "
+                                    "where F_IntrSerial = 'SN-1')) from serial_adds"))
+                  .toString(),
+              QStringLiteral("1|8"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+} // namespace
