@@ -684,6 +684,41 @@ TEST_F(RelationWindow, DeletingAWarehouseRemovesItsNode)
     EXPECT_NE(window->tree().findText(u"A01_成品仓"_s), nullptr);
 }
 
+// The relation and warehouse lists are read again after the delete question, answered either
+// way; the place list is left as it is.
+TEST_F(RelationWindow, DeleteReadsTheWarehouseListsAgainAfterTheQuestion)
+{
+    execute(u"insert into t_warename values ('D01', '空仓')"_s);
+    execute(u"insert into T_WPlace values ('P8', '八号位')"_s);
+    const struct {
+        QString view;
+        int list;
+        QString deleted;
+        const char *elsewhere;
+        bool reread;
+    } cases[] = {
+        {u"A01_成品仓"_s, 0, u"P1"_s, "insert into t_wareplace values ('A01', 'P2')", true},
+        {u"仓库管理"_s, 1, u"D01"_s, "insert into t_warename values ('C01', '别处的仓')", true},
+        {u"储位管理"_s, 2, u"P8"_s, "insert into T_WPlace values ('P9', '别处的位')", false},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.view.toStdString());
+        clickNode(c.view);
+        auto &g = window->grid(c.list);
+        const int rows = g.maxRows();
+        execute(QString::fromUtf8(c.elsewhere)); // stored by another workstation meanwhile
+        for (int row = 1; row <= g.maxRows(); ++row)
+            if (g.text(row, 1) == c.deleted)
+                g.setActiveCell(row, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(g.maxRows(), c.reread ? rows + 1 : rows);
+    }
+}
+
 TEST_F(RelationWindow, CancelTakesThePickerButtonAway)
 {
     open();
