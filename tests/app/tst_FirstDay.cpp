@@ -3,12 +3,20 @@
 #include "app/Program.h"
 #include "app/engineering/frmEBOM.h"
 #include "app/engineering/frmEItem.h"
+#include "app/engineering/frmEProject.h"
 #include "controls/toolbar/BandBar1.h"
 #include "controls/toolbar/BandBar3.h"
 #include "app/frame/MasterGridWindow.h"
+#include "app/common/frmQueryItem.h"
 #include "app/planning/frmPMrp.h"
+#include "app/production/frmMMakePlan.h"
+#include "app/production/frmMTake.h"
+#include "app/purchasing/frmCProvider.h"
+#include "app/purchasing/frmCPur.h"
 #include "app/planning/frmPOrderChk.h"
 #include "app/sales/frmBCustom.h"
+#include "app/suite/invoices/frmAOinv.h"
+#include "app/suite/invoices/InvoiceLinePicker.h"
 #include "app/sales/frmBOrder.h"
 #include "app/navigator/CompanySetUp.h"
 #include "app/shell/Session.h"
@@ -16,6 +24,11 @@
 #include "app/system/frmSCurrency.h"
 #include "app/system/frmSUnit.h"
 #include "app/warehouse/CodeListsWindow.h"
+#include "app/warehouse/StockInLines.h"
+#include "app/warehouse/frmWInStock.h"
+#include "app/warehouse/frmWOut.h"
+#include "app/warehouse/frmWTake.h"
+#include "app/warehouse/frmWoutByorder.h"
 #include "app/warehouse/frmWarePlace.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
@@ -69,6 +82,13 @@ protected:
     {
         qe::test::clickCommand(bar, command);
     }
+    // Clicks a button as the clerk does; a button the window lacks ends the test.
+    static void press(QAbstractButton *button, const char *what)
+    {
+        if (!button)
+            throw std::runtime_error(what);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     // What a step stored, read back as one text.
     static std::string stored(const QString &sql)
     {
@@ -106,6 +126,9 @@ protected:
             for (int col = 1; col <= cells.size(); ++col)
                 w.grid().setText(row, col, cells[col - 1]);
             click(w.bar(), Command::Save);
+            // Some tables say that the row was added.
+            if (messages.texts() == QStringList{QStringLiteral("增加成功")})
+                messages.clear();
             quiet(name);
         }
         leave(w.bar());
@@ -258,6 +281,18 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                   std::string("admin|admin|admin"));
         leave(w.bar());
     }
+    // The product's process sheet, taken from its approved bill.
+    {
+        auto &w = window<engapp::frmEProject>("frmEProject");
+        click(w.bar(), Command::Add);
+        w.itemNoBox().setText(QStringLiteral("P1"));
+        w.txtItemNo_LostFocus();
+        click(w.bar(), Command::Save);
+        quiet("process sheet");
+        EXPECT_EQ(stored(QStringLiteral("select count(*) from T_EProjecth where F_ItemNo = 'P1'")),
+                  std::string("1"));
+        leave(w.bar());
+    }
     // What a customer's card names: a salesman, the sales tax, the payment terms, a price list.
     addRows("frmBSaler", {{QStringLiteral("S01"), QStringLiteral("王丽")}});
     addRows("frmAOvtg", {{QStringLiteral("O13"), QStringLiteral("销项"), QStringLiteral("销项税"),
@@ -316,8 +351,8 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         click(w.bar(), Command::Save);
         quiet("sales order");
         order = w.fieldText(QStringLiteral("txtOrderNo"));
-        QTest::mouseClick(w.bar().button(Command::Audit), Qt::LeftButton);
-        QTest::mouseClick(w.bar().button(Command::Approved), Qt::LeftButton);
+        press(w.bar().button(Command::Audit), "audit");
+        press(w.bar().button(Command::Approved), "approve");
         QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
                           Qt::LeftButton);
         EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
@@ -397,6 +432,241 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                                         "order by F_ItemNo) from T_PMrpi where F_ProdNo = %1")
                              .arg(batch)),
                   std::string("M1:20,M2:10"));
+        leave(w.bar());
+    }
+    // The supplier of both materials.
+    {
+        auto &w = window<purchapp::frmCProvider>("frmCProvider");
+        click(w.bar(), Command::Add);
+        w.box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("V01"));
+        w.box(QStringLiteral("txtname")).setText(QStringLiteral("南方"));
+        w.box(QStringLiteral("txtFullName")).setText(QStringLiteral("南方元件厂"));
+        const auto choose = [&](const char *list, const QString &code) {
+            auto &box = w.combo(QString::fromLatin1(list));
+            for (int i = 0; i < box.count(); ++i)
+                if (box.itemText(i).startsWith(code + u'-') || box.itemText(i) == code)
+                    box.setCurrentIndex(i);
+        };
+        choose("cboCurrency", QStringLiteral("CNY"));
+        choose("txtPayMode", QStringLiteral("T30"));
+        choose("cboOpln", QStringLiteral("PL1"));
+        choose("cboovtg", QStringLiteral("I13"));
+        w.combo(QStringLiteral("cboSort")).setCurrentIndex(0);
+        child<QRadioButton>(w, "optStatus2").setChecked(true);
+        click(w.bar(), Command::Save);
+        quiet("supplier");
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ProviderNo, F_Name, F_Status, "
+                                        "F_CurrencyID, F_VatGroupCode) from T_CProvider")),
+                  std::string("V01|南方|2|CNY|I13"));
+        leave(w.bar());
+    }
+    // The purchase order of the batch's requirements.
+    QString purchase;
+    {
+        auto &w = window<purchapp::frmCPur>("frmCPur");
+        click(w.bar(), Command::Add);
+        box(w.field(QStringLiteral("txtProviderNo"))).setText(QStringLiteral("V01"));
+        box(w.field(QStringLiteral("txtDueDate")))
+            .setText(QDate::currentDate().addDays(7).toString(Qt::ISODate));
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdQueryItem")), "cmdQueryItem");
+        auto *needs = qobject_cast<commonapp::frmQueryItem *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryItem")));
+        ASSERT_NE(needs, nullptr) << qPrintable(messages.texts().join(u'|'));
+        needs->cmdQuery_Click();
+        for (int row = 1; row <= needs->list().maxRows(); ++row)
+            if (needs->list().text(row, 3).startsWith(u'M'))
+                needs->list().setText(row, 1, QStringLiteral("√"));
+        needs->cmdOK_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int row = 1; row <= w.grid().maxRows(); ++row)
+            if (w.grid().text(row, purchapp::frmCPur::Price).isEmpty() ||
+                w.grid().text(row, purchapp::frmCPur::Price) == u"0"_qs)
+                qe::test::typeIntoCell(w.grid(), row, purchapp::frmCPur::Price,
+                                       QStringLiteral("2"));
+        click(w.bar(), Command::Save);
+        quiet("purchase order");
+        purchase = w.fieldText(QStringLiteral("txtPurNo"));
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdChecker")), "cmdChecker");
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdApprove")), "cmdApprove");
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from T_CPurh "
+                                        "where F_PurNo = %1")
+                             .arg(purchase)),
+                  std::string("admin|admin"));
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat_ws(':', F_ItemNo, F_ProdNo, "
+                                        "F_PurQty) order by F_ItemNo) from T_CPuri where F_PurNo = "
+                                        "%1")
+                             .arg(purchase)),
+                  std::string("M1:") + batch.toStdString() + ":20,M2:" + batch.toStdString() +
+                      ":10");
+        leave(w.bar());
+    }
+    // The materials come in against the purchase order.
+    {
+        namespace inCol = stockapp::inCol;
+        auto &w = window<stockapp::frmWInStock>("frmWInStock");
+        click(w.bar(), Command::Add);
+        auto &kind = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboInIType")));
+        kind.setCurrentIndex(kind.findText(QStringLiteral("采购入库")));
+        w.setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("V01"));
+        const char *items[] = {"M1", "M2"};
+        for (int line = 1; line <= 2; ++line) {
+            QTest::mouseClick(w.lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+            qe::test::typeIntoCell(w.grid(), line, inCol::Source, purchase);
+            qe::test::typeIntoCell(w.grid(), line, inCol::Item,
+                                   QString::fromLatin1(items[line - 1]));
+            if (w.grid().text(line, inCol::Place).isEmpty())
+                qe::test::typeIntoCell(w.grid(), line, inCol::Place, QStringLiteral("一号位"));
+        }
+        auto &currency = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboCurrency")));
+        currency.setCurrentIndex(currency.findText(QStringLiteral("CNY")));
+        click(w.bar(), Command::Save);
+        quiet("stock-in of the purchase");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, ':', F_StockQty + 0) "
+                                        "order by F_ItemNo) from T_WStockQtyi")),
+                  std::string("M1:20,M2:10"));
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(F_SendQty + 0 order by F_ItemNo) from "
+                                        "T_CPuri where F_PurNo = %1")
+                             .arg(purchase)),
+                  std::string("20,10"));
+        leave(w.bar());
+    }
+    // The manufacturing notice on the order's batch, made in the production department.
+    QString notice;
+    {
+        auto &w = window<prodapp::frmMMakePlan>("frmMMakePlan");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("TxtProdNo"), batch);
+        w.setFieldText(QStringLiteral("txtDepartmentID"), QStringLiteral("D01"));
+        click(w.bar(), Command::Save);
+        quiet("manufacturing notice");
+        notice = w.fieldText(QStringLiteral("txtWoNo"));
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_ProdNo, ':', F_ItemNo, ':', F_ProdQty + 0) "
+                                        "from T_MMakePlanh where F_WoNo = %1")
+                             .arg(notice)),
+                  batch.toStdString() + ":P1:10");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(F_ItemNo, '=', F_NeedQty + 0 order by "
+                                        "F_ItemNo) from T_MMakePlani where F_WoNo = %1")
+                             .arg(notice)),
+                  std::string("M1=20,M2=10"));
+        leave(w.bar());
+    }
+    // The notice's materials asked for by the production department and issued from stock.
+    addRows("frmMTaker", {{QStringLiteral("admin"), QStringLiteral("系统管理员")}});
+    addRows("frmWSendOuter", {{QStringLiteral("S1"), QStringLiteral("李发")}});
+    {
+        auto &w = window<prodapp::frmMTake>("frmMTake");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("TxtProdNo"), batch);
+        const struct {
+            const char *item, *qty;
+        } lines[] = {{"M1", "20"}, {"M2", "10"}};
+        for (int row = 1; row <= 2; ++row) {
+            w.grid().setMaxRows(std::max(w.grid().maxRows(), row));
+            qe::test::typeIntoCell(w.grid(), row, 1, QString::fromLatin1(lines[row - 1].item));
+            qe::test::typeIntoCell(w.grid(), row, 7, QString::fromLatin1(lines[row - 1].qty));
+        }
+        click(w.bar(), Command::Save);
+        quiet("take note");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(F_ItemNo, '=', F_AskQty + 0 order by "
+                                        "F_ItemNo) from T_WTakei where F_ProdNo = %1")
+                             .arg(batch)),
+                  std::string("M1=20,M2=10"));
+        leave(w.bar());
+    }
+    {
+        auto &w = window<stockapp::frmWTake>("frmWTake");
+        click(w.bar(), Command::Update);
+        for (int row = 1; row <= w.grid().maxRows(); ++row) {
+            qe::test::typeIntoCell(w.grid(), row, 9, QStringLiteral("一号位"));
+            qe::test::typeIntoCell(w.grid(), row, 7, w.grid().text(row, 10));
+            qe::test::typeIntoCell(w.grid(), row, 11, QStringLiteral("李发"));
+        }
+        click(w.bar(), Command::Save);
+        quiet("material issue");
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_ItemNo, ':', F_StockQty + 0) "
+                                        "order by F_ItemNo) from T_WStockQtyi")),
+                  std::string("M1:0,M2:0"));
+        leave(w.bar());
+    }
+    // The finished boards come into stock against the notice.
+    {
+        namespace inCol = stockapp::inCol;
+        auto &w = window<stockapp::frmWInStock>("frmWInStock");
+        click(w.bar(), Command::Add);
+        auto &kind = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboInIType")));
+        kind.setCurrentIndex(kind.findText(QStringLiteral("自制加工")));
+        w.setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("D01"));
+        QTest::mouseClick(w.lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        qe::test::typeIntoCell(w.grid(), 1, inCol::Source, notice);
+        qe::test::typeIntoCell(w.grid(), 1, inCol::Item, QStringLiteral("P1"));
+        if (w.grid().text(1, inCol::Qty).isEmpty())
+            qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, QStringLiteral("10"));
+        if (w.grid().text(1, inCol::Place).isEmpty())
+            qe::test::typeIntoCell(w.grid(), 1, inCol::Place, QStringLiteral("一号位"));
+        auto &currency = *qobject_cast<QComboBox *>(w.field(QStringLiteral("cboCurrency")));
+        currency.setCurrentIndex(currency.findText(QStringLiteral("CNY")));
+        click(w.bar(), Command::Save);
+        quiet("stock-in of the product");
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_ItemNo, ':', F_StockQty + 0) from "
+                                        "T_WStockQtyi where F_ItemNo = 'P1'")),
+                  std::string("P1:10"));
+        leave(w.bar());
+    }
+    // The boards are shipped to the customer against the sales order, by truck.
+    addRows("frmSSendMode", {{QStringLiteral("汽运")}});
+    QString delivery;
+    {
+        using stockapp::frmWOut;
+        auto &w = window<frmWOut>("frmWOut");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+        press(w.findChild<QPushButton *>(QStringLiteral("cmdByorder")), "cmdByorder");
+        auto *picker = qobject_cast<stockapp::frmWoutByorder *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("frmWoutByorder")));
+        ASSERT_TRUE(picker && picker->isVisible()) << qPrintable(messages.texts().join(u'|'));
+        picker->cmdFind_Click();
+        ASSERT_EQ(picker->list().maxRows(), 1) << qPrintable(messages.texts().join(u'|'));
+        picker->cmdSelectAll_Click();
+        picker->cmdConfirm_Click();
+        ASSERT_EQ(w.grid().maxRows(), 1);
+        if (w.grid().text(1, frmWOut::Place).isEmpty())
+            qe::test::typeIntoCell(w.grid(), 1, frmWOut::Place, QStringLiteral("一号位"));
+        w.setFieldText(QStringLiteral("cboSendmode"), QStringLiteral("汽运"));
+        w.setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳市南山区科技园"));
+        click(w.bar(), Command::Save);
+        quiet("shipping note");
+        delivery = w.fieldText(QStringLiteral("txtOutNo"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ProdNo, F_OutQty + 0, F_BaseCode) "
+                                        "from t_wouti where F_OutNo = %1")
+                             .arg(delivery)),
+                  batch.toStdString() + "|10|" + order.toStdString());
+        EXPECT_EQ(stored(QStringLiteral("select F_StockQty + 0 from T_WStockQtyi where F_ItemNo = "
+                                        "'P1'")),
+                  std::string("0"));
+        leave(w.bar());
+    }
+    // The sales invoice of the delivery.
+    {
+        auto &w = window<suiteinvoice::frmAOinv>("frmAOinv");
+        click(w.bar(), Command::Add);
+        w.setFieldText(QStringLiteral("txtCustNo"), QStringLiteral("C01"));
+        w.lineButton(QStringLiteral("cmdbydn"))->click();
+        auto *picker = qobject_cast<suiteinvoice::InvoiceLinePicker *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmOinvByDN")));
+        ASSERT_TRUE(picker && picker->isVisible()) << qPrintable(messages.texts().join(u'|'));
+        picker->cmdFind_Click();
+        ASSERT_EQ(picker->list().maxRows(), 1);
+        picker->cmdSelectAll_Click();
+        picker->cmdConfirm_Click();
+        ASSERT_EQ(w.grid().maxRows(), 1);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(w.bar(), Command::Save);
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', h.F_CustNo, i.F_ItemNo, i.F_Qty + 0, "
+                                        "i.F_Price + 0, i.F_BaseCode) from t_oinv h join t_inv1 i "
+                                        "on i.F_OinvNo = h.F_OinvNo")),
+                  "C01|P1|10|50|" + delivery.toStdString());
         leave(w.bar());
     }
 }
