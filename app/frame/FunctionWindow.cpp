@@ -6,6 +6,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
+#include "platform/db/Trap.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"

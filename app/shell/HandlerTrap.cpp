@@ -27,10 +27,12 @@ QString programFaultText()
 
 void runTrapped(const std::function<void()> &handler, const ErrorBox &box)
 {
+    // The handler is one action of the clerk: a server out of reach is told once in it.
+    const qe::ui::ActionScope action;
     try {
         handler();
     } catch (const qe::db::DbError &e) {
-        if (e.reported())
+        if (e.reported() || qe::db::toldServerLost(e))
             return;
         qCInfo(handlers).noquote() << "database error" << e.number() << e.text();
         if (e.isValueTooLong())
