@@ -5,6 +5,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
+#include "platform/db/Trap.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -212,10 +213,12 @@ void FunctionWindow::trapped(const std::function<void()> &handler)
 
 void FunctionWindow::trapped(const std::function<void()> &handler, const ErrorBox &box)
 {
+    // The handler is one action of the clerk: a server out of reach is told once in it.
+    const qe::ui::ActionScope action;
     try {
         handler();
     } catch (const qe::db::DbError &e) {
-        if (!e.reported())
+        if (!e.reported() && !qe::db::toldServerLost(e))
             qe::ui::msgBox(e.isValueTooLong() ? box.valueTooLong : e.text(), qe::ui::Buttons::Ok,
                            box.icon, box.title);
     } catch (const std::exception &e) {

@@ -6,6 +6,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
+#include "platform/db/Trap.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/DataRights.h"
 #include "platform/widgets/DateEdit.h"
@@ -205,7 +206,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     connect(m_runner, &QueryRunner::finished, this, [this] { endRun(); });
     connect(m_runner, &QueryRunner::failed, this, [this](const qe::db::DbError &e) {
         endRun();
-        say(e.text());
+        if (!qe::db::toldServerLost(e))
+            say(e.text());
     });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { spdsql_DblClick(col, row); });
