@@ -690,7 +690,7 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         leave(w.bar());
     }
     // The sales invoice of the delivery.
-    QString voucher;
+    QString invoice, voucher;
     {
         auto &w = window<suiteinvoice::frmAOinv>("frmAOinv");
         click(w.bar(), Command::Add);
@@ -714,8 +714,10 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         // Its journal voucher, made from the saved invoice.
         press(w.findChild<QPushButton *>(QStringLiteral("cmdjrnl")), "cmdjrnl");
         quiet("invoice's voucher");
+        invoice = w.fieldText(QStringLiteral("txtOinvno"));
         voucher = w.fieldText(QStringLiteral("txtjrnlmemo"));
         EXPECT_FALSE(voucher.isEmpty());
+        EXPECT_EQ(stored(QStringLiteral("select F_jrnlMemo from t_oinv")), voucher.toStdString());
         EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_Account, ':', F_Debit + 0, ':', "
                                         "F_Credit + 0) order by F_No + 0) from t_btd1 l join t_obtd "
                                         "h on h.F_TransId = l.F_TransId where h.F_Number = %1")
@@ -734,6 +736,9 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         w.spdgrid().setText(1, 1, QStringLiteral("√"));
         press(w.findChild<QPushButton *>(QStringLiteral("cmdOK")), "cmdOK");
         quiet("posting");
+        EXPECT_EQ(stored(QStringLiteral("select concat((select group_concat(F_Approver) from "
+                                        "t_obtd), '|', (select group_concat(F_Memo) from t_ojdt))")),
+                  "admin|应收发票-" + invoice.toStdString());
         EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_Account, ':', F_Debit + 0, ':', "
                                         "F_Credit + 0) order by F_No + 0) from t_jdt1")),
                   std::string("1122:565:0,2221:0:65,6001:0:500,6401:60:0,1405:0:60,6601:0:0"));

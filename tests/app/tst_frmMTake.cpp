@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using prodapp::frmMTake;
 using qe::test::execute;
 using qe::test::firstOfToday;
@@ -179,6 +181,42 @@ TEST_F(TakeWindow, AProcessedNoteIsNeitherChangedNorDeletedAndAnOpenOneGoesWhole
     click(Command::Delete);
     EXPECT_EQ(storedLines(), QStringLiteral("%1/1:M1=5").arg(number));
     EXPECT_EQ(window->tree().findText(QString::number(number + 1)), nullptr);
+}
+
+// Every button of the window shows its whole caption, while a note is viewed and while it is
+// being modified, in the window as it opens.
+TEST_F(TakeWindow, ButtonsShowTheirWholeCaptionsWhileViewingAndModifying)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Source, "
+                           "F_DepartNo, F_Status) values (%1, curdate(), 501, 1, 'D1', 0)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ProdNo, F_ItemNo, F_AskQty, "
+                           "F_AllowQty, F_PlaceID) values (%1, 1, 501, 'M1', 2, 1, '')")
+                .arg(number));
+    open();
+    window->openDocument(QString::number(number));
+    const std::pair<const char *, std::function<void()>> states[] = {
+        {"viewing", [] {}}, {"modifying", [this] { click(Command::Update); }}};
+    for (const auto &[state, enter] : states) {
+        SCOPED_TRACE(state);
+        enter();
+        QApplication::processEvents();
+        int seen = 0;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(window.data()) || button->text().isEmpty())
+                continue;
+            SCOPED_TRACE(button->text().toStdString());
+            QString shown = button->text();
+            shown.remove(u'&');
+            EXPECT_GE(button->contentsRect().width(),
+                      button->fontMetrics().horizontalAdvance(shown));
+            ++seen;
+        }
+        // The toolbar's nine buttons, the tree's heading and the line buttons at least.
+        EXPECT_GE(seen, 12);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(TakeWindow, TheProposalOffersWhatTheBatchStillHasToTake)
