@@ -16,6 +16,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -119,6 +120,43 @@ TEST_F(WarehouseWindow, EnterStoresAFinishedRowAndOpensTheNext)
     EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
     click(Command::Null);
     EXPECT_EQ(g.maxRows(), 3);
+}
+
+// Tab through a new row moves the cursor to the name: in a grid wide enough for both columns
+// nothing scrolls, and in one a little too narrow (a vertical scroll bar come with the rows)
+// the grid scrolls only the pixels the name needs, so the ID column stays in sight and never
+// looks blank.
+TEST_F(WarehouseWindow, TabToTheNameKeepsTheIdColumnInSight)
+{
+    const struct {
+        const char *grid;
+        int shortBy; // pixels the viewport lacks for both columns; 0: the window as it opens
+    } cases[] = {{"as it opens", 0}, {"20 pixels too narrow", 20}};
+    open();
+    window->show();
+    auto &g = window->grid();
+    click(Command::Add);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.grid);
+        if (c.shortBy > 0) {
+            const int both = g.columnWidth(0) + g.columnWidth(1);
+            g.setFixedWidth(g.width() - g.viewport()->width() + both - c.shortBy);
+        }
+        QApplication::processEvents();
+        g.setActiveCell(g.maxRows(), 1);
+        g.edit(g.currentIndex());
+        QApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(g.activeCol(), 2);
+        const int idRight = g.columnViewportPosition(0) + g.columnWidth(0);
+        if (c.shortBy == 0)
+            EXPECT_EQ(g.columnViewportPosition(0), 0);
+        else
+            EXPECT_GE(idRight, g.columnWidth(0) - c.shortBy);
+    }
 }
 
 TEST_F(WarehouseWindow, AWarehouseWithPlacesIsNotDeleted)
