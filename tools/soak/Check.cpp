@@ -339,18 +339,7 @@ int check(const Options &o)
     std::printf("messages shown: %s\n",
                 shown.isEmpty() ? "none" : qPrintable(shown.join(QStringLiteral(", "))));
 
-    int brokenInvariants = 0;
-    for (const Outcome &outcome : outcomes) {
-        if (outcome.broken == 0) {
-            std::printf("  ok      %s\n", qPrintable(outcome.name));
-            continue;
-        }
-        ++brokenInvariants;
-        std::printf("  BROKEN  %s: %d, e.g. %s\n", qPrintable(outcome.name), outcome.broken,
-                    qPrintable(outcome.examples.join(QStringLiteral("; "))));
-    }
-    std::printf("invariants: %d of %d broken\n", brokenInvariants, int(outcomes.size()));
-    return brokenInvariants == 0 ? 0 : 1;
+    return reportOutcomes(outcomes);
 }
 
 } // namespace soak

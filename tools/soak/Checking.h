@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdio>
+
 namespace soak {
 
 // One invariant of the books and the cases that break it (the first few shown).
@@ -22,6 +24,24 @@ struct Outcome {
             examples << example;
     }
 };
+
+// Prints each invariant as ok or broken with its first cases and the count of broken ones;
+// the check's exit status: 0 when none is broken.
+inline int reportOutcomes(const QList<Outcome> &outcomes)
+{
+    int broken = 0;
+    for (const Outcome &outcome : outcomes) {
+        if (outcome.broken == 0) {
+            std::printf("  ok      %s\n", qPrintable(outcome.name));
+            continue;
+        }
+        ++broken;
+        std::printf("  BROKEN  %s: %d, e.g. %s\n", qPrintable(outcome.name), outcome.broken,
+                    qPrintable(outcome.examples.join(QStringLiteral("; "))));
+    }
+    std::printf("invariants: %d of %d broken\n", broken, int(outcomes.size()));
+    return broken == 0 ? 0 : 1;
+}
 
 // Reads the books on a connection of its own, and turns statements into outcomes.
 class Checker {

@@ -283,18 +283,7 @@ int check(const Options &o)
                 j.processes, j.endedCleanly, qPrintable(list(j.saved)),
                 qPrintable(list(j.refused)), qPrintable(list(j.deleted)));
     std::printf("messages shown: %s\n", qPrintable(list(j.messages)));
-    int broken = 0;
-    for (const Outcome &outcome : outcomes) {
-        if (outcome.broken == 0) {
-            std::printf("  ok      %s\n", qPrintable(outcome.name));
-            continue;
-        }
-        ++broken;
-        std::printf("  BROKEN  %s: %d, e.g. %s\n", qPrintable(outcome.name), outcome.broken,
-                    qPrintable(outcome.examples.join(QStringLiteral("; "))));
-    }
-    std::printf("invariants: %d of %d broken\n", broken, int(outcomes.size()));
-    return broken == 0 ? 0 : 1;
+    return reportOutcomes(outcomes);
 }
 
 } // namespace soak::desk
