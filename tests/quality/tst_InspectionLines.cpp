@@ -204,7 +204,7 @@ TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
 
     qualitystore::QItemiLocateFilter locate;
     locate.QType = 3;
-    locate.ItemNo = u"_%"_s; // taken literally
+    locate.ItemNo = u"P__"_s; // a typed _ stands for any one character
     QList<clsQItemi> located;
     EXPECT_EQ(lines.QueryLocationWaitNo(locate, located), 1);
     ASSERT_EQ(located.size(), 1);
