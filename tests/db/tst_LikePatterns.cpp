@@ -18,20 +18,20 @@ struct LikeCase {
 };
 
 const LikeCase likeCases[] = {
-    {"AB", "xABy", true, false},          // plain text, anywhere or at the front
+    {"AB", "xABy", true, false}, // plain text, anywhere or at the front
     {"AB", "ABy", true, true},
-    {"A%C", "xAbbbCy", true, false},      // a typed % stands for any run of characters
-    {"A%C", "AC", true, true},            // ... also for none
-    {"A_C", "AbC", true, true},           // a typed _ stands for exactly one character
+    {"A%C", "xAbbbCy", true, false}, // a typed % stands for any run of characters
+    {"A%C", "AC", true, true},       // ... also for none
+    {"A_C", "AbC", true, true},      // a typed _ stands for exactly one character
     {"A_C", "AC", false, false},
     {"A_C", "AbbC", false, false},
-    {"%", "anything", true, true},        // a lone % finds every value
-    {"_", "", false, false},              // a lone _ needs one character
-    {"A\\B", "A\\B", true, true},         // a typed backslash is matched as itself
+    {"%", "anything", true, true}, // a lone % finds every value
+    {"_", "", false, false},       // a lone _ needs one character
+    {"A\\B", "A\\B", true, true},  // a typed backslash is matched as itself
     {"A\\B", "AB", false, false},
-    {"A\\%", "A\\xyz", true, true},       // ... and does not make the following % literal
+    {"A\\%", "A\\xyz", true, true}, // ... and does not make the following % literal
     {"A\\%", "A%", false, false},
-    {"客_01", "客户01", true, true},       // a wildcard beside Chinese characters
+    {"客_01", "客户01", true, true}, // a wildcard beside Chinese characters
 };
 
 bool matches(const QString &value, const QString &pattern)

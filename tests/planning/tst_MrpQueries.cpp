@@ -80,7 +80,7 @@ TEST_F(MrpQueries, PurchaseLookupsFindWhatOpenBatchesStillBuy)
         {0, 0, 4, " ", "2024020021"},
         {0, 0, 4, "  ", "-"},
         {0, 0, 4, "%", "2024010001,2024020021"}, // a typed % stands for any run
-        {0, 0, 4, "AB_1", "2024010001"},          // a typed _ for any one character
+        {0, 0, 4, "AB_1", "2024010001"},         // a typed _ for any one character
         {0, 0, 4, "X_B", "-"},
         {0, 0, 0, "AB", "-"},
         {0, 0, 5, "", "-"},
