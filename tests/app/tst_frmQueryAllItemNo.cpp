@@ -141,7 +141,7 @@ TEST_F(ItemFinder, CriteriaNarrowTheListAndTypedWildcardsKeepTheirMeaning)
         {"所有类型", "", "", "%", false, "I1 I2 I3 I5"},
         {"所有类型", "", "", "x_5", false, "I1 I2"},  // _ any one character
         {"所有类型", "", "", "5_", false, "I3"},
-        {"所有类型", "", "", "M_x", false, ""},       // _ needs its character
+        {"所有类型", "", "", "M__5", false, ""},      // _ needs its character
         {"所有类型", "I", "螺", "M3", false, "I1 I2"},
         {"所有类型", "I2", "", "", true, ""},         // not a purchase item
         {"所有类型", "", "", "", true, "I1 I3 I5"},

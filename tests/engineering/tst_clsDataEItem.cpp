@@ -319,7 +319,7 @@ TEST_F(ItemStore, FilterSelectsExactlyWhatItsPartsAdmit)
         {"percent", typed(Field::ItemName, Match::Contains, "a%b"), "A-02,B-01"},
         {"lone percent", typed(Field::ItemName, Match::Contains, "%"), "A-01,A-02,B-01,B-02,C-01"},
         {"underscore", typed(Field::ItemName, Match::Contains, "a_b"), "A-02,B-01"},
-        {"underscore needs a character", typed(Field::ItemName, Match::Contains, "l__n"), ""},
+        {"underscore needs a character", typed(Field::ItemName, Match::Contains, "l___n"), ""},
         {"quote", typed(Field::ItemName, Match::Contains, "'"), "B-02"},
         {"backslash", typed(Field::ItemDesc, Match::Contains, "\\"), "A-02"},
         {"quote in description", typed(Field::ItemDesc, Match::Contains, "d'"), "A-01"},

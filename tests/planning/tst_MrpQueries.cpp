@@ -168,7 +168,7 @@ TEST_F(MrpQueries, HeaderReadsAndTheirMissingBatch)
     ASSERT_EQ(headers.QueryPMrphRecordset(list, f), 1);
     EXPECT_EQ(batches(list), u"2024010002,2024010003,2024020002,2024020004"_s);
     EXPECT_EQ(list[0].Status, 0); // the status is not read
-    f.itemNoContains = u"_"_s;
+    f.itemNoContains = u"AB-__"_s; // a typed _ needs a character of its own
     EXPECT_EQ(headers.QueryPMrphRecordset(list, f), 0);
 }
 
