@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The soak: N workstation processes post shipping notes against one private MariaDB at once
 # for SECONDS, then qe-soak check holds the books against each other and against every
-# workstation's journal. Not part of CI.
+# workstation's journal.
 #
-#   scripts/soak.sh [WORKSTATIONS (16)] [SECONDS (120)] [--crash K]
+#   scripts/soak.sh [WORKSTATIONS (16)] [SECONDS (120)] [--crash K] [--windows]
+#
+# --windows: each workstation saves sales orders, stock-in notes and shipping notes through
+# the windows themselves (offscreen), typed cell by cell, saved, now and then modified and
+# deleted; the check then holds every stored document against what its window held at Save
+# and the orders, stock and statements against the notes. A short form runs in the test suite.
 #
 # --crash K: K times during the run the server and about a quarter of the workstations are
 # killed (kill -9) mid-work, the server is restarted and the killed workstations started
@@ -17,11 +22,13 @@ build=${QE_BUILD_DIR:-$root/build}
 workstations=16
 seconds=120
 crashes=0
+mode=()
 positional=()
 while (($#)); do
     case $1 in
     --crash) crashes=$2; shift 2 ;;
-    -h | --help) sed -n '2,13p' "$0"; exit 0 ;;
+    --windows) mode=(--windows); shift ;;
+    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
     *) positional+=("$1"); shift ;;
     esac
 done
@@ -34,6 +41,8 @@ fi
 cmake --build "$build" --target qe-soak
 soak=$build/bin/qe-soak
 
+# Durable, also when started from a test run whose own server trades durability for speed.
+unset QE_DB_FAST
 run=$(mktemp -d /tmp/qe-soak.XXXXXX)
 server=$run/server
 declare -A pids=()
@@ -45,7 +54,8 @@ cleanup() {
 }
 trap cleanup EXIT
 bash "$root/scripts/dbserver.sh" start "$server" 'qe_*'
-"$soak" prepare --dir "$run" --credentials "$server/credentials"
+export QT_QPA_PLATFORM=offscreen
+"$soak" prepare --dir "$run" --credentials "$server/credentials" "${mode[@]}"
 
 start=$(date +%s)
 deadline=$((start + seconds))
@@ -54,7 +64,7 @@ deadline=$((start + seconds))
 start_workstation() {
     local i=$1 generation=$2 left=$((deadline - $(date +%s)))
     ((left > 0)) || return 0
-    "$soak" work --dir "$run" --seconds "$left" --seed $((i + 1000 * generation)) \
+    "$soak" work --dir "$run" --seconds "$left" --seed $((i + 1000 * generation)) "${mode[@]}" \
         >>"$run/workstations.log" 2>&1 &
     pids[$i]=$!
 }
@@ -78,6 +88,6 @@ done
 for i in "${!pids[@]}"; do wait "${pids[$i]}" || true; done
 pids=()
 status=0
-"$soak" check --dir "$run" || status=$?
+"$soak" check --dir "$run" "${mode[@]}" || status=$?
 echo "soak: workstations' own figures in $run/workstations.log, journals in $run/journals"
 exit $status

@@ -107,11 +107,10 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, const
                                 frame::ItemPicker::Offer::AllItems, {});
     });
     handle(partners, &QPushButton::clicked, [this](bool) {
-        if (auto *picker = qobject_cast<frame::PickerWindow *>(
-                shell::WindowRegistry::instance().window(u"FrmAGetGrp"_s))) {
-            picker->setTarget(frame::TextBoxTarget{&box(u"txtCardCode"_s)});
-            picker->showModalFor(*this);
-        }
+        frame::openPicker<frame::PickerWindow>(
+            *this, u"FrmAGetGrp"_s, [this](frame::PickerWindow &picker) {
+                picker.setTarget(frame::TextBoxTarget{&box(u"txtCardCode"_s)});
+            });
     });
     handle(act, &QPushButton::clicked, [this](bool) { actionClicked(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });

@@ -8,6 +8,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/suite/SerialRules.h"
@@ -109,7 +110,7 @@ void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, b
         if (p && p->kind == qe::Kind::Date) {
             qe::OleDate date;
             if (!qe::OleDate::fromText(text, &date))
-                throw std::runtime_error(QStringLiteral("日期 %1 不正确").arg(text).toStdString());
+                throw qe::ui::StepFailed(QStringLiteral("日期 %1 不正确").arg(text));
             qe::putProperty(record, property, QVariant::fromValue(date));
             continue;
         }

@@ -7,6 +7,7 @@
 #include "app/frame/SerialGrid.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -105,11 +106,11 @@ void frmABCCreate::actionClicked()
         return;
     }
     if (!m_grid)
-        throw std::runtime_error("没有序列号表格");
+        throw qe::ui::StepFailed("没有序列号表格");
     const auto text = [this](const QString &name) { return box(name).text().trimmed(); };
     const int count = int(frame::numericValue(box(u"txtQuantity"_s).text()));
     if (count > 32767)
-        throw std::runtime_error("溢出");
+        throw qe::ui::StepFailed("溢出");
     const QStringList serials = countedSerials(text(u"txtIntrSerial"_s), text(u"txtISBZ"_s), count);
     const QStringList supplier =
         countedSerials(text(u"txtSuppSerial"_s), text(u"txtSSBZ"_s), count);

@@ -107,8 +107,8 @@ FrmADocmanager::FrmADocmanager(QWidget *parent)
     caption->setObjectName(QStringLiteral("Cmd1"));
     addTreeBody(caption, m_tree, &form(), 1, 3);
     resize(900, 560);
-    connect(m_tree, &qe::widgets::NodeTree::nodeClick, this,
-            [this](QTreeWidgetItem *node) { nodeClick(node); });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *node) { nodeClick(node); });
 }
 
 qlonglong FrmADocmanager::shownCode() const

@@ -75,8 +75,8 @@ FrmAMessage::FrmAMessage(QWidget *parent)
     caption->setObjectName(QStringLiteral("Command1"));
     addTreeBody(caption, m_tree, &form(), 1, 3);
     resize(860, 480);
-    connect(m_tree, &qe::widgets::NodeTree::nodeClick, this,
-            [this](QTreeWidgetItem *node) { nodeClick(node); });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *node) { nodeClick(node); });
 }
 
 void FrmAMessage::Form_Load()

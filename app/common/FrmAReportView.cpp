@@ -4,6 +4,7 @@
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
 #include <QFrame>
@@ -123,8 +124,8 @@ void FrmAReportView::BuildParameterFields()
             return;
         const qsizetype end = m_sql.indexOf(QLatin1Char(']'), start + 2);
         if (end < 0)
-            throw std::runtime_error(
-                QStringLiteral("报表参数“%1”缺少结束的“]”").arg(m_sql.mid(start)).toStdString());
+            throw qe::ui::StepFailed(
+                QStringLiteral("报表参数“%1”缺少结束的“]”").arg(m_sql.mid(start)));
         const QString marker = m_sql.mid(start, end - start + 1);
         const bool known = std::any_of(m_fields.cbegin(), m_fields.cend(), [&](QLineEdit *f) {
             return f->property("DataField").toString() == marker;

@@ -89,7 +89,7 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     handle(cmdok, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
-    connect(cmdprint, &QPushButton::clicked, this, [this] { cmdprint_Click(); });
+    handle(cmdprint, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
     handle(cmdquit, &QPushButton::clicked, [this](bool) { close(); });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });

@@ -287,7 +287,7 @@ SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
     auto *cmdquit = named(new QPushButton(QStringLiteral("关闭(&C)")), "cmdquit");
     frame::layOutParameterPage(*this, page, m_report.caption, cmdprint, cmdquit);
     resize(480, 150 + 34 * row);
-    connect(cmdprint, &QPushButton::clicked, this, [this] { cmdprint_Click(); });
+    handle(cmdprint, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
     handle(cmdquit, &QPushButton::clicked, [this](bool) { close(); });
 }
 

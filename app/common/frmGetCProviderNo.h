@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "stores/purchasing/clsDataCProvider.h"
 
 class QPushButton;
@@ -11,14 +12,15 @@ namespace commonapp {
 // text box. It opens on the suppliers of the kind the caller wants (purchase suppliers,
 // outsourcing processors, or any); a search lists every kind, and a chosen supplier of the
 // wrong kind is refused. Every list keeps to the user's supplier data rights.
-class frmGetCProviderNo : public frame::PickerWindow {
+class frmGetCProviderNo : public frame::PickerWindow, public frame::SupplierFinder {
     Q_OBJECT
 public:
     explicit frmGetCProviderNo(QWidget *parent = nullptr);
 
     // The caller's box and the kind wanted: "1" purchase suppliers, "2" outsourcing
-    // processors, any other number every supplier. Set before each opening.
-    void FillProviderNo(QLineEdit &box, const QString &kind);
+    // processors, any other number every supplier. Given before each opening, ahead of the
+    // load that lists that kind (frame::pickSupplier).
+    void FillProviderNo(QLineEdit &box, const QString &kind) override;
 
     void cmdquery_Click();
     // Writes the active row's supplier into the caller's box and closes, unless it is of the

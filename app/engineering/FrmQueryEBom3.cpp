@@ -4,6 +4,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
@@ -191,7 +192,7 @@ void FrmQueryEBom3::explode(const QString &assembly, int level)
                 values.append(rows.value(c));
             components.append(values);
         }
-    } catch (const std::exception &) {
+    } catch (const qe::db::DbError &) {
         // A level that cannot be read ends there; the level above goes on.
         return;
     }
@@ -223,7 +224,7 @@ void FrmQueryEBom3::listNoticeLines()
                 line.append(rows.value(c));
             appendRow(line, QString());
         }
-    } catch (const std::exception &) {
+    } catch (const qe::db::DbError &) {
         return;
     }
     // The list ends with one empty row, as it always has.

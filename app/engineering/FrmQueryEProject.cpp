@@ -6,6 +6,7 @@
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
+#include "platform/ui/StepFailed.h"
 #include "rules/engineering/EngineeringSheets.h"
 
 #include <QCloseEvent>
@@ -141,7 +142,7 @@ void PictureFiles::write(const QString &product) const
             continue;
         QFile file(f.value());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
-            throw std::runtime_error(file.errorString().toStdString());
+            throw qe::ui::StepFailed(file.errorString());
     }
 }
 

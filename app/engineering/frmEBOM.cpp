@@ -8,6 +8,7 @@
 #include "app/frame/GridBinding.h"
 #include "app/frame/HoverTip.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -537,13 +538,10 @@ void frmEBOM::gridKeyDown(int key)
 
 void frmEBOM::openItemFinder(int row)
 {
-    auto *finder =
-        qobject_cast<frmQueryBOM *>(shell::WindowRegistry::instance().window(u"frmQueryBOM"_s));
-    if (!finder)
-        return;
-    vaSpreadBOM->setActiveCell(row, PartNo);
-    finder->setMul(row == vaSpreadBOM->maxRows() && m_mode == WindowMode::Adding);
-    finder->showModalFor(*this);
+    frame::openPicker<frmQueryBOM>(*this, u"frmQueryBOM"_s, [&](frmQueryBOM &finder) {
+        vaSpreadBOM->setActiveCell(row, PartNo);
+        finder.setMul(row == vaSpreadBOM->maxRows() && m_mode == WindowMode::Adding);
+    });
 }
 
 bool frmEBOM::checkGrid()

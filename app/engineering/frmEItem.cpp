@@ -4,6 +4,7 @@
 #include "StoredPicture.h"
 #include "app/frame/AttachmentList.h"
 #include "app/frame/HoverTip.h"
+#include "app/frame/SupplierFinder.h"
 #include "frmEItemQueryID.h"
 #include "platform/ui/FileDialogs.h"
 
@@ -14,8 +15,10 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
@@ -621,7 +624,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
     for (const auto &[name, value] :
          {std::pair{"cboItemBtch", item.ItemBtch}, {"cboPrcrmntMtd", item.PrcrmntMtd}}) {
         if (value < 0 || value > 2)
-            throw std::runtime_error(QStringLiteral("无效的列表值 %1").arg(value).toStdString());
+            throw qe::ui::StepFailed(QStringLiteral("无效的列表值 %1").arg(value));
         list(name).setCurrentIndex(value);
     }
     m_picture->show(item.ItemNo);
@@ -630,7 +633,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
     if (!strPhotoPath.isEmpty()) {
         QFile photo(strPhotoPath);
         if (!photo.open(QIODevice::ReadOnly))
-            throw std::runtime_error(photo.errorString().toStdString());
+            throw qe::ui::StepFailed(photo.errorString());
         showPicture(*pic4, photo.readAll());
     }
     m_attachments->load();
@@ -639,7 +642,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
 void frmEItem::showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes)
 {
     if (!box.setPicture(bytes))
-        throw std::runtime_error("无效的图片");
+        throw qe::ui::StepFailed("无效的图片");
 }
 
 void frmEItem::setMediaButtons(bool enabled)
@@ -971,7 +974,7 @@ double frmEItem::GetAttachNo(const QString &table, const QString &column)
         qe::db::Cursor row = qe::db::Connection::ofThread().exec(
             {u"select max(cast(%1 as decimal(20, 0))) as StreamNo from %2"_s.arg(column, table)});
         return row.next() ? row.value(0).toDouble() : 0;
-    } catch (const std::exception &) {
+    } catch (const qe::db::DbError &) {
         return 0;
     }
 }
@@ -1079,12 +1082,7 @@ void frmEItem::openIdFinder(QLineEdit *target, int kind)
 
 void frmEItem::openSupplierFinder()
 {
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->setTarget(frame::TextBoxTarget{&box("txtCardCode")});
-    finder->showModalFor(*this);
+    frame::pickSupplier(*this, box("txtCardCode"), u"3"_s);
 }
 
 bool frmEItem::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 #include "frmQueryEItem.h"
 
 #include "app/frame/CommandTable.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Transaction.h"
@@ -152,12 +153,8 @@ void frmEItemID::setMode(WindowMode mode)
 
 void frmEItemID::pickItemNo(QLineEdit *box)
 {
-    auto *finder =
-        qobject_cast<frmQueryEItem *>(shell::WindowRegistry::instance().window(u"frmQueryEItem"_s));
-    if (!finder)
-        return;
-    finder->setTextBox(*box);
-    finder->showModalFor(*this);
+    frame::openPicker<frmQueryEItem>(*this, u"frmQueryEItem"_s,
+                                     [&](frmQueryEItem &finder) { finder.setTextBox(*box); });
 }
 
 void frmEItemID::cmdQuery_Click()

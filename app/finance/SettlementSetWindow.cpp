@@ -266,12 +266,10 @@ void SettlementSetWindow::pickPartner()
 {
     if (windowMode() == WindowMode::Viewing)
         return;
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(m_set.finderWindow));
-    if (!finder)
-        return;
-    finder->setTarget(frame::TextBoxTarget{&box(m_set.numberField)});
-    finder->showModalFor(*this);
+    frame::openPicker<frame::PickerWindow>(
+        *this, m_set.finderWindow, [&](frame::PickerWindow &finder) {
+            finder.setTarget(frame::TextBoxTarget{&box(m_set.numberField)});
+        });
 }
 
 void SettlementSetWindow::AddClick()

@@ -9,6 +9,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDate>
@@ -96,7 +97,7 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
             [this] { trappedStep([this] { cmdsave_Click(); }); });
     connect(m_remove, &QPushButton::clicked, this,
             [this] { trappedStep([this] { cmddelete_Click(); }); });
-    connect(m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); });
+    shell::connectTrapped(m_view, &QPushButton::clicked, this, [this](bool) { cmdview_Click(); });
     connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
         FunctionWindow::trapped([&] { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     });
@@ -235,8 +236,7 @@ void AttachmentList::save()
         const QString server = m_grid->text(row, ServerPath);
         if (!server.isEmpty() && !QFileInfo::exists(server) && QFileInfo(local).isFile() &&
             !QFile::copy(local, server))
-            throw std::runtime_error(
-                u"无法复制文件 %1 到 %2"_s.arg(local, server).toLocal8Bit().toStdString());
+            throw qe::ui::StepFailed(u"无法复制文件 %1 到 %2"_s.arg(local, server));
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
         if (stored == 0)
             stored = row;

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
@@ -139,9 +140,9 @@ CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
     m_findPanel->hide();
 
     commands().on(Command::Query, [this] { QureyClick(); });
-    connect(m_findOk, &QPushButton::clicked, this, [this] { Command1Click(); });
+    handle(m_findOk, &QPushButton::clicked, [this](bool) { Command1Click(); });
     // Enter in the find box finds, as "确定" does.
-    connect(m_qcode, &QLineEdit::returnPressed, this, [this] { Command1Click(); });
+    handle(m_qcode, &QLineEdit::returnPressed, [this] { Command1Click(); });
     handle(m_findCancel, &QPushButton::clicked, [this](bool) { closeFindPanel(); });
 }
 
@@ -373,7 +374,7 @@ QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
         case Stored::Time: {
             const std::optional<QTime> time = timeValue(text);
             if (!time)
-                throw std::runtime_error(u"类型不匹配: %1"_s.arg(text).toLocal8Bit().toStdString());
+                throw qe::ui::StepFailed(u"类型不匹配: %1"_s.arg(text));
             values.append({f.property, QDateTime(QDate(1899, 12, 30), *time)});
             break;
         }

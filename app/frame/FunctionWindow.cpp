@@ -1,10 +1,12 @@
 #include "FunctionWindow.h"
 
+#include "PrintParameterWindow.h"
 #include "app/shell/frmAEditGrid.h"
 
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
+#include "platform/db/Trap.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -205,24 +207,6 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     return right;
 }
 
-void FunctionWindow::trapped(const std::function<void()> &handler)
-{
-    trapped(handler, ErrorBox{});
-}
-
-void FunctionWindow::trapped(const std::function<void()> &handler, const ErrorBox &box)
-{
-    try {
-        handler();
-    } catch (const qe::db::DbError &e) {
-        if (!e.reported())
-            qe::ui::msgBox(e.isValueTooLong() ? box.valueTooLong : e.text(), qe::ui::Buttons::Ok,
-                           box.icon, box.title);
-    } catch (const std::exception &e) {
-        qe::ui::msgBox(QString::fromLocal8Bit(e.what()), qe::ui::Buttons::Ok, box.icon, box.title);
-    }
-}
-
 void FunctionWindow::say(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
@@ -235,10 +219,7 @@ void FunctionWindow::openCheckedWindow(const QString &name)
                        qe::ui::Icon::Information, m_declaration.caption);
         return;
     }
-    if (QWidget *window = shell::WindowRegistry::instance().window(name)) {
-        window->show();
-        window->raise();
-    }
+    shell::WindowRegistry::instance().open(name, {});
 }
 
 void FunctionWindow::editsHeaderOnDoubleClick(qe::widgets::Grid &grid)
@@ -281,10 +262,10 @@ void FunctionWindow::openPrintWindow(const QString &window, const QString &right
                        qe::ui::Icon::Information, declaration().caption);
         return;
     }
-    if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
-        print->show();
-        print->raise();
-    }
+    shell::WindowRegistry::instance().open(window, [this](QWidget &print) {
+        if (auto *parameters = qobject_cast<PrintParameterWindow *>(&print))
+            parameters->openedBy(*this);
+    });
 }
 
 QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)

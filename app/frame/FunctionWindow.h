@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/HandlerTrap.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/ui/MessageBox.h"
@@ -90,20 +91,16 @@ public:
     // when the catalogue names no such window.
     const QString &moduleId() const { return m_moduleId; }
 
-    // Runs a handler in the trap every handler has (the frame's declarations run theirs in it
-    // too): an error shows its text (a value too long for its column the one message for
-    // that) under the program's title, and the handler ends with what it had done before the
-    // error left done.
-    static void trapped(const std::function<void()> &handler);
-    // How a handler's rules show its error: the box's icon and title, and the message for a
-    // value too long for its column.
-    struct ErrorBox {
-        qe::ui::Icon icon = qe::ui::Icon::Information;
-        QString title = qe::ui::appTitle();
-        QString valueTooLong = QStringLiteral("你输入的内容超过了允许长度，请检查");
-    };
+    // Runs a handler in the trap every command handler of the program has (shell::runTrapped;
+    // the frame's declarations run theirs in it too).
+    static void trapped(const std::function<void()> &handler) { shell::runTrapped(handler); }
+    // How a handler's rules show its error.
+    using ErrorBox = shell::ErrorBox;
     // The same trap with the error box a handler's rules give.
-    static void trapped(const std::function<void()> &handler, const ErrorBox &box);
+    static void trapped(const std::function<void()> &handler, const ErrorBox &box)
+    {
+        shell::runTrapped(handler, box);
+    }
     // A double-click on the header of the grid while it has no rows opens the header editor
     // (for a user with its right).
     static void editsHeaderOnDoubleClick(qe::widgets::Grid &grid);
@@ -138,18 +135,18 @@ protected:
     template <class Sender, class Owner, class... Args, class Handler>
     void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)
     {
-        connect(sender, signal, this,
-                [handler](Args... args) { trapped([&] { handler(args...); }); });
+        shell::connectTrapped(sender, signal, this, std::move(handler));
     }
 
     // Writes the window's usage-log start row again, for a window whose own step replaced the
     // log with an earlier one (a restore): its end row then has a row to complete.
     void restartUsageLog();
 
-    // Opens a print window of this window's documents, modeless and in front: after the report
-    // right when one is named, else after the print window's own right in the function
-    // catalogue, refused with the window wording under this window's caption; unchecked when
-    // the window's own Print right is all it takes.
+    // Opens a print window of this window's documents, modeless and in front, with this window
+    // as its opener before it loads (a print-parameter window starts at the document shown
+    // here): after the report right when one is named, else after the print window's own right
+    // in the function catalogue, refused with the window wording under this window's caption;
+    // unchecked when the window's own Print right is all it takes.
     void openPrintWindow(const QString &window, const QString &right = {}, bool checked = true);
     // The print panel Picture1 of a window that prints in several forms, hidden: each button
     // hides it and opens its print window. The window's Print shows and hides it.

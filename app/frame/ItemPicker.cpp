@@ -21,13 +21,13 @@ bool ItemPicker::pick(QWidget &caller, const TextBoxTarget &box, Offer offer,
 bool ItemPicker::pickInto(QWidget &caller, PickTarget target, Offer offer,
                           std::function<void()> closed)
 {
-    auto *finder = qobject_cast<ItemPicker *>(shell::WindowRegistry::instance().window(windowName));
-    if (!finder)
-        return false;
-    finder->offerItems(offer);
-    finder->setTarget(std::move(target));
-    finder->showModalFor(caller, std::move(closed));
-    return true;
+    return openPicker<ItemPicker>(
+               caller, windowName,
+               [&](ItemPicker &finder) {
+                   finder.offerItems(offer);
+                   finder.setTarget(std::move(target));
+               },
+               std::move(closed)) != nullptr;
 }
 
 } // namespace frame

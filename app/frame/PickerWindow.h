@@ -161,4 +161,17 @@ private:
     std::function<void()> m_closed;
 };
 
+// Opens the picker of that class name modal to the caller: configure gives it what it is
+// opened with (its target, what it lists) before it loads; once it has closed, closed runs in
+// the caller. nullptr, nothing shown, when the picker is not of the class or may not open.
+template <class Picker>
+Picker *openPicker(QWidget &caller, const QString &name,
+                   const std::function<void(Picker &)> &configure,
+                   std::function<void()> closed = {})
+{
+    return shell::WindowRegistry::instance().open<Picker>(
+        name, configure,
+        [&caller, &closed](Picker &picker) { picker.showModalFor(caller, std::move(closed)); });
+}
+
 } // namespace frame

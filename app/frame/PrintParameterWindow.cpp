@@ -172,14 +172,28 @@ void PrintParameterWindow::Form_Load()
         m_dates[0]->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
         m_dates[1]->setValue(qe::OleDate::fromDate(today));
     }
-    if (!m_printDeclaration.shownDocumentWindow.isEmpty()) {
-        const auto *shown = dynamic_cast<const ShownDocument *>(
+    startAtShownDocument();
+}
+
+void PrintParameterWindow::openedBy(QWidget &opener)
+{
+    m_opener = &opener;
+    if (isVisible())
+        startAtShownDocument();
+}
+
+void PrintParameterWindow::startAtShownDocument()
+{
+    const auto *shown = dynamic_cast<const ShownDocument *>(m_opener.data());
+    if (!shown && m_printDeclaration.shownDocumentWindow.isEmpty())
+        return;
+    if (!shown)
+        shown = dynamic_cast<const ShownDocument *>(
             shell::WindowRegistry::instance().openWindow(m_printDeclaration.shownDocumentWindow));
-        const QString number = shown ? shown->shownDocumentNumber() : QString();
-        m_first->setText(number);
-        if (!m_printDeclaration.singleNumber)
-            m_last->setText(number);
-    }
+    const QString number = shown ? shown->shownDocumentNumber() : QString();
+    m_first->setText(number);
+    if (!m_printDeclaration.singleNumber)
+        m_last->setText(number);
 }
 
 bool PrintParameterWindow::runRightGranted()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 namespace qe::widgets {
 class DateEdit;
 }
@@ -139,11 +141,17 @@ public:
     // the conditions overrides it.
     virtual void cmdPrint_Click();
 
+    // The window whose Print opened this one, given before the load: where it shows a document,
+    // both fields start at that document (again at each Print while this window is open);
+    // else at the one the declared document window shows.
+    void openedBy(QWidget &opener);
+
 protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
 
     // The load after the run right (a refused window shows the refusal and is never shown)
-    // and the centring: both fields at the document the declared document window shows.
+    // and the centring: both fields at the document its opener or else the declared document
+    // window shows.
     void Form_Load() override;
 
     // A print that names no right of its own runs under its window's catalogue entry, and is
@@ -154,7 +162,10 @@ protected:
     virtual QMap<QString, QString> textFields() const { return {}; }
 
 private:
+    void startAtShownDocument();
+
     PrintDeclaration m_printDeclaration;
+    QPointer<QWidget> m_opener;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_last = nullptr;
     QPushButton *m_print = nullptr;

@@ -6,6 +6,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
+#include "platform/db/Trap.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/DataRights.h"
 #include "platform/widgets/DateEdit.h"
@@ -193,8 +194,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
 
     handle(m_execute, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
-    connect(m_query, &QPushButton::clicked, this, [this] { cmdquery_Click(); });
-    connect(m_stop, &QPushButton::clicked, this, [this] { cmdstop_Click(); });
+    handle(m_query, &QPushButton::clicked, [this](bool) { cmdquery_Click(); });
+    handle(m_stop, &QPushButton::clicked, [this](bool) { cmdstop_Click(); });
     using qe::db::QueryRunner;
     connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
         m_resultColumns = c.names;
@@ -205,7 +206,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     connect(m_runner, &QueryRunner::finished, this, [this] { endRun(); });
     connect(m_runner, &QueryRunner::failed, this, [this](const qe::db::DbError &e) {
         endRun();
-        say(e.text());
+        if (!qe::db::toldServerLost(e))
+            say(e.text());
     });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { spdsql_DblClick(col, row); });

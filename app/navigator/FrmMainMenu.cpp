@@ -3,6 +3,7 @@
 #include "FunctionCatalogue.h"
 #include "WindowModes.h"
 
+#include "app/shell/HandlerTrap.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -144,10 +145,13 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_tabs, 1);
     setTabOrder(m_tabs, m_modules);
 
-    connect(m_modules, &NodeTree::nodeClick, this, &FrmMainMenu::ModulesView_NodeClick);
-    connect(m_reports, &NodeTree::nodeClick, this, &FrmMainMenu::ReportView_NodeClick);
-    connect(m_prints, &NodeTree::nodeClick, this, &FrmMainMenu::PrintView_NodeClick);
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) {
+    shell::connectTrapped(m_modules, &NodeTree::nodeClick, this,
+                          [this](QTreeWidgetItem *node) { ModulesView_NodeClick(node); });
+    shell::connectTrapped(m_reports, &NodeTree::nodeClick, this,
+                          [this](QTreeWidgetItem *node) { ReportView_NodeClick(node); });
+    shell::connectTrapped(m_prints, &NodeTree::nodeClick, this,
+                          [this](QTreeWidgetItem *node) { PrintView_NodeClick(node); });
+    shell::connectTrapped(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) {
         m_tabs->setCurrentIndex(index);
         MainMenuTab_Click();
     });

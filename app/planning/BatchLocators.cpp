@@ -1,7 +1,9 @@
 #include "BatchLocators.h"
 
+#include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace planapp {
@@ -111,6 +114,8 @@ void BatchLocator::query()
                 m_grid->setBackColor(row, c, oddRowColor);
         }
     }
+    if (m_locator.centredAfterQuery)
+        shell::SetFroms(*this);
 }
 
 bool BatchShowing::showBatchNode(const QString &batch)
@@ -131,10 +136,15 @@ void BatchLocator::choose()
     if (m_grid->maxRows() == 0 || m_grid->activeRow() < 1)
         return;
     const QString batch = m_grid->text(m_grid->activeRow(), 1);
-    if (auto *target = dynamic_cast<BatchShowing *>(
-            shell::WindowRegistry::instance().openWindow(m_locator.target)))
-        target->showBatchNode(batch);
+    if (auto *caller = dynamic_cast<BatchShowing *>(m_caller.data()))
+        caller->showBatchNode(batch);
     close();
+}
+
+BatchLocator *BatchLocator::openFor(QWidget &caller, const QString &name)
+{
+    return shell::WindowRegistry::instance().open<BatchLocator>(
+        name, [&caller](BatchLocator &locator) { locator.m_caller = &caller; });
 }
 
 frmLocaltionPMrp::frmLocaltionPMrp(QWidget *parent)
@@ -158,7 +168,7 @@ frmLocaltionPMrp::frmLocaltionPMrp(QWidget *parent)
            .okCaption = u"确定（&O）"_s,
            .cancelButton = u"cmdexit"_s,
            .cancelCaption = u"取消（&C）"_s,
-           .target = u"frmPMrp"_s},
+           .centredAfterQuery = true},
           parent)
 {
 }
@@ -209,10 +219,25 @@ frmPOrderQuery::frmPOrderQuery(QWidget *parent)
                     .okButton = u"cmdok"_s,
                     .okCaption = u"确定"_s,
                     .cancelButton = u"cmdCancel"_s,
-                    .cancelCaption = u"取消"_s,
-                    .target = u"frmPOrder"_s},
+                    .cancelCaption = u"取消"_s},
                    parent)
 {
+    // The order date's month view, and the customer and item finders, each writing into its
+    // box.
+    frame::addCalendar(box(u"txtOrderDate"_s), u"cmdOrderDate"_s, u"mon"_s);
+    const std::pair<QString, QString> finders[] = {{u"txtCustNo"_s, u"frmQueryCustNo"_s},
+                                                   {u"txtItemNo"_s, u"frmQueryEItem"_s}};
+    for (const auto &[name, finder] : finders) {
+        QLineEdit *target = &box(name);
+        QAction *button = target->addAction(
+            style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        button->setObjectName(name == u"txtCustNo"_s ? u"cmdCustNo"_s : u"cmdItemNo"_s);
+        handle(button, &QAction::triggered, [this, target, finder](bool) {
+            frame::openPicker<frame::PickerWindow>(*this, finder, [target](frame::PickerWindow &p) {
+                p.setTarget(frame::TextBoxTarget{target});
+            });
+        });
+    }
 }
 
 // The requirements with their order's date and their customer's name; a typed text is looked

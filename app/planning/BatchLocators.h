@@ -5,6 +5,7 @@
 #include "platform/widgets/GridColumn.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace qe::widgets {
 class Grid;
@@ -26,20 +27,20 @@ protected:
     virtual qe::widgets::NodeTree &batchTree() const = 0;
 };
 
-// What a batch locator declares: its names, its filter boxes (name, caption, row, column),
-// the result grid's columns and the window whose tree it selects the chosen batch in.
+// What a batch locator declares: its names, its filter boxes (name, caption, row, column) and
+// the result grid's columns.
 struct LocatorDeclaration {
     frame::WindowDeclaration window;
     QString gridName;
     QList<std::tuple<QString, QString, int, int>> boxes;
     QList<qe::widgets::GridColumn> columns;
     QString queryButton, queryCaption, okButton, okCaption, cancelButton, cancelCaption;
-    QString target;
+    bool centredAfterQuery = false; // the window stands in the middle of the screen after a query
 };
 
 // The small search window of a batch window: filter boxes, a query into a grid of rows whose
-// first column is the batch number, and a choice that shows that batch in the target window
-// and closes. Each locator gives its statement from the boxes.
+// first column is the batch number, and a choice that shows that batch in the window that
+// opened it and closes. Each locator gives its statement from the boxes.
 class BatchLocator : public frame::FunctionWindow {
     Q_OBJECT
 public:
@@ -49,6 +50,10 @@ public:
     void query();
     void choose();
 
+    // Opens the locator of that class name for the batch window, modeless and in front, the
+    // window given to it before it loads; nullptr when it cannot be opened.
+    static BatchLocator *openFor(QWidget &caller, const QString &name);
+
 protected:
     BatchLocator(LocatorDeclaration declaration, QWidget *parent);
     void Form_Load() override;
@@ -57,6 +62,7 @@ protected:
 private:
     LocatorDeclaration m_locator;
     qe::widgets::Grid *m_grid;
+    QPointer<QWidget> m_caller; // the batch window (a BatchShowing) that opened the locator
 };
 
 // "定位查询—物料需求计划": the material plans of a range of batches and products.

@@ -233,9 +233,15 @@ frmPMrp::frmPMrp(QWidget *parent)
         }
     });
     handle(&button(u"cmdSpe"_s), &QPushButton::clicked, [this](bool) { AddSpecialMaterials(); });
+    // The locator opens in front of the batch shown here, selected in the tree, and stays in
+    // front.
     handle(&button(u"Command3"_s), &QPushButton::clicked, [this](bool) {
         m_picture->hide();
-        shell::WindowRegistry::instance().window(u"frmLocaltionPMrp"_s);
+        BatchLocator *locator = BatchLocator::openFor(*this, u"frmLocaltionPMrp"_s);
+        if (!locator)
+            return;
+        showBatchNode(label(u"lblProdNo"_s).text().trimmed());
+        shell::WindowRegistry::showInFront(*locator);
     });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });

@@ -195,7 +195,7 @@ frmPOrder::frmPOrder(QWidget *parent)
     }
     handle(findChild<QPushButton *>(u"Command2"_s), &QPushButton::clicked, [this](bool) {
         m_picture1->hide();
-        shell::WindowRegistry::instance().window(u"frmPOrderQuery"_s);
+        BatchLocator::openFor(*this, u"frmPOrderQuery"_s);
     });
 }
 

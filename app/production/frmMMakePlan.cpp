@@ -287,13 +287,11 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     handle(instructionPrint, &QPushButton::clicked,
            [this](bool) { openPrint(u"FrmQueryMMakePlan2"_s); });
     handle(department, &QPushButton::clicked, [this](bool) {
-        auto *finder = qobject_cast<frame::PickerWindow *>(
-            shell::WindowRegistry::instance().window(u"frmQueryDepartment"_s));
-        if (!finder)
-            return;
-        finder->setTarget(
-            frame::TextBoxTarget{qobject_cast<QLineEdit *>(field(u"txtDepartmentID"_s))});
-        finder->showModalFor(*this);
+        frame::openPicker<frame::PickerWindow>(
+            *this, u"frmQueryDepartment"_s, [&](frame::PickerWindow &finder) {
+                finder.setTarget(
+                    frame::TextBoxTarget{qobject_cast<QLineEdit *>(field(u"txtDepartmentID"_s))});
+            });
     });
     handle(refresh, &QPushButton::clicked, [this](bool) { refreshMaterials(); });
     handle(specRefresh, &QPushButton::clicked, [this](bool) {
@@ -862,12 +860,9 @@ void frmMMakePlan::NullClick()
 
 void frmMMakePlan::QureyClick()
 {
-    auto *finder = qobject_cast<frmMMakePlanQuery *>(
-        shell::WindowRegistry::instance().window(u"frmMMakePlanQuery"_s));
-    if (!finder)
-        return;
-    finder->StrType = u"MMP"_s;
-    finder->showModalFor(*this, [this] { TreeviewClick(); });
+    frame::openPicker<frmMMakePlanQuery>(
+        *this, u"frmMMakePlanQuery"_s,
+        [&](frmMMakePlanQuery &finder) { finder.StrType = u"MMP"_s; }, [this] { TreeviewClick(); });
 }
 
 void frmMMakePlan::PrintClick()

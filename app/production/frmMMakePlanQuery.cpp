@@ -1,6 +1,7 @@
 #include "frmMMakePlanQuery.h"
 
 #include "app/engineering/frmQueryEItem.h"
+#include "app/frame/PickerWindow.h"
 #include "frmMMakePlan.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -40,14 +41,11 @@ QString plain(double value)
 // Opens a finder of the registry with the box as its target.
 void pickInto(QWidget &caller, const QString &finder, QLineEdit &box)
 {
-    auto *picker =
-        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(finder));
-    if (!picker)
-        return;
-    if (auto *items = qobject_cast<engapp::frmQueryEItem *>(picker))
-        items->newButton().setEnabled(false);
-    picker->setTarget(frame::TextBoxTarget{&box});
-    picker->showModalFor(caller);
+    frame::openPicker<frame::PickerWindow>(caller, finder, [&box](frame::PickerWindow &picker) {
+        if (auto *items = qobject_cast<engapp::frmQueryEItem *>(&picker))
+            items->newButton().setEnabled(false);
+        picker.setTarget(frame::TextBoxTarget{&box});
+    });
 }
 
 } // namespace

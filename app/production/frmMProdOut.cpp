@@ -1,10 +1,10 @@
 #include "frmMProdOut.h"
 
-#include "app/common/frmGetCProviderNo.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
@@ -142,12 +142,7 @@ frmMProdOut::frmMProdOut(QWidget *parent)
     handle(m_providerFinder, &QPushButton::clicked, [this](bool) {
         if (m_mode == WindowMode::Viewing || m_kind->currentText() != Outsourcing)
             return;
-        auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
-            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-        if (!finder)
-            return;
-        finder->FillProviderNo(*m_provider, u"2"_s);
-        finder->showModalFor(*this);
+        frame::pickSupplier(*this, *m_provider, u"2"_s);
     });
     handle(m_disassembly, &QPushButton::clicked, [this](bool) { disassemblyReceipt(); });
     handle(&grid(), &Grid::changed, [this](int col, int row) { cellChanged(col, row); });

@@ -3,6 +3,7 @@
 #include "ProdLookups.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
@@ -155,18 +156,15 @@ frmMReqBuy::frmMReqBuy(QWidget *parent)
 // requisition yet; an empty last line gives way to them.
 void frmMReqBuy::pickLines(const QString &pickerName)
 {
-    auto *picker =
-        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(pickerName));
-    if (!picker)
-        return;
     auto &g = grid();
-    picker->setTarget(frame::LineGridTarget{&g, {ItemCol}, [&g, first = true](int row) mutable {
-                                                if (first && row > 1 &&
-                                                    g.text(row - 1, ItemCol).isEmpty())
-                                                    g.deleteRow(row - 1);
-                                                first = false;
-                                            }});
-    picker->showModalFor(*this);
+    frame::openPicker<frame::PickerWindow>(*this, pickerName, [&g](frame::PickerWindow &picker) {
+        picker.setTarget(frame::LineGridTarget{&g, {ItemCol}, [&g, first = true](int row) mutable {
+                                                   if (first && row > 1 &&
+                                                       g.text(row - 1, ItemCol).isEmpty())
+                                                       g.deleteRow(row - 1);
+                                                   first = false;
+                                               }});
+    });
 }
 
 void frmMReqBuy::ShowHeader(const core::clsMReqBuyh &header)

@@ -1,6 +1,7 @@
 #include "frmMTake.h"
 
 #include "app/frame/CardWindow.h"
+#include "app/frame/DocumentFinder.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -588,10 +589,8 @@ void frmMTake::NullClick()
 
 void frmMTake::QureyClick()
 {
-    if (QWidget *finder = shell::WindowRegistry::instance().window(u"frmWTakeQuery"_s)) {
-        finder->show();
-        finder->raise();
-    }
+    // The finder brings this window to the chosen note.
+    frame::openDocumentFinder(*this, u"frmWTakeQuery"_s);
 }
 
 void frmMTake::DeleteClick()

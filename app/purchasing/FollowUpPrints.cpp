@@ -144,7 +144,7 @@ FollowUpPrintWindow::FollowUpPrintWindow(FollowUpDeclaration declaration, QWidge
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     QPushButton *print = printButtons(*layout, *this);
-    connect(print, &QPushButton::clicked, this, [this] { cmdprint_Click(); });
+    handle(print, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
 }
 
 QLineEdit *FollowUpPrintWindow::box(const QString &name) const
@@ -239,7 +239,7 @@ FrmQueryCShouldBuy::FrmQueryCShouldBuy(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     QPushButton *print = printButtons(*layout, *this);
-    connect(print, &QPushButton::clicked, this, [this] { cmdprint_Click(); });
+    handle(print, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
 }
 
 QLineEdit *FrmQueryCShouldBuy::box(const QString &name) const

@@ -87,7 +87,7 @@ FrmQueryCPrice::FrmQueryCPrice(QWidget *parent)
     layout->addWidget(tabs);
     layout->addLayout(buttons);
     resize(480, 220);
-    connect(print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    handle(print, &QPushButton::clicked, [this](bool) { cmdPrint_Click(); });
     handle(quit, &QPushButton::clicked, [this](bool) { close(); });
 }
 

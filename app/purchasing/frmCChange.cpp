@@ -2,9 +2,9 @@
 
 #include "ChangeNoticeRows.h"
 
-#include "app/common/frmGetCProviderNo.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -438,12 +438,7 @@ void frmCChange::pickProvider()
 {
     if (windowMode() == WindowMode::Viewing)
         return;
-    auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->FillProviderNo(*qobject_cast<QLineEdit *>(field(ProviderField)), u"1"_s);
-    finder->showModalFor(*this);
+    frame::pickSupplier(*this, *qobject_cast<QLineEdit *>(field(ProviderField)), u"1"_s);
 }
 
 void frmCChange::pickItem(int row)

@@ -1,6 +1,7 @@
 #include "frmCPrice.h"
 
-#include "SupplierPick.h"
+#include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "frmQueryBywo.h"
 
 #include "app/frame/ItemPicker.h"
@@ -206,7 +207,8 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
            [this](bool) { queryProductionOrder(); });
     handle(&button(u"cmdCProviderNo"_s), &QPushButton::clicked, [this](bool) {
         if (windowMode() != WindowMode::Viewing)
-            pickSupplier(*this, *qobject_cast<QLineEdit *>(field(u"txtProviderNo"_s)));
+            frame::pickSupplier(*this, *qobject_cast<QLineEdit *>(field(u"txtProviderNo"_s)),
+                                u"3"_s);
     });
     auto *supplier = qobject_cast<QLineEdit *>(field(u"txtProviderNo"_s));
     handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
@@ -291,13 +293,13 @@ void frmCPrice::queryProductionOrder()
         field(u"txtProviderNo"_s)->setFocus();
         return;
     }
-    auto *picker =
-        qobject_cast<frmQueryBywo *>(shell::WindowRegistry::instance().window(u"frmQueryBywo"_s));
-    if (!picker)
-        return;
-    picker->FrmName = u"frmCPrice"_s;
-    picker->setSupplier(supplier);
-    picker->showModalFor(*this, [this] { RecalcTotals(); });
+    frame::openPicker<frmQueryBywo>(
+        *this, u"frmQueryBywo"_s,
+        [&](frmQueryBywo &picker) {
+            picker.FrmName = u"frmCPrice"_s;
+            picker.setSupplier(supplier);
+        },
+        [this] { RecalcTotals(); });
 }
 
 void frmCPrice::addBatchItem(const QString &itemNo, const QString &name, const QString &desc,

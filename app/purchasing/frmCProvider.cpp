@@ -1,7 +1,7 @@
 #include "frmCProvider.h"
 
-#include "SupplierPick.h"
 #include "app/frame/FindsByKey.h"
+#include "app/frame/SupplierFinder.h"
 
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
@@ -736,7 +736,7 @@ void frmCProvider::DeleteClick()
 
 void frmCProvider::QureyClick()
 {
-    pickSupplier(*this, box(u"txtProviderNo"_s), [this] {
+    frame::pickSupplier(*this, box(u"txtProviderNo"_s), u"3"_s, [this] {
         const QString number = box(u"txtProviderNo"_s).text().trimmed();
         if (number.isEmpty())
             return;

@@ -1,10 +1,10 @@
 #include "frmCPur.h"
 
-#include "SupplierPick.h"
 #include "app/common/frmQueryItem.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -657,7 +657,7 @@ void frmCPur::providerLeft()
 
 void frmCPur::pickProvider()
 {
-    pickSupplier(*this, *qobject_cast<QLineEdit *>(field(ProviderField)));
+    frame::pickSupplier(*this, *qobject_cast<QLineEdit *>(field(ProviderField)), u"1"_s);
 }
 
 void frmCPur::currencyChosen()

@@ -1,8 +1,7 @@
 #include "frmCScore.h"
 
-#include "SupplierPick.h"
-
 #include "app/frame/NumericText.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -136,7 +135,7 @@ frmCScore::frmCScore(QWidget *parent)
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { TreeviewClick(); });
     handle(m_pick, &QPushButton::clicked,
-           [this](bool) { pickSupplier(*this, box(u"txtProviderNo"_s)); });
+           [this](bool) { frame::pickSupplier(*this, box(u"txtProviderNo"_s), u"3"_s); });
     handle(&box(u"txtProviderNo"_s), &QLineEdit::textChanged,
            [this](const QString &) { lookUpSupplier(); });
     box(u"txtProviderNo"_s).installEventFilter(this);

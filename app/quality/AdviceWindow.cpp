@@ -1,10 +1,11 @@
 #include "AdviceWindow.h"
 
-#include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/engineering/frmQueryEItem.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/sales/frmQueryBCust.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/WindowRegistry.h"
@@ -129,12 +130,7 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
         handle(partnerFinder, &QAction::triggered, [this, &partner](bool) {
             if (windowMode() == frame::WindowMode::Viewing)
                 return;
-            auto *finder = dynamic_cast<commonapp::frmGetCProviderNo *>(
-                shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-            if (!finder)
-                return;
-            finder->FillProviderNo(partner, u"0"_s);
-            finder->showModalFor(*this);
+            frame::pickSupplier(*this, partner, u"0"_s);
         });
     } else {
         customerBoxWithFinder();
@@ -246,12 +242,9 @@ void AdviceWindow::pickItem()
 {
     if (windowMode() == frame::WindowMode::Viewing)
         return;
-    auto *finder = dynamic_cast<engapp::frmQueryEItem *>(
-        shell::WindowRegistry::instance().window(u"frmQueryEItem"_s));
-    if (!finder)
-        return;
-    finder->setTextBox(field<QLineEdit>(ItemField));
-    finder->showModalFor(*this);
+    frame::openPicker<engapp::frmQueryEItem>(
+        *this, u"frmQueryEItem"_s,
+        [&](engapp::frmQueryEItem &finder) { finder.setTextBox(field<QLineEdit>(ItemField)); });
 }
 
 void AdviceWindow::showAdvice(const core::clsQCustAdvice &a)

@@ -1,12 +1,12 @@
 #include "frmQItemCheck.h"
 
 #include "InspectionLookups.h"
-#include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -387,12 +387,8 @@ void frmQItemCheck::pickSupplier()
     const int type = inspectionType();
     if (m_mode == WindowMode::Viewing || (type != 2 && type != 3))
         return;
-    auto *finder = dynamic_cast<commonapp::frmGetCProviderNo *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->FillProviderNo(supplierBox(), type == 3 ? u"1"_s : u"2"_s);
-    finder->showModalFor(*this, [this] { checkSupplier(); });
+    frame::pickSupplier(*this, supplierBox(), type == 3 ? u"1"_s : u"2"_s,
+                        [this] { checkSupplier(); });
 }
 
 void frmQItemCheck::pickPending(int row)
@@ -897,18 +893,18 @@ void frmQItemCheck::openReport(int report)
 
 void frmQItemCheck::QureyClick()
 {
-    auto *finder = dynamic_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmQueryQItemNo"_s));
-    if (!finder)
-        return;
-    finder->setTarget(frame::TextBoxTarget{qobject_cast<QLineEdit *>(field(NumberField))});
-    finder->showModalFor(*this, [this] {
-        const QString number = fieldText(NumberField).trimmed();
-        if (number.isEmpty() || !selectDocumentNode(number))
-            return;
-        tree().setFocus();
-        TreeviewClick();
-    });
+    frame::openPicker<frame::PickerWindow>(
+        *this, u"frmQueryQItemNo"_s,
+        [&](frame::PickerWindow &finder) {
+            finder.setTarget(frame::TextBoxTarget{qobject_cast<QLineEdit *>(field(NumberField))});
+        },
+        [this] {
+            const QString number = fieldText(NumberField).trimmed();
+            if (number.isEmpty() || !selectDocumentNode(number))
+                return;
+            tree().setFocus();
+            TreeviewClick();
+        });
 }
 
 } // namespace qualityapp

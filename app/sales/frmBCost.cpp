@@ -17,6 +17,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -491,7 +492,7 @@ static double remarkBatch(const QString &remark)
     const double batch =
         to < 0 ? 0 : remark.mid(from + marker.size(), to - from - marker.size()).toDouble(&ok);
     if (!ok)
-        throw std::runtime_error("订单批号无法读出");
+        throw qe::ui::StepFailed("订单批号无法读出");
     return batch;
 }
 

@@ -13,6 +13,7 @@
 #include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
@@ -173,7 +174,7 @@ qe::OleDate labelDate(const QString &text)
         return {};
     qe::OleDate date;
     if (!qe::OleDate::fromText(text, &date))
-        throw std::runtime_error(QStringLiteral("类型不匹配").toStdString());
+        throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
     return date;
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/planning/clsBusPOrderChk.h"
@@ -527,7 +528,7 @@ void frmBOrdChange::apply()
     const QString newDate = text(u"txtNewDate"_s);
     const std::optional<QDate> date = dateOf(newDate.isEmpty() ? text(u"lblOldDate"_s) : newDate);
     if (!date)
-        throw std::runtime_error(QStringLiteral("类型不匹配").toStdString());
+        throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
     notice.NewDate = qe::OleDate::fromDate(*date);
     notice.NewBkQty =
         number0(u"txtBackQty"_s) != 0 ? number0(u"txtBackQty"_s) : number0(u"lblBackQty"_s);

@@ -1,6 +1,7 @@
 #include "frmBOrder.h"
 
 #include "SalesLists.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -1129,13 +1130,17 @@ void frmBOrder::SaveClick()
         return say(u"没有您输入的客户编号"_s);
     }
     const bool adding = windowMode() == WindowMode::Adding;
+    // A number another workstation has taken: the next one, in the field, and the clerk told.
+    const auto renumbered = [this](double number) {
+        setFieldText(OrderNoField, digits(number));
+        qe::ui::msgBox(u"系统生成的订单号码已经存在，系统重新生成为"_s + digits(number),
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+    };
+    const auto nextNumber = [] { return shell::GetTodayMaxNo(u"t_borderh"_s, u"F_OrderNo"_s) + 1; };
     if (adding) {
-        const double highest = shell::GetTodayMaxNo(u"t_borderh"_s, u"F_OrderNo"_s);
-        if (frame::numericValue(fieldText(OrderNoField).trimmed()) <= highest) {
-            setFieldText(OrderNoField, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的订单号码已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
+        if (const double next = nextNumber();
+            frame::numericValue(fieldText(OrderNoField).trimmed()) < next)
+            renumbered(next);
         for (int row = 1; row <= grid().maxRows(); ++row) {
             if (grid().text(row, Status) == Statuses[1] ||
                 grid().text(row, Status) == Statuses[2]) {
@@ -1145,33 +1150,44 @@ void frmBOrder::SaveClick()
         }
     }
     OrderToSave order;
-    readOrder(order);
-    // The header, its counter, its lines and their stock cost, whole or not at all.
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        salesrules::clsBusBOrderi lineRules;
-        const qint16 written = adding ? salesrules::clsBusBOrderh().AddRecord(order.header)
-                                      : salesrules::clsBusBOrderh().UpdateRecord(order.header);
-        if (written != 1)
-            return written;
-        const auto add = [&](int row) {
-            lineRules.AddBOrderi(order.lines[row - 1]);
-            return true;
-        };
-        if (adding) {
-            for (int row = 1; row <= order.lines.size(); ++row)
-                add(row);
-        } else if (!writeLines({// Stored lines leave only by Delete while browsing.
-                                .remove = [](const QVariant &) { return false; },
-                                .update =
-                                    [&](int row, const QVariant &) {
-                                        return lineRules.UpdateRecord(order.lines[row - 1]) == 1;
-                                    },
-                                .add = add})) {
-            return 0;
-        }
-        CaptureStockCost();
-        return 1;
-    });
+    // The header, its counter, its lines and their stock cost, whole or not at all; a new
+    // order whose number another workstation stored since it was settled is saved again under
+    // the next number.
+    const auto write = [&] {
+        order = OrderToSave();
+        readOrder(order);
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            salesrules::clsBusBOrderi lineRules;
+            const qint16 written = adding ? salesrules::clsBusBOrderh().AddRecord(order.header)
+                                          : salesrules::clsBusBOrderh().UpdateRecord(order.header);
+            if (adding && written == 2)
+                return frame::NumberTakenMeanwhile;
+            if (written != 1)
+                return written;
+            const auto add = [&](int row) {
+                lineRules.AddBOrderi(order.lines[row - 1]);
+                return true;
+            };
+            if (adding) {
+                for (int row = 1; row <= order.lines.size(); ++row)
+                    add(row);
+            } else if (!writeLines({// Stored lines leave only by Delete while browsing.
+                                    .remove = [](const QVariant &) { return false; },
+                                    .update =
+                                        [&](int row, const QVariant &) {
+                                            return lineRules.UpdateRecord(order.lines[row - 1]) ==
+                                                   1;
+                                        },
+                                    .add = add})) {
+                return 0;
+            }
+            CaptureStockCost();
+            return 1;
+        });
+    };
+    double number = frame::numericValue(fieldText(OrderNoField).trimmed());
+    const qint16 saved =
+        adding ? frame::saveRenumbering(number, nextNumber, renumbered, write) : write();
     if (saved != 1)
         return;
     setOrderMode(WindowMode::Viewing);

@@ -2,10 +2,11 @@
 
 #include "SalesDocumentWindow.h"
 #include "SalesLists.h"
-#include "app/common/frmGetCProviderNo.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -282,13 +283,7 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
     handle(frmQueryBCust::addButton(*processor), &QAction::triggered, [this, processor](bool) {
         if (windowMode() != WindowMode::Adding)
             return;
-        auto *picker = qobject_cast<commonapp::frmGetCProviderNo *>(
-            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-        if (!picker)
-            return;
-        picker->FillProviderNo(*processor, u"2"_s);
-        picker->setTarget(frame::TextBoxTarget{processor});
-        picker->showModalFor(*this);
+        frame::pickSupplier(*this, *processor, u"2"_s);
     });
     // The due date's calendar, offered while an order is added.
     m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
@@ -684,14 +679,12 @@ void frmBOutMake::catchOrderBatches()
         return say(u"交货日期不能为空，请输入"_s);
     }
     setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
-    auto *picker = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmBoutMakeChk"_s));
-    if (!picker)
-        return;
-    m_workFocus = 2;
-    picker->setTarget(
-        frame::LineGridTarget{&grid(), {Batch}, [this](int row) { takeBatchLine(row); }});
-    picker->showModalFor(*this);
+    frame::openPicker<frame::PickerWindow>(
+        *this, u"frmBoutMakeChk"_s, [&](frame::PickerWindow &picker) {
+            m_workFocus = 2;
+            picker.setTarget(
+                frame::LineGridTarget{&grid(), {Batch}, [this](int row) { takeBatchLine(row); }});
+        });
 }
 
 void frmBOutMake::ClearLineCell(int row, int col)
@@ -964,13 +957,13 @@ void frmBOutMake::RecalcLineAmounts()
 
 void frmBOutMake::pickPrice(int row)
 {
-    auto *picker = qobject_cast<commonapp::frmGetcurrencyAndPrice *>(
-        shell::WindowRegistry::instance().window(u"frmGetcurrencyAndPrice"_s));
-    if (!picker)
-        return;
-    picker->fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
-                    fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
-    picker->showModalFor(*this, [this, row] { gridChange(Price, row); });
+    frame::openPicker<commonapp::frmGetcurrencyAndPrice>(
+        *this, u"frmGetcurrencyAndPrice"_s,
+        [&](commonapp::frmGetcurrencyAndPrice &picker) {
+            picker.fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
+                           fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
+        },
+        [this, row] { gridChange(Price, row); });
 }
 
 // ---- the save
@@ -1074,7 +1067,7 @@ void frmBOutMake::readLine(int row, core::clsBOutMakei &line) const
 // A new batch for a line typed without one, decided at once as outsourced: the next number of
 // the server's month in the order review sheet, its final decision, its order requirement row
 // and, for a product with an approved bill of materials, its material plan.
-qint16 frmBOutMake::createOrderBatch(int row, double &batch)
+qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
 {
     qe::db::Connection &db = qe::db::Connection::ofThread();
     qe::db::Cursor highest =
@@ -1084,13 +1077,12 @@ qint16 frmBOutMake::createOrderBatch(int row, double &batch)
                  {}});
     highest.next();
     batch = highest.value(0).toDouble() + 1;
-    const qe::OleDate due =
-        qe::OleDate::fromDate(typedDate(fieldText(u"txtDueDate"_s).trimmed()).value());
     const QString product = grid().text(row, Item).trimmed();
     const double quantity = valueOf(grid().text(row, Qty));
     db.exec({u"insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_OrderCount, "
              "F_DeliverDate) values (?, 0, ?, ?, ?)"_s,
-             {qe::db::exactNumber(batch), grid().text(row, Item), quantity, due.toDateTime()}});
+             {qe::db::exactNumber(batch), grid().text(row, Item), quantity,
+              qe::OleDate::fromDate(due).toDateTime()}});
     core::clsPOrderChk decision;
     decision.ProdNo = batch;
     decision.Way = Outsourced;
@@ -1104,7 +1096,7 @@ qint16 frmBOutMake::createOrderBatch(int row, double &batch)
     requirement.ItemNo = product;
     requirement.OrderMode = Outsourced;
     requirement.OrdQty = quantity;
-    requirement.DeliverDate = due;
+    requirement.DeliverDate = qe::OleDate::fromDate(due);
     if (planrules::clsBusPOrder().AddRecord(requirement) != 1)
         return 0;
     QList<core::clsEBom> approved;
@@ -1127,6 +1119,19 @@ void frmBOutMake::SaveClick()
     if (!checkLines())
         return;
     const bool adding = windowMode() == WindowMode::Adding;
+    // The batches made for lines without one are due on the order's delivery date, so an
+    // order that makes any needs one before anything is written.
+    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
+    const auto makesBatches = [this] {
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            if (valueOf(grid().text(row, Batch)) == 0)
+                return true;
+        return false;
+    };
+    if (adding && !due && makesBatches()) {
+        field(u"txtDueDate"_s)->setFocus();
+        return say(u"请输入正确的交货日期"_s);
+    }
     if (adding)
         numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s,
                      u"生成的外发单号已存在，系统自动处理外发单号为"_s);
@@ -1140,7 +1145,7 @@ void frmBOutMake::SaveClick()
             for (int row = 1; row <= grid().maxRows(); ++row)
                 if (valueOf(grid().text(row, Batch)) == 0) {
                     double batch = 0;
-                    if (createOrderBatch(row, batch) != 1)
+                    if (createOrderBatch(row, *due, batch) != 1)
                         return 0;
                     newBatches.insert(row, batch);
                 }

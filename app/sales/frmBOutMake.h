@@ -86,7 +86,7 @@ private:
     bool checkLines();
     void readHeader(core::clsBOutMakeh &header) const;
     void readLine(int row, core::clsBOutMakei &line) const;
-    qint16 createOrderBatch(int row, double &batch);
+    qint16 createOrderBatch(int row, const QDate &due, double &batch);
     void deleteOrder();
     void deleteLine();
 

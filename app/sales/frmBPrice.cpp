@@ -7,13 +7,14 @@
 #include "app/shell/SharedProcedures.h"
 #include "frmQueryBCust.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/FileDialogs.h"
-#include "rules/sales/CostEstimates.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
+#include "rules/sales/CostEstimates.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/Quotations.h"
 #include "rules/suite/PriceRoutingRules.h"
@@ -646,7 +647,7 @@ bool frmBPrice::writeWhole(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw std::runtime_error(file.errorString().toStdString());
+        throw qe::ui::StepFailed(file.errorString());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "frmQueryBCust.h"
 
+#include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/EnterMovesFocus.h"
@@ -37,12 +38,9 @@ QAction *frmQueryBCust::addButton(QLineEdit &box)
 
 void frmQueryBCust::pickInto(QLineEdit &box, QWidget &caller, std::function<void()> closed)
 {
-    auto *finder = qobject_cast<frmQueryBCust *>(
-        shell::WindowRegistry::instance().window(QStringLiteral("frmQueryBCust")));
-    if (!finder)
-        return;
-    finder->FillCustNo(box);
-    finder->showModalFor(caller, std::move(closed));
+    frame::openPicker<frmQueryBCust>(
+        caller, QStringLiteral("frmQueryBCust"),
+        [&](frmQueryBCust &finder) { finder.FillCustNo(box); }, std::move(closed));
 }
 
 frmQueryBCust::frmQueryBCust(QWidget *parent)

@@ -2,8 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-
-#include <stdexcept>
+#include "platform/db/DbError.h"
 
 namespace shell {
 
@@ -37,7 +36,10 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
                      .arg(document.lineTable(), document.numberColumn()),
                  {document.documentNumber().trimmed(), QString::number(i + 1)}});
             if (!stored.next())
-                throw std::runtime_error("the document has no stored line of this number");
+                throw qe::db::DbError(qe::db::DbError::NoCurrentRow,
+                                      QStringLiteral("单据 %1 没有第 %2 行的保存记录，读不到这一行的成本。")
+                                          .arg(document.documentNumber().trimmed())
+                                          .arg(i + 1));
             if (!stored.value(0).isNull())
                 row.cost = QString::number(stored.value(0).toDouble(), 'g', 15);
             row.costCurrency = stored.value(1).toString();

@@ -70,7 +70,8 @@ protected:
 };
 
 // Appends the rows of a document's lines with their costs from the source its mode chooses;
-// a line whose stored cost cannot be read throws, the rows before it appended.
+// a line whose stored cost cannot be read throws a DbError that names it, the rows before it
+// appended.
 void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &rows);
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "MDIMain.h"
 
 #include "GrossProfit.h"
+#include "HandlerTrap.h"
 
 #include "FolderCopy.h"
 #include "RunRight.h"
@@ -52,6 +53,18 @@ const char *const unloadingProperty = "qeUnloading";
 // The administrative commands (data repairs, database and template upgrade) are run only by
 // users who hold this right.
 const QString maintenanceRight = QStringLiteral("Sap012");
+
+// Runs a command of the main window, from its menu item or toolbar button, in the trap every
+// command handler has: a member of the window or a step of its own.
+template <class Handler> void onTriggered(QAction *action, MDIMain *main, Handler handler)
+{
+    connectTrapped(action, &QAction::triggered, main, [main, handler](bool) {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            (main->*handler)();
+        else
+            handler();
+    });
+}
 
 void info(const QString &text)
 {
@@ -195,7 +208,7 @@ void MDIMain::buildMenus()
                                            : menu->addSeparator();
             action->setObjectName(QString::fromUtf8(item.name));
             if (item.handler)
-                connect(action, &QAction::triggered, this, item.handler);
+                onTriggered(action, this, item.handler);
         }
     }
     findChild<QAction *>(QStringLiteral("mnuFileBar2"))->setVisible(false);
@@ -225,7 +238,7 @@ void MDIMain::buildMenus()
     for (const auto &r : repairs) {
         QAction *a = recovery->addAction(QString::fromUtf8(r.caption));
         a->setObjectName(QString::fromUtf8(r.name));
-        connect(a, &QAction::triggered, this, [this, repair = r.repair] {
+        onTriggered(a, this, [this, repair = r.repair] {
             runRepair([&repair] {
                 suitestore::clsDataManagerSys manager;
                 return repair(manager);
@@ -234,10 +247,10 @@ void MDIMain::buildMenus()
     }
     QAction *acct = recovery->addAction(QStringLiteral("恢复科目余额"));
     acct->setObjectName(QStringLiteral("RecoveryAcct"));
-    connect(acct, &QAction::triggered, this, &MDIMain::RecoveryAcct_Click);
+    onTriggered(acct, this, &MDIMain::RecoveryAcct_Click);
     QAction *whs = recovery->addAction(QStringLiteral("恢复批次储位名"));
     whs->setObjectName(QStringLiteral("RecoveryWhsName"));
-    connect(whs, &QAction::triggered, this, [this] {
+    onTriggered(whs, this, [this] {
         runRepair([this] { return RecovWhsName() == 1 ? qint16(1) : qint16(0); });
     });
 
@@ -245,17 +258,17 @@ void MDIMain::buildMenus()
     upgrade->menuAction()->setObjectName(QStringLiteral("mnuhelpsj"));
     QAction *report = upgrade->addAction(QStringLiteral("单据格式及打印报表"));
     report->setObjectName(QStringLiteral("RecoveryReport"));
-    connect(report, &QAction::triggered, this, &MDIMain::RecoveryReport_Click);
+    onTriggered(report, this, &MDIMain::RecoveryReport_Click);
     QAction *database = upgrade->addAction(QStringLiteral("数据库升级"));
     database->setObjectName(QStringLiteral("mnuhelpsjk"));
-    connect(database, &QAction::triggered, this, &MDIMain::mnuhelpsjk_Click);
+    onTriggered(database, this, &MDIMain::mnuhelpsjk_Click);
     help->addSeparator()->setObjectName(QStringLiteral("mnuhelpbar1"));
     QAction *agreement = help->addAction(QStringLiteral("许可协议"));
     agreement->setObjectName(QStringLiteral("mnuLesience"));
-    connect(agreement, &QAction::triggered, this, &MDIMain::mnuLesience_Click);
+    onTriggered(agreement, this, &MDIMain::mnuLesience_Click);
     QAction *about = help->addAction(QStringLiteral("关于"));
     about->setObjectName(QStringLiteral("mnuHelpAbout"));
-    connect(about, &QAction::triggered, this, &MDIMain::mnuHelpAbout_Click);
+    onTriggered(about, this, &MDIMain::mnuHelpAbout_Click);
 
     // Below its own items the window menu lists the open child windows.
     QMenu *windows = m_menus.at(7);
@@ -329,7 +342,7 @@ void MDIMain::buildToolbar()
                                           QString::fromUtf8(b.tip));
         a->setObjectName(QString::fromUtf8(b.key));
         if (b.handler)
-            connect(a, &QAction::triggered, this, b.handler);
+            onTriggered(a, this, b.handler);
     }
 }
 
@@ -434,8 +447,17 @@ void MDIMain::mnuCloseAll_Click()
         else
             sub->close();
     }
+    // Then every other window the program opened, whatever its parent: print windows and
+    // finders opened on their own, windows hidden while another works for them, the login
+    // window. None may keep the program running once the main window is gone.
+    QList<QPointer<QWidget>> others;
+    for (QWidget *window : WindowRegistry::instance().madeWindows())
+        others.append(window);
     if (frmSUser *login = frmSUser::loaded())
-        unloadWindow(*login);
+        others.append(login);
+    for (const QPointer<QWidget> &window : std::as_const(others))
+        if (window && !isUnloading(*window))
+            unloadWindow(*window);
 }
 
 void MDIMain::closeEvent(QCloseEvent *event)
@@ -649,11 +671,7 @@ void MDIMain::mnuGrossProfit_Click()
         return;
     QList<GrossProfitRow> rows;
     // A line whose cost cannot be read ends the rows there; those before it are shown.
-    try {
-        grossProfitRows(*document, rows);
-    } catch (const std::exception &e) {
-        info(QString::fromUtf8(e.what()));
-    }
+    runTrapped([&] { grossProfitRows(*document, rows); });
     profit->showRows(document->isEditing() ? QStringLiteral("系统成本") : QStringLiteral("项目成本"),
                      rows);
 }

@@ -2,6 +2,7 @@
 
 #include "Session.h"
 
+#include "platform/db/Trap.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "rules/system/clsBusSModule.h"
@@ -29,7 +30,8 @@ bool CheckRunRight(const QString &rightCode, qint16 kind)
     try {
         granted = runRightGranted(rightCode);
     } catch (const qe::db::DbError &e) {
-        qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        if (!qe::db::toldServerLost(e))
+            qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return false;
     }
     if (granted)
@@ -48,7 +50,8 @@ bool HasRunRight(const QString &rightCode)
     try {
         return runRightGranted(rightCode);
     } catch (const qe::db::DbError &e) {
-        qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        if (!qe::db::toldServerLost(e))
+            qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return false;
     }
 }
@@ -63,7 +66,8 @@ qint16 CheckFormRight(const QString &formName)
             return 0;
         return runRightGranted(module.ModuleID) ? 1 : 0;
     } catch (const qe::db::DbError &e) {
-        qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
+        if (!qe::db::toldServerLost(e))
+            qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
         return 0;
     }
 }

@@ -1,8 +1,10 @@
 #include "SharedProcedures.h"
 
+#include "platform/db/Trap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DocumentNumbers.h"
 #include "platform/db/ServerClock.h"
 #include "platform/runtime/Kinds.h"
 #include "platform/ui/MessageBox.h"
@@ -39,7 +41,8 @@ qe::OleDate serverClockOrEmpty(qe::OleDate (*read)())
     try {
         return read();
     } catch (const qe::db::DbError &e) {
-        qe::ui::msgBox(e.text());
+        if (!qe::db::toldServerLost(e))
+            qe::ui::msgBox(e.text());
         return qe::OleDate();
     }
 }
@@ -161,6 +164,17 @@ double GetTodayMaxNo(const QString &table, const QString &column)
     } catch (const qe::db::DbError &) {
         return 0;
     }
+}
+
+bool NumberStoredNow(const QString &table, const QString &column, double number)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(table).hasMatch() || !identifier.match(column).hasMatch())
+        throw qe::db::DbError(qe::db::DbError::BadStatement, table + QLatin1Char('.') + column);
+    return qe::db::Connection::ofThread()
+        .exec({QStringLiteral("select 1 from %2 where %1 = ? for update").arg(column, table),
+               {qe::db::exactNumber(number)}})
+        .next();
 }
 
 } // namespace shell

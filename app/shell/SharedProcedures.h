@@ -44,4 +44,9 @@ void RunAndWait(const QString &program, const QStringList &arguments);
 // column are the program's own names and are refused unless they are plain identifiers.
 double GetTodayMaxNo(const QString &table, const QString &column);
 
+// Whether a document number is stored in a number column, read locking inside the caller's
+// transaction: a number found free stays free to this transaction's add until it ends, and a
+// number another workstation is storing is waited for. Errors reach the caller.
+bool NumberStoredNow(const QString &table, const QString &column, double number);
+
 } // namespace shell

@@ -1,5 +1,8 @@
 #include "WindowRegistry.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace shell {
 
 WindowRegistry &WindowRegistry::instance()
@@ -28,6 +31,37 @@ QWidget *WindowRegistry::window(const QString &name)
     return made;
 }
 
+QWidget *WindowRegistry::open(const QString &name, const Configure &configure,
+                              const Configure &show)
+{
+    QWidget *window = openWindow(name);
+    if (window) {
+        if (configure)
+            configure(*window);
+    } else {
+        window = newWindow(name, configure);
+        if (!window)
+            return nullptr;
+        m_open.insert(name, window);
+    }
+    if (show)
+        show(*window);
+    return window;
+}
+
+void WindowRegistry::showInFront(QWidget &window)
+{
+    window.show();
+    if (auto *holder = qobject_cast<QMdiSubWindow *>(window.parentWidget())) {
+        holder->show();
+        if (QMdiArea *area = holder->mdiArea())
+            area->setActiveSubWindow(holder);
+        return;
+    }
+    window.raise();
+    window.activateWindow();
+}
+
 QWidget *WindowRegistry::openWindow(const QString &name) const
 {
     return m_open.value(name).data();
@@ -38,6 +72,15 @@ QStringList WindowRegistry::names() const
     QStringList names = m_factories.keys();
     names.sort();
     return names;
+}
+
+QList<QWidget *> WindowRegistry::madeWindows() const
+{
+    QList<QWidget *> windows;
+    for (const QPointer<QWidget> &made : m_made)
+        if (made)
+            windows.append(made);
+    return windows;
 }
 
 QWidget *WindowRegistry::unopened(const QString &name) const
@@ -53,13 +96,22 @@ QWidget *WindowRegistry::unopened(const QString &name) const
 
 QWidget *WindowRegistry::newWindow(const QString &name) const
 {
+    return newWindow(name, {});
+}
+
+QWidget *WindowRegistry::newWindow(const QString &name, const Configure &configure) const
+{
     QWidget *made = unopened(name);
     if (!made)
         return nullptr;
+    if (configure)
+        configure(*made);
     if (auto *opening = dynamic_cast<OpeningWindow *>(made); opening && !opening->open()) {
         delete made;
         return nullptr;
     }
+    m_made.removeAll(nullptr);
+    m_made.append(made);
     return made;
 }
 

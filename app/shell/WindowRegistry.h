@@ -44,11 +44,38 @@ public:
     // factory is registered under the name or when the user may not run the window (its
     // refusal shown, the window deleted unshown). The window's object name is its class name.
     QWidget *window(const QString &name);
+    // Opens the window for a caller that hands it what it is opened with: a window made now
+    // gets configure (its caller, its arguments) before its open step loads it; an open one
+    // gets it as it stands. Then show shows it: by default in front of every other window.
+    // nullptr, and nothing configured or shown, as window() gives it.
+    using Configure = std::function<void(QWidget &)>;
+    QWidget *open(const QString &name, const Configure &configure,
+                  const Configure &show = showInFront);
+    // The same for a window of a known class; nullptr also when the window is of another.
+    template <class Window>
+    Window *open(const QString &name, const std::function<void(Window &)> &configure,
+                 const std::function<void(Window &)> &show = showInFront)
+    {
+        const auto as = [](const std::function<void(Window &)> &step) -> Configure {
+            return [step](QWidget &made) {
+                if (auto *window = dynamic_cast<Window *>(&made); window && step)
+                    step(*window);
+            };
+        };
+        return dynamic_cast<Window *>(open(name, as(configure), as(show)));
+    }
+    // Shows the window and brings it in front, its child window too inside the main window.
+    static void showInFront(QWidget &window);
     // The open instance, or nullptr.
     QWidget *openWindow(const QString &name) const;
     // A further window of the class beside the shared one (a report viewer per report), made
     // and opened as window() makes one.
     QWidget *newWindow(const QString &name) const;
+    // The same, given configure before its open step.
+    QWidget *newWindow(const QString &name, const Configure &configure) const;
+    // Every window the registry made and opened that still exists, in the order they were
+    // made: what the program opened, whatever became of its parent.
+    QList<QWidget *> madeWindows() const;
     // A window of the class made by its factory and not opened (nothing loaded, nothing
     // checked), for a look at what it declares; the caller owns it. nullptr for an unknown
     // name.
@@ -57,6 +84,7 @@ public:
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<QWidget>> m_open;
+    mutable QList<QPointer<QWidget>> m_made;
 };
 
 } // namespace shell

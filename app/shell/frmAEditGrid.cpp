@@ -1,5 +1,7 @@
 #include "frmAEditGrid.h"
 
+#include "HandlerTrap.h"
+
 #include "RunRight.h"
 
 #include "platform/db/TypedText.h"
@@ -86,7 +88,7 @@ frmAEditGrid::frmAEditGrid()
     };
     connect(m_bold, &QCheckBox::clicked, this, showStyle);
     connect(m_italic, &QCheckBox::clicked, this, showStyle);
-    connect(update, &QPushButton::clicked, this, &frmAEditGrid::cmdUpdate_Click);
+    connectTrapped(update, &QPushButton::clicked, this, [this](bool) { cmdUpdate_Click(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     m_column->installEventFilter(this);
     setTabOrder(m_column, m_current);

@@ -1,5 +1,7 @@
 #include "frmSUser.h"
 
+#include "HandlerTrap.h"
+
 #include "MDIMain.h"
 #include "Session.h"
 #include "SharedProcedures.h"
@@ -144,11 +146,12 @@ frmSUser::frmSUser()
     cancel->setObjectName(QStringLiteral("cmdScancel"));
     m_changeCompany = new QPushButton(QStringLiteral("切换公司"));
     m_changeCompany->setObjectName(QStringLiteral("CmdChangeCompany"));
-    connect(logon, &QPushButton::clicked, this, &frmSUser::cmdSLogon_Click);
+    connectTrapped(logon, &QPushButton::clicked, this, [this](bool) { cmdSLogon_Click(); });
     // Enter in the password box logs on, as the default button would in a dialog.
-    connect(m_password, &QLineEdit::returnPressed, this, &frmSUser::cmdSLogon_Click);
-    connect(cancel, &QPushButton::clicked, this, &frmSUser::cmdScancel_Click);
-    connect(m_changeCompany, &QPushButton::clicked, this, &frmSUser::CmdChangeCompany_Click);
+    connectTrapped(m_password, &QLineEdit::returnPressed, this, [this] { cmdSLogon_Click(); });
+    connectTrapped(cancel, &QPushButton::clicked, this, [this](bool) { cmdScancel_Click(); });
+    connectTrapped(m_changeCompany, &QPushButton::clicked, this,
+                   [this](bool) { CmdChangeCompany_Click(); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_changeCompany);

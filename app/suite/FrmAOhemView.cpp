@@ -4,6 +4,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -46,7 +47,7 @@ void FrmAOhemView::Form_Load()
              "where f_status = '在职' order by f_levels, f_updept, f_empcode"_s,
              {}});
         if (lowest.value(0).isNull() && rows.next())
-            throw std::runtime_error("没有级别");
+            throw qe::ui::StepFailed("没有级别");
         while (rows.next()) {
             const QString dept = rows.value(1).toString(), up = rows.value(2).toString();
             const QString person =
@@ -56,16 +57,14 @@ void FrmAOhemView::Form_Load()
             const QString key = isTop ? up : member ? u"key"_s + rows.value(3).toString() : dept;
             const QString text = (member ? rows.value(5).toString() : dept) + person;
             if (nodes.contains(key))
-                throw std::runtime_error(
-                    u"关键字不唯一: %1"_s.arg(key).toLocal8Bit().toStdString());
+                throw qe::ui::StepFailed(u"关键字不唯一: %1"_s.arg(key));
             QTreeWidgetItem *node = nullptr;
             if (isTop) {
                 node = new QTreeWidgetItem(m_tree, {text});
             } else {
                 QTreeWidgetItem *parent = nodes.value(up);
                 if (!parent)
-                    throw std::runtime_error(
-                        u"未找到节点: %1"_s.arg(up).toLocal8Bit().toStdString());
+                    throw qe::ui::StepFailed(u"未找到节点: %1"_s.arg(up));
                 node = new QTreeWidgetItem(parent, {text});
             }
             nodes.insert(key, node);

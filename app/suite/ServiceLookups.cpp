@@ -29,12 +29,12 @@ void lookUpCustomer(frame::CardWindow &card)
 
 void findCustomer(frame::CardWindow &card)
 {
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-    if (!finder)
-        return;
-    finder->setTarget(frame::TextBoxTarget{&card.field<QLineEdit>(u"cstmrcode"_s)});
-    finder->showModalFor(card, [&card] { lookUpCustomer(card); });
+    frame::openPicker<frame::PickerWindow>(
+        card, u"frmQueryBCust"_s,
+        [&](frame::PickerWindow &finder) {
+            finder.setTarget(frame::TextBoxTarget{&card.field<QLineEdit>(u"cstmrcode"_s)});
+        },
+        [&card] { lookUpCustomer(card); });
 }
 
 void fillUserLists(frame::CardWindow &card)

@@ -8,6 +8,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/production/clsBusMMakePlanh.h"
@@ -135,7 +136,7 @@ qe::OleDate timeValue(const QString &text)
     if (text.trimmed().isEmpty())
         return {};
     if (!time.isValid())
-        throw std::runtime_error(QStringLiteral("时间 %1 不正确").arg(text).toStdString());
+        throw qe::ui::StepFailed(QStringLiteral("时间 %1 不正确").arg(text));
     return qe::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), time));
 }
 
@@ -490,7 +491,7 @@ void frmAMCirculation::DeleteClick()
         bool number = false;
         line.WoNo = m_woNo->text().trimmed().toDouble(&number);
         if (!number)
-            throw std::runtime_error("类型不匹配");
+            throw qe::ui::StepFailed("类型不匹配");
         line.No = g.text(row, NoCol);
         line.StepCode = g.text(row, StepCol);
         removeActiveRow();

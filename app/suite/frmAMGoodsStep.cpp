@@ -2,6 +2,7 @@
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/PickerWindow.h"
 #include "app/frame/QueryBy.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar2.h"
@@ -208,12 +209,9 @@ QPushButton *frmAMGoodsStep::finderButton(const QString &name, int row, int col)
 
 void frmAMGoodsStep::pickInto(const QString &finder, QLineEdit &target)
 {
-    auto *picker =
-        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(finder));
-    if (!picker)
-        return;
-    picker->setTarget(frame::TextBoxTarget{&target});
-    picker->showModalFor(*this);
+    frame::openPicker<frame::PickerWindow>(*this, finder, [&](frame::PickerWindow &picker) {
+        picker.setTarget(frame::TextBoxTarget{&target});
+    });
 }
 
 void frmAMGoodsStep::Form_Load()

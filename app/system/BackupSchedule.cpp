@@ -2,6 +2,7 @@
 
 #include "DatabaseTools.h"
 #include "app/shell/Session.h"
+#include "platform/ui/StepFailed.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,7 +117,7 @@ void writeSchedule(ScheduleKind kind, const ScheduleList &list)
     ini.endGroup();
     ini.sync();
     if (ini.status() != QSettings::NoError)
-        throw std::runtime_error(QStringLiteral("无法写入 %1").arg(configIniPath()).toStdString());
+        throw qe::ui::StepFailed(QStringLiteral("无法写入 %1").arg(configIniPath()));
 }
 
 const QStringList &weekdayTexts()

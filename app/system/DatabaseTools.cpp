@@ -5,6 +5,7 @@
 #include "platform/db/ConnectionSettings.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/StepFailed.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void fail(const QString &text)
 {
-    throw std::runtime_error(text.toStdString());
+    throw qe::ui::StepFailed(text);
 }
 
 // A value of an option file, quoted so that any character of it stands for itself.

@@ -79,7 +79,7 @@ FrmQuerySlog::FrmQuerySlog(QWidget *parent)
     layout->addLayout(buttons);
     resize(460, 220);
 
-    connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    handle(m_print, &QPushButton::clicked, [this](bool) { cmdPrint_Click(); });
     handle(quit, &QPushButton::clicked, [this](bool) { close(); });
 }
 

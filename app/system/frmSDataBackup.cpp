@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
@@ -321,12 +322,12 @@ static void replaceWith(const QString &from, const QString &to, const QString &f
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        throw std::runtime_error(failure.toStdString());
+        throw qe::ui::StepFailed(failure);
     const QByteArray content = source.readAll();
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
         !target.commit())
-        throw std::runtime_error(failure.toStdString());
+        throw qe::ui::StepFailed(failure);
 }
 
 void frmSDataBackup::cmdExport_Click()

@@ -120,8 +120,8 @@ frmSUnit::frmSUnit(QWidget *parent)
     resize(900, 520);
 
     using qe::widgets::Grid;
-    connect(tvwSUnit, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *node, int) { NodeClick(node); });
+    handle(tvwSUnit, &QTreeWidget::itemClicked,
+           [this](QTreeWidgetItem *node, int) { NodeClick(node); });
     handle(&grid(), &Grid::changed, [this](int col, int) { ownChecks(col); });
     // Leaving the grid (for the toolbar, say) checks the active cell as if it had changed.
     handle(qApp, &QApplication::focusChanged, [this](QWidget *old, QWidget *now) {

@@ -254,8 +254,11 @@ void CodeListsWindow::DeleteClick()
         return say(list.declaration.referencedMessage);
     if (qe::ui::msgBox(list.declaration.deleteQuestion.arg(key), qe::ui::Buttons::YesNo,
                        qe::ui::Answer::No, qe::ui::Icon::Exclamation,
-                       list.declaration.deleteTitle) != qe::ui::Answer::Yes)
+                       list.declaration.deleteTitle) != qe::ui::Answer::Yes) {
+        if (list.declaration.deleteReloads)
+            load(list);
         return;
+    }
     std::unique_ptr<qe::Record> record = list.source->blank();
     list.binding->readRow(row, *record);
     const int result = list.source->remove(*record);
@@ -264,6 +267,8 @@ void CodeListsWindow::DeleteClick()
         list.loaded.erase(list.loaded.begin() + row - 1);
     if (g.maxRows() < 1)
         g.setMaxRows(1);
+    if (list.declaration.deleteReloads)
+        load(list);
     deleted(shown(), *record, result);
 }
 

@@ -45,6 +45,8 @@ struct ListDeclaration {
     bool refusedChangeMarks = false;
     // Said by Delete over a list without stored rows; empty: the question is asked all the same.
     QString nothingToDelete;
+    // Delete reads the list again after its question, answered either way.
+    bool deleteReloads = false;
     // The table's answers for a row added and a row updated: a save stops at a row answered
     // otherwise (refused, the tiers said why), the cursor on it. Empty: the answer says nothing
     // (a table whose update always answers alike) and the save goes on.

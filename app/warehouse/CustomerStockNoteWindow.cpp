@@ -3,6 +3,7 @@
 #include "SerialCapture.h"
 #include "TickedLinePicker.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/sales/SalesLists.h"
 #include "app/sales/frmQueryBCust.h"
@@ -130,10 +131,28 @@ double CustomerStockNoteWindow::settleNumber()
     const double highest = shell::GetTodayMaxNo(m_names.counterTable, m_names.numberColumn);
     if (number <= highest) {
         number = highest + 1;
-        say(m_names.numberTaken + digits(number));
-        setFieldText(m_names.numberField, digits(number));
+        renumbered(number);
     }
     return number;
+}
+
+void CustomerStockNoteWindow::renumbered(double number)
+{
+    say(m_names.numberTaken + digits(number));
+    setFieldText(m_names.numberField, digits(number));
+}
+
+qint16 CustomerStockNoteWindow::saveNewNote(double &number, const std::function<qint16()> &write)
+{
+    return frame::saveRenumbering(
+        number,
+        [this] { return shell::GetTodayMaxNo(m_names.counterTable, m_names.numberColumn) + 1; },
+        [this](double n) { renumbered(n); }, write);
+}
+
+bool CustomerStockNoteWindow::numberTakenNow(double number) const
+{
+    return shell::NumberStoredNow(m_names.counterTable, m_names.numberColumn, number);
 }
 
 bool CustomerStockNoteWindow::beginNewNote()

@@ -6,6 +6,7 @@
 #include "records/core/SalesRecords.h"
 #include "records/core/StockRecords.h"
 
+#include <functional>
 #include <optional>
 
 namespace stockapp {
@@ -160,6 +161,14 @@ protected:
     // The number a save of a new note writes: the shown one, or today's highest + 1 (said)
     // when another workstation took it meanwhile.
     double settleNumber();
+    // Saves a new note whose number another workstation may store first: write runs the whole
+    // save under number (which it writes into the header and lines) and answers
+    // frame::NumberTakenMeanwhile when numberTakenNow found it stored; the note then takes
+    // today's highest + 1, said as settleNumber says it, and is written again.
+    qint16 saveNewNote(double &number, const std::function<qint16()> &write);
+    // Inside the save's transaction: whether the number is stored already, read locking, so a
+    // number found free stays free to this save's header add.
+    bool numberTakenNow(double number) const;
     // Whether serial or batch movements are stored for the shown note (said when so).
     bool hasSerialRows();
     // The note as the serial pickers file its movements: the customer, the note's date, the
@@ -185,6 +194,8 @@ protected:
     const CustomerNoteNames &names() const { return m_names; }
 
 private:
+    // The number another workstation's note made this one take: in the field, and said.
+    void renumbered(double number);
     static QString userId();
     static QString userLogin();
     QString customerNo() const;

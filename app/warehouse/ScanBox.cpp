@@ -1,5 +1,7 @@
 #include "ScanBox.h"
 
+#include "app/shell/HandlerTrap.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +45,8 @@ ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scann
     m_shown->setSingleShot(true);
     m_shown->setInterval(2000);
     connect(m_shown, &QTimer::timeout, m_strip, &QLabel::hide);
-    connect(m_toggle, &QPushButton::clicked, this, [this] { toggleScanning(); });
+    shell::connectTrapped(m_toggle, &QPushButton::clicked, this,
+                          [this](bool) { toggleScanning(); });
     m_box->installEventFilter(this);
 }
 

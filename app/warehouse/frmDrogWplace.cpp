@@ -1,5 +1,6 @@
 #include "frmDrogWplace.h"
 
+#include "app/frame/PickerWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
@@ -52,13 +53,10 @@ frmDrogWplace::frmDrogWplace(QWidget *parent)
 
 void frmDrogWplace::pickInto(QWidget &caller, qe::widgets::Grid &relations, int placeColumn)
 {
-    auto *picker = qobject_cast<frmDrogWplace *>(
-        shell::WindowRegistry::instance().window(u"frmDrogWplace"_s));
-    if (!picker)
-        return;
-    picker->m_placeColumn = placeColumn;
-    picker->setTarget(frame::LineGridTarget{&relations, {placeColumn}, {}});
-    picker->showModalFor(caller);
+    frame::openPicker<frmDrogWplace>(caller, u"frmDrogWplace"_s, [&](frmDrogWplace &picker) {
+        picker.m_placeColumn = placeColumn;
+        picker.setTarget(frame::LineGridTarget{&relations, {placeColumn}, {}});
+    });
 }
 
 // Every free place, ticked.

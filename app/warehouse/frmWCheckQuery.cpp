@@ -4,6 +4,7 @@
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/StocktakingRules.h"
 
+#include "app/frame/PickerWindow.h"
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
@@ -75,13 +76,10 @@ frmWCheckQuery::frmWCheckQuery(QWidget *parent)
 void frmWCheckQuery::pickInto(QWidget &caller, qe::widgets::Grid &lines, LineColumns columns,
                               std::function<void(int)> lineAdded)
 {
-    auto *picker = qobject_cast<frmWCheckQuery *>(
-        shell::WindowRegistry::instance().window(u"frmWCheckQuery"_s));
-    if (!picker)
-        return;
-    picker->m_columns = columns;
-    picker->setTarget(frame::LineGridTarget{&lines, {columns.number}, std::move(lineAdded)});
-    picker->showModalFor(caller);
+    frame::openPicker<frmWCheckQuery>(caller, u"frmWCheckQuery"_s, [&](frmWCheckQuery &picker) {
+        picker.m_columns = columns;
+        picker.setTarget(frame::LineGridTarget{&lines, {columns.number}, std::move(lineAdded)});
+    });
 }
 
 void frmWCheckQuery::Form_Load()

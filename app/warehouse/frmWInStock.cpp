@@ -1,23 +1,24 @@
 #include "frmWInStock.h"
 
-#include "app/engineering/ItemLookup.h"
 #include "FrmABatchInput.h"
-#include "frmFromQItem.h"
-#include "frmWInStockQueryNo.h"
-#include "app/common/frmGetCProviderNo.h"
+#include "app/engineering/ItemLookup.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmFromQItem.h"
+#include "frmWInStockQueryNo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/Row.h"
 #include "platform/db/DocumentNumbers.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -366,13 +367,7 @@ void frmWInStock::pickDeliverer()
         }
         return;
     }
-    auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->FillProviderNo(box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
-    finder->setTarget(frame::TextBoxTarget{&box});
-    finder->showModalFor(*this);
+    frame::pickSupplier(*this, box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
 }
 
 void frmWInStock::AddClick()
@@ -660,14 +655,9 @@ bool frmWInStock::numberNote(core::clsWInStockh &note)
     header().read(note);
     note.ItemINo = frame::numericValue(fieldText(NumberField));
     if (m_newNote) {
-        qe::OleDate day = shell::GetServerDate();
-        double highest = 0;
-        if (stockrules::clsBusWInStockh().QueryMaxItemINo(day, highest) == 1 &&
-            highest + 1 != note.ItemINo) {
-            note.ItemINo = highest + 1;
-            setFieldText(NumberField, digits(note.ItemINo));
-            qe::ui::msgBox(u"该入库单号已被占用，系统将自动修改，请留意"_s, qe::ui::Buttons::Ok,
-                           qe::ui::Icon::Information, Caption);
+        if (const std::optional<double> next = nextNumber(); next && *next != note.ItemINo) {
+            note.ItemINo = *next;
+            renumbered(note.ItemINo);
         }
     }
     note.InIType = qint16(kind());
@@ -686,6 +676,22 @@ bool frmWInStock::numberNote(core::clsWInStockh &note)
     return true;
 }
 
+std::optional<double> frmWInStock::nextNumber()
+{
+    qe::OleDate day = shell::GetServerDate();
+    double highest = 0;
+    if (stockrules::clsBusWInStockh().QueryMaxItemINo(day, highest) == 1)
+        return highest + 1;
+    return std::nullopt;
+}
+
+void frmWInStock::renumbered(double number)
+{
+    setFieldText(NumberField, digits(number));
+    qe::ui::msgBox(u"该入库单号已被占用，系统将自动修改，请留意"_s, qe::ui::Buttons::Ok,
+                   qe::ui::Icon::Information, Caption);
+}
+
 void frmWInStock::SaveClick()
 {
     m_findDeliverer->setEnabled(false);
@@ -698,7 +704,13 @@ void frmWInStock::SaveClick()
     std::optional<QList<core::clsWInStocki>> checked = checkStockInLines(grid(), e);
     if (!checked)
         return;
-    if (writeNote(note, *checked) != 1)
+    // A number another workstation stored since it was settled: the note is saved again under
+    // the day's next number.
+    const auto next = [this] { return nextNumber().value_or(0); };
+    const auto write = [&] { return writeNote(note, *checked); };
+    if ((m_newNote ? frame::saveRenumbering(note.ItemINo, next,
+                                            [this](double n) { renumbered(n); }, write)
+                   : write()) != 1)
         return;
     showSaved(note.ItemINo, m_mode == WindowMode::Adding);
 }
@@ -709,12 +721,13 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
     const StockInKind k = kind();
     // The header, the lines with every posting they make, the payables, the freight, the
     // serials and the stock cost are stored together or not at all.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    QString refused;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWInStockh headers;
         stockstore::StockInPosting posting;
         if (m_newNote) {
-            if (headers.AddRecord(note) != 1)
-                return 0;
+            if (const qint16 added = headers.AddRecord(note); added != 1)
+                return added == 2 ? frame::NumberTakenMeanwhile : qint16(0);
         } else {
             if (headers.UpdateRecord(note) != 1)
                 return 0;
@@ -728,6 +741,10 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
         double accNo = 0;
         for (core::clsWInStocki &line : lines) {
             line.ItemINo = note.ItemINo;
+            // A line beyond what its order or batch takes now refuses the whole note.
+            refused = posting.overReceipt(k, line);
+            if (!refused.isEmpty())
+                return 0;
             posting.postLine(k, line);
         }
         for (const core::clsWInStocki &line : std::as_const(lines))
@@ -746,6 +763,10 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
         }
         return 1;
     });
+    if (!refused.isEmpty())
+        qe::ui::msgBox(refused, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                       k == StockInKind::OwnMade ? Caption : qe::ui::appTitle());
+    return written;
 }
 
 void frmWInStock::maintainCost(const QList<core::clsWInStocki> &lines, double noteNo)
@@ -781,7 +802,10 @@ void frmWInStock::showSaved(double noteNo, bool added)
         if (!monthNode)
             monthNode = tree().addNode(tree().node(1), month);
         tree().node(1)->setText(0, u"最近12个月的入库单"_s);
-        tree().addNode(monthNode, number);
+        // A number listed already (a note another workstation deleted, whose number this one
+        // took again) keeps its one node.
+        if (!tree().findText(number))
+            tree().addNode(monthNode, number);
         selectDocumentNode(number);
     }
     m_newNote = false;
@@ -858,7 +882,8 @@ void frmWInStock::DeleteClick()
     });
     if (deleted != 1)
         return;
-    if (QTreeWidgetItem *node = selectDocumentNode(digits(number))) {
+    // Every node of the number goes, so a deleted note is never listed.
+    while (QTreeWidgetItem *node = selectDocumentNode(digits(number))) {
         tree().selectNode(node->parent());
         tree().removeNode(node);
     }

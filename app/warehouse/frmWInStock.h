@@ -68,6 +68,10 @@ private:
     bool checkHeader();
     bool hasDuplicateRows();
     bool serialsMatchLines();
+    // The day's highest stored note number plus one; none when the day has no note.
+    std::optional<double> nextNumber();
+    // Shows the number another workstation's note made this one take, and tells the clerk.
+    void renumbered(double number);
     bool numberNote(core::clsWInStockh &header);
     qint16 writeNote(core::clsWInStockh &header, QList<core::clsWInStocki> &lines);
     void maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);

@@ -1,14 +1,14 @@
 #include "frmWItem.h"
 
-#include "frmQueryProdNo.h"
-#include "frmQureyOrderProdNo.h"
-#include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmQueryProdNo.h"
+#include "frmQureyOrderProdNo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -143,13 +143,8 @@ frmWItem::frmWItem(QWidget *parent)
     handle(m_findSupplier, &QPushButton::clicked, [this, supplier](bool) {
         if (m_mode == WindowMode::Viewing)
             return;
-        auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
-            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-        if (!finder)
-            return;
-        finder->FillProviderNo(*supplier, sourceType() == 2 ? u"2"_s : u"1"_s);
-        finder->setTarget(frame::TextBoxTarget{supplier});
-        finder->showModalFor(*this, [this] { ShowProviderName(); });
+        frame::pickSupplier(*this, *supplier, sourceType() == 2 ? u"2"_s : u"1"_s,
+                            [this] { ShowProviderName(); });
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });

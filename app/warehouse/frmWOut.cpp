@@ -1,5 +1,6 @@
 #include "frmWOut.h"
 
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -526,7 +527,14 @@ void frmWOut::SaveClick()
     for (int row = 1; row <= rows.size(); ++row)
         if (!FillWOuti(row, rows[row - 1]))
             return;
-    if (writeNote(note, rows) != 1)
+    // A new note whose number another workstation stored since it was settled is written
+    // again under the next one.
+    const auto write = [&] {
+        for (core::clsWOuti &line : rows)
+            line.OutNo = note.OutNo;
+        return writeNote(note, rows);
+    };
+    if ((adding ? saveNewNote(note.OutNo, write) : write()) != 1)
         return;
     grid().setColumnLocked(ProdNo, false);
     grid().setColumnLocked(Place, false);
@@ -549,6 +557,8 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
         stockrules::clsBusWOuti lineRules;
         QString table = u"t_wouth"_s;
         if (adding) {
+            if (numberTakenNow(number))
+                return frame::NumberTakenMeanwhile;
             if (headers.AddRecord(note, table, m_istatus) != 1)
                 return 0;
         } else {

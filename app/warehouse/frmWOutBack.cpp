@@ -1,6 +1,7 @@
 #include "frmWOutBack.h"
 
 #include "StockLookups.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -553,15 +554,20 @@ void frmWOutBack::SaveClick()
     const double number = adding ? settleNumber() : frame::numericValue(fieldText(NumberField));
     core::clsWOutBackh note;
     FillHeaderRecord(note, number);
-    for (core::clsWOutBacki &line : rows)
-        line.Outbkno = number;
-    if (writeNote(note, rows) != 1)
+    // A new note whose number another workstation stored since it was settled is written
+    // again under the next one.
+    const auto write = [&] {
+        for (core::clsWOutBacki &line : rows)
+            line.Outbkno = note.Outbkno;
+        return writeNote(note, rows);
+    };
+    if ((adding ? saveNewNote(note.Outbkno, write) : write()) != 1)
         return;
     for (int col : {int(ProdNo), int(OutNo), int(Place)})
         grid().setColumnLocked(col, false);
     LoadTree();
     tree().setEnabled(true);
-    selectDocumentNode(digits(number));
+    selectDocumentNode(digits(note.Outbkno));
     treeClick();
     tree().setFocus();
 }
@@ -577,6 +583,8 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
         stockrules::clsBusWOutBacki lineRules;
         QString table = u"t_woutbackh"_s;
         if (adding) {
+            if (numberTakenNow(note.Outbkno))
+                return frame::NumberTakenMeanwhile;
             if (headers.AddRecord(note, table, m_counterRowFound) != 1)
                 return 0;
         } else {

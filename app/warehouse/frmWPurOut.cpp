@@ -1,10 +1,10 @@
 #include "frmWPurOut.h"
 
-#include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -173,14 +173,8 @@ frmWPurOut::frmWPurOut(QWidget *parent)
     handle(m_findSupplier, &QPushButton::clicked, [this](bool) {
         if (m_mode == WindowMode::Viewing)
             return;
-        auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
-            shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-        if (!finder)
-            return;
         auto &box = *qobject_cast<QLineEdit *>(field(SupplierField));
-        finder->FillProviderNo(box, u"1"_s);
-        finder->setTarget(frame::TextBoxTarget{&box});
-        finder->showModalFor(*this);
+        frame::pickSupplier(*this, box, u"1"_s);
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });

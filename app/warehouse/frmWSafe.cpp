@@ -1,13 +1,14 @@
 #include "frmWSafe.h"
 
 #include "MaterialNotes.h"
-#include "frmWCheckQuery.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "frmWCheckQuery.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -558,7 +559,7 @@ void frmWSafe::cmdUpdateSafeQty_Click()
             core::clsWSafei line;
             line.ItemNo = grid().text(row, ItemCol);
             if (!frame::isNumeric(grid().text(row, QtyCol)))
-                throw std::runtime_error("安全库存量必须是数值型");
+                throw qe::ui::StepFailed("安全库存量必须是数值型");
             line.SafeQty = numericValue(grid().text(row, QtyCol));
             if (headers.UpdateRecord(header, 3, line) != 1)
                 return 0;

@@ -363,12 +363,7 @@ void frmWTake::cmdBarCode_Click()
 
 void frmWTake::QureyClick()
 {
-    if (auto *finder = qobject_cast<frmWTakeQuery *>(
-            shell::WindowRegistry::instance().window(u"frmWTakeQuery"_s))) {
-        finder->setForm(this);
-        finder->show();
-        finder->raise();
-    }
+    frame::openDocumentFinder(*this, u"frmWTakeQuery"_s);
 }
 
 bool frmWTake::readTakeHeader(core::clsWTakeh &h)

@@ -1,5 +1,6 @@
 #include "frmWTakeCustName.h"
 
+#include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "rules/sales/Customers.h"
@@ -51,12 +52,9 @@ frmWTakeCustName::frmWTakeCustName(QWidget *parent)
 
 void frmWTakeCustName::pickInto(QLineEdit &box, QWidget &caller)
 {
-    auto *finder = qobject_cast<frmWTakeCustName *>(
-        shell::WindowRegistry::instance().window(u"frmWTakeCustName"_s));
-    if (!finder)
-        return;
-    finder->setTarget(frame::TextBoxTarget{&box});
-    finder->showModalFor(caller);
+    frame::openPicker<frmWTakeCustName>(
+        caller, u"frmWTakeCustName"_s,
+        [&](frmWTakeCustName &finder) { finder.setTarget(frame::TextBoxTarget{&box}); });
 }
 
 void frmWTakeCustName::Form_Load()

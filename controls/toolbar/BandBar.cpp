@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 #include <array>
 #include <span>
@@ -90,6 +91,12 @@ BandBar::BandBar(Kind kind, QWidget *parent) : QWidget(parent), m_state(std::mak
         // (and checked) before the button's event reaches the window.
         auto *button = new QPushButton(QString::fromUtf8(caption.text), this);
         button->setObjectName(QString::fromLatin1(caption.name));
+        // A button keeps the style's width while the window has room, and a window narrowed
+        // to the room beside the navigator may shrink it to its caption, so the whole bar (and
+        // the window's right-hand side, its totals among them) stays in sight.
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                                2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin,
+                                                                 nullptr, button));
         layout->addWidget(button);
         m_state->buttons[index(command)] = button;
         connect(button, &QPushButton::clicked, this, [this, command] { clicked(command); });

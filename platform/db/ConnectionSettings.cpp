@@ -103,11 +103,8 @@ QSqlDatabase openDatabase(const ConnectionSettings &s)
         closeDatabase(db);
         throw e;
     };
-    if (!db.open()) {
-        const DbError e = DbError::fromSql(db.lastError());
-        refuse(DbError(e.number() ? e.number() : DbError::NotConnected,
-                       QStringLiteral("无法连接数据库服务器 %1：%2").arg(s.server, e.text())));
-    }
+    if (!db.open())
+        refuse(DbError::notOpened(db.lastError()));
     QSqlQuery q(db);
     if (!q.exec(QString::fromLatin1(sessionSetup)))
         refuse(DbError::fromSql(q.lastError()));

@@ -22,10 +22,17 @@ public:
         NotADayNumber = -10,     // a document number no day can have
         KeyTaken = -11,          // a row refused by a unique key other than the one looked up
         NumberTaken = -12,       // a document number stored meanwhile, where no answer says so
+        Unreachable = -13,       // a connection that could not be opened, for no numbered reason
     };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}
+    // The error of a failed statement, with the server's number. What the server or driver
+    // says about the connection, the account, the database or a deadlock is told in the
+    // program's words instead (clerkText), never in theirs.
     static DbError fromSql(const QSqlError &e);
+    // The error of a connection that could not be opened: the program's words for what went
+    // wrong, never the socket, host or driver text.
+    static DbError notOpened(const QSqlError &e);
     static DbError noCurrentRow();
     // A null met by a copy that takes no null.
     static DbError invalidUseOfNull();
@@ -49,6 +56,9 @@ public:
     bool isRetriable() const { return m_number == 1213 || m_number == 1205; }
     // The connection went away (2006) or was lost during a statement (2013).
     bool isConnectionLost() const { return m_number == 2006 || m_number == 2013; }
+    // The server cannot be reached or went away: not reachable, connection refused, lost,
+    // killed or shut down. Told once per action, in the program's words.
+    bool isServerLost() const;
 
     // Whether a trap has already told the user of this error, so the traps it passes on its
     // way out of a transaction do not tell it again.

@@ -26,8 +26,37 @@ QString valueTooLongText()
     return QStringLiteral("你输入的内容超过了允许长度，请检查");
 }
 
+namespace {
+
+// A server out of reach, told once per action under the icon and title given.
+bool tellServerLost(const DbError &error, ui::Icon icon, const QString &title)
+{
+    if (!error.isServerLost())
+        return false;
+    if (!ui::actionQuieted()) {
+        ui::msgBox(error.text(), ui::Buttons::Ok, icon, title);
+        ui::quietRestOfAction();
+    }
+    return true;
+}
+
+} // namespace
+
+bool toldServerLost(const DbError &error)
+{
+    return tellServerLost(error, ui::Icon::Information, ui::appTitle());
+}
+
 void report(const Trap &trap, const DbError &raised)
 {
+    // A server out of reach is told once per action in the program's words, whatever the
+    // operation's own trap would say or glue on, also when the trap keeps its errors quiet:
+    // what the action does next without the server is a consequence the clerk is not told.
+    // Under the trap's own icon and title where it shows its errors itself.
+    const bool ownBox = trap.shown && !trap.tell && trap.icon != ui::Icon::None;
+    if (tellServerLost(raised, ownBox ? trap.icon : ui::Icon::Information,
+                       ownBox ? trap.title : ui::appTitle()))
+        return;
     if (!trap.shown)
         return;
     // A row a unique key refused is told in the clerk's words with the value that clashed,
@@ -50,7 +79,7 @@ qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()>
         } catch (DbError &e) {
             Connection::markThreadFailed();
             // A deadlock is left to the outermost trap, which runs the work again.
-            if (!e.reported() && !e.isRetriable() && trap.shown) {
+            if (!e.reported() && !e.isRetriable() && (trap.shown || e.isServerLost())) {
                 report(trap, e);
                 e.setReported();
             }

@@ -41,8 +41,14 @@ struct Trap {
 QString valueTooLongText();
 
 // Tells the user of the error as the trap says; a row refused by a unique key (1062) as
-// DbError::keyTaken.
+// DbError::keyTaken; a server out of reach as toldServerLost does, whatever the trap.
 void report(const Trap &trap, const DbError &error);
+
+// For an error caught outside the operations' traps too (a window's handler, a right check):
+// a server out of reach is told once per action, in the program's words, and the rest of the
+// action is quiet (true: told now or before in the action). False for any other error, which
+// the caller tells as it does.
+bool toldServerLost(const DbError &error);
 
 // Runs an operation of this thread's company connection under a trap; every data-access and
 // business operation runs in one.

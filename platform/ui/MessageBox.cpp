@@ -89,7 +89,36 @@ struct Held {
 
 thread_local Held held;
 
+struct Action {
+    int depth = 0;
+    bool quiet = false;
+};
+
+thread_local Action action;
+
 } // namespace
+
+ActionScope::ActionScope()
+{
+    ++action.depth;
+}
+
+ActionScope::~ActionScope()
+{
+    if (--action.depth == 0)
+        action.quiet = false;
+}
+
+void quietRestOfAction()
+{
+    if (action.depth > 0)
+        action.quiet = true;
+}
+
+bool actionQuieted()
+{
+    return action.quiet;
+}
 
 MessageHold::MessageHold() : m_first(held.messages.size())
 {
@@ -152,6 +181,8 @@ Answer msgBox(const QString &text, Buttons buttons, Answer defaultAnswer, Icon i
               const QString &title)
 {
     Message m{text, title, icon, buttons, defaultAnswer};
+    if (action.quiet && buttons == Buttons::Ok)
+        return Answer::Ok;
     if (held.holds > 0) {
         if (buttons != Buttons::Ok) {
             qCritical("A question was asked while messages are held (inside a transaction), "

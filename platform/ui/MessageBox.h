@@ -58,6 +58,24 @@ private:
     qsizetype m_first;
 };
 
+// One action of the user (a click, a key, a command) while it runs on the calling thread;
+// actions nest by joining the outermost. Once an action has told the user that the database
+// server is out of reach (quietRestOfAction), every further OK-only message of that action
+// is a consequence of it and is not shown, so one click while the server is down shows one
+// box; questions are still asked. The next action shows its messages again.
+class ActionScope {
+public:
+    ActionScope();
+    ~ActionScope();
+    ActionScope(const ActionScope &) = delete;
+    ActionScope &operator=(const ActionScope &) = delete;
+};
+
+// Marks the running action as having told its one message; no effect outside an action.
+void quietRestOfAction();
+// Whether the running action has told its one message already.
+bool actionQuieted();
+
 using MessageHandler = std::function<Answer(const Message &)>;
 // Replaces the handler that shows messages and returns the one it replaces.
 MessageHandler setMessageHandler(MessageHandler handler);

@@ -36,7 +36,8 @@ CREATE TABLE T_FShouldReceivei (
     F_PaySumPrice DOUBLE NOT NULL DEFAULT 0,
     PRIMARY KEY (F_AccNo, F_OutNo, F_ProdNo),
     KEY ix_fshouldreceivei_out (F_OutNo),
-    KEY ix_fshouldreceivei_prod (F_ProdNo)
+    KEY ix_fshouldreceivei_prod (F_ProdNo),
+    KEY ix_fshouldreceivei_corder (F_COrderNo)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_FShouldReceives (

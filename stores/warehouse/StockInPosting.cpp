@@ -44,15 +44,7 @@ StockInPosting::Receipt StockInPosting::receiptOf(const clsWInStocki &line)
     if (r.lines.isEmpty())
         return r;
     r.quantity = line.InQty;
-    // The net stock-in of the order's item on the other notes: this line is not stored (a
-    // posting) or no longer stored (a reversal).
-    Cursor taken =
-        exec({QStringLiteral("select (select coalesce(sum(F_InQty), 0) from T_WInStocki "
-                             "where F_PurNo = ? and F_ItemNo = ?) - "
-                             "(select coalesce(sum(F_BackQty), 0) from T_WPurOuti "
-                             "where F_PurNo = ? and F_ItemNo = ?) as net"),
-              {exactNumber(line.PurNo), line.ItemNo, exactNumber(line.PurNo), line.ItemNo}});
-    const double net = taken.next() ? Row(taken).number(u"net") : 0;
+    const double net = netReceived(line);
     double bound = 0;
     for (const OrderLine &l : std::as_const(r.lines))
         if (l.ofBatch)
@@ -60,6 +52,57 @@ StockInPosting::Receipt StockInPosting::receiptOf(const clsWInStocki &line)
     if (r.quantity + net > bound)
         r.excess = net > bound ? r.quantity : r.quantity + net - bound;
     return r;
+}
+
+// The net stock-in of the order's item on the notes stored: received less given back to the
+// supplier. Read locking, under the order lines' locks, so it counts what other workstations
+// committed up to now and not the save's first snapshot.
+double StockInPosting::netReceived(const clsWInStocki &line)
+{
+    Cursor taken =
+        exec({QStringLiteral("select (select coalesce(sum(F_InQty), 0) from T_WInStocki "
+                             "where F_PurNo = ? and F_ItemNo = ? lock in share mode) - "
+                             "(select coalesce(sum(F_BackQty), 0) from T_WPurOuti "
+                             "where F_PurNo = ? and F_ItemNo = ? lock in share mode) as net"),
+              {exactNumber(line.PurNo), line.ItemNo, exactNumber(line.PurNo), line.ItemNo}});
+    return taken.next() ? Row(taken).number(u"net") : 0;
+}
+
+QString StockInPosting::overReceipt(StockInKind kind, const clsWInStocki &line)
+{
+    switch (kind) {
+    case StockInKind::OwnMade: {
+        Cursor q = exec({QStringLiteral("select F_InQty, F_ProdQty from T_POrder "
+                                        "where F_ProdNo = ? for update"),
+                         {exactNumber(line.ProdNo)}});
+        if (q.next() && Row(q).number(u"F_InQty") + line.InQty > Row(q).number(u"F_ProdQty"))
+            return QStringLiteral("累计入库数量不能大于累计生产数量！");
+        return {};
+    }
+    case StockInKind::Outsourced: {
+        Cursor q = exec({QStringLiteral("select F_InQty, F_OrdoutQty from T_BOutMakei "
+                                        "where F_OrderOutNo = ? and F_ProdNo = ? for update"),
+                         {exactNumber(line.OrderOutNo), exactNumber(line.ProdNo)}});
+        if (q.next() && Row(q).number(u"F_InQty") + line.InQty > Row(q).number(u"F_OrdoutQty"))
+            return QStringLiteral("累计入库数量不能大于生产数量！");
+        return {};
+    }
+    case StockInKind::Purchased:
+        break;
+    }
+    Cursor q = exec({QStringLiteral("select F_PurQty from T_CPuri where F_PurNo = ? "
+                                    "and F_ItemNo = ? order by cast(F_No as unsigned), F_No "
+                                    "for update"),
+                     {exactNumber(line.PurNo), line.ItemNo}});
+    double ordered = 0;
+    bool any = false;
+    for (; q.next(); any = true)
+        ordered += Row(q).number(u"F_PurQty");
+    // Both sides to the cent, as the window holds them.
+    const auto cents = [](double v) { return std::nearbyint(v * 100) / 100; };
+    if (any && cents(line.InQty + netReceived(line)) > cents(ordered))
+        return QStringLiteral("累计入库数量不能大于采购数量，请重新输入！");
+    return {};
 }
 
 void StockInPosting::postLine(StockInKind kind, const clsWInStocki &line)

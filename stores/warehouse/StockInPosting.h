@@ -20,6 +20,11 @@ class StockInPosting : public SupplierStatementStore {
 public:
     // Applies the line's effects and stores it (ItemINo and No are its key).
     void postLine(StockInKind kind, const core::clsWInStocki &line);
+    // Holds a line about to be posted against what its batch produced (own production), its
+    // outsourcing line ordered or its purchase order ordered of the item, as those rows stand
+    // now under the save's locks: another workstation may have received against them since
+    // the window checked the line. The message that refuses the line, empty when it fits.
+    QString overReceipt(StockInKind kind, const core::clsWInStocki &line);
     // Deletes a stored line and takes its effects back; a line already gone is taken back too.
     void reverseLine(StockInKind kind, const core::clsWInStocki &line);
 
@@ -59,6 +64,7 @@ private:
         double excess = 0;
     };
     Receipt receiptOf(const core::clsWInStocki &line);
+    double netReceived(const core::clsWInStocki &line);
     static QList<OrderLine *> batchLinesFirst(QList<OrderLine> &lines);
     static QList<OrderLine> orderLines(qe::db::Cursor q);
 };

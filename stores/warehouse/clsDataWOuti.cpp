@@ -57,6 +57,15 @@ Statement where(const QString &sql, const Statement &condition, const Params &be
     return {sql.arg(condition.sql), before + condition.params};
 }
 
+// A read of what other postings write, made as a locking read: it sees what they committed
+// up to now, not the transaction's first snapshot (which the note's header add may have fixed
+// before this line's order rows were locked), and keeps those rows as they are to the end.
+Statement current(Statement read)
+{
+    read.sql += QStringLiteral(" lock in share mode");
+    return read;
+}
+
 // The quantity customers returned against a link: by the batch, else against the shipping
 // lines the condition selects (on the shipping-line alias "i.").
 Statement returnedOn(const OrderLink &link, const Statement &shippedLines)
@@ -106,44 +115,43 @@ qint16 clsDataWOuti::postSteps(clsWOuti &Entity, const QString &Custno, const QV
     if (!link.complete())
         return 3;
     SalesPrice price;
+    double ordered = 0;
+    double spareOwed = 0;
     {
-        Cursor q = exec(where(QStringLiteral("select F_Currency, F_Price, F_DisPerRow, F_Tax "
-                                             "from T_BOrderi where %1 for update"),
+        Cursor q = exec(where(QStringLiteral("select F_Currency, F_Price, F_DisPerRow, F_Tax, "
+                                             "F_OrdQty, F_BKQty from T_BOrderi where %1 "
+                                             "for update"),
                               link.salesLines()));
         if (!q.next())
             return 3;
         const Row row(q);
         price = {row.text(u"F_Currency"), row.number(u"F_Price"), row.number(u"F_DisPerRow"),
                  row.number(u"F_Tax")};
+        ordered = row.number(u"F_OrdQty");
+        spareOwed = row.number(u"F_BKQty");
     }
 
     step = QStringLiteral("核对用户添加数量是否大于订单数量");
-    // The order requirement and then the customer order's prepayment are locked before the
-    // posting reads anything plainly, so what it reads is what the postings before it left.
-    double ordered = 0;
+    // The order requirement and then the customer order's prepayment are locked, and every
+    // figure the owed test and the writes rest on is read current under those locks, so what
+    // the posting decides on is what the postings before it committed.
     if (link.batch)
         ordered = numberIn(exec({QStringLiteral("select F_OrdQty from T_POrder "
                                                 "where F_ProdNo = ? for update"),
                                  {link.prodNo}}));
     lockPrepayment(Custno, Entity.COrderNo);
-    if (!link.batch)
-        ordered = numberIn(exec(
-            where(QStringLiteral("select F_OrdQty from T_BOrderi where %1"), link.salesLines())));
-
-    step = QStringLiteral("求客户订单明细表中的备品数量    '20061120");
-    const double spareOwed = numberIn(
-        exec(where(QStringLiteral("select F_BKQty from T_BOrderi where %1"), link.salesLines())));
 
     step = QStringLiteral("查找该订单的退货总量");
-    const double returned = numberIn(exec(returnedOn(link, link.shipped(QStringLiteral("i.")))));
+    const double returned =
+        numberIn(exec(current(returnedOn(link, link.shipped(QStringLiteral("i."))))));
 
     step = QStringLiteral("记录下新增后的总数量");
     double shippedBefore = 0;
     double spareBefore = 0;
     {
-        Cursor q = exec(where(QStringLiteral("select sum(F_OutQty), sum(F_Outbkqty) from t_wouti "
-                                             "where %1"),
-                              link.shipped()));
+        Cursor q = exec(current(where(QStringLiteral("select sum(F_OutQty), sum(F_Outbkqty) "
+                                                     "from t_wouti where %1"),
+                                      link.shipped())));
         if (!q.next())
             throw DbError::noCurrentRow();
         shippedBefore = qe::kinds::doubleFromDb(q.value(0));
@@ -402,11 +410,13 @@ std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const 
                                                    const QString &currency,
                                                    const Statement &exceptLine)
 {
-    core::clsFCustPreMoney prepayment;
-    prepayment.CustNo = Custno;
-    prepayment.COrderNo = COrderNo;
-    if (QueryByID(prepayment) != 1)
+    Cursor q = exec({QStringLiteral("select F_CurrencyID, F_PreMoney from T_FCustPreMoney "
+                                    "where F_CustNo = ? and F_COrderNo = ? for update"),
+                     {Custno, COrderNo}});
+    if (!q.next())
         return std::nullopt;
+    core::clsFCustPreMoney prepayment;
+    Row(q).fill(prepayment, {"CurrencyID", "PreMoney"});
     double prepaid = prepayment.PreMoney;
     if (prepaid <= 0)
         return std::nullopt;
@@ -418,11 +428,11 @@ std::optional<double> clsDataWOuti::prepaymentLeft(const QString &Custno, const 
                                  {prepaid, prepayment.CurrencyID, currency}}));
     // What the customer order's prepayment has settled so far, on all of the customer's
     // statements and whatever batch or order line it went to.
-    const double used = numberIn(
-        exec(where(QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
-                                  "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
-                                  "where h.F_CustNo = ? and i.F_COrderNo = ? and not (%1)"),
-                   exceptLine, {Custno, COrderNo})));
+    const double used = numberIn(exec(
+        current(where(QStringLiteral("select sum(i.F_PaySumPrice) from T_FShouldReceivei i "
+                                     "join T_FShouldReceiveh h on h.F_AccNo = i.F_AccNo "
+                                     "where h.F_CustNo = ? and i.F_COrderNo = ? and not (%1)"),
+                      exceptLine, {Custno, COrderNo}))));
     return prepaid - used;
 }
 
@@ -469,9 +479,9 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
     lockOrderRows({Entity}, Custno);
     const Statement latest =
         where(QStringLiteral("select max(F_OutNo) from t_wouti where %1"), shippedOn(link));
-    const double previousLatest = numberIn(exec(latest));
-    const double spareOrdered = numberIn(exec(where(
-        QStringLiteral("select F_BKQty from T_BOrderi where %1 limit 1"), link.salesLines())));
+    const double previousLatest = numberIn(exec(current(latest)));
+    const double spareOrdered = numberIn(exec(current(where(
+        QStringLiteral("select F_BKQty from T_BOrderi where %1 limit 1"), link.salesLines()))));
 
     const QVariant note = qe::db::exactNumber(OutNo);
     if (exec(where(QStringLiteral("delete from t_wouti where F_OutNo = ? and F_No = ? and %1"),
@@ -479,13 +489,13 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
             .numRowsAffected() < 1)
         return 1; // gone already: nothing of it is left to take back
 
-    const double ordered = numberIn(
-        exec(link.batch ? Statement{QStringLiteral("select coalesce((select F_OrdQty from T_POrder "
-                                                   "where F_ProdNo = ? limit 1), 0)"),
-                                    {link.prodNo}}
-                        : where(QStringLiteral("select coalesce((select F_OrdQty from T_BOrderi "
-                                               "where %1 limit 1), 0)"),
-                                link.salesLines())));
+    const double ordered = numberIn(exec(current(
+        link.batch ? Statement{QStringLiteral("select coalesce((select F_OrdQty from T_POrder "
+                                              "where F_ProdNo = ? limit 1), 0)"),
+                               {link.prodNo}}
+                   : where(QStringLiteral("select coalesce((select F_OrdQty from T_BOrderi "
+                                          "where %1 limit 1), 0)"),
+                           link.salesLines()))));
 
     // The last shipping date stays, unless the line was on the demand's latest note: then it
     // goes back to the latest note left, or to none.
@@ -494,7 +504,8 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
     Params porderParams{Entity.OutQty};
     QString orderLine = QStringLiteral("F_OutQty = F_OutQty - ?, F_Status = 0");
     Params orderLineParams{both};
-    const double newLatest = Entity.OutNo == previousLatest ? numberIn(exec(latest)) : -1;
+    const double newLatest =
+        Entity.OutNo == previousLatest ? numberIn(exec(current(latest))) : -1;
     if (newLatest == 0) {
         porder += QStringLiteral(", F_OutDate = ?, F_Balqty = ?");
         porderParams << emptyDate << ordered + spareOrdered;
@@ -592,10 +603,10 @@ qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, doubl
             // reads see what the postings before it committed on either link.
             lockOrderRows({stored, Entity}, Custno);
             // Whether another line of the note shares the stored line's statement line.
-            const double sharing =
-                numberIn(exec(where(QStringLiteral("select count(*) from (select 1 from t_wouti "
-                                                   "where F_OutNo = ? and %1 limit 2) l"),
-                                    shippedOn(OrderLink(stored)), {note})));
+            const double sharing = numberIn(
+                exec(current(where(QStringLiteral("select count(*) from (select 1 from t_wouti "
+                                                  "where F_OutNo = ? and %1 limit 2) l"),
+                                   shippedOn(OrderLink(stored)), {note}))));
             if (reverse(sharing != 2, Custno, OutNo, stored) != 1)
                 return 2;
         }

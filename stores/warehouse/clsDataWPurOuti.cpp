@@ -166,7 +166,7 @@ qint16 clsDataWPurOuti::DeleteRecord(clsWPurOuti &Entity)
               {Entity.BackNo}});
         Cursor q = exec({QStringLiteral("select F_PurNo, F_ItemNo, sum(F_BackQty) as backqty "
                                         "from T_WPurOuti where F_BackNo = ? and F_BackType = 2 "
-                                        "group by F_PurNo, F_ItemNo"),
+                                        "group by F_PurNo, F_ItemNo lock in share mode"),
                          {Entity.BackNo}});
         QList<std::pair<clsCPuri, double>> returned;
         while (q.next()) {

@@ -6,8 +6,9 @@
 #include "app/common/frmQueryItem.h"
 #include "app/common/frmQueryPrice.h"
 #include "app/engineering/frmEItemQueryID.h"
-#include "app/shell/WindowRegistry.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/MessageRecorder.h"
@@ -53,16 +54,23 @@ protected:
             "('P3', '杂项', ' 杂项 供应', 0)"));
         shell::Session::current().userId = QStringLiteral("U1");
     }
+    // Opens the finder as every window opens it, through the frame's supplier pick with the
+    // caller's box and kind, so the kind is the finder's before it loads its first list.
     frmGetCProviderNo &open(const QString &kind)
     {
-        finder = new frmGetCProviderNo;
-        finder->FillProviderNo(box, kind);
-        EXPECT_TRUE(finder->open());
-        finder->show();
+        shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+        if (!registry.has(frame::SupplierFinder::windowName))
+            registry.add(frame::SupplierFinder::windowName, [] { return new frmGetCProviderNo; });
+        frame::pickSupplier(caller, box, kind);
+        finder = qobject_cast<frmGetCProviderNo *>(
+            registry.openWindow(frame::SupplierFinder::windowName));
+        EXPECT_NE(finder, nullptr);
+        EXPECT_TRUE(finder && finder->isVisible());
         return *finder;
     }
     void TearDown() override { delete finder.data(); }
 
+    QWidget caller;
     QLineEdit box;
     QPointer<frmGetCProviderNo> finder;
     qe::test::MessageRecorder messages;
@@ -70,11 +78,26 @@ protected:
 
 TEST_F(SupplierFinder, OpensOnItsKindAndASearchListsEveryKind)
 {
+    const struct {
+        const char *kind;
+        QStringList first;
+    } cases[] = {
+        {"1", {QStringLiteral("P1")}},
+        {"2", {QStringLiteral("P2")}},
+        {"3", {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}},
+    };
+    for (const auto &c : cases) {
+        frmGetCProviderNo &f = open(QString::fromLatin1(c.kind));
+        QStringList first = listed(f.list(), 2);
+        first.sort();
+        EXPECT_EQ(first, c.first) << c.kind;
+        f.cmdquery_Click();
+        EXPECT_EQ(listed(f.list(), 2).size(), 3) << c.kind;
+        delete finder.data();
+    }
     frmGetCProviderNo &f = open(QStringLiteral("1"));
-    EXPECT_EQ(listed(f.list(), 2), QStringList{QStringLiteral("P1")});
     EXPECT_EQ(f.list().text(1, 1), QStringLiteral("采购厂商"));
     f.cmdquery_Click();
-    EXPECT_EQ(listed(f.list(), 2).size(), 3);
     EXPECT_EQ(f.list().text(listed(f.list(), 2).indexOf(QStringLiteral("P3")) + 1, 1), QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/engineering/frmEBOM.h"
+#include "app/finance/StatementWindow.h"
 #include "app/engineering/frmEItem.h"
 #include "app/engineering/frmEProject.h"
 #include "controls/toolbar/BandBar1.h"
@@ -17,6 +18,9 @@
 #include "app/sales/frmBCustom.h"
 #include "app/suite/invoices/frmAOinv.h"
 #include "app/suite/invoices/InvoiceLinePicker.h"
+#include "app/suite/ledger/FrmAOact.h"
+#include "app/suite/ledger/LedgerReportWindow.h"
+#include "app/suite/ledger/PostingListWindow.h"
 #include "app/sales/frmBOrder.h"
 #include "app/navigator/CompanySetUp.h"
 #include "app/shell/Session.h"
@@ -32,6 +36,7 @@
 #include "app/warehouse/frmWarePlace.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
@@ -44,6 +49,7 @@
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,10 +299,35 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                   std::string("1"));
         leave(w.bar());
     }
-    // What a customer's card names: a salesman, the sales tax, the payment terms, a price list.
+    // The chart of accounts the invoice's voucher posts to, each a detail account below its
+    // level-one heading.
+    {
+        auto &w = window<ledgerapp::FrmAOact>("FrmAOact");
+        const struct {
+            const char *heading, *code, *name;
+        } accounts[] = {{"资产", "1122", "应收账款"},     {"资产", "1405", "库存商品"},
+                        {"负债", "2221", "应交税费"},     {"损益", "6001", "主营业务收入"},
+                        {"损益", "6401", "主营业务成本"}, {"损益", "6601", "销售费用"}};
+        for (const auto &account : accounts) {
+            w.showAccount(QString::fromUtf8(account.heading));
+            click(w.bar(), Command::Add);
+            w.addButton(true).click();
+            child<QLineEdit>(w, "txtAcctCode").setText(QString::fromLatin1(account.code));
+            child<QLineEdit>(w, "txtAcctName").setText(QString::fromUtf8(account.name));
+            w.detail().setChecked(true);
+            click(w.bar(), Command::Save);
+            quiet(account.code);
+        }
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_AcctCode, ':', F_FatherNum) "
+                                        "order by F_AcctCode) from t_oact where F_Postable = 'Y'")),
+                  std::string("1122:资产,1405:资产,2221:负债,6001:损益,6401:损益,6601:损益"));
+        leave(w.bar());
+    }
+    // What a customer's card names: a salesman, the sales tax with its account, the payment
+    // terms, a price list.
     addRows("frmBSaler", {{QStringLiteral("S01"), QStringLiteral("王丽")}});
     addRows("frmAOvtg", {{QStringLiteral("O13"), QStringLiteral("销项"), QStringLiteral("销项税"),
-                          QStringLiteral("13"), QString()},
+                          QStringLiteral("13"), QStringLiteral("2221")},
                          {QStringLiteral("I13"), QStringLiteral("进项"), QStringLiteral("进项税"),
                           QStringLiteral("13"), QString()}});
     addRows("frmAOctg", {{QStringLiteral("T30"), QStringLiteral("月结"),
@@ -328,12 +359,24 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         choose("txtPayMode", QStringLiteral("T30"));
         choose("cboOpln", QStringLiteral("PL1"));
         choose("cboSalerID", QStringLiteral("S01"));
+        // The accounts its invoices post to.
+        const struct {
+            const char *field, *account;
+        } accounts[] = {{"txtYinsAcct", "1122"},   {"txtZyywsrAcct", "6001"},
+                        {"txtXscbAcct", "6401"},   {"txtKcspAcct", "1405"},
+                        {"txtOthAcct", "6601"}};
+        for (const auto &account : accounts)
+            w.field<QLineEdit>(QString::fromLatin1(account.field))
+                .setText(QString::fromLatin1(account.account));
         click(w.bar(), Command::Save);
         quiet("customer");
         EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_CustNo, F_CustName, F_CurrencyID, "
                                         "F_SalerID, F_PayMode, F_VatgroupCode, F_PriceList) from "
                                         "T_BCustom")),
                   std::string("C01|华星|CNY|S01|T30|O13|PL1"));
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_YinsAcct, F_ZyywsrAcct, "
+                                        "F_XscbAcct, F_KcspAcct, F_OthAcct) from T_BCustom")),
+                  std::string("1122|6001|6401|1405|6601"));
         leave(w.bar());
     }
     // The customer's order of ten boards, checked, approved and sent to the order review.
@@ -647,6 +690,7 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         leave(w.bar());
     }
     // The sales invoice of the delivery.
+    QString invoice, voucher;
     {
         auto &w = window<suiteinvoice::frmAOinv>("frmAOinv");
         click(w.bar(), Command::Add);
@@ -667,6 +711,70 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                                         "i.F_Price + 0, i.F_BaseCode) from t_oinv h join t_inv1 i "
                                         "on i.F_OinvNo = h.F_OinvNo")),
                   "C01|P1|10|50|" + delivery.toStdString());
+        // Its journal voucher, made from the saved invoice.
+        press(w.findChild<QPushButton *>(QStringLiteral("cmdjrnl")), "cmdjrnl");
+        quiet("invoice's voucher");
+        invoice = w.fieldText(QStringLiteral("txtOinvno"));
+        voucher = w.fieldText(QStringLiteral("txtjrnlmemo"));
+        EXPECT_FALSE(voucher.isEmpty());
+        EXPECT_EQ(stored(QStringLiteral("select F_jrnlMemo from t_oinv")), voucher.toStdString());
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_Account, ':', F_Debit + 0, ':', "
+                                        "F_Credit + 0) order by F_No + 0) from t_btd1 l join t_obtd "
+                                        "h on h.F_TransId = l.F_TransId where h.F_Number = %1")
+                             .arg(voucher)),
+                  std::string("1122:565:0,2221:0:65,6001:0:500,6401:60:0,1405:0:60,6601:0:0"));
+        leave(w.bar());
+    }
+    // The voucher posted from the posting list as an entry of the ledger.
+    {
+        auto &w = window<ledgerapp::PostingListWindow>("FrmAotoGZ");
+        press(w.findChild<QPushButton *>(QStringLiteral("cmdquery")), "cmdquery");
+        w.dateBox(false).setDate(QDate::currentDate());
+        w.dateBox(true).setDate(QDate::currentDate());
+        press(w.findChild<QPushButton *>(QStringLiteral("cmdexe")), "cmdexe");
+        ASSERT_GE(w.spdgrid().maxRows(), 1) << qPrintable(messages.texts().join(u'|'));
+        w.spdgrid().setText(1, 1, QStringLiteral("√"));
+        press(w.findChild<QPushButton *>(QStringLiteral("cmdOK")), "cmdOK");
+        quiet("posting");
+        EXPECT_EQ(stored(QStringLiteral("select concat((select group_concat(F_Approver) from "
+                                        "t_obtd), '|', (select group_concat(F_Memo) from t_ojdt))")),
+                  "admin|应收发票-" + invoice.toStdString());
+        EXPECT_EQ(stored(QStringLiteral("select group_concat(concat(F_Account, ':', F_Debit + 0, ':', "
+                                        "F_Credit + 0) order by F_No + 0) from t_jdt1")),
+                  std::string("1122:565:0,2221:0:65,6001:0:500,6401:60:0,1405:0:60,6601:0:0"));
+    }
+    // The general ledger and the customer's receivable statement show the invoice's amounts.
+    const auto ledger = [&](const char *name, const QString &account, const QString &partner) {
+        auto &w = window<ledgerapp::LedgerReportWindow>(name);
+        QSignalSpy filled(&w, &ledgerapp::LedgerReportWindow::filled);
+        w.runFor({QDate::currentDate(), QDate::currentDate(), account, partner});
+        EXPECT_TRUE(filled.wait(30000)) << name;
+        QStringList rows;
+        for (int row = 1; row <= w.spdsql().maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= w.spdsql().maxCols(); ++col)
+                cells << w.spdsql().text(row, col);
+            rows << cells.join(u'|');
+        }
+        return rows.join(u' ').toStdString();
+    };
+    EXPECT_EQ(ledger("FrmActZFLZ", QStringLiteral("1122"), {}),
+              std::string("1122|应收账款|期初余额|0|0|0 1122|应收账款|本期合计|565|0|565. "
+                          "1122|应收账款|本年累计|565|0|565. |||||"));
+    EXPECT_EQ(ledger("FrmActHBZFLZ", {}, QStringLiteral("C01")),
+              std::string("C01|C_华星|1122|期初余额|0|0|0 C01|C_华星|1122|本期合计|565|0|565. "
+                          "C01|C_华星|1122|本年累计|565|0|565. ||||||"));
+    // The customer's receivable statement holds the delivered boards.
+    {
+        auto &w = window<finapp::StatementWindow>("frmFShouldReceive");
+        EXPECT_EQ(w.tree().node(2)->text(0).toStdString(), std::string("C01(华星)"));
+        const auto &goods = w.grid(0);
+        ASSERT_EQ(goods.maxRows(), 1);
+        QStringList cells;
+        for (int col = 1; col <= goods.maxCols(); ++col)
+            cells << goods.text(1, col);
+        EXPECT_EQ(cells.join(u'|'),
+                  delivery + u'|' + batch + QStringLiteral("|||P1|10|人民币|56.5|565|0|"));
         leave(w.bar());
     }
 }

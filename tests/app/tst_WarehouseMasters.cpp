@@ -16,6 +16,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -119,6 +120,43 @@ TEST_F(WarehouseWindow, EnterStoresAFinishedRowAndOpensTheNext)
     EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
     click(Command::Null);
     EXPECT_EQ(g.maxRows(), 3);
+}
+
+// Tab through a new row moves the cursor to the name: in a grid wide enough for both columns
+// nothing scrolls, and in one a little too narrow (a vertical scroll bar come with the rows)
+// the grid scrolls only the pixels the name needs, so the ID column stays in sight and never
+// looks blank.
+TEST_F(WarehouseWindow, TabToTheNameKeepsTheIdColumnInSight)
+{
+    const struct {
+        const char *grid;
+        int shortBy; // pixels the viewport lacks for both columns; 0: the window as it opens
+    } cases[] = {{"as it opens", 0}, {"20 pixels too narrow", 20}};
+    open();
+    window->show();
+    auto &g = window->grid();
+    click(Command::Add);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.grid);
+        if (c.shortBy > 0) {
+            const int both = g.columnWidth(0) + g.columnWidth(1);
+            g.setFixedWidth(g.width() - g.viewport()->width() + both - c.shortBy);
+        }
+        QApplication::processEvents();
+        g.setActiveCell(g.maxRows(), 1);
+        g.edit(g.currentIndex());
+        QApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(g.activeCol(), 2);
+        const int idRight = g.columnViewportPosition(0) + g.columnWidth(0);
+        if (c.shortBy == 0)
+            EXPECT_EQ(g.columnViewportPosition(0), 0);
+        else
+            EXPECT_GE(idRight, g.columnWidth(0) - c.shortBy);
+    }
 }
 
 TEST_F(WarehouseWindow, AWarehouseWithPlacesIsNotDeleted)
@@ -644,6 +682,41 @@ TEST_F(RelationWindow, DeletingAWarehouseRemovesItsNode)
     EXPECT_EQ(warehouses(), u"A01=成品仓,B01=原料仓"_s);
     EXPECT_EQ(window->tree().findText(u"C01_空仓"_s), nullptr);
     EXPECT_NE(window->tree().findText(u"A01_成品仓"_s), nullptr);
+}
+
+// The relation and warehouse lists are read again after the delete question, answered either
+// way; the place list is left as it is.
+TEST_F(RelationWindow, DeleteReadsTheWarehouseListsAgainAfterTheQuestion)
+{
+    execute(u"insert into t_warename values ('D01', '空仓')"_s);
+    execute(u"insert into T_WPlace values ('P8', '八号位')"_s);
+    const struct {
+        QString view;
+        int list;
+        QString deleted;
+        const char *elsewhere;
+        bool reread;
+    } cases[] = {
+        {u"A01_成品仓"_s, 0, u"P1"_s, "insert into t_wareplace values ('A01', 'P2')", true},
+        {u"仓库管理"_s, 1, u"D01"_s, "insert into t_warename values ('C01', '别处的仓')", true},
+        {u"储位管理"_s, 2, u"P8"_s, "insert into T_WPlace values ('P9', '别处的位')", false},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.view.toStdString());
+        clickNode(c.view);
+        auto &g = window->grid(c.list);
+        const int rows = g.maxRows();
+        execute(QString::fromUtf8(c.elsewhere)); // stored by another workstation meanwhile
+        for (int row = 1; row <= g.maxRows(); ++row)
+            if (g.text(row, 1) == c.deleted)
+                g.setActiveCell(row, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(g.maxRows(), c.reread ? rows + 1 : rows);
+    }
 }
 
 TEST_F(RelationWindow, CancelTakesThePickerButtonAway)

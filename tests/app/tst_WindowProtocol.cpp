@@ -1,19 +1,28 @@
 #include "tests/support/ShellFixture.h"
 
 #include "app/Program.h"
+#include "app/frame/CommandTable.h"
 #include "app/frame/FunctionWindow.h"
+#include "app/shell/HandlerTrap.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/StepFailed.h"
 #include "tests/support/QtWarnings.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 // The protocol every function window of the program keeps, run over every window the window
 // registry holds, so a window added later is held to it without a test of its own.
@@ -164,6 +173,216 @@ TEST_F(MainWindowClosing, CloseAllUnloadsEveryWindowAndLeavesNoFrame)
     EXPECT_TRUE(subWindows().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SLog where F_EndTime is null")).toInt(),
               0);
+}
+
+// A window of the registry whose commands fail as the test says: its toolbar's Query and a
+// button of its own, each connected as every window connects its handlers.
+class FailingCommands : public frame::FunctionWindow {
+public:
+    FailingCommands()
+        : FunctionWindow({.formName = QStringLiteral("FailingCommands"),
+                          .caption = QStringLiteral("失败的命令"),
+                          .designSize = QSize(6000, 3000)})
+    {
+        using toolbar::Command;
+        using S = frame::CommandState;
+        m_commands = new frame::CommandTable(
+            *frame::makeToolbar(frame::ToolbarKind::BandBar2, this),
+            {{Command::Query, S::On, S::On, S::On}}, [] {});
+        m_commands->on(Command::Query, [this] { fault(); });
+        m_commands->apply(frame::WindowMode::Viewing, true);
+        auto *button = new QPushButton(QStringLiteral("执行"), this);
+        button->setObjectName(QStringLiteral("cmdRun"));
+        button->move(0, 60);
+        handle(button, &QPushButton::clicked, [this](bool) { fault(); });
+    }
+    QAbstractButton &query() const { return *m_commands->bar().button(toolbar::Command::Query); }
+
+    std::function<void()> fault;
+
+private:
+    frame::CommandTable *m_commands = nullptr;
+};
+
+// A window of the registry that keeps what its caller gave it and what its load saw of it.
+class GivenWindow : public frame::FunctionWindow {
+public:
+    GivenWindow()
+        : FunctionWindow({.formName = QStringLiteral("GivenWindow"),
+                          .caption = QStringLiteral("打开参数"),
+                          .designSize = QSize(6000, 3000)})
+    {
+    }
+    QString given;
+    QString loadedWith;
+    int loads = 0;
+
+protected:
+    void Form_Load() override
+    {
+        loadedWith = given;
+        ++loads;
+    }
+};
+
+class CommandTrap : public WindowProtocol {
+protected:
+    void SetUp() override
+    {
+        WindowProtocol::SetUp();
+        shell::WindowRegistry::instance().add(QStringLiteral("FailingCommands"),
+                                              [] { return new FailingCommands; });
+    }
+    void TearDown() override
+    {
+        shell::WindowRegistry::instance().remove(QStringLiteral("FailingCommands"));
+        WindowProtocol::TearDown();
+    }
+};
+
+// Whatever a command handler throws, the clerk gets one message in the program's words, the
+// window stays open and works on; a fault of the program is logged with its details.
+TEST_F(CommandTrap, AnyFailureInsideACommandIsOneMessageInChineseAndTheWindowGoesOn)
+{
+    const auto tooLong = [] {
+        qe::db::Connection::ofThread().exec(
+            {QStringLiteral("insert into T_SDepartment (F_DepartmentID) values (repeat('x', 40))"),
+             {}});
+    };
+    const auto keyTwice = [] {
+        for (int i = 0; i < 2; ++i)
+            qe::db::Connection::ofThread().exec(
+                {QStringLiteral("insert into T_SDepartment (F_DepartmentID) values ('D1')"), {}});
+    };
+    const struct {
+        const char *name;
+        std::function<void()> fault;
+        QString message;
+        bool logged;
+    } cases[] = {
+        {"a value too long for its column", tooLong,
+         QStringLiteral("你输入的内容超过了允许长度，请检查"), false},
+        {"a key taken", keyTwice, QStringLiteral("不能保存：D1 已被另一条记录使用，请检查。"),
+         false},
+        {"a step with a message of its own", [] { throw qe::ui::StepFailed("类型不匹配"); },
+         QStringLiteral("类型不匹配"), false},
+        {"a standard exception", [] { throw std::runtime_error("bad optional access"); },
+         shell::programFaultText(), true},
+        {"anything else", [] { throw 42; }, shell::programFaultText(), true},
+    };
+    auto *window = dynamic_cast<FailingCommands *>(openWindow(QStringLiteral("FailingCommands")));
+    ASSERT_NE(window, nullptr);
+    QAbstractButton *button = window->findChild<QPushButton *>(QStringLiteral("cmdRun"));
+    for (const auto &c : cases) {
+        for (QAbstractButton *command : {&window->query(), button}) {
+            qe::test::clearTables({"T_SDepartment"});
+            window->fault = c.fault;
+            messages.clear();
+            qe::test::QtWarnings log;
+            QTest::mouseClick(command, Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{c.message})
+                << c.name << " from " << qPrintable(command->objectName());
+            EXPECT_EQ(log.lines().size(), c.logged ? 1 : 0) << c.name;
+            EXPECT_TRUE(window->isVisible()) << c.name;
+        }
+    }
+    // The window's commands still run once the failures are over.
+    window->fault = [] { qe::ui::msgBox(QStringLiteral("完成")); };
+    messages.clear();
+    QTest::mouseClick(&window->query(), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("完成")});
+}
+
+// The main window's own commands run in the same trap: a database failure inside one is its
+// message, not an exception leaving the menu's slot.
+TEST_F(CommandTrap, TheMainWindowsCommandsRunInTheTrapToo)
+{
+    QAction *about = main->findChild<QAction *>(QStringLiteral("mnuHelpAbout"));
+    ASSERT_NE(about, nullptr);
+    // The about window cannot be made: its command's failure is the trap's message.
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmAbout"), []() -> QWidget * {
+        throw qe::db::DbError(qe::db::DbError::NotConnected, QStringLiteral("没有连接到数据库。"));
+    });
+    about->trigger();
+    program::registerClassesAndWindows(registry);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有连接到数据库。")});
+}
+
+class OpeningWithArguments : public WindowProtocol {
+protected:
+    void SetUp() override
+    {
+        WindowProtocol::SetUp();
+        shell::WindowRegistry::instance().add(QStringLiteral("GivenWindow"),
+                                              [] { return new GivenWindow; });
+    }
+    void TearDown() override
+    {
+        shell::WindowRegistry::instance().remove(QStringLiteral("GivenWindow"));
+        WindowProtocol::TearDown();
+    }
+};
+
+// A window opened by another has what it was opened with before it loads, and stands in
+// front; opened again while open, it takes the new arguments without loading again.
+TEST_F(OpeningWithArguments, TheCallersArgumentsAreThereBeforeTheLoadAndTheWindowIsInFront)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    QPointer<GivenWindow> window = registry.open<GivenWindow>(
+        QStringLiteral("GivenWindow"), [](GivenWindow &w) { w.given = QStringLiteral("2"); });
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->loadedWith, QStringLiteral("2"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(registry.openWindow(QStringLiteral("GivenWindow")), window.data());
+
+    GivenWindow *again = registry.open<GivenWindow>(
+        QStringLiteral("GivenWindow"), [](GivenWindow &w) { w.given = QStringLiteral("1"); });
+    EXPECT_EQ(again, window.data());
+    EXPECT_EQ(window->given, QStringLiteral("1"));
+    EXPECT_EQ(window->loads, 1);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+// A window the user may not run is refused before anything is given to it or shown.
+TEST_F(OpeningWithArguments, ARefusedWindowIsNeitherConfiguredNorShown)
+{
+    addUser(QStringLiteral("U2"), QStringLiteral("li"), QStringLiteral("secret"));
+    logIn(QStringLiteral("U2"), QStringLiteral("李四"));
+    bool shown = false;
+    QWidget *window = shell::WindowRegistry::instance().open(
+        QStringLiteral("frmSDepartment"), [](QWidget &) {}, [&shown](QWidget &) { shown = true; });
+    EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(messages.texts().size(), 1);
+}
+
+// 文件>退出 closes every window the program opened, in the work area or on its own (a print
+// window opened from a document's print panel), so nothing keeps the program running.
+TEST_F(MainWindowClosing, ExitClosesEveryWindowTheProgramOpenedWhateverItsParent)
+{
+    main->show();
+    QPointer<QWidget> inside = openWindow(QStringLiteral("frmBOrder"));
+    ASSERT_NE(inside, nullptr);
+    QPointer<QWidget> onItsOwn = shell::WindowRegistry::instance().open(
+        QStringLiteral("FrmQueryBOrder1"), [](QWidget &) {});
+    ASSERT_NE(onItsOwn, nullptr);
+    ASSERT_TRUE(onItsOwn->isWindow());
+    QPointer<QWidget> hidden = shell::WindowRegistry::instance().open(
+        QStringLiteral("FrmQueryWPurOut"), [](QWidget &) {}, [](QWidget &) {});
+    ASSERT_NE(hidden, nullptr);
+    main->findChild<QAction *>(QStringLiteral("mnuFileExit"))->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(inside.isNull());
+    EXPECT_TRUE(onItsOwn.isNull());
+    EXPECT_TRUE(hidden.isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SLog where F_EndTime is null")).toInt(),
+              0);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName());
 }
 
 } // namespace

@@ -469,3 +469,31 @@ TEST(GrossProfitView, TheCostBasisListIsThePriceList)
 }
 
 } // namespace
+
+// Another workstation stores the number this order was settled on while its save runs: the
+// save takes the day's next number, says so, and stores the order whole under it.
+TEST_F(OrderWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheOrderStored)
+{
+    open();
+    typeOrder();
+    messages.clear();
+    const qint64 first = firstOfToday();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, "
+                                                  "F_CustNo, F_Tabler) values (%1, curdate(), "
+                                                  "'C1', 'U2')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("系统生成的订单号码已经存在，系统重新生成为%1").arg(first + 1)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OrderNo order by F_OrderNo) "
+                                        "from T_BOrderh")),
+              QStringLiteral("%1,%2").arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OrderNo, ':', F_ItemNo) "
+                                        "from T_BOrderi")),
+              QStringLiteral("%1:P1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = "
+                                        "'T_BOrderh'")),
+              QString::number(first + 1));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(first + 1));
+}

@@ -2,6 +2,8 @@
 #include "app/production/frmMTakeQueryItemNo.h"
 #include "app/production/frmMTakeReqty.h"
 #include "app/production/frmMTaker.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/warehouse/frmWTakeQuery.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -10,12 +12,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using prodapp::frmMTake;
 using qe::test::execute;
@@ -178,6 +183,42 @@ TEST_F(TakeWindow, AProcessedNoteIsNeitherChangedNorDeletedAndAnOpenOneGoesWhole
     EXPECT_EQ(window->tree().findText(QString::number(number + 1)), nullptr);
 }
 
+// Every button of the window shows its whole caption, while a note is viewed and while it is
+// being modified, in the window as it opens.
+TEST_F(TakeWindow, ButtonsShowTheirWholeCaptionsWhileViewingAndModifying)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Source, "
+                           "F_DepartNo, F_Status) values (%1, curdate(), 501, 1, 'D1', 0)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ProdNo, F_ItemNo, F_AskQty, "
+                           "F_AllowQty, F_PlaceID) values (%1, 1, 501, 'M1', 2, 1, '')")
+                .arg(number));
+    open();
+    window->openDocument(QString::number(number));
+    const std::pair<const char *, std::function<void()>> states[] = {
+        {"viewing", [] {}}, {"modifying", [this] { click(Command::Update); }}};
+    for (const auto &[state, enter] : states) {
+        SCOPED_TRACE(state);
+        enter();
+        QApplication::processEvents();
+        int seen = 0;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(window.data()) || button->text().isEmpty())
+                continue;
+            SCOPED_TRACE(button->text().toStdString());
+            QString shown = button->text();
+            shown.remove(u'&');
+            EXPECT_GE(button->contentsRect().width(),
+                      button->fontMetrics().horizontalAdvance(shown));
+            ++seen;
+        }
+        // The toolbar's nine buttons, the tree's heading and the line buttons at least.
+        EXPECT_GE(seen, 12);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
 TEST_F(TakeWindow, TheProposalOffersWhatTheBatchStillHasToTake)
 {
     execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, "
@@ -232,6 +273,37 @@ TEST_F(TakeWindow, TheItemLookupFillsTheActiveLineAndKeepsItsCriteria)
     ASSERT_TRUE(again.open());
     EXPECT_EQ(again.box(QStringLiteral("txtItemName")).text(), QStringLiteral("线"));
     EXPECT_EQ(again.list().maxRows(), 1);
+}
+
+// Query opens the note finder for this window: the note chosen there is the one this window
+// shows, whatever other take-note window used the finder before.
+TEST_F(TakeWindow, TheFinderBringsThisWindowToTheChosenNote)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_CustNo, F_OrderMode, "
+                           "F_OrderNO, F_OrdQty) values (503, 'P1', 'C1', '自制加工', 9, 5)"));
+    for (qint64 no : {number, number + 1})
+        execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Receiver, "
+                               "F_DepartNo, F_Source, F_Status) values (%1, curdate(), %2, 'U1', "
+                               "'D1', 1, 0)")
+                    .arg(no)
+                    .arg(no == number ? 501 : 503));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWTakeQuery"),
+                                          [] { return new stockapp::frmWTakeQuery; });
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
+    click(Command::Query);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    auto *finder = qobject_cast<stockapp::frmWTakeQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeQuery")));
+    ASSERT_TRUE(finder);
+    EXPECT_TRUE(finder->isVisible());
+    finder->findChild<QLineEdit *>(QStringLiteral("txtProdNo2"))->setText(QStringLiteral("501"));
+    finder->cmdQuery_Click();
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    finder->list().setActiveCell(1, 1);
+    finder->cmdOK_Click();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }
 
 class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {};

@@ -165,9 +165,15 @@ TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
     shell::WindowRegistry::instance().add(QStringLiteral("frmLocaltionPMrp"),
                                           [] { return new planapp::frmLocaltionPMrp; });
     open();
+    // 定位查询 opens the locator in front, the batch shown here selected in the tree.
+    const QString shown = text("lblProdNo");
+    window->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
     auto *locator = qobject_cast<planapp::frmLocaltionPMrp *>(
-        shell::WindowRegistry::instance().window(QStringLiteral("frmLocaltionPMrp")));
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmLocaltionPMrp")));
     ASSERT_NE(locator, nullptr);
+    EXPECT_TRUE(locator->isVisible());
+    ASSERT_NE(window->findChild<qe::widgets::NodeTree *>()->currentItem(), nullptr);
+    EXPECT_EQ(window->findChild<qe::widgets::NodeTree *>()->currentItem()->text(0), shown);
     locator->box(QStringLiteral("txtProdNoFr")).setText(QStringLiteral("202602001"));
     locator->box(QStringLiteral("txtItemNoTo")).setText(QStringLiteral("FG1"));
     locator->query();

@@ -6,8 +6,11 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -129,9 +132,12 @@ TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsWithTheirWildcardsAndShows
     shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
                                           [] { return new planapp::frmPOrderQuery; });
     open();
+    // 定位查询 opens the locator in front of this window.
+    window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     auto *locator = qobject_cast<planapp::frmPOrderQuery *>(
-        shell::WindowRegistry::instance().window(QStringLiteral("frmPOrderQuery")));
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmPOrderQuery")));
     ASSERT_NE(locator, nullptr);
+    EXPECT_TRUE(locator->isVisible());
     struct Case {
         const char *customer;
         int rows;
@@ -148,6 +154,31 @@ TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsWithTheirWildcardsAndShows
     locator->grid().setActiveCell(1, 1);
     locator->choose();
     EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), m_older);
+}
+
+// The locator's order date takes a day from its month view; the customer and item boxes have
+// their finders' buttons, each writing its choice into its box.
+TEST_F(OrderRequirements, TheLocatorsDateHasItsMonthViewAndItsBoxesTheirFinders)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
+                                          [] { return new planapp::frmPOrderQuery; });
+    open();
+    window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    auto *locator = qobject_cast<planapp::frmPOrderQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmPOrderQuery")));
+    ASSERT_NE(locator, nullptr);
+    auto *monthView = locator->findChild<QAction *>(QStringLiteral("cmdOrderDate"));
+    ASSERT_NE(monthView, nullptr);
+    monthView->trigger();
+    auto *mon = locator->findChild<QCalendarWidget *>(QStringLiteral("mon"));
+    ASSERT_NE(mon, nullptr);
+    EXPECT_TRUE(mon->isVisible());
+    Q_EMIT mon->clicked(QDate(2026, 1, 5));
+    EXPECT_EQ(locator->box(QStringLiteral("txtOrderDate")).text(), QStringLiteral("2026-01-05"));
+    EXPECT_FALSE(mon->isVisible());
+    for (const char *button : {"cmdCustNo", "cmdItemNo"})
+        EXPECT_NE(locator->findChild<QAction *>(QString::fromLatin1(button)), nullptr) << button;
+    locator->close();
 }
 
 } // namespace

@@ -516,3 +516,98 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
 }
 
 } // namespace
+
+// Another workstation receives against order 900 on a note of its own and commits while this
+// save waits for the order's lines: the save holds its line against both notes, so the order
+// never receives more than it ordered, and a line that no longer fits refuses the whole note.
+struct ReceivedMeanwhileCase {
+    const char *name;
+    int otherReceived;
+    bool saved;
+    const char *orderLine; // received/status
+};
+
+class ReceivedMeanwhile : public StockInWindow,
+                          public ::testing::WithParamInterface<ReceivedMeanwhileCase> {};
+
+TEST_P(ReceivedMeanwhile, TheSaveHoldsItsLineAgainstTheOtherNote)
+{
+    const ReceivedMeanwhileCase c = GetParam();
+    open();
+    addPurchaseLine(u"6"_s);
+    messages.clear();
+    const QString other = QString::number(c.otherReceived);
+    qe::test::whileAnotherCommits(
+        {u"select 1 from T_CPuri where F_PurNo = 900 for update"_s,
+         u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_ItemNo, F_InQty, F_PlaceID) "
+         "values (20200101001, 1, 900, 'A1', %1, 'P1')"_s.arg(other),
+         u"update T_CPuri set F_SendQty = %1 where F_PurNo = 900"_s.arg(other)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), c.saved ? u"1"_s : u"0"_s);
+    EXPECT_EQ(scalarText(u"select sum(F_InQty) from T_WInStocki"_s),
+              QString::number(c.otherReceived + (c.saved ? 6 : 0)));
+    EXPECT_EQ(scalarText(u"select concat(F_SendQty + 0, '/', F_Status) from T_CPuri"_s),
+              QString::fromUtf8(c.orderLine));
+    EXPECT_EQ(scalarText(u"select coalesce(sum(F_StockQty), 0) + 0 from T_WStockQtyi"_s),
+              c.saved ? u"6"_s : u"0"_s);
+    EXPECT_EQ(messages.texts(),
+              c.saved ? QStringList{} : QStringList{u"累计入库数量不能大于采购数量，请重新输入！"_s});
+    EXPECT_EQ(window->windowMode(),
+              c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherNote, ReceivedMeanwhile,
+                         ::testing::Values(ReceivedMeanwhileCase{"StillOrdered", 3, true, "9/2"},
+                                           ReceivedMeanwhileCase{"NoLongerOrdered", 6, false,
+                                                                 "6/2"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Another workstation stores the number this note was settled on while its save runs: the
+// save takes the day's next number, says so, and stores the note whole under it; the tree
+// lists each note once.
+TEST_F(StockInWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    messages.clear();
+    const qint64 first = firstOfToday();
+    qe::test::whileAnotherCommits({u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType) "
+                                   "values (%1, curdate(), 3)"_s.arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(), QStringList{u"该入库单号已被占用，系统将自动修改，请留意"_s});
+    EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo order by F_ItemINo) from T_WInStockh"_s),
+              u"%1,%2"_s.arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo, ':', F_InQty) from T_WInStocki"_s),
+              u"%1:4"_s.arg(first + 1));
+    EXPECT_EQ(scalarText(u"select concat(F_SendQty + 0, '/', F_Status) from T_CPuri"_s), u"4/2"_s);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(first + 1));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first + 1));
+}
+
+// A note saved under a number the tree still lists (another workstation deleted that note, and
+// this one took its number again) is listed once, and once deleted it is listed no more.
+TEST_F(StockInWindow, TheTreeListsEachStoredNoteOnce)
+{
+    const qint64 first = firstOfToday();
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType) "
+            "values (%1, curdate(), 3)"_s.arg(first));
+    open();
+    const auto listed = [&] {
+        int n = 0;
+        for (int i = 1; i <= window->tree().nodeCount(); ++i)
+            n += window->tree().node(i) && window->tree().node(i)->text(0) == QString::number(first);
+        return n;
+    };
+    ASSERT_EQ(listed(), 1);
+    execute(u"delete from T_WInStockh"_s);
+    addPurchaseLine(u"4"_s);
+    window->setFieldText(u"txtItemINo"_s, QString::number(first));
+    click(Command::Save);
+    EXPECT_EQ(scalarText(u"select F_ItemINo from T_WInStockh"_s), QString::number(first));
+    EXPECT_EQ(listed(), 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+    EXPECT_EQ(listed(), 0);
+}

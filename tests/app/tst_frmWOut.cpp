@@ -500,3 +500,108 @@ TEST_F(ShippingWindow, TheGrossProfitSellsAtTheOrderLinePriceAndCostsAtTheLinesP
 }
 
 } // namespace
+
+// Another workstation ships batch 100 on a note of its own and commits while this save waits
+// for the batch's order rows: the save decides on what is shipped once it has those rows, so
+// the order line's shipped quantity is the sum of both notes, and a quantity that no longer
+// fits what is owed refuses the whole note.
+struct ShippedMeanwhileCase {
+    const char *name;
+    int otherShipped;
+    bool saved;
+    const char *orderLineShipped;
+};
+
+class ShippedMeanwhile : public ShippingWindow,
+                         public ::testing::WithParamInterface<ShippedMeanwhileCase> {};
+
+TEST_P(ShippedMeanwhile, TheSaveDecidesOnWhatTheOtherNoteShipped)
+{
+    const ShippedMeanwhileCase c = GetParam();
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    messages.clear();
+    const QString other = QString::number(c.otherShipped);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("select 1 from T_BOrderi where F_ProdNo = 100 for update"),
+         QStringLiteral("select 1 from T_POrder where F_ProdNo = 100 for update"),
+         QStringLiteral("insert into t_wouti (F_OutNo, F_No, F_ProdNo, F_ItemNo, F_PlaceID, "
+                        "F_OutQty, F_BaseCode, F_BaseLine) values (20200101001, 1, 100, "
+                        "'A1', 'P1', %1, 9, '1')")
+             .arg(other),
+         QStringLiteral("update T_BOrderi set F_OutQty = %1 where F_ProdNo = 100").arg(other),
+         QStringLiteral("update T_POrder set F_OutQty = %1, F_BalQty = 12 - %1 "
+                        "where F_ProdNo = 100")
+             .arg(other)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(count("T_WOuth"), c.saved ? 1 : 0);
+    EXPECT_EQ(count("t_wouti"), c.saved ? 2 : 1);
+    EXPECT_EQ(scalarText(QStringLiteral("select F_OutQty from T_BOrderi where F_ProdNo = 100")),
+              QString::fromUtf8(c.orderLineShipped));
+    EXPECT_EQ(stock(), c.saved ? QStringLiteral("96") : QStringLiteral("100"));
+    EXPECT_EQ(messages.texts(), c.saved ? QStringList{}
+                                        : QStringList{QStringLiteral("出货数量大于应出货数量！")});
+    EXPECT_EQ(window->windowMode(),
+              c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherNote, ShippedMeanwhile,
+                         ::testing::Values(ShippedMeanwhileCase{"StillOwed", 3, true, "7"},
+                                           ShippedMeanwhileCase{"NoLongerOwed", 9, false, "9"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Another workstation stores the number this note was settled on while its save runs: the
+// save takes the day's next number, says so in the shipping note's words (never blaming the
+// customer code), and stores the note whole under it.
+TEST_F(ShippingWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    messages.clear();
+    const qint64 first = firstOfToday();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, "
+                                                  "F_CustNo) values (%1, curdate(), 'C01')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("生成的出货单号已存在，系统自动处理出货单号为%1")
+                              .arg(first + 1)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutNo order by F_OutNo) "
+                                        "from T_WOuth")),
+              QStringLiteral("%1,%2").arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutNo, ':', F_OutQty) "
+                                        "from t_wouti")),
+              QStringLiteral("%1:4").arg(first + 1));
+    EXPECT_EQ(stock(), QStringLiteral("96"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(first + 1));
+}
+
+// One click on Save while the server is out of reach shows one box in the program's words
+// (no socket, no server text, no step), stores nothing, and leaves the window in its edit;
+// once the server is back the next click saves the note.
+TEST_F(ShippingWindow, ASaveWhileTheServerIsAwayShowsOneBoxAndTheNextClickSaves)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    {
+        const qe::test::MyIniValue away(QStringLiteral("serverIP"),
+                                        QStringLiteral("/nonexistent/mysqld.sock"));
+        for (int click = 1; click <= 2; ++click) {
+            messages.clear();
+            this->click(Command::Save);
+            EXPECT_EQ(messages.texts(),
+                      QStringList{QStringLiteral(
+                          "无法连接数据库服务器，请检查网络和数据库服务器后再试。")})
+                << click;
+            EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+        }
+    }
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(count("t_wouti"), 1);
+    EXPECT_EQ(stock(), QStringLiteral("96"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}

@@ -1,3 +1,6 @@
+#include "app/frame/PrintParameterWindow.h"
+#include "app/production/FrmQueryMProdOut.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/warehouse/frmWProdOut.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -172,6 +175,27 @@ TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
     click(Command::Save);
     EXPECT_EQ(messages.texts().last(), QStringLiteral("仓库已经签收，不能再进行修改"));
     EXPECT_EQ(stored(), before);
+}
+
+// Print opens the return notes' print window on the note shown here, both ends of its range,
+// whichever of the two return-note windows opened it.
+TEST_F(ReturnWindow, PrintStartsTheRangeAtTheNoteShownHere)
+{
+    qe::test::grantWindow(QStringLiteral("Mrp007"), QStringLiteral("生产/外发退料单打印"),
+                          QStringLiteral("FrmQueryMProdOut"), {QStringLiteral("F_PrintRight")});
+    shell::WindowRegistry::instance().add(QStringLiteral("FrmQueryMProdOut"),
+                                          [] { return new prodapp::FrmQueryMProdOut; });
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number));
+    click(Command::Print);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    auto *print = qobject_cast<frame::PrintParameterWindow *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryMProdOut")));
+    ASSERT_TRUE(print);
+    EXPECT_TRUE(print->isVisible());
+    EXPECT_EQ(print->txtProdStat().text(), QString::number(number));
+    EXPECT_EQ(print->txtProdEnd().text(), QString::number(number));
+    print->close();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "controls/toolbar/BandBar3.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,6 +130,29 @@ TEST(BandBar, ButtonsCarryTheirCaptionsInEventOrder)
         }
         if (kind.buttons.size() == 9) {
             EXPECT_EQ(bar->button(Command::Tabulation), nullptr);
+        }
+    }
+}
+
+// A window narrowed to the room beside the navigator may squeeze its toolbar to the bar's
+// minimum: every button then still shows its whole caption, and the bar is narrower than at
+// its ease, so a window of twelve buttons fits a 1280-pixel screen.
+TEST(BandBar, ANarrowedBarShrinksItsButtonsToTheirWholeCaptions)
+{
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<BandBar> bar(kind.make());
+        bar->show();
+        const int least = bar->minimumSizeHint().width();
+        EXPECT_LT(least, bar->sizeHint().width());
+        bar->resize(least, bar->height());
+        QApplication::processEvents();
+        for (const Button &b : kind.buttons) {
+            QAbstractButton *button = bar->button(b.command);
+            SCOPED_TRACE(b.caption);
+            EXPECT_GE(button->width(),
+                      button->fontMetrics().horizontalAdvance(QString::fromUtf8(b.caption)));
+            EXPECT_LE(button->geometry().right(), bar->width());
         }
     }
 }

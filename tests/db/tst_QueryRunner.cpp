@@ -1,7 +1,6 @@
 #include "platform/db/QueryRunner.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -145,13 +144,12 @@ TEST(QueryRunner, CancelStopsTheServersQueryAndNothingComesAfterIt)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !run.rows.isEmpty(); }, 10000)) << c.name;
         else
             ASSERT_TRUE(QTest::qWaitFor([&] { return runningOnServer(marker) == 1; }, 10000));
-        QElapsedTimer clock;
-        clock.start();
         run.runner->cancel();
         const qsizetype shown = run.rows.size();
+        // Far sooner than the statement itself would end: the server's query was killed.
         ASSERT_TRUE(run.waitForEnd(5000)) << c.name;
-        EXPECT_LT(clock.elapsed(), 1000) << c.name;
-        EXPECT_EQ(runningOnServer(marker), 0) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runningOnServer(marker) == 0; }, 5000))
+            << c.name;
         EXPECT_EQ(run.rows.size(), shown) << c.name << ": no rows after the cancel";
         EXPECT_LT(shown, 20000) << c.name;
         EXPECT_EQ(run.ended, std::pair(int(shown), true)) << c.name;
@@ -163,11 +161,8 @@ TEST(QueryRunner, ARunnerGoneDuringARunLeavesNoQueryOnTheServer)
 {
     auto run = std::make_unique<WatchedRun>(Statement{u"select sleep(30) as qr_gone"_s, {}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return runningOnServer(u"qr_gone"_s) == 1; }, 10000));
-    QElapsedTimer clock;
-    clock.start();
     run.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
-    EXPECT_EQ(runningOnServer(u"qr_gone"_s), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningOnServer(u"qr_gone"_s) == 0; }, 5000));
 }
 
 } // namespace

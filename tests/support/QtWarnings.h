@@ -31,9 +31,10 @@ private:
     {
         QtWarnings *self = current();
         // The offscreen platform of the tests cannot pass a top-level window's size limits to
-        // a window manager and says so; a real display has one.
+        // a window manager, nor raise a window, and says so; a real display has one.
         const bool offscreenLimit =
-            text == QLatin1String("This plugin does not support propagateSizeHints()");
+            text == QLatin1String("This plugin does not support propagateSizeHints()") ||
+            text == QLatin1String("This plugin does not support raise()");
         if (self && type != QtDebugMsg && type != QtInfoMsg && !offscreenLimit)
             self->m_lines << text;
         if (self && self->m_previous)

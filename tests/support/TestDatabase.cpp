@@ -108,20 +108,29 @@ QVariant OtherWorkstation::value(const QString &sql)
     return q.exec(sql) && q.next() ? q.value(0) : QVariant();
 }
 
-qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add)
+void whileAnotherCommits(const QStringList &otherStatements, const std::function<void()> &work)
 {
     std::promise<void> writing;
     std::thread other([&] {
         OtherWorkstation w;
         EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
-        EXPECT_TRUE(w.run(otherInsert));
+        for (const QString &statement : otherStatements) {
+            QString error;
+            EXPECT_TRUE(w.run(statement, &error)) << statement.toStdString() << error.toStdString();
+        }
         writing.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         EXPECT_TRUE(w.run(QStringLiteral("commit")));
     });
     writing.get_future().wait();
-    const qint16 result = add();
+    work();
     other.join();
+}
+
+qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add)
+{
+    qint16 result = 0;
+    whileAnotherCommits({otherInsert}, [&] { result = add(); });
     return result;
 }
 

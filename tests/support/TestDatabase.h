@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -61,6 +62,11 @@ private:
 // add looks the key up and finds it free, its insert waits on the other's row, and the other
 // commits meanwhile. The add's result.
 qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add);
+
+// Runs work while another workstation holds the rows its statements lock or write, in a
+// transaction of its own that it commits while the work waits for those rows: the work began
+// before the other committed and meets its rows once it has.
+void whileAnotherCommits(const QStringList &otherStatements, const std::function<void()> &work);
 
 // Cuts this thread's connection to the company database from the server side, as a server
 // restart or a dropped network does.

@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "stores/warehouse/clsDataWOuti.h"
 #include "tests/support/MessageRecorder.h"
@@ -560,3 +561,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Another workstation offsets 40 of the customer order's prepayment of 50 and commits while
+// this posting, whose note's save had already read, waits for the prepayment: the posting
+// offsets only the 10 left, not the 30 its line is worth.
+TEST_F(ShippingLinePosting, APrepaymentUsedMeanwhileIsOffsetOnlyAsFarAsItLasts)
+{
+    execute(u"insert into T_FCustPreMoney (F_CustNo, F_COrderNo, F_CurrencyID, F_PreMoney) "
+            "values ('C01', 'PO-1', 'RMB', 50)"_s);
+    qint16 result = 0;
+    qe::test::whileAnotherCommits(
+        {u"select 1 from T_FCustPreMoney where F_CustNo = 'C01' and F_COrderNo = 'PO-1' "
+         "for update"_s,
+         u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) "
+         "values (20240301001, '2024-03-01', '2024-03-01', 'C01')"_s,
+         u"insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, F_COrderNo, F_Qty, "
+         "F_CurrencyID, F_Price, F_Value, F_PaySumPrice) values (20240301001, 20240301001, "
+         "555, 'PO-1', 4, 'RMB', 10, 40, 40)"_s},
+        [&] {
+            result = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                // The save's first plain read, as a header add's look-up makes it.
+                qe::db::Connection::ofThread().exec({u"select count(*) from T_WOuth"_s}).next();
+                clsWOuti order = shippingLine(1, 0, 3); // 30
+                return add(order);
+            });
+        });
+    EXPECT_EQ(result, 1);
+    EXPECT_NEAR(number(u"select F_PaySumPrice from T_FShouldReceivei where F_ProdNo = 82"_s), 10,
+                1e-9);
+    EXPECT_NEAR(number(u"select sum(F_PaySumPrice) from T_FShouldReceivei"_s), 50, 1e-9);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}

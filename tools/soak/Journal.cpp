@@ -19,18 +19,23 @@ void RunFolder::use() const
 
 MessageKind classify(const QString &text)
 {
-    if (text.contains(QStringLiteral("Deadlock"), Qt::CaseInsensitive))
+    if (text.contains(QStringLiteral("Deadlock"), Qt::CaseInsensitive) ||
+        text.contains(QStringLiteral("其他用户正在修改同样的数据")))
         return MessageKind::Deadlock;
     if (text.contains(QStringLiteral("Lock wait timeout"), Qt::CaseInsensitive))
         return MessageKind::LockWait;
-    if (text.contains(QStringLiteral("出货数量大于应出货数量")))
-        return MessageKind::Refusal;
-    static const char *const lost[] = {"Lost connection", "gone away",          "Can't connect",
-                                       "not connected",   "Connection refused", "shutdown",
-                                       "No such file",    "connection"};
-    for (const char *t : lost)
-        if (text.contains(QLatin1String(t), Qt::CaseInsensitive))
-            return MessageKind::Connection;
+    for (const char *refusal : {"出货数量大于应出货数量", "出货数量超出",
+                                "累计入库数量不能大于采购数量", "系统生成的订单号码已经存在",
+                                "该入库单号已被占用", "生成的出货单号已存在", "出货数量不能为空",
+                                "该订单已结案或已经取消", "该采购单已结案", "有重复的订单批号",
+                                "今天的单据编号已用完"})
+        if (text.contains(QString::fromUtf8(refusal)))
+            return MessageKind::Refusal;
+    if (text.contains(QStringLiteral("无法连接数据库服务器")) ||
+        text.contains(QStringLiteral("与数据库服务器的连接")))
+        return MessageKind::Connection;
+    // Whatever else a clerk saw (a server's or driver's own text among it) is held against
+    // the run.
     return MessageKind::Other;
 }
 
@@ -43,6 +48,8 @@ QString nameOf(MessageKind kind)
         return QStringLiteral("lockwait");
     case MessageKind::Connection:
         return QStringLiteral("connection");
+    case MessageKind::Question:
+        return QStringLiteral("question");
     case MessageKind::Refusal:
         return QStringLiteral("refusal");
     case MessageKind::Other:

@@ -1,19 +1,25 @@
 #include "Soak.h"
+#include "windows/Desk.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 
-// qe-soak prepare --dir DIR --credentials FILE [--database NAME]
-// qe-soak work --dir DIR --seconds S --seed N
-// qe-soak check --dir DIR
+#include <memory>
+
+// qe-soak prepare --dir DIR --credentials FILE [--database NAME] [--windows]
+// qe-soak work --dir DIR --seconds S --seed N [--windows]
+// qe-soak check --dir DIR [--windows]
 // scripts/soak.sh runs these: prepare once, many work processes at once, check at the end.
+// With --windows the workstations save sales orders, stock-in notes and shipping notes
+// through the windows themselves, offscreen, instead of calling the posting stores.
 namespace {
 
 [[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: qe-soak prepare --dir DIR --credentials FILE [--database NAME]\n"
                          "       qe-soak work --dir DIR --seconds S --seed N\n"
-                         "       qe-soak check --dir DIR\n");
+                         "       qe-soak check --dir DIR\n"
+                         "       (each with --windows: through the windows)\n");
     std::exit(2);
 }
 
@@ -21,8 +27,15 @@ namespace {
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    bool windows = false;
+    for (int i = 1; i < argc; ++i)
+        windows = windows || std::string_view(argv[i]) == "--windows";
+    // The windows need a widget application; the posting workstations only the core one.
+    std::unique_ptr<QCoreApplication> app = windows
+                                                ? std::make_unique<QApplication>(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeAll(QStringLiteral("--windows"));
     if (args.size() < 2)
         usage();
     soak::Options o;
@@ -48,10 +61,10 @@ int main(int argc, char **argv)
         usage();
     const QString mode = args[1];
     if (mode == QLatin1String("prepare") && !o.credentials.isEmpty())
-        return soak::prepare(o);
+        return windows ? soak::desk::prepare(o) : soak::prepare(o);
     if (mode == QLatin1String("work"))
-        return soak::work(o);
+        return windows ? soak::desk::work(o) : soak::work(o);
     if (mode == QLatin1String("check"))
-        return soak::check(o);
+        return windows ? soak::desk::check(o) : soak::check(o);
     usage();
 }

@@ -4,6 +4,7 @@
 #include "FrmAQueryNo.h"
 #include "Partners.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
@@ -177,17 +178,16 @@ FrmAOclg::FrmAOclg(QWidget *parent)
     handle(&box("cardcode"), &QLineEdit::editingFinished, [this] { lookUpPartner(); });
     handle(m_finder, &QPushButton::clicked, [this](bool) {
         // The customer finder writes its choice into the code box; the partner is read then.
+        // A supplier partner is sought among the suppliers of every kind.
         const QString type = cardType().currentText();
-        const QString finder = type == u"C"_s   ? u"frmQueryBCust"_s
-                               : type == u"S"_s ? u"frmGetCProviderNo"_s
-                                                : QString();
-        auto *picker = finder.isEmpty() ? nullptr
-                                        : qobject_cast<frame::PickerWindow *>(
-                                              shell::WindowRegistry::instance().window(finder));
-        if (!picker)
-            return;
-        picker->setTarget(frame::TextBoxTarget{&box("cardcode")});
-        picker->showModalFor(*this, [this] { lookUpPartner(); });
+        QLineEdit &code = box("cardcode");
+        if (type == u"S"_s)
+            frame::pickSupplier(*this, code, u"0"_s, [this] { lookUpPartner(); });
+        else if (type == u"C"_s)
+            frame::openPicker<frame::PickerWindow>(
+                *this, u"frmQueryBCust"_s,
+                [&code](frame::PickerWindow &p) { p.setTarget(frame::TextBoxTarget{&code}); },
+                [this] { lookUpPartner(); });
     });
     for (const char *name : {"begintime", "endtime"}) {
         QLineEdit *time = &box(name);

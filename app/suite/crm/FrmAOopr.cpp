@@ -9,6 +9,7 @@
 #include "app/frame/AttachmentList.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -470,19 +471,17 @@ void FrmAOopr::choosePartner(bool channel)
     auto &type = box<QComboBox>(channel ? "chncrdtype" : "CardType");
     if (type.currentText().isEmpty())
         type.setCurrentIndex(0);
-    const QString finder = type.currentText() == u"C"_s   ? u"frmQueryBCust"_s
-                           : type.currentText() == u"S"_s ? u"frmGetCProviderNo"_s
-                                                          : QString();
-    if (finder.isEmpty()) {
+    QLineEdit &code = box(channel ? "chncrdcode" : "cardcode");
+    const auto closed = [this, channel] { lookUpPartner(channel); };
+    // A supplier partner is one of the purchase suppliers.
+    if (type.currentText() == u"S"_s)
+        frame::pickSupplier(*this, code, u"1"_s, closed);
+    else if (type.currentText() == u"C"_s)
+        frame::openPicker<frame::PickerWindow>(
+            *this, u"frmQueryBCust"_s,
+            [&code](frame::PickerWindow &p) { p.setTarget(frame::TextBoxTarget{&code}); }, closed);
+    else
         say(u"请选择客户代码类型"_s);
-        return;
-    }
-    auto *picker =
-        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(finder));
-    if (!picker)
-        return;
-    picker->setTarget(frame::TextBoxTarget{&box(channel ? "chncrdcode" : "cardcode")});
-    picker->showModalFor(*this, [this, channel] { lookUpPartner(channel); });
 }
 
 void FrmAOopr::stageChanged(int col, int row)

@@ -568,12 +568,12 @@ void FrmAOscl::lookUpItem()
 
 void FrmAOscl::chooseCustomer()
 {
-    auto *picker = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().window(u"frmQueryBCust"_s));
-    if (!picker)
-        return;
-    picker->setTarget(frame::TextBoxTarget{&box("cstmrcode")});
-    picker->showModalFor(*this, [this] { lookUpCustomer(); });
+    frame::openPicker<frame::PickerWindow>(
+        *this, u"frmQueryBCust"_s,
+        [&](frame::PickerWindow &picker) {
+            picker.setTarget(frame::TextBoxTarget{&box("cstmrcode")});
+        },
+        [this] { lookUpCustomer(); });
 }
 
 void FrmAOscl::equipmentChanged(int col, int row)

@@ -1,6 +1,6 @@
 #include "frmAOpch.h"
 
-#include "app/common/frmGetCProviderNo.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/WindowRegistry.h"
 #include "rules/purchasing/Suppliers.h"
 
@@ -89,13 +89,7 @@ QStringList frmAOpch::staffEntries()
 void frmAOpch::openPartnerFinder(QLineEdit &box)
 {
     // Kind 3: every supplier the user's data rights reach.
-    auto *finder = qobject_cast<commonapp::frmGetCProviderNo *>(
-        shell::WindowRegistry::instance().window(u"frmGetCProviderNo"_s));
-    if (!finder)
-        return;
-    finder->FillProviderNo(box, u"3"_s);
-    finder->setTarget(frame::TextBoxTarget{&box});
-    finder->showModalFor(*this);
+    frame::pickSupplier(*this, box, u"3"_s);
 }
 
 void frmAOpch::openStaffWindow()

@@ -1,5 +1,6 @@
 #include "LedgerPickers.h"
 
+#include "app/frame/PickerWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -138,13 +139,13 @@ void LedgerPicker::appendSelected()
 void LedgerPicker::open(Kind kind, QWidget &caller, const LedgerLineTarget &target,
                         std::function<void()> closed)
 {
-    auto *picker = qobject_cast<LedgerPicker *>(shell::WindowRegistry::instance().window(
-        kind == Kind::Accounts ? u"FrmAGetAcct"_s : u"FrmAGetGrp"_s));
-    if (!picker)
-        return;
-    picker->setTarget({});
-    picker->pickInto(target);
-    picker->showModalFor(caller, std::move(closed));
+    frame::openPicker<LedgerPicker>(
+        caller, kind == Kind::Accounts ? u"FrmAGetAcct"_s : u"FrmAGetGrp"_s,
+        [&](LedgerPicker &picker) {
+            picker.setTarget({});
+            picker.pickInto(target);
+        },
+        std::move(closed));
 }
 
 } // namespace ledgerapp

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/MessageBox.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace shell {
+
+// How a command handler's rules show its error: the box's icon and title, and the message for
+// a value too long for its column.
+struct ErrorBox {
+    qe::ui::Icon icon = qe::ui::Icon::Information;
+    QString title = qe::ui::appTitle();
+    QString valueTooLong = QStringLiteral("你输入的内容超过了允许长度，请检查");
+};
+
+// The message a clerk gets for a failure that is no database error (a fault of the program):
+// the step is not done, and the details go to the program's log.
+QString programFaultText();
+
+// The trap every command handler of the program runs in, so no failure leaves a handler: a
+// database error shows its text once (a value too long for its column the box's message for
+// that, a row refused by a unique key the value that clashed), a step that failed with a
+// message of its own (qe::ui::StepFailed) that message, and anything else thrown shows
+// programFaultText() and is logged with its details. The handler ends with what it had done
+// before the error left done.
+void runTrapped(const std::function<void()> &handler, const ErrorBox &box = {});
+
+// Connects a signal to a handler that runs in the trap, for as long as context lives; the
+// handler takes the signal's arguments.
+template <class Sender, class Owner, class... Args, class Handler>
+QMetaObject::Connection connectTrapped(Sender *sender, void (Owner::*signal)(Args...),
+                                       const QObject *context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler](Args... args) {
+        runTrapped([&] { handler(args...); });
+    });
+}
+
+} // namespace shell
