@@ -18,8 +18,8 @@ struct ItemParty {
 const QList<ItemParty> &itemParties();
 
 // The identifiers and names of one party's table, in the order the table gives them, each
-// name containing the text and each identifier the other where given (typed texts taken
-// literally, bound).
+// name containing the text and each identifier the other where given (typed texts bound,
+// their '%' and '_' as wildcards).
 QList<std::pair<QString, QString>> partyEntries(const ItemParty &party, const QString &idPart = {},
                                                 const QString &namePart = {});
 

@@ -241,7 +241,7 @@ frmPOrderQuery::frmPOrderQuery(QWidget *parent)
 }
 
 // The requirements with their order's date and their customer's name; a typed text is looked
-// for anywhere in its column, taken literally.
+// for anywhere in its column, with '%' and '_' as wildcards.
 qe::db::Statement frmPOrderQuery::statement() const
 {
     qe::db::Statement s{

@@ -101,7 +101,7 @@ void frmWStockStatus::setTypes(const QStringList &types)
 
 void frmWStockStatus::cmdquery_Click()
 {
-    // Each box holding any text matches it anywhere in its column, taken literally.
+    // Each box holding any text matches it anywhere in its column, with '%' and '_' as wildcards.
     engstore::EItemFilter filter;
     const std::pair<QString, Field> criteria[] = {{box("txtItemNo")->text(), Field::ItemNo},
                                                   {cboType->currentText(), Field::Type},

@@ -66,7 +66,7 @@ void frmWTakeCustName::cmdQuery_Click()
 {
     trapped(
         [this] {
-            // Each box matches anywhere in its column, taken literally.
+            // Each box matches anywhere in its column, with '%' and '_' as wildcards.
             BCustomFilter filter;
             if (!txtCustNo->text().isEmpty())
                 filter.texts.append({BCustomFilter::Field::CustNo, txtCustNo->text()});

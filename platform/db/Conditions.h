@@ -11,7 +11,8 @@ namespace qe::db {
 class Conditions {
 public:
     void add(const QString &condition, const Params &values = {});
-    // "column like ?" with the text taken literally; nothing when the text is empty.
+    // "column like ?" finding the text anywhere, its '%' and '_' as wildcards; nothing when
+    // the text is empty.
     void contains(const QString &column, const QString &text);
     // The select, followed by " where " and the conditions when there are any.
     Statement appliedTo(const QString &select) const;

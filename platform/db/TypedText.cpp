@@ -6,24 +6,22 @@ namespace qe::db {
 
 namespace {
 
-// The text with LIKE's wildcards and escape character escaped.
-QString likeLiteral(QString text)
+// The text with LIKE's escape character escaped; its wildcards stay wildcards.
+QString likePattern(QString text)
 {
-    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
 }
 
 } // namespace
 
 QString likeContains(const QString &text)
 {
-    return QLatin1Char('%') + likeLiteral(text) + QLatin1Char('%');
+    return QLatin1Char('%') + likePattern(text) + QLatin1Char('%');
 }
 
 QString likeStartsWith(const QString &text)
 {
-    return likeLiteral(text) + QLatin1Char('%');
+    return likePattern(text) + QLatin1Char('%');
 }
 
 QString trimBlanks(const QString &text)

@@ -5,10 +5,13 @@
 // Text a user typed, made ready for a statement.
 namespace qe::db {
 
-// The LIKE pattern that finds the text anywhere in a column, the text taken literally: its
-// '%', '_' and '\' are escaped with LIKE's escape character '\'.
+// The LIKE pattern that finds the text anywhere in a column. A clerk's own '%' and '_' keep
+// their wildcard meaning (any run of characters, any one character), as a search box has
+// always let them; a typed '\' is escaped so that it is matched as itself rather than being
+// taken for LIKE's escape character. The pattern travels as a bound value, so a wildcard only
+// widens the match and never changes the statement.
 QString likeContains(const QString &text);
-// The LIKE pattern of the texts that begin with the text, taken literally.
+// The LIKE pattern of the texts that begin with the text, its '%' and '_' wildcards as above.
 QString likeStartsWith(const QString &text);
 
 // The text without the blanks before and after it, as a code typed into a window is trimmed:

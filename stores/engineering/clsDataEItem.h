@@ -12,7 +12,7 @@ namespace engstore {
 // Typed texts are compared as given, never trimmed, and always travel as bound values.
 struct EItemFilter {
     enum class Field { ItemNo, Type, ChildType, ItemName, ItemDesc };
-    // Contains: the text anywhere in the column, its '%' and '_' taken literally.
+    // Contains: the text anywhere in the column, its '%' and '_' wildcards.
     enum class Match { Equals, Contains };
     struct Text {
         Field field;

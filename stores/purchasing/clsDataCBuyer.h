@@ -6,7 +6,7 @@
 namespace purchstore {
 
 // What the buyer look-up selects buyers by: each text narrows the selection to the buyers
-// whose column holds it anywhere, taken literally; the texts are joined with "and", and none
+// whose column holds it anywhere ('%' and '_' wildcards); the texts are joined with "and", and none
 // selects every buyer.
 struct CBuyerFilter {
     enum class Field { BuyerID, Buyer_1st };

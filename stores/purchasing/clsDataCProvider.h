@@ -9,7 +9,7 @@ namespace purchstore {
 
 // What the supplier finder and the supplier lists select suppliers by. Every part that is set
 // narrows the selection (the parts are joined with "and"); an empty filter selects every
-// supplier. Typed texts are taken literally and travel as bound values.
+// supplier. Typed texts travel as bound values, their '%' and '_' as wildcards.
 struct CProviderFilter {
     enum class Field { ProviderNo, Name, FullName };
     // The text anywhere in the column.

@@ -7,7 +7,7 @@
 
 // What the inspection-line and pending-line look-ups select by, in place of statement text:
 // every value travels bound. A range end left empty (or unset) leaves that side open; a
-// "contains" text left empty is not applied and an applied one is taken literally.
+// "contains" text left empty is not applied and an applied one keeps '%' and '_' as wildcards.
 namespace qualitystore {
 
 struct NumberRange {

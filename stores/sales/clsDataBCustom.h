@@ -6,8 +6,8 @@
 namespace salesstore {
 
 // What the customer finders select customers by: each text narrows the selection to the
-// customers whose column holds it anywhere, taken literally; the texts are joined with "and",
-// and none selects every customer.
+// customers whose column holds it anywhere ('%' and '_' wildcards); the texts are joined with
+// "and", and none selects every customer.
 struct BCustomFilter {
     enum class Field { CustNo, CustName, CustFullName };
     struct Contains {

@@ -5,7 +5,7 @@
 namespace stockstore {
 
 // What the look-ups of places, keepers and issuers select by: each text narrows the selection
-// to the rows whose identifier or name holds it anywhere, taken literally; the texts are
+// to the rows whose identifier or name holds it anywhere ('%' and '_' wildcards); the texts are
 // joined with "and", and none selects every row.
 struct IdNameFilter {
     enum class Field { ID, Name };

@@ -9,8 +9,8 @@
 namespace stockstore {
 
 // The criteria of the pending-inspection locate query: a text criterion left empty (after
-// trimming blanks) is not applied; an applied one is found anywhere in its column, taken
-// literally. A note is listed when one of its lines meets every applied criterion.
+// trimming blanks) is not applied; an applied one is found anywhere in its column, with
+// '%' and '_' as wildcards. A note is listed when one of its lines meets every applied criterion.
 struct WItemiLocateFilter {
     enum class Inspection {
         All,         // every line with a test mode

@@ -100,14 +100,26 @@ TEST_F(ItemFinder, ATypeAndTextsNarrowTheListAndOkWritesTheActiveItem)
     EXPECT_EQ(finder->nameBox().text(), QStringLiteral("电阻"));
 }
 
-TEST_F(ItemFinder, TypedWildcardsAreTakenLiterally)
+TEST_F(ItemFinder, TypedWildcardsKeepTheirMeaning)
 {
+    struct Case {
+        const char *typed;
+        int rows;
+    };
+    const Case cases[] = {
+        {"M_", 2},   // _ stands for one character
+        {"M%2", 1},  // % for any run
+        {"M__2", 0}, // _ needs its character
+    };
     openFinder();
-    finder->itemNoBox().setText(QStringLiteral("M_"));
-    finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
-    EXPECT_EQ(finder->list().maxRows(), 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        finder->itemNoBox().setText(QString::fromUtf8(c.typed));
+        finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+        EXPECT_EQ(finder->list().maxRows(), c.rows);
+    }
     EXPECT_TRUE(messages.texts().isEmpty()) << "a search that finds nothing says nothing";
-    EXPECT_EQ(finder->itemNoBox().selectedText(), QStringLiteral("M_"))
+    EXPECT_EQ(finder->itemNoBox().selectedText(), QStringLiteral("M__2"))
         << "the number box is offered for typing over";
 }
 

@@ -677,7 +677,7 @@ TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
     struct Case {
         QString filter;
         int rows;
-    } cases[] = {{{}, 3}, {u" 10 "_s, 2}, {u"1_"_s, 0}, {u"60"_s, 1}};
+    } cases[] = {{{}, 3}, {u" 10 "_s, 2}, {u"1_"_s, 2}, {u"1___2"_s, 0}, {u"60"_s, 1}};
     for (const Case &c : cases) {
         accounts->txtFind().setText(c.filter);
         EXPECT_EQ(accounts->list().maxRows(), c.rows) << c.filter.toStdString();

@@ -185,7 +185,7 @@ TEST_F(PriceQueries, SerialsAreFoundByTheCriteriaTypedAndShowTheirMovements)
     } cases[] = {{"txtBatchnum", " B-7 ", "SN1"},
                  {"txtStatus", "close", "SN2"},
                  {"txtitemcode", "M", "SN1 SN2 S_3"},
-                 {"txtIntrSerial", "S_", "S_3"}};
+                 {"txtIntrSerial", "_N", "SN1 SN2"}}; // _ stands for one character
     for (const auto &c : cases) {
         for (QLineEdit *box : details->Picture1().findChildren<QLineEdit *>())
             box->clear();

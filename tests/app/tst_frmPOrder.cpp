@@ -127,7 +127,7 @@ TEST_F(OrderRequirements, WithoutABatchShownTheListsShowNothing)
     }
 }
 
-TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsLiterallyAndShowsTheChosenBatch)
+TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsWithTheirWildcardsAndShowsTheChosenBatch)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
                                           [] { return new planapp::frmPOrderQuery; });
@@ -142,7 +142,9 @@ TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsLiterallyAndShowsTheChosen
         const char *customer;
         int rows;
     };
-    for (const Case &c : {Case{"", 2}, Case{"ON", 1}, Case{"%", 0}}) {
+    // A typed % stands for any run of characters, a typed _ for exactly one.
+    for (const Case &c : {Case{"", 2}, Case{"ON", 1}, Case{"%", 2}, Case{"G_NE", 1},
+                          Case{"C__", 0}}) {
         locator->box(QStringLiteral("txtCustNo")).setText(QString::fromLatin1(c.customer));
         locator->query();
         EXPECT_EQ(locator->grid().maxRows(), c.rows) << c.customer;

@@ -121,7 +121,7 @@ protected:
     QPointer<frmQueryAllItemNo> finder;
 };
 
-TEST_F(ItemFinder, CriteriaNarrowTheListAndTypedTextIsTakenLiterally)
+TEST_F(ItemFinder, CriteriaNarrowTheListAndTypedWildcardsKeepTheirMeaning)
 {
     struct Case {
         const char *type;
@@ -137,9 +137,11 @@ TEST_F(ItemFinder, CriteriaNarrowTheListAndTypedTextIsTakenLiterally)
         {"半成品", "", "", "", false, "I3"},
         {"所有类型", "", "螺", "", false, "I1 I2"},
         {"所有类型", "  I1 ", "", "", false, "I1"}, // trimmed
-        {"所有类型", "", "", "'x%", false, "I1"},     // quote and % as typed
-        {"所有类型", "", "", "%", false, "I1 I3"},
-        {"所有类型", "", "", "x_5", false, ""},       // _ is no wildcard
+        {"所有类型", "", "", "'x%", false, "I1"},     // a quote as typed, % any run
+        {"所有类型", "", "", "%", false, "I1 I2 I3 I5"},
+        {"所有类型", "", "", "x_5", false, "I1 I2"},  // _ any one character
+        {"所有类型", "", "", "5_", false, "I3"},
+        {"所有类型", "", "", "M__5", false, ""},      // _ needs its character
         {"所有类型", "I", "螺", "M3", false, "I1 I2"},
         {"所有类型", "I2", "", "", true, ""},         // not a purchase item
         {"所有类型", "", "", "", true, "I1 I3 I5"},

@@ -74,7 +74,7 @@ protected:
     QPointer<frmQueryBCust> lookup;
 };
 
-TEST_F(CustomerLookup, SearchesByTheBoxesWithTheTextTakenLiterally)
+TEST_F(CustomerLookup, SearchesByTheBoxesWithTheirWildcards)
 {
     struct Case {
         const char *number;
@@ -88,8 +88,10 @@ TEST_F(CustomerLookup, SearchesByTheBoxesWithTheTextTakenLiterally)
         {"C", "", "电子", "C01"},
         {"", "", "50%", "C02"},
         {"", "", "O'Neil", "C10"},
-        {"C_1", "", "", ""}, // _ is no wildcard
-        {"", "", "%", "C02"},
+        {"C_1", "", "", "C01"}, // _ stands for one character
+        {"", "", "%", "C01 C02 C10 K01"},
+        {"", "", "北%机", "C02"}, // % for any run
+        {"C__1", "", "", ""},
     };
     open();
     for (const Case &c : cases) {

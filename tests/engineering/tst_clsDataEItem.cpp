@@ -271,8 +271,9 @@ TEST_F(ItemStore, BatchLookUpGivesTheProductAndAnOrderedQuantity)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// The item finders: every part of the filter narrows the selection, typed text is matched
-// literally, whatever quotes, backslashes, '%' or '_' it holds.
+// The item finders: every part of the filter narrows the selection; in typed text a '%'
+// stands for any run of characters and a '_' for one character, while quotes and backslashes
+// are matched as themselves.
 TEST_F(ItemStore, FilterSelectsExactlyWhatItsPartsAdmit)
 {
     store("A-01", "材料", "50%off", "d'1");
@@ -315,8 +316,10 @@ TEST_F(ItemStore, FilterSelectsExactlyWhatItsPartsAdmit)
     };
     const Case cases[] = {
         {"empty", {}, "A-01,A-02,B-01,B-02,C-01"},
-        {"percent", typed(Field::ItemName, Match::Contains, "%"), "A-01"},
-        {"underscore", typed(Field::ItemName, Match::Contains, "_"), "A-02"},
+        {"percent", typed(Field::ItemName, Match::Contains, "a%b"), "A-02,B-01"},
+        {"lone percent", typed(Field::ItemName, Match::Contains, "%"), "A-01,A-02,B-01,B-02,C-01"},
+        {"underscore", typed(Field::ItemName, Match::Contains, "a_b"), "A-02,B-01"},
+        {"underscore needs a character", typed(Field::ItemName, Match::Contains, "l___n"), ""},
         {"quote", typed(Field::ItemName, Match::Contains, "'"), "B-02"},
         {"backslash", typed(Field::ItemDesc, Match::Contains, "\\"), "A-02"},
         {"quote in description", typed(Field::ItemDesc, Match::Contains, "d'"), "A-01"},
@@ -345,6 +348,8 @@ TEST_F(ItemStore, FilterSelectsExactlyWhatItsPartsAdmit)
         {"with a sheet", filter([](auto &f) { f.withEngineeringSheet = true; }), "B-02"},
         {"customer name", filter([](auto &f) { f.customerNameContains = QStringLiteral("%_\\"); }),
          "A-02,B-01"},
+        {"customer name with a wildcard",
+         filter([](auto &f) { f.customerNameContains = QStringLiteral("华_公司"); }), "B-02"},
         {"keepers named", filter([](auto &f) { f.keepers = EItemFilter::Keepers::AllNamed; }),
          "A-02,B-01"},
         {"a keeper null", filter([](auto &f) { f.keepers = EItemFilter::Keepers::SomeNull; }),

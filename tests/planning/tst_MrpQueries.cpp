@@ -79,7 +79,9 @@ TEST_F(MrpQueries, PurchaseLookupsFindWhatOpenBatchesStillBuy)
         {0, 0, 4, "X", "2024020021"},
         {0, 0, 4, " ", "2024020021"},
         {0, 0, 4, "  ", "-"},
-        {0, 0, 4, "%", "-"}, // taken literally
+        {0, 0, 4, "%", "2024010001,2024020021"}, // a typed % stands for any run
+        {0, 0, 4, "AB_1", "2024010001"},         // a typed _ for any one character
+        {0, 0, 4, "X_B", "-"},
         {0, 0, 0, "AB", "-"},
         {0, 0, 5, "", "-"},
     };
@@ -166,7 +168,7 @@ TEST_F(MrpQueries, HeaderReadsAndTheirMissingBatch)
     ASSERT_EQ(headers.QueryPMrphRecordset(list, f), 1);
     EXPECT_EQ(batches(list), u"2024010002,2024010003,2024020002,2024020004"_s);
     EXPECT_EQ(list[0].Status, 0); // the status is not read
-    f.itemNoContains = u"_"_s;
+    f.itemNoContains = u"AB-__"_s; // a typed _ needs a character of its own
     EXPECT_EQ(headers.QueryPMrphRecordset(list, f), 0);
 }
 

@@ -157,23 +157,28 @@ TEST_F(OrderRequirements, OutsourcingBatchesStillToOrder)
     }
 }
 
-TEST_F(OrderRequirements, FilterBindsTheUsersTextLiterally)
+TEST_F(OrderRequirements, FilterBindsTheUsersTextWithItsWildcards)
 {
     for (double no : {2024050001.0, 2024050002.0, 2024060001.0}) {
         clsPOrder e = batch(no);
-        e.ItemNo = no == 2024050002.0 ? u"A%B"_s : u"AXB"_s;
+        e.ItemNo = no == 2024050002.0 ? u"A%B"_s : u"AXYB"_s;
         ASSERT_EQ(store.AddRecord(e), 1);
     }
     QList<clsPOrder> list;
     EXPECT_EQ(store.QueryByStrSql(list, {}), 1);
     EXPECT_EQ(list.size(), 3);
 
+    // A typed % stands for any run of characters, a typed _ for exactly one.
     POrderFilter f;
     f.itemNoContains = u"%"_s;
     QList<clsPOrder> percent;
     EXPECT_EQ(store.QueryByStrSql(percent, f), 1);
-    ASSERT_EQ(percent.size(), 1);
-    EXPECT_EQ(percent[0].ProdNo, 2024050002);
+    EXPECT_EQ(percent.size(), 3);
+    f.itemNoContains = u"A_B"_s;
+    QList<clsPOrder> one;
+    EXPECT_EQ(store.QueryByStrSql(one, f), 1);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one[0].ProdNo, 2024050002);
 
     POrderFilter range;
     range.prodNoFrom = 2024050002;

@@ -232,7 +232,7 @@ TEST_F(OrderReview, SpareQuantityStockBillAndSalesman)
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].Tabler, u"2024050001"_s);
     EXPECT_EQ(found[0].Checker, u"I1"_s);
-    f.itemNoContains = u"_"_s;
+    f.itemNoContains = u"I__"_s; // a typed _ needs a character of its own
     EXPECT_EQ(store.QureyDatabase(f, found), 0);
 }
 

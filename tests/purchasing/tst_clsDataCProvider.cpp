@@ -220,7 +220,7 @@ TEST_F(Suppliers, ListsHonourTheUsersSupplierRights)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(Suppliers, SearchesTakeTheTextLiterally)
+TEST_F(Suppliers, SearchesMatchTheTextWithItsWildcards)
 {
     file(store, {{"P1", 1}, {"P2", 2}, {"P3", 1}});
     execute(u"update T_CProvider set F_Name = 'A%B' where F_ProviderNo = 'P1'"_s);
@@ -228,14 +228,21 @@ TEST_F(Suppliers, SearchesTakeTheTextLiterally)
     execute(u"update T_CProvider set F_Name = 'AxB', F_FullName = 'xxzyy' "
             "where F_ProviderNo = 'P3'"_s);
     QList<clsCProvider> found;
-    EXPECT_EQ(store.QueryByProviderName(found, u"%"_s), 1);
-    EXPECT_EQ(numbersOf(found), u"P1,P2"_s);
+    // A typed % stands for any run of characters, a typed _ for exactly one.
+    EXPECT_EQ(store.QueryByProviderName(found, u"x%y"_s), 1);
+    EXPECT_EQ(numbersOf(found), u"P2,P3"_s);
+    found.clear();
+    EXPECT_EQ(store.QueryByProviderName(found, u"x_y"_s), 1);
+    EXPECT_EQ(numbersOf(found), u"P2,P3"_s);
+    found.clear();
+    EXPECT_EQ(store.QueryByProviderName(found, u"A__B"_s), 0);
     found.clear();
     EXPECT_EQ(store.QueryByProviderName(found, u"nothing"_s), 0);
     EXPECT_TRUE(found.isEmpty());
 
     CProviderFilter f;
-    f.texts = {{CProviderFilter::Field::Name, u"A%B"_s}};
+    f.texts = {{CProviderFilter::Field::Name, u"A%B"_s},
+               {CProviderFilter::Field::FullName, u"全称_1"_s}};
     QList<clsCProvider> selected;
     EXPECT_EQ(store.QueryByStrSql(selected, f), 1);
     ASSERT_EQ(selected.size(), 1);

@@ -196,7 +196,12 @@ TEST_F(PurchaseOrderHeaders, QueryAllAppliesEveryCriterionSet)
     } const cases[] = {
         {"empty", {}, {20130801001, 20130802001, 20130902001}},
         {"supplier", {.ProviderNo = QStringLiteral("AC")}, {20130801001, 20130902001}},
-        {"literal percent", {.ProviderNo = QStringLiteral("C%")}, {20130902001}},
+        {"a percent sign stands for any run",
+         {.ProviderNo = QStringLiteral("C%")},
+         {20130801001, 20130902001}},
+        {"an underscore stands for one character",
+         {.ProviderNo = QStringLiteral("A_M")},
+         {20130801001}},
         {"buyer and status",
          {.BuyerID = QStringLiteral("B1"), .Status = 2},
          {20130801001, 20130902001}},

@@ -189,7 +189,7 @@ TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
 {
     add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
     clsQItemi bad = line(2, u"1"_s, 40, 30, 10, u"B"_s);
-    bad.ItemNo = u"P_%"_s;
+    bad.ItemNo = u"Q_%"_s;
     bad.BadNo = u"D1"_s;
     ASSERT_EQ(lines.AddQitemiQitems(bad), QVariant(qint16(1)));
     execute(u"insert into T_QBadCode values ('D1', '划伤')"_s);
@@ -204,11 +204,11 @@ TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
 
     qualitystore::QItemiLocateFilter locate;
     locate.QType = 3;
-    locate.ItemNo = u"_%"_s; // taken literally
+    locate.ItemNo = u"Q__"_s; // a typed _ stands for any one character
     QList<clsQItemi> located;
     EXPECT_EQ(lines.QueryLocationWaitNo(locate, located), 1);
     ASSERT_EQ(located.size(), 1);
-    EXPECT_EQ(located[0].ItemNo, u"P_%"_s);
+    EXPECT_EQ(located[0].ItemNo, u"Q_%"_s);
     EXPECT_EQ(located[0].TestMode, u"3"_s);
     EXPECT_EQ(located[0].Remark, u"0:00:00"_s);
     locate.stockIn = qualitystore::QItemiLocateFilter::StockIn::Taken;

@@ -197,7 +197,11 @@ TEST_F(QualityNumbersAndCodes, CodeTablesAddRenameAndDelete)
     inspectors.getCheckIDByName(byName);
     EXPECT_EQ(byName.QCheckerID, u"Q1"_s);
     QList<core::clsQCheck> list;
+    // A typed % stands for any run of characters, a typed _ for exactly one.
     EXPECT_EQ(inspectors.QueryByStrSql(list, {u"%"_s, {}}), 1);
+    EXPECT_EQ(list.size(), 3);
+    list.clear();
+    EXPECT_EQ(inspectors.QueryByStrSql(list, {u"X_"_s, {}}), 1);
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].QCheckerID, u"X%"_s);
     EXPECT_EQ(inspectors.QueryByStrSql(list, {u"Q"_s, u"李"_s}), 0);

@@ -177,7 +177,7 @@ TEST_F(KeepersAndIssuers, ListsAppendAndKeepTheirCodes)
     EXPECT_TRUE(ks.isEmpty() && is.isEmpty());
 }
 
-TEST_F(KeepersAndIssuers, FiltersTakeTheirTextsLiterally)
+TEST_F(KeepersAndIssuers, FiltersMatchTheirTextsWithWildcards)
 {
     execute(u"insert into T_WareEmp values ('K_3', '张_三', '', '')"_s);
     execute(u"insert into T_WSendOuter values ('S_3', '王_五', 'a', 'b')"_s);
@@ -193,7 +193,15 @@ TEST_F(KeepersAndIssuers, FiltersTakeTheirTextsLiterally)
          {},
          {u"K1|张三"_s, u"K2|李四"_s, u"K_3|张_三"_s},
          {u"S1|王五"_s, u"S2|赵六"_s, u"S_3|王_五"_s}},
-        {"underscore is a character", {{{F::ID, u"_"_s}}}, {u"K_3|张_三"_s}, {u"S_3|王_五"_s}},
+        {"an underscore stands for one character",
+         {{{F::ID, u"_3"_s}}},
+         {u"K_3|张_三"_s},
+         {u"S_3|王_五"_s}},
+        {"a percent sign stands for any run",
+         {{{F::Name, u"张%三"_s}}},
+         {u"K1|张三"_s, u"K_3|张_三"_s},
+         {}},
+        {"an underscore needs a character", {{{F::ID, u"K__"_s}}}, {u"K_3|张_三"_s}, {}},
         {"identifier and name", {{{F::ID, u"1"_s}, {F::Name, u"三"_s}}}, {u"K1|张三"_s}, {}},
         {"name only", {{{F::Name, u"五"_s}}}, {}, {u"S1|王五"_s, u"S_3|王_五"_s}},
     };

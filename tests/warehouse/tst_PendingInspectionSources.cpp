@@ -127,7 +127,13 @@ TEST_F(PendingInspectionSources, OpenSourceLinesOfEachType)
          {},
          1,
          {u"20240103001/A/2024010001/101"_s, u"20240103001/D/0/10"_s}},
-        {"item taken literally", 3, source(u"S1"_s, 0, u"_"_s), {}, 2, {}},
+        {"item, a typed _ as one character",
+         3,
+         source(u"S1"_s, 0, u"_"_s),
+         {},
+         1,
+         {u"20240103001/A/2024010001/101"_s, u"20240103001/D/0/10"_s}},
+        {"item, two typed _ need two characters", 3, source(u"S1"_s, 0, u"__"_s), {}, 2, {}},
         {"other type", 4, source(u"S1"_s, 0, {}), {}, 0, {}},
     };
     for (const Case &c : cases) {

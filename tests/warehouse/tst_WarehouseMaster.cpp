@@ -270,7 +270,7 @@ TEST_F(WarehouseMaster, LookupsByIdAndName)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(WarehouseMaster, PlaceFilterTakesItsTextsLiterally)
+TEST_F(WarehouseMaster, PlaceFilterMatchesItsTextsWithWildcards)
 {
     execute(u"insert into T_WPlace values ('A%', '百分架')"_s);
     using F = IdNameFilter::Field;
@@ -286,7 +286,13 @@ TEST_F(WarehouseMaster, PlaceFilterTakesItsTextsLiterally)
         {"identifier contains",
          {{{F::ID, u"A"_s}}},
          {u"A%|百分架"_s, u"A1|一号架"_s, u"A2|二号架"_s}},
-        {"percent sign is a character", {{{F::ID, u"%"_s}}}, {u"A%|百分架"_s}},
+        {"a percent sign stands for any run",
+         {{{F::ID, u"%"_s}}},
+         {u"A%|百分架"_s, u"A1|一号架"_s, u"A2|二号架"_s, u"B1|三号架"_s}},
+        {"an underscore stands for one character",
+         {{{F::ID, u"_1"_s}}},
+         {u"A1|一号架"_s, u"B1|三号架"_s}},
+        {"wildcards in a name", {{{F::Name, u"一%架"_s}}}, {u"A1|一号架"_s}},
         {"identifier and name", {{{F::ID, u"A"_s}, {F::Name, u"二"_s}}}, {u"A2|二号架"_s}},
         {"nothing matches", {{{F::Name, u"无"_s}}}, {}},
     };

@@ -69,7 +69,7 @@ void LedgerPicker::pickInto(const LedgerLineTarget &target)
 
 void LedgerPicker::refresh()
 {
-    // The code's beginning as typed, taken literally.
+    // The code's beginning as typed, with '%' and '_' as wildcards.
     qe::db::Cursor rows =
         qe::db::Connection::ofThread().exec({m_kind == Kind::Accounts ? AccountsSql : PartnersSql,
                                              {qe::db::likeStartsWith(m_find->text().trimmed())}});

@@ -69,7 +69,7 @@ struct CaptureHeaderTable {
 };
 
 // The statements of a header table's own operations: the twelve newest months with documents,
-// the document numbers that begin with a prefix (taken literally), those of one user, and the
+// the document numbers that begin with a prefix ('%' and '_' wildcards), those of one user, and the
 // columns an update rewrites.
 qe::db::Statement captureMonths(const QString &table);
 qe::db::Statement captureNumbers(const QString &table, const QString &prefix);
@@ -118,7 +118,7 @@ public:
     {
         return numbers(captureMonths(this->table().name), objColl);
     }
-    // The scan document numbers (in Bco) whose digits begin with YF, taken literally.
+    // The scan document numbers (in Bco) whose digits begin with YF, with '%' and '_' as wildcards.
     qint16 QueryAllRecordPre(QList<R> &objColl, const QString &YF)
     {
         return numbers(captureNumbers(this->table().name, YF), objColl);

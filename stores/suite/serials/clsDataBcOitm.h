@@ -21,8 +21,8 @@ public:
     // The twelve newest capture months (YYYYMM in Bco), newest first. Always 0; an error is
     // told.
     qint16 QueryMonthDate(QList<suite::clsBcOitm> &objColl);
-    // The distinct capture numbers (in Bco) whose digits begin with YF, taken literally.
-    // Always 0; an error is told.
+    // The distinct capture numbers (in Bco) whose digits begin with YF, with '%' and '_' as
+    // wildcards. Always 0; an error is told.
     qint16 QueryAllRecordPre(QList<suite::clsBcOitm> &objColl, const QString &YF);
     // The server's date and time as ISO text (yyyy-MM-ddTHH:mm:ss); empty after an error.
     QString ServerDate();

@@ -186,9 +186,11 @@ TYPED_TEST(CaptureHeaders, MonthListNewestFirstAndTheUsersDay)
               0);
     ASSERT_EQ(usersDay.size(), 2);
     EXPECT_EQ(usersDay[1].Bco, 20240315002.0);
-    QList<H> literal;
-    EXPECT_EQ(store.QueryAllRecordPre(literal, QStringLiteral("2024_3")), 0);
-    EXPECT_TRUE(literal.isEmpty());
+    // A _ in the prefix stands for any one character.
+    QList<H> wildcard;
+    EXPECT_EQ(store.QueryAllRecordPre(wildcard, QStringLiteral("2024_3")), 0);
+    ASSERT_EQ(wildcard.size(), ofMonth.size());
+    EXPECT_EQ(wildcard[1].Bco, 20240315002.0);
 
     const QDateTime server = scalar(QStringLiteral("select now()")).toDateTime();
     const QDateTime read =

@@ -138,10 +138,15 @@ TEST_F(ComponentLists, MonthsCaptureNumbersAndServerDate)
     EXPECT_EQ(products.QueryAllRecordPre(numbers, QStringLiteral("202403")), 0);
     ASSERT_EQ(numbers.size(), 2);
     EXPECT_EQ(numbers[0].Bco, 20240300001.0);
-    // A wildcard in the typed prefix is taken literally.
-    QList<suite::clsBcOitm> literal;
-    EXPECT_EQ(products.QueryAllRecordPre(literal, QStringLiteral("2024_3")), 0);
-    EXPECT_TRUE(literal.isEmpty());
+    // A wildcard in the prefix keeps its meaning: _ stands for any one character.
+    QList<suite::clsBcOitm> wildcard;
+    EXPECT_EQ(products.QueryAllRecordPre(wildcard, QStringLiteral("2024_3")), 0);
+    EXPECT_EQ(wildcard.size(), 2);
+    for (const suite::clsBcOitm &p : wildcard)
+        EXPECT_TRUE(p.Bco == 20240300001.0 || p.Bco == 20240302001.0) << p.Bco;
+    QList<suite::clsBcOitm> tooLong;
+    EXPECT_EQ(products.QueryAllRecordPre(tooLong, QStringLiteral("2024031_")), 0);
+    EXPECT_TRUE(tooLong.isEmpty());
 
     const QDateTime server = scalar("select now()").toDateTime();
     const QDateTime read = QDateTime::fromString(products.ServerDate(), Qt::ISODate);

@@ -1,0 +1,71 @@
+#include "platform/db/TypedText.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A typed search text, a stored value, and whether the value is found by "contains" and by
+// "begins with" once the text's pattern is bound to "value like ?" on the server.
+struct LikeCase {
+    const char *typed;
+    const char *stored;
+    bool contains;
+    bool beginsWith;
+};
+
+const LikeCase likeCases[] = {
+    {"AB", "xABy", true, false}, // plain text, anywhere or at the front
+    {"AB", "ABy", true, true},
+    {"A%C", "xAbbbCy", true, false}, // a typed % stands for any run of characters
+    {"A%C", "AC", true, true},       // ... also for none
+    {"A_C", "AbC", true, true},      // a typed _ stands for exactly one character
+    {"A_C", "AC", false, false},
+    {"A_C", "AbbC", false, false},
+    {"%", "anything", true, true}, // a lone % finds every value
+    {"_", "", false, false},       // a lone _ needs one character
+    {"A\\B", "A\\B", true, true},  // a typed backslash is matched as itself
+    {"A\\B", "AB", false, false},
+    {"A\\%", "A\\xyz", true, true}, // ... and does not make the following % literal
+    {"A\\%", "A%", false, false},
+    {"客_01", "客户01", true, true}, // a wildcard beside Chinese characters
+};
+
+bool matches(const QString &value, const QString &pattern)
+{
+    QSqlQuery q(qe::test::database());
+    if (!q.prepare(QStringLiteral("select ? like ?"))) {
+        ADD_FAILURE() << qPrintable(q.lastError().text());
+        return false;
+    }
+    q.addBindValue(value);
+    q.addBindValue(pattern);
+    if (!q.exec() || !q.next()) {
+        ADD_FAILURE() << qPrintable(q.lastError().text());
+        return false;
+    }
+    return q.value(0).toBool();
+}
+
+TEST(LikePatterns, TypedWildcardsKeepTheirMeaningAndABackslashIsMatchedAsItself)
+{
+    for (const LikeCase &c : likeCases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString stored = QString::fromUtf8(c.stored);
+        SCOPED_TRACE(qPrintable(QStringLiteral("'%1' against '%2'").arg(typed, stored)));
+        EXPECT_EQ(matches(stored, qe::db::likeContains(typed)), c.contains);
+        EXPECT_EQ(matches(stored, qe::db::likeStartsWith(typed)), c.beginsWith);
+    }
+}
+
+TEST(LikePatterns, PatternsWrapTheTextAndEscapeOnlyTheBackslash)
+{
+    EXPECT_EQ(qe::db::likeContains(QStringLiteral("a%b_c\\d")), QStringLiteral("%a%b_c\\\\d%"));
+    EXPECT_EQ(qe::db::likeStartsWith(QStringLiteral("a%b_c\\d")), QStringLiteral("a%b_c\\\\d%"));
+    EXPECT_EQ(qe::db::likeContains(QString()), QStringLiteral("%%"));
+}
+
+} // namespace
