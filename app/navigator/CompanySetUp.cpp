@@ -1,7 +1,7 @@
 #include "CompanySetUp.h"
 
 #include "FunctionCatalogue.h"
-#include "SpecialRightCatalogue.h"
+#include "RightGroupCatalogue.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -59,7 +59,7 @@ SetUpResult prepareCompany(Connection &db, const QString &reportsFolder,
     keyFunctionCatalogueByWindow(db);
     qe::db::Transaction tx(db);
     seedModuleTable(db);
-    seedSpecialRights(db);
+    seedGroupRights(db);
     if (!administratorExists(db)) {
         if (adminPassword.isEmpty()) {
             tx.commit();
@@ -69,7 +69,7 @@ SetUpResult prepareCompany(Connection &db, const QString &reportsFolder,
             return SetUpResult::AdministratorNotMade;
     }
     grantEveryRight(db, Administrator);
-    grantWorkingSpecialRights(db, Administrator);
+    grantWorkingGroupRights(db, Administrator);
     seedPrintTree(db, reportsFolder);
     tx.commit();
     return SetUpResult::Ready;

@@ -43,7 +43,7 @@ template <class Grants, class Catalogue> GrantDesign grantOperations(GrantDesign
     return design;
 }
 
-GrantDesign specialRights()
+GrantDesign groupRights()
 {
     return grantOperations<sysrules::clsBusSSpecRight, sysrules::clsBusSSpecModule>(
         {.grantForm = QStringLiteral("frmSpecialRight"),
@@ -165,7 +165,7 @@ bool inGroup(const QString &group, const QString &code)
 
 GrantWindow *GrantWindow::frmSpecialRight()
 {
-    return new GrantWindow(specialRights());
+    return new GrantWindow(groupRights());
 }
 
 GrantWindow *GrantWindow::frmDataRight()
@@ -294,7 +294,7 @@ void GrantWindow::closeEvent(QCloseEvent *event)
 
 GrantPicker *GrantPicker::frmSSpecModule()
 {
-    return new GrantPicker(specialRights());
+    return new GrantPicker(groupRights());
 }
 
 GrantPicker *GrantPicker::frmDataModule()

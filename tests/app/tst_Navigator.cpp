@@ -2,7 +2,7 @@
 
 #include "app/navigator/FrmMainMenu.h"
 #include "app/navigator/FunctionCatalogue.h"
-#include "app/navigator/SpecialRightCatalogue.h"
+#include "app/navigator/RightGroupCatalogue.h"
 #include "app/navigator/WindowModes.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
@@ -248,7 +248,7 @@ TEST_F(Navigator, ComesBackAtTheSizeItWasLeftAt)
 // click previews the template as it stands, for a user holding the group's right.
 TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
 {
-    navigator::seedSpecialRights(qe::db::Connection::ofThread());
+    navigator::seedGroupRights(qe::db::Connection::ofThread());
     for (int run = 0; run < 2; ++run)
         navigator::seedPrintTree(qe::db::Connection::ofThread(), QStringLiteral(QE_REPORTS));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_PrintReport")).toInt(),

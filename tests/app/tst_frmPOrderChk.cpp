@@ -1,5 +1,5 @@
 #include "app/planning/frmPOrderChk.h"
-#include "app/navigator/SpecialRightCatalogue.h"
+#include "app/navigator/RightGroupCatalogue.h"
 #include "platform/db/Connection.h"
 #include "controls/toolbar/BandBar1.h"
 #include "platform/widgets/NodeTree.h"
@@ -36,7 +36,7 @@ protected:
                                "T_SSpecModule", "T_SModule", "T_SRight", "T_SLog", "T_WStockQtyi",
                                "T_WStockQtyh"});
         // The review sections as a company's database comes with them.
-        navigator::seedSpecialRights(qe::db::Connection::ofThread());
+        navigator::seedGroupRights(qe::db::Connection::ofThread());
         for (const char *sql : {
                  "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'zs', '张三'), "
                  "('U2', 'ls', '李四')",

@@ -135,7 +135,7 @@ TYPED_TEST(RightGrants, DeletingAllGrantsOfAUser)
     EXPECT_TRUE(this->messages.messages().isEmpty());
 }
 
-class SpecialRightCatalogue : public ::testing::Test {
+class RightGroupCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -148,7 +148,7 @@ protected:
     MessageRecorder messages;
 };
 
-TEST_F(SpecialRightCatalogue, ReadsTheCatalogue)
+TEST_F(RightGroupCatalogue, ReadsTheCatalogue)
 {
     clsSSpecModule entry;
     entry.ModuleID = QStringLiteral("SYSMod");

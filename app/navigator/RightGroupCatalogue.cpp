@@ -1,4 +1,4 @@
-#include "SpecialRightCatalogue.h"
+#include "RightGroupCatalogue.h"
 
 #include "FunctionCatalogue.h"
 
@@ -33,9 +33,9 @@ const struct {
 
 } // namespace
 
-QList<SpecialRight> specialRights()
+QList<GroupRight> groupRights()
 {
-    QList<SpecialRight> rights;
+    QList<GroupRight> rights;
     for (const auto &r : workingRights)
         rights.append({QString::fromLatin1(r.module), QString::fromLatin1(r.right),
                        QString::fromUtf8(r.name)});
@@ -45,18 +45,18 @@ QList<SpecialRight> specialRights()
     return rights;
 }
 
-void seedSpecialRights(qe::db::Connection &db)
+void seedGroupRights(qe::db::Connection &db)
 {
-    for (const SpecialRight &r : specialRights())
+    for (const GroupRight &r : groupRights())
         db.exec({QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
                                 "values (?, ?, ?) on duplicate key update "
                                 "F_RightName = values(F_RightName)"),
                  {r.module, r.right, r.name}});
 }
 
-void grantWorkingSpecialRights(qe::db::Connection &db, const QString &userId)
+void grantWorkingGroupRights(qe::db::Connection &db, const QString &userId)
 {
-    for (const SpecialRight &r : specialRights())
+    for (const GroupRight &r : groupRights())
         if (!r.block)
             db.exec({QStringLiteral("insert ignore into T_SSpecRight (F_UserID, F_ModuleID, "
                                     "F_RightID) values (?, ?, ?)"),
