@@ -136,7 +136,9 @@ TEST_F(PasswordWindow, ASaveStoresOnlyTheHashOfTheTrimmedPasswordAndCloses)
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
     const QString hash = stored();
     EXPECT_TRUE(qe::settings::isPasswordHash(hash));
-    EXPECT_FALSE(hash.contains(QStringLiteral("neu")));
+    // The clear text holds a blank, which no encoded hash can: a short piece of it could
+    // turn up in the salt or digest by chance.
+    EXPECT_FALSE(hash.contains(QStringLiteral("neu 2")));
     EXPECT_TRUE(qe::settings::passwordMatches(hash, QStringLiteral("neu 2")));
     EXPECT_TRUE(closed());
 
