@@ -147,10 +147,8 @@ frmQueryItem::frmQueryItem(QWidget *parent)
         finder->setTxtAndIDType(*txtBuyerID, 5);
         finder->showModalFor(*this);
     });
-    connect(cmdQuery, &QPushButton::clicked, this, [this] {
-        trapped([this] { cmdQuery_Click(); },
-                {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
-    });
+    handle(cmdQuery, &QPushButton::clicked, [this] { cmdQuery_Click(); },
+           {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
     handle(cmdOK, &QPushButton::clicked, [this](bool) { cmdOK_Click(); });
     handle(cmdCancel, &QPushButton::clicked, [this](bool) { cancel(); });
     handle(&list(), &qe::widgets::Grid::cellClicked, [this](int col, int row) {
