@@ -49,6 +49,7 @@ public:
     {
         return qe::rules::kept012(data().DeleteRecord(Entity));
     }
+    bool signedNow(double retNo) { return data().signedNow(retNo); }
 };
 
 class clsBusWProdOuti : public qe::rules::BusinessClass<stockstore::clsDataWProdOuti> {
