@@ -36,9 +36,9 @@ using frame::WindowMode;
 using toolbar::Command;
 
 // Columns the clerk types into, as each window numbers them (the sales order's item, ordered
-// quantity and price are its first, seventh and ninth).
+// quantity, price and delivery date are its first, seventh, ninth and eighteenth).
 namespace cols {
-constexpr int orderItem = 1, orderQty = 7, orderPrice = 9;
+constexpr int orderItem = 1, orderQty = 7, orderPrice = 9, orderDue = 18;
 constexpr int inSource = stockapp::inCol::Source, inItem = stockapp::inCol::Item,
               inQty = stockapp::inCol::Qty;
 constexpr int outBatch = stockapp::frmWOut::ProdNo, outQty = stockapp::frmWOut::OutQty;
@@ -320,22 +320,30 @@ private:
                 return;
             break;
         default: {
-            // A line of an item the order doesn't hold yet.
+            // A line more: of an item the order doesn't hold yet, or now and then of one it
+            // holds, for a later delivery.
             QStringList held;
             for (int r = 1; r <= rows; ++r)
                 held << g.text(r, cols::orderItem).trimmed();
-            QString item;
-            for (quint32 k = m_rng.bounded(A::items), n = 0; n < A::items;
+            const bool again = rows > 0 && m_rng.bounded(3) == 0;
+            QString item = again ? held[int(m_rng.bounded(quint32(rows)))] : QString();
+            for (quint32 k = m_rng.bounded(A::items), n = 0; !again && n < A::items;
                  ++n, k = (k + 1) % A::items)
                 if (const QString i = QStringLiteral("SK%1").arg(k, 2, 10, QLatin1Char('0'));
                     !held.contains(i)) {
                     item = i;
                     break;
                 }
+            const QDate due = QDate::currentDate().addDays(11 + m_rng.bounded(300));
+            for (int r = 1; r <= rows; ++r)
+                if (held[r - 1] == item &&
+                    QDate::fromString(g.text(r, cols::orderDue).trimmed(), Qt::ISODate) == due)
+                    item.clear(); // that item is due that day already
             if (item.isEmpty())
                 return leaveEdit(w);
             QTest::mouseClick(w.lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
             if (g.maxRows() != rows + 1 || !typed(w, rows + 1, cols::orderItem, item) ||
+                (again && !typed(w, rows + 1, cols::orderDue, due.toString(Qt::ISODate))) ||
                 !typed(w, rows + 1, cols::orderQty, QString::number(1 + m_rng.bounded(50))))
                 return leaveEdit(w);
         }
