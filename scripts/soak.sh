@@ -6,8 +6,8 @@
 #   scripts/soak.sh [WORKSTATIONS (16)] [SECONDS (120)] [--crash K] [--windows]
 #
 # --windows: each workstation saves sales orders, stock-in notes and shipping notes through
-# the windows themselves (offscreen), typed cell by cell, saved, now and then modified and
-# deleted; the check then holds every stored document against what its window held at Save
+# the windows themselves (offscreen), typed cell by cell, saved, now and then modified, deleted
+# or (an order) checked; the check holds every stored document against its window's last Save,
 # and the orders, stock and statements against the notes. A short form runs in the test suite.
 #
 # --crash K: K times during the run the server and about a quarter of the workstations are

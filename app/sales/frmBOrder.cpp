@@ -1235,12 +1235,14 @@ void frmBOrder::DeleteClick()
     if (qe::ui::msgBox(u"您确实需要删除产品编号为 "_s + grid().text(row, Item) + u"的记录吗？"_s,
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                        u"QuennickERP"_s) == qe::ui::Answer::Ok) {
+        // The line the row shows, known by its line number: an order may hold its item on
+        // two lines, for two delivery dates.
         core::clsBOrderi line;
         line.OrderNo = orderNo;
-        line.ItemNo = grid().text(row, Item).trimmed();
+        line.No = grid().rowKey(row).toString();
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             salesrules::clsBusBOrderi lineRules;
-            lineRules.DeleteBOrderi(line);
+            lineRules.DeleteLine(line);
             lineRules.UpdateNo(line);
             return 1;
         });

@@ -549,6 +549,27 @@ bool frmWItem::CheckNoteReferenced(double note)
     return true;
 }
 
+// Every row with a source holds its waiting quantity against what the source orders, as the
+// source's rows stand now under the save's locks: another workstation may have changed the
+// order since the quantity was typed. The message that refuses the note, empty when every row
+// fits; a row whose source is no longer found passes, as it does when typed.
+QString frmWItem::overOrdered()
+{
+    stockrules::clsBusWItemi lineRules;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (grid().text(row, Source).isEmpty())
+            continue;
+        core::clsBOutMakei source;
+        source.OrderOutNo = frame::numericValue(grid().text(row, Source).trimmed());
+        source.CustNo = fieldText(SupplierField);
+        const std::optional<double> ordered =
+            lineRules.orderedNow(source, sourceType(), grid().text(row, Item));
+        if (ordered && frame::numericValue(grid().text(row, Waiting)) > *ordered)
+            return u"输入的待检数量大于 实际待检数量，请检查"_s;
+    }
+    return {};
+}
+
 void frmWItem::SaveClick()
 {
     const bool adding = m_mode == WindowMode::Adding;
@@ -616,7 +637,12 @@ void frmWItem::SaveClick()
     };
     // The header with its counter and the lines as the grid shows them, or nothing: a stored
     // line no row shows goes, each shown one is written over by its number, new rows are added.
+    // A row beyond what its source orders now refuses the whole note.
+    QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refused = overOrdered();
+        if (!refused.isEmpty())
+            return 0;
         stockrules::clsBusWItemh headers;
         stockrules::clsBusWItemi lineRules;
         if ((adding ? headers.AddRecord(note) : headers.UpdateRecord(note)) != 1)
@@ -646,6 +672,8 @@ void frmWItem::SaveClick()
                    ? 1
                    : 0;
     });
+    if (!refused.isEmpty())
+        say(refused);
     if (saved != 1)
         return;
     FillNoteTree();

@@ -40,6 +40,7 @@ public:
     qint16 UpdateFCorLC(double OrderNo) { return data().UpdateFCorLC(OrderNo); }
     qint16 DeleteAllRecorder(double OrderNo) { return data().DeleteAllRecorder(OrderNo); }
     qint16 DeleteBOrderi(core::clsBOrderi &Entityi) { return data().DeleteBOrderi(Entityi); }
+    qint16 DeleteLine(core::clsBOrderi &Entity) { return data().DeleteLine(Entity); }
 };
 
 } // namespace salesrules

@@ -102,6 +102,13 @@ qint16 clsDataBOrderi::DeleteBOrderi(clsBOrderi &Entityi)
     return cursorDeleteTested(lines, lineOfItem(Entityi), 2, 0, Trap::critical());
 }
 
+qint16 clsDataBOrderi::DeleteLine(clsBOrderi &Entity)
+{
+    return cursorDeleteTested(
+        lines, {QStringLiteral("F_OrderNo = ? and F_No = ?"), {Entity.OrderNo, Entity.No}}, 2, 0,
+        Trap::critical());
+}
+
 qint16 clsDataBOrderi::QueryAllRecord(QList<clsBOrderi> &objColl, double OrderNo)
 {
     readList<clsBOrderi>(

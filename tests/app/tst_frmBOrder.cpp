@@ -149,6 +149,38 @@ TEST_F(OrderWindow, ASavedOrderIsDeletedWithItsLines)
     EXPECT_TRUE(window->tree().nodeCount() == 1);
 }
 
+// A line deleted while the order is browsed is the line its row shows, also where the order
+// holds the item on two lines (for two delivery dates); the lines left are numbered anew.
+TEST_F(OrderWindow, ALineDeletedWhileBrowsingIsTheLineItsRowShows)
+{
+    const qint64 number = firstOfToday();
+    const QString stored = QStringLiteral(
+        "select group_concat(concat_ws('|', F_No, F_ItemNo, F_OrdQty) order by F_No separator "
+        "' / ') from T_BOrderi");
+    struct Case {
+        int row;
+        const char *left;
+    } const cases[] = {{1, "1|P1|4"}, {2, "1|P1|2"}};
+    for (const Case &c : cases) {
+        qe::test::clearTables({"T_BOrderh", "T_BOrderi"});
+        storeOrder(number);
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                               "F_DeliverDate) values (%1, '2', 'P1', 4, curdate() + interval 9 "
+                               "day)")
+                    .arg(number));
+        open();
+        qe::widgets::Grid &grid = window->grid();
+        ASSERT_EQ(grid.maxRows(), 2);
+        grid.setActiveCell(c.row, 1);
+        Q_EMIT grid.cellClicked(1, c.row);
+        click(Command::Delete);
+        EXPECT_EQ(said(), QStringLiteral("您确实需要删除产品编号为 P1的记录吗？"));
+        EXPECT_EQ(scalarText(stored), QString::fromLatin1(c.left)) << "row " << c.row;
+        EXPECT_EQ(grid.maxRows(), 1);
+        close();
+    }
+}
+
 TEST_F(OrderWindow, CheckApproveAndTransferFollowTheSignOffRules)
 {
     const qint64 number = firstOfToday();

@@ -1,18 +1,5 @@
 #include "Checking.h"
-#include "Soak.h"
 
-#include "platform/db/ConnectionSettings.h"
-#include "platform/db/DbError.h"
-#include "platform/settings/SettingsError.h"
-
-#include <QDir>
-#include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTextStream>
-
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -38,8 +25,7 @@ struct JournalLine {
 };
 
 struct Journals {
-    int processes = 0;
-    int endedCleanly = 0;
+    JournalTally tally;
     std::map<NoteLine, JournalLine> lines;
     std::map<qint64, QStringList> noteOwners; // acknowledged note -> the journals that got it
     std::map<qint64, QString> noteCustomer;   // of the acknowledged note
@@ -49,80 +35,72 @@ struct Journals {
     int reversals = 0;
     std::map<int, int> lineResults; // posting results other than 1
     std::map<int, int> editResults; // edit results other than 1
-    std::map<QString, int> messages;
-    QStringList otherMessages;
 };
 
-Journals readJournals(const RunFolder &folder)
+Journals readPostings(const RunFolder &folder)
 {
     Journals j;
-    const QDir dir(folder.journals());
-    for (const QString &name : dir.entryList({QStringLiteral("*.log")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        ++j.processes;
-        QTextStream in(&file);
-        QString customerBegun; // the customer of the note this journal began last
-        while (!in.atEnd()) {
-            const QStringList f = in.readLine().split(QLatin1Char('\t'));
-            if (f.size() < 2)
-                continue; // a line cut short by a kill
-            const QString &tag = f[0];
-            if (tag == QLatin1String("E")) {
-                ++j.endedCleanly;
-            } else if (tag == QLatin1String("M") && f.size() >= 3) {
-                ++j.messages[f[1]];
-                if (f[1] == nameOf(MessageKind::Other) && j.otherMessages.size() < 5)
-                    j.otherMessages << f[2];
-            } else if (f[1] == QLatin1String("note") && f.size() >= 3) {
-                const qint64 note = f[2].toLongLong();
-                if (tag == QLatin1String("B")) {
-                    j.notesBegun.insert(note);
-                    customerBegun = f.value(3);
-                } else if (tag == QLatin1String("A")) {
-                    j.noteOwners[note] << name;
-                    j.noteCustomer[note] = customerBegun;
-                    ++j.notesAcknowledged;
-                }
-            } else if (f.size() >= 4) {
-                JournalLine &l = j.lines[{f[2].toLongLong(), f[3].toInt()}];
-                const bool add = f[1] == QLatin1String("add");
-                const bool edit = f[1] == QLatin1String("edit");
-                if (tag == QLatin1String("B")) {
-                    if (add)
-                        l.posted = f.mid(4);
-                    else if (edit)
-                        l.editOpen = f.mid(4);
-                    else
-                        l.reversalBegun = true;
-                } else if (tag == QLatin1String("A")) {
-                    if (add) {
-                        l.addAcknowledged = true;
-                    } else if (edit) {
-                        l.posted = l.editOpen;
-                        l.editOpen.clear();
-                        ++j.edits;
-                    } else {
-                        l.reversalAcknowledged = true;
-                        ++j.reversals;
-                    }
-                } else if (tag == QLatin1String("R") && f.size() >= 5) {
-                    if (add) {
-                        l.addResult = f[4].toInt();
-                        ++j.lineResults[l.addResult];
-                    } else if (edit) {
-                        // A refused edit leaves the line as it was; one that ended in an error
-                        // (the server lost in its commit, say) may have been stored or not.
-                        const int code = f[4].toInt();
-                        if (code != 2)
-                            l.editOpen.clear();
-                        ++j.editResults[code];
-                    }
-                }
-            }
-        }
-    }
+    QString journal;
+    QString customerBegun; // the customer of the note this journal began last
+    j.tally =
+        readJournals(folder, {.begin =
+                                  [&](const QString &name) {
+                                      journal = name;
+                                      customerBegun.clear();
+                                  },
+                              .line =
+                                  [&](const QStringList &f) {
+                                      const QString &tag = f[0];
+                                      if (f[1] == QLatin1String("note") && f.size() >= 3) {
+                                          const qint64 note = f[2].toLongLong();
+                                          if (tag == QLatin1String("B")) {
+                                              j.notesBegun.insert(note);
+                                              customerBegun = f.value(3);
+                                          } else if (tag == QLatin1String("A")) {
+                                              j.noteOwners[note] << journal;
+                                              j.noteCustomer[note] = customerBegun;
+                                              ++j.notesAcknowledged;
+                                          }
+                                          return;
+                                      }
+                                      if (f.size() < 4)
+                                          return;
+                                      JournalLine &l = j.lines[{f[2].toLongLong(), f[3].toInt()}];
+                                      const bool add = f[1] == QLatin1String("add");
+                                      const bool edit = f[1] == QLatin1String("edit");
+                                      if (tag == QLatin1String("B")) {
+                                          if (add)
+                                              l.posted = f.mid(4);
+                                          else if (edit)
+                                              l.editOpen = f.mid(4);
+                                          else
+                                              l.reversalBegun = true;
+                                      } else if (tag == QLatin1String("A")) {
+                                          if (add) {
+                                              l.addAcknowledged = true;
+                                          } else if (edit) {
+                                              l.posted = l.editOpen;
+                                              l.editOpen.clear();
+                                              ++j.edits;
+                                          } else {
+                                              l.reversalAcknowledged = true;
+                                              ++j.reversals;
+                                          }
+                                      } else if (tag == QLatin1String("R") && f.size() >= 5) {
+                                          if (add) {
+                                              l.addResult = f[4].toInt();
+                                              ++j.lineResults[l.addResult];
+                                          } else if (edit) {
+                                              // A refused edit leaves the line as it was; one that
+                                              // ended in an error (the server lost in its commit,
+                                              // say) may have been stored or not.
+                                              const int code = f[4].toInt();
+                                              if (code != 2)
+                                                  l.editOpen.clear();
+                                              ++j.editResults[code];
+                                          }
+                                      }
+                                  }});
     return j;
 }
 
@@ -272,14 +250,15 @@ QList<Outcome> checkJournals(Checker &c, const Journals &j, int &ambiguous)
 
     Outcome deadlocks{QStringLiteral("no deadlock or lock-wait message shown to a clerk (count)")};
     for (const QString &kind : {nameOf(MessageKind::Deadlock), nameOf(MessageKind::LockWait)})
-        if (const auto it = j.messages.find(kind); it != j.messages.end())
+        if (const auto it = j.tally.messages.find(kind); it != j.tally.messages.end())
             for (int i = 0; i < it->second; ++i)
                 deadlocks.add(kind);
     Outcome others{QStringLiteral("no other message shown, a lost server's and an edit's refusal "
                                   "aside (text)")};
-    if (const auto it = j.messages.find(nameOf(MessageKind::Other)); it != j.messages.end()) {
+    if (const auto it = j.tally.messages.find(nameOf(MessageKind::Other));
+        it != j.tally.messages.end()) {
         others.broken = it->second;
-        others.examples = j.otherMessages;
+        others.examples = j.tally.otherMessages;
     }
     return {twice, noteStored, noteExplained, kept, gone, explained, deadlocks, others};
 }
@@ -288,34 +267,28 @@ QList<Outcome> checkJournals(Checker &c, const Journals &j, int &ambiguous)
 
 int check(const Options &o)
 {
-    o.folder.use();
-    const Journals j = readJournals(o.folder);
-    QList<Outcome> outcomes;
+    const Journals j = readPostings(o.folder);
     int ambiguous = 0;
-    try {
-        QSqlDatabase db = qe::db::openDatabase(qe::db::ConnectionSettings::fromMyIni());
-        Checker c(db);
-        outcomes = checkBooks(c) + checkJournals(c, j, ambiguous);
-
-        std::printf("stored: %.0f notes, %.0f shipping lines, %.0f statements, %.0f statement "
-                    "lines, %.0f freight charge lines\n",
-                    c.number(QStringLiteral("select count(*) from T_WOuth")),
-                    c.number(QStringLiteral("select count(*) from t_wouti")),
-                    c.number(QStringLiteral("select count(*) from T_FShouldReceiveh")),
-                    c.number(QStringLiteral("select count(*) from T_FShouldReceivei")),
-                    c.number(QStringLiteral("select count(*) from T_FShouldReceivev")));
-        const QList<QVariantList> deadlocks =
-            c.rows(QStringLiteral("show global status like 'Innodb_deadlocks'"));
-        if (!deadlocks.isEmpty())
-            std::printf("server: %s deadlocks since its last start (run again by the frame)\n",
-                        qPrintable(deadlocks[0].value(1).toString()));
-    } catch (const qe::db::DbError &e) {
-        std::fprintf(stderr, "qe-soak check: %s\n", qPrintable(e.text()));
+    const std::optional<QList<Outcome>> outcomes =
+        readBooks(o.folder, "qe-soak check", [&](Checker &c) {
+            const QList<Outcome> found = checkBooks(c) + checkJournals(c, j, ambiguous);
+            std::printf("stored: %.0f notes, %.0f shipping lines, %.0f statements, %.0f statement "
+                        "lines, %.0f freight charge lines\n",
+                        c.number(QStringLiteral("select count(*) from T_WOuth")),
+                        c.number(QStringLiteral("select count(*) from t_wouti")),
+                        c.number(QStringLiteral("select count(*) from T_FShouldReceiveh")),
+                        c.number(QStringLiteral("select count(*) from T_FShouldReceivei")),
+                        c.number(QStringLiteral("select count(*) from T_FShouldReceivev")));
+            const QList<QVariantList> deadlocks =
+                c.rows(QStringLiteral("show global status like 'Innodb_deadlocks'"));
+            if (!deadlocks.isEmpty())
+                std::printf("server: %s deadlocks since its last start (run again by the "
+                            "frame)\n",
+                            qPrintable(deadlocks[0].value(1).toString()));
+            return found;
+        });
+    if (!outcomes)
         return 2;
-    } catch (const qe::settings::SettingsError &e) {
-        std::fprintf(stderr, "qe-soak check: %s\n", qPrintable(e.text()));
-        return 2;
-    }
 
     int added = 0;
     for (const auto &[key, l] : j.lines)
@@ -327,19 +300,19 @@ int check(const Options &o)
     for (const auto &[code, count] : j.editResults)
         editResults << QStringLiteral("%1x%2").arg(count).arg(code);
     QStringList shown;
-    for (const auto &[kind, count] : j.messages)
+    for (const auto &[kind, count] : j.tally.messages)
         shown << QStringLiteral("%1 %2").arg(count).arg(kind);
     std::printf("journals: %d workstation processes (%d ended by their clock), %d notes, %d "
                 "lines posted, %d edited, %d reversed, %d operations acknowledged; other posting "
                 "results [%s], edit results [%s] (0 line taken, 2 error, 3 no order line, 4 more "
                 "than owed); %d lines of unknown end\n",
-                j.processes, j.endedCleanly, j.notesAcknowledged, added, j.edits, j.reversals,
-                j.notesAcknowledged + added + j.edits + j.reversals, qPrintable(results.join(u' ')),
-                qPrintable(editResults.join(u' ')), ambiguous);
+                j.tally.processes, j.tally.endedCleanly, j.notesAcknowledged, added, j.edits,
+                j.reversals, j.notesAcknowledged + added + j.edits + j.reversals,
+                qPrintable(results.join(u' ')), qPrintable(editResults.join(u' ')), ambiguous);
     std::printf("messages shown: %s\n",
                 shown.isEmpty() ? "none" : qPrintable(shown.join(QStringLiteral(", "))));
 
-    return reportOutcomes(outcomes);
+    return reportOutcomes(*outcomes);
 }
 
 } // namespace soak

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Soak.h"
+
 #include "platform/db/DbError.h"
 
 #include <QSqlDatabase>
@@ -10,6 +12,9 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace soak {
 
@@ -84,5 +89,35 @@ public:
 private:
     QSqlDatabase m_db;
 };
+
+// What every journal of a run tells beside its documents: the workstation processes, those
+// ended by their clock, and the messages shown, by kind, with the first few of those held
+// against the run.
+struct JournalTally {
+    int processes = 0;
+    int endedCleanly = 0;
+    std::map<QString, int> messages;
+    QStringList otherMessages; // of kind other
+    QStringList rawMessages;   // in a server's or driver's words, whatever their kind
+    int raw = 0;
+};
+
+// Reads a mode's own lines of the journals: each journal's name before its lines, then each
+// line that is neither a message nor the end, split into its fields (tag first), then the end
+// of the journal.
+struct JournalReader {
+    std::function<void(const QString &journal)> begin = [](const QString &) {};
+    std::function<void(const QStringList &fields)> line;
+    std::function<void()> end = [] {};
+};
+
+// Reads every workstation journal of the run, tallying ends and messages and handing the rest
+// to the reader. A line cut short by a kill is passed over.
+JournalTally readJournals(const RunFolder &folder, const JournalReader &reader);
+
+// Opens the run's books on a connection of their own and reads them; a server that can't be
+// reached or settings that can't be read are reported under the tool's name and give nothing.
+std::optional<QList<Outcome>> readBooks(const RunFolder &folder, const char *tool,
+                                        const std::function<QList<Outcome>(Checker &)> &read);
 
 } // namespace soak

@@ -24,11 +24,14 @@ MessageKind classify(const QString &text)
         return MessageKind::Deadlock;
     if (text.contains(QStringLiteral("Lock wait timeout"), Qt::CaseInsensitive))
         return MessageKind::LockWait;
-    for (const char *refusal : {"出货数量大于应出货数量", "出货数量超出",
-                                "累计入库数量不能大于采购数量", "系统生成的订单号码已经存在",
-                                "该入库单号已被占用", "生成的出货单号已存在", "出货数量不能为空",
-                                "该订单已结案或已经取消", "该采购单已结案", "有重复的订单批号",
-                                "今天的单据编号已用完"})
+    for (const char *refusal :
+         {"出货数量大于应出货数量", "出货数量超出", "累计入库数量不能大于采购数量",
+          "系统生成的订单号码已经存在", "该入库单号已被占用", "生成的出货单号已存在",
+          "出货数量不能为空", "该订单已结案或已经取消", "该采购单已结案", "有重复的订单批号",
+          "今天的单据编号已用完",
+          // An order checked, approved or sent to review is neither
+          // modified nor deleted.
+          "此订单已经"})
         if (text.contains(QString::fromUtf8(refusal)))
             return MessageKind::Refusal;
     if (text.contains(QStringLiteral("无法连接数据库服务器")) ||

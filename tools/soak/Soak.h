@@ -64,7 +64,8 @@ struct RunFolder {
 
 // The kinds of message a workstation can show, for the figures. A refusal is the answer a
 // clerk is meant to see (a line that ships or receives more than is owed, a document number
-// another workstation took first); a question is one the clerk answers (a delete confirmed).
+// another workstation took first, an order signed off that can't be changed); a question is
+// one the clerk answers (a delete confirmed).
 enum class MessageKind { Deadlock, LockWait, Connection, Refusal, Question, Other };
 MessageKind classify(const QString &text);
 QString nameOf(MessageKind kind);

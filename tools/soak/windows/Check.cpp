@@ -1,14 +1,6 @@
 #include "../Checking.h"
 #include "Desk.h"
 
-#include "platform/db/ConnectionSettings.h"
-#include "platform/settings/SettingsError.h"
-
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTextStream>
-
 #include <map>
 #include <set>
 
@@ -19,161 +11,193 @@ namespace {
 using A = Arrangement;
 using Key = std::pair<QString, qint64>; // kind, number
 
+// The lines of a document as one text, "a:b" per line, in an order of their own: the grid's
+// order and the stored line numbers part ways once lines are added and removed.
+QString canonical(const QString &lines)
+{
+    QStringList each = lines.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    each.sort();
+    return each.join(QLatin1Char(','));
+}
+
 // What the journals say of one document number.
-struct Saves {
-    QStringList acknowledged; // the lines each acknowledged save held, in journal order
-    QStringList open;         // saves begun and never answered: either version may stand
+struct Document {
+    QStringList acknowledged; // the lines of every acknowledged save, in journal order
     int owners = 0;           // journals that acknowledged a save of the number
+    // What the owning journal's last answered step left: the lines of its last acknowledged
+    // save, or nothing after an acknowledged delete; a delete of unknown end after it may
+    // have taken the document too.
+    bool gone = false;
+    QString lines;
+    bool mayBeGone = false;
     bool deleteBegun = false;
+    bool checked = false;      // a check of it acknowledged
+    int changedAfterCheck = 0; // saves and deletes acknowledged after that
 };
 
 struct Journals {
-    int processes = 0;
-    int endedCleanly = 0;
-    std::map<Key, Saves> documents;
-    std::map<QString, int> saved, deleted, refused;
-    std::map<QString, int> messages;
-    QStringList otherMessages;
-    QStringList rawMessages;
+    JournalTally tally;
+    std::map<Key, Document> documents;
+    std::map<QString, QStringList> unanswered; // kind -> lines of saves of unknown end
+    std::map<QString, int> saved, modified, deleted, refused, checked;
 };
 
-// Whether a text holds what only the server or the driver says: English words, a socket or
-// file path, an error number in brackets.
-bool readsRaw(const QString &text)
-{
-    static const QRegularExpression raw(QStringLiteral("[A-Za-z]{3,}|/[a-z]|\\(\\d+\\)"));
-    return raw.match(QString(text).remove(QStringLiteral("my.ini"))).hasMatch();
-}
-
-Journals readJournals(const RunFolder &folder)
+Journals readDesks(const RunFolder &folder)
 {
     Journals j;
-    const QDir dir(folder.journals());
-    for (const QString &name : dir.entryList({QStringLiteral("*.log")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        ++j.processes;
-        QTextStream in(&file);
-        std::map<QString, QString> pending; // kind -> the lines of the save begun last
-        std::set<Key> owned;
-        while (!in.atEnd()) {
-            const QStringList f = in.readLine().split(QLatin1Char('\t'));
-            if (f.size() < 2)
-                continue; // a line cut short by a kill
-            const QString &tag = f[0];
-            if (tag == QLatin1String("E")) {
-                ++j.endedCleanly;
-                continue;
-            }
-            if (tag == QLatin1String("M") && f.size() >= 3) {
-                ++j.messages[f[1]];
-                if (readsRaw(f[2]) && j.rawMessages.size() < 5)
-                    j.rawMessages << f[2];
-                if (f[1] == nameOf(MessageKind::Other) && j.otherMessages.size() < 5)
-                    j.otherMessages << f[2];
-                continue;
-            }
-            if (f.size() < 3)
-                continue;
-            QString kind = f[1];
-            const bool deletion = kind.endsWith(QLatin1String("-delete"));
-            kind.remove(QLatin1String("-delete"));
-            const Key key{kind, f[2].toLongLong()};
-            if (deletion) {
-                if (tag == QLatin1String("B"))
-                    j.documents[key].deleteBegun = true;
-                else if (tag == QLatin1String("A"))
-                    ++j.deleted[kind];
-                continue;
-            }
-            const QString held = f.value(3);
-            if (tag == QLatin1String("B")) {
-                pending[kind] = held;
-            } else if (tag == QLatin1String("A")) {
-                Saves &s = j.documents[key];
-                s.acknowledged << held;
-                if (owned.insert(key).second)
-                    ++s.owners;
-                pending.erase(kind);
-                ++j.saved[kind];
-            } else if (tag == QLatin1String("R")) {
-                // A save that failed as the server went away may have been stored or not.
-                if (f.value(4) == QLatin1String("2"))
-                    j.documents[{kind, -1}].open << held;
-                else
-                    ++j.refused[kind];
-                pending.erase(kind);
-            }
-        }
-        // A save begun and never answered (the workstation was killed) may have been stored
-        // under the number shown or under the one its window took instead.
-        for (const auto &[kind, held] : pending)
-            j.documents[{kind, -1}].open << held;
-    }
+    std::map<QString, QString> pending; // kind -> the lines of the save begun last
+    std::set<Key> owned;
+    j.tally = readJournals(
+        folder, {.begin =
+                     [&](const QString &) {
+                         pending.clear();
+                         owned.clear();
+                     },
+                 .line =
+                     [&](const QStringList &f) {
+                         if (f.size() < 3)
+                             return;
+                         const QString &tag = f[0];
+                         const qsizetype dash = f[1].indexOf(QLatin1Char('-'));
+                         const QString kind = f[1].left(dash);
+                         const QString step = dash < 0 ? QString() : f[1].mid(dash + 1);
+                         Document &d = j.documents[{kind, f[2].toLongLong()}];
+                         const bool lost =
+                             tag == QLatin1String("R") && f.value(4) == QLatin1String("2");
+                         if (step == QLatin1String("delete")) {
+                             if (tag == QLatin1String("B")) {
+                                 d.deleteBegun = d.mayBeGone = true;
+                             } else if (tag == QLatin1String("A")) {
+                                 d.gone = true;
+                                 d.mayBeGone = false;
+                                 d.changedAfterCheck += d.checked ? 1 : 0;
+                                 ++j.deleted[kind];
+                             } else if (!lost) {
+                                 d.mayBeGone = false; // refused: the document stays as it was
+                                 ++j.refused[f[1]];
+                             }
+                             return;
+                         }
+                         if (step == QLatin1String("check")) {
+                             if (tag == QLatin1String("A")) {
+                                 d.checked = true;
+                                 ++j.checked[kind];
+                             }
+                             return;
+                         }
+                         if (!step.isEmpty()) {
+                             // A change the window refused before anything was typed.
+                             if (tag == QLatin1String("R"))
+                                 ++j.refused[f[1]];
+                             return;
+                         }
+                         const QString held = canonical(f.value(3));
+                         if (tag == QLatin1String("B")) {
+                             pending[kind] = held;
+                         } else if (tag == QLatin1String("A")) {
+                             d.acknowledged << held;
+                             d.lines = held;
+                             d.gone = d.mayBeGone = false;
+                             d.changedAfterCheck += d.checked ? 1 : 0;
+                             if (owned.insert({kind, f[2].toLongLong()}).second)
+                                 ++d.owners;
+                             else
+                                 ++j.modified[kind];
+                             pending.erase(kind);
+                             ++j.saved[kind];
+                         } else if (tag == QLatin1String("R")) {
+                             // A save that failed as the server went away may have been stored or
+                             // not.
+                             if (lost)
+                                 j.unanswered[kind] << held;
+                             else
+                                 ++j.refused[kind];
+                             pending.erase(kind);
+                         }
+                     },
+                 // A save begun and never answered (the workstation was killed) may have been
+                 // stored under the number shown or under the one its window took instead.
+                 .end =
+                     [&] {
+                         for (const auto &[kind, held] : pending)
+                             j.unanswered[kind] << held;
+                     }});
     return j;
 }
 
-// The lines of every stored document of a kind, as the windows show them: "a:b" per line in
-// line order, joined by commas.
-std::map<qint64, QString> storedLines(Checker &c, const QString &sql)
+// Every stored document of a kind, with its lines as the windows show them (canonical); a
+// header without lines has none.
+std::map<qint64, QString> storedDocuments(Checker &c, const QString &headers, const QString &lines)
 {
     std::map<qint64, QString> out;
-    for (const QVariantList &row : c.rows(sql))
-        out[row.value(0).toLongLong()] = row.value(1).toString();
+    for (const QVariantList &row : c.rows(headers))
+        out[row.value(0).toLongLong()];
+    for (const QVariantList &row : c.rows(lines))
+        out[row.value(0).toLongLong()] = canonical(row.value(1).toString());
     return out;
 }
 
 QList<Outcome> checkDocuments(Checker &c, const Journals &j)
 {
-    const std::map<QString, QString> sql{
+    struct Kind {
+        QString name, headers, lines;
+    };
+    const QList<Kind> kinds{
         {QStringLiteral("order"),
-         QStringLiteral("select F_OrderNo, group_concat(concat(F_ItemNo, ':', F_OrdQty + 0) "
-                        "order by cast(F_No as unsigned) separator ',') from T_BOrderi "
-                        "where F_OrderNo > 100000 group by F_OrderNo")},
-        {QStringLiteral("stockin"),
+         QStringLiteral("select F_OrderNo from T_BOrderh where F_OrderNo > 100000"),
+         QStringLiteral("select F_OrderNo, group_concat(concat(F_ItemNo, ':', F_OrdQty + 0, ':', "
+                        "F_Price + 0)) from T_BOrderi where F_OrderNo > 100000 "
+                        "group by F_OrderNo")},
+        {QStringLiteral("stockin"), QStringLiteral("select F_ItemINo from T_WInStockh"),
          QStringLiteral("select F_ItemINo, group_concat(concat(F_PurNo, ':', F_ItemNo, ':', "
-                        "F_InQty + 0) order by F_No separator ',') from T_WInStocki "
-                        "group by F_ItemINo")},
-        {QStringLiteral("ship"),
-         QStringLiteral("select F_OutNo, group_concat(concat(F_ProdNo, ':', F_OutQty + 0) "
-                        "order by F_No separator ',') from t_wouti group by F_OutNo")}};
+                        "F_InQty + 0)) from T_WInStocki group by F_ItemINo")},
+        {QStringLiteral("ship"), QStringLiteral("select F_OutNo from T_WOuth"),
+         QStringLiteral("select F_OutNo, group_concat(concat(F_ProdNo, ':', F_OutQty + 0)) "
+                        "from t_wouti group by F_OutNo")}};
     Outcome kept{QStringLiteral("every acknowledged document stored with the lines its window "
-                                "held at its last acknowledged save, unless a delete or an "
-                                "unanswered save came after (kind/number)")};
+                                "held at its last acknowledged save, unless a delete or a save "
+                                "of unknown end came after (kind/number=stored)")};
+    Outcome gone{QStringLiteral("every acknowledged delete left neither the header nor a line "
+                                "(kind/number=stored)")};
     Outcome explained{QStringLiteral("every stored document holds lines some window held at "
-                                     "Save (kind/number)")};
+                                     "Save (kind/number=stored)")};
     Outcome once{QStringLiteral("no document number acknowledged to two workstations")};
-    for (const auto &[kind, statement] : sql) {
-        const std::map<qint64, QString> stored = storedLines(c, statement);
-        const auto open = j.documents.find({kind, -1});
-        const QStringList unanswered = open == j.documents.end() ? QStringList() : open->second.open;
-        for (const auto &[key, saves] : j.documents) {
-            if (key.first != kind || key.second <= 0 || saves.acknowledged.isEmpty())
+    Outcome signedOff{QStringLiteral("no save or delete acknowledged after the document's "
+                                     "check (kind/number)")};
+    for (const Kind &kind : kinds) {
+        const std::map<qint64, QString> stored = storedDocuments(c, kind.headers, kind.lines);
+        const auto open = j.unanswered.find(kind.name);
+        const QStringList unanswered = open == j.unanswered.end() ? QStringList() : open->second;
+        for (const auto &[key, d] : j.documents) {
+            if (key.first != kind.name || key.second <= 0 || (d.acknowledged.isEmpty() && !d.gone))
                 continue;
-            const QString name = kind + QLatin1Char('/') + QString::number(key.second);
-            if (saves.owners > 1 && !saves.deleteBegun)
+            const QString name = kind.name + QLatin1Char('/') + QString::number(key.second);
+            if (d.changedAfterCheck > 0)
+                signedOff.add(name);
+            if (d.owners > 1 && !d.deleteBegun)
                 once.add(name);
-            if (saves.deleteBegun || saves.owners > 1)
-                continue; // deleted, or its number freed and taken again
+            if (d.owners > 1)
+                continue; // its number freed and taken again
             const auto it = stored.find(key.second);
-            if (it == stored.end() || (it->second != saves.acknowledged.last() &&
-                                       !unanswered.contains(it->second)))
-                kept.add(name + QLatin1Char('=') + (it == stored.end() ? QString() : it->second));
+            const QString shown = it == stored.end() ? QStringLiteral("none") : it->second;
+            const bool mayStand = it != stored.end() && unanswered.contains(it->second);
+            if (d.gone) {
+                if (it != stored.end() && !mayStand)
+                    gone.add(name + QLatin1Char('=') + shown);
+            } else if (it == stored.end() ? !d.mayBeGone : it->second != d.lines && !mayStand) {
+                kept.add(name + QLatin1Char('=') + shown);
+            }
         }
         for (const auto &[number, lines] : stored) {
-            // A delete of unknown end may have taken the document or one line of it.
-            const auto own = j.documents.find({kind, number});
-            bool held = unanswered.contains(lines) ||
-                        (own != j.documents.end() && own->second.deleteBegun);
-            for (const auto &[key, saves] : j.documents)
-                held = held || (key.first == kind && saves.acknowledged.contains(lines));
+            bool held = unanswered.contains(lines);
+            for (const auto &[key, d] : j.documents)
+                held = held || (key.first == kind.name && d.acknowledged.contains(lines));
             if (!held)
-                explained.add(kind + QLatin1Char('/') + QString::number(number) +
+                explained.add(kind.name + QLatin1Char('/') + QString::number(number) +
                               QLatin1Char('=') + lines);
         }
     }
-    return {kept, explained, once};
+    return {kept, gone, explained, once, signedOff};
 }
 
 QList<Outcome> checkBooks(Checker &c)
@@ -199,6 +223,25 @@ QList<Outcome> checkBooks(Checker &c)
             "F_ProdNo, sum(F_OutQty) q from t_wouti group by F_ProdNo) w on w.F_ProdNo = "
             "p.F_ProdNo where abs(p.F_OutQty - coalesce(w.q, 0)) > 1e-6 or abs(b.F_OutQty - "
             "coalesce(w.q, 0)) > 1e-6 or coalesce(w.q, 0) > p.F_OrdQty + b.F_BKQty + 1e-6"));
+    out << c.everyRowBreaks(
+        QStringLiteral("no batch shipped beyond its sales-order line as the line stands now, "
+                       "nor without it (batch/order/shipped/ordered)"),
+        QStringLiteral("select w.F_ProdNo, coalesce(b.F_OrderNo, 'none'), w.q, b.F_OrdQty + "
+                       "b.F_BKQty from (select F_ProdNo, sum(F_OutQty) q from t_wouti where "
+                       "F_ProdNo <> 0 group by F_ProdNo) w left join T_BOrderi b on b.F_ProdNo "
+                       "= w.F_ProdNo where b.F_ProdNo is null or w.q > b.F_OrdQty + b.F_BKQty + "
+                       "1e-6"));
+    out << c.everyRowBreaks(
+        QStringLiteral("the orders sent to review keep their header and every line as ordered "
+                       "(order/lines/ordered)"),
+        QStringLiteral(
+            "select h.F_OrderNo, count(i.F_No), coalesce(sum(i.F_OrdQty), 0) from T_BOrderh h "
+            "left join T_BOrderi i on i.F_OrderNo = h.F_OrderNo where h.F_OrderNo <= 100000 "
+            "group by h.F_OrderNo having count(i.F_No) <> ? or abs(coalesce(sum(i.F_OrdQty), 0) "
+            "- ?) > 1e-6 union all select 'headers', count(*), ? from T_BOrderh where "
+            "F_OrderNo <= 100000 and F_Flags = 1 having count(*) <> ?"),
+        {A::orderLines, A::smallOrder + (A::orderLines - 1) * A::largeOrder, A::customers,
+         A::customers});
     out << c.everyRowBreaks(
         QStringLiteral("the purchase order line's received quantity follows the stock-in notes, "
                        "never beyond what was ordered (order/item/received/notes/ordered)"),
@@ -239,37 +282,36 @@ QList<Outcome> checkBooks(Checker &c)
 
 int check(const Options &o)
 {
-    o.folder.use();
-    const Journals j = readJournals(o.folder);
-    QList<Outcome> outcomes;
-    try {
-        QSqlDatabase db = qe::db::openDatabase(qe::db::ConnectionSettings::fromMyIni());
-        Checker c(db);
-        outcomes = checkBooks(c) + checkDocuments(c, j);
-        std::printf("stored: %.0f sales orders, %.0f stock-in notes, %.0f shipping notes with "
-                    "%.0f lines, %.0f statement lines\n",
-                    c.number(QStringLiteral("select count(*) from T_BOrderh where F_OrderNo > "
-                                            "100000")),
-                    c.number(QStringLiteral("select count(*) from T_WInStockh")),
-                    c.number(QStringLiteral("select count(*) from T_WOuth")),
-                    c.number(QStringLiteral("select count(*) from t_wouti")),
-                    c.number(QStringLiteral("select count(*) from T_FShouldReceivei")));
-    } catch (const qe::db::DbError &e) {
-        std::fprintf(stderr, "qe-soak-windows check: %s\n", qPrintable(e.text()));
+    const Journals j = readDesks(o.folder);
+    const std::optional<QList<Outcome>> books =
+        readBooks(o.folder, "qe-soak-windows check", [&](Checker &c) {
+            const QList<Outcome> found = checkBooks(c) + checkDocuments(c, j);
+            std::printf(
+                "stored: %.0f sales orders with %.0f lines, %.0f stock-in notes, %.0f shipping "
+                "notes with %.0f lines, %.0f statement lines\n",
+                c.number(QStringLiteral("select count(*) from T_BOrderh where F_OrderNo > "
+                                        "100000")),
+                c.number(QStringLiteral("select count(*) from T_BOrderi where F_OrderNo > "
+                                        "100000")),
+                c.number(QStringLiteral("select count(*) from T_WInStockh")),
+                c.number(QStringLiteral("select count(*) from T_WOuth")),
+                c.number(QStringLiteral("select count(*) from t_wouti")),
+                c.number(QStringLiteral("select count(*) from T_FShouldReceivei")));
+            return found;
+        });
+    if (!books)
         return 2;
-    } catch (const qe::settings::SettingsError &e) {
-        std::fprintf(stderr, "qe-soak-windows check: %s\n", qPrintable(e.text()));
-        return 2;
-    }
+    QList<Outcome> outcomes = *books;
     Outcome clerks{QStringLiteral("no deadlock, lock-wait or unexpected message shown to a "
                                   "clerk, a lost server's aside (text)")};
-    for (const MessageKind kind : {MessageKind::Deadlock, MessageKind::LockWait, MessageKind::Other})
-        if (const auto it = j.messages.find(nameOf(kind)); it != j.messages.end())
+    for (const MessageKind kind :
+         {MessageKind::Deadlock, MessageKind::LockWait, MessageKind::Other})
+        if (const auto it = j.tally.messages.find(nameOf(kind)); it != j.tally.messages.end())
             clerks.broken += it->second;
-    clerks.examples = j.otherMessages;
+    clerks.examples = j.tally.otherMessages;
     Outcome raw{QStringLiteral("no server or driver text in any message (text)")};
-    raw.broken = int(j.rawMessages.size());
-    raw.examples = j.rawMessages;
+    raw.broken = j.tally.raw;
+    raw.examples = j.tally.rawMessages;
     outcomes << clerks << raw;
 
     const auto list = [](const std::map<QString, int> &m) {
@@ -279,10 +321,12 @@ int check(const Options &o)
         return out.isEmpty() ? QStringLiteral("none") : out.join(QStringLiteral(", "));
     };
     std::printf("journals: %d window workstation processes (%d ended by their clock); saves "
-                "acknowledged [%s], refused [%s], deletes acknowledged [%s]\n",
-                j.processes, j.endedCleanly, qPrintable(list(j.saved)),
-                qPrintable(list(j.refused)), qPrintable(list(j.deleted)));
-    std::printf("messages shown: %s\n", qPrintable(list(j.messages)));
+                "acknowledged [%s], of them modifies [%s]; refused [%s]; deletes acknowledged "
+                "[%s]; checks acknowledged [%s]\n",
+                j.tally.processes, j.tally.endedCleanly, qPrintable(list(j.saved)),
+                qPrintable(list(j.modified)), qPrintable(list(j.refused)),
+                qPrintable(list(j.deleted)), qPrintable(list(j.checked)));
+    std::printf("messages shown: %s\n", qPrintable(list(j.tally.messages)));
     return reportOutcomes(outcomes);
 }
 

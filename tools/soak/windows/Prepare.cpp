@@ -30,7 +30,11 @@ void arrange()
           "update T_BCustom set F_Status = 1, F_SalerID = 'S01', F_CurrencyID = 'RMB', "
           "F_PayMode = 'P30', F_VatgroupCode = 'O13', F_PriceList = 'PL1', F_SendMode = '汽运', "
           "F_GoodsAddr1 = '上海路1号'",
-          "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'soak', '浸泡')"})
+          "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'soak', '浸泡')",
+          // The orders the notes ship against were checked, approved and sent to review
+          // today, so the order window lists them and refuses to change or delete them.
+          "update T_BOrderh set F_OrderDate = curdate(), F_Tabler = 'U1', F_Checker = 'U1', "
+          "F_Approve = 'U1', F_Flags = 1, F_CheckerTime = now(), F_ApproveTime = now()"})
         run(QString::fromUtf8(sql));
     for (const QString &place : A::places())
         run(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values (?, ?)"),
@@ -56,14 +60,14 @@ void arrange()
                            "'RMB', 2)"),
             {Desk::purchaseOrder(k), Desk::purchasedItem(k), Desk::purchased});
     }
-    const QStringList rights{QStringLiteral("F_RunRight"),    QStringLiteral("F_AddRight"),
-                             QStringLiteral("F_ModifyRight"), QStringLiteral("F_DeleteRight"),
-                             QStringLiteral("F_QueryRight"),  QStringLiteral("F_PrintRight"),
+    const QStringList rights{QStringLiteral("F_RunRight"),        QStringLiteral("F_AddRight"),
+                             QStringLiteral("F_ModifyRight"),     QStringLiteral("F_DeleteRight"),
+                             QStringLiteral("F_QueryRight"),      QStringLiteral("F_PrintRight"),
                              QStringLiteral("F_TabulationRight"), QStringLiteral("F_AuditRight"),
                              QStringLiteral("F_ApprovedRight")};
-    for (const auto &[module, name, form] :
-         {std::tuple{"Bap006", "销售订单", "frmBOrder"}, std::tuple{"Wap003", "入库单", "frmWInStock"},
-          std::tuple{"Wap004", "销售交货", "frmWOut"}}) {
+    for (const auto &[module, name, form] : {std::tuple{"Bap006", "销售订单", "frmBOrder"},
+                                             std::tuple{"Wap003", "入库单", "frmWInStock"},
+                                             std::tuple{"Wap004", "销售交货", "frmWOut"}}) {
         run(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
                            "values (?, ?, ?)"),
             {QString::fromLatin1(module), QString::fromUtf8(name), QString::fromLatin1(form)});
@@ -86,8 +90,7 @@ int prepare(const Options &o)
         std::fprintf(stderr, "qe-soak-windows prepare: %s\n", qPrintable(e.text()));
         return 1;
     }
-    std::printf("prepared the windows' books: %d purchase orders, user U1\n",
-                Desk::purchaseOrders);
+    std::printf("prepared the windows' books: %d purchase orders, user U1\n", Desk::purchaseOrders);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/CellTyping.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,8 +21,10 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
+#include <QTreeWidgetItem>
 
 #include <map>
+#include <vector>
 
 namespace soak::desk {
 
@@ -32,17 +35,17 @@ using frame::DocumentWindow;
 using frame::WindowMode;
 using toolbar::Command;
 
-// Columns the clerk types into, as each window numbers them (the sales order's item and
-// ordered quantity are its first and seventh).
+// Columns the clerk types into, as each window numbers them (the sales order's item, ordered
+// quantity, price and delivery date are its first, seventh, ninth and eighteenth).
 namespace cols {
-constexpr int orderItem = 1, orderQty = 7;
+constexpr int orderItem = 1, orderQty = 7, orderPrice = 9, orderDue = 18;
 constexpr int inSource = stockapp::inCol::Source, inItem = stockapp::inCol::Item,
               inQty = stockapp::inCol::Qty;
 constexpr int outBatch = stockapp::frmWOut::ProdNo, outQty = stockapp::frmWOut::OutQty;
 } // namespace cols
 
 struct Figures {
-    std::map<QString, int> saved, refused, deleted, edited;
+    std::map<QString, int> saved, refused, deleted, edited, checked;
     std::map<MessageKind, int> messages;
 };
 
@@ -55,15 +58,17 @@ public:
     {
     }
 
-    // Sales orders are the quickest to save: each workstation process saves a few dozen at
-    // most, so a run of minutes stays within the 999 numbers a day has; the rest of its
-    // documents are stock-in and shipping notes.
+    // Sales orders are the quickest to save: each workstation process adds a few dozen at
+    // most, so a run of minutes stays within the 999 numbers a day has; as often it changes
+    // an order already stored. The rest of its documents are stock-in and shipping notes.
     void oneDocument()
     {
         const quint32 pick = m_rng.bounded(20);
-        if (pick == 0 && m_figures.saved[QStringLiteral("order")] < 30)
+        if (pick == 0 && m_ordersAdded < 30)
             return salesOrder();
-        if (pick <= 7)
+        if (pick == 1)
+            return changeOrder();
+        if (pick <= 8)
             return stockIn();
         return shippingNote();
     }
@@ -104,7 +109,11 @@ private:
             QStringList cells;
             for (int col : lineCols) {
                 const QString text = w.grid().text(row, col).trimmed();
-                cells << (text.isEmpty() ? QStringLiteral("0") : text);
+                bool number = false;
+                const double value = text.toDouble(&number);
+                cells << (text.isEmpty() ? QStringLiteral("0")
+                          : number       ? QString::number(value, 'g', 15)
+                                         : text);
             }
             held << cells.join(QLatin1Char(':'));
         }
@@ -151,13 +160,30 @@ private:
         const QString number = w.fieldText(numberField);
         if (number.isEmpty())
             return;
-        m_journal.begun({kind + QStringLiteral("-delete"), number});
-        if (!click(w, Command::Delete))
-            return;
-        if (w.fieldText(numberField) != number) {
-            m_journal.acknowledged({kind + QStringLiteral("-delete"), number});
-            ++m_figures.deleted[kind];
+        deleteShown(w, kind, numberField);
+    }
+    // Deletes the document the window shows, confirming the question: acknowledged when the
+    // window no longer shows it and no lost server came between. True when acknowledged.
+    bool deleteShown(DocumentWindow &w, const QString &kind, const QString &numberField)
+    {
+        const QString number = w.fieldText(numberField);
+        const QStringList step{kind + QStringLiteral("-delete"), number};
+        m_journal.begun(step);
+        const int lostBefore = m_figures.messages[MessageKind::Connection];
+        if (!click(w, Command::Delete)) {
+            m_journal.result(step, 0);
+            return false;
         }
+        const bool lost = m_figures.messages[MessageKind::Connection] != lostBefore;
+        if (w.fieldText(numberField) != number && !lost) {
+            m_journal.acknowledged(step);
+            ++m_figures.deleted[kind];
+            return true;
+        }
+        m_journal.result(step, lost ? 2 : 0);
+        if (!lost)
+            ++m_figures.refused[step[0]];
+        return false;
     }
 
     void salesOrder()
@@ -176,8 +202,186 @@ private:
                  QStringLiteral("SK%1").arg((c + row) % A::items, 2, 10, QLatin1Char('0')));
             type(*w, row, cols::orderQty, QString::number(1 + m_rng.bounded(50)));
         }
-        save(*w, QStringLiteral("order"), QStringLiteral("txtOrderNo"),
-             {cols::orderItem, cols::orderQty});
+        if (!saveOrder(*w))
+            return;
+        ++m_ordersAdded;
+        m_orders.push_back(w->fieldText(QStringLiteral("txtOrderNo")));
+        // Now and then the clerk checks the order at once; the window then refuses to change
+        // or delete it.
+        if (m_rng.bounded(5) == 0)
+            checkShown(*w);
+    }
+    bool saveOrder(DocumentWindow &w)
+    {
+        return save(w, QStringLiteral("order"), QStringLiteral("txtOrderNo"),
+                    {cols::orderItem, cols::orderQty, cols::orderPrice});
+    }
+    // Clicks 审核 on the shown order and confirms; acknowledged when the window shows the
+    // checker and no lost server came between.
+    void checkShown(DocumentWindow &w)
+    {
+        const QStringList step{QStringLiteral("order-check"),
+                               w.fieldText(QStringLiteral("txtOrderNo"))};
+        m_journal.begun(step);
+        const int lostBefore = m_figures.messages[MessageKind::Connection];
+        if (!click(w, Command::Audit))
+            return m_journal.result(step, 0);
+        if (!w.checkerName().isEmpty() &&
+            m_figures.messages[MessageKind::Connection] == lostBefore) {
+            m_journal.acknowledged(step);
+            ++m_figures.checked[QStringLiteral("order")];
+        } else {
+            m_journal.result(step, 2);
+        }
+    }
+    // Shows an order as a clerk picks it in the window's tree. False when the tree doesn't list
+    // it (deleted meanwhile) or the window doesn't show it.
+    bool showOrder(DocumentWindow &w, const QString &number)
+    {
+        leaveEdit(w);
+        QTreeWidgetItem *node = w.tree().findText(number);
+        if (!node)
+            return false;
+        w.tree().selectNode(node);
+        const QRect at = w.tree().visualItemRect(node);
+        QTest::mouseClick(w.tree().viewport(), Qt::LeftButton, {}, at.center());
+        return w.fieldText(QStringLiteral("txtOrderNo")) == number &&
+               w.windowMode() == WindowMode::Viewing;
+    }
+    // The lines of the shown order as the journal holds them, row by row.
+    QStringList orderLines(DocumentWindow &w)
+    {
+        QStringList held;
+        for (int row = 1; row <= w.grid().maxRows(); ++row) {
+            QStringList cells;
+            for (int col : {cols::orderItem, cols::orderQty, cols::orderPrice}) {
+                const QString text = w.grid().text(row, col).trimmed();
+                bool number = false;
+                const double value = text.toDouble(&number);
+                cells << (number ? QString::number(value, 'g', 15) : text);
+            }
+            held << cells.join(QLatin1Char(':'));
+        }
+        return held;
+    }
+
+    // The clerk takes up one of the orders this workstation saved (now and then one of the
+    // orders sent to review, which the window refuses to change) and modifies it (a line's
+    // quantity or price, or a line more), removes one of its lines, deletes it, or checks it.
+    void changeOrder()
+    {
+        DocumentWindow *w = window(QStringLiteral("frmBOrder"));
+        if (!w)
+            return;
+        const bool reviewed = m_orders.empty() || m_rng.bounded(6) == 0;
+        const std::size_t mine = reviewed ? 0 : m_rng.bounded(quint32(m_orders.size()));
+        const QString number =
+            reviewed ? QString::number(A::salesOrder(1 + int(m_rng.bounded(A::customers))))
+                     : m_orders[mine];
+        if (!showOrder(*w, number)) {
+            if (!reviewed && !w->tree().findText(number))
+                m_orders.erase(m_orders.begin() + std::ptrdiff_t(mine));
+            return;
+        }
+        switch (m_rng.bounded(8)) {
+        case 0:
+            if (w->checkerName().isEmpty())
+                checkShown(*w);
+            return;
+        case 1:
+            if (deleteShown(*w, QStringLiteral("order"), QStringLiteral("txtOrderNo")) && !reviewed)
+                m_orders.erase(m_orders.begin() + std::ptrdiff_t(mine));
+            return;
+        case 2:
+            return removeOrderLine(*w, number);
+        default:
+            return modifyOrder(*w, number);
+        }
+    }
+
+    void modifyOrder(DocumentWindow &w, const QString &number)
+    {
+        const QStringList step{QStringLiteral("order-modify"), number};
+        if (!click(w, Command::Update) || w.windowMode() != WindowMode::Modifying) {
+            m_journal.result(step, 0);
+            ++m_figures.refused[step[0]];
+            return;
+        }
+        qe::widgets::Grid &g = w.grid();
+        const int rows = g.maxRows();
+        const int row = 1 + int(m_rng.bounded(quint32(std::max(rows, 1))));
+        switch (rows == 0 ? 2 : m_rng.bounded(3)) {
+        case 0:
+            if (!typed(w, row, cols::orderQty, QString::number(1 + m_rng.bounded(50))))
+                return;
+            break;
+        case 1:
+            if (!typed(w, row, cols::orderPrice, QString::number(50 + m_rng.bounded(100))))
+                return;
+            break;
+        default: {
+            // A line more: of an item the order doesn't hold yet, or now and then of one it
+            // holds, for a later delivery.
+            QStringList held;
+            for (int r = 1; r <= rows; ++r)
+                held << g.text(r, cols::orderItem).trimmed();
+            const bool again = rows > 0 && m_rng.bounded(3) == 0;
+            QString item = again ? held[int(m_rng.bounded(quint32(rows)))] : QString();
+            for (quint32 k = m_rng.bounded(A::items), n = 0; !again && n < A::items;
+                 ++n, k = (k + 1) % A::items)
+                if (const QString i = QStringLiteral("SK%1").arg(k, 2, 10, QLatin1Char('0'));
+                    !held.contains(i)) {
+                    item = i;
+                    break;
+                }
+            const QDate due = QDate::currentDate().addDays(11 + m_rng.bounded(300));
+            for (int r = 1; r <= rows; ++r)
+                if (held[r - 1] == item &&
+                    QDate::fromString(g.text(r, cols::orderDue).trimmed(), Qt::ISODate) == due)
+                    item.clear(); // that item is due that day already
+            if (item.isEmpty())
+                return leaveEdit(w);
+            QTest::mouseClick(w.lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            if (g.maxRows() != rows + 1 || !typed(w, rows + 1, cols::orderItem, item) ||
+                (again && !typed(w, rows + 1, cols::orderDue, due.toString(Qt::ISODate))) ||
+                !typed(w, rows + 1, cols::orderQty, QString::number(1 + m_rng.bounded(50))))
+                return leaveEdit(w);
+        }
+        }
+        if (saveOrder(w))
+            ++m_figures.edited[QStringLiteral("order")];
+    }
+
+    // While the order is browsed, the clerk clicks one of its lines and deletes it on the
+    // toolbar; the rest of the order stays. An order of one line is deleted whole instead.
+    void removeOrderLine(DocumentWindow &w, const QString &number)
+    {
+        qe::widgets::Grid &g = w.grid();
+        const int rows = g.maxRows();
+        if (rows < 2)
+            return;
+        const int row = 1 + int(m_rng.bounded(quint32(rows)));
+        QStringList left = orderLines(w);
+        left.removeAt(row - 1);
+        const QModelIndex cell = g.model()->index(row - 1, cols::orderItem - 1);
+        g.scrollTo(cell);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(cell).center());
+        if (g.activeRow() != row)
+            return;
+        const QStringList step{QStringLiteral("order"), number, left.join(QLatin1Char(','))};
+        m_journal.begun(step);
+        const int lostBefore = m_figures.messages[MessageKind::Connection];
+        if (!click(w, Command::Delete))
+            return m_journal.result(step, 0);
+        const bool lost = m_figures.messages[MessageKind::Connection] != lostBefore;
+        if (!lost && w.fieldText(QStringLiteral("txtOrderNo")) == number && orderLines(w) == left) {
+            m_journal.acknowledged(step);
+            ++m_figures.edited[QStringLiteral("order")];
+            return;
+        }
+        m_journal.result(step, lost ? 2 : 0);
+        if (!lost)
+            ++m_figures.refused[QStringLiteral("order-line")];
     }
 
     void stockIn()
@@ -234,6 +438,9 @@ private:
     Figures &m_figures;
     QRandomGenerator m_rng;
     std::map<QString, DocumentWindow *> m_windows;
+    // The orders this workstation saved and has not deleted, and how many it added.
+    std::vector<QString> m_orders;
+    int m_ordersAdded = 0;
 };
 
 QString counts(const std::map<QString, int> &m)
@@ -288,9 +495,10 @@ int work(const Options &o)
     for (const auto &[kind, n] : figures.messages)
         shownKinds << QStringLiteral("%1 %2").arg(n).arg(nameOf(kind));
     std::printf("window workstation %d: saved [%s], refused [%s], edited [%s], deleted [%s], "
-                "messages [%s]\n",
+                "checked [%s], messages [%s]\n",
                 o.seed, qPrintable(counts(figures.saved)), qPrintable(counts(figures.refused)),
                 qPrintable(counts(figures.edited)), qPrintable(counts(figures.deleted)),
+                qPrintable(counts(figures.checked)),
                 qPrintable(shownKinds.join(QStringLiteral(", "))));
     std::fflush(stdout);
     std::_Exit(0); // the windows' teardown would only cost the run time
