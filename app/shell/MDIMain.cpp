@@ -529,7 +529,7 @@ QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSet
         return nullptr;
     }
     // A window the user may not run has said so and is gone.
-    QWidget *window = registry.window(className);
+    QWidget *window = registry.open(className, setUp.given, {});
     if (!window)
         return nullptr;
     QMdiSubWindow *sub = adopt(window);
