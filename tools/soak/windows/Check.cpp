@@ -98,14 +98,16 @@ Journals readDesks(const RunFolder &folder)
                          if (tag == QLatin1String("B")) {
                              pending[kind] = held;
                          } else if (tag == QLatin1String("A")) {
+                             // A modify when this journal saved the number before and had
+                             // not deleted it since.
+                             if (owned.insert({kind, f[2].toLongLong()}).second)
+                                 ++d.owners;
+                             else if (!d.gone)
+                                 ++j.modified[kind];
                              d.acknowledged << held;
                              d.lines = held;
                              d.gone = d.mayBeGone = false;
                              d.changedAfterCheck += d.checkedBy == journal ? 1 : 0;
-                             if (owned.insert({kind, f[2].toLongLong()}).second)
-                                 ++d.owners;
-                             else
-                                 ++j.modified[kind];
                              pending.erase(kind);
                              ++j.saved[kind];
                          } else if (tag == QLatin1String("R")) {

@@ -76,6 +76,9 @@ public:
             return stockIn();
         if (pick >= 9 && room("ship"))
             return shippingNote();
+        // A document it may not add any more: the clerk takes a moment before going on.
+        if (pick != 1)
+            QThread::msleep(100);
         return changeOrder();
     }
 
@@ -245,6 +248,7 @@ private:
             m_figures.messages[MessageKind::Connection] == lostBefore) {
             m_journal.acknowledged(step);
             ++m_figures.checked[QStringLiteral("order")];
+            m_checked.insert(step[1]);
         } else {
             m_journal.result(step, 2);
         }
@@ -289,7 +293,12 @@ private:
         if (!w)
             return;
         const bool reviewed = m_orders.empty() || m_rng.bounded(6) == 0;
-        const std::size_t mine = reviewed ? 0 : m_rng.bounded(quint32(m_orders.size()));
+        std::size_t mine = reviewed ? 0 : m_rng.bounded(quint32(m_orders.size()));
+        // The clerk knows the orders it checked; it tries one of them now and then only.
+        for (std::size_t n = 0; !reviewed && n < m_orders.size() &&
+                                m_checked.count(m_orders[mine]) && m_rng.bounded(10) != 0;
+             ++n)
+            mine = (mine + 1) % m_orders.size();
         const QString number =
             reviewed ? QString::number(A::salesOrder(1 + int(m_rng.bounded(A::customers))))
                      : m_orders[mine];
@@ -458,6 +467,8 @@ private:
     // The orders this workstation saved and has not deleted, and how many it added.
     std::vector<QString> m_orders;
     int m_ordersAdded = 0;
+    // The orders it checked.
+    std::set<QString> m_checked;
     // The kinds whose day numbers run out soon.
     std::set<QString> m_dayNearlyUsed;
 };
