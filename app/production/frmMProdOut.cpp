@@ -518,10 +518,15 @@ void frmMProdOut::SaveClick()
     core::clsWProdOuth header;
     QList<core::clsWProdOuti> lines;
     readNote(header, lines);
-    // The header, its counter and every line are stored whole or not at all.
+    // The header, its counter and every line are stored whole or not at all; a note the
+    // warehouse signed meanwhile is left as it was signed.
+    bool signedMeanwhile = false;
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWProdOuth headers;
         stockrules::clsBusWProdOuti lineRules;
+        signedMeanwhile = !adding && headers.signedNow(header.RetNo);
+        if (signedMeanwhile)
+            return 0;
         if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
             return 0;
         for (int r = 0; r < lines.size(); ++r) {
@@ -531,6 +536,8 @@ void frmMProdOut::SaveClick()
         }
         return 1;
     });
+    if (signedMeanwhile)
+        say(u"仓库已经签收，不能保存修改"_s);
     if (stored != 1)
         return;
     tree().setEnabled(true);
@@ -559,12 +566,17 @@ void frmMProdOut::DeleteClick()
     header.RetNo = frame::numericValue(number);
     core::clsWProdOuti lines;
     lines.RetNo = header.RetNo;
-    // The header, its counter and its lines go together.
+    // The header, its counter and its lines go together, unless the warehouse signed the note
+    // meanwhile.
+    bool signedMeanwhile = false;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (stockrules::clsBusWProdOuth().DeleteRecord(header) != 1)
+        signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(header.RetNo);
+        if (signedMeanwhile || stockrules::clsBusWProdOuth().DeleteRecord(header) != 1)
             return 0;
         return stockrules::clsBusWProdOuti().DeleteRecord(lines) == 1 ? 1 : 0;
     });
+    if (signedMeanwhile)
+        say(u"仓库已经签收，不能删除"_s);
     if (deleted != 1)
         return;
     loadTree();
@@ -581,8 +593,13 @@ void frmMProdOut::deleteLine()
         return;
     const double number = frame::numericValue(fieldText(u"lblRetNo"_s));
     grid().deleteRow(row);
-    // The line goes and the later lines take their grid rows' numbers, together.
+    // The line goes and the later lines take their grid rows' numbers, together, unless the
+    // warehouse signed the note meanwhile.
+    bool signedMeanwhile = false;
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(number);
+        if (signedMeanwhile)
+            return 0;
         core::clsWProdOuti line;
         line.RetNo = number;
         line.No = QString::number(row);
@@ -598,6 +615,8 @@ void frmMProdOut::deleteLine()
         }
         return 1;
     });
+    if (signedMeanwhile)
+        say(u"仓库已经签收，不能删除"_s);
     showNote(number);
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -14,7 +16,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "app/frame/LostFocus.h"
 #include "rules/purchasing/Suppliers.h"
 #include "rules/quality/clsBusQItemh.h"
 #include "rules/sales/OutsourcingOrders.h"
@@ -161,15 +162,9 @@ frmWItem::frmWItem(QWidget *parent)
             pickSources(row);
     });
     commands().on(toolbar::Command::Query, [this] {
-        auto *locate = qobject_cast<frmQueryProdNo *>(
-            shell::WindowRegistry::instance().window(u"frmQueryProdNo"_s));
-        if (!locate)
-            return;
-        locate->forNote(*this);
-        locate->setParent(window(), Qt::Dialog);
-        locate->setWindowModality(Qt::WindowModal);
-        locate->show();
-        locate->raise();
+        shell::WindowRegistry::instance().open<frmQueryProdNo>(
+            u"frmQueryProdNo"_s, [this](frmQueryProdNo &locate) { locate.forNote(*this); },
+            [this](frmQueryProdNo &locate) { frame::showModalTo(locate, *this); });
     });
 }
 
@@ -190,15 +185,12 @@ void frmWItem::pickSources(int row)
     if (state == u"全检"_s || state == u"抽检"_s)
         return say(u"本产品记录已全部或部分验收不能再修改"_s);
     grid().setActiveCell(row, Source);
-    auto *picker = qobject_cast<frmQureyOrderProdNo *>(
-        shell::WindowRegistry::instance().window(u"frmQureyOrderProdNo"_s));
-    if (!picker)
-        return;
-    picker->getStypeAndGridName(*this, sourceType(), partner());
-    picker->setParent(window(), Qt::Dialog);
-    picker->setWindowModality(Qt::WindowModal);
-    picker->show();
-    picker->raise();
+    shell::WindowRegistry::instance().open<frmQureyOrderProdNo>(
+        u"frmQureyOrderProdNo"_s,
+        [this](frmQureyOrderProdNo &picker) {
+            picker.getStypeAndGridName(*this, sourceType(), partner());
+        },
+        [this](frmQureyOrderProdNo &picker) { frame::showModalTo(picker, *this); });
 }
 
 void frmWItem::takeArrivedLines(const QList<ArrivedLine> &arrived)
@@ -557,6 +549,27 @@ bool frmWItem::CheckNoteReferenced(double note)
     return true;
 }
 
+// Every row with a source holds its waiting quantity against what the source orders, as the
+// source's rows stand now under the save's locks: another workstation may have changed the
+// order since the quantity was typed. The message that refuses the note, empty when every row
+// fits; a row whose source is no longer found passes, as it does when typed.
+QString frmWItem::overOrdered()
+{
+    stockrules::clsBusWItemi lineRules;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (grid().text(row, Source).isEmpty())
+            continue;
+        core::clsBOutMakei source;
+        source.OrderOutNo = frame::numericValue(grid().text(row, Source).trimmed());
+        source.CustNo = fieldText(SupplierField);
+        const std::optional<double> ordered =
+            lineRules.orderedNow(source, sourceType(), grid().text(row, Item));
+        if (ordered && frame::numericValue(grid().text(row, Waiting)) > *ordered)
+            return u"输入的待检数量大于 实际待检数量，请检查"_s;
+    }
+    return {};
+}
+
 void frmWItem::SaveClick()
 {
     const bool adding = m_mode == WindowMode::Adding;
@@ -624,7 +637,12 @@ void frmWItem::SaveClick()
     };
     // The header with its counter and the lines as the grid shows them, or nothing: a stored
     // line no row shows goes, each shown one is written over by its number, new rows are added.
+    // A row beyond what its source orders now refuses the whole note.
+    QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refused = overOrdered();
+        if (!refused.isEmpty())
+            return 0;
         stockrules::clsBusWItemh headers;
         stockrules::clsBusWItemi lineRules;
         if ((adding ? headers.AddRecord(note) : headers.UpdateRecord(note)) != 1)
@@ -654,6 +672,8 @@ void frmWItem::SaveClick()
                    ? 1
                    : 0;
     });
+    if (!refused.isEmpty())
+        say(refused);
     if (saved != 1)
         return;
     FillNoteTree();

@@ -2,10 +2,8 @@
 
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
@@ -20,11 +18,13 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ProductReturnRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
+#include "stores/warehouse/PlaceStock.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -529,12 +529,52 @@ void frmWItemChkOut::SaveClick()
     tree().setFocus();
 }
 
+// Every source batch and place the save's lines return against, as they stand now under the
+// save's locks with the lines posted: another workstation may have returned against the same
+// batch or taken from the place since the lines were checked. The message that refuses the
+// note names what the batch or place could still give; empty when every one covers its lines.
+QString frmWItemChkOut::overReturned(const QList<core::clsWItemChkOuti> &posted) const
+{
+    QMap<std::pair<double, double>, double> byBatch;
+    QMap<std::pair<QString, QString>, double> byPlace;
+    for (const core::clsWItemChkOuti &l : posted) {
+        byBatch[{l.OrderOutNo, l.ProdNo}] += l.OutQty;
+        if (l.BackType == 2)
+            byPlace[{l.ItemNo, l.PlaceID}] += l.OutQty;
+    }
+    stockrules::clsBusWItemChkOuti lines;
+    const QString kind = source() == 2 ? u"外发加工"_s : u"自制加工"_s;
+    for (auto it = byBatch.cbegin(); it != byBatch.cend(); ++it) {
+        core::clsWItemChkOuti batch;
+        batch.OrderOutNo = it.key().first;
+        batch.ProdNo = it.key().second;
+        const double returnable = lines.returnableNow(batch, kind) + it.value();
+        if (!stockstore::PlaceStock::covers(returnable, it.value()))
+            return (windowMode() == WindowMode::Adding
+                        ? u"退货数量超出，可退货数量为："_s
+                        : u"修改的退货数量超出实际还可退货数，还可退货数量为："_s) +
+                   plain(returnable);
+    }
+    stockstore::PlaceStock places;
+    for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it) {
+        const std::optional<double> left = places.locked(it.key().first, it.key().second);
+        const double available = left ? *left + it.value() : 0;
+        if (!stockstore::PlaceStock::covers(available, it.value()))
+            return u"你选择的储位不够本次出货，储位现有库存为:"_s + plain(available);
+    }
+    return {};
+}
+
 qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWItemChkOuti> &rows)
 {
     const bool adding = windowMode() == WindowMode::Adding;
+    // The lines this save posts, for the limits they are held against once posted.
+    QList<core::clsWItemChkOuti> posted;
+    QString refused;
     // The header, every line with its stock, order and payable effects and the new lines'
     // stock cost: whole or not at all.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        posted.clear();
         stockrules::clsBusWItemChkOuth headers;
         stockrules::clsBusWItemChkOuti lineRules;
         if (adding ? headers.AddRecord(note, u"t_WItemChkOuth"_s, 0) != 1
@@ -554,6 +594,7 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
                 UpdateOrderInQty(line, line.OutQty - stored.OutQty);
                 WritePayable(line, note, false);
             }
+            posted.append(line);
         }
         for (int row = m_storedRows + 1; row <= rows.size(); ++row) {
             core::clsWItemChkOuti line = rows[row - 1];
@@ -563,7 +604,11 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
                 UpdateOrderInQty(line, line.OutQty);
                 WritePayable(line, note, false);
             }
+            posted.append(line);
         }
+        refused = overReturned(posted);
+        if (!refused.isEmpty())
+            return 0;
         if (adding) {
             if (m_capture.savePicks(note.ItemONo) == 2)
                 return 0;
@@ -576,6 +621,9 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
         }
         return 1;
     });
+    if (!refused.isEmpty())
+        say(refused);
+    return written;
 }
 
 void frmWItemChkOut::DeleteClick()
@@ -680,12 +728,7 @@ void frmWItemChkOut::deleteCurrentLine()
 
 void frmWItemChkOut::PrintClick()
 {
-    if (!shell::CheckRunRight(u"Wrp013"_s, shell::ReportKind))
-        return;
-    if (QWidget *report = shell::WindowRegistry::instance().window(u"FrmQueryWItemChkOut"_s)) {
-        report->show();
-        report->raise();
-    }
+    openPrintWindow(u"FrmQueryWItemChkOut"_s, u"Wrp013"_s);
 }
 
 } // namespace stockapp

@@ -98,6 +98,7 @@ private:
     void WritePayable(const core::clsWItemChkOuti &line, const core::clsWItemChkOuth &note,
                       bool removing);
     qint16 writeNote(core::clsWItemChkOuth &note, QList<core::clsWItemChkOuti> &lines);
+    QString overReturned(const QList<core::clsWItemChkOuti> &posted) const;
     void deleteNote();
     void deleteCurrentLine();
     bool deleteHeader(double number);

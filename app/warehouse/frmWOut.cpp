@@ -2,10 +2,8 @@
 
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -18,6 +16,7 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ShippingRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
+#include "stores/warehouse/PlaceStock.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -550,9 +549,14 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
     const bool adding = windowMode() == WindowMode::Adding;
     const QString customer = fieldText(CustNoField);
     const double number = note.OutNo;
+    // What the save takes from each place, by item and place, for the stock check once every
+    // line is posted.
+    PlaceTakings taken;
+    QString refused;
     // The header, every line with its posting, the counter, the serial picks and the lines'
     // stock cost: whole or not at all, so a refused line leaves no note behind.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        taken.clear();
         stockrules::clsBusWOuth headers;
         stockrules::clsBusWOuti lineRules;
         QString table = u"t_wouth"_s;
@@ -570,6 +574,8 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
                 core::clsWOuti line = rows[row - 1];
                 if (lineRules.UpdateRecord(line, customer, number) != 1)
                     return 0;
+                if (m_changed.value(row) == 1)
+                    taken[{line.ItemNo, line.PlaceID}] += line.OutQty + line.Outbkqty;
             }
             QString key = digits(number);
             if (headers.UpdateRecord(note, key) != 1)
@@ -579,7 +585,11 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
             core::clsWOuti line = rows[row - 1];
             if (lineRules.AddRecord(line, customer, digits(number)) != 1)
                 return 0;
+            taken[{line.ItemNo, line.PlaceID}] += line.OutQty + line.Outbkqty;
         }
+        refused = placeShortage(taken);
+        if (!refused.isEmpty())
+            return 0;
         if (!adding)
             return 1;
         if (m_capture.savePicks(number) == 2)
@@ -590,6 +600,26 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
         return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Shipping, number,
                                                       stamped);
     });
+    if (!refused.isEmpty())
+        say(refused);
+    return written;
+}
+
+// Every place the save shipped from holds what the save took, as its stock stands now under
+// the posting's lock: another workstation may have shipped from it since the lines were
+// checked. The message that refuses the note names what the place could give; empty when
+// every place covers its lines.
+QString frmWOut::placeShortage(const PlaceTakings &taken)
+{
+    stockstore::PlaceStock places;
+    for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+        const std::optional<double> left = places.locked(it.key().first, it.key().second);
+        const double available = left ? *left + it.value() : 0;
+        if (!stockstore::PlaceStock::covers(available, it.value()))
+            return u"出货数大于该储位上的最大可出货数,该储位上的最大可出货数量为 "_s +
+                   plain(round6(available));
+    }
+    return {};
 }
 
 // ---- delete
@@ -680,12 +710,7 @@ void frmWOut::PrintClick()
 void frmWOut::openReport(const QString &rightCode, const QString &window)
 {
     m_reportPanel->hide();
-    if (!shell::CheckRunRight(rightCode, shell::ReportKind))
-        return;
-    if (QWidget *report = shell::WindowRegistry::instance().window(window)) {
-        report->show();
-        report->raise();
-    }
+    openPrintWindow(window, rightCode);
 }
 
 FrmQueryWout1::FrmQueryWout1(QWidget *parent)

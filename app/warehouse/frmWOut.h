@@ -7,6 +7,7 @@
 #include "records/core/StockRecords.h"
 #include "records/suite/SuiteSerialRecords.h"
 
+#include <QMap>
 #include <QVector>
 
 class QPushButton;
@@ -111,6 +112,9 @@ private:
     bool FillWOuth(core::clsWOuth &note);
     bool FillWOuti(int row, core::clsWOuti &line);
     qint16 writeNote(core::clsWOuth &note, QList<core::clsWOuti> &lines);
+    // Shipped plus spare quantity a save takes, by item and place.
+    using PlaceTakings = QMap<std::pair<QString, QString>, double>;
+    static QString placeShortage(const PlaceTakings &taken);
     bool returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const;
     void deleteNote();
     void deleteCurrentLine();

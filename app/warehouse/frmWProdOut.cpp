@@ -344,17 +344,17 @@ qint16 frmWProdOut::sign()
             return 0;
         }
         stockrules::clsBusWProdOuti lineRules;
-        QList<core::clsWProdOuti> stored;
-        double note = number;
-        lineRules.QueryRecord(stored, note);
+        // Read under the signature's lock, so no other workstation changes a line between
+        // this read and its booking.
+        const QStringList items = lineRules.itemsNow(number);
         QList<suitestore::StampedLine> costed;
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsWProdOuti line;
             line.RetNo = number;
             line.No = QString::number(row);
             // The stock moves for the item the line records.
-            line.ItemNo = row <= stored.size() ? stored[row - 1].ItemNo
-                                               : grid().text(row, ItemCol).trimmed();
+            line.ItemNo =
+                row <= items.size() ? items[row - 1] : grid().text(row, ItemCol).trimmed();
             line.PlaceID = placeIdOf(grid().text(row, PlaceCol).trimmed());
             line.InQty = numericValue(grid().text(row, InCol));
             line.RetBadQty = numericValue(grid().text(row, BadCol));

@@ -26,12 +26,14 @@
 #include "rules/warehouse/PurchaseReturnRules.h"
 #include "rules/warehouse/clsBusWStockQtyh.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
+#include "stores/warehouse/PlaceStock.h"
 #include "stores/warehouse/SupplierStatementStore.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -641,16 +643,23 @@ void frmWPurOut::SaveClick()
     const QList<core::clsWPurOuti> lines = readLines(note.BackNo);
     // The note with its counter, the received quantities and stock it takes back from the
     // orders and places, its lines' stock cost and its payables, whole or not at all.
+    // A line that no longer fits what its order received or its place holds refuses the
+    // whole note.
+    QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (!adjustReceived(note.BackNo, lines))
+        refused = overReceived(note.BackNo, lines, adding);
+        if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
             return 0;
         if (adding ? !writeNew(note, lines) : !writeKept(note, lines))
             return 0;
-        if (m_capture.savePicks(note.BackNo) == 2)
+        refused = placeShortage(lines);
+        if (!refused.isEmpty() || m_capture.savePicks(note.BackNo) == 2)
             return 0;
         UpdatePayables(note, lines);
         return 1;
     });
+    if (!refused.isEmpty())
+        say(refused);
     if (saved != 1)
         return;
     if (adding)
@@ -693,6 +702,49 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
             return false;
     }
     return true;
+}
+
+// Each order and item the note returns after stock-in, held against what the supplier's order
+// received as its lines stand now under the save's locks: another workstation may have
+// received or given back against them since the lines were typed. As when they were typed, the
+// note's rows of the order and item count whatever their kind, and a modified note's own
+// stored returns count as received. The message that refuses the note, empty when it fits.
+QString frmWPurOut::overReceived(double backNo, const QList<core::clsWPurOuti> &lines,
+                                 bool adding)
+{
+    const QString supplier = fieldText(SupplierField).trimmed();
+    stockrules::clsBusWPurOuti returns;
+    QSet<QString> held;
+    for (const core::clsWPurOuti &l : lines) {
+        if (l.BackType != 2 || l.PurNo <= 0 || held.contains(digits(l.PurNo) + l.ItemNo))
+            continue;
+        held.insert(digits(l.PurNo) + l.ItemNo);
+        double total = 0;
+        for (const core::clsWPurOuti &o : lines)
+            if (o.PurNo == l.PurNo && o.ItemNo == l.ItemNo)
+                total += o.BackQty;
+        const double received = returns.receivedNow(l.PurNo, l.ItemNo, supplier) +
+                                (adding ? 0 : returns.returnedNow(backNo, l.PurNo, l.ItemNo));
+        if (!stockstore::PlaceStock::covers(received, total))
+            return u"输入的退料数量大于采购单中已送数量和，请查证"_s;
+    }
+    return {};
+}
+
+// Every place a return after stock-in took goods from, once the note's stock moves are made:
+// its stock, read under the moves' locks, stays at 0 or above. The message that refuses the
+// note, empty when every place covers its lines.
+QString frmWPurOut::placeShortage(const QList<core::clsWPurOuti> &lines)
+{
+    stockstore::PlaceStock places;
+    for (const core::clsWPurOuti &l : lines) {
+        if (l.BackType != 2)
+            continue;
+        const std::optional<double> left = places.locked(l.ItemNo, l.PlaceID);
+        if (!left || !stockstore::PlaceStock::covers(*left, 0))
+            return u"退料数量不能大于本储位库存量"_s;
+    }
+    return {};
 }
 
 // A new note: the header with its counter, every line with the stock it takes, the serial

@@ -38,6 +38,8 @@ private:
     void ShowNote(double number);
     void lockKeptColumns(bool locked);
     bool adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines);
+    QString overReceived(double backNo, const QList<core::clsWPurOuti> &lines, bool adding);
+    static QString placeShortage(const QList<core::clsWPurOuti> &lines);
     bool writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     bool writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     void deleteLine(int row);

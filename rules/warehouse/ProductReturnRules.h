@@ -33,6 +33,10 @@ public:
     {
         return data().ChkTotalCount(Entity, BackType);
     }
+    double returnableNow(const core::clsWItemChkOuti &Entity, const QString &BackType)
+    {
+        return data().returnableNow(Entity, BackType);
+    }
     qint16 GetBackQty(core::clsWItemChkOuti &Entity) { return data().GetBackQty(Entity); }
     QVariant QueryByProdNo(QList<core::clsWItemChkOuti> &colWitemChkouti, double &dblProdNo)
     {

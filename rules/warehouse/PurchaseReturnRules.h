@@ -29,6 +29,14 @@ public:
     {
         return qe::rules::zero(data().getByCPurNoAndItemNoInStockQtySum(Entity, ProviderNO));
     }
+    double receivedNow(double purNo, const QString &itemNo, const QString &providerNo)
+    {
+        return data().receivedNow(purNo, itemNo, providerNo);
+    }
+    double returnedNow(double backNo, double purNo, const QString &itemNo)
+    {
+        return data().returnedNow(backNo, purNo, itemNo);
+    }
     qint16 QueryEItemNo(core::clsEItem &Entity) { return data().QueryEItemNo(Entity); }
     qint16 AddRecord(core::clsWPurOuti &Entity) { return data().AddRecord(Entity); }
     qint16 QueryRecord(QList<core::clsWPurOuti> &objColl, double &BackNo)

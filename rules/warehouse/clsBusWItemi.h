@@ -43,6 +43,11 @@ public:
     {
         return data().QueryOrderQty(clsEntBOutMakei, SType, ItemNo);
     }
+    std::optional<double> orderedNow(const core::clsBOutMakei &source, double type,
+                                     const QString &itemNo)
+    {
+        return data().orderedNow(source, type, itemNo);
+    }
     qint16 QueryOrderItemNo(core::clsBOutMakei &Entity) { return data().QueryOrderItemNo(Entity); }
     double QuerySumWaitQtyByCPur(core::clsWItemi &objEntWItemi)
     {

@@ -140,35 +140,49 @@ qint16 clsDataWItemChkOuti::UpdateF_No(clsWItemChkOuti &Entity)
 qint16 clsDataWItemChkOuti::ChkTotalCount(clsWItemChkOuti &Entity, const QString &BackType)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const QVariantList order{qe::db::exactNumber(Entity.OrderOutNo),
-                                 qe::db::exactNumber(Entity.ProdNo)};
-        double source = 0;
-        if (BackType == QStringLiteral("外发加工")) {
-            Cursor q = exec({QStringLiteral("select F_OrdoutQty from T_BOutMakei "
-                                            "where F_OrderoutNo = ? and F_ProdNo = ? limit 1"),
-                             order});
-            if (q.next())
-                source = Row(q).number(u"F_OrdoutQty");
-        } else if (BackType == QStringLiteral("自制加工")) {
-            Cursor q = exec({QStringLiteral("select F_OrdQty, F_ProdQty from T_MMakePlanh "
-                                            "where F_WoNo = ? and F_ProdNo = ? limit 1"),
-                             order});
-            if (q.next()) {
-                const Row row(q);
-                if (row.isNull(u"F_OrdQty"))
-                    throw qe::db::DbError::invalidUseOfNull();
-                source = row.number(u"F_OrdQty");
-                if (!row.isNull(u"F_ProdQty") && source < row.number(u"F_ProdQty"))
-                    source = row.number(u"F_ProdQty");
-            }
-        }
-        Cursor returned = exec({QStringLiteral("select sum(F_OutQty) as s from t_witemchkouti "
-                                               "where F_OrderOutNo = ? and F_ProdNo = ?"),
-                                order});
-        const double soFar = returned.next() ? Row(returned).number(u"s") : 0;
-        Entity.OutQty = source - soFar;
+        Entity.OutQty = returnable(Entity, BackType, {});
         return 1;
     });
+}
+
+double clsDataWItemChkOuti::returnableNow(const clsWItemChkOuti &Entity, const QString &BackType)
+{
+    return returnable(Entity, BackType, QStringLiteral(" lock in share mode"));
+}
+
+double clsDataWItemChkOuti::returnable(const clsWItemChkOuti &Entity, const QString &BackType,
+                                       const QString &lock)
+{
+    const QVariantList order{qe::db::exactNumber(Entity.OrderOutNo),
+                             qe::db::exactNumber(Entity.ProdNo)};
+    double source = 0;
+    if (BackType == QStringLiteral("外发加工")) {
+        Cursor q = exec({QStringLiteral("select F_OrdoutQty from T_BOutMakei "
+                                        "where F_OrderoutNo = ? and F_ProdNo = ? limit 1") +
+                             lock,
+                         order});
+        if (q.next())
+            source = Row(q).number(u"F_OrdoutQty");
+    } else if (BackType == QStringLiteral("自制加工")) {
+        Cursor q = exec({QStringLiteral("select F_OrdQty, F_ProdQty from T_MMakePlanh "
+                                        "where F_WoNo = ? and F_ProdNo = ? limit 1") +
+                             lock,
+                         order});
+        if (q.next()) {
+            const Row row(q);
+            if (row.isNull(u"F_OrdQty"))
+                throw qe::db::DbError::invalidUseOfNull();
+            source = row.number(u"F_OrdQty");
+            if (!row.isNull(u"F_ProdQty") && source < row.number(u"F_ProdQty"))
+                source = row.number(u"F_ProdQty");
+        }
+    }
+    Cursor returned = exec({QStringLiteral("select sum(F_OutQty) as s from t_witemchkouti "
+                                           "where F_OrderOutNo = ? and F_ProdNo = ?") +
+                                lock,
+                            order});
+    const double soFar = returned.next() ? Row(returned).number(u"s") : 0;
+    return source - soFar;
 }
 
 qint16 clsDataWItemChkOuti::GetBackQty(clsWItemChkOuti &Entity)

@@ -28,6 +28,9 @@ public:
     // Sets OutQty to what of the record's source order and batch may still be returned (the
     // source quantity, by BackType "外发加工" or "自制加工", less every return so far): 1, 2 error.
     qint16 ChkTotalCount(core::clsWItemChkOuti &Entity, const QString &BackType);
+    // The same figure as a save decides on it inside its transaction, its own lines counted:
+    // read current, the source line and the returns share-locked to its end. Throws on an error.
+    double returnableNow(const core::clsWItemChkOuti &Entity, const QString &BackType);
     // Fills the line ItemONo and No name: 1 found, 0 none, 2 error.
     qint16 GetBackQty(core::clsWItemChkOuti &Entity);
     // Appends the lines of every note returned after stock-in of the batch: 1 some, 0 none,
@@ -39,6 +42,9 @@ private:
     // False: the line exists (addition) or no line matched (removal), nothing changed.
     bool addLine(const core::clsWItemChkOuti &line);
     bool removeLine(const core::clsWItemChkOuti &line, double ItemONo);
+    // What of the source order and batch may still be returned, read with the given lock.
+    double returnable(const core::clsWItemChkOuti &Entity, const QString &BackType,
+                      const QString &lock);
 };
 
 } // namespace stockstore

@@ -273,6 +273,19 @@ qint16 clsDataWItemi::QueryOrderQty(clsBOutMakei &clsEntBOutMakei, double &ProdN
         failed, Trap::critical()));
 }
 
+std::optional<double> clsDataWItemi::orderedNow(const clsBOutMakei &source, double type,
+                                                const QString &itemNo)
+{
+    Statement select = orderedQuantity(type, source, itemNo);
+    if (select.sql.isEmpty())
+        return std::nullopt;
+    select.sql += QStringLiteral(" lock in share mode");
+    Cursor q = exec(select);
+    if (!q.next())
+        return std::nullopt;
+    return Row(q).number(u"F_OrdoutQty");
+}
+
 QVariant clsDataWItemi::QueryAll(QList<clsWItemi> &colWItemi, double &WaitTestNo)
 {
     // In line order: the window pairs the lines with its grid rows and saves them back so.

@@ -55,6 +55,11 @@ public:
     // The ordered quantity of a source line into OrdoutQty, the source type in ProdNo:
     // 1 found, 2 not, 0 another type or error.
     qint16 QueryOrderQty(core::clsBOutMakei &clsEntBOutMakei, double &ProdNo, QString &ItemNo);
+    // The same ordered quantity as a save decides on it inside its transaction: read current,
+    // the source rows share-locked to its end; none when there is no such source line. Throws
+    // on an error.
+    std::optional<double> orderedNow(const core::clsBOutMakei &source, double type,
+                                     const QString &itemNo);
     // Appends the note's lines in line-number order (a null item reads "0"). Always empty.
     QVariant QueryAll(QList<core::clsWItemi> &colWItemi, double &WaitTestNo);
     // The Integer 1 added, 0 the line exists (nothing written); empty after an error.

@@ -89,6 +89,14 @@ qint16 clsDataWProdOuth::MUpdateRecord(clsWProdOuth &Entity)
                               0, 2, Trap::stop());
 }
 
+bool clsDataWProdOuth::signedNow(double retNo)
+{
+    qe::db::Cursor q = exec({QStringLiteral("select coalesce(F_Issuer, '') <> '' from T_WProdOuth "
+                                            "where F_RetNo = ? for update"),
+                             {qe::db::exactNumber(retNo)}});
+    return q.next() && q.value(0).toInt() == 1;
+}
+
 qint16 clsDataWProdOuth::DeleteRecord(clsWProdOuth &Entity)
 {
     return deleteNote(Entity.RetNo, 0);

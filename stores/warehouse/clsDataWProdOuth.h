@@ -29,6 +29,10 @@ public:
     // The warehouse's sign-off by Issuer on the server's date: 1 signed, 0 no such note or
     // one signed already (nothing written), 2 error.
     qint16 MUpdateRecord(core::clsWProdOuth &Entity);
+    // Whether the warehouse has signed the note, as a change of the note decides on it inside
+    // its transaction: read current, the note locked to its end, so no signature comes between
+    // this read and the change. Throws on an error.
+    bool signedNow(double retNo);
     // Deletes the header (not its lines) and gives its number back to its day's counter row:
     // 1 deleted, 0 none or error.
     qint16 DeleteRecord(core::clsWProdOuth &Entity);

@@ -290,4 +290,31 @@ qint16 clsDataWPurOuti::getAllPurOutNoQtySum(clsWPurOuti &Entity)
     return 0;
 }
 
+double clsDataWPurOuti::receivedNow(double purNo, const QString &itemNo,
+                                    const QString &providerNo)
+{
+    // The lines are locked as the received quantities' own posting locks them; the order's
+    // supplier and approval are read plainly.
+    Cursor q = exec({QStringLiteral("select coalesce(sum(i.F_SendQty), 0) from T_CPuri i "
+                                    "where i.F_PurNo = ? and i.F_ItemNo = ? and exists "
+                                    "(select 1 from T_CPurh h where h.F_PurNo = i.F_PurNo "
+                                    "and h.F_ProviderNo = ? and coalesce(h.F_Approve, '') <> '') "
+                                    "for update"),
+                     {purNo, itemNo, providerNo}});
+    if (!q.next())
+        throw qe::db::DbError::noCurrentRow();
+    return q.value(0).toDouble();
+}
+
+double clsDataWPurOuti::returnedNow(double backNo, double purNo, const QString &itemNo)
+{
+    Cursor q = exec({QStringLiteral("select coalesce(sum(F_BackQty), 0) from T_WPurOuti "
+                                    "where F_BackNo = ? and F_PurNo = ? and F_ItemNo = ? "
+                                    "and F_BackType = 2 for update"),
+                     {backNo, purNo, itemNo}});
+    if (!q.next())
+        throw qe::db::DbError::noCurrentRow();
+    return q.value(0).toDouble();
+}
+
 } // namespace stockstore

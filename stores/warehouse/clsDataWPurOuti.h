@@ -44,6 +44,10 @@ public:
     // Sets BackQty to what the note BackNo returns after stock-in of the purchase order and
     // item (0 when nothing). 0 in every case.
     qint16 getAllPurOutNoQtySum(core::clsWPurOuti &Entity);
+    // The two sums above as a save decides on them inside its transaction: read current, with
+    // the order's lines of the item (and the note's lines) locked to its end. Throw on an error.
+    double receivedNow(double purNo, const QString &itemNo, const QString &providerNo);
+    double returnedNow(double backNo, double purNo, const QString &itemNo);
     // Takes qty off the received quantities of the purchase order's lines of the item, newest
     // batch first and each line at most to 0; a negative qty is added whole to the newest
     // batch's line. What is left over is dropped. No and PurQty end as the last line changed.

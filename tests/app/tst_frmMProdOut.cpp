@@ -228,4 +228,54 @@ TEST_F(ReturnWindow, DisassemblyReceiptTakesWhatIsStillToReceive)
     EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("5"));
 }
 
+// The warehouse signs the note and commits while production's change of it waits for the note:
+// the change is held against the signed note and refused whole with the window's own message,
+// so a note whose quantities went into stock keeps the lines it was signed with.
+enum class Change { Modify, DeleteNote, DeleteLine };
+
+struct SignedMeanwhileCase {
+    const char *name;
+    Change change;
+    const char *message;
+};
+
+class SignedMeanwhile : public ReturnWindow,
+                        public ::testing::WithParamInterface<SignedMeanwhileCase> {};
+
+TEST_P(SignedMeanwhile, TheChangeIsRefusedAndTheSignedNoteKept)
+{
+    const SignedMeanwhileCase c = GetParam();
+    open();
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")},
+                   {QStringLiteral("M2"), QString(), QStringLiteral("2")}});
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2"));
+    if (c.change == Change::Modify) {
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, 8, QStringLiteral("5"));
+    } else if (c.change == Change::DeleteLine) {
+        window->grid().setActiveCell(1, 1);
+        Q_EMIT window->grid().cellClicked(1, 1);
+    }
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("update T_WProdOuth set F_Issuer = 'li', F_Status = 2")},
+        [&] { click(c.change == Change::Modify ? Command::Save : Command::Delete); });
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+              QString::fromUtf8(c.message));
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), F_Issuer) from T_WProdOuth")),
+              QStringLiteral("1li"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warehouse, SignedMeanwhile,
+    ::testing::Values(SignedMeanwhileCase{"Modify", Change::Modify, "仓库已经签收，不能保存修改"},
+                      SignedMeanwhileCase{"DeleteNote", Change::DeleteNote,
+                                          "仓库已经签收，不能删除"},
+                      SignedMeanwhileCase{"DeleteLine", Change::DeleteLine,
+                                          "仓库已经签收，不能删除"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

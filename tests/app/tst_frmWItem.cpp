@@ -437,4 +437,46 @@ TEST_F(PendingInspectionWindow, RefusedEntriesRestoreOrEmptyTheirCells)
     EXPECT_EQ(messages.texts(), QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
 }
 
+// Another workstation changes what purchase order 900 orders of A1 and commits while this save
+// waits for the order's lines: the save holds its row against the order as it stands then, and
+// a row beyond it refuses the whole note with the quantity check's message.
+struct OrderChangedMeanwhileCase {
+    const char *name;
+    int ordered;
+    bool saved;
+};
+
+class OrderChangedMeanwhile : public PendingInspectionWindow,
+                              public ::testing::WithParamInterface<OrderChangedMeanwhileCase> {};
+
+TEST_P(OrderChangedMeanwhile, TheSaveHoldsItsRowAgainstTheOrderAsItStandsNow)
+{
+    const OrderChangedMeanwhileCase c = GetParam();
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 10, u"8"_s);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    qe::test::whileAnotherCommits(
+        {u"update T_CPuri set F_PurQty = %1 where F_PurNo = 900"_s.arg(c.ordered)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(), c.saved ? QStringList{}
+                                        : QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
+    EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), '|', "
+                         "(select coalesce(sum(F_WaitQty), 0) + 0 from T_WItemi))"_s),
+              c.saved ? u"1|8"_s : u"0|0"_s);
+    EXPECT_EQ(window->windowMode(),
+              c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrderChange, OrderChangedMeanwhile,
+    ::testing::Values(OrderChangedMeanwhileCase{"StillOrdered", 9, true},
+                      OrderChangedMeanwhileCase{"NoLongerOrdered", 5, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -229,4 +229,53 @@ TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
               QStringLiteral("frmWItemChkOut:4"));
 }
 
+// Another workstation returns goods against batch 100 or takes stock from place P1 and commits
+// while this save waits for those rows: the save holds its line against both as they stand
+// then, so neither the batch nor the place gives more than it has, and a line that no longer
+// fits refuses the whole note with the figure the check names.
+struct ReturnedMeanwhileCase {
+    const char *name;
+    int otherReturned;
+    int stockLeft;
+    const char *refusal; // empty: the note is stored
+};
+
+class ReturnedMeanwhile : public ProductReturnWindow,
+                          public ::testing::WithParamInterface<ReturnedMeanwhileCase> {};
+
+TEST_P(ReturnedMeanwhile, TheSaveHoldsItsLineAgainstTheBatchAndThePlaceAsTheyStandNow)
+{
+    const ReturnedMeanwhileCase c = GetParam();
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_witemchkouti (F_ItemONo, F_No, F_BackType, F_OrderOutNo, "
+                        "F_ProdNo, F_ItemNo, F_OutQty) values (1, '1', 1, 500, 100, 'A1', %1)")
+             .arg(c.otherReturned),
+         QStringLiteral("update T_WStockQtyi set F_StockQty = %1").arg(c.stockLeft)},
+        [&] { click(Command::Save); });
+    const QString refusal = QString::fromUtf8(c.refusal);
+    EXPECT_EQ(messages.texts(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
+                                        "'|', (select sum(F_OutQty) from t_witemchkouti), '|', "
+                                        "(select F_StockQty from T_WStockQtyi), '|', "
+                                        "(select count(*) from T_FShouldPays))")),
+              refusal.isEmpty()
+                  ? QStringLiteral("1|%1|%2|1").arg(c.otherReturned + 4).arg(c.stockLeft - 4)
+                  : QStringLiteral("0|%1|%2|0").arg(c.otherReturned).arg(c.stockLeft));
+    EXPECT_EQ(window->windowMode(),
+              refusal.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherNote, ReturnedMeanwhile,
+    ::testing::Values(ReturnedMeanwhileCase{"StillFits", 5, 6, ""},
+                      ReturnedMeanwhileCase{"BatchNoLongerHoldsIt", 8, 6,
+                                            "退货数量超出，可退货数量为：2"},
+                      ReturnedMeanwhileCase{"PlaceNoLongerHoldsIt", 5, 3,
+                                            "你选择的储位不够本次出货，储位现有库存为:3"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -550,6 +550,50 @@ INSTANTIATE_TEST_SUITE_P(OtherNote, ShippedMeanwhile,
                                            ShippedMeanwhileCase{"NoLongerOwed", 9, false, "9"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Another workstation ships from place P1 and commits while this save waits for the place's
+// stock row: the save holds its line against the stock as it stands then, so the place never
+// gives more than it holds, and a line it no longer covers refuses the whole note with what the
+// place can still give.
+struct StockTakenMeanwhileCase {
+    const char *name;
+    int left;
+    bool saved;
+};
+
+class StockTakenMeanwhile : public ShippingWindow,
+                            public ::testing::WithParamInterface<StockTakenMeanwhileCase> {};
+
+TEST_P(StockTakenMeanwhile, TheSaveHoldsItsLineAgainstThePlaceAsItStandsNow)
+{
+    const StockTakenMeanwhileCase c = GetParam();
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("update T_WStockQtyi set F_StockQty = %1 "
+                                                  "where F_ItemNo = 'A1' and F_PlaceID = 'P1'")
+                                       .arg(c.left)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(count("T_WOuth"), c.saved ? 1 : 0);
+    EXPECT_EQ(count("t_wouti"), c.saved ? 1 : 0);
+    EXPECT_EQ(count("T_FShouldReceivei"), c.saved ? 1 : 0);
+    EXPECT_EQ(scalarText(QStringLiteral("select coalesce(F_OutQty, 0) + 0 from T_BOrderi "
+                                        "where F_ProdNo = 100")),
+              c.saved ? QStringLiteral("4") : QStringLiteral("0"));
+    EXPECT_EQ(stock(), QString::number(c.saved ? c.left - 4 : c.left));
+    EXPECT_EQ(messages.texts(),
+              c.saved ? QStringList{}
+                      : QStringList{QStringLiteral("出货数大于该储位上的最大可出货数,"
+                                                   "该储位上的最大可出货数量为 %1")
+                                        .arg(c.left)});
+    EXPECT_EQ(window->windowMode(),
+              c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherNote, StockTakenMeanwhile,
+                         ::testing::Values(StockTakenMeanwhileCase{"StillInStock", 6, true},
+                                           StockTakenMeanwhileCase{"NoLongerInStock", 3, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // Another workstation stores the number this note was settled on while its save runs: the
 // save takes the day's next number, says so in the shipping note's words (never blaming the
 // customer code), and stores the note whole under it.

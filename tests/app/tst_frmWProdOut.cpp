@@ -177,6 +177,25 @@ TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
     EXPECT_EQ(stored(), before);
 }
 
+// Production changes the item of line 1 and commits while the signature waits for the line:
+// the stock moves for the item the line holds under the signature's lock, not the one the
+// window read before it.
+TEST_F(ReturnWindow, TheStockMovesForTheItemTheLineHoldsWhenItIsSigned)
+{
+    open();
+    click(Command::Update);
+    receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
+    receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::whileAnotherCommits({QStringLiteral("update T_WProdOuti set F_ItemNo = 'A2' "
+                                                  "where F_No = '1'")},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(stored(), "zhang/2/1|1:P1/4/1,2:P2/3/0|A1@P1=10,A2@P1=4,A2@P2=3");
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No, F_ItemNo order by F_No) "
+                                        "from T_WProdOuti")),
+              QStringLiteral("1A2,2A2"));
+}
+
 // Print opens the return notes' print window on the note shown here, both ends of its range,
 // whichever of the two return-note windows opened it.
 TEST_F(ReturnWindow, PrintStartsTheRangeAtTheNoteShownHere)

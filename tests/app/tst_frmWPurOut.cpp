@@ -192,4 +192,52 @@ TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
     EXPECT_EQ(scalarText(u"select count(*) from T_WPurOuth"_s), u"1"_s);
 }
 
+// Another workstation takes stock from place P1 or goods back from order 900 and commits while
+// this save waits for those rows: the save holds its line against both as they stand then, so
+// neither a place nor an order gives back more than it holds, and a line that no longer fits
+// refuses the whole note with the check's own message.
+struct ChangedMeanwhileCase {
+    const char *name;
+    int stockLeft;
+    int receivedLeft;
+    const char *refusal; // empty: the note is stored
+};
+
+class ChangedMeanwhile : public PurchaseReturnWindow,
+                         public ::testing::WithParamInterface<ChangedMeanwhileCase> {};
+
+TEST_P(ChangedMeanwhile, TheSaveHoldsItsLineAgainstThePlaceAndTheOrderAsTheyStandNow)
+{
+    const ChangedMeanwhileCase c = GetParam();
+    open();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"6"_s);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    qe::test::whileAnotherCommits(
+        {u"update T_WStockQtyi set F_StockQty = %1 where F_ItemNo = 'A1'"_s.arg(c.stockLeft),
+         u"update T_CPuri set F_SendQty = %1 where F_PurNo = 900"_s.arg(c.receivedLeft)},
+        [&] { click(Command::Save); });
+    const QString refusal = QString::fromUtf8(c.refusal);
+    EXPECT_EQ(messages.texts(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+    EXPECT_EQ(moved(), refusal.isEmpty()
+                           ? u"1|6@P1 cost4|%1|%2|1"_s.arg(c.stockLeft - 6).arg(c.receivedLeft - 6)
+                           : u"0|%1|%2|0"_s.arg(c.stockLeft).arg(c.receivedLeft));
+    EXPECT_EQ(window->windowMode(),
+              refusal.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherNote, ChangedMeanwhile,
+    ::testing::Values(ChangedMeanwhileCase{"StillFits", 7, 8, ""},
+                      ChangedMeanwhileCase{"PlaceNoLongerHoldsIt", 4, 8, "退料数量不能大于本储位库存量"},
+                      ChangedMeanwhileCase{"OrderNoLongerReceivedIt", 7, 5,
+                                           "输入的退料数量大于采购单中已送数量和，请查证"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
