@@ -290,8 +290,7 @@ qint16 clsDataWPurOuti::getAllPurOutNoQtySum(clsWPurOuti &Entity)
     return 0;
 }
 
-double clsDataWPurOuti::receivedNow(double purNo, const QString &itemNo,
-                                    const QString &providerNo)
+double clsDataWPurOuti::receivedNow(double purNo, const QString &itemNo, const QString &providerNo)
 {
     // The lines are locked as the received quantities' own posting locks them; the order's
     // supplier and approval are read plainly.

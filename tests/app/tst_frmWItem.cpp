@@ -464,8 +464,8 @@ TEST_P(OrderChangedMeanwhile, TheSaveHoldsItsRowAgainstTheOrderAsItStandsNow)
     qe::test::whileAnotherCommits(
         {u"update T_CPuri set F_PurQty = %1 where F_PurNo = 900"_s.arg(c.ordered)},
         [&] { click(Command::Save); });
-    EXPECT_EQ(messages.texts(), c.saved ? QStringList{}
-                                        : QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
+    EXPECT_EQ(messages.texts(),
+              c.saved ? QStringList{} : QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
     EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), '|', "
                          "(select coalesce(sum(F_WaitQty), 0) + 0 from T_WItemi))"_s),
               c.saved ? u"1|8"_s : u"0|0"_s);
@@ -473,10 +473,9 @@ TEST_P(OrderChangedMeanwhile, TheSaveHoldsItsRowAgainstTheOrderAsItStandsNow)
               c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OrderChange, OrderChangedMeanwhile,
-    ::testing::Values(OrderChangedMeanwhileCase{"StillOrdered", 9, true},
-                      OrderChangedMeanwhileCase{"NoLongerOrdered", 5, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OrderChange, OrderChangedMeanwhile,
+                         ::testing::Values(OrderChangedMeanwhileCase{"StillOrdered", 9, true},
+                                           OrderChangedMeanwhileCase{"NoLongerOrdered", 5, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
