@@ -316,4 +316,12 @@ double clsDataWPurOuti::returnedNow(double backNo, double purNo, const QString &
     return q.value(0).toDouble();
 }
 
+bool clsDataWPurOuti::returnedAgainstNow(double PurNo)
+{
+    return exec({QStringLiteral("select 1 from T_WPurOuti where F_PurNo = ? limit 1 "
+                                "lock in share mode"),
+                 {PurNo}})
+        .next();
+}
+
 } // namespace stockstore
