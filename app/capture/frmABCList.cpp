@@ -124,6 +124,8 @@ void frmABCList::handOver(const QString &category, const QString &segment, const
     m_category->setText(category);
     m_segment->setText(segment);
     m_remark->setText(remark);
+    if (!isOpen())
+        return;
     loadList();
     refreshCommands();
 }

@@ -17,7 +17,8 @@ public:
     explicit frmABCList(QWidget *parent = nullptr);
 
     // The segment whose codes the window keeps: the first hand-over decides it, a later one
-    // only brings the window to the front.
+    // only brings the window to the front. Handed over before the load, the first list is the
+    // segment's.
     void handOver(const QString &category, const QString &segment, const QString &remark);
     QString category() const;
     QString segment() const;

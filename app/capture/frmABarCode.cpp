@@ -666,7 +666,7 @@ void frmABarCode::valueListClicked(int row)
     }
     // The value-list window beside the navigator, for this segment unless it shows one.
     if (shell::MDIMain *main = shell::MDIMain::current())
-        main->openBesideNavigator(u"frmABCList"_s, {.beforeShow = [&](QWidget &window) {
+        main->openBesideNavigator(u"frmABCList"_s, {.given = [&](QWidget &window) {
                                       if (auto *list = qobject_cast<frmABCList *>(&window))
                                           list->handOver(box(u"txtBcModule"_s).text(),
                                                          m_segments->text(row, NameCol),

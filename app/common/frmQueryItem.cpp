@@ -2,7 +2,6 @@
 
 #include "app/engineering/frmEItemQueryID.h"
 #include "app/shell/MDIMain.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPMrp.h"
@@ -139,14 +138,8 @@ frmQueryItem::frmQueryItem(QWidget *parent)
         MonthView1->hide();
     });
     // The item master's finder in its buyer kind writes the chosen buyer into the filter.
-    handle(cmdBuyerID, &QPushButton::clicked, [this](bool) {
-        auto *finder = qobject_cast<engapp::frmEItemQueryID *>(
-            shell::WindowRegistry::instance().window(QStringLiteral("frmEItemQueryID")));
-        if (!finder)
-            return;
-        finder->setTxtAndIDType(*txtBuyerID, 5);
-        finder->showModalFor(*this);
-    });
+    handle(cmdBuyerID, &QPushButton::clicked,
+           [this](bool) { engapp::frmEItemQueryID::pickInto(*this, *txtBuyerID, 5); });
     connect(cmdQuery, &QPushButton::clicked, this, [this] {
         trapped([this] { cmdQuery_Click(); },
                 {.icon = qe::ui::Icon::Critical, .title = windowTitle()});

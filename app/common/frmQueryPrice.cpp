@@ -35,8 +35,12 @@ void frmQueryPrice::setSharedValues(QVariantMap &values)
     m_values = &values;
     setTarget(frame::SharedValuesTarget{&values});
     m_picked = false;
-    list().setMaxRows(0);
-    LoadPriceList();
+    // Given before the load, they are what the load lists; given to the lookup while it is
+    // shown, they list again.
+    if (isVisible()) {
+        list().setMaxRows(0);
+        LoadPriceList();
+    }
 }
 
 void frmQueryPrice::Form_Load()

@@ -14,7 +14,7 @@ class frmQueryPrice : public frame::PickerWindow {
 public:
     explicit frmQueryPrice(QWidget *parent = nullptr);
 
-    // The values the caller shares with the lookup; set before each showing, which lists the
+    // The values the caller shares with the lookup, given before its load, which lists the
     // prices of the customer and item they name.
     void setSharedValues(QVariantMap &values);
 

@@ -9,7 +9,6 @@
 #include "app/frame/HoverTip.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
@@ -273,14 +272,7 @@ void frmEBOM::buildLayout()
         prints->addWidget(button);
         handle(button, &QPushButton::clicked, [this, window](bool) {
             Picture1->hide();
-            if (shell::CheckFormRight(window) != 1) {
-                sayIn(u"对不起，您没有查看本表单的权限！"_s, caption);
-                return;
-            }
-            if (QWidget *w = shell::WindowRegistry::instance().window(window)) {
-                w->show();
-                w->raise();
-            }
+            openPrintWindow(window);
         });
     }
     prints->addStretch();

@@ -1072,12 +1072,7 @@ void frmEItem::tickClicked(QCheckBox *clicked)
 
 void frmEItem::openIdFinder(QLineEdit *target, int kind)
 {
-    auto *finder = qobject_cast<frmEItemQueryID *>(
-        shell::WindowRegistry::instance().window(u"frmEItemQueryID"_s));
-    if (!finder)
-        return;
-    finder->setTxtAndIDType(*target, kind);
-    finder->showModalFor(*this);
+    frmEItemQueryID::pickInto(*this, *target, qint16(kind));
 }
 
 void frmEItem::openSupplierFinder()

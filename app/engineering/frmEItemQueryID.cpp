@@ -59,6 +59,13 @@ void frmEItemQueryID::setTxtAndIDType(QLineEdit &txtInput, qint16 intIDType)
     trapped([this] { cmdQuery_Click(); }, {qe::ui::Icon::Critical, windowTitle()});
 }
 
+void frmEItemQueryID::pickInto(QWidget &caller, QLineEdit &txtInput, qint16 intIDType)
+{
+    frame::openPicker<frmEItemQueryID>(caller, u"frmEItemQueryID"_s, [&](frmEItemQueryID &finder) {
+        finder.setTxtAndIDType(txtInput, intIDType);
+    });
+}
+
 void frmEItemQueryID::cmdQuery_Click()
 {
     list().setMaxRows(0);

@@ -18,6 +18,8 @@ public:
     // The caller's box and the kind (1 places, 2 keepers, 3 issuers, 4 inspectors, 5 buyers),
     // set before the finder is shown: the headings follow the kind and every entry is listed.
     void setTxtAndIDType(QLineEdit &txtInput, qint16 intIDType);
+    // Opens the finder modal to the caller, given the box and the kind before it loads.
+    static void pickInto(QWidget &caller, QLineEdit &txtInput, qint16 intIDType);
 
     void cmdQuery_Click();
 

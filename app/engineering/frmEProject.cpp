@@ -5,7 +5,6 @@
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
@@ -706,14 +705,7 @@ void frmEProject::QureyClick()
 
 void frmEProject::PrintClick()
 {
-    if (shell::CheckFormRight(u"FrmQueryEProject"_s) != 1) {
-        sayIn(u"对不起，您没有查看本表单的权限！"_s, caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryEProject"_s)) {
-        print->show();
-        print->raise();
-    }
+    openPrintWindow(u"FrmQueryEProject"_s);
 }
 
 // Line buttons ------------------------------------------------------------------------------

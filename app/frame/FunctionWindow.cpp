@@ -53,26 +53,30 @@ FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)
 
 FunctionWindow::~FunctionWindow() = default;
 
-bool FunctionWindow::open()
+bool FunctionWindow::openGiven(const std::function<void()> &given)
 {
-    if (m_opened)
+    if (m_opened) {
+        if (given)
+            trapped(given);
         return true;
+    }
     if (testAttribute(Qt::WA_Resized))
         m_constructedSize = size();
-    bool granted = false;
-    trapped([this, &granted] {
-        granted = beginLoad();
-        m_opened = granted;
-        if (granted)
-            Form_Load();
+    trapped([this, &given] {
+        if (!runRightGranted())
+            return;
+        beginLoad();
+        // What the opener gives goes over the saved layouts, and the window's own load sees it.
+        if (given)
+            given();
+        m_opened = true;
+        Form_Load();
     });
-    return granted;
+    return m_opened;
 }
 
-bool FunctionWindow::beginLoad()
+void FunctionWindow::beginLoad()
 {
-    if (!runRightGranted())
-        return false;
     if (m_declaration.loadsGridLayouts) {
         const QString reports = shell::Session::current().reportsPath;
         for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>()) {
@@ -86,7 +90,6 @@ bool FunctionWindow::beginLoad()
     if (m_declaration.wheelToArrowKeys)
         qe::widgets::WheelToArrowKeys::install(this);
     startUsageLog();
-    return true;
 }
 
 QSize FunctionWindow::designedSize() const

@@ -74,11 +74,15 @@ public:
     ~FunctionWindow() override;
 
     // The open step, run once: the run-right check, then its grids' saved layouts (with no
-    // rows) where it loads them, the centring and wheel helper it declares, the usage-log
-    // start row, and the window's own load (Form_Load), all in the handlers' trap. False when
-    // the user may not run the window (the refusal has been shown, nothing is loaded): the
-    // opener deletes it unshown. True again for a window already open.
-    bool open() override;
+    // rows) where it loads them, the centring and wheel helper it declares, the usage-log start
+    // row, then what its opener gives it, and the window's own load (Form_Load), all in the
+    // handlers' trap. False when the user may not run the window (the refusal has been shown,
+    // nothing is given or loaded) or what it is given fails: the opener deletes it unshown.
+    // True again for a window already open, which takes what it is given as it stands.
+    bool openGiven(const std::function<void()> &given) override;
+    // Whether the open step has loaded the window (from its own load on): what an opener gives
+    // it from then on, it shows at once; given before, its load shows it.
+    bool isOpen() const { return m_opened; }
 
     const WindowDeclaration &declaration() const { return m_declaration; }
     QString headerEditRight() const override { return m_declaration.headerEditRight; }
@@ -172,7 +176,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool beginLoad();
+    void beginLoad();
     void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery,
                      bool withPrint = false);
     void startUsageLog();

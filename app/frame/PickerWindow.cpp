@@ -162,15 +162,20 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
     });
 }
 
+void showModalTo(QWidget &dialog, QWidget &caller)
+{
+    if (QWidget *owner = caller.window(); owner != &dialog && dialog.parentWidget() != owner)
+        dialog.setParent(owner, dialog.windowFlags() | Qt::Dialog);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.show();
+    dialog.raise();
+}
+
 void PickerWindow::showModalFor(QWidget &caller, std::function<void()> closed)
 {
-    // A dialog of the caller's top-level window: it stays in front of it and blocks only it.
-    if (QWidget *owner = caller.window(); owner != this && parentWidget() != owner)
-        setParent(owner, windowFlags() | Qt::Dialog);
-    setWindowModality(Qt::WindowModal);
     m_caller = &caller;
     m_closed = std::move(closed);
-    show();
+    showModalTo(*this, caller);
 }
 
 void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,

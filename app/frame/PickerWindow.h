@@ -161,6 +161,10 @@ private:
     std::function<void()> m_closed;
 };
 
+// Shows a window as a dialog of the caller's top-level window, in front: it stays in front of
+// that window and blocks only it.
+void showModalTo(QWidget &dialog, QWidget &caller);
+
 // Opens the picker of that class name modal to the caller: configure gives it what it is
 // opened with (its target, what it lists) before it loads; once it has closed, closed runs in
 // the caller. nullptr, nothing shown, when the picker is not of the class or may not open.

@@ -90,7 +90,7 @@ shell::OpeningSetUp openingOf(SetUp setUp)
         break;
     case SetUp::OpenNotices:
     case SetUp::ClosedNotices:
-        opening.beforeShow = [open = setUp == SetUp::OpenNotices](QWidget &w) {
+        opening.given = [open = setUp == SetUp::OpenNotices](QWidget &w) {
             if (auto *notices = dynamic_cast<NoticeListing *>(&w))
                 notices->listNotices(open);
         };
@@ -170,8 +170,10 @@ QSize FrmMainMenu::sizeHint() const
     return QWidget::sizeHint().expandedTo(designedSize());
 }
 
-bool FrmMainMenu::open()
+bool FrmMainMenu::openGiven(const std::function<void()> &given)
 {
+    if (given)
+        given();
     if (!m_opened) {
         m_opened = true;
         BuildModuleTree();

@@ -23,8 +23,9 @@ class FrmMainMenu : public QWidget, public shell::OpeningWindow {
 public:
     explicit FrmMainMenu(QWidget *parent = nullptr);
 
-    // The load, once: the module tree of the logged-in user's rights, the user and the company.
-    bool open() override;
+    // The load, once: the module tree of the logged-in user's rights, the user and the company,
+    // after what its opener gives it.
+    bool openGiven(const std::function<void()> &given) override;
     // The child window that holds it in the main window opens at no less than its design.
     QSize sizeHint() const override;
     static QSize designedSize();

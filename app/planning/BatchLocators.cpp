@@ -1,6 +1,7 @@
 #include "BatchLocators.h"
 
 #include "app/frame/CalendarButton.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/SharedProcedures.h"
@@ -25,8 +26,6 @@ using namespace Qt::StringLiterals;
 using frame::listColumn;
 
 namespace {
-
-const QColor oddRowColor(224, 224, 224);
 
 // A cell as the locators show it: dates as days (blank for none), numbers plainly.
 QString cellText(const QVariant &v)
@@ -108,11 +107,9 @@ void BatchLocator::query()
     int row = 0;
     while (rows.next()) {
         m_grid->setMaxRows(++row);
-        for (int c = 1; c <= m_grid->maxCols(); ++c) {
+        for (int c = 1; c <= m_grid->maxCols(); ++c)
             m_grid->setText(row, c, cellText(rows.value(c - 1)));
-            if (row % 2 == 1)
-                m_grid->setBackColor(row, c, oddRowColor);
-        }
+        frame::shadeOddRow(*m_grid, row);
     }
     if (m_locator.centredAfterQuery)
         shell::SetFroms(*this);

@@ -641,16 +641,7 @@ void frmPMrp::QureyClick()
 
 void frmPMrp::PrintClick()
 {
-    if (shell::CheckFormRight(u"FrmQueryPMrp"_s) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryPMrp"_s)) {
-        print->show();
-        print->raise();
-        print->activateWindow();
-    }
+    openPrintWindow(u"FrmQueryPMrp"_s);
 }
 
 } // namespace planapp

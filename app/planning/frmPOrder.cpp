@@ -4,7 +4,6 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -336,15 +335,7 @@ void frmPOrder::showDetails(int list)
 void frmPOrder::openReport(const QString &name, QWidget *owner)
 {
     owner->hide();
-    if (shell::CheckFormRight(name) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *report = shell::WindowRegistry::instance().window(name)) {
-        report->show();
-        report->raise();
-    }
+    openPrintWindow(name);
 }
 
 namespace {

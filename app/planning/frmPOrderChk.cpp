@@ -4,10 +4,8 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar1.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DocumentNumbers.h"
@@ -783,16 +781,7 @@ void frmPOrderChk::cmdCSChecker_Click()
 
 void frmPOrderChk::PrintClick()
 {
-    if (shell::CheckFormRight(u"FrmQueryPorderchk"_s) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryPorderchk"_s)) {
-        print->show();
-        print->raise();
-        print->activateWindow();
-    }
+    openPrintWindow(u"FrmQueryPorderchk"_s);
 }
 
 } // namespace planapp

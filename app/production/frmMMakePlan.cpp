@@ -363,6 +363,8 @@ void frmMMakePlan::Form_Load()
 void frmMMakePlan::listNotices(bool open)
 {
     m_listing = open ? prodstore::NoticeStatus::Open : prodstore::NoticeStatus::ClearedOrCancelled;
+    if (!isOpen())
+        return;
     fillTreMMakePlan();
     TreeviewClick();
 }
@@ -873,15 +875,7 @@ void frmMMakePlan::PrintClick()
 void frmMMakePlan::openPrint(const QString &window)
 {
     m_printPanel->hide();
-    if (shell::CheckFormRight(window) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, Caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
-        print->show();
-        print->raise();
-    }
+    openPrintWindow(window);
 }
 
 bool frmMMakePlan::refuse(const QString &message, const QString &name)

@@ -26,7 +26,8 @@ class frmMMakePlan : public frame::DocumentWindow,
 public:
     explicit frmMMakePlan(QWidget *parent = nullptr);
 
-    // The notices the tree lists: the open ones, or the cleared and cancelled ones.
+    // The notices the tree lists: the open ones, or the cleared and cancelled ones. Given
+    // before the load, the first tree lists them.
     void listNotices(bool open) override;
     QString shownDocumentNumber() const override { return fieldText(QStringLiteral("txtWoNo")); }
 

@@ -119,7 +119,14 @@ QLineEdit &frmMMakePlanQuery::box(const QString &name) const
 
 void frmMMakePlanQuery::limitToCustomer(const QString &custNo)
 {
-    box(u"txtCustNo"_s).setText(custNo);
+    m_customer = custNo;
+    if (isOpen())
+        applyCustomer();
+}
+
+void frmMMakePlanQuery::applyCustomer()
+{
+    box(u"txtCustNo"_s).setText(m_customer);
     box(u"txtCustNo"_s).setReadOnly(true);
     findChild<QPushButton *>(u"cmdQueryCustNo"_s)->setEnabled(false);
     cmdquery_Click();
@@ -133,7 +140,9 @@ void frmMMakePlanQuery::Form_Load()
     box(u"txtItemNo"_s).setText(filters.itemNo);
     box(u"txtCustNo"_s).setText(filters.custNo);
     m_status->setCurrentIndex(-1);
-    if (!(filters.woNo + filters.prodNo + filters.itemNo + filters.custNo).isEmpty())
+    if (!m_customer.isEmpty())
+        applyCustomer();
+    else if (!(filters.woNo + filters.prodNo + filters.itemNo + filters.custNo).isEmpty())
         cmdquery_Click();
 }
 

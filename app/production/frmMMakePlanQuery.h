@@ -21,7 +21,8 @@ public:
 
     void cmdquery_Click();
     // Keeps the search to one customer's notices: the customer box holds it, locked, its
-    // finder off, and the notices are searched at once.
+    // finder off, and the notices are searched at once. Given before the load, the first list
+    // is the customer's.
     void limitToCustomer(const QString &custNo);
     QLineEdit &box(const QString &name) const;
     QComboBox &status() const { return *m_status; }
@@ -31,7 +32,10 @@ protected:
     frame::Pick chosenRow() const override;
 
 private:
+    void applyCustomer();
+
     QComboBox *m_status;
+    QString m_customer;
 };
 
 } // namespace prodapp

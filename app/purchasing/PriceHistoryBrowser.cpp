@@ -1,8 +1,6 @@
 #include "PriceHistoryBrowser.h"
 
 #include "app/frame/ValueLabel.h"
-#include "app/shell/RunRight.h"
-#include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar1.h"
 #include "platform/widgets/Grid.h"
@@ -107,16 +105,7 @@ void PriceHistoryBrowser::TreeviewClick()
 
 void PriceHistoryBrowser::PrintClick()
 {
-    if (shell::CheckFormRight(m_browser.printWindow) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(m_browser.printWindow)) {
-        print->show();
-        print->raise();
-        print->activateWindow();
-    }
+    openPrintWindow(m_browser.printWindow);
 }
 
 QString PriceHistoryBrowser::dateText(const qe::OleDate &date)

@@ -5,10 +5,8 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/CodeNameCombo.h"
@@ -751,16 +749,7 @@ void frmCProvider::QureyClick()
 
 void frmCProvider::PrintClick()
 {
-    if (shell::CheckFormRight(u"FrmQueryCProvider"_s) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryCProvider"_s)) {
-        print->show();
-        print->raise();
-        print->activateWindow();
-    }
+    openPrintWindow(u"FrmQueryCProvider"_s);
 }
 
 void frmCProvider::payModeChosen()

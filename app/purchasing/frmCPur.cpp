@@ -8,6 +8,8 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmCPurItemNo.h"
+#include "frmCPurPrice.h"
 #include "frmQueryBuyerID.h"
 #include "frmQueryBywo.h"
 #include "platform/db/Transaction.h"
@@ -225,22 +227,22 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { vasCPur_Change(col, row); });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
-        if (col == ItemButton && row >= 1 && windowMode() != WindowMode::Viewing)
-            if (auto *items = qobject_cast<frame::PickerWindow *>(
-                    shell::WindowRegistry::instance().window(u"frmCPurItemNo"_s))) {
-                grid().setActiveCell(row, Item);
-                items->showModalFor(*this, [this, row] {
+        if (col == ItemButton && row >= 1 && windowMode() != WindowMode::Viewing) {
+            grid().setActiveCell(row, Item);
+            frame::openPicker<frmCPurItemNo>(
+                *this, u"frmCPurItemNo"_s, [this](frmCPurItemNo &items) { items.forOrder(*this); },
+                [this, row] {
                     GetPrice(row);
                     CalcTotals();
                 });
-            }
+        }
         if (col == PriceButton && row >= 1 && windowMode() != WindowMode::Viewing) {
             if (valueOf(grid().text(row, Qty)) <= 0)
                 say(u"请输入采购数量，才可以查询价格,本价格与采购报价单的最低数量，最高数量，启用日期，终止日期有关"_s);
             grid().setActiveCell(row, Price);
-            if (auto *prices = qobject_cast<frame::PickerWindow *>(
-                    shell::WindowRegistry::instance().window(u"frmCPurPrice"_s)))
-                prices->showModalFor(*this, [this] { CalcTotals(); });
+            frame::openPicker<frmCPurPrice>(
+                *this, u"frmCPurPrice"_s, [this](frmCPurPrice &prices) { prices.forOrder(*this); },
+                [this] { CalcTotals(); });
         }
         CalcTotals();
     });
@@ -931,21 +933,18 @@ void frmCPur::queryRequirements()
     if (!due)
         return say(u"请输入正确的交货日期"_s);
     setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
-    auto *needs = qobject_cast<commonapp::frmQueryItem *>(
-        shell::WindowRegistry::instance().window(u"frmQueryItem"_s));
-    if (!needs)
-        return;
     // Each picked need is completed as a typed line is.
-    needs->setPurchaseOrder(
-        grid(),
-        [this](int row) {
-            fillCboCurrencyID(row);
-            fillTaxSort(row);
-            vasCPur_Change(Item, row);
-        },
-        [this] { return fieldText(u"txtDueDate"_s); });
-    needs->show();
-    needs->raise();
+    shell::WindowRegistry::instance().open<commonapp::frmQueryItem>(
+        u"frmQueryItem"_s, [this](commonapp::frmQueryItem &needs) {
+            needs.setPurchaseOrder(
+                grid(),
+                [this](int row) {
+                    fillCboCurrencyID(row);
+                    fillTaxSort(row);
+                    vasCPur_Change(Item, row);
+                },
+                [this] { return fieldText(u"txtDueDate"_s); });
+        });
 }
 
 void frmCPur::queryProductionOrder()
@@ -961,12 +960,13 @@ void frmCPur::queryProductionOrder()
         field(u"txtDueDate"_s)->setFocus();
         return;
     }
-    if (auto *picker = qobject_cast<frmQueryBywo *>(
-            shell::WindowRegistry::instance().window(u"frmQueryBywo"_s))) {
-        picker->FrmName = u"frmCPur"_s;
-        picker->setSupplier(fieldText(ProviderField).trimmed());
-        picker->showModalFor(*this, [this] { CalcTotals(); });
-    }
+    frame::openPicker<frmQueryBywo>(
+        *this, u"frmQueryBywo"_s,
+        [this](frmQueryBywo &picker) {
+            picker.FrmName = u"frmCPur"_s;
+            picker.setSupplier(fieldText(ProviderField).trimmed());
+        },
+        [this] { CalcTotals(); });
 }
 
 void frmCPur::queryRequisitions()

@@ -1,6 +1,5 @@
 #include "frmCPurItemNo.h"
 
-#include "app/shell/WindowRegistry.h"
 #include "frmCPur.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -21,11 +20,6 @@ using frame::listColumn;
 namespace {
 
 const QString AllTypes = u"全部"_s;
-
-frmCPur *orderWindow()
-{
-    return qobject_cast<frmCPur *>(shell::WindowRegistry::instance().openWindow(u"frmCPur"_s));
-}
 
 QString number(double value)
 {
@@ -90,7 +84,7 @@ void frmCPurItemNo::Form_Load()
     cboType->addItems({AllTypes, u"材料"_s, u"成品"_s, u"半成品"_s});
     cboType->setCurrentIndex(0);
     list().setMaxRows(0);
-    if (frmCPur *order = orderWindow()) {
+    if (frmCPur *order = m_order) {
         txtItemNo->setText(order->strQItemNo);
         txtItemName->setText(order->strQItemName);
         txtItemdesc->setText(order->strQItemDesc);
@@ -152,7 +146,7 @@ void frmCPurItemNo::cmdquery_Click()
 // The chosen item into the purchase order's active line; the filter stays with the order.
 void frmCPurItemNo::cmdok_Click()
 {
-    frmCPur *order = orderWindow();
+    frmCPur *order = m_order;
     if (order && m_found && list().activeRow() >= 1) {
         core::clsEItem item;
         item.ItemNo = list().text(list().activeRow(), 1);

@@ -7,6 +7,8 @@ class QLineEdit;
 
 namespace purchapp {
 
+class frmCPur;
+
 // "采购-物料-查询": the purchased items a buyer looks up for the purchase order's active line,
 // by type and by parts of the number, name and specification. The chosen item goes into the
 // line with quantity 1 and the supplier's own number for it; the filter of the last confirmed
@@ -15,6 +17,10 @@ class frmCPurItemNo : public frame::PickerWindow {
     Q_OBJECT
 public:
     explicit frmCPurItemNo(QWidget *parent = nullptr);
+
+    // The purchase order whose active line takes the chosen item and whose last filter the
+    // query opens on; given before the load.
+    void forOrder(frmCPur &order) { m_order = &order; }
 
     void cmdquery_Click();
     void cmdok_Click();
@@ -30,6 +36,7 @@ private:
     QLineEdit *txtItemName;
     QLineEdit *txtItemdesc;
     bool m_found = false;
+    QPointer<frmCPur> m_order;
 };
 
 } // namespace purchapp

@@ -2,7 +2,6 @@
 
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "frmCPur.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -35,11 +34,6 @@ enum Col {
     TaxSortCol,
     TaxCol
 };
-
-frmCPur *orderWindow()
-{
-    return qobject_cast<frmCPur *>(shell::WindowRegistry::instance().openWindow(u"frmCPur"_s));
-}
 
 } // namespace
 
@@ -79,7 +73,7 @@ void frmCPurPrice::LoadPriceList()
 {
     qe::widgets::Grid &g = list();
     g.setMaxRows(0);
-    frmCPur *orders = orderWindow();
+    frmCPur *orders = m_order;
     if (!orders)
         return;
     const int row = orders->grid().activeRow();
@@ -128,7 +122,7 @@ void frmCPurPrice::cmdOK_Click()
                        qe::ui::Icon::Information, u"Quennick软件"_s);
         return;
     }
-    if (frmCPur *orders = orderWindow(); orders && !marked.isEmpty()) {
+    if (frmCPur *orders = m_order; orders && !marked.isEmpty()) {
         // The price goes into the line's price cell, its tax code and rate beside it.
         const int row = orders->grid().activeRow();
         qe::widgets::Grid &lines = orders->grid();

@@ -4,6 +4,8 @@
 
 namespace purchapp {
 
+class frmCPur;
+
 // "采购-采购单-单价设定": the price history of the active purchase-order line's item that fits
 // its quantity and has not expired, whatever the supplier; the one marked price, with its tax
 // code and rate, goes into the line.
@@ -12,6 +14,10 @@ class frmCPurPrice : public frame::PickerWindow {
 public:
     explicit frmCPurPrice(QWidget *parent = nullptr);
 
+    // The purchase order whose active line the prices are listed for and take the chosen one;
+    // given before the load.
+    void forOrder(frmCPur &order) { m_order = &order; }
+
     void LoadPriceList();
     void cmdOK_Click();
 
@@ -19,6 +25,9 @@ protected:
     void Form_Load() override { LoadPriceList(); }
     frame::Pick chosenRow() const override { return {}; }
     void pickActiveRow() override {}
+
+private:
+    QPointer<frmCPur> m_order;
 };
 
 } // namespace purchapp

@@ -2,9 +2,7 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/SupplierFinder.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/purchasing/Suppliers.h"
@@ -475,13 +473,7 @@ void frmCScore::NullClick()
 
 void frmCScore::PrintClick()
 {
-    if (!shell::CheckRunRight(u"Crp008"_s, shell::ReportKind))
-        return;
-    if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryCScore"_s)) {
-        print->show();
-        print->raise();
-        print->activateWindow();
-    }
+    openPrintWindow(u"FrmQueryCScore"_s, u"Crp008"_s);
 }
 
 } // namespace purchapp

@@ -7,8 +7,6 @@
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/sales/frmQueryBCust.h"
-#include "app/shell/RunRight.h"
-#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/EnterMovesFocus.h"
@@ -354,12 +352,7 @@ void AdviceWindow::SaveClick()
 
 void AdviceWindow::PrintClick()
 {
-    if (!shell::CheckRunRight(u"Qrp005"_s, shell::ReportKind))
-        return;
-    if (QWidget *report = shell::WindowRegistry::instance().window(u"FrmQueryQCustAdvice"_s)) {
-        report->show();
-        report->raise();
-    }
+    openPrintWindow(u"FrmQueryQCustAdvice"_s, u"Qrp005"_s);
 }
 
 } // namespace qualityapp

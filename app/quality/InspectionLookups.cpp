@@ -46,20 +46,24 @@ int FindDepartmentIndex(const QComboBox &list, const QString &code)
 void openPendingPicker(QWidget &caller, qe::widgets::Grid &grid, int type, const QString &partner,
                        std::function<void()> closed)
 {
-    QWidget *window =
-        shell::WindowRegistry::instance().window(frame::InspectionLinePicker::windowName);
-    auto *picker = dynamic_cast<frame::InspectionLinePicker *>(window);
-    if (!picker)
-        return;
-    if (type >= 1 && type <= 3)
-        picker->getStypeAndGridName(grid, type, partner);
-    if (auto *modal = dynamic_cast<frame::PickerWindow *>(window)) {
-        modal->showModalFor(caller, std::move(closed));
-        return;
-    }
-    // A picker among the working windows: the caller goes on once it has closed.
-    if (closed)
-        QObject::connect(window, &QObject::destroyed, &caller, std::move(closed));
+    // The picker lists what it is given (with no type: nothing given) from its first showing,
+    // modal to the caller, which goes on once it has closed.
+    shell::WindowRegistry::instance().open(
+        frame::InspectionLinePicker::windowName,
+        [&](QWidget &window) {
+            auto *picker = dynamic_cast<frame::InspectionLinePicker *>(&window);
+            if (picker && type >= 1 && type <= 3)
+                picker->getStypeAndGridName(grid, type, partner);
+        },
+        [&](QWidget &window) {
+            if (auto *modal = dynamic_cast<frame::PickerWindow *>(&window)) {
+                modal->showModalFor(caller, std::move(closed));
+                return;
+            }
+            frame::showModalTo(window, caller);
+            if (closed)
+                QObject::connect(&window, &QObject::destroyed, &caller, std::move(closed));
+        });
 }
 
 } // namespace qualityapp

@@ -7,9 +7,7 @@
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
@@ -908,16 +906,7 @@ void frmQItemCheck::PrintClick()
 void frmQItemCheck::openReport(int report)
 {
     m_reports->hide();
-    const QString &name = ReportNames[report];
-    if (shell::CheckFormRight(name) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, declaration().caption);
-        return;
-    }
-    if (QWidget *window = shell::WindowRegistry::instance().window(name)) {
-        window->show();
-        window->raise();
-    }
+    openPrintWindow(ReportNames[report]);
 }
 
 void frmQItemCheck::QureyClick()

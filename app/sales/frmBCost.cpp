@@ -618,17 +618,17 @@ void frmBCost::takeNoticeParts()
     const QString custNo = fieldText(u"txtCustNo"_s).trimmed();
     if (custNo.isEmpty())
         return say(u"你没有输入客户编码，请输入"_s);
-    auto *finder = qobject_cast<prodapp::frmMMakePlanQuery *>(
-        shell::WindowRegistry::instance().window(u"frmMMakePlanQuery"_s));
-    if (!finder)
-        return;
-    finder->limitToCustomer(custNo);
     auto chosen = std::make_shared<QString>();
-    finder->setTarget(frame::TagTarget{chosen.get()});
-    finder->showModalFor(*this, [this, chosen] {
-        if (!chosen->isEmpty())
-            takeNotice(frame::numericValue(*chosen));
-    });
+    frame::openPicker<prodapp::frmMMakePlanQuery>(
+        *this, u"frmMMakePlanQuery"_s,
+        [&](prodapp::frmMMakePlanQuery &finder) {
+            finder.limitToCustomer(custNo);
+            finder.setTarget(frame::TagTarget{chosen.get()});
+        },
+        [this, chosen] {
+            if (!chosen->isEmpty())
+                takeNotice(frame::numericValue(*chosen));
+        });
 }
 
 // A notice's product starts the estimate, its batch goes into the remark (whose purchase lines

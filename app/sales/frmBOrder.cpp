@@ -855,52 +855,47 @@ void frmBOrder::pickQuotedPrice(int row)
     qe::widgets::Grid &g = grid();
     if (row < 1 || row > g.maxRows() || g.text(row, Item).isEmpty())
         return;
-    auto *lookup = qobject_cast<commonapp::frmQueryPrice *>(
-        shell::WindowRegistry::instance().window(u"frmQueryPrice"_s));
-    if (!lookup)
-        return;
     m_priceQuery.insert(u"PriceCustNo"_s, fieldText(CustNoField).trimmed());
     m_priceQuery.insert(u"PriceItemNo"_s, g.text(row, Item).trimmed());
     m_priceQuery.insert(u"PriceValue"_s, frame::numericValue(g.text(row, Price)));
     m_priceQuery.insert(u"PriceCurrency"_s, g.text(row, Currency));
-    lookup->setSharedValues(m_priceQuery);
-    lookup->showModalFor(*this, [this, row] {
-        qe::widgets::Grid &g = grid();
-        if (row > g.maxRows())
-            return;
-        const double price = m_priceQuery.value(u"PriceValue"_s).toDouble();
-        const QString currency = m_priceQuery.value(u"PriceCurrency"_s).toString();
-        const double rate = m_priceQuery.value(u"PriceRate"_s).toDouble();
-        int last = Currency;
-        if (price > 0) {
-            g.setText(row, Price, plain(price));
-            last = Price;
-        }
-        if (!currency.isEmpty()) {
-            g.setText(row, Currency, currency);
-            last = Currency;
-        }
-        if (rate > 0) {
-            g.setText(row, Rate, plain(rate));
-            last = Rate;
-        }
-        g.setActiveCell(row, last);
-        gridChange(last, row);
-    });
+    frame::openPicker<commonapp::frmQueryPrice>(
+        *this, u"frmQueryPrice"_s,
+        [this](commonapp::frmQueryPrice &lookup) { lookup.setSharedValues(m_priceQuery); },
+        [this, row] {
+            qe::widgets::Grid &g = grid();
+            if (row > g.maxRows())
+                return;
+            const double price = m_priceQuery.value(u"PriceValue"_s).toDouble();
+            const QString currency = m_priceQuery.value(u"PriceCurrency"_s).toString();
+            const double rate = m_priceQuery.value(u"PriceRate"_s).toDouble();
+            int last = Currency;
+            if (price > 0) {
+                g.setText(row, Price, plain(price));
+                last = Price;
+            }
+            if (!currency.isEmpty()) {
+                g.setText(row, Currency, currency);
+                last = Currency;
+            }
+            if (rate > 0) {
+                g.setText(row, Rate, plain(rate));
+                last = Rate;
+            }
+            g.setActiveCell(row, last);
+            gridChange(last, row);
+        });
 }
 
 void frmBOrder::QureyClick()
 {
     if (!tree().isEnabled() || tree().nodeCount() <= 1)
         return;
-    auto *locate = qobject_cast<commonapp::frmLocationQurey *>(
-        shell::WindowRegistry::instance().window(u"frmLocationQurey"_s));
-    if (!locate)
-        return;
-    locate->getTreeName(tree(), [this] { TreeviewClick(); });
-    locate->setWindowTitle(u"查询—销售订单号定位"_s);
-    locate->show();
-    locate->raise();
+    shell::WindowRegistry::instance().open<commonapp::frmLocationQurey>(
+        u"frmLocationQurey"_s, [this](commonapp::frmLocationQurey &locate) {
+            locate.getTreeName(tree(), [this] { TreeviewClick(); });
+            locate.setWindowTitle(u"查询—销售订单号定位"_s);
+        });
 }
 
 // The product BOM window at the line's product, for a user who may run it; nothing at all

@@ -368,7 +368,8 @@ void MDIMain::buildStatusBar()
 
 // The position is the window's own area without the desktop's frame, read back as it was
 // written, so it stays where it was from run to run. Kept in twips, as the program always kept
-// it. Without a stored position the window takes most of the screen, in its middle.
+// it. Without a stored position, or with one that does not lie within this screen, the window
+// takes most of the screen, in its middle.
 QSettings MDIMain::positionSettings()
 {
     return QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
@@ -388,17 +389,20 @@ void MDIMain::restorePosition()
             break;
         stored << twips / TwipsPerPixel;
     }
+    const QRect screenArea = screen()->availableGeometry();
+    QRect firstStart(QPoint(), screenArea.size() * 9 / 10);
+    firstStart.moveCenter(screenArea.center());
     if (stored.size() == keys.size() && stored[2] > 0 && stored[3] > 0) {
-        setGeometry(stored[0], stored[1], stored[2], stored[3]);
+        // A place kept on a larger screen, or beyond this one's edge, gives way to the first
+        // start's place: the title bar, the toolbar's far end and the status bar stay in sight.
+        const QRect kept(stored[0], stored[1], stored[2], stored[3]);
+        setGeometry(screenArea.contains(kept) ? kept : firstStart);
         // A window left maximised opens maximised, its normal place kept for when it is not.
         if (s.value(QStringLiteral("MainMaximized")).toString() == QLatin1String("1"))
             setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    const QRect screenArea = screen()->availableGeometry();
-    QRect area(QPoint(), screenArea.size() * 9 / 10);
-    area.moveCenter(screenArea.center());
-    setGeometry(area);
+    setGeometry(firstStart);
 }
 
 void MDIMain::savePosition()
@@ -525,7 +529,7 @@ QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSet
         return nullptr;
     }
     // A window the user may not run has said so and is gone.
-    QWidget *window = registry.window(className);
+    QWidget *window = registry.open(className, setUp.given, {});
     if (!window)
         return nullptr;
     QMdiSubWindow *sub = adopt(window);

@@ -13,9 +13,11 @@ class QToolBar;
 
 namespace shell {
 
-// How a window is set up while it opens beside the navigator: settings made before it is
-// shown, after it is shown, and after it is placed.
+// How a window is set up while it opens beside the navigator: what it is given before it
+// loads (a window open already gets it as it stands), settings made before it is shown, after
+// it is shown, and after it is placed.
 struct OpeningSetUp {
+    std::function<void(QWidget &)> given;
     std::function<void(QWidget &)> beforeShow;
     std::function<void(QWidget &)> afterShow;
     std::function<void(QWidget &)> afterLeft;

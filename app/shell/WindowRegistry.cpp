@@ -104,11 +104,17 @@ QWidget *WindowRegistry::newWindow(const QString &name, const Configure &configu
     QWidget *made = unopened(name);
     if (!made)
         return nullptr;
-    if (configure)
+    if (auto *opening = dynamic_cast<OpeningWindow *>(made)) {
+        const auto given = [&configure, made] {
+            if (configure)
+                configure(*made);
+        };
+        if (!opening->openGiven(given)) {
+            delete made;
+            return nullptr;
+        }
+    } else if (configure) {
         configure(*made);
-    if (auto *opening = dynamic_cast<OpeningWindow *>(made); opening && !opening->open()) {
-        delete made;
-        return nullptr;
     }
     m_made.removeAll(nullptr);
     m_made.append(made);

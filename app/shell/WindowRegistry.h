@@ -15,9 +15,13 @@ namespace shell {
 // makes; whoever makes such a window itself runs it before showing the window.
 class OpeningWindow {
 public:
-    // Loads the window once; false when the user may not run it (the refusal shown, nothing
-    // loaded), and the window is then deleted unshown.
-    virtual bool open() = 0;
+    // Loads the window once: its run-right check, then given (what its opener hands it: its
+    // caller, its arguments), then its load. False when the user may not run it (the refusal
+    // shown, nothing given, nothing loaded) or when given fails; the window is then deleted
+    // unshown. Given runs again, with no second load, for a window already open.
+    virtual bool openGiven(const std::function<void()> &given) = 0;
+    // The same with nothing given.
+    bool open() { return openGiven({}); }
 
 protected:
     ~OpeningWindow() = default;
@@ -45,9 +49,10 @@ public:
     // refusal shown, the window deleted unshown). The window's object name is its class name.
     QWidget *window(const QString &name);
     // Opens the window for a caller that hands it what it is opened with: a window made now
-    // gets configure (its caller, its arguments) before its open step loads it; an open one
-    // gets it as it stands. Then show shows it: by default in front of every other window.
-    // nullptr, and nothing configured or shown, as window() gives it.
+    // gets configure (its caller, its arguments) after its run-right check and before its load;
+    // an open one gets it as it stands. Then show shows it: by default in front of every other
+    // window. nullptr, and nothing configured or shown, as window() gives it: a window the user
+    // may not run is never configured.
     using Configure = std::function<void(QWidget &)>;
     QWidget *open(const QString &name, const Configure &configure,
                   const Configure &show = showInFront);
@@ -71,7 +76,7 @@ public:
     // A further window of the class beside the shared one (a report viewer per report), made
     // and opened as window() makes one.
     QWidget *newWindow(const QString &name) const;
-    // The same, given configure before its open step.
+    // The same, given configure between its run-right check and its load.
     QWidget *newWindow(const QString &name, const Configure &configure) const;
     // Every window the registry made and opened that still exists, in the order they were
     // made: what the program opened, whatever became of its parent.

@@ -192,11 +192,10 @@ frmAMCirculation::frmAMCirculation(QWidget *parent)
 
     handle(m_woNo, &QLineEdit::textChanged, [this](const QString &) { workOrderChanged(); });
     handle(finder, &QPushButton::clicked, [this](bool) {
-        if (auto *picker = qobject_cast<frame::PickerWindow *>(
-                shell::WindowRegistry::instance().window(u"frmMMakePlanQuery"_s))) {
-            picker->setTarget(frame::TextBoxTarget{m_woNo});
-            picker->showModalFor(*this);
-        }
+        frame::openPicker<frame::PickerWindow>(*this, u"frmMMakePlanQuery"_s,
+                                               [this](frame::PickerWindow &picker) {
+                                                   picker.setTarget(frame::TextBoxTarget{m_woNo});
+                                               });
     });
     handle(&columns(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });

@@ -1,7 +1,5 @@
 #include "frmSLog.h"
 
-#include "app/shell/RunRight.h"
-#include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "platform/widgets/Grid.h"
@@ -232,16 +230,7 @@ void frmSLog::DeleteClick()
 
 void frmSLog::PrintClick()
 {
-    if (shell::CheckFormRight(QStringLiteral("FrmQuerySlog")) != 1) {
-        qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, windowTitle());
-        return;
-    }
-    if (QWidget *report = shell::WindowRegistry::instance().window(QStringLiteral("FrmQuerySlog"))) {
-        report->show();
-        report->raise();
-        report->activateWindow();
-    }
+    openPrintWindow(QStringLiteral("FrmQuerySlog"));
 }
 
 } // namespace sysapp

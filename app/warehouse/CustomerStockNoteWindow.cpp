@@ -9,7 +9,6 @@
 #include "app/sales/frmQueryBCust.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
@@ -204,9 +203,7 @@ void CustomerStockNoteWindow::openLinePicker(const QString &windowName)
         field(CustNoField)->setFocus();
         return;
     }
-    if (auto *picker =
-            qobject_cast<TickedLinePicker *>(shell::WindowRegistry::instance().window(windowName)))
-        picker->showFor(*this, fieldText(CustNoField).trimmed());
+    TickedLinePicker::openFor(windowName, *this, fieldText(CustNoField).trimmed());
 }
 
 frame::SerialPickDocument CustomerStockNoteWindow::pickDocument() const

@@ -4,6 +4,7 @@
 #include "app/capture/frmABCUpdate.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
@@ -128,10 +129,26 @@ void FrmABatchInput::Form_Load()
     applyMode();
 }
 
+void FrmABatchInput::openFor(QWidget &caller, const BatchInputContext &context,
+                             QList<clsOibt> &collection, const QList<clsOibt> &lines)
+{
+    shell::WindowRegistry::instance().open<FrmABatchInput>(
+        u"FrmABatchInput"_s,
+        [&](FrmABatchInput &picker) {
+            picker.setContext(context);
+            picker.setOibtValue(collection);
+        },
+        [&](FrmABatchInput &picker) {
+            picker.setLines(lines);
+            frame::showModalTo(picker, caller);
+        });
+}
+
 void FrmABatchInput::setContext(const BatchInputContext &context)
 {
     m_context = context;
-    applyMode();
+    if (isOpen())
+        applyMode();
 }
 
 void FrmABatchInput::applyMode()
@@ -170,14 +187,6 @@ void FrmABatchInput::setLines(const QList<clsOibt> &lines)
         ShowLineSerials(row);
     m_current = int(lines.size());
     m_serials->setMaxRows(0);
-}
-
-void FrmABatchInput::showModalFor(QWidget &caller)
-{
-    setParent(caller.window(), Qt::Dialog);
-    setWindowModality(Qt::WindowModal);
-    show();
-    raise();
 }
 
 bool FrmABatchInput::belongs(const clsOibt &record, int line) const

@@ -38,6 +38,13 @@ class FrmABatchInput : public frame::FunctionWindow {
 public:
     explicit FrmABatchInput(QWidget *parent = nullptr);
 
+    // Opens the picker modal to the caller: the context and the collection are given before
+    // it loads (its load sets the buttons and grids as the context says), the lines once it
+    // has loaded, as the document fills them.
+    static void openFor(QWidget &caller, const BatchInputContext &context,
+                        QList<suite::clsOibt> &collection, const QList<suite::clsOibt> &lines);
+
+    // The context; given while the window is open, the buttons and grids follow it at once.
     void setContext(const BatchInputContext &context);
     // The caller's collection, worked on in place; it must outlive the window.
     void setOibtValue(QList<suite::clsOibt> &collection);
@@ -45,8 +52,6 @@ public:
     // Quantity (the demand), Remark and Status (1 by serial, 2 by batch). The last one is the
     // current line.
     void setLines(const QList<suite::clsOibt> &lines);
-    // Shows the window modal to the caller's window and returns at once.
-    void showModalFor(QWidget &caller);
 
     qe::widgets::Grid &gridOibt() const { return *m_lines; }
     qe::widgets::Grid &gridIbt1() const { return *m_serials; }

@@ -1,6 +1,7 @@
 #include "LowStockList.h"
 
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/GridBinding.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWStockQtyh.h"
 
@@ -44,9 +45,7 @@ bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType)
         grid.setText(row, 6, figure(item.NoPoStockQty));
         grid.setText(row, 7, figure(item.SafeQty - item.NoPoStockQty));
         grid.setText(row, 8, figure(item.ReqQty));
-        if (row % 2 == 1)
-            for (int col = 1; col <= grid.maxCols(); ++col)
-                grid.setBackColor(row, col, QColor(224, 224, 224));
+        frame::shadeOddRow(grid, row);
     }
     return true;
 }

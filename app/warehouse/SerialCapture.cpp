@@ -5,7 +5,6 @@
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -86,13 +85,7 @@ void openFor(QWidget &caller, const frame::SerialPickDocument &document,
              QList<suite::clsOibt> &picks, QList<suite::clsOibt> &shown,
              const QList<SerialDemandLine> &lines)
 {
-    auto *picker = qobject_cast<FrmABatchInput *>(
-        shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchInput")));
-    if (!picker)
-        return;
     const bool capturing = document.status == 1;
-    picker->setContext({document.cardCode, document.cardName, document.createDate,
-                        document.baseType, document.baseEntry, capturing});
     QList<suite::clsOibt> demand;
     for (const SerialDemandLine &l : lines) {
         suite::clsOibt row;
@@ -107,9 +100,10 @@ void openFor(QWidget &caller, const frame::SerialPickDocument &document,
         row.Status = qint16(l.itemBtch.toInt());
         demand.append(row);
     }
-    picker->setOibtValue(capturing ? picks : shown);
-    picker->setLines(demand);
-    picker->showModalFor(caller);
+    FrmABatchInput::openFor(caller,
+                            {document.cardCode, document.cardName, document.createDate,
+                             document.baseType, document.baseEntry, capturing},
+                            capturing ? picks : shown, demand);
 }
 
 } // namespace

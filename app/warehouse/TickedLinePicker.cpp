@@ -71,12 +71,14 @@ void TickedLinePicker::Form_Load()
     list().setMaxRows(0);
 }
 
-void TickedLinePicker::showFor(frame::DocumentWindow &note, const QString &partnerNo)
+void TickedLinePicker::openFor(const QString &name, frame::DocumentWindow &note,
+                               const QString &partnerNo)
 {
-    m_note = &note;
-    m_partnerNo = partnerNo;
-    list().setMaxRows(0);
-    showModalFor(note);
+    frame::openPicker<TickedLinePicker>(note, name, [&](TickedLinePicker &picker) {
+        picker.m_note = &note;
+        picker.m_partnerNo = partnerNo;
+        picker.list().setMaxRows(0);
+    });
 }
 
 void TickedLinePicker::cmdFind_Click()

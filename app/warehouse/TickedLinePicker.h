@@ -17,8 +17,9 @@ namespace stockapp {
 class TickedLinePicker : public frame::PickerWindow {
     Q_OBJECT
 public:
-    // Shows the picker modal to the document, for the partner's lines.
-    void showFor(frame::DocumentWindow &note, const QString &partnerNo);
+    // Opens the picker of that name modal to the document, given the document and the
+    // partner whose lines it lists before it loads.
+    static void openFor(const QString &name, frame::DocumentWindow &note, const QString &partnerNo);
     // Lists what the filter finds for the partner the picker was shown for (noPartner's
     // message without one).
     void cmdFind_Click();

@@ -6,7 +6,6 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
@@ -174,15 +173,7 @@ frmWCheck::frmWCheck(QWidget *parent)
         const QString window = name == std::string("Command3") ? u"FrmQueryWCheck1"_s
                                                                 : u"FrmQueryWCheck2"_s;
         handle(button, &QAbstractButton::clicked, [this, window](bool) {
-            if (shell::CheckFormRight(window) == 1) {
-                if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
-                    print->show();
-                    print->raise();
-                }
-            } else {
-                qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                               qe::ui::Icon::Information, Caption);
-            }
+            openPrintWindow(window);
             m_printPanel->hide();
         });
     }

@@ -9,7 +9,6 @@
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/MDIMain.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -137,15 +136,6 @@ QString numberText(double number)
     return number == 0 ? QString() : QString::number(number, 'f', 0);
 }
 
-// Shows a window of the program in front, made and opened when it is not open yet.
-void showWindow(const QString &name)
-{
-    if (QWidget *window = shell::WindowRegistry::instance().window(name)) {
-        window->show();
-        window->raise();
-    }
-}
-
 QString placeName(const QString &placeId)
 {
     core::clsWPlace place;
@@ -197,7 +187,8 @@ frmWInStock::frmWInStock(QWidget *parent)
     handle(serials, &QPushButton::clicked, [this](bool) { openSerials(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });
-    commands().on(toolbar::Command::Query, [] { showWindow(u"frmWInStockQuery"_s); });
+    commands().on(toolbar::Command::Query,
+                  [] { shell::WindowRegistry::instance().open(u"frmWInStockQuery"_s, {}); });
 }
 
 void frmWInStock::showFoundNote(const QString &number)
@@ -359,12 +350,9 @@ void frmWInStock::pickDeliverer()
     auto &box = *qobject_cast<QLineEdit *>(field(DelivererField));
     if (kind() == StockInKind::OwnMade) {
         // The department list, modeless: its double-click writes the department here.
-        if (auto *finder = qobject_cast<frmWInStockQueryNo *>(
-                shell::WindowRegistry::instance().window(u"frmWInStockQueryNo"_s))) {
-            finder->listFor(1, box);
-            finder->show();
-            finder->raise();
-        }
+        shell::WindowRegistry::instance().open<frmWInStockQueryNo>(
+            u"frmWInStockQueryNo"_s,
+            [&box](frmWInStockQueryNo &finder) { finder.listFor(1, box); });
         return;
     }
     frame::pickSupplier(*this, box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
@@ -919,12 +907,7 @@ QString frmWInStock::shownDocumentNumber() const
 void frmWInStock::openReport(const QString &window)
 {
     m_reports->hide();
-    if (shell::CheckFormRight(window) != 1) {
-        qe::ui::msgBox(u"对不起，您没有查看本表单的权限！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, Caption);
-        return;
-    }
-    showWindow(window);
+    openPrintWindow(window);
 }
 
 void frmWInStock::fromInspection()
@@ -937,17 +920,16 @@ void frmWInStock::fromInspection()
         say(u"你没有输入厂商编号或部门编码"_s);
         return;
     }
-    auto *picker = qobject_cast<frmFromQItem *>(
-        shell::WindowRegistry::instance().window(u"frmFromQItem"_s));
-    if (!picker)
-        return;
-    picker->forNote(*this, kind(), fieldText(DelivererField));
-    picker->show();
-    picker->raise();
-    // The note stands aside while the picker is over it; the picker shows it again as it
-    // closes, whether its lines were taken or not.
-    if (picker->isVisible())
-        hide();
+    shell::WindowRegistry::instance().open<frmFromQItem>(
+        u"frmFromQItem"_s,
+        [this](frmFromQItem &picker) { picker.forNote(*this, kind(), fieldText(DelivererField)); },
+        [this](frmFromQItem &picker) {
+            shell::WindowRegistry::showInFront(picker);
+            // The note stands aside while the picker is over it; the picker shows it again as
+            // it closes, whether its lines were taken or not.
+            if (picker.isVisible())
+                hide();
+        });
 }
 
 void frmWInStock::takeInspectedLines(const QList<InspectedLine> &inspected)
@@ -1039,17 +1021,12 @@ void frmWInStock::openSerials()
     }
     if (requirements.isEmpty())
         return;
-    auto *picker = qobject_cast<FrmABatchInput *>(
-        shell::WindowRegistry::instance().window(u"FrmABatchInput"_s));
-    if (!picker)
-        return;
     const std::optional<QDate> day = frame::dateValue(fieldText(u"txtItemIDate"_s));
-    picker->setContext({fieldText(DelivererField).trimmed(), fieldText(NameField).trimmed(),
-                        day ? qe::OleDate::fromDate(*day) : qe::OleDate(), Caption,
-                        u"frmWInStock"_s, adding});
-    picker->setOibtValue(adding ? m_captured : m_stored);
-    picker->setLines(requirements);
-    picker->showModalFor(*this);
+    FrmABatchInput::openFor(*this,
+                            {fieldText(DelivererField).trimmed(), fieldText(NameField).trimmed(),
+                             day ? qe::OleDate::fromDate(*day) : qe::OleDate(), Caption,
+                             u"frmWInStock"_s, adding},
+                            adding ? m_captured : m_stored, requirements);
 }
 
 } // namespace stockapp

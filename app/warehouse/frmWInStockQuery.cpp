@@ -1,12 +1,12 @@
 #include "frmWInStockQuery.h"
 
-#include "frmWInStock.h"
-#include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmWInStock.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/StockInRules.h"
 #include "rules/warehouse/clsBusWItemi.h"
@@ -128,14 +128,11 @@ frmWInStockQuery::frmWInStockQuery(QWidget *parent)
 
 void frmWInStockQuery::pickInto(const QString &finder, QLineEdit &box)
 {
-    auto *picker =
-        qobject_cast<frame::PickerWindow *>(shell::WindowRegistry::instance().window(finder));
-    if (!picker)
-        return;
-    if (auto *suppliers = qobject_cast<commonapp::frmGetCProviderNo *>(picker))
-        suppliers->FillProviderNo(box, u"3"_s);
-    picker->setTarget(frame::TextBoxTarget{&box});
-    picker->showModalFor(*this);
+    if (finder == frame::SupplierFinder::windowName)
+        return frame::pickSupplier(*this, box, u"3"_s);
+    frame::openPicker<frame::PickerWindow>(*this, finder, [&box](frame::PickerWindow &picker) {
+        picker.setTarget(frame::TextBoxTarget{&box});
+    });
 }
 
 QLineEdit &frmWInStockQuery::box(const QString &name) const

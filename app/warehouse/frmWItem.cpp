@@ -2,7 +2,9 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -14,7 +16,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
-#include "app/frame/LostFocus.h"
 #include "rules/purchasing/Suppliers.h"
 #include "rules/quality/clsBusQItemh.h"
 #include "rules/sales/OutsourcingOrders.h"
@@ -162,15 +163,9 @@ frmWItem::frmWItem(QWidget *parent)
             pickSources(row);
     });
     commands().on(toolbar::Command::Query, [this] {
-        auto *locate = qobject_cast<frmQueryProdNo *>(
-            shell::WindowRegistry::instance().window(u"frmQueryProdNo"_s));
-        if (!locate)
-            return;
-        locate->forNote(*this);
-        locate->setParent(window(), Qt::Dialog);
-        locate->setWindowModality(Qt::WindowModal);
-        locate->show();
-        locate->raise();
+        shell::WindowRegistry::instance().open<frmQueryProdNo>(
+            u"frmQueryProdNo"_s, [this](frmQueryProdNo &locate) { locate.forNote(*this); },
+            [this](frmQueryProdNo &locate) { frame::showModalTo(locate, *this); });
     });
 }
 
@@ -191,15 +186,12 @@ void frmWItem::pickSources(int row)
     if (state == u"全检"_s || state == u"抽检"_s)
         return say(u"本产品记录已全部或部分验收不能再修改"_s);
     grid().setActiveCell(row, Source);
-    auto *picker = qobject_cast<frmQureyOrderProdNo *>(
-        shell::WindowRegistry::instance().window(u"frmQureyOrderProdNo"_s));
-    if (!picker)
-        return;
-    picker->getStypeAndGridName(*this, sourceType(), partner());
-    picker->setParent(window(), Qt::Dialog);
-    picker->setWindowModality(Qt::WindowModal);
-    picker->show();
-    picker->raise();
+    shell::WindowRegistry::instance().open<frmQureyOrderProdNo>(
+        u"frmQureyOrderProdNo"_s,
+        [this](frmQureyOrderProdNo &picker) {
+            picker.getStypeAndGridName(*this, sourceType(), partner());
+        },
+        [this](frmQureyOrderProdNo &picker) { frame::showModalTo(picker, *this); });
 }
 
 void frmWItem::takeArrivedLines(const QList<ArrivedLine> &arrived)

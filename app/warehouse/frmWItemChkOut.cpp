@@ -2,10 +2,8 @@
 
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
@@ -730,12 +728,7 @@ void frmWItemChkOut::deleteCurrentLine()
 
 void frmWItemChkOut::PrintClick()
 {
-    if (!shell::CheckRunRight(u"Wrp013"_s, shell::ReportKind))
-        return;
-    if (QWidget *report = shell::WindowRegistry::instance().window(u"FrmQueryWItemChkOut"_s)) {
-        report->show();
-        report->raise();
-    }
+    openPrintWindow(u"FrmQueryWItemChkOut"_s, u"Wrp013"_s);
 }
 
 } // namespace stockapp

@@ -109,10 +109,7 @@ void frmWItemLowWarn::showItem(const QString &itemNo)
 
 void frmWItemLowWarn::mnuWItemLowWarn_Click()
 {
-    if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryWItemLowWarn"_s)) {
-        print->show();
-        print->raise();
-    }
+    openPrintWindow(u"FrmQueryWItemLowWarn"_s, {}, false);
 }
 
 frmLowStoreItem::frmLowStoreItem(QWidget *parent)

@@ -2,10 +2,8 @@
 
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -712,12 +710,7 @@ void frmWOut::PrintClick()
 void frmWOut::openReport(const QString &rightCode, const QString &window)
 {
     m_reportPanel->hide();
-    if (!shell::CheckRunRight(rightCode, shell::ReportKind))
-        return;
-    if (QWidget *report = shell::WindowRegistry::instance().window(window)) {
-        report->show();
-        report->raise();
-    }
+    openPrintWindow(window, rightCode);
 }
 
 FrmQueryWout1::FrmQueryWout1(QWidget *parent)

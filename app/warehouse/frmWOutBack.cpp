@@ -3,10 +3,8 @@
 #include "StockLookups.h"
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -694,12 +692,7 @@ void frmWOutBack::deleteCurrentLine()
 
 void frmWOutBack::PrintClick()
 {
-    if (!shell::CheckRunRight(u"Wrp014"_s, shell::ReportKind))
-        return;
-    if (QWidget *report = shell::WindowRegistry::instance().window(u"FrmQueryWoutback"_s)) {
-        report->show();
-        report->raise();
-    }
+    openPrintWindow(u"FrmQueryWoutback"_s, u"Wrp014"_s);
 }
 
 FrmQueryWoutback::FrmQueryWoutback(QWidget *parent)

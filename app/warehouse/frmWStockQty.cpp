@@ -7,7 +7,6 @@
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
-#include "app/shell/RunRight.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
@@ -117,11 +116,7 @@ frmWStockQty::frmWStockQty(QWidget *parent)
         button->setObjectName(QString::fromLatin1(name));
         prints->addWidget(button);
         handle(button, &QPushButton::clicked, [this, right, window](bool) {
-            if (shell::CheckRunRight(right, shell::ReportKind))
-                if (QWidget *print = shell::WindowRegistry::instance().window(window)) {
-                    print->show();
-                    print->raise();
-                }
+            openPrintWindow(window, right);
             m_printPanel->hide();
         });
     }
@@ -420,12 +415,8 @@ void frmWStockQty::NullClick()
 void frmWStockQty::QureyClick()
 {
     m_low->hide();
-    if (auto *finder = qobject_cast<frmWStockStatus *>(
-            shell::WindowRegistry::instance().window(u"frmWStockStatus"_s))) {
-        finder->setTypes(Types);
-        finder->show();
-        finder->raise();
-    }
+    shell::WindowRegistry::instance().open<frmWStockStatus>(
+        u"frmWStockStatus"_s, [](frmWStockStatus &finder) { finder.setTypes(Types); });
 }
 
 } // namespace stockapp

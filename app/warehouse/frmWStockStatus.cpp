@@ -1,6 +1,7 @@
 #include "frmWStockStatus.h"
 
 #include "frmWStockQty.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/frmAEditGrid.h"
@@ -134,9 +135,7 @@ void frmWStockStatus::cmdquery_Click()
         m_grid->setText(row, 7, figure(total - totals.NoPoStockQty));
         m_grid->setText(row, 8, figure(totals.SafeQty));
         m_grid->setText(row, 9, figure(totals.NoPoStockQty));
-        if (row % 2 == 1)
-            for (int col = 1; col <= m_grid->maxCols(); ++col)
-                m_grid->setBackColor(row, col, QColor(224, 224, 224));
+        frame::shadeOddRow(*m_grid, row);
     }
 }
 

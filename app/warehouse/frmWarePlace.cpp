@@ -2,8 +2,6 @@
 
 #include "frmDrogWplace.h"
 
-#include "app/shell/RunRight.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
@@ -254,14 +252,8 @@ frmWarePlace::frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<Q
     static_cast<QBoxLayout *>(layout())->insertWidget(1, strip);
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { nodeClicked(); });
     handle(m_freePlaces, &QPushButton::clicked, [this](bool) { takeFreePlaces(); });
-    commands().on(toolbar::Command::Print, [this] {
-        if (!shell::CheckRunRight(u"Wrp001"_s, shell::ReportKind))
-            return;
-        if (QWidget *print = shell::WindowRegistry::instance().window(u"FrmQueryWarePlace"_s)) {
-            print->show();
-            print->raise();
-        }
-    });
+    commands().on(toolbar::Command::Print,
+                  [this] { openPrintWindow(u"FrmQueryWarePlace"_s, u"Wrp001"_s); });
 }
 
 void frmWarePlace::Form_Load()

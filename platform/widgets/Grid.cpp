@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -281,10 +282,15 @@ int reckonedWidth(QStringView text)
 
 } // namespace
 
+int Grid::cellPadding() const
+{
+    return 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+}
+
 void Grid::fitColumnsToContent(int lastRow, double maxWidth)
 {
     const QFontMetrics metrics = fontMetrics();
-    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    const int padding = cellPadding();
     const int rows = lastRow > 0 ? std::min(lastRow, maxRows()) : maxRows();
     for (int col = 1; col <= maxCols(); ++col) {
         if (column(col).hidden || column(col).width == 0)
@@ -412,6 +418,28 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
         }
     }
     QTableView::currentChanged(current, previous);
+}
+
+void Grid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // A cell whose start shows, with room for its text and its header, needs no sideways move:
+    // the grid stays where it is, so the columns before it (the key a row is typed under) stay
+    // in sight rather than scrolling out for the cell's far end.
+    if (hint == EnsureVisible && index.isValid() && !isColumnHidden(index.column())) {
+        const QRect cell = visualRect(index);
+        const int shown = std::min(cell.right() + 1, viewport()->width()) - cell.left();
+        const int header = horizontalHeader()->sectionSizeHint(index.column());
+        const int text = fontMetrics().horizontalAdvance(
+                             m_model->shownText(index.row() + 1, index.column() + 1).toString()) +
+                         cellPadding();
+        if (cell.left() >= 0 && shown >= std::min(cell.width(), std::max(header, text))) {
+            const int sideways = horizontalScrollBar()->value();
+            QTableView::scrollTo(index, hint);
+            horizontalScrollBar()->setValue(sideways);
+            return;
+        }
+    }
+    QTableView::scrollTo(index, hint);
 }
 
 void Grid::moveToNextCell()

@@ -89,6 +89,10 @@ public:
     static constexpr int fitRows = 1000;
     static constexpr double fitLimit = 40;
 
+    // Brings a cell into view; sideways only when its start is out of view or the part that
+    // shows has no room for its text or header.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
     // Appends rows in bulk after the last one, their columns in grid columns 1, 2, ...
     void appendRows(const GridRows &rows);
 
@@ -123,6 +127,8 @@ private:
     void scheduleFit();
     void moveToNextCell();
     int charWidth() const;
+    // The room a cell's text takes beside the text itself: the delegate's margins.
+    int cellPadding() const;
     template <typename Change> void changeCell(int row, int col, Change change);
 
     GridModel *m_model = nullptr;

@@ -3,6 +3,7 @@
 #include "app/warehouse/FrmABatchInput.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/HeaderEditing.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
@@ -182,15 +183,9 @@ TEST_F(StockInSerialPicker, OpenedWithoutADocumentItOnlyShowsAndOffersItsHeaders
     EXPECT_FALSE(p->chk3().isEnabled());
     EXPECT_TRUE(p->txtBarCode().isReadOnly());
     for (qe::widgets::Grid *grid : {&p->gridOibt(), &p->gridIbt1()}) {
-        SCOPED_TRACE(grid->objectName().toStdString());
-        EXPECT_EQ(grid->operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
-        messages.clear();
-        Q_EMIT grid->cellDoubleClicked(1, 0);
-        EXPECT_EQ(messages.texts(), QStringList{u"对不起，您没有查看本表单的权限！"_s});
-        grid->setMaxRows(1);
-        messages.clear();
-        Q_EMIT grid->cellDoubleClicked(1, 0);
-        EXPECT_TRUE(messages.texts().isEmpty()) << "a grid with rows keeps its headers";
+        EXPECT_EQ(grid->operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection)
+            << grid->objectName().toStdString();
+        qe::test::expectHeadersEditedOnlyWhenEmptyAndByRight(*grid, messages);
     }
 }
 

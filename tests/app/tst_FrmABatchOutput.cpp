@@ -1,6 +1,7 @@
 #include "app/warehouse/FrmABatchOutput.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/HeaderEditing.h"
 #include "tests/support/ShellFixture.h"
 
 #include <QLabel>
@@ -210,15 +211,8 @@ TEST_F(StockOutPicker, AViewOffersNeitherAutomaticSelectionNorScanning)
 TEST_F(StockOutPicker, TheSerialGridsHeadersAreEditedOnlyWhenEmptyAndByRight)
 {
     // No one holds the header editor's right here.
-    for (qe::widgets::Grid *grid : {&picker->gridBcprint(), &picker->gridIbt1()}) {
-        messages.clear();
-        Q_EMIT grid->cellDoubleClicked(1, 0);
-        EXPECT_EQ(messages.texts(), QStringList{u"对不起，您没有查看本表单的权限！"_s});
-        grid->setMaxRows(1);
-        messages.clear();
-        Q_EMIT grid->cellDoubleClicked(1, 0);
-        EXPECT_TRUE(messages.texts().isEmpty());
-    }
+    for (qe::widgets::Grid *grid : {&picker->gridBcprint(), &picker->gridIbt1()})
+        qe::test::expectHeadersEditedOnlyWhenEmptyAndByRight(*grid, messages);
 }
 
 // Picking, every grid takes typing; a view only selects rows.

@@ -92,6 +92,31 @@ TEST_F(MainWindow, ThePositionComesBackAsStoredAndIsKeptWhileMinimised)
               width);
 }
 
+// A place kept on a larger screen, or past this screen's edge, gives way to the first start's
+// place: the clerk sees the whole window, its toolbar's far end and its status bar.
+TEST_F(MainWindow, APlaceKeptBeyondTheScreenGivesWayToTheFirstStartsPlace)
+{
+    const QRect screen = main->screen()->availableGeometry();
+    QRect firstStart(QPoint(), screen.size() * 9 / 10);
+    firstStart.moveCenter(screen.center());
+    const struct {
+        const char *name;
+        QRect kept;
+    } cases[] = {
+        {"larger than the screen", QRect(QPoint(40, 50), screen.size() + QSize(400, 300))},
+        {"past its right and bottom edges",
+         QRect(screen.right() - 200, screen.bottom() - 100, 500, 400)},
+        {"left of and above it", QRect(screen.left() - 300, screen.top() - 200, 500, 400)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        main->setGeometry(c.kept);
+        main->close();
+        main = std::make_unique<shell::MDIMain>();
+        main->show();
+        EXPECT_EQ(main->geometry(), firstStart);
+    }
+}
+
 // A window left maximised opens maximised at the next start, and its normal place is the one
 // it had before it was maximised.
 TEST_F(MainWindow, AMaximisedWindowOpensMaximisedAgain)

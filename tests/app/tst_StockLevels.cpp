@@ -8,6 +8,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/app/PrintWindowTesting.h"
+#include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 
 #include <QLineEdit>
@@ -140,6 +141,7 @@ TEST_F(StockTable, TheFinderShowsTheTakenItem)
     finder->cmdquery_Click();
     ASSERT_EQ(finder->grid().maxRows(), 1);
     EXPECT_EQ(finder->grid().text(1, 6), QStringLiteral("8"));
+    EXPECT_EQ(qe::test::greyRows(finder->grid()), QStringLiteral("1"));
     finder->grid().setActiveCell(1, 1);
     finder->cmdok_Click();
     EXPECT_EQ(box("txtItemNo").text(), QStringLiteral("C1"));
@@ -158,9 +160,11 @@ TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
     ASSERT_TRUE(low.open());
     ASSERT_EQ(low.grid().maxRows(), 1);
     EXPECT_EQ(low.grid().text(1, 1), QStringLiteral("B1"));
+    EXPECT_EQ(qe::test::greyRows(low.grid()), QStringLiteral("1"));
     low.FillItemLowWarn(QStringLiteral("材料"));
     EXPECT_EQ(low.grid().maxRows(), 5);
     EXPECT_TRUE(low.grid().text(1, 1).isEmpty());
+    EXPECT_EQ(qe::test::greyRows(low.grid()), QString()) << "the blank rows of an empty list";
 
     shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
     execute(QStringLiteral("insert into T_SCompany (F_CompanyName) values ('求实公司')"));

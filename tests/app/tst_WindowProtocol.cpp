@@ -351,12 +351,31 @@ TEST_F(OpeningWithArguments, ARefusedWindowIsNeitherConfiguredNorShown)
 {
     addUser(QStringLiteral("U2"), QStringLiteral("li"), QStringLiteral("secret"));
     logIn(QStringLiteral("U2"), QStringLiteral("李四"));
+    bool configured = false;
     bool shown = false;
     QWidget *window = shell::WindowRegistry::instance().open(
-        QStringLiteral("frmSDepartment"), [](QWidget &) {}, [&shown](QWidget &) { shown = true; });
+        QStringLiteral("frmSDepartment"), [&configured](QWidget &) { configured = true; },
+        [&shown](QWidget &) { shown = true; });
     EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(configured);
     EXPECT_FALSE(shown);
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+// What the opener gives a window runs in the handlers' trap: when it fails, its message is shown
+// once and the window is neither loaded nor shown, nor kept as the open instance.
+TEST_F(OpeningWithArguments, AFailingGivenStepLeavesNoWindowBehind)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    bool shown = false;
+    GivenWindow *window = registry.open<GivenWindow>(
+        QStringLiteral("GivenWindow"),
+        [](GivenWindow &) { throw qe::ui::StepFailed("没有这张单据"); },
+        [&shown](GivenWindow &) { shown = true; });
+    EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有这张单据")});
+    EXPECT_EQ(registry.openWindow(QStringLiteral("GivenWindow")), nullptr);
 }
 
 // 文件>退出 closes every window the program opened, in the work area or on its own (a print

@@ -487,10 +487,12 @@ TEST_F(PurchaseOrderWindow, ThePriceHistoryOffersPricesThatFitTheQuantityAndHave
                            "F_Tax) values (2, 'M1', 2.2, 'I17', 17)"));
     open();
     typeOrder(QStringLiteral("250"));
-    window->grid().setActiveCell(1, frmCPur::Price);
+    // The line's price button: the price list opens for the order that asked, on its line.
+    Q_EMIT window->grid().buttonClicked(frmCPur::PriceButton, 1);
     auto *prices = qobject_cast<purchapp::frmCPurPrice *>(
-        shell::WindowRegistry::instance().window(QStringLiteral("frmCPurPrice")));
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurPrice")));
     ASSERT_TRUE(prices);
+    EXPECT_TRUE(prices->isVisible());
     QStringList listed;
     for (int row = 1; row <= prices->list().maxRows(); ++row)
         listed << prices->list().text(row, 7);

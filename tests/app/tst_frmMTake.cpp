@@ -3,11 +3,11 @@
 #include "app/production/frmMTakeReqty.h"
 #include "app/production/frmMTaker.h"
 #include "app/shell/WindowRegistry.h"
-#include "app/warehouse/frmWTakeQuery.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TakeNoteFinder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -288,21 +288,12 @@ TEST_F(TakeWindow, TheFinderBringsThisWindowToTheChosenNote)
                                "'D1', 1, 0)")
                     .arg(no)
                     .arg(no == number ? 501 : 503));
-    shell::WindowRegistry::instance().add(QStringLiteral("frmWTakeQuery"),
-                                          [] { return new stockapp::frmWTakeQuery; });
+    qe::test::offerTakeNoteFinder();
     open();
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
     click(Command::Query);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    auto *finder = qobject_cast<stockapp::frmWTakeQuery *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeQuery")));
-    ASSERT_TRUE(finder);
-    EXPECT_TRUE(finder->isVisible());
-    finder->findChild<QLineEdit *>(QStringLiteral("txtProdNo2"))->setText(QStringLiteral("501"));
-    finder->cmdQuery_Click();
-    ASSERT_EQ(finder->list().maxRows(), 1);
-    finder->list().setActiveCell(1, 1);
-    finder->cmdOK_Click();
+    qe::test::chooseInTakeNoteFinder(QStringLiteral("501"), number);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }
 

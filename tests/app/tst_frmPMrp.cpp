@@ -3,6 +3,7 @@
 #include "controls/toolbar/BandBar1.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/GridLooks.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -179,6 +180,7 @@ TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
     locator->query();
     auto &g = locator->grid();
     ASSERT_EQ(g.maxRows(), 2) << "the FG9 plan is above the item range";
+    EXPECT_EQ(qe::test::greyRows(g), QStringLiteral("1"));
     locator->grid().setActiveCell(2, 1);
     const QString chosen = g.text(2, 1);
     locator->choose();

@@ -1,13 +1,16 @@
 #include "app/quality/frmQItemCheck.h"
 #include "app/quality/frmQueryQItemNo.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/warehouse/frmQueryWaitTestNo.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -368,6 +371,42 @@ TEST_F(InspectionNote, TheLocateDialogFindsStockedInLinesAndShowsTheirNote)
     QApplication::processEvents();
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("20240101001"));
     EXPECT_EQ(grid().text(1, Item), QStringLiteral("A1"));
+}
+
+// A line's button opens the pending-line picker modal over the note, given the note's source
+// kind and partner before it loads: its first showing heads and narrows its list for that kind,
+// and once it has closed the note completes its lines.
+TEST_F(InspectionNote, ThePendingLinePickerOpensModalOverTheNoteForItsKind)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    const QString name = QStringLiteral("frmQueryWaitTestNo");
+    if (!registry.has(name))
+        registry.add(name, [] { return new stockapp::frmQueryWaitTestNo; });
+    open();
+    addForP1();
+    const struct {
+        int type;
+        const char *heading;
+        bool batchHidden;
+    } cases[] = {{1, "自制单号", false}, {2, "外发单号", false}, {3, "采购单号", true}};
+    for (const auto &c : cases) {
+        window->chooseType(c.type);
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        Q_EMIT grid().buttonClicked(3, 1);
+        QPointer<stockapp::frmQueryWaitTestNo> picker =
+            qobject_cast<stockapp::frmQueryWaitTestNo *>(registry.openWindow(name));
+        ASSERT_TRUE(picker) << c.type;
+        EXPECT_TRUE(picker->isVisible()) << c.type;
+        EXPECT_EQ(picker->windowModality(), Qt::WindowModal) << c.type;
+        EXPECT_EQ(picker->window(), picker.data()) << "a dialog of its own over the note";
+        EXPECT_EQ(picker->gridWaitTest().text(0, 3), QString::fromUtf8(c.heading)) << c.type;
+        EXPECT_EQ(picker->gridWaitTest().isColumnHidden(4 - 1), c.batchHidden) << c.type;
+        grid().setText(1, Item, QStringLiteral("A1"));
+        picker->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(picker.isNull()) << c.type;
+        EXPECT_EQ(grid().text(1, Name), QStringLiteral("螺丝")) << "the lines completed";
+    }
 }
 
 TEST_F(InspectionNote, PrintShowsAndHidesThePanelOfTheFourReports)

@@ -1,9 +1,9 @@
 #include "app/warehouse/frmWTake.h"
-#include "app/warehouse/frmWTakeQuery.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TakeNoteFinder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -282,21 +282,12 @@ TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
     note(number + 1, {{"A2", 1}});
     execute(QStringLiteral("update T_WTakeh set F_ProdNo = 2024010001 where F_TakeNo = %1")
                 .arg(number + 1));
-    shell::WindowRegistry::instance().add(QStringLiteral("frmWTakeQuery"),
-                                          [] { return new stockapp::frmWTakeQuery; });
+    qe::test::offerTakeNoteFinder();
     open();
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
     click(Command::Query);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    auto *finder = qobject_cast<stockapp::frmWTakeQuery *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeQuery")));
-    ASSERT_TRUE(finder);
-    finder->findChild<QLineEdit *>(QStringLiteral("txtProdNo2"))->setText(QStringLiteral("0"));
-    finder->cmdQuery_Click();
-    ASSERT_EQ(finder->list().maxRows(), 1);
-    EXPECT_EQ(finder->list().text(1, 1), QString::number(number));
-    finder->list().setActiveCell(1, 1);
-    finder->cmdOK_Click();
+    qe::test::chooseInTakeNoteFinder(QStringLiteral("0"), number);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }
 

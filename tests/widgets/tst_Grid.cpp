@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -435,6 +436,43 @@ TEST_F(GridTest, ColumnsFitWhatTheyShowOnceTheWritesAreDone)
     EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1) - 2);
     EXPECT_EQ(grid.colWidth(3), 1.75);
     EXPECT_EQ(grid.colWidth(4), 20);
+}
+
+// Moving to a cell scrolls the grid sideways only where the cell's start is out of view or
+// the part that shows has no room for its text: a wide empty cell next to the key leaves the
+// key in sight, a long text or a cell beyond the right edge is brought into view.
+TEST_F(GridTest, AMoveScrollsSidewaysOnlyForACellWhoseStartOrTextIsOutOfView)
+{
+    grid.setColWidth(1, 30);
+    grid.setColWidth(2, 60);
+    grid.setColWidth(3, 10);
+    grid.setColWidth(4, 10);
+    QCoreApplication::sendPostedEvents();
+    const int room = grid.viewport()->width();
+    ASSERT_LT(grid.columnWidth(0), room) << "the second column starts in view";
+    ASSERT_GT(grid.columnWidth(0) + grid.columnWidth(1), room) << "and ends beyond it";
+    const struct {
+        const char *name;
+        int col;
+        QString text;
+        bool keyInSight;
+    } cases[] = {{"an empty cell beside the key", 2, {}, true},
+                 {"a short text beside the key", 2, u"一号仓"_s, true},
+                 {"a text wider than what shows", 2, QString(60, u'长'), false},
+                 {"a cell beyond the right edge", 4, {}, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.setText(1, c.col, c.text);
+        grid.setActiveCell(1, 1);
+        ASSERT_EQ(grid.horizontalScrollBar()->value(), 0);
+        grid.setActiveCell(1, c.col);
+        const QRect cell = grid.visualRect(grid.currentIndex());
+        EXPECT_GE(cell.left(), 0) << "the cell's start shows";
+        EXPECT_EQ(grid.visualRect(grid.cells().index(0, 0)).left() == 0, c.keyInSight);
+        if (!c.keyInSight)
+            EXPECT_LT(cell.right(), room) << "the whole cell shows";
+        grid.setText(1, c.col, {});
+    }
 }
 
 TEST_F(GridTest, BulkAppendKeepsTheTextsOneInsertionABatchAndRaisesNoChange)

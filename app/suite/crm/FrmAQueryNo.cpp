@@ -1,7 +1,6 @@
 #include "FrmAQueryNo.h"
 
 #include "DocumentTypes.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
@@ -130,13 +129,13 @@ void pickDocument(QWidget &caller, const QString &kind, const PartnerFilter &par
     const QString window = trimmed.isEmpty() ? QString() : documentWindow(trimmed);
     if (!query || window.isEmpty())
         return;
-    auto *picker =
-        qobject_cast<FrmAQueryNo *>(shell::WindowRegistry::instance().window(u"FrmAQueryNo"_s));
-    if (!picker)
-        return;
-    picker->showDocuments(trimmed, *query, window);
-    picker->setTarget(std::move(target));
-    picker->showModalFor(caller, std::move(closed));
+    frame::openPicker<FrmAQueryNo>(
+        caller, u"FrmAQueryNo"_s,
+        [&](FrmAQueryNo &picker) {
+            picker.showDocuments(trimmed, *query, window);
+            picker.setTarget(std::move(target));
+        },
+        std::move(closed));
 }
 
 } // namespace crmapp

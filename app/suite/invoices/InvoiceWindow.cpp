@@ -6,7 +6,6 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -568,9 +567,7 @@ void InvoiceWindow::cmdbydn_Click()
         partner->setFocus();
         return;
     }
-    if (auto *picker = qobject_cast<InvoiceLinePicker *>(
-            shell::WindowRegistry::instance().window(m_invoice.pickerWindow)))
-        picker->showFor(*this, number);
+    stockapp::TickedLinePicker::openFor(m_invoice.pickerWindow, *this, number);
 }
 
 void InvoiceWindow::cmdjrnl_Click()

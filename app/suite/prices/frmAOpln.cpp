@@ -109,15 +109,16 @@ void frmAOpln::openItemPrices(int row)
         return;
     }
     // One item-price window, handed each list in turn.
-    auto *prices =
-        qobject_cast<frmAitm1 *>(shell::WindowRegistry::instance().window(u"frmAitm1"_s));
-    if (!prices)
-        return;
-    prices->setParentListCode(grid().text(row, CodeCol));
-    prices->setWindowTitle(grid().text(row, NameCol));
-    if (shell::MDIMain *main = shell::MDIMain::current())
-        main->placeOver(*prices, *this, {33, 33});
-    prices->spditm1View();
+    shell::WindowRegistry::instance().open<frmAitm1>(
+        u"frmAitm1"_s,
+        [this, row](frmAitm1 &prices) {
+            prices.setWindowTitle(grid().text(row, NameCol));
+            prices.setParentListCode(grid().text(row, CodeCol));
+        },
+        [this](frmAitm1 &prices) {
+            if (shell::MDIMain *main = shell::MDIMain::current())
+                main->placeOver(prices, *this, {33, 33});
+        });
 }
 
 } // namespace priceapp

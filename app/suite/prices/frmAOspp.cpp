@@ -68,21 +68,20 @@ void frmAOspp::Form_Load()
     MasterGridWindow::Form_Load();
 }
 
-frmAOspp1 *frmAOspp::priceList(QPoint offset)
+void frmAOspp::openPriceList(QPoint offset, const QString &code, const QString &type,
+                             const QString &group)
 {
-    auto *list =
-        qobject_cast<frmAOspp1 *>(shell::WindowRegistry::instance().window(u"frmAOspp1"_s));
-    if (!list)
-        return nullptr;
-    if (shell::MDIMain *main = shell::MDIMain::current())
-        main->placeOver(*list, *this, offset);
-    return list;
+    shell::WindowRegistry::instance().open<frmAOspp1>(
+        u"frmAOspp1"_s, [&](frmAOspp1 &list) { list.showPartner(code, type, group); },
+        [this, offset](frmAOspp1 &list) {
+            if (shell::MDIMain *main = shell::MDIMain::current())
+                main->placeOver(list, *this, offset);
+        });
 }
 
 void frmAOspp::AddClick()
 {
-    if (frmAOspp1 *list = priceList({0, 0}))
-        list->showPartner({}, {}, {});
+    openPriceList({0, 0}, {}, {}, {});
 }
 
 void frmAOspp::gridClick(int col, int row, bool twice)
@@ -106,8 +105,7 @@ void frmAOspp::openPartner(int row)
         say(u"你没有该组别的权限，请联系系统管理员"_s);
         return;
     }
-    if (frmAOspp1 *list = priceList({33, 33}))
-        list->showPartner(grid().text(row, CodeCol), grid().text(row, TypeCol), group);
+    openPriceList({33, 33}, grid().text(row, CodeCol), grid().text(row, TypeCol), group);
 }
 
 void frmAOspp::UpdateClick()

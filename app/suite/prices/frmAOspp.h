@@ -27,8 +27,10 @@ protected:
     void finishSave() override;
 
 private:
-    // The one special price list window, shown beside this one.
-    frmAOspp1 *priceList(QPoint offset);
+    // Opens the one special price list window beside this one, for the partner (none: a new
+    // one) given before it loads.
+    void openPriceList(QPoint offset, const QString &code, const QString &type,
+                       const QString &group);
     void openPartner(int row);
 
     int m_row = 0;

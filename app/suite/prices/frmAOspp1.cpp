@@ -139,6 +139,7 @@ void frmAOspp1::Form_Load()
     fillPriceLists(QString());
     grid().setColumnList(CurrencyCol, currencyCodes(), true);
     SetupGridWindow::Form_Load();
+    applyPartner();
 }
 
 void frmAOspp1::fillPriceLists(const QString &group)
@@ -159,6 +160,16 @@ void frmAOspp1::fillPriceLists(const QString &group)
 
 void frmAOspp1::showPartner(const QString &code, const QString &type, const QString &group)
 {
+    m_partner = Partner{code, type, group};
+    if (isOpen())
+        applyPartner();
+}
+
+void frmAOspp1::applyPartner()
+{
+    if (!m_partner)
+        return;
+    const auto [code, type, group] = *m_partner;
     if (windowMode() != WindowMode::Viewing)
         setMode(WindowMode::Viewing);
     lockHeader(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/suite/setup/SetupGridWindow.h"
 
 #include "records/suite/SuitePriceRecords.h"
@@ -29,7 +31,8 @@ public:
     QComboBox &cboGroupCode() const { return *m_group; }
 
     // The window afresh for a partner (its header locked to it, its list shown), or for a new
-    // partner when the code is empty; what was shown and not saved is dropped.
+    // partner when the code is empty; what was shown and not saved is dropped. Given before
+    // the load, the load ends with it.
     void showPartner(const QString &code, const QString &type, const QString &group);
     // Shows the header partner's special prices.
     void spdOsppView();
@@ -47,6 +50,10 @@ protected:
     std::unique_ptr<qe::Record> deletedRecordOf(int row) const override;
 
 private:
+    struct Partner {
+        QString code, type, group;
+    };
+    void applyPartner();
     void fillPriceLists(const QString &group);
     void typeChosen();
     void lookUpPartner();
@@ -65,6 +72,7 @@ private:
     QLineEdit *m_discount;
     QComboBox *m_group;
     QString m_groupOfLists;
+    std::optional<Partner> m_partner;
 };
 
 } // namespace priceapp

@@ -65,6 +65,13 @@ void frmAitm1::Form_Load()
     MasterGridWindow::Form_Load();
 }
 
+void frmAitm1::setParentListCode(const QString &code)
+{
+    m_listCode = code;
+    if (isOpen())
+        spditm1View();
+}
+
 void frmAitm1::spditm1View()
 {
     loadList();

@@ -16,7 +16,9 @@ public:
     explicit frmAitm1(QWidget *parent = nullptr);
 
     const QString &parentListCode() const { return m_listCode; }
-    void setParentListCode(const QString &code) { m_listCode = code; }
+    // The list whose prices the window shows: given before the load, the load shows it; given
+    // while the window is open, it is shown at once.
+    void setParentListCode(const QString &code);
     // Shows the items with the prices of the list handed over.
     void spditm1View();
 
@@ -25,7 +27,7 @@ public:
     void NullClick() override;
 
 protected:
-    // The currencies offered, then the list handed over (none yet at the first opening).
+    // The currencies offered, then the list handed over before the load.
     void Form_Load() override;
     void loadList() override;
     void showRow(int row, const qe::Record &record) override;
