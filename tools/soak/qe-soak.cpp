@@ -1,7 +1,7 @@
 #include "Soak.h"
+#include "app/shell/ProgramApplication.h"
 #include "windows/Desk.h"
 
-#include <QApplication>
 #include <QDir>
 
 #include <memory>
@@ -30,10 +30,12 @@ int main(int argc, char **argv)
     bool windows = false;
     for (int i = 1; i < argc; ++i)
         windows = windows || std::string_view(argv[i]) == "--windows";
-    // The windows need a widget application; the posting workstations only the core one.
-    std::unique_ptr<QCoreApplication> app = windows
-                                                ? std::make_unique<QApplication>(argc, argv)
-                                                : std::make_unique<QCoreApplication>(argc, argv);
+    // The windows need the program's own application, whose trap catches what leaves an event
+    // handler as the program does; the posting workstations need only the core one.
+    std::unique_ptr<QCoreApplication> app =
+        windows ? std::unique_ptr<QCoreApplication>(
+                      std::make_unique<shell::ProgramApplication>(argc, argv))
+                : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeAll(QStringLiteral("--windows"));
     if (args.size() < 2)
