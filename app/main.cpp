@@ -1,13 +1,12 @@
 #include "app/Program.h"
+#include "app/shell/ProgramApplication.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/system/SysWindows.h"
 
-#include <QApplication>
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    shell::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuennickERP"));
     QApplication::setApplicationVersion(QStringLiteral(QE_VERSION));
     program::registerClassesAndWindows(shell::WindowRegistry::instance());

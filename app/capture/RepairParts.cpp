@@ -94,9 +94,8 @@ RepairParts::RepairParts(qe::widgets::Grid &grid, Context context)
       m_context(std::move(context))
 {
     m_grid.setOperationMode(qe::widgets::Grid::OperationMode::Normal);
-    connect(&m_grid, &qe::widgets::Grid::changed, this, [this](int col, int row) {
-        frame::FunctionWindow::trapped([&] { edited(col, row); });
-    });
+    shell::connectTrapped(&m_grid, &qe::widgets::Grid::changed, this,
+                          [this](int col, int row) { edited(col, row); });
 }
 
 QString RepairParts::keyText() const

@@ -54,8 +54,8 @@ ScanOrderPanel::ScanOrderPanel(QWidget *parent) : QFrame(parent)
         layout->addWidget(label, int(i), 0);
         layout->addWidget(box, int(i), 1, 1, 2);
         m_boxes[i] = box;
-        connect(box, &QLineEdit::textChanged, this,
-                [this, box] { frame::FunctionWindow::trapped([&] { boxChanged(*box); }); });
+        shell::connectTrapped(box, &QLineEdit::textChanged, this,
+                              [this, box] { boxChanged(*box); });
     }
     auto *ok = new QPushButton(u"确定"_s, this);
     ok->setObjectName(u"cmdqd"_s);
@@ -63,8 +63,7 @@ ScanOrderPanel::ScanOrderPanel(QWidget *parent) : QFrame(parent)
     cancel->setObjectName(u"CmdQX"_s);
     layout->addWidget(ok, int(Fields.size()), 1);
     layout->addWidget(cancel, int(Fields.size()), 2);
-    connect(ok, &QPushButton::clicked, this,
-            [this] { frame::FunctionWindow::trapped([this] { confirm(); }); });
+    shell::connectTrapped(ok, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
     hide();
 }

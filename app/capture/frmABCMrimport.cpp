@@ -201,9 +201,10 @@ void frmABCMrimport::createSerials(qe::widgets::Grid &grid,
     create->box(u"txtBatchnum"_s).setReadOnly(true);
     create->setSpdBarCode(grid);
     const int before = grid.maxRows();
-    create->showModalFor(*this, [this, &grid, before, done = std::move(done)] {
+    // The panel runs this in the handlers' trap once it has closed.
+    create->showModalFor(*this, [&grid, before, done = std::move(done)] {
         if (grid.maxRows() > before)
-            trapped([&] { done(before + 1, grid.maxRows()); });
+            done(before + 1, grid.maxRows());
     });
 }
 

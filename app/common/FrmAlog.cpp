@@ -65,7 +65,7 @@ FrmAlog::FrmAlog(QWidget *parent)
     layout->addWidget(m_records, 1);
     resize(640, 420);
     m_timer.setInterval(60000);
-    connect(&m_timer, &QTimer::timeout, this, [this] { trapped([this] { refresh(); }); });
+    handle(&m_timer, &QTimer::timeout, [this] { refresh(); });
     handle(m_alerts, &Grid::cellClicked, [this](int, int) { showRecords(); });
     for (Grid *grid : {m_alerts, m_records})
         handle(grid, &Grid::cellDoubleClicked, [this, grid](int col, int row) {

@@ -140,10 +140,8 @@ frmQueryItem::frmQueryItem(QWidget *parent)
     // The item master's finder in its buyer kind writes the chosen buyer into the filter.
     handle(cmdBuyerID, &QPushButton::clicked,
            [this](bool) { engapp::frmEItemQueryID::pickInto(*this, *txtBuyerID, 5); });
-    connect(cmdQuery, &QPushButton::clicked, this, [this] {
-        trapped([this] { cmdQuery_Click(); },
-                {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
-    });
+    handle(cmdQuery, &QPushButton::clicked, [this] { cmdQuery_Click(); },
+           {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
     handle(cmdOK, &QPushButton::clicked, [this](bool) { cmdOK_Click(); });
     handle(cmdCancel, &QPushButton::clicked, [this](bool) { cancel(); });
     handle(&list(), &qe::widgets::Grid::cellClicked, [this](int col, int row) {

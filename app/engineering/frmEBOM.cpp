@@ -184,10 +184,10 @@ frmEBOM::frmEBOM(QWidget *parent)
     m_commands->on(Command::Print, [this] { PrintClick(); });
 
     const ErrorBox critical{qe::ui::Icon::Critical, caption};
-    connect(treBOM, &QTreeWidget::itemClicked, this,
-            [this, critical] { trapped([this] { QueryEBom(); }, critical); });
-    connect(treBOM, &qe::widgets::NodeTree::nodeClick, this,
-            [this, critical] { trapped([this] { QueryEBom(); }, critical); });
+    handle(
+        treBOM, &QTreeWidget::itemClicked, [this] { QueryEBom(); }, critical);
+    handle(
+        treBOM, &qe::widgets::NodeTree::nodeClick, [this] { QueryEBom(); }, critical);
     handle(m_lines, &frame::GridBinding::changeAccepted, [this](int row, int col) {
         if (col == PartNo)
             partNoChanged(row);

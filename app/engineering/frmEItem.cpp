@@ -359,12 +359,10 @@ void frmEItem::connectHandlers()
     handle(treEItem, &QTreeWidget::itemClicked, [this](QTreeWidgetItem *, int) { nodeSelected(); });
     handle(treEItem, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { nodeSelected(); });
-    connect(&box("txtItemNo"), &QLineEdit::textChanged, this, [this] {
-        trapped([this] { itemNoChanged(); }, {qe::ui::Icon::Critical, caption});
-    });
-    connect(&box("txtItemName"), &QLineEdit::textChanged, this, [this] {
-        trapped([this] { itemNameChanged(); }, {qe::ui::Icon::Critical, caption});
-    });
+    handle(&box("txtItemNo"), &QLineEdit::textChanged, [this] { itemNoChanged(); },
+           {qe::ui::Icon::Critical, caption});
+    handle(&box("txtItemName"), &QLineEdit::textChanged, [this] { itemNameChanged(); },
+           {qe::ui::Icon::Critical, caption});
     handle(&box("txtCustNo"), &QLineEdit::textChanged,
            [this](const QString &) { custNoChanged(); });
     handle(&list("cboType"), &QComboBox::activated, [this](int) { LoadChildTypes(); });

@@ -125,9 +125,8 @@ frmEItemID::frmEItemID(QWidget *parent)
     m_commands->on(Command::Save, [this] { SaveClick(); });
     m_commands->on(Command::Null, [this] { NullClick(); });
     m_commands->on(Command::Exit, [this] { close(); });
-    handle(cmdQuery, &QPushButton::clicked, [this](bool) {
-        trapped([this] { cmdQuery_Click(); }, {qe::ui::Icon::Critical, caption});
-    });
+    handle(cmdQuery, &QPushButton::clicked, [this] { cmdQuery_Click(); },
+           {qe::ui::Icon::Critical, caption});
     handle(vasEItem, &qe::widgets::Grid::changed, [this](int col, int row) { copyDown(col, row); });
     handle(vasEItem, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasEItem, col, row); });

@@ -34,9 +34,8 @@ frmEItemQueryID::frmEItemQueryID(QWidget *parent)
     layout->addWidget(cmdOK, 2, 3);
     layout->addWidget(cmdCancel, 2, 4);
     resize(520, 400);
-    connect(cmdQuery, &QPushButton::clicked, this, [this] {
-        trapped([this] { cmdQuery_Click(); }, {qe::ui::Icon::Critical, windowTitle()});
-    });
+    handle(cmdQuery, &QPushButton::clicked, [this] { cmdQuery_Click(); },
+           {qe::ui::Icon::Critical, windowTitle()});
     handle(cmdOK, &QPushButton::clicked, [this](bool) {
         if (list().activeRow() > 0)
             choose(chosenRow());

@@ -98,12 +98,12 @@ frmEProject::frmEProject(QWidget *parent)
     m_commands->on(Command::Query, [this] { QureyClick(); });
     m_commands->on(Command::Print, [this] { PrintClick(); });
     const ErrorBox critical{qe::ui::Icon::Critical, caption};
-    connect(treEProject, &QTreeWidget::itemClicked, this,
-            [this, critical] { trapped([this] { nodeSelected(); }, critical); });
-    connect(treEProject, &qe::widgets::NodeTree::nodeClick, this,
-            [this, critical] { trapped([this] { nodeSelected(); }, critical); });
-    connect(txtItemNo, &QLineEdit::editingFinished, this,
-            [this, critical] { trapped([this] { txtItemNo_LostFocus(); }, critical); });
+    handle(
+        treEProject, &QTreeWidget::itemClicked, [this] { nodeSelected(); }, critical);
+    handle(
+        treEProject, &qe::widgets::NodeTree::nodeClick, [this] { nodeSelected(); }, critical);
+    handle(
+        txtItemNo, &QLineEdit::editingFinished, [this] { txtItemNo_LostFocus(); }, critical);
     connect(txtItemNo, &QLineEdit::returnPressed, txtRemark, qOverload<>(&QWidget::setFocus));
     handle(vasEProjecti, &Grid::changed, [this](int col, int row) { materialChanged(col, row); });
     for (Grid *grid : {vasEProjecti, vasEProjects, vasEProjectv})

@@ -91,10 +91,8 @@ PrepaymentWindow::PrepaymentWindow(PrepaymentDeclaration declaration, QWidget *p
     addBody(body);
     resize(820, 520);
 
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
-        trapped([this] { TreeviewClick(); },
-                {.icon = qe::ui::Icon::Critical, .title = m_prepayment.window.caption});
-    });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); },
+           {.icon = qe::ui::Icon::Critical, .title = m_prepayment.window.caption});
     commands().on(toolbar::Command::Print, [this] { openCheckedWindow(m_prepayment.report); });
 }
 

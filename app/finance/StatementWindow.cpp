@@ -182,10 +182,8 @@ StatementWindow::StatementWindow(StatementDeclaration declaration,
     addBody(split);
     resize(940, 560);
 
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
-        trapped([this] { TreeviewClick(); },
-                {.icon = qe::ui::Icon::Critical, .title = m_statement.window.caption});
-    });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); },
+           {.icon = qe::ui::Icon::Critical, .title = m_statement.window.caption});
     handle(m_buttons[u"cmdAccount"_s], &QPushButton::clicked, [this](bool) { settle(); });
     handle(m_buttons[u"cmdAdd"_s], &QPushButton::clicked, [this](bool) { appendCharge(); });
     handle(m_buttons[m_statement.deleteButton], &QPushButton::clicked,

@@ -4,7 +4,6 @@
 #include "NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/FileDialogs.h"
@@ -49,10 +48,8 @@ QString nameOf(const QString &path)
 
 // The steps of the list trap as the card windows do: a value too long for its column has
 // the card windows' wording.
-void trappedStep(const std::function<void()> &step)
-{
-    FunctionWindow::trapped(step, {.valueTooLong = u"你输入的内容过长，请检查"_s});
-}
+// The list's own steps word a value too long for its column as the list does.
+const shell::ErrorBox stepBox{.valueTooLong = u"你输入的内容过长，请检查"_s};
 
 } // namespace
 
@@ -91,16 +88,15 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
 
     m_place->setEnabled(false);
     setEditing(false);
-    connect(m_add, &QPushButton::clicked, this,
-            [this] { trappedStep([this] { cmdAdd_Click(); }); });
-    connect(m_place, &QPushButton::clicked, this,
-            [this] { trappedStep([this] { cmdsave_Click(); }); });
-    connect(m_remove, &QPushButton::clicked, this,
-            [this] { trappedStep([this] { cmddelete_Click(); }); });
-    shell::connectTrapped(m_view, &QPushButton::clicked, this, [this](bool) { cmdview_Click(); });
-    connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int col, int row) {
-        FunctionWindow::trapped([&] { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
-    });
+    using shell::connectTrapped;
+    connectTrapped(
+        m_add, &QPushButton::clicked, this, [this] { cmdAdd_Click(); }, stepBox);
+    connectTrapped(
+        m_place, &QPushButton::clicked, this, [this] { cmdsave_Click(); }, stepBox);
+    connectTrapped(
+        m_remove, &QPushButton::clicked, this, [this] { cmddelete_Click(); }, stepBox);
+    connectTrapped(m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); });
+    FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
 }
 
 qlonglong AttachmentList::number() const

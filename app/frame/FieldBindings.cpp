@@ -23,13 +23,11 @@ FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
         if (!checksOnChange)
             continue;
         // A field is left by Enter or by the focus moving on.
-        const auto leave = [this, f] {
-            FunctionWindow::trapped([&] { checkField(f, Check::OnChange); });
-        };
+        const auto leave = [this, f] { checkField(f, Check::OnChange); };
         if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
-            connect(line, &QLineEdit::editingFinished, this, leave);
+            shell::connectTrapped(line, &QLineEdit::editingFinished, this, leave);
         else if (auto *list = qobject_cast<QComboBox *>(&widget(f.name)); list && list->lineEdit())
-            connect(list->lineEdit(), &QLineEdit::editingFinished, this, leave);
+            shell::connectTrapped(list->lineEdit(), &QLineEdit::editingFinished, this, leave);
     }
 }
 

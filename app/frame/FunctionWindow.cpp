@@ -234,9 +234,9 @@ QWidget *FunctionWindow::openWindowFromHere(const QString &name)
 
 void FunctionWindow::editsHeaderOnDoubleClick(qe::widgets::Grid &grid)
 {
-    connect(&grid, &qe::widgets::Grid::cellDoubleClicked, &grid, [&grid](int col, int row) {
-        trapped([&] { shell::frmAEditGrid::editHeader(grid, col, row); });
-    });
+    shell::connectTrapped(
+        &grid, &qe::widgets::Grid::cellDoubleClicked, &grid,
+        [&grid](int col, int row) { shell::frmAEditGrid::editHeader(grid, col, row); });
 }
 
 bool FunctionWindow::event(QEvent *event)

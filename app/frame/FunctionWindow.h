@@ -141,11 +141,13 @@ protected:
     // right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
 
-    // Connects a signal to a handler that runs in the trap.
+    // Connects a signal to a handler that runs in the trap, its errors shown in the box its
+    // rules give.
     template <class Sender, class Owner, class... Args, class Handler>
-    void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)
+    void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler,
+                const ErrorBox &box = {})
     {
-        shell::connectTrapped(sender, signal, this, std::move(handler));
+        shell::connectTrapped(sender, signal, this, std::move(handler), box);
     }
 
     // Writes the window's usage-log start row again, for a window whose own step replaced the

@@ -21,13 +21,11 @@ GridBinding::GridBinding(Grid &grid, QList<ColumnBinding> columns, std::function
     for (int c = 1; c <= m_columns.size(); ++c)
         m_grid.setColumn(c, m_columns[c - 1].design);
     m_grid.setMaxRows(0);
-    connect(&m_grid, &Grid::changed, this, [this](int col, int row) {
-        FunctionWindow::trapped([&] {
-            if (checkCell(row, col, Check::OnChange))
-                Q_EMIT changeAccepted(row, col);
-            else
-                Q_EMIT changeRefused(row, col);
-        });
+    shell::connectTrapped(&m_grid, &Grid::changed, this, [this](int col, int row) {
+        if (checkCell(row, col, Check::OnChange))
+            Q_EMIT changeAccepted(row, col);
+        else
+            Q_EMIT changeRefused(row, col);
     });
 }
 

@@ -203,7 +203,7 @@ frmPMrp::frmPMrp(QWidget *parent)
     resize(940, 600);
 
     m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, [this] { trapped([this] { runNextLine(); }); });
+    handle(&m_timer, &QTimer::timeout, [this] { runNextLine(); });
     using toolbar::BandBar;
     handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
     handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });

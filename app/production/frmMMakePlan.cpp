@@ -294,16 +294,12 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
             });
     });
     handle(refresh, &QPushButton::clicked, [this](bool) { refreshMaterials(); });
-    handle(specRefresh, &QPushButton::clicked, [this](bool) {
-        trapped([this] { refreshSpecs(); }, {.icon = qe::ui::Icon::Critical, .title = Caption});
-    });
+    handle(specRefresh, &QPushButton::clicked, [this] { refreshSpecs(); },
+           {.icon = qe::ui::Icon::Critical, .title = Caption});
     handle(qobject_cast<QComboBox *>(field(u"cbostatus"_s)), &QComboBox::activated,
            [this](int index) { writeStatus(index); });
     handle(qobject_cast<QLineEdit *>(field(u"TxtProdNo"_s)), &QLineEdit::textChanged,
-           [this](const QString &) {
-               trapped([this] { batchEntered(); },
-                       {.icon = qe::ui::Icon::Critical, .title = Caption});
-           });
+           [this] { batchEntered(); }, {.icon = qe::ui::Icon::Critical, .title = Caption});
     handle(qobject_cast<QLineEdit *>(field(u"TxtProdQty"_s)), &QLineEdit::textChanged,
            [this](const QString &) { quantityChanged(); });
     frame::onLostFocus(*field(u"txtItemNo"_s), [this] { productEntered(); });

@@ -607,11 +607,16 @@ void frmMTake::DeleteClick()
     core::clsWTakeh header;
     header.TakeNo = frame::numericValue(number);
     // The note and its lines go together or not at all.
+    bool issued = false;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (stockrules::clsBusWTakeh().DeleteRecord(header) != 1)
+        // A note the warehouse issued meanwhile is kept.
+        issued = stockrules::clsBusWTakeh().processedNow(header.TakeNo);
+        if (issued || stockrules::clsBusWTakeh().DeleteRecord(header) != 1)
             return 0;
         return stockrules::clsBusWTakei().DeleteByTakeNo(header).toInt() == 2 ? 0 : 1;
     });
+    if (issued)
+        say(u"该领料单仓库已处理，不能删除！"_s);
     if (deleted != 1)
         return;
     tree().removeNode(tree().currentItem());
@@ -707,14 +712,17 @@ bool frmMTake::collectTakeLines(QList<core::clsWTakei> &lines)
 
 qint16 frmMTake::writeNote(core::clsWTakeh &header, QList<core::clsWTakei> &lines)
 {
-    // The header and its lines are written whole or not at all.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    // The header and its lines are written whole or not at all; a note the warehouse issued
+    // meanwhile stays as it was issued.
+    bool issued = false;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWTakeh headers;
         stockrules::clsBusWTakei lineRules;
         if (isAdding()) {
             if (headers.AddRecord(header) != 1)
                 return 0;
-        } else if (headers.UpdateRecord(header) != 1 ||
+        } else if ((issued = headers.processedNow(header.TakeNo)) ||
+                   headers.UpdateRecord(header) != 1 ||
                    lineRules.DeleteByTakeNo(header).toInt() == 2) {
             return 0;
         }
@@ -723,6 +731,9 @@ qint16 frmMTake::writeNote(core::clsWTakeh &header, QList<core::clsWTakei> &line
                 return 0;
         return 1;
     });
+    if (issued)
+        say(u"该领料单已处理，不能再修改！"_s);
+    return written;
 }
 
 void frmMTake::SaveClick()

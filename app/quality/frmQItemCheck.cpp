@@ -65,6 +65,8 @@ const QString DepartmentField = u"cboDepartNo"_s;
 const QString SupplierField = u"txtProviderNo"_s;
 const QString SupplierName = u"lblName"_s;
 const QString Mismatch = u"您输入的单号或产品编号与厂商不符合，请查证后再输入"_s;
+const QString Referenced = u"已经引用，不能修改删除"_s;
+const QString LockShared = u" lock in share mode"_s;
 
 frame::DocumentDeclaration inspectionWindow()
 {
@@ -613,14 +615,20 @@ void frmQItemCheck::UpdateClick()
 
 bool frmQItemCheck::isStockedIn()
 {
-    const bool taken =
-        qe::db::Connection::ofThread()
-            .exec({u"select distinct F_ChkItemiNO from t_winstocki where F_ChkItemiNO = ?"_s,
-                   {qe::db::exactNumber(frame::numericValue(fieldText(NumberField)))}})
-            .next();
+    const bool taken = stockedIn(frame::numericValue(fieldText(NumberField)), {});
     if (taken)
-        say(u"已经引用，不能修改删除"_s);
+        say(Referenced);
     return taken;
+}
+
+// Whether a stock-in line refers to the note. Inside a change's transaction the read is
+// locking: a stock-in committed meanwhile counts, and none can come until the change ends.
+bool frmQItemCheck::stockedIn(double note, const QString &lock)
+{
+    return qe::db::Connection::ofThread()
+        .exec({u"select distinct F_ChkItemiNO from t_winstocki where F_ChkItemiNO = ?"_s + lock,
+               {qe::db::exactNumber(note)}})
+        .next();
 }
 
 bool frmQItemCheck::checksPass()
@@ -750,9 +758,14 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
     // written together or not at all.
     const qint16 type = header.QType;
     const bool adding = m_mode == WindowMode::Adding;
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    // A note a stock-in took meanwhile stays as it was taken.
+    bool taken = false;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         qualityrules::clsBusQItemh headers;
         qualityrules::clsBusQItemi lines;
+        taken = !adding && stockedIn(header.Chkitemino, LockShared);
+        if (taken)
+            return 0;
         if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
             return 0;
         for (int row = 1; row <= grid().maxRows(); ++row) {
@@ -767,6 +780,9 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
         }
         return 1;
     });
+    if (taken)
+        say(Referenced);
+    return written;
 }
 
 void frmQItemCheck::backToBrowsing()
@@ -809,9 +825,14 @@ void frmQItemCheck::deleteWholeNote()
     const qint16 type = qint16(inspectionType());
     // The note goes whole, and the pending-inspection lines its rows worked off are summed
     // again over the inspection lines that remain.
+    bool taken = false;
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         core::clsQItemh header;
         header.Chkitemino = frame::numericValue(number.trimmed());
+        // A note a stock-in took meanwhile is kept.
+        taken = stockedIn(header.Chkitemino, LockShared);
+        if (taken)
+            return 0;
         qualityrules::clsBusQItemh().DeleteRecord(header);
         qualityrules::clsBusQItemi lines;
         lines.DeleteAllRecord(header.Chkitemino);
@@ -822,6 +843,8 @@ void frmQItemCheck::deleteWholeNote()
         }
         return 1;
     });
+    if (taken)
+        return say(Referenced);
     loadNoteTree();
     tree().setFocus();
     if (tree().nodeCount() > 4)
@@ -857,7 +880,11 @@ void frmQItemCheck::deleteLineOrHeader()
     const qint16 type = qint16(inspectionType());
     // The line goes, its pending-inspection line is summed again and the lines that remain are
     // numbered 1 to n, together.
+    bool taken = false;
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        taken = stockedIn(number, LockShared);
+        if (taken)
+            return 0;
         qualityrules::clsBusQItemi lines;
         lines.DeleteRecord(number, frame::numericValue(g.text(row, ColNo)));
         lines.UpdateWItemiQty(pendingKeyOf(row), type);
@@ -866,6 +893,8 @@ void frmQItemCheck::deleteLineOrHeader()
         lines.UpdateNo(note);
         return 1;
     });
+    if (taken)
+        say(Referenced);
     showLines(number);
 }
 

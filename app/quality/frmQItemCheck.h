@@ -74,6 +74,7 @@ private:
     void backToBrowsing();
     // Whether a stock-in took the shown note in (after its message).
     bool isStockedIn();
+    static bool stockedIn(double note, const QString &lock);
     void deleteWholeNote();
     void deleteLineOrHeader();
 

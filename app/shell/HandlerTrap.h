@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <type_traits>
 
 namespace shell {
 
@@ -29,13 +30,22 @@ QString programFaultText();
 void runTrapped(const std::function<void()> &handler, const ErrorBox &box = {});
 
 // Connects a signal to a handler that runs in the trap, for as long as context lives; the
-// handler takes the signal's arguments.
+// handler takes the signal's arguments (or none), and its errors show in the box its rules
+// give.
 template <class Sender, class Owner, class... Args, class Handler>
 QMetaObject::Connection connectTrapped(Sender *sender, void (Owner::*signal)(Args...),
-                                       const QObject *context, Handler handler)
+                                       const QObject *context, Handler handler,
+                                       const ErrorBox &box = {})
 {
-    return QObject::connect(sender, signal, context, [handler](Args... args) {
-        runTrapped([&] { handler(args...); });
+    return QObject::connect(sender, signal, context, [handler, box](Args... args) {
+        runTrapped(
+            [&] {
+                if constexpr (std::is_invocable_v<const Handler &, Args...>)
+                    handler(args...);
+                else
+                    handler();
+            },
+            box);
     });
 }
 

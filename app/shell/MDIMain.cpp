@@ -717,14 +717,8 @@ void MDIMain::runRepair(const std::function<qint16()> &repair)
 {
     if (!CheckRunRight(maintenanceRight, WindowKind))
         return;
-    qint16 result = 0;
-    try {
-        result = repair();
-    } catch (const qe::db::DbError &e) {
-        info(e.text());
-        return;
-    }
-    info(result == 1 ? QStringLiteral("恢复成功") : QStringLiteral("恢复失败"));
+    // A repair the database refuses is the menu's trap's message, and nothing more is said.
+    info(repair() == 1 ? QStringLiteral("恢复成功") : QStringLiteral("恢复失败"));
 }
 
 void MDIMain::RecoveryAcct_Click()
@@ -762,29 +756,25 @@ void MDIMain::mnuhelpsjk_Click()
     // The upgrade password is a setting kept as a hash; without one no password opens it.
     if (!ok || !qe::settings::passwordMatches(qe::settings::MyIni::value(QStringLiteral("upgradePWD")), typed))
         return;
-    try {
-        qe::db::Connection &db = qe::db::Connection::ofThread();
-        QStringList tables;
-        for (qe::db::Cursor t = db.exec({QStringLiteral("show tables")}); t.next();)
-            tables << t.value(0).toString();
-        for (const QString &table : tables) {
-            QList<std::pair<QString, QString>> floats;
-            for (qe::db::Cursor c = db.exec({QStringLiteral("show columns from ") + quoted(table)});
-                 c.next();) {
-                const QString type = c.value(1).toString();
-                if (type.left(5) == QLatin1String("float"))
-                    floats.append({c.value(0).toString(), type});
-            }
-            for (const auto &[column, type] : floats) {
-                QString widened = type;
-                widened.replace(QLatin1String("float"), QLatin1String("double"));
-                db.exec({QStringLiteral("alter table %1 change %2 %2 %3")
-                             .arg(quoted(table), quoted(column), widened)});
-            }
+    // An upgrade the database refuses is the menu's trap's message, and "升级成功" is not said.
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    QStringList tables;
+    for (qe::db::Cursor t = db.exec({QStringLiteral("show tables")}); t.next();)
+        tables << t.value(0).toString();
+    for (const QString &table : tables) {
+        QList<std::pair<QString, QString>> floats;
+        for (qe::db::Cursor c = db.exec({QStringLiteral("show columns from ") + quoted(table)});
+             c.next();) {
+            const QString type = c.value(1).toString();
+            if (type.left(5) == QLatin1String("float"))
+                floats.append({c.value(0).toString(), type});
         }
-    } catch (const qe::db::DbError &e) {
-        info(e.text());
-        return;
+        for (const auto &[column, type] : floats) {
+            QString widened = type;
+            widened.replace(QLatin1String("float"), QLatin1String("double"));
+            db.exec({QStringLiteral("alter table %1 change %2 %2 %3")
+                         .arg(quoted(table), quoted(column), widened)});
+        }
     }
     info(QStringLiteral("升级成功"));
 }

@@ -144,9 +144,8 @@ FrmAoctr::FrmAoctr(QWidget *parent) : CardWindow(contracts(), parent)
     handle(finder, &QPushButton::clicked, [this](bool) { findCustomer(*this); });
     handle(created, &QPushButton::clicked, [this](bool) { openTemplates(); });
     handle(add, &QPushButton::clicked, [this](bool) { cmdadditem_Click(); });
-    handle(remove, &QPushButton::clicked, [this](bool) {
-        trapped([this] { cmdDeleteItem_Click(); }, {.valueTooLong = u"你输入的内容过长，请检查"_s});
-    });
+    handle(remove, &QPushButton::clicked, [this] { cmdDeleteItem_Click(); },
+           {.valueTooLong = u"你输入的内容过长，请检查"_s});
     handle(m_lines, &qe::widgets::Grid::changed, [this](int col, int row) {
         if (col == InternalSn)
             lookUpSerial(row);

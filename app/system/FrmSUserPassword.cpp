@@ -60,8 +60,7 @@ FrmSUserPassword::FrmSUserPassword(QWidget *parent)
     resize(320, 180);
 
     // The check and the save show their errors with the critical icon.
-    connect(CmdSave, &QPushButton::clicked, this,
-            [this] { trapped([this] { CmdSaveClick(); }, {qe::ui::Icon::Critical}); });
+    handle(CmdSave, &QPushButton::clicked, [this] { CmdSaveClick(); }, {qe::ui::Icon::Critical});
     handle(CmdExit, &QPushButton::clicked, [this](bool) { close(); });
 }
 

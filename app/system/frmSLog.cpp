@@ -104,9 +104,8 @@ frmSLog::frmSLog(QWidget *parent)
     handle(vasSLog, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasSLog, col, row); });
     handle(tlbSLog, &BandBar::DeleteClick, [this] { DeleteClick(); });
-    connect(tlbSLog, &BandBar::PrintClick, this, [this] {
-        trapped([this] { PrintClick(); }, {qe::ui::Icon::Critical, windowTitle()});
-    });
+    handle(tlbSLog, &BandBar::PrintClick, [this] { PrintClick(); },
+           {qe::ui::Icon::Critical, windowTitle()});
     handle(tlbSLog, &BandBar::ExitClick, [this] { close(); });
 }
 

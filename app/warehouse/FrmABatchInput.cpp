@@ -71,8 +71,7 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
                       .centred = true},
                      parent),
       m_lines(new qe::widgets::Grid(this)), m_serials(new qe::widgets::Grid(this)),
-      m_scan(
-          new ScanBox(*this, [this](const QString &code) { trapped([&] { ProcessScan(code); }); })),
+      m_scan(new ScanBox(*this, [this](const QString &code) { ProcessScan(code); })),
       m_autoAdd(new QCheckBox(u"自动添加"_s, this))
 {
     m_lines->setObjectName(u"gridOibt"_s);
@@ -306,22 +305,21 @@ void FrmABatchInput::createRun()
             finder->setEnabled(false);
     create->setSpdBarCode(*m_serials);
     const int before = m_serials->maxRows();
+    // The panel runs this in the handlers' trap once it has closed.
     create->showModalFor(*this, [this, line, open, before, bySerial] {
-        trapped([&] {
-            const int after = m_serials->maxRows();
-            for (int row = before + 1; row <= after; ++row) {
-                if (!bySerial)
-                    m_serials->setText(row, 12, number(open));
-                m_serials->setText(row, 20, u"1"_s);
-                m_serials->setText(row, 26, m_context.baseType);
-                m_serials->setText(row, 27, m_context.baseEntry);
-                m_serials->setText(row, 28, m_lines->text(line, Doc));
-                m_serials->setText(row, 29, m_lines->text(line, Line));
-                AddRecordFromRow(row);
-            }
-            if (after > before)
-                ShowLineSerials(line);
-        });
+        const int after = m_serials->maxRows();
+        for (int row = before + 1; row <= after; ++row) {
+            if (!bySerial)
+                m_serials->setText(row, 12, number(open));
+            m_serials->setText(row, 20, u"1"_s);
+            m_serials->setText(row, 26, m_context.baseType);
+            m_serials->setText(row, 27, m_context.baseEntry);
+            m_serials->setText(row, 28, m_lines->text(line, Doc));
+            m_serials->setText(row, 29, m_lines->text(line, Line));
+            AddRecordFromRow(row);
+        }
+        if (after > before)
+            ShowLineSerials(line);
     });
 }
 
@@ -342,16 +340,14 @@ void FrmABatchInput::updateRange()
     update->setSpdBarCode(*m_serials);
     // The update window may be the one shown before: its rows are edited once.
     disconnect(update, &captureapp::frmABCUpdate::rowsUpdated, this, nullptr);
-    connect(update, &captureapp::frmABCUpdate::rowsUpdated, this, [this](int first, int last) {
+    handle(update, &captureapp::frmABCUpdate::rowsUpdated, [this](int first, int last) {
         if (first < 1 || last < 1)
             return; // the update was cancelled
-        trapped([&] {
-            // Each row's record follows its row, the row counted in the window's panel.
-            m_scan->runShowingProgress(first, std::min(last, m_serials->maxRows()),
-                                       [this](int row) { serialEdited(row, 1); });
-            if (m_current >= 1)
-                ShowLineSerials(m_current);
-        });
+        // Each row's record follows its row, the row counted in the window's panel.
+        m_scan->runShowingProgress(first, std::min(last, m_serials->maxRows()),
+                                   [this](int row) { serialEdited(row, 1); });
+        if (m_current >= 1)
+            ShowLineSerials(m_current);
     });
     update->showModalFor(*this);
 }

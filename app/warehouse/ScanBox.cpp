@@ -104,7 +104,7 @@ bool ScanBox::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
         return false;
-    m_scanned(code);
+    shell::runTrapped([&] { m_scanned(code); });
     m_box->clear();
     return true;
 }

@@ -16,9 +16,10 @@ namespace stockapp {
 // The barcode scanning of the serial pickers: the scan box txtBarCode, the switch chkBC
 // ("开始扫描" / "结束扫描") and the red strip lblErrstr in which a refused scan says why for two
 // seconds. Every key first cleans what a scanner leaves around a code in the box; with a code
-// in it scanning switches on, and Enter or Tab hands the code on and empties the box. While
-// scanning only the box and the switch of the window are usable. A locked box takes no scan.
-// The window places the three controls in its own layout.
+// in it scanning switches on, and Enter or Tab hands the code on (its handler runs in the
+// handlers' trap) and empties the box. While scanning only the box and the switch of the
+// window are usable. A locked box takes no scan. The window places the three controls in its
+// own layout.
 class ScanBox : public QObject {
     Q_OBJECT
 public:

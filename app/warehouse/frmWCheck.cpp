@@ -43,6 +43,8 @@ const QString DateField = u"lblChkDate"_s;
 const QString TablerField = u"lblTabler"_s;
 const QString TimeField = u"lblTablerTime"_s;
 const QString RemarkField = u"txtRemark"_s;
+// A delete of a note transferred into stock.
+const QString Posted = u"已经转入库存表，不能再对此盘点号进行删除操作"_s;
 
 enum Col {
     ItemCol = 1,
@@ -588,10 +590,15 @@ void frmWCheck::SaveClick()
 qint16 frmWCheck::saveNote(core::clsWCheckh &header)
 {
     const bool adding = m_mode == WindowMode::Adding;
-    // The header with all its lines, or nothing.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    // The header with all its lines, or nothing; a note transferred into stock meanwhile stays
+    // as it was counted.
+    bool postedMeanwhile = false;
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWCheckh headers;
         stockrules::clsBusWChecki lineRules;
+        postedMeanwhile = !adding && headers.postedNow(header.ChkNo);
+        if (postedMeanwhile)
+            return 0;
         if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
             return 0;
         const int firstNew = adding ? 1 : m_oldRowCount + 1;
@@ -612,12 +619,15 @@ qint16 frmWCheck::saveNote(core::clsWCheckh &header)
         }
         return 1;
     });
+    if (postedMeanwhile)
+        say(u"已经转入库存表，不能再对此盘点号进行修改操作"_s);
+    return saved;
 }
 
 void frmWCheck::DeleteClick()
 {
     if (!m_post->isEnabled())
-        return say(u"已经转入库存表，不能再对此盘点号进行删除操作"_s);
+        return say(Posted);
     const QString number = fieldText(NumberField).trimmed();
     double chkNo = numericValue(number);
     if (m_deleteTarget == u"1"_s) {
@@ -625,7 +635,12 @@ void frmWCheck::DeleteClick()
                                u" 的记录吗？本单号下的所有明细也将全部删除"_s,
                            qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
             return;
+        bool postedMeanwhile = false;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            // A note transferred into stock meanwhile is kept.
+            postedMeanwhile = stockrules::clsBusWCheckh().postedNow(chkNo);
+            if (postedMeanwhile)
+                return 0;
             core::clsWCheckh header;
             header.ChkNo = chkNo;
             stockrules::clsBusWCheckh().DeleteRecord(header);
@@ -633,6 +648,8 @@ void frmWCheck::DeleteClick()
             stockrules::clsBusWChecki().DeleteAllRecorder(chkNo);
             return 1;
         });
+        if (postedMeanwhile)
+            return say(Posted);
         grid().setMaxRows(0);
         loadNoteTree();
         selectFirstNote();
@@ -646,14 +663,19 @@ void frmWCheck::DeleteClick()
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
         return;
     core::clsWChecki line = lineFromRow(row);
-    // The line goes and the lines after it close up their numbers, together.
+    // The line goes and the lines after it close up their numbers, together, unless the note
+    // was transferred into stock meanwhile.
+    bool postedMeanwhile = false;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        postedMeanwhile = stockrules::clsBusWCheckh().postedNow(chkNo);
         stockrules::clsBusWChecki lineRules;
-        if (lineRules.DeleteWChecki(line) != 1)
+        if (postedMeanwhile || lineRules.DeleteWChecki(line) != 1)
             return 0;
         lineRules.UpdateNo(line);
         return 1;
     });
+    if (postedMeanwhile)
+        say(Posted);
     if (deleted == 1) {
         grid().deleteRow(row);
         m_loadedLines.removeAt(row - 1);

@@ -724,6 +724,9 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
             stockrules::clsBusWInStocki().QueryAll(stored, number);
             for (const core::clsWInStocki &line : std::as_const(stored))
                 posting.reverseLine(k, line);
+            // Goods given back against the note meanwhile keep it as it stands.
+            if (refusedForReturns(true, true))
+                return 0;
             posting.dropFreight(note.ItemINo);
         }
         double accNo = 0;
@@ -820,19 +823,26 @@ bool frmWInStock::hasSerialMovements(double noteNo)
 // Goods a later return already took back are not received again or taken away: a purchased
 // note whose orders have return lines is neither modified nor deleted, and an outsourced note
 // whose source has a product return is not modified.
-bool frmWInStock::refusedForReturns(bool modifying)
+// Inside a change's transaction (current true) the returns are read locking, once the change
+// has locked the order lines: a return committed meanwhile counts, and none can come until the
+// change ends.
+bool frmWInStock::refusedForReturns(bool modifying, bool current)
 {
     const StockInKind k = kind();
+    const QString lock = current ? u" lock in share mode"_s : QString();
     for (int row = 1; row <= grid().maxRows(); ++row) {
         const double source = frame::numericValue(grid().text(row, inCol::Source));
-        if (k == StockInKind::Purchased && stockrules::clsBusWPurOuti().QueryByPurNo(source) > 0) {
+        if (k == StockInKind::Purchased &&
+            (current ? stockrules::clsBusWPurOuti().returnedAgainstNow(source)
+                     : stockrules::clsBusWPurOuti().QueryByPurNo(source) > 0)) {
             qe::ui::msgBox(u"已经产生采购退料的入库单禁止修改或删除！"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information, Caption);
             return true;
         }
         if (modifying && k == StockInKind::Outsourced && source != 0 &&
             qe::db::Connection::ofThread()
-                .exec({u"select 1 from t_witemchkouti where F_OrderOutNo = ? limit 1"_s, {source}})
+                .exec({u"select 1 from t_witemchkouti where F_OrderOutNo = ? limit 1"_s + lock,
+                       {source}})
                 .next()) {
             say(u"已经产生成品退货的入库单禁止修改或删除"_s);
             return true;
@@ -863,6 +873,9 @@ void frmWInStock::DeleteClick()
         stockstore::StockInPosting posting;
         for (const core::clsWInStocki &line : std::as_const(stored))
             posting.reverseLine(k, line);
+        // Goods given back against the note meanwhile keep it.
+        if (refusedForReturns(false, true))
+            return 0;
         posting.dropFreight(number);
         core::clsWInStockh note;
         note.ItemINo = number;

@@ -77,7 +77,7 @@ private:
     void maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
     void showSaved(double noteNo, bool added);
     bool hasSerialMovements(double noteNo);
-    bool refusedForReturns(bool modifying);
+    bool refusedForReturns(bool modifying, bool current = false);
     StockInEntry entry() const;
     QComboBox &combo(const QString &name) const;
 

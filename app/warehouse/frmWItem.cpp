@@ -46,6 +46,7 @@ const QString TablerField = u"txtTabler"_s;
 const QStringList Types = {u"自制加工"_s, u"外发加工"_s, u"采购入库"_s};
 const QString SourceHeaders[] = {u"来由批号"_s, u"自制单号"_s, u"外发单号"_s, u"采购单号"_s};
 const QString Referenced = u"已经引用，不能修改删除"_s;
+const QString LockShared = u" lock in share mode"_s;
 
 enum Col : int { LineNo = 1, Source, Finder, Batch, Item, Type, Name, Desc, Unit, Waiting,
                  Inspected, State, Good, Bad, Remark };
@@ -541,12 +542,21 @@ void frmWItem::FillItemInfo(int row)
 
 bool frmWItem::CheckNoteReferenced(double note)
 {
-    qe::db::Cursor q = qe::db::Connection::ofThread().exec(
-        {u"select 1 from t_qitemi where F_WaitTestNo = ? limit 1"_s, {qe::db::exactNumber(note)}});
-    if (!q.next())
+    if (!referenced(note, {}))
         return false;
     say(Referenced);
     return true;
+}
+
+// Whether an incoming inspection line refers to the note. Inside a change's transaction the
+// read is locking: an inspection committed meanwhile counts, and none can come until the
+// change ends.
+bool frmWItem::referenced(double note, const QString &lock)
+{
+    return qe::db::Connection::ofThread()
+        .exec({u"select 1 from t_qitemi where F_WaitTestNo = ? limit 1"_s + lock,
+               {qe::db::exactNumber(note)}})
+        .next();
 }
 
 // Every row with a source holds its waiting quantity against what the source orders, as the
@@ -640,7 +650,7 @@ void frmWItem::SaveClick()
     // A row beyond what its source orders now refuses the whole note.
     QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        refused = overOrdered();
+        refused = !adding && referenced(note.WaitTestNo, LockShared) ? Referenced : overOrdered();
         if (!refused.isEmpty())
             return 0;
         stockrules::clsBusWItemh headers;
@@ -707,14 +717,20 @@ void frmWItem::DeleteClick()
     if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + nodeText + question,
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
         return;
-    // The header and its lines go together.
+    // The header and its lines go together, unless an inspection took the note meanwhile.
+    bool taken = false;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         core::clsWItemh note;
         note.WaitTestNo = number.toDouble();
+        taken = referenced(note.WaitTestNo, LockShared);
+        if (taken)
+            return 0;
         stockrules::clsBusWItemh().DeleteRecord(note);
         stockrules::clsBusWItemi().DeleteAllRecord(note.WaitTestNo);
         return 1;
     });
+    if (taken)
+        say(Referenced);
     if (deleted != 1)
         return;
     FillNoteTree();
@@ -730,12 +746,18 @@ void frmWItem::deleteLine(int row)
         return;
     const double note = frame::numericValue(fieldText(NumberField));
     const double line = frame::numericValue(grid().rowKey(row).toString());
+    bool taken = false;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        taken = referenced(note, LockShared);
+        if (taken)
+            return 0;
         stockrules::clsBusWItemi lineRules;
         lineRules.DeleteRecord(note, line);
         lineRules.UpdateNo(note);
         return 1;
     });
+    if (taken)
+        say(Referenced);
     if (deleted != 1)
         return;
     showStored(note);

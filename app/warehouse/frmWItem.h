@@ -49,6 +49,7 @@ private:
     bool FillFromSource(int row);
     void FillItemInfo(int row);
     bool CheckNoteReferenced(double number);
+    static bool referenced(double note, const QString &lock);
     QString overOrdered();
     QString partner() const;
     void pickSources(int row);

@@ -709,8 +709,7 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
 // received or given back against them since the lines were typed. As when they were typed, the
 // note's rows of the order and item count whatever their kind, and a modified note's own
 // stored returns count as received. The message that refuses the note, empty when it fits.
-QString frmWPurOut::overReceived(double backNo, const QList<core::clsWPurOuti> &lines,
-                                 bool adding)
+QString frmWPurOut::overReceived(double backNo, const QList<core::clsWPurOuti> &lines, bool adding)
 {
     const QString supplier = fieldText(SupplierField).trimmed();
     stockrules::clsBusWPurOuti returns;

@@ -20,11 +20,13 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ScrapRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
+#include "stores/warehouse/PlaceStock.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 namespace stockapp {
@@ -380,6 +382,27 @@ void frmWScrap::FillHeaderRecord(core::clsWScraph &note)
     note.DepartNo = department.DepartmentID;
 }
 
+// Every place the note scraps from, once its lines are posted: what the place holds now, under
+// the posting's lock, covers what the note took, as another workstation may have taken from it
+// since the quantity was typed. Only an item's first line posts, so each item is held once.
+// The message that refuses the note names what the place could give; empty when all fit.
+QString frmWScrap::placeShortage(const QList<core::clsWScrapi> &lines)
+{
+    stockstore::PlaceStock places;
+    QSet<QString> held;
+    for (const core::clsWScrapi &l : lines) {
+        if (held.contains(l.ItemNo))
+            continue;
+        held.insert(l.ItemNo);
+        const std::optional<double> left = places.locked(l.ItemNo, l.PlaceID);
+        const double available = left ? *left + l.ScrapQty : 0;
+        if (!stockstore::PlaceStock::covers(available, l.ScrapQty))
+            return u"输入数量大于该储位上的数量！!,该储位上可以报废的最大数量为："_s +
+                   QString::number(available, 'g', 15);
+    }
+    return {};
+}
+
 void frmWScrap::SaveClick()
 {
     if (grid().maxRows() < 1) {
@@ -406,6 +429,7 @@ void frmWScrap::SaveClick()
         return;
     // The header with its counter, every line with the stock it takes off, and the lines'
     // stock cost are written together or not at all.
+    QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (stockrules::clsBusWScraph().AddRecord(note, Counter, m_counterFound ? 1 : 0) != 1)
             return 0;
@@ -416,12 +440,15 @@ void frmWScrap::SaveClick()
                 return 0;
             stamped.append({{}, line.ItemNo, placeName(line.PlaceID)});
         }
-        if (m_capture.savePicks(note.ScrapNo) == 2)
+        refused = placeShortage(lines);
+        if (!refused.isEmpty() || m_capture.savePicks(note.ScrapNo) == 2)
             return 0;
         suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap, note.ScrapNo,
                                                stamped);
         return 1;
     });
+    if (!refused.isEmpty())
+        say(refused);
     if (saved != 1)
         return;
     FillMonthTree();

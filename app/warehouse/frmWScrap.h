@@ -28,6 +28,7 @@ protected:
     void addLine() override;
 
 private:
+    static QString placeShortage(const QList<core::clsWScrapi> &lines);
     void FillMonthTree();
     void cellChanged(int row, int col);
     void FillPlaceList(int row);

@@ -2,14 +2,37 @@
 
 #include "GridModel.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 
 namespace qe::widgets {
+
+namespace {
+
+// Text typed past the part of its cell that shows takes the grid sideways with the cursor, so
+// the clerk sees what is typed: the grid moves to a cell only as far as the cell's start and
+// text need, and no further until the typing needs it.
+void followTyping(QLineEdit *line, QWidget *viewport)
+{
+    auto *view = qobject_cast<QAbstractScrollArea *>(viewport->parentWidget());
+    if (!view)
+        return;
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [line, viewport, view] {
+        const int cursor =
+            line->mapTo(viewport, line->inputMethodQuery(Qt::ImCursorRectangle).toRect().topRight())
+                .x();
+        if (const int beyond = cursor - viewport->width() + 2; beyond > 0)
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + beyond);
+    });
+}
+
+} // namespace
 
 GridDelegate::GridDelegate(const GridModel &model, QObject *parent)
     : QStyledItemDelegate(parent), m_model(model)
@@ -26,6 +49,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         combo->addItems(format.items);
         if (combo->lineEdit() && format.maxLength > 0)
             combo->lineEdit()->setMaxLength(format.maxLength);
+        if (combo->lineEdit())
+            followTyping(combo->lineEdit(), parent);
         return combo;
     }
     auto *line = new QLineEdit(parent);
@@ -40,6 +65,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
             line->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), line));
     }
+    followTyping(line, parent);
     return line;
 }
 

@@ -52,6 +52,7 @@ public:
     qint16 DeleteRecord(core::clsWTakeh &Entity) { return data().DeleteRecord(Entity); }
     qint16 UpdateRecord(core::clsWTakeh &Entity) { return data().UpdateRecord(Entity); }
     qint16 QueryByID(core::clsWTakeh &Entity) { return data().QueryByID(Entity); }
+    bool processedNow(double takeNo) { return data().processedNow(takeNo); }
     qint16 AddRecord(core::clsWTakeh &Entity) { return data().AddRecord(Entity); }
     qint16 QueryMaxTakeNo(qe::OleDate &mydate, double &dblMaxTakeNo)
     {

@@ -37,6 +37,7 @@ public:
     {
         return data().returnedNow(backNo, purNo, itemNo);
     }
+    bool returnedAgainstNow(double PurNo) { return data().returnedAgainstNow(PurNo); }
     qint16 QueryEItemNo(core::clsEItem &Entity) { return data().QueryEItemNo(Entity); }
     qint16 AddRecord(core::clsWPurOuti &Entity) { return data().AddRecord(Entity); }
     qint16 QueryRecord(QList<core::clsWPurOuti> &objColl, double &BackNo)

@@ -74,6 +74,7 @@ public:
     qint16 DeleteRecord(core::clsWCheckh &Entity);
     qint16 UpdateRecord(core::clsWCheckh &Entity) { return data().UpdateRecord(Entity); }
     qint16 UpdateWcheckFlags(QString &ChkNo) { return data().UpdateWcheckFlags(ChkNo); }
+    bool postedNow(double chkNo) { return data().postedNow(chkNo); }
 };
 
 } // namespace stockrules

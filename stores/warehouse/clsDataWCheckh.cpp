@@ -94,4 +94,12 @@ qint16 clsDataWCheckh::UpdateWcheckFlags(const QString &ChkNo)
         Trap::stop());
 }
 
+bool clsDataWCheckh::postedNow(double chkNo)
+{
+    qe::db::Cursor q = exec({QStringLiteral("select coalesce(F_Flags, 0) = 1 from T_WCheckh "
+                                            "where F_ChkNo = ? for update"),
+                             {qe::db::exactNumber(chkNo)}});
+    return q.next() && q.value(0).toInt() == 1;
+}
+
 } // namespace stockstore

@@ -35,6 +35,9 @@ public:
     qint16 AddRecord(core::clsWCheckh &Entity);
     // Marks note ChkNo as transferred into stock: 1 done (also when no note matched), 2 error.
     qint16 UpdateWcheckFlags(const QString &ChkNo);
+    // Whether note chkNo is transferred into stock, as a change of the note decides on it inside
+    // its transaction: read current, the note locked to its end. Throws on an error.
+    bool postedNow(double chkNo);
 };
 
 } // namespace stockstore

@@ -290,8 +290,7 @@ qint16 clsDataWPurOuti::getAllPurOutNoQtySum(clsWPurOuti &Entity)
     return 0;
 }
 
-double clsDataWPurOuti::receivedNow(double purNo, const QString &itemNo,
-                                    const QString &providerNo)
+double clsDataWPurOuti::receivedNow(double purNo, const QString &itemNo, const QString &providerNo)
 {
     // The lines are locked as the received quantities' own posting locks them; the order's
     // supplier and approval are read plainly.
@@ -315,6 +314,14 @@ double clsDataWPurOuti::returnedNow(double backNo, double purNo, const QString &
     if (!q.next())
         throw qe::db::DbError::noCurrentRow();
     return q.value(0).toDouble();
+}
+
+bool clsDataWPurOuti::returnedAgainstNow(double PurNo)
+{
+    return exec({QStringLiteral("select 1 from T_WPurOuti where F_PurNo = ? limit 1 "
+                                "lock in share mode"),
+                 {PurNo}})
+        .next();
 }
 
 } // namespace stockstore

@@ -48,6 +48,9 @@ public:
     // the order's lines of the item (and the note's lines) locked to its end. Throw on an error.
     double receivedNow(double purNo, const QString &itemNo, const QString &providerNo);
     double returnedNow(double backNo, double purNo, const QString &itemNo);
+    // Whether any return note gives goods back against purchase order PurNo, as a change of a
+    // stock-in decides on it inside its transaction: a locking read. Throws on an error.
+    bool returnedAgainstNow(double PurNo);
     // Takes qty off the received quantities of the purchase order's lines of the item, newest
     // batch first and each line at most to 0; a negative qty is added whole to the newest
     // batch's line. What is left over is dropped. No and PurQty end as the last line changed.

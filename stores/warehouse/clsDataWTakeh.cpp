@@ -86,6 +86,14 @@ qint16 clsDataWTakeh::UpdateRecord(clsWTakeh &Entity)
     return cursorUpdateTested(updateOf(headers, Entity, byNumber(Entity)), 2, 0);
 }
 
+bool clsDataWTakeh::processedNow(double takeNo)
+{
+    return exec({QStringLiteral("select 1 from T_WTakeh where F_TakeNo = ? and F_Status = 1 "
+                                "for update"),
+                 {qe::db::exactNumber(takeNo)}})
+        .next();
+}
+
 qint16 clsDataWTakeh::QueryByID(clsWTakeh &Entity)
 {
     const Statement where = byNumber(Entity);

@@ -34,6 +34,10 @@ public:
     qint16 UpdateRecord(core::clsWTakeh &Entity);
     // Fills the note TakeNo names: 1 found, 0 none, 2 error.
     qint16 QueryByID(core::clsWTakeh &Entity);
+    // Whether the warehouse has issued take note takeNo (its status 1), as a change of the note
+    // decides on it inside its transaction: read current, the note locked to its end. Throws
+    // on an error.
+    bool processedNow(double takeNo);
     // 1 added, 2 the number exists (nothing written), 0 error.
     qint16 AddRecord(core::clsWTakeh &Entity);
     // The highest note number of day mydate into dblMaxTakeNo: 1 found, 0 the day has none

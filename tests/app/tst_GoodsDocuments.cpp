@@ -80,6 +80,18 @@ std::string stored(const char *header, const char *lines)
         .toStdString();
 }
 
+// Another workstation takes A1 out of place P1 and commits while the save waits for the place's
+// stock row: the document is held against the stock as it stands then, so the place never
+// gives more than it holds, and a row it no longer covers refuses the whole document.
+struct TakenMeanwhileCase {
+    const char *name;
+    int left;
+    bool stored;
+};
+
+const TakenMeanwhileCase takenMeanwhile[] = {{"StillInStock", 4, true},
+                                             {"NoLongerInStock", 2, false}};
+
 template <class Window> class GoodsWindow : public qe::test::DocumentWindowTest<Window> {
 protected:
     // Types one line as the clerk does: item, quantity, place.
@@ -103,6 +115,27 @@ protected:
         this->messages.clear();
         this->messages.answerNext(answer);
         this->click(Command::Save);
+    }
+    // Saves a document taking 3 of A1 out of P1 while the other workstation leaves c.left there.
+    void saveWhileTaken(const TakenMeanwhileCase &c, const char *header, const char *lines)
+    {
+        this->messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits({QStringLiteral("update T_WStockQtyi set F_StockQty = %1 "
+                                                      "where F_ItemNo = 'A1' and F_PlaceID = 'P1'")
+                                           .arg(c.left)},
+                                      [&] { this->click(Command::Save); });
+        EXPECT_EQ(this->messages.texts().value(this->messages.texts().size() - 1),
+                  c.stored
+                      ? QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?")
+                      : QStringLiteral("第1行储位数量不够本次出货，请选择其他储位"))
+            << c.name;
+        EXPECT_EQ(
+            scalarText(QStringLiteral("select concat((select count(*) from %1), '|', "
+                                      "(select count(*) from %2), '|', (select F_StockQty + 0 "
+                                      "from T_WStockQtyi where F_PlaceID = 'P1'))")
+                           .arg(QLatin1StringView(header), QLatin1StringView(lines))),
+            QStringLiteral("%1|%1|%2").arg(c.stored ? 1 : 0).arg(c.stored ? c.left - 3 : c.left))
+            << c.name;
     }
     const qint64 first = qe::test::firstOfToday();
 };
@@ -372,6 +405,35 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
         QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB|A1@P1=0/2,A1@P2=10/3").arg(first).toStdString());
     EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceTo from t_wtr1")), QStringLiteral("P2"));
     EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
+}
+
+TEST_F(IssueWindow, AnIssueIsHeldAgainstThePlaceAsItStandsWhenSaved)
+{
+    open();
+    for (const TakenMeanwhileCase &c : takenMeanwhile) {
+        execute(QStringLiteral("delete from t_Oige"));
+        execute(QStringLiteral("delete from t_ige1"));
+        execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 5"));
+        enter({{QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("一号位")}});
+        saveWhileTaken(c, "t_Oige", "t_ige1");
+        if (!c.stored)
+            click(Command::Null);
+    }
+}
+
+TEST_F(TransferWindow, ATransferIsHeldAgainstThePlaceItLeavesAsItStandsWhenSaved)
+{
+    open();
+    for (const TakenMeanwhileCase &c : takenMeanwhile) {
+        execute(QStringLiteral("delete from t_Owtr"));
+        execute(QStringLiteral("delete from t_wtr1"));
+        execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 5"));
+        enter({{QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("一号位")}});
+        window->grid().setText(1, 18, QStringLiteral("二号位"));
+        saveWhileTaken(c, "t_Owtr", "t_wtr1");
+        if (!c.stored)
+            click(Command::Null);
+    }
 }
 
 // The counting cycles, opened by name as the navigator opens them.

@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -200,6 +202,17 @@ public:
 
     std::function<void()> fault;
 
+protected:
+    // Event handlers of the window's own, as a window overrides them, with no trap of theirs.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_F7)
+            fault();
+        else
+            FunctionWindow::keyPressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *) override { fault(); }
+
 private:
     frame::CommandTable *m_commands = nullptr;
 };
@@ -253,8 +266,9 @@ protected:
     }
 };
 
-// Whatever a command handler throws, the clerk gets one message in the program's words, the
-// window stays open and works on; a fault of the program is logged with its details.
+// Whatever a command handler or an event handler of the window throws, the clerk gets one
+// message in the program's words, the window stays open and works on; a fault of the program
+// is logged with its details.
 TEST_F(CommandTrap, AnyFailureInsideACommandIsOneMessageInChineseAndTheWindowGoesOn)
 {
     const auto tooLong = [] {
@@ -286,24 +300,44 @@ TEST_F(CommandTrap, AnyFailureInsideACommandIsOneMessageInChineseAndTheWindowGoe
     auto *window = dynamic_cast<FailingCommands *>(openWindow(QStringLiteral("FailingCommands")));
     ASSERT_NE(window, nullptr);
     QAbstractButton *button = window->findChild<QPushButton *>(QStringLiteral("cmdRun"));
+    // The toolbar's command and the button run in the frame's trap; the key press, the double
+    // click and the queued call reach the window's own handlers untrapped, and the application
+    // object traps them.
+    const struct {
+        const char *name;
+        std::function<void()> act;
+    } ways[] = {
+        {"the toolbar", [&] { QTest::mouseClick(&window->query(), Qt::LeftButton); }},
+        {"a button", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
+        {"a key press", [&] { QTest::keyClick(window, Qt::Key_F7); }},
+        {"a double click",
+         [&] { QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(200, 150)); }},
+        {"a queued call",
+         [&] {
+             QMetaObject::invokeMethod(
+                 window, [window] { window->fault(); }, Qt::QueuedConnection);
+             QApplication::sendPostedEvents(window, QEvent::MetaCall);
+         }},
+    };
     for (const auto &c : cases) {
-        for (QAbstractButton *command : {&window->query(), button}) {
+        for (const auto &way : ways) {
             qe::test::clearTables({"T_SDepartment"});
             window->fault = c.fault;
             messages.clear();
             qe::test::QtWarnings log;
-            QTest::mouseClick(command, Qt::LeftButton);
-            EXPECT_EQ(messages.texts(), QStringList{c.message})
-                << c.name << " from " << qPrintable(command->objectName());
-            EXPECT_EQ(log.lines().size(), c.logged ? 1 : 0) << c.name;
-            EXPECT_TRUE(window->isVisible()) << c.name;
+            way.act();
+            EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.name << " from " << way.name;
+            EXPECT_EQ(log.lines().size(), c.logged ? 1 : 0) << c.name << " from " << way.name;
+            EXPECT_TRUE(window->isVisible()) << c.name << " from " << way.name;
         }
     }
-    // The window's commands still run once the failures are over.
+    // The window's commands and event handlers still run once the failures are over.
     window->fault = [] { qe::ui::msgBox(QStringLiteral("完成")); };
-    messages.clear();
-    QTest::mouseClick(&window->query(), Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("完成")});
+    for (const auto &way : ways) {
+        messages.clear();
+        way.act();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("完成")}) << way.name;
+    }
 }
 
 // The main window's own commands run in the same trap: a database failure inside one is its

@@ -262,20 +262,19 @@ TEST_P(SignedMeanwhile, TheChangeIsRefusedAndTheSignedNoteKept)
     qe::test::whileAnotherCommits(
         {QStringLiteral("update T_WProdOuth set F_Issuer = 'li', F_Status = 2")},
         [&] { click(c.change == Change::Modify ? Command::Save : Command::Delete); });
-    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
-              QString::fromUtf8(c.message));
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QString::fromUtf8(c.message));
     EXPECT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), F_Issuer) from T_WProdOuth")),
               QStringLiteral("1li"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Warehouse, SignedMeanwhile,
-    ::testing::Values(SignedMeanwhileCase{"Modify", Change::Modify, "仓库已经签收，不能保存修改"},
-                      SignedMeanwhileCase{"DeleteNote", Change::DeleteNote,
-                                          "仓库已经签收，不能删除"},
-                      SignedMeanwhileCase{"DeleteLine", Change::DeleteLine,
-                                          "仓库已经签收，不能删除"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Warehouse, SignedMeanwhile,
+                         ::testing::Values(SignedMeanwhileCase{"Modify", Change::Modify,
+                                                               "仓库已经签收，不能保存修改"},
+                                           SignedMeanwhileCase{"DeleteNote", Change::DeleteNote,
+                                                               "仓库已经签收，不能删除"},
+                                           SignedMeanwhileCase{"DeleteLine", Change::DeleteLine,
+                                                               "仓库已经签收，不能删除"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -183,6 +183,44 @@ TEST_F(TakeWindow, AProcessedNoteIsNeitherChangedNorDeletedAndAnOpenOneGoesWhole
     EXPECT_EQ(window->tree().findText(QString::number(number + 1)), nullptr);
 }
 
+// The warehouse issues the take note and commits while production's change of it waits for the
+// note: the change is held against the issued note and refused whole with the window's own
+// message, so the note keeps the lines the warehouse issued.
+TEST_F(TakeWindow, AChangeOfANoteIssuedMeanwhileIsRefused)
+{
+    const qint64 number = firstOfToday();
+    const struct {
+        Command command;
+        const char *message;
+    } cases[] = {{Command::Save, "该领料单已处理，不能再修改！"},
+                 {Command::Delete, "该领料单仓库已处理，不能删除！"}};
+    for (const auto &c : cases) {
+        qe::test::clearTables({"T_WTakeh", "T_WTakei"});
+        execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Source, "
+                               "F_DepartNo, F_Status) values (%1, curdate(), 501, 1, 'D1', 0)")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ProdNo, F_ItemNo, "
+                               "F_AskQty, F_PlaceID) values (%1, 1, 501, 'M1', 2, '')")
+                    .arg(number));
+        open();
+        window->openDocument(QString::number(number));
+        if (c.command == Command::Save) {
+            click(Command::Update);
+            qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("3"));
+        }
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits({QStringLiteral("update T_WTakeh set F_Status = 1")},
+                                      [&] { click(c.command); });
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+                  QString::fromUtf8(c.message));
+        EXPECT_EQ(storedLines(), QStringLiteral("%1/1:M1=2").arg(number)) << c.message;
+        if (c.command == Command::Save)
+            click(Command::Null);
+        close();
+    }
+}
+
 // Every button of the window shows its whole caption, while a note is viewed and while it is
 // being modified, in the window as it opens.
 TEST_F(TakeWindow, ButtonsShowTheirWholeCaptionsWhileViewingAndModifying)

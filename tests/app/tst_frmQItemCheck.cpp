@@ -289,6 +289,52 @@ TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("1"));
 }
 
+// A stock-in takes the note and commits while this change of it waits for the stock-in lines:
+// the change is held against the stock-in and refused whole with the window's own message, so
+// a note whose goods went into stock keeps its lines and sums.
+TEST_F(InspectionNote, AChangeOfANoteStockedInMeanwhileIsRefused)
+{
+    enum class Change { Modify, DeleteLine, DeleteNote };
+    open();
+    for (const Change change : {Change::Modify, Change::DeleteLine, Change::DeleteNote}) {
+        qe::test::clearTables({"T_QItemh", "T_QItemi", "T_WInStocki", "T_SItemNo"});
+        execute(QStringLiteral("update T_WItemi set F_SendQtySum = 0, F_AllowQtySum = 0, "
+                               "F_BadQtySum = 0, F_TestMode = ''"));
+        addForP1();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+        click(Command::Save);
+        ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1"));
+        const QString number = text("txtChkItemINo");
+        if (change == Change::Modify) {
+            click(Command::Update);
+            qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+            qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+        } else if (change == Change::DeleteLine) {
+            QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                              grid().visualRect(grid().model()->index(0, Item - 1)).center());
+        } else {
+            window->tree().setFocus();
+            QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                              window->tree().visualItemRect(window->tree().node(5)).center());
+        }
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("insert into T_WInStocki (F_ItemINo, F_No, F_ChkItemINo, F_ItemNo) "
+                            "values (30, '1', %1, 'A1')")
+                 .arg(number)},
+            [&] { click(change == Change::Modify ? Command::Save : Command::Delete); });
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+                  QStringLiteral("已经引用，不能修改删除"))
+            << int(change);
+        EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1")) << int(change);
+        EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:0/0/0:")) << int(change);
+        if (change == Change::Modify)
+            click(Command::Null);
+    }
+}
+
 TEST_F(InspectionNote, TheLocateDialogFindsStockedInLinesAndShowsTheirNote)
 {
     execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, "

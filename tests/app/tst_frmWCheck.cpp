@@ -275,6 +275,50 @@ TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
     EXPECT_EQ(stored(), "") << messages.texts().join(u'|').toStdString();
 }
 
+// Another workstation transfers the note into stock and commits while this change of it waits
+// for the note: the change is held against the transferred note and refused whole with the
+// window's own message, so the note keeps the lines that went into stock.
+TEST_F(CheckWindow, AChangeOfANoteTransferredMeanwhileIsRefused)
+{
+    enum class Change { Modify, DeleteLine, DeleteNote };
+    const struct {
+        Change change;
+        const char *message;
+    } cases[] = {{Change::Modify, "已经转入库存表，不能再对此盘点号进行修改操作"},
+                 {Change::DeleteLine, "已经转入库存表，不能再对此盘点号进行删除操作"},
+                 {Change::DeleteNote, "已经转入库存表，不能再对此盘点号进行删除操作"}};
+    open();
+    for (const auto &c : cases) {
+        execute(QStringLiteral("delete from T_WCheckh"));
+        execute(QStringLiteral("delete from T_WChecki"));
+        addNote();
+        const std::string before = stored();
+        if (c.change == Change::Modify) {
+            click(Command::Update);
+            typeLine(2, "A2", "二号位", "5", "5");
+        } else if (c.change == Change::DeleteLine) {
+            window->grid().setActiveCell(1, 1);
+            QTest::mouseClick(
+                window->grid().viewport(), Qt::LeftButton, {},
+                window->grid().visualRect(window->grid().model()->index(0, 0)).center());
+        } else {
+            window->TreeviewClick();
+        }
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        qe::test::whileAnotherCommits({QStringLiteral("update T_WCheckh set F_Flags = 1")}, [&] {
+            click(c.change == Change::Modify ? Command::Save : Command::Delete);
+        });
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+                  QString::fromUtf8(c.message));
+        std::string posted = before;
+        posted.replace(posted.find("/0|"), 3, "/1|");
+        EXPECT_EQ(stored(), posted) << c.message;
+        if (c.change == Change::Modify)
+            click(Command::Null);
+    }
+}
+
 TEST_F(CheckWindow, ThePickerAppendsTheTickedItemsNotYetCounted)
 {
     open();

@@ -611,3 +611,37 @@ TEST_F(StockInWindow, TheTreeListsEachStoredNoteOnce)
     EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
     EXPECT_EQ(listed(), 0);
 }
+
+// Another workstation gives goods of order 900 back to the supplier and commits while this
+// change of a stock-in of the order waits for the returns: the change is held against the
+// return and refused whole with the window's own message, so the note the goods went back from
+// stays as it was.
+class ReturnedMeanwhile : public StockInWindow, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(ReturnedMeanwhile, TheChangeIsRefusedAndTheNoteKept)
+{
+    const Command change = GetParam();
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    const QString before = postings();
+    ASSERT_EQ(before.left(2), u"1|"_s);
+    if (change == Command::Save) {
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"5"_s);
+    }
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackQty, F_BackType) "
+         "values (1, '1', 900, 'A1', 2, 2)"_s},
+        [&] { click(change); });
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+              u"已经产生采购退料的入库单禁止修改或删除！"_s);
+    EXPECT_EQ(postings(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Change, ReturnedMeanwhile,
+                         ::testing::Values(Command::Save, Command::Delete), [](const auto &info) {
+                             return std::string(info.param == Command::Save ? "Modify" : "Delete");
+                         });

@@ -437,6 +437,48 @@ TEST_F(PendingInspectionWindow, RefusedEntriesRestoreOrEmptyTheirCells)
     EXPECT_EQ(messages.texts(), QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
 }
 
+// An incoming inspection takes the note and commits while this change of it waits for the
+// inspection lines: the change is held against the inspection and refused whole with the
+// window's own message, so an inspected note keeps its lines.
+TEST_F(PendingInspectionWindow, AChangeOfANoteInspectedMeanwhileIsRefused)
+{
+    enum class Change { Modify, DeleteLine, DeleteNote };
+    const Change changes[] = {Change::Modify, Change::DeleteLine, Change::DeleteNote};
+    const auto stored = [] {
+        return scalarText(u"select concat((select count(*) from T_WItemh), '|', "
+                          "(select group_concat(F_No, '=', F_WaitQty + 0 order by F_No) "
+                          "from T_WItemi))"_s);
+    };
+    for (const Change change : changes) {
+        qe::test::clearTables({"T_WItemh", "T_WItemi", "T_QItemi"});
+        execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, "
+                "F_Tabler) values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+        execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+                "values (20240305001, '1', 900, 'A1', 1), (20240305001, '2', 900, 'A1', 2)"_s);
+        open();
+        auto &g = window->grid();
+        if (change == Change::Modify) {
+            click(Command::Update);
+            qe::test::typeIntoCell(g, 1, 10, u"3"_s);
+        } else if (change == Change::DeleteLine) {
+            g.setActiveCell(1, 5);
+            g.cellClicked(5, 1);
+        }
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        qe::test::whileAnotherCommits(
+            {u"insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo) "
+             "values (1, '1', 20240305001)"_s},
+            [&] { click(change == Change::Modify ? Command::Save : Command::Delete); });
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), u"已经引用，不能修改删除"_s)
+            << int(change);
+        EXPECT_EQ(stored(), u"1|1=1,2=2"_s) << int(change);
+        if (change == Change::Modify)
+            click(Command::Null);
+        close();
+    }
+}
+
 // Another workstation changes what purchase order 900 orders of A1 and commits while this save
 // waits for the order's lines: the save holds its row against the order as it stands then, and
 // a row beyond it refuses the whole note with the quantity check's message.
@@ -464,8 +506,8 @@ TEST_P(OrderChangedMeanwhile, TheSaveHoldsItsRowAgainstTheOrderAsItStandsNow)
     qe::test::whileAnotherCommits(
         {u"update T_CPuri set F_PurQty = %1 where F_PurNo = 900"_s.arg(c.ordered)},
         [&] { click(Command::Save); });
-    EXPECT_EQ(messages.texts(), c.saved ? QStringList{}
-                                        : QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
+    EXPECT_EQ(messages.texts(),
+              c.saved ? QStringList{} : QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
     EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), '|', "
                          "(select coalesce(sum(F_WaitQty), 0) + 0 from T_WItemi))"_s),
               c.saved ? u"1|8"_s : u"0|0"_s);
@@ -473,10 +515,9 @@ TEST_P(OrderChangedMeanwhile, TheSaveHoldsItsRowAgainstTheOrderAsItStandsNow)
               c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OrderChange, OrderChangedMeanwhile,
-    ::testing::Values(OrderChangedMeanwhileCase{"StillOrdered", 9, true},
-                      OrderChangedMeanwhileCase{"NoLongerOrdered", 5, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OrderChange, OrderChangedMeanwhile,
+                         ::testing::Values(OrderChangedMeanwhileCase{"StillOrdered", 9, true},
+                                           OrderChangedMeanwhileCase{"NoLongerOrdered", 5, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -269,13 +269,13 @@ TEST_P(ReturnedMeanwhile, TheSaveHoldsItsLineAgainstTheBatchAndThePlaceAsTheySta
               refusal.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OtherNote, ReturnedMeanwhile,
-    ::testing::Values(ReturnedMeanwhileCase{"StillFits", 5, 6, ""},
-                      ReturnedMeanwhileCase{"BatchNoLongerHoldsIt", 8, 6,
-                                            "退货数量超出，可退货数量为：2"},
-                      ReturnedMeanwhileCase{"PlaceNoLongerHoldsIt", 5, 3,
-                                            "你选择的储位不够本次出货，储位现有库存为:3"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OtherNote, ReturnedMeanwhile,
+                         ::testing::Values(ReturnedMeanwhileCase{"StillFits", 5, 6, ""},
+                                           ReturnedMeanwhileCase{"BatchNoLongerHoldsIt", 8, 6,
+                                                                 "退货数量超出，可退货数量为：2"},
+                                           ReturnedMeanwhileCase{
+                                               "PlaceNoLongerHoldsIt", 5, 3,
+                                               "你选择的储位不够本次出货，储位现有库存为:3"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

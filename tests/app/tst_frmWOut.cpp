@@ -580,11 +580,11 @@ TEST_P(StockTakenMeanwhile, TheSaveHoldsItsLineAgainstThePlaceAsItStandsNow)
                                         "where F_ProdNo = 100")),
               c.saved ? QStringLiteral("4") : QStringLiteral("0"));
     EXPECT_EQ(stock(), QString::number(c.saved ? c.left - 4 : c.left));
-    EXPECT_EQ(messages.texts(),
-              c.saved ? QStringList{}
-                      : QStringList{QStringLiteral("出货数大于该储位上的最大可出货数,"
-                                                   "该储位上的最大可出货数量为 %1")
-                                        .arg(c.left)});
+    EXPECT_EQ(messages.texts(), c.saved
+                                    ? QStringList{}
+                                    : QStringList{QStringLiteral("出货数大于该储位上的最大可出货数,"
+                                                                 "该储位上的最大可出货数量为 %1")
+                                                      .arg(c.left)});
     EXPECT_EQ(window->windowMode(),
               c.saved ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
 }

@@ -232,12 +232,13 @@ TEST_P(ChangedMeanwhile, TheSaveHoldsItsLineAgainstThePlaceAndTheOrderAsTheyStan
               refusal.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Adding);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OtherNote, ChangedMeanwhile,
-    ::testing::Values(ChangedMeanwhileCase{"StillFits", 7, 8, ""},
-                      ChangedMeanwhileCase{"PlaceNoLongerHoldsIt", 4, 8, "退料数量不能大于本储位库存量"},
-                      ChangedMeanwhileCase{"OrderNoLongerReceivedIt", 7, 5,
-                                           "输入的退料数量大于采购单中已送数量和，请查证"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OtherNote, ChangedMeanwhile,
+                         ::testing::Values(ChangedMeanwhileCase{"StillFits", 7, 8, ""},
+                                           ChangedMeanwhileCase{"PlaceNoLongerHoldsIt", 4, 8,
+                                                                "退料数量不能大于本储位库存量"},
+                                           ChangedMeanwhileCase{
+                                               "OrderNoLongerReceivedIt", 7, 5,
+                                               "输入的退料数量大于采购单中已送数量和，请查证"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -84,6 +84,40 @@ TEST_F(ScrapNoteWindow, SaveTakesTheStockOffAndStampsTheCost)
     EXPECT_EQ(window->grid().text(1, 6), u"一号仓"_s);
 }
 
+// Another workstation takes A1 out of place P1 and commits while the save waits for the place's
+// stock row: the note is held against the stock as it stands then, and a line the place no
+// longer covers refuses the whole note with what the place can still give.
+TEST_F(ScrapNoteWindow, TheSaveHoldsItsLineAgainstThePlaceAsItStandsNow)
+{
+    const struct {
+        int left;
+        bool saved;
+    } cases[] = {{6, true}, {3, false}};
+    open();
+    for (const auto &c : cases) {
+        execute(u"delete from t_wscraph"_s);
+        execute(u"delete from t_wscrapi"_s);
+        execute(u"update T_WStockQtyi set F_StockQty = 8"_s);
+        addLine(u"5"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits(
+            {u"update T_WStockQtyi set F_StockQty = %1 where F_ItemNo = 'A1'"_s.arg(c.left)},
+            [&] { click(Command::Save); });
+        EXPECT_EQ(messages.texts().value(1),
+                  c.saved ? QString()
+                          : u"输入数量大于该储位上的数量！!,该储位上可以报废的最大数量为：%1"_s.arg(
+                                c.left))
+            << c.left;
+        EXPECT_EQ(scalarText(u"select concat((select count(*) from t_wscraph), '|', "
+                             "(select F_StockQty + 0 from T_WStockQtyi))"_s),
+                  u"%1|%2"_s.arg(c.saved ? 1 : 0).arg(c.saved ? c.left - 5 : c.left))
+            << c.left;
+        if (!c.saved)
+            click(Command::Null);
+    }
+}
+
 TEST_F(ScrapNoteWindow, EnterInTheLastCellAppendsALineOnceItIsComplete)
 {
     const struct {

@@ -1,20 +1,20 @@
 #include "TestDatabase.h"
+#include "app/shell/ProgramApplication.h"
 #include "platform/ui/MessageBox.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-// Test programs run with a real application object (offscreen), so windows and the
-// services that need one behave as in the program. A message that no test records is
-// printed and answered with its first button instead of waiting for a click.
+// Test programs run with the program's own application object (offscreen), so windows and
+// the services that need one behave as in the program, a failing event handler included. A
+// message that no test records is printed and answered with its first button instead of
+// waiting for a click.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    shell::ProgramApplication app(argc, argv);
     qe::ui::setMessageHandler([](const qe::ui::Message &m) {
         std::fprintf(stderr, "[message] %s: %s\n", qPrintable(m.title), qPrintable(m.text));
         return qe::ui::firstAnswer(m.buttons);

@@ -475,6 +475,29 @@ TEST_F(GridTest, AMoveScrollsSidewaysOnlyForACellWhoseStartOrTextIsOutOfView)
     }
 }
 
+// Typing past the part of a cell that shows takes the grid sideways with the cursor, and a
+// short text leaves it where it is.
+TEST_F(GridTest, TypingPastWhatShowsOfACellMovesTheGridWithTheCursor)
+{
+    grid.setColWidth(1, 30);
+    grid.setColWidth(2, 80);
+    QCoreApplication::sendPostedEvents();
+    const int room = grid.viewport()->width();
+    ASSERT_GT(grid.columnWidth(0) + grid.columnWidth(1), room);
+    grid.setActiveCell(1, 2);
+    ASSERT_EQ(grid.horizontalScrollBar()->value(), 0);
+    grid.edit(grid.currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, u"MMM"_s);
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0) << "a short text needs no move";
+    QTest::keyClicks(editor, QString(70, u'M'));
+    EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
+    const int cursor = editor->mapTo(grid.viewport(), editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().topRight()).x();
+    EXPECT_GE(cursor, 0);
+    EXPECT_LE(cursor, room) << "the cursor stays in sight";
+}
+
 TEST_F(GridTest, BulkAppendKeepsTheTextsOneInsertionABatchAndRaisesNoChange)
 {
     grid.setMaxRows(1);

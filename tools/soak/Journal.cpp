@@ -29,8 +29,9 @@ MessageKind classify(const QString &text)
           "系统生成的订单号码已经存在", "该入库单号已被占用", "生成的出货单号已存在",
           "出货数量不能为空", "该订单已结案或已经取消", "该采购单已结案", "有重复的订单批号",
           "今天的单据编号已用完",
-          // An order checked, approved or sent to review is neither
-          // modified nor deleted.
+          // A save that met its number taken in every round it tried.
+          "已被其他用户使用，请重新取号",
+          // An order checked, approved or sent to review is neither modified nor deleted.
           "此订单已经"})
         if (text.contains(QString::fromUtf8(refusal)))
             return MessageKind::Refusal;

@@ -35,12 +35,11 @@ ActivityList::ActivityList(QString parentType, Key key, const QString &buttonNam
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_add, 0, Qt::AlignLeft);
     frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
-    connect(m_grid, &qe::widgets::Grid::cellDoubleClicked, this, [this](int, int row) {
-        frame::FunctionWindow::trapped([&] {
-            if (row >= 1)
-                FrmAOclg::openActivity(*window(), m_grid->text(row, 1));
-        });
-    });
+    shell::connectTrapped(m_grid, &qe::widgets::Grid::cellDoubleClicked, this,
+                          [this](int, int row) {
+                              if (row >= 1)
+                                  FrmAOclg::openActivity(*window(), m_grid->text(row, 1));
+                          });
 }
 
 void ActivityList::load()

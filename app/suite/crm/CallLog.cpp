@@ -50,10 +50,9 @@ CallLog::CallLog(CallLogDeclaration declaration, Key key, Closed closed, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_add, 0, Qt::AlignLeft);
-    connect(m_add, &QPushButton::clicked, this,
-            [this] { frame::FunctionWindow::trapped([this] { addClick(); }); });
-    connect(m_grid, &qe::widgets::Grid::changed, this,
-            [this](int, int row) { frame::FunctionWindow::trapped([&] { writeBack(row); }); });
+    shell::connectTrapped(m_add, &QPushButton::clicked, this, [this] { addClick(); });
+    shell::connectTrapped(m_grid, &qe::widgets::Grid::changed, this,
+                          [this](int, int row) { writeBack(row); });
 }
 
 void CallLog::load()

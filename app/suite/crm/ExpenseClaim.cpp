@@ -116,15 +116,11 @@ ExpenseClaim::ExpenseClaim(Text callNumber, Closed closed, QWidget *parent)
     buttons->addWidget(new QLabel(u" 总计:"_s, this));
     buttons->addWidget(m_total);
     layout->addLayout(buttons);
-    const auto trappedClick = [this](QPushButton *button, void (ExpenseClaim::*step)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, step] { frame::FunctionWindow::trapped([&] { (this->*step)(); }); });
-    };
-    trappedClick(m_add, &ExpenseClaim::addClick);
-    trappedClick(m_delete, &ExpenseClaim::deleteClick);
-    connect(m_grid, &qe::widgets::Grid::changed, this, [this](int col, int row) {
-        frame::FunctionWindow::trapped([&] { cellChanged(col, row); });
-    });
+    using shell::connectTrapped;
+    connectTrapped(m_add, &QPushButton::clicked, this, [this] { addClick(); });
+    connectTrapped(m_delete, &QPushButton::clicked, this, [this] { deleteClick(); });
+    connectTrapped(m_grid, &qe::widgets::Grid::changed, this,
+                   [this](int col, int row) { cellChanged(col, row); });
 }
 
 QString ExpenseClaim::total() const

@@ -64,10 +64,8 @@ LineList::LineList(LineListDeclaration declaration, Key key, QWidget *parent)
     buttons->addWidget(m_delete);
     buttons->addStretch();
     layout->addLayout(buttons);
-    connect(m_add, &QPushButton::clicked, this,
-            [this] { frame::FunctionWindow::trapped([this] { addClick(); }); });
-    connect(m_delete, &QPushButton::clicked, this,
-            [this] { frame::FunctionWindow::trapped([this] { deleteClick(); }); });
+    shell::connectTrapped(m_add, &QPushButton::clicked, this, [this] { addClick(); });
+    shell::connectTrapped(m_delete, &QPushButton::clicked, this, [this] { deleteClick(); });
 }
 
 void LineList::setEditing(bool editing)

@@ -57,8 +57,7 @@ SparePartList::SparePartList(SparePartDeclaration declaration, Text callNumber, 
     buttons->addWidget(m_delete);
     buttons->addStretch();
     layout->addLayout(buttons);
-    connect(m_add, &QPushButton::clicked, this,
-            [this] { frame::FunctionWindow::trapped([this] { addClick(); }); });
+    shell::connectTrapped(m_add, &QPushButton::clicked, this, [this] { addClick(); });
 }
 
 void SparePartList::load()

@@ -68,11 +68,11 @@ QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int curr
 
 void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed)
 {
-    QObject::connect(box, &QLineEdit::editingFinished, &window, [&window, box, changed] {
+    shell::connectTrapped(box, &QLineEdit::editingFinished, &window, [&window, box, changed] {
         if (window.windowMode() == WindowMode::Viewing || !box->isModified())
             return;
         box->setModified(false);
-        frame::FunctionWindow::trapped(changed);
+        changed();
     });
 }
 

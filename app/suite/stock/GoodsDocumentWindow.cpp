@@ -13,10 +13,12 @@
 #include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBOrderType.h"
 #include "rules/system/clsBusSCurrency.h"
+#include "stores/warehouse/PlaceStock.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSet>
 
 namespace suitestock {
 
@@ -507,6 +509,35 @@ bool GoodsDocumentWindow::checkRowPlaces(int row)
     return false;
 }
 
+QString GoodsDocumentWindow::placeShortOf(int row)
+{
+    return u"第"_s + QString::number(row) + u"行储位数量不够本次出货，请选择其他储位"_s;
+}
+
+// Every place the document takes goods out of, once its lines are posted: its stock, read
+// under the posting's lock, stays at 0 or above, to six decimals. Another workstation may have
+// taken from the place since the rows were checked. The refusal names the first row of a
+// place that no longer covers its rows; empty when every place does.
+QString GoodsDocumentWindow::placeShortage()
+{
+    if (m_goods.direction >= 0)
+        return {};
+    const qe::widgets::Grid &g = grid();
+    stockstore::PlaceStock places;
+    QSet<std::pair<QString, QString>> held;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        const std::pair<QString, QString> taken{
+            g.text(row, ItemCol).trimmed(), stockapp::placeIdOf(g.text(row, PlaceCol).trimmed())};
+        if (held.contains(taken))
+            continue;
+        held.insert(taken);
+        const std::optional<double> left = places.locked(taken.first, taken.second);
+        if (!left || !stockstore::PlaceStock::covers(*left, 0))
+            return placeShortOf(row);
+    }
+    return {};
+}
+
 std::optional<QVariantMap> GoodsDocumentWindow::CheckLine(int row)
 {
     qe::widgets::Grid &g = grid();
@@ -618,11 +649,17 @@ void GoodsDocumentWindow::SaveClick()
     double number = shownNumber();
     // The header, its lines with their stock, the picks and the lines' stock cost: a
     // document is whole or absent, so a stopped save leaves nothing to clean up.
+    QString shortage;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (writeDocument(number, rows) != 1 || savePicks(number) == 2)
+        if (writeDocument(number, rows) != 1)
+            return 0;
+        shortage = placeShortage();
+        if (!shortage.isEmpty() || savePicks(number) == 2)
             return 0;
         return writeCosts(number) == 2 ? 0 : 1;
     });
+    if (!shortage.isEmpty())
+        say(shortage);
     if (saved != 1)
         return;
     fillMonthTree();

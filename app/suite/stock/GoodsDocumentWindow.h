@@ -72,6 +72,8 @@ protected:
     // Before anything is written, after the row's item and quantity: its places, and the
     // stock the row takes out; false after the message.
     virtual bool checkRowPlaces(int row);
+    // The refusal of a row whose place can't give what the row takes out.
+    static QString placeShortOf(int row);
     // Inside the save transaction, after the lines: each line's stock cost; 2 ends the save.
     virtual qint16 writeCosts(double number) = 0;
     // The serial and batch capture of the document.
@@ -104,6 +106,7 @@ protected:
     void ClearCell(int row, int col);
 
 private:
+    QString placeShortage();
     void fillLists();
     void showNewest();
     void showDocument(double number);

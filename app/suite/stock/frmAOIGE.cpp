@@ -43,7 +43,7 @@ bool frmAOIGE::checkRowPlaces(int row)
     if (stockrules::clsBusWStockQtyi().CheckItemStockQty(stock,
                                                          grid().text(row, PlaceCol).trimmed()) == 1)
         return true;
-    say(u"第"_s + QString::number(row) + u"行储位数量不够本次出货，请选择其他储位"_s);
+    say(placeShortOf(row));
     return false;
 }
 

@@ -49,7 +49,7 @@ bool frmAOwtr::checkRowPlaces(int row)
     stock.ItemNo = grid().text(row, ItemCol);
     stock.StockQty = frame::numericValue(grid().text(row, QtyCol));
     if (stockrules::clsBusWStockQtyi().CheckItemStockQty(stock, from) != 1) {
-        say(rowText + u"行储位数量不够本次出货，请选择其他储位"_s);
+        say(placeShortOf(row));
         return false;
     }
     if (to.isEmpty()) {

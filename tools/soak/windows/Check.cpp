@@ -31,8 +31,8 @@ struct Document {
     QString lines;
     bool mayBeGone = false;
     bool deleteBegun = false;
-    bool checked = false;      // a check of it acknowledged
-    int changedAfterCheck = 0; // saves and deletes acknowledged after that
+    QString checkedBy;         // the journal that was told it checked the document
+    int changedAfterCheck = 0; // saves and deletes that journal was told of after that
 };
 
 struct Journals {
@@ -47,9 +47,11 @@ Journals readDesks(const RunFolder &folder)
     Journals j;
     std::map<QString, QString> pending; // kind -> the lines of the save begun last
     std::set<Key> owned;
+    QString journal;
     j.tally = readJournals(
         folder, {.begin =
-                     [&](const QString &) {
+                     [&](const QString &name) {
+                         journal = name;
                          pending.clear();
                          owned.clear();
                      },
@@ -62,15 +64,16 @@ Journals readDesks(const RunFolder &folder)
                          const QString kind = f[1].left(dash);
                          const QString step = dash < 0 ? QString() : f[1].mid(dash + 1);
                          Document &d = j.documents[{kind, f[2].toLongLong()}];
+                         // The result is the last field, after the lines of a save.
                          const bool lost =
-                             tag == QLatin1String("R") && f.value(4) == QLatin1String("2");
+                             tag == QLatin1String("R") && f.last() == QLatin1String("2");
                          if (step == QLatin1String("delete")) {
                              if (tag == QLatin1String("B")) {
                                  d.deleteBegun = d.mayBeGone = true;
                              } else if (tag == QLatin1String("A")) {
                                  d.gone = true;
                                  d.mayBeGone = false;
-                                 d.changedAfterCheck += d.checked ? 1 : 0;
+                                 d.changedAfterCheck += d.checkedBy == journal ? 1 : 0;
                                  ++j.deleted[kind];
                              } else if (!lost) {
                                  d.mayBeGone = false; // refused: the document stays as it was
@@ -80,7 +83,7 @@ Journals readDesks(const RunFolder &folder)
                          }
                          if (step == QLatin1String("check")) {
                              if (tag == QLatin1String("A")) {
-                                 d.checked = true;
+                                 d.checkedBy = journal;
                                  ++j.checked[kind];
                              }
                              return;
@@ -95,14 +98,16 @@ Journals readDesks(const RunFolder &folder)
                          if (tag == QLatin1String("B")) {
                              pending[kind] = held;
                          } else if (tag == QLatin1String("A")) {
+                             // A modify when this journal saved the number before and had
+                             // not deleted it since.
+                             if (owned.insert({kind, f[2].toLongLong()}).second)
+                                 ++d.owners;
+                             else if (!d.gone)
+                                 ++j.modified[kind];
                              d.acknowledged << held;
                              d.lines = held;
                              d.gone = d.mayBeGone = false;
-                             d.changedAfterCheck += d.checked ? 1 : 0;
-                             if (owned.insert({kind, f[2].toLongLong()}).second)
-                                 ++d.owners;
-                             else
-                                 ++j.modified[kind];
+                             d.changedAfterCheck += d.checkedBy == journal ? 1 : 0;
                              pending.erase(kind);
                              ++j.saved[kind];
                          } else if (tag == QLatin1String("R")) {

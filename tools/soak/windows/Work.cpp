@@ -24,6 +24,7 @@
 #include <QTreeWidgetItem>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace soak::desk {
@@ -59,18 +60,26 @@ public:
     }
 
     // Sales orders are the quickest to save: each workstation process adds a few dozen at
-    // most, so a run of minutes stays within the 999 numbers a day has; as often it changes
-    // an order already stored. The rest of its documents are stock-in and shipping notes.
+    // most; as often it changes an order already stored. The rest of its documents are
+    // stock-in and shipping notes. A day has 999 numbers of each kind: once this workstation
+    // saved one late in the day's range, it adds no more of that kind and changes orders
+    // instead, so that a run of minutes stays within the day.
     void oneDocument()
     {
         const quint32 pick = m_rng.bounded(20);
-        if (pick == 0 && m_ordersAdded < 30)
+        const auto room = [this](const char *kind) {
+            return !m_dayNearlyUsed.count(QString::fromLatin1(kind));
+        };
+        if (pick == 0 && m_ordersAdded < 30 && room("order"))
             return salesOrder();
-        if (pick == 1)
-            return changeOrder();
-        if (pick <= 8)
+        if (pick >= 2 && pick <= 8 && room("stockin"))
             return stockIn();
-        return shippingNote();
+        if (pick >= 9 && room("ship"))
+            return shippingNote();
+        // A document it may not add any more: the clerk takes a moment before going on.
+        if (pick != 1)
+            QThread::msleep(100);
+        return changeOrder();
     }
 
 private:
@@ -132,6 +141,8 @@ private:
         if (w.windowMode() == WindowMode::Viewing && !after.isEmpty()) {
             m_journal.acknowledged({kind, after, held.join(QLatin1Char(','))});
             ++m_figures.saved[kind];
+            if (after.toLongLong() % 1000 >= 900)
+                m_dayNearlyUsed.insert(kind);
             return true;
         }
         // A save that failed as the server went away may have been stored or not (2); any
@@ -152,18 +163,21 @@ private:
         leaveEdit(w);
         return false;
     }
-    // Now and then the clerk deletes the document just saved.
-    void maybeDelete(DocumentWindow &w, const QString &kind, const QString &numberField)
+    // Now and then the clerk deletes the document just saved, while the window still shows
+    // it: a change given up (a refused cell, a cancel) leaves the window on the newest
+    // document, which may be another workstation's.
+    void maybeDelete(DocumentWindow &w, const QString &kind, const QString &numberField,
+                     const QString &saved)
     {
         if (w.windowMode() != WindowMode::Viewing || m_rng.bounded(4) != 0)
             return;
-        const QString number = w.fieldText(numberField);
-        if (number.isEmpty())
+        if (saved.isEmpty() || w.fieldText(numberField) != saved)
             return;
         deleteShown(w, kind, numberField);
     }
     // Deletes the document the window shows, confirming the question: acknowledged when the
-    // window no longer shows it and no lost server came between. True when acknowledged.
+    // window no longer shows or lists it and no lost server came between. True when
+    // acknowledged.
     bool deleteShown(DocumentWindow &w, const QString &kind, const QString &numberField)
     {
         const QString number = w.fieldText(numberField);
@@ -174,8 +188,12 @@ private:
             m_journal.result(step, 0);
             return false;
         }
+        // Gone from the window's tree, rebuilt after the delete, or no longer shown. (A
+        // window whose newest note went meanwhile, deleted at another workstation, keeps the
+        // deleted one's fields, as a click on a note no longer stored does.)
         const bool lost = m_figures.messages[MessageKind::Connection] != lostBefore;
-        if (w.fieldText(numberField) != number && !lost) {
+        const bool gone = w.fieldText(numberField) != number || !w.tree().findText(number);
+        if (gone && !lost) {
             m_journal.acknowledged(step);
             ++m_figures.deleted[kind];
             return true;
@@ -230,6 +248,7 @@ private:
             m_figures.messages[MessageKind::Connection] == lostBefore) {
             m_journal.acknowledged(step);
             ++m_figures.checked[QStringLiteral("order")];
+            m_checked.insert(step[1]);
         } else {
             m_journal.result(step, 2);
         }
@@ -274,7 +293,12 @@ private:
         if (!w)
             return;
         const bool reviewed = m_orders.empty() || m_rng.bounded(6) == 0;
-        const std::size_t mine = reviewed ? 0 : m_rng.bounded(quint32(m_orders.size()));
+        std::size_t mine = reviewed ? 0 : m_rng.bounded(quint32(m_orders.size()));
+        // The clerk knows the orders it checked; it tries one of them now and then only.
+        for (std::size_t n = 0; !reviewed && n < m_orders.size() &&
+                                m_checked.count(m_orders[mine]) && m_rng.bounded(10) != 0;
+             ++n)
+            mine = (mine + 1) % m_orders.size();
         const QString number =
             reviewed ? QString::number(A::salesOrder(1 + int(m_rng.bounded(A::customers))))
                      : m_orders[mine];
@@ -400,7 +424,8 @@ private:
             return;
         if (save(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
                  {cols::inSource, cols::inItem, cols::inQty}))
-            maybeDelete(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"));
+            maybeDelete(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
+                        w->fieldText(QStringLiteral("txtItemINo")));
     }
 
     void shippingNote()
@@ -423,6 +448,7 @@ private:
         if (!save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
                   {cols::outBatch, cols::outQty}))
             return;
+        const QString saved = w->fieldText(QStringLiteral("txtOutNo"));
         // Now and then the clerk changes the first line's quantity and saves again.
         if (m_rng.bounded(4) == 0 && click(*w, Command::Update) && w->grid().maxRows() > 0) {
             if (typed(*w, 1, cols::outQty, QString::number(1 + m_rng.bounded(6))) &&
@@ -430,7 +456,7 @@ private:
                      {cols::outBatch, cols::outQty}))
                 ++m_figures.edited[QStringLiteral("ship")];
         }
-        maybeDelete(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"));
+        maybeDelete(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"), saved);
     }
 
     shell::MDIMain &m_main;
@@ -441,6 +467,10 @@ private:
     // The orders this workstation saved and has not deleted, and how many it added.
     std::vector<QString> m_orders;
     int m_ordersAdded = 0;
+    // The orders it checked.
+    std::set<QString> m_checked;
+    // The kinds whose day numbers run out soon.
+    std::set<QString> m_dayNearlyUsed;
 };
 
 QString counts(const std::map<QString, int> &m)
