@@ -721,8 +721,13 @@ void frmWCheck::cmdFlags_Click()
 
 qint16 frmWCheck::post(double number)
 {
-    // The counted figures, the mark, the serials and the line costs, or nothing.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    // The counted figures, the mark, the serials and the line costs, or nothing; a note another
+    // workstation transferred meanwhile is not transferred twice.
+    bool postedMeanwhile = false;
+    const qint16 posted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        postedMeanwhile = stockrules::clsBusWCheckh().postedNow(number);
+        if (postedMeanwhile)
+            return 0;
         stockrules::clsBusWStockQtyi places;
         QList<suitestore::StampedLine> costed;
         for (int row = 1; row <= grid().maxRows(); ++row) {
@@ -752,6 +757,11 @@ qint16 frmWCheck::post(double number)
                    ? 0
                    : 1;
     });
+    if (postedMeanwhile) {
+        say(u"已经转入库存表，不能再对此盘点号进行修改操作"_s);
+        m_post->setEnabled(false);
+    }
+    return posted;
 }
 
 } // namespace stockapp

@@ -197,6 +197,12 @@ public:
         button->setObjectName(QStringLiteral("cmdRun"));
         button->move(0, 60);
         handle(button, &QPushButton::clicked, [this](bool) { fault(); });
+        // A button whose rules show its errors with the stop icon under the window's caption.
+        auto *critical = new QPushButton(QStringLiteral("检查"), this);
+        critical->setObjectName(QStringLiteral("cmdCheck"));
+        critical->move(80, 60);
+        handle(critical, &QPushButton::clicked, [this] { fault(); },
+               {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
     }
     QAbstractButton &query() const { return *m_commands->bar().button(toolbar::Command::Query); }
 
@@ -337,6 +343,39 @@ TEST_F(CommandTrap, AnyFailureInsideACommandIsOneMessageInChineseAndTheWindowGoe
         messages.clear();
         way.act();
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("完成")}) << way.name;
+    }
+}
+
+// A handler connected with the error box its rules give shows every failure in that box.
+TEST_F(CommandTrap, AHandlersOwnErrorBoxShowsItsFailures)
+{
+    auto *window = dynamic_cast<FailingCommands *>(openWindow(QStringLiteral("FailingCommands")));
+    ASSERT_NE(window, nullptr);
+    QAbstractButton *check = window->findChild<QPushButton *>(QStringLiteral("cmdCheck"));
+    const struct {
+        const char *name;
+        std::function<void()> fault;
+        QString message;
+    } cases[] = {
+        {"a database error",
+         [] {
+             throw qe::db::DbError(qe::db::DbError::NotConnected,
+                                   QStringLiteral("没有连接到数据库。"));
+         },
+         QStringLiteral("没有连接到数据库。")},
+        {"a step with a message of its own", [] { throw qe::ui::StepFailed("类型不匹配"); },
+         QStringLiteral("类型不匹配")},
+        {"a standard exception", [] { throw std::runtime_error("bad optional access"); },
+         shell::programFaultText()},
+    };
+    for (const auto &c : cases) {
+        window->fault = c.fault;
+        messages.clear();
+        QTest::mouseClick(check, Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1) << c.name;
+        EXPECT_EQ(messages.messages()[0].text, c.message) << c.name;
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << c.name;
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("失败的命令")) << c.name;
     }
 }
 

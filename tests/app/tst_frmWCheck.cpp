@@ -275,18 +275,19 @@ TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
     EXPECT_EQ(stored(), "") << messages.texts().join(u'|').toStdString();
 }
 
-// Another workstation transfers the note into stock and commits while this change of it waits
-// for the note: the change is held against the transferred note and refused whole with the
-// window's own message, so the note keeps the lines that went into stock.
+// Another workstation transfers the note into stock and commits while this change of it, or
+// this transfer, waits for the note: it is held against the transferred note and refused whole
+// with the window's own message, so the note keeps the lines that went into stock, once.
 TEST_F(CheckWindow, AChangeOfANoteTransferredMeanwhileIsRefused)
 {
-    enum class Change { Modify, DeleteLine, DeleteNote };
+    enum class Change { Modify, DeleteLine, DeleteNote, Transfer };
     const struct {
         Change change;
         const char *message;
     } cases[] = {{Change::Modify, "已经转入库存表，不能再对此盘点号进行修改操作"},
                  {Change::DeleteLine, "已经转入库存表，不能再对此盘点号进行删除操作"},
-                 {Change::DeleteNote, "已经转入库存表，不能再对此盘点号进行删除操作"}};
+                 {Change::DeleteNote, "已经转入库存表，不能再对此盘点号进行删除操作"},
+                 {Change::Transfer, "已经转入库存表，不能再对此盘点号进行修改操作"}};
     open();
     for (const auto &c : cases) {
         execute(QStringLiteral("delete from T_WCheckh"));
@@ -307,13 +308,23 @@ TEST_F(CheckWindow, AChangeOfANoteTransferredMeanwhileIsRefused)
         messages.clear();
         messages.answerNext(qe::ui::Answer::Ok);
         qe::test::whileAnotherCommits({QStringLiteral("update T_WCheckh set F_Flags = 1")}, [&] {
-            click(c.change == Change::Modify ? Command::Save : Command::Delete);
+            if (c.change == Change::Transfer)
+                QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdFlags")),
+                                  Qt::LeftButton);
+            else
+                click(c.change == Change::Modify ? Command::Save : Command::Delete);
         });
         EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
                   QString::fromUtf8(c.message));
         std::string posted = before;
         posted.replace(posted.find("/0|"), 3, "/1|");
         EXPECT_EQ(stored(), posted) << c.message;
+        // The stock stays as it stood: the transfer that went first is the other
+        // workstation's.
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PlaceID, '=', F_StockQty + 0) "
+                                            "from T_WStockQtyi")),
+                  QStringLiteral("P1=7"))
+            << c.message;
         if (c.change == Change::Modify)
             click(Command::Null);
     }
