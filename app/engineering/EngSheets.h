@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/FunctionWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/ui/MessageBox.h"
 
@@ -25,7 +26,14 @@ inline QWidget &sheetFrame(QWidget &sheet)
 // does not open (the sheet then stays).
 inline QWidget *hideBehind(QWidget &sheet, const QString &window)
 {
-    QWidget *front = shell::WindowRegistry::instance().window(window);
+    // The window in front has the sheet as its opener before it loads.
+    QWidget *front = shell::WindowRegistry::instance().open(
+        window,
+        [&sheet](QWidget &opened) {
+            if (auto *w = qobject_cast<frame::FunctionWindow *>(&opened))
+                w->openedBy(sheet);
+        },
+        {});
     if (!front)
         return nullptr;
     sheetFrame(sheet).hide();

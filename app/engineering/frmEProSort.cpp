@@ -90,8 +90,7 @@ void frmEProSort::Form_Load()
         for (const auto &h : std::as_const(halves))
             cboType->addItem(h.HalfGtype);
     // The sheet window's product type is shown first, when the list has it.
-    auto *sheet =
-        qobject_cast<frmEProject *>(shell::WindowRegistry::instance().openWindow(u"frmEProject"_s));
+    auto *sheet = openerOr<frmEProject>(u"frmEProject"_s);
     const QString shown = sheet ? sheet->findChild<QLineEdit *>(u"txtType"_s)->text() : QString();
     cboType->setCurrentIndex(shown.isEmpty() ? -1 : cboType->findText(shown));
     cboType_Click();

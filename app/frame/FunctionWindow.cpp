@@ -1,6 +1,5 @@
 #include "FunctionWindow.h"
 
-#include "PrintParameterWindow.h"
 #include "app/shell/frmAEditGrid.h"
 
 #include "app/shell/Session.h"
@@ -222,7 +221,15 @@ void FunctionWindow::openCheckedWindow(const QString &name)
                        qe::ui::Icon::Information, m_declaration.caption);
         return;
     }
-    shell::WindowRegistry::instance().open(name, {});
+    openWindowFromHere(name);
+}
+
+QWidget *FunctionWindow::openWindowFromHere(const QString &name)
+{
+    return shell::WindowRegistry::instance().open(name, [this](QWidget &opened) {
+        if (auto *window = qobject_cast<FunctionWindow *>(&opened))
+            window->openedBy(*this);
+    });
 }
 
 void FunctionWindow::editsHeaderOnDoubleClick(qe::widgets::Grid &grid)
@@ -265,10 +272,7 @@ void FunctionWindow::openPrintWindow(const QString &window, const QString &right
                        qe::ui::Icon::Information, declaration().caption);
         return;
     }
-    shell::WindowRegistry::instance().open(window, [this](QWidget &print) {
-        if (auto *parameters = qobject_cast<PrintParameterWindow *>(&print))
-            parameters->openedBy(*this);
-    });
+    openWindowFromHere(window);
 }
 
 QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)

@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 #include "records/core/SysRecords.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -83,6 +84,11 @@ public:
     // Whether the open step has loaded the window (from its own load on): what an opener gives
     // it from then on, it shows at once; given before, its load shows it.
     bool isOpen() const { return m_opened; }
+    // The window whose button opened this one, given before the load (openWindowFromHere,
+    // openPrintWindow, openCheckedWindow); nullptr when the navigator or the main window opened
+    // it, or once its opener has gone.
+    QWidget *opener() const { return m_opener; }
+    virtual void openedBy(QWidget &opener) { m_opener = &opener; }
 
     const WindowDeclaration &declaration() const { return m_declaration; }
     QString headerEditRight() const override { return m_declaration.headerEditRight; }
@@ -161,6 +167,17 @@ protected:
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);
 
+    // The opener as the class the window reads, else the open window of that class name: opened
+    // from the navigator, the window reads the one the user has open.
+    template <class Caller> Caller *openerOr(const QString &name) const
+    {
+        if (auto *caller = dynamic_cast<Caller *>(m_opener.data()))
+            return caller;
+        return dynamic_cast<Caller *>(shell::WindowRegistry::instance().openWindow(name));
+    }
+    // Opens the window of that class name shown and in front, with this window as its opener
+    // before it loads; nullptr when it may not open.
+    QWidget *openWindowFromHere(const QString &name);
     // Opens the window of that class name (a report of this one) shown and in front, when
     // the user may run it by its catalogue entry (CheckFormRight); refused, it says
     // "对不起，您没有查看本表单的权限！" under this window's caption.
@@ -186,6 +203,7 @@ private:
 
     WindowDeclaration m_declaration;
     QString m_moduleId;
+    QPointer<QWidget> m_opener;
     core::clsSLog m_log;
     bool m_logStarted = false;
     bool m_opened = false;

@@ -177,19 +177,17 @@ void PrintParameterWindow::Form_Load()
 
 void PrintParameterWindow::openedBy(QWidget &opener)
 {
-    m_opener = &opener;
+    FunctionWindow::openedBy(opener);
     if (isVisible())
         startAtShownDocument();
 }
 
 void PrintParameterWindow::startAtShownDocument()
 {
-    const auto *shown = dynamic_cast<const ShownDocument *>(m_opener.data());
-    if (!shown && m_printDeclaration.shownDocumentWindow.isEmpty())
+    if (!dynamic_cast<const ShownDocument *>(opener()) &&
+        m_printDeclaration.shownDocumentWindow.isEmpty())
         return;
-    if (!shown)
-        shown = dynamic_cast<const ShownDocument *>(
-            shell::WindowRegistry::instance().openWindow(m_printDeclaration.shownDocumentWindow));
+    const auto *shown = openerOr<const ShownDocument>(m_printDeclaration.shownDocumentWindow);
     const QString number = shown ? shown->shownDocumentNumber() : QString();
     m_first->setText(number);
     if (!m_printDeclaration.singleNumber)

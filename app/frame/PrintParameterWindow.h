@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 namespace qe::widgets {
 class DateEdit;
 }
@@ -144,7 +142,7 @@ public:
     // The window whose Print opened this one, given before the load: where it shows a document,
     // both fields start at that document (again at each Print while this window is open);
     // else at the one the declared document window shows.
-    void openedBy(QWidget &opener);
+    void openedBy(QWidget &opener) override;
 
 protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
@@ -165,7 +163,6 @@ private:
     void startAtShownDocument();
 
     PrintDeclaration m_printDeclaration;
-    QPointer<QWidget> m_opener;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_last = nullptr;
     QPushButton *m_print = nullptr;

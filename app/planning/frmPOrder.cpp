@@ -325,7 +325,11 @@ void frmPOrder::ApplyToolbarRights()
 void frmPOrder::showDetails(int list)
 {
     m_detail = list;
-    if (QWidget *details = shell::WindowRegistry::instance().newWindow(u"frmListByProdNo"_s)) {
+    if (QWidget *details = shell::WindowRegistry::instance().newWindow(
+            u"frmListByProdNo"_s, [this](QWidget &list) {
+                if (auto *window = qobject_cast<FunctionWindow *>(&list))
+                    window->openedBy(*this);
+            })) {
         details->setWindowModality(Qt::ApplicationModal);
         details->setAttribute(Qt::WA_DeleteOnClose);
         details->show();
@@ -381,8 +385,7 @@ frmListByProdNo::frmListByProdNo(QWidget *parent)
 void frmListByProdNo::Form_Load()
 {
     auto &grid = *findChild<qe::widgets::Grid *>(u"vasListPOrder"_s);
-    const auto *requirements = qobject_cast<const frmPOrder *>(
-        shell::WindowRegistry::instance().openWindow(u"frmPOrder"_s));
+    const auto *requirements = openerOr<const frmPOrder>(u"frmPOrder"_s);
     const int list = requirements ? requirements->intCmdButton() : 0;
     if (list < 1 || list > detailLists.size())
         return;

@@ -68,8 +68,7 @@ QString FrmQueryMMakePlan2::pictureFile(int number)
 void FrmQueryMMakePlan2::Form_Load()
 {
     pictures().blank();
-    const auto *notices = dynamic_cast<const frame::ShownDocument *>(
-        shell::WindowRegistry::instance().openWindow(u"frmMMakePlan"_s));
+    const auto *notices = openerOr<const frame::ShownDocument>(u"frmMMakePlan"_s);
     m_number->setText(notices ? notices->shownDocumentNumber() : QString());
 }
 

@@ -159,8 +159,7 @@ void FollowUpPrintWindow::Form_Load()
     m_to->setValue(qe::OleDate::fromDate(today));
     if (!m_followUp.supplierFromOrderWindow)
         return;
-    if (auto *orders =
-            qobject_cast<frmCPur *>(shell::WindowRegistry::instance().openWindow(u"frmCPur"_s))) {
+    if (auto *orders = openerOr<frmCPur>(u"frmCPur"_s)) {
         box(u"txtCustStat"_s)->setText(orders->providerNo());
         box(u"txtCustEnd"_s)->setText(orders->providerNo());
     }

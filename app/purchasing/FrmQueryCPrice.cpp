@@ -106,8 +106,7 @@ void FrmQueryCPrice::Form_Load()
     const QDate today = QDate::currentDate();
     date(u"StarDate"_s).setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
     date(u"EndDate"_s).setValue(qe::OleDate::fromDate(today));
-    const auto *quotations = qobject_cast<const frame::DocumentWindow *>(
-        shell::WindowRegistry::instance().openWindow(u"frmCPrice"_s));
+    const auto *quotations = openerOr<const frame::DocumentWindow>(u"frmCPrice"_s);
     const QString supplier = quotations ? quotations->fieldText(u"txtProviderNo"_s) : QString();
     box(u"txtCustStat"_s).setText(supplier);
     box(u"txtCustEnd"_s).setText(supplier);

@@ -49,12 +49,6 @@ const char *const estimateList = R"(SELECT DISTINCT H.F_EstNo, H.F_ItemNo, H.F_E
   LEFT JOIN T_BCustom C ON C.F_CustNo = H.F_CustNo
   LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
 
-const frmBCost *openEstimateWindow()
-{
-    return qobject_cast<const frmBCost *>(
-        shell::WindowRegistry::instance().openWindow(u"frmBCost"_s));
-}
-
 } // namespace
 
 FrmQueryBCost1::FrmQueryBCost1(QWidget *parent)
@@ -139,7 +133,7 @@ FrmQueryBCost2::FrmQueryBCost2(QWidget *parent)
 void FrmQueryBCost2::Form_Load()
 {
     PrintParameterWindow::Form_Load();
-    if (const frmBCost *estimates = openEstimateWindow()) {
+    if (const frmBCost *estimates = openerOr<const frmBCost>(u"frmBCost"_s)) {
         for (QLineEdit *box : {&txtProdStat(), &txtProdEnd()})
             box->setText(estimates->fieldText(u"txtCustNo"_s));
         for (const QString &name : {u"ItemNoStart"_s, u"ItemNoEnd"_s})

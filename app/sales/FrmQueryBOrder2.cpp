@@ -68,8 +68,7 @@ void FrmQueryBOrder2::Form_Load()
 {
     PrintParameterWindow::Form_Load();
     // The customer of the order on show, as the list writes it.
-    const auto *order =
-        qobject_cast<const frmBOrder *>(shell::WindowRegistry::instance().openWindow(u"frmBOrder"_s));
+    const auto *order = openerOr<const frmBOrder>(u"frmBOrder"_s);
     const QString text = order ? order->fieldText(u"txtCustNo"_s) + Separator +
                                      order->fieldText(u"lblCustName"_s)
                                : Separator;

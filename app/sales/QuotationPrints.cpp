@@ -78,8 +78,7 @@ FrmQueryBPrice2::FrmQueryBPrice2(QWidget *parent)
 void FrmQueryBPrice2::Form_Load()
 {
     PrintParameterWindow::Form_Load();
-    const auto *quotation = qobject_cast<const frmBPrice *>(
-        shell::WindowRegistry::instance().openWindow(u"frmBPrice"_s));
+    const auto *quotation = openerOr<const frmBPrice>(u"frmBPrice"_s);
     const QString name = quotation ? quotation->fieldText(u"lblCustName"_s) : QString();
     txtProdStat().setText(name);
     txtProdEnd().setText(name);

@@ -278,12 +278,8 @@ frmBCost::frmBCost(QWidget *parent)
     handle(cmdRefresh, &QPushButton::clicked, [this](bool) { refreshWageItems(); });
     handle(cmdByMo, &QPushButton::clicked, [this](bool) { takeNoticeParts(); });
     // The wage items of the types; the lines here follow them at the next "刷新项目".
-    handle(cmdWageCost, &QPushButton::clicked, [](bool) {
-        if (QWidget *items = shell::WindowRegistry::instance().window(u"frmWageCost"_s)) {
-            items->show();
-            items->raise();
-        }
-    });
+    handle(cmdWageCost, &QPushButton::clicked,
+           [this](bool) { openWindowFromHere(u"frmWageCost"_s); });
     handle(vasWageCost, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasWageCost, col, row); });
     // The overhead share, the profit rates and the tax rate are numbers or nothing.

@@ -75,8 +75,7 @@ void frmWageCost::Form_Load()
             cboGoodType->addItem(h.HalfGtype);
     cboGoodType->setCurrentIndex(-1);
     // Opened from an estimate: at its product's type.
-    const auto *estimate = qobject_cast<const frmBCost *>(
-        shell::WindowRegistry::instance().openWindow(u"frmBCost"_s));
+    const auto *estimate = openerOr<const frmBCost>(u"frmBCost"_s);
     if (!estimate || cboGoodType->count() == 0)
         return;
     const int at = cboGoodType->findText(estimate->fieldText(u"txtGoodType"_s), Qt::MatchExactly);

@@ -234,14 +234,27 @@ public:
     }
     QString given;
     QString loadedWith;
+    QWidget *openerAtLoad = nullptr;
     int loads = 0;
 
 protected:
     void Form_Load() override
     {
         loadedWith = given;
+        openerAtLoad = openerOr<QWidget>(QStringLiteral("OpenerWindow"));
         ++loads;
     }
+};
+
+// A window whose button opens another, as a document window's print or list buttons do.
+class OpenerWindow : public frame::FunctionWindow {
+public:
+    OpenerWindow()
+        : FunctionWindow(
+              {.formName = QStringLiteral("OpenerWindow"), .caption = QStringLiteral("单据")})
+    {
+    }
+    using FunctionWindow::openWindowFromHere;
 };
 
 class CommandTrap : public WindowProtocol {
@@ -433,6 +446,36 @@ TEST_F(OpeningWithArguments, ARefusedWindowIsNeitherConfiguredNorShown)
     EXPECT_FALSE(configured);
     EXPECT_FALSE(shown);
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+// A window opened from another's button has that window as its opener before it loads, whichever
+// window of the class is the open one; opened by name alone, it reads the open window of the
+// class instead.
+TEST_F(OpeningWithArguments, AWindowOpenedFromAnotherReadsThatWindowAtItsLoad)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    registry.add(QStringLiteral("OpenerWindow"), [] { return new OpenerWindow; });
+    QPointer<OpenerWindow> open = registry.open<OpenerWindow>(QStringLiteral("OpenerWindow"), {});
+    ASSERT_NE(open, nullptr);
+    OpenerWindow another;
+    QPointer<GivenWindow> fromButton =
+        dynamic_cast<GivenWindow *>(another.openWindowFromHere(QStringLiteral("GivenWindow")));
+    ASSERT_NE(fromButton, nullptr);
+    EXPECT_EQ(fromButton->openerAtLoad, &another);
+    EXPECT_EQ(fromButton->opener(), &another);
+    EXPECT_TRUE(fromButton->isVisible());
+    fromButton->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(fromButton.isNull());
+
+    GivenWindow *byName = registry.open<GivenWindow>(QStringLiteral("GivenWindow"), {});
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->opener(), nullptr);
+    EXPECT_EQ(byName->openerAtLoad, open.data());
+    byName->close();
+    open->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    registry.remove(QStringLiteral("OpenerWindow"));
 }
 
 // What the opener gives a window runs in the handlers' trap: when it fails, its message is shown
