@@ -32,6 +32,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -89,6 +90,9 @@ const QString Other = u"其他资料"_s;
 const QString Outsourced = u"外发加工"_s;
 const QString CounterTable = u"t_boutmakeh"_s;
 const QString NoOrders = u"无外发加工单记录"_s;
+// A line's quantity beyond what its batch still has open for outsourcing, at the cell and at the
+// save.
+const QString BeyondOpen = u"该订单批号的外发加工数量大于实际可外发数量,可外发数量为:"_s;
 
 QString digitsOf(double number)
 {
@@ -880,7 +884,7 @@ bool frmBOutMake::CheckOutMakeQty(int row)
     }
     if (valueOf(typed) <= open)
         return true;
-    say(u"该订单批号的外发加工数量大于实际可外发数量,可外发数量为:"_s + plain(open));
+    say(BeyondOpen + plain(open));
     ClearLineCell(row, Qty);
     return false;
 }
@@ -1109,6 +1113,34 @@ qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
     return planrules::clsBusPMrph().AddRecord1(plan, approved) == 1 ? 1 : 0;
 }
 
+// Whether the save writes a row: every row of a new order, a stored row only once changed.
+bool frmBOutMake::writesLine(int row) const
+{
+    return windowMode() == WindowMode::Adding || !grid().rowKey(row).isValid() ||
+           m_changed.value(row - 1);
+}
+
+// Each line the save writes on an existing batch, held against what the batch still has open
+// for outsourcing as its rows stand under the save's locks: another workstation may have given
+// part of it out since the quantity was typed. As when it was typed, what this order stored of
+// the batch counts as open while it is modified. The batches are locked in ascending order, so
+// two saves of the same batches wait for each other. The message that refuses the order, empty
+// when every line fits.
+QString frmBOutMake::overOutsourced(double orderOutNo, bool adding)
+{
+    QMap<double, int> rowOfBatch;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        if (const double batch = valueOf(grid().text(row, Batch)); batch > 0 && writesLine(row))
+            rowOfBatch.insert(batch, row);
+    salesrules::clsBusBOutMakei lineRules;
+    for (auto it = rowOfBatch.cbegin(); it != rowOfBatch.cend(); ++it) {
+        const double open = lineRules.openBesideNow(it.key(), adding ? 0 : orderOutNo);
+        if (valueOf(grid().text(it.value(), Qty)) > open)
+            return BeyondOpen + plain(open);
+    }
+    return {};
+}
+
 void frmBOutMake::SaveClick()
 {
     RecalcLineAmounts();
@@ -1138,9 +1170,14 @@ void frmBOutMake::SaveClick()
     core::clsBOutMakeh order;
     readHeader(order);
     // The new batches, the header with its counter and the lines, whole or not at all.
+    // A line its batch no longer covers refuses the whole order.
     QHash<int, double> newBatches;
+    QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         newBatches.clear();
+        refused = overOutsourced(order.OrderOutNo, adding);
+        if (!refused.isEmpty())
+            return 0;
         if (adding)
             for (int row = 1; row <= grid().maxRows(); ++row)
                 if (valueOf(grid().text(row, Batch)) == 0) {
@@ -1159,17 +1196,19 @@ void frmBOutMake::SaveClick()
             readLine(row, line);
             if (newBatches.contains(row))
                 line.ProdNo = newBatches.value(row);
+            if (!writesLine(row))
+                continue;
             // A stored line is rewritten over the batch it was stored under.
             const QVariant storedBatch = adding ? QVariant() : grid().rowKey(row);
             const bool stored = storedBatch.isValid();
-            if (stored && !m_changed.value(row - 1))
-                continue;
             if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo, storedBatch.toDouble()) != 1
                        : lineRules.AddRecord(line) != 1)
                 return 0;
         }
         return 1;
     });
+    if (!refused.isEmpty())
+        say(refused);
     if (saved != 1)
         return;
     for (auto it = newBatches.cbegin(); it != newBatches.cend(); ++it)

@@ -87,6 +87,8 @@ private:
     void readHeader(core::clsBOutMakeh &header) const;
     void readLine(int row, core::clsBOutMakei &line) const;
     qint16 createOrderBatch(int row, const QDate &due, double &batch);
+    bool writesLine(int row) const;
+    QString overOutsourced(double orderOutNo, bool adding);
     void deleteOrder();
     void deleteLine();
 

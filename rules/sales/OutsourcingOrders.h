@@ -75,6 +75,10 @@ public:
     {
         return data().ChkProdNobyOrderOutNo(Entity);
     }
+    double openBesideNow(double prodNo, double orderOutNo)
+    {
+        return data().openBesideNow(prodNo, orderOutNo);
+    }
     qint16 QueryProdNo(core::clsBOutMakei &clsEntBOutMakei, qint16 ProdNo)
     {
         return data().QueryProdNo(clsEntBOutMakei, ProdNo);

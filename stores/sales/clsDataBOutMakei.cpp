@@ -103,6 +103,24 @@ qint16 clsDataBOutMakei::ChkInputCount(clsBOutMakei &Entity)
     });
 }
 
+double clsDataBOutMakei::openBesideNow(double prodNo, double orderOutNo)
+{
+    // In the postings' lock order: the sales-order lines, the order requirement, then the
+    // outsourcing lines, so a second save of the batch waits here for the first to end.
+    const qe::db::Params batch{prodNo};
+    const double spare = firstNumber(
+        {QStringLiteral("select F_BKQty from T_BOrderi where F_ProdNo = ? for update"), batch});
+    const double ordered = firstNumber(
+        {QStringLiteral("select F_OrdQty from T_POrder where F_ProdNo = ? for update"), batch});
+    // The scan over the batch's index locks every line of it and the gap after them, so no
+    // line of the batch is added until this transaction ends.
+    const double outsourced =
+        firstNumber({QStringLiteral("select coalesce(sum(F_OrdoutQty), 0) from T_BOutMakei "
+                                    "where F_ProdNo = ? and F_OrderOutNo <> ? for update"),
+                     {prodNo, orderOutNo}});
+    return spare + ordered - outsourced;
+}
+
 qint16 clsDataBOutMakei::ChkProdNobyOrderOutNo(clsBOutMakei &Entity)
 {
     const Statement key = lineKey(Entity.OrderOutNo, Entity.ProdNo);

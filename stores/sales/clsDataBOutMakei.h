@@ -26,6 +26,11 @@ public:
     // The batch's quantity still open for outsourcing into OrdoutQty: order quantity plus
     // spare quantity less every outsourced line of the batch. 1, 2 error.
     qint16 ChkInputCount(core::clsBOutMakei &Entity);
+    // The batch's quantity still open for outsourcing as its rows stand under the caller's
+    // transaction: order quantity plus spare quantity less the outsourced lines of the batch on
+    // every order but orderOutNo. The order requirement, the sales-order lines and the
+    // outsourcing lines of the batch stay locked until the transaction ends. Throws DbError.
+    double openBesideNow(double prodNo, double orderOutNo);
     // Copies the line of Entity's order and batch: 1 found, 0 none, 2 error.
     qint16 ChkProdNobyOrderOutNo(core::clsBOutMakei &Entity);
     // The source of a pending-inspection line and what is left to register: ProdNo is the

@@ -292,6 +292,84 @@ TEST_F(OutsourcingWindow, AModifiedOrderRewritesEachLineOverItsOwnBatch)
               QStringLiteral("%1|20 / %2|15").arg(b).arg(b + 1));
 }
 
+// Another workstation gives part of a batch of 100 out on an order of its own after this order's
+// quantity of 60 was typed, and commits while the save waits for the batch's rows. The save
+// holds the line against the batch as it stands then (what this order itself stored of the
+// batch still counts as open): a line that no longer fits refuses the whole order with the
+// cell's message and what is open now, stores nothing and leaves the clerk's typing in the
+// window.
+struct GivenOutMeanwhileCase {
+    const char *name;
+    WindowMode mode;
+    int takenMeanwhile;
+    const char *refusal; // empty: the order is stored
+};
+
+class GivenOutMeanwhile : public OutsourcingWindow,
+                          public ::testing::WithParamInterface<GivenOutMeanwhileCase> {};
+
+TEST_P(GivenOutMeanwhile, TheSaveHoldsEachLineAgainstItsBatchAsItStandsNow)
+{
+    const GivenOutMeanwhileCase c = GetParam();
+    const bool modifying = c.mode == WindowMode::Modifying;
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    if (modifying)
+        storeOrder(number, {b}); // 20 of the batch on this order
+    open();
+    const QString due = QDate::currentDate().addDays(10).toString(Qt::ISODate);
+    if (modifying) {
+        click(Command::Update);
+        window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+        box("txtDueDate").setText(due);
+    } else {
+        startOrder();
+        press("cmdAddDetaile");
+        qe::test::typeIntoCell(grid(), 1, Batch, QString::number(b));
+        qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("2.5"));
+    }
+    grid().setText(1, 12, due);
+    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("60"));
+    ASSERT_EQ(said(), QString());
+    const QString thisOrder =
+        QStringLiteral("select concat(count(*), ':', coalesce(group_concat(concat_ws('|', "
+                       "F_ProdNo, F_OrdoutQty)), '')) from T_BOutMakei where F_OrderOutNo = %1")
+            .arg(number);
+    const QString before = scalarText(thisOrder);
+
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, F_ProviderNo) "
+                        "values (%1, curdate(), 'W1')")
+             .arg(number - 1000),
+         QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_OrdoutQty) "
+                        "values (%1, %2, 'P1', %3)")
+             .arg(number - 1000)
+             .arg(b)
+             .arg(c.takenMeanwhile)},
+        [&] { click(Command::Save); });
+
+    const QString refusal = QString::fromUtf8(c.refusal);
+    EXPECT_EQ(said(), refusal);
+    EXPECT_EQ(scalarText(thisOrder), refusal.isEmpty() ? QStringLiteral("1:%1|60").arg(b) : before);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")),
+              QString::number(modifying || refusal.isEmpty() ? 2 : 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_SItemNo")),
+              QString::number(!modifying && refusal.isEmpty() ? 1 : 0));
+    EXPECT_EQ(window->windowMode(), refusal.isEmpty() ? WindowMode::Viewing : c.mode);
+    EXPECT_EQ(grid().text(1, Qty), QStringLiteral("60"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherOrder, GivenOutMeanwhile,
+    ::testing::Values(
+        GivenOutMeanwhileCase{"NewOrderStillFits", WindowMode::Adding, 40, ""},
+        GivenOutMeanwhileCase{"NewOrderNoLongerFits", WindowMode::Adding, 50,
+                              "该订单批号的外发加工数量大于实际可外发数量,可外发数量为:50"},
+        GivenOutMeanwhileCase{"ModifiedOrderNoLongerFits", WindowMode::Modifying, 50,
+                              "该订单批号的外发加工数量大于实际可外发数量,可外发数量为:50"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(OutsourcingWindow, TickedOpenBatchesBecomeLinesOnceEach)
 {
     const qint64 b = firstBatchOfMonth();
