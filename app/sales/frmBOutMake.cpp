@@ -1122,7 +1122,7 @@ bool frmBOutMake::writesLine(int row) const
 
 // Each line the save writes on an existing batch, held against what the batch still has open
 // for outsourcing as its rows stand under the save's locks: another workstation may have given
-// part of it out since the quantity was typed. As when it was typed, what this order stored of
+// some of it out since the quantity was typed. As when it was typed, what this order stored of
 // the batch counts as open while it is modified. The batches are locked in ascending order, so
 // two saves of the same batches wait for each other. The message that refuses the order, empty
 // when every line fits.

@@ -292,7 +292,7 @@ TEST_F(OutsourcingWindow, AModifiedOrderRewritesEachLineOverItsOwnBatch)
               QStringLiteral("%1|20 / %2|15").arg(b).arg(b + 1));
 }
 
-// Another workstation gives part of a batch of 100 out on an order of its own after this order's
+// Another workstation gives some of a batch of 100 out on an order of its own after this order's
 // quantity of 60 was typed, and commits while the save waits for the batch's rows. The save
 // holds the line against the batch as it stands then (what this order itself stored of the
 // batch still counts as open): a line that no longer fits refuses the whole order with the
