@@ -177,6 +177,8 @@ void frmSUser::fillFromMyIni()
     m_server->addItems(history(QStringLiteral("serverIPlist")));
     m_database->addItems(history(QStringLiteral("servernamelist")));
     m_user->setEditText(MyIni::value(QStringLiteral("name")));
+    // The remembered name stands selected, so a clerk who types another replaces it.
+    m_user->lineEdit()->selectAll();
     m_server->setEditText(MyIni::value(QStringLiteral("serverIP")));
     m_database->setEditText(MyIni::value(QStringLiteral("servername")));
     m_dbUser->setText(MyIni::value(QStringLiteral("serverUID")));

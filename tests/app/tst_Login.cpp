@@ -107,6 +107,16 @@ TEST_F(Login, EnterInThePasswordBoxLogsOn)
     EXPECT_EQ(Session::current().userId, QStringLiteral("u1"));
 }
 
+TEST_F(Login, TheRememberedNameStandsSelectedSoANameTypedReplacesIt)
+{
+    ASSERT_TRUE(logOn(QStringLiteral("zhang"), QStringLiteral("Pw-甲乙-1")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *name = shell::frmSUser::show().findChild<QComboBox *>(QStringLiteral("txtSUser"));
+    ASSERT_EQ(name->currentText(), QStringLiteral("zhang"));
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("li"));
+    EXPECT_EQ(name->currentText(), QStringLiteral("li"));
+}
+
 TEST_F(Login, NoPasswordIsWrittenInClearAnywhere)
 {
     const QString databasePassword = qe::settings::MyIni::password();
