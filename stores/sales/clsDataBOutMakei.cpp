@@ -1,5 +1,6 @@
 #include "clsDataBOutMakei.h"
 
+#include "platform/db/DocumentNumbers.h"
 #include "platform/runtime/Kinds.h"
 
 #include <QSqlRecord>
@@ -107,7 +108,8 @@ double clsDataBOutMakei::openBesideNow(double prodNo, double orderOutNo)
 {
     // In the postings' lock order: the sales-order lines, the order requirement, then the
     // outsourcing lines, so a second save of the batch waits here for the first to end.
-    const qe::db::Params batch{prodNo};
+    // Bound as the integers they are, so each read takes the batch's index range only.
+    const qe::db::Params batch{qe::db::exactNumber(prodNo)};
     const double spare = firstNumber(
         {QStringLiteral("select F_BKQty from T_BOrderi where F_ProdNo = ? for update"), batch});
     const double ordered = firstNumber(
@@ -117,7 +119,7 @@ double clsDataBOutMakei::openBesideNow(double prodNo, double orderOutNo)
     const double outsourced =
         firstNumber({QStringLiteral("select coalesce(sum(F_OrdoutQty), 0) from T_BOutMakei "
                                     "where F_ProdNo = ? and F_OrderOutNo <> ? for update"),
-                     {prodNo, orderOutNo}});
+                     {qe::db::exactNumber(prodNo), qe::db::exactNumber(orderOutNo)}});
     return spare + ordered - outsourced;
 }
 
