@@ -64,6 +64,16 @@ protected:
             qe::test::execute(sql);
         logIn(QStringLiteral("U1"), QStringLiteral("张三"));
     }
+    // Opens the window and its locator through 定位查询, which shows it in front of the window.
+    planapp::frmPOrderQuery *openLocator()
+    {
+        shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
+                                              [] { return new planapp::frmPOrderQuery; });
+        open();
+        window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        return qobject_cast<planapp::frmPOrderQuery *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmPOrderQuery")));
+    }
     QString m_older, m_newer;
 };
 
@@ -129,13 +139,7 @@ TEST_F(OrderRequirements, WithoutABatchShownTheListsShowNothing)
 
 TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsWithTheirWildcardsAndShowsTheChosenBatch)
 {
-    shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
-                                          [] { return new planapp::frmPOrderQuery; });
-    open();
-    // 定位查询 opens the locator in front of this window.
-    window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-    auto *locator = qobject_cast<planapp::frmPOrderQuery *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmPOrderQuery")));
+    planapp::frmPOrderQuery *locator = openLocator();
     ASSERT_NE(locator, nullptr);
     EXPECT_TRUE(locator->isVisible());
     struct Case {
@@ -160,12 +164,7 @@ TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsWithTheirWildcardsAndShows
 // their finders' buttons, each writing its choice into its box.
 TEST_F(OrderRequirements, TheLocatorsDateHasItsMonthViewAndItsBoxesTheirFinders)
 {
-    shell::WindowRegistry::instance().add(QStringLiteral("frmPOrderQuery"),
-                                          [] { return new planapp::frmPOrderQuery; });
-    open();
-    window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-    auto *locator = qobject_cast<planapp::frmPOrderQuery *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmPOrderQuery")));
+    planapp::frmPOrderQuery *locator = openLocator();
     ASSERT_NE(locator, nullptr);
     auto *monthView = locator->findChild<QAction *>(QStringLiteral("cmdOrderDate"));
     ASSERT_NE(monthView, nullptr);

@@ -47,6 +47,15 @@ protected:
         execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
                 "values (900, '1', 'A1', 10, 2)"_s);
     }
+
+    // Starts a note for supplier S1 and adds its first line.
+    auto &startNoteForS1()
+    {
+        click(Command::Add);
+        window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        return window->grid();
+    }
 };
 
 TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
@@ -415,10 +424,7 @@ TEST_F(PendingInspectionWindow, ARepeatedSourceIsRefused)
 TEST_F(PendingInspectionWindow, RefusedEntriesRestoreOrEmptyTheirCells)
 {
     open();
-    click(Command::Add);
-    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    auto &g = window->grid();
+    auto &g = startNoteForS1();
     qe::test::typeIntoCell(g, 1, 5, u"Z9"_s);
     EXPECT_EQ(g.text(1, 5), QString());
     qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
@@ -495,10 +501,7 @@ TEST_P(OrderChangedMeanwhile, TheSaveHoldsItsRowAgainstTheOrderAsItStandsNow)
 {
     const OrderChangedMeanwhileCase c = GetParam();
     open();
-    click(Command::Add);
-    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    auto &g = window->grid();
+    auto &g = startNoteForS1();
     qe::test::typeIntoCell(g, 1, 2, u"900"_s);
     qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
     qe::test::typeIntoCell(g, 1, 10, u"8"_s);

@@ -53,6 +53,14 @@ protected:
             "(select F_StockQty + 0 from T_WStockQtyi), (select F_SendQty + 0 from T_CPuri), "
             "(select count(*) from T_FShouldPays))"_s);
     }
+    // Starts a note for supplier S1 and adds its first line.
+    auto &startNoteForS1()
+    {
+        click(Command::Add);
+        window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        return window->grid();
+    }
 };
 
 TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDeletedWhole)
@@ -85,10 +93,7 @@ TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDel
 TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
 {
     open();
-    click(Command::Add);
-    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    auto &g = window->grid();
+    auto &g = startNoteForS1();
     g.setText(1, 2, u"A1"_s);
     click(Command::Save);
     g.setText(1, 7, u"入库后"_s);
@@ -163,10 +168,7 @@ TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
 {
     execute(u"update T_EItem set F_ItemBtch = 1"_s);
     open();
-    click(Command::Add);
-    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    auto &g = window->grid();
+    auto &g = startNoteForS1();
     qe::test::typeIntoCell(g, 1, 1, u"900"_s);
     qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
     qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
@@ -210,10 +212,7 @@ TEST_P(ChangedMeanwhile, TheSaveHoldsItsLineAgainstThePlaceAndTheOrderAsTheyStan
 {
     const ChangedMeanwhileCase c = GetParam();
     open();
-    click(Command::Add);
-    window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    auto &g = window->grid();
+    auto &g = startNoteForS1();
     qe::test::typeIntoCell(g, 1, 1, u"900"_s);
     qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
     qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
