@@ -17,6 +17,8 @@ FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
     : QObject(&form), m_form(form), m_fields(std::move(fields)), m_mode(std::move(mode))
 {
     for (const FieldBinding &f : m_fields) {
+        if (QWidget *w = m_form.findChild<QWidget *>(f.name))
+            declareShowing(*w, f);
         const bool checksOnChange =
             std::any_of(f.checks.begin(), f.checks.end(),
                         [](const Check &c) { return c.runsOn(Check::OnChange); });
@@ -89,13 +91,11 @@ QVariantMap FieldBindings::values() const
     QVariantMap values;
     for (const FieldBinding &f : m_fields) {
         const QString t = text(f);
-        // A date field without a date holds the empty date of every tier.
+        // A date field without a date stays empty: the save decides what that writes.
         if (f.number)
             values.insert(f.property, numericValue(t));
         else if (t.isEmpty() && f.nullWhenEmpty)
             values.insert(f.property, QVariant());
-        else if (t.isEmpty() && f.kind == FieldKind::Date)
-            values.insert(f.property, QStringLiteral("1899-12-30"));
         else
             values.insert(f.property, t);
     }

@@ -25,8 +25,8 @@ QVariant sortKey(const GridCellFormat &format, QStringView text)
     }
 }
 
-// The empty date, with or without its time of day, as a window may write it: every cell shows
-// it blank, and a blank typed over it changes nothing.
+// The empty date, with or without its time of day, as a window may write it: a cell shows it
+// blank unless its format shows it, and a blank typed over it changes nothing.
 bool isEmptyDate(QStringView text)
 {
     return text == u"1899-12-30" || text == u"1899-12-30 00:00:00";
@@ -229,7 +229,7 @@ QStringView GridModel::shownText(int row, int col) const
     if (row < 1 || !inRange(row, col))
         return {};
     const QStringView text = m_rows.at(row - 1).at(col - 1);
-    return isEmptyDate(text) ? QStringView() : text;
+    return isEmptyDate(text) && !formatAt(row, col).emptyDateShown ? QStringView() : text;
 }
 
 void GridModel::setText(int row, int col, const QString &text)
