@@ -137,7 +137,7 @@ struct FieldBinding {
     FieldBinding shownAs(const Words &words) const;
     // Its value is the number its text begins with (0 for none).
     FieldBinding asNumber() const;
-    // Its value is none (null) while its text is empty.
+    // Its value is none (null) while its text is empty (a list of words: while it shows none).
     FieldBinding optional() const;
     // A list's way with a stored text none of its entries holds.
     FieldBinding whenUnlisted(Unlisted how) const;

@@ -73,9 +73,14 @@ void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
     }
 }
 
+QString FieldBindings::shownText(const FieldBinding &field) const
+{
+    return readText(fieldText(widget(field.name)), field.readAs, m_mode());
+}
+
 QString FieldBindings::text(const FieldBinding &field) const
 {
-    const QString text = readText(fieldText(widget(field.name)), field.readAs, m_mode());
+    const QString text = shownText(field);
     return field.words ? field.words->codeOf(text) : text;
 }
 
@@ -94,8 +99,8 @@ QVariantMap FieldBindings::values() const
         // A date field without a date stays empty: the save decides what that writes.
         if (f.number)
             values.insert(f.property, numericValue(t));
-        else if (t.isEmpty() && f.nullWhenEmpty)
-            values.insert(f.property, QVariant());
+        else if (f.nullWhenEmpty && (t.isEmpty() || (f.words && shownText(f).isEmpty())))
+            values.insert(f.property, QVariant()); // a list of words shows none
         else
             values.insert(f.property, t);
     }

@@ -20,8 +20,10 @@ void keepUnlisted(QComboBox &list, const QString &text)
     if (list.property(Watched).toBool())
         return;
     list.setProperty(Watched, true);
-    QObject::connect(&list, &QComboBox::currentIndexChanged, &list,
-                     [&list] { dropUnlisted(list); });
+    // The clerk's choice counts also when it is the entry shown.
+    const auto drop = [&list] { dropUnlisted(list); };
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, drop);
+    QObject::connect(&list, &QComboBox::activated, &list, drop);
 }
 
 std::optional<QString> unlistedText(const QComboBox &list)

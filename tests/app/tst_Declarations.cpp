@@ -326,7 +326,13 @@ TEST(ListFields, AStoredTextSelectsItsEntryOrStaysTheListsValueAsDeclared)
         EXPECT_EQ(list.placeholderText(), QString::fromUtf8(c.grey)) << c.stored;
     }
 
-    // The clerk's choice, or the program's, is what a save reads from then on.
+    // The clerk's choice, or the program's, is what a save reads from then on, also the choice
+    // of the entry shown.
+    frame::declareShowing(list,
+                          frame::field(u"list"_s, u"P"_s).whenUnlisted(Unlisted::FirstEntry));
+    frame::setFieldText(list, u"丁"_s);
+    Q_EMIT list.activated(0);
+    EXPECT_EQ(frame::fieldText(list), u"甲 "_s);
     frame::declareShowing(list, frame::field(u"list"_s, u"P"_s));
     frame::setFieldText(list, u"丁"_s);
     list.setCurrentIndex(2);

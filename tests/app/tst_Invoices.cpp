@@ -172,6 +172,19 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first + 1));
 }
 
+TEST_F(SalesInvoiceWindow, AddLeavesTheCurrencySalesmanAndTermsListsAsTheyWere)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    save();
+    click(Command::Add);
+    QStringList shown;
+    for (const QString &name : {u"cboCurrency"_s, u"cboSalerID"_s, u"cmdIncoMode"_s,
+                                u"CboOrderType"_s, u"txtCustNo"_s})
+        shown.append(window->fieldText(name));
+    EXPECT_EQ(shown.join(u'|'), u"RMB|01-张三|N30||"_s);
+}
+
 TEST_F(SalesInvoiceWindow, LineAmountsAndTotalsFollowTheLines)
 {
     open();
