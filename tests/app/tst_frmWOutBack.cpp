@@ -12,6 +12,7 @@
 
 #include "platform/report/FrmReports.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -186,6 +187,24 @@ TEST_F(SalesReturnWindow, OnlyACustomerWithinTheUsersDataRightsIsTaken)
             << number.toStdString();
         EXPECT_EQ(customer.text(), name.isEmpty() ? QString() : number) << number.toStdString();
     }
+}
+
+TEST_F(SalesReturnWindow, TheCustomersDefaultsFindTheirEntriesTrimmedButNotThemselves)
+{
+    qe::test::clearTables({"T_BSaler"});
+    execute(QStringLiteral("insert into T_BSaler (F_SalerID) values ('S1 ')"));
+    execute(QStringLiteral(
+        "update T_BCustom set F_SalerID = 'S1', F_CurrencyID = 'RMB ' where F_CustNo = 'C02'"));
+    open();
+    click(Command::Add);
+    qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtCustNo")))
+        ->setText(QStringLiteral("C02"));
+    EXPECT_EQ(qobject_cast<QComboBox *>(window->field(QStringLiteral("cboSalerID")))->currentIndex(),
+              0)
+        << "an entry stored with a trailing blank";
+    EXPECT_EQ(qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrency")))->currentIndex(),
+              -1)
+        << "a value with a trailing blank";
 }
 
 TEST_F(SalesReturnWindow, TheSalesmanButtonOpensTheSalesmanMaster)
