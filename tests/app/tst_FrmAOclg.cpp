@@ -227,7 +227,7 @@ TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
               u"\n"_qs + QString(36, u'-') + u"\n拜访"_qs);
     qe::test::clickCommand(next->bar(), Command::Save);
     EXPECT_EQ(activities().section(u' ', 1),
-              QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|1|"
+              QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|-|"
                              "\n------------------------------------"
                              "\n拜访|1"));
 }

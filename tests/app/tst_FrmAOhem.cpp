@@ -125,7 +125,9 @@ TEST_F(Employees, ANewEmployeeGetsTheNextNumberTheDefaultsAndOnlyValidDates)
     field<qe::widgets::DateEdit>("dtpBdate").clearValue();
     field<qe::widgets::DateEdit>("Inputdate").clearValue();
     click(Command::Save);
-    EXPECT_EQ(stored(QStringLiteral("f_dtpbdate, f_inputdate")),
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', f_dtpbdate, f_inputdate) "
+                                              "from t_ohem where f_code = 16"))
+                  .toString(),
               QStringLiteral("1990-03-07|1899-12-30"));
 }
 

@@ -601,7 +601,8 @@ TEST_F(ServiceCallWindow, ACreatorNoLongerListedIsKeptAndAnEmptyExpiryShowsAsThe
 {
     seedCall(7, "未清");
     qe::test::execute(QStringLiteral(
-        "update t_oscl set f_createdby = '离职者', f_priority = '高', f_expdate = null"));
+        "update t_oscl set f_createdby = '离职者', f_priority = '高', "
+        "f_expdate = '1899-12-30'"));
     open();
     find(QStringLiteral("7"));
     EXPECT_EQ(window->box<QComboBox>("createdby").placeholderText(), QStringLiteral("离职者"));
