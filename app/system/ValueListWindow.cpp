@@ -28,6 +28,8 @@ frame::MasterGridDeclaration design(const QString &name, const QString &caption,
                         .check(Check::required(u"不能保存空记录，请填写完整"_s))},
         .deleteQuestion = u"警告：您确实需要删除(%1)的记录吗？"_s,
         .addRefused = frame::AddRefused::Never,
+        // The new row is appended where the cursor does not go.
+        .addMovesCursor = false,
     };
 }
 

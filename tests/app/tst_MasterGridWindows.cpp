@@ -409,6 +409,35 @@ TEST_F(MasterGridWindows, AddLeavesTheCursorWhereTheWindowSays)
     }
 }
 
+TEST_F(MasterGridWindows, ModifyStartsOnTheFirstCellWhereTheWindowSays)
+{
+    for (const auto &[table, onFirstCell] :
+         {std::pair{&buyers, true}, std::pair{&issuers, true}, std::pair{&department, false}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        window.grid().setActiveCell(3, 2);
+        click(window, Command::Update);
+        ASSERT_EQ(window.windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(window.grid().activeRow(), onFirstCell ? 1 : 3);
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, ASecondAddOverAnEmptyNewRowAppendsOnlyWhereTheWindowSays)
+{
+    for (const auto &[table, refused] : {std::pair{&department, true}, std::pair{&issuers, false}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        click(window, Command::Add);
+        messages.clear();
+        window.AddClick();
+        EXPECT_EQ(window.grid().maxRows(), refused ? 4 : 5);
+        EXPECT_EQ(messages.messages().size(), refused ? 1 : 0);
+        click(window, Command::Null);
+        closeWindow(window);
+    }
+}
+
 TEST_F(MasterGridWindows, SpecialPricesShadeTheirEvenRowsInThreeColumns)
 {
     qe::test::execute(QStringLiteral("delete from T_Ospp"));
