@@ -32,6 +32,7 @@ frame::MasterGridDeclaration costMonth()
         .columns = {frame::column(u"CostYMSet"_s, u"财务启用年月"_s, 20)},
         .modifyReloads = false,
         .rightCode = u"Fap001"_s,
+        .modifyStartsAtFirstCell = true,
     };
 }
 

@@ -127,20 +127,18 @@ bool frmSCurrency::CheckRateCell(int row)
     return true;
 }
 
-void frmSCurrency::saveModifiedRows()
+bool frmSCurrency::saveModifiedRows()
 {
-    if (!rateView()) {
-        MasterGridWindow::saveModifiedRows();
-        return;
-    }
+    if (!rateView())
+        return MasterGridWindow::saveModifiedRows();
     // Every rate is checked before any is written.
     for (int row = 1; row <= grid().maxRows(); ++row)
         if (!CheckRateCell(row))
-            return;
+            return false;
     sysrules::clsBusSCurrency rules;
     for (int row = 1; row <= grid().maxRows(); ++row)
         rules.UpdateRate1(static_cast<clsSCurrency &>(*readRow(row)));
-    finishSave();
+    return true;
 }
 
 void frmSCurrency::gridChange(int col, int row)

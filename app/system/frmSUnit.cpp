@@ -216,12 +216,10 @@ bool frmSUnit::updateRow(qe::Record &record, const qe::Record &former)
 
 // The conversion view writes the values of the groups that have a standard unit, whose own
 // value is 1.
-void frmSUnit::saveModifiedRows()
+bool frmSUnit::saveModifiedRows()
 {
-    if (!conversionView()) {
-        MasterGridWindow::saveModifiedRows();
-        return;
-    }
+    if (!conversionView())
+        return MasterGridWindow::saveModifiedRows();
     auto &g = grid();
     sysrules::clsBusSUnit rules;
     for (int row = 1; row <= g.maxRows(); ++row) {
@@ -234,7 +232,7 @@ void frmSUnit::saveModifiedRows()
                                        : frame::numericValue(g.text(row, ValueCol));
         rules.UpdateRate1(unit);
     }
-    finishSave();
+    return true;
 }
 
 void frmSUnit::finishSave()

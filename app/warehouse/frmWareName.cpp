@@ -32,12 +32,19 @@ frame::MasterGridDeclaration warehouses()
         .storedWhileAdding = frame::StoredWhileAdding::Saved,
         .nothingToDelete = u"已无记录可删除"_s,
         .deleteQuestion = u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
-        .addRefused = frame::AddRefused::Never,
+        .deleteBox = {.buttons = qe::ui::Buttons::YesNo,
+                      .icon = qe::ui::Icon::Exclamation,
+                      .title = u"储位维护"_s,
+                      .defaultAnswer = qe::ui::Answer::No},
+        // A refused warehouse ends the save with nothing of it stored; the business class
+        // said why and the rows stay as typed.
+        .addRefused = frame::AddRefused::Said,
         .updateWritten = 1,
         .referencedBy = {u"t_wareplace"_s, u"F_WareNameID"_s},
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                                 .nameMissing = u"仓库名称不能为空，请填写！"_s,
-                                                .whileModifying = false},
+                                                .whileModifying = false,
+                                                .writes = false},
         // Delete by the right alone: over an empty list it says there is nothing to delete.
         .commands = frame::withRow(frame::masterDataCommands(),
                                    {toolbar::Command::Delete, frame::CommandState::Right,
