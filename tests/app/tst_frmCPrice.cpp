@@ -136,7 +136,7 @@ TEST_F(QuotationWindow, TheQuotationIsNumberedDatedAndStampedByTheServersClock)
     startQuotation();
     EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceDate")), QStringLiteral("2019-03-05"));
     click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("添加成功")});
     EXPECT_EQ(scalar(QStringLiteral("select concat(F_PriceNo, ' ', F_PriceDate, ' ', "
                                     "F_TablerTime) from T_CPriceh")),
               "20190305001 2019-03-05 00:00:00 2019-03-05 10:20:30");
