@@ -138,8 +138,7 @@ frame::CardDeclaration employees()
     // The birth date is written only when the picker holds one; the entry date always.
     stored.insert(u"dtpBdate"_s, Stored::DateIfValid);
     return {
-        .form = {.window = {u"FrmAOhem"_s, u"员工主数据"_s, u"Aap049"_s, frame::Clock::Server,
-                            frame::Clock::Server, true},
+        .form = {.window = {u"FrmAOhem"_s, u"员工主数据"_s, u"Aap049"_s, true},
                  .toolbarName = u"tlbAOhem"_s,
                  .toolbarKind = frame::ToolbarKind::BandBar2,
                  .fields = fields,
