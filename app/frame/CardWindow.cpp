@@ -257,8 +257,7 @@ void CardWindow::setEditing(bool editing)
 
 void CardWindow::emptyCard()
 {
-    shell::ClearForm(form());
-    clearListSelections();
+    shell::ClearForm(form(), shell::ListSelections::Emptied);
     emptyGrids();
 }
 
