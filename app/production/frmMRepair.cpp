@@ -183,7 +183,6 @@ bool frmMRepair::updateChangedLines(int loaded, const QList<double> &previous)
         core::clsMRepairi line;
         if (!fillLine(row, line) || lineRules.UpdateRecord(line, previous.value(row - 1)) != 1)
             return false;
-        m_rowState[row - 1] = false;
     }
     return true;
 }
@@ -201,15 +200,14 @@ void frmMRepair::SaveClick()
         return;
     }
     const int loaded = m_loadedRows;
-    if (loaded >= rows) {
-        // No rows added since loading: the header, then the changed loaded lines.
-        if (!writeHeader() || !updateChangedLines(loaded, previous))
-            return;
-    } else if (!updateChangedLines(loaded, previous)) {
-        return;
-    }
-    // The rows added since loading, the header before the first of them.
-    saveNewRows(loaded + 1);
+    saveWhole([&] {
+        // No rows added since loading: the header, then the changed loaded lines. Else the
+        // changed loaded lines, then the rows added since loading, the header before the
+        // first of them.
+        if (loaded >= rows)
+            return writeHeader() && updateChangedLines(loaded, previous);
+        return updateChangedLines(loaded, previous) && writeNewRows(loaded + 1);
+    });
 }
 
 } // namespace prodapp
