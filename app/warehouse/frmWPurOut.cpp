@@ -759,9 +759,9 @@ bool frmWPurOut::writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti
         stamped.append({line.No, line.ItemNo, placeName(line.PlaceID)});
     }
     post(note, lines, false);
-    suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::PurchaseReturn, note.BackNo,
-                                           stamped);
-    return true;
+    // Without a base currency the note stands uncosted; an error undoes the whole save.
+    return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::PurchaseReturn,
+                                                  note.BackNo, stamped) == 1;
 }
 
 // A modified note: the header, and each line kept from the stored note rewritten in place by

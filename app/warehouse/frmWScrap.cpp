@@ -443,9 +443,11 @@ void frmWScrap::SaveClick()
         refused = placeShortage(lines);
         if (!refused.isEmpty() || m_capture.savePicks(note.ScrapNo) == 2)
             return 0;
-        suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap, note.ScrapNo,
-                                               stamped);
-        return 1;
+        // Without a base currency the note stands uncosted; an error undoes the whole save.
+        return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap,
+                                                      note.ScrapNo, stamped) == 1
+                   ? 1
+                   : 0;
     });
     if (!refused.isEmpty())
         say(refused);
