@@ -276,9 +276,22 @@ TEST_F(IssuerWindow, SaveRefusesLongOrTakenCodes)
         messages.clear();
         click(Command::Null);
     }
-    // The code cell takes no more than the table's 19 characters.
+    // Typing is not cut at the table's 19 characters: 20 typed are refused with the length
+    // message, 19 are stored.
+    for (auto [col, message] :
+         {std::pair{1, u"发料员代码最长19个字符！"_s}, std::pair{2, u"发料人最长19个字符！"_s}}) {
+        click(Command::Add);
+        g.setText(2, 1, u"F02"_s);
+        g.setText(2, 2, u"李四"_s);
+        qe::test::typeIntoCell(g, 2, col, QString(20, u'F'));
+        EXPECT_EQ(g.text(2, col), QString(20, u'F'));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), message);
+        messages.clear();
+        click(Command::Null);
+    }
     click(Command::Add);
-    qe::test::typeIntoCell(g, 2, 1, QString(20, u'F'));
+    qe::test::typeIntoCell(g, 2, 1, QString(19, u'F'));
     g.setText(2, 2, u"李四"_s);
     click(Command::Save);
     EXPECT_EQ(scalar(u"select group_concat(F_WSendOuterID order by F_WSendOuterID) "
