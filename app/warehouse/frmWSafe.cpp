@@ -210,8 +210,7 @@ void frmWSafe::showNote(const core::clsWSafeh &header)
     setFieldText(DateField, header.CoDate.toText());
     m_checkerId = header.Checker;
     m_approverId = header.Approve;
-    setFieldText(TablerField, userName(header.Tabler).isEmpty() ? header.Tabler
-                                                                : userName(header.Tabler));
+    setFieldText(TablerField, userName(header.Tabler));
     setFieldText(CheckerField, userName(header.Checker));
     setFieldText(ApproveField, userName(header.Approve));
     m_checker->setText(header.Checker.isEmpty() ? u"审核"_s : u"取消审核"_s);
