@@ -33,11 +33,11 @@ frame::MasterGridDeclaration buyers()
                         .asKey()
                         .read(ReadAs::Typed)
                         .check(Check::required(u"采购员编号不允许为空，请填写完整！"_s))
-                        .check(Check::maxLength(u"采购员编号最长19个字符！"_s, 19)),
+                        .check(Check::maxLength(u"采购员编号最长19个字符！"_s, 19).keep()),
                     column(u"Buyer_1st"_s, u"采购员名称"_s, 24)
                         .read(ReadAs::Typed)
                         .check(Check::required(u"采购员名称不允许为空，请填写完整！"_s))
-                        .check(Check::maxLength(u"采购员名称最长19个字符！"_s, 19))},
+                        .check(Check::maxLength(u"采购员名称最长19个字符！"_s, 19).keep())},
         .addRefused = frame::AddRefused::Said,
         .addRefusedMessage = u"添加失败！"_s,
         .modifyReloads = false,

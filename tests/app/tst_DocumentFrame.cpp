@@ -149,7 +149,7 @@ TEST_F(DocumentFrame, TheRenumberingBoxHasTheTitleItsCallerGives)
 {
     const QString today = qe::test::scalar(u"select curdate()+0"_s).toString();
     execute(u"insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo) "
-            "values (%1001, curdate(), 'S1')"_s.arg(today));
+            "values (%1, curdate(), 'S1')"_s.arg(today + u"001"_s));
     for (const QString &title : {qe::ui::appTitle(), u"提示'"_s}) {
         SignedNote note;
         note.setFieldText(u"txtNo"_s, today + u"001"_s);

@@ -156,15 +156,10 @@ TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
     open();
     qe::widgets::Grid &g = window->grid();
     click(Command::Add);
-    // A twentieth character is typed and refused with the length message, nothing stored; a
-    // name of 19 is stored at Enter, which opens the next row.
+    // The cell takes no twentieth character, so a name reaches the table whole or not at all;
+    // Enter stores the row at once and opens the next.
     qe::test::typeIntoCell(g, 2, 1, QString(20, u'验'));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("验收方式最长19个字符！")});
-    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
-    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("1"));
-    messages.clear();
-    g.setText(2, 1, QString());
-    qe::test::typeIntoCell(g, 2, 1, QString(19, u'验'));
+    EXPECT_EQ(g.text(2, 1), QString(19, u'验'));
     EXPECT_EQ(g.maxRows(), 3);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("2"));
     enterRow({}, {});
