@@ -136,12 +136,11 @@ frmCScore::frmCScore(QWidget *parent)
            [this](bool) { frame::pickSupplier(*this, box(u"txtProviderNo"_s), u"3"_s); });
     handle(&box(u"txtProviderNo"_s), &QLineEdit::textChanged,
            [this](const QString &) { lookUpSupplier(); });
-    QLineEdit &number = box(u"txtProviderNo"_s);
-    frame::onLostFocus(number, [this, &number] {
-        if (!number.text().isEmpty() && !lookUpSupplier()) {
+    frame::onLostFocus(*number, [this, number] {
+        if (!number->text().isEmpty() && !lookUpSupplier()) {
             say(u"输入供应商代号不正确，请重新输入！"_s);
-            number.clear();
-            number.setFocus();
+            number->clear();
+            number->setFocus();
         }
     });
     for (const QString &name : Scores) {

@@ -243,8 +243,10 @@ void frmSUser::showServerFields()
 void frmSUser::lockToUser()
 {
     m_user->setEnabled(true);
-    if (!m_user->findChild<KeepsItsText *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!m_user->property("keepsItsText").toBool()) {
+        m_user->setProperty("keepsItsText", true);
         new KeepsItsText(*m_user);
+    }
     m_changeCompany->setEnabled(false);
     m_password->clear();
     m_password->setFocus();

@@ -189,11 +189,11 @@ TEST_F(FreeStandingWindows, TheScreenLockHidesThemAndTheUnlockShowsThemAgain)
     keptHidden->setAttribute(Qt::WA_DeleteOnClose);
     main->LockScreen(false);
     for (QWidget *w : {preview.data(), picker.data(), inside->parentWidget()})
-        EXPECT_FALSE(w->isVisible()) << qPrintable(w->metaObject()->className());
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
     EXPECT_FALSE(main->menuBar()->isVisible());
     main->LockScreen(true);
     for (QWidget *w : {preview.data(), picker.data(), inside->parentWidget()})
-        EXPECT_TRUE(w->isVisible()) << qPrintable(w->metaObject()->className());
+        EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
     EXPECT_FALSE(keptHidden->isVisible());
     delete keptHidden;
 }

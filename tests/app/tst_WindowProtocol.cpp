@@ -432,7 +432,7 @@ TEST_F(CommandTrap, TheWindowsDeclaredErrorBoxShowsTheFailuresOfEveryHandler)
                      [box = d.box] { return new FailingCommands(box); });
         main->show();
         main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         auto *window = dynamic_cast<FailingCommands *>(openWindow(QStringLiteral("FailingCommands")));
         ASSERT_NE(window, nullptr) << d.name;
         auto *area = main->findChild<QMdiArea *>();
