@@ -139,8 +139,9 @@ void SerialPanelWindow::closeEvent(QCloseEvent *event)
     if (!event->isAccepted() || !m_caller || !m_closed)
         return;
     // Queued: the caller goes on once this window is out of the way.
+    QWidget *caller = m_caller;
     QMetaObject::invokeMethod(
-        m_caller, [closed = std::exchange(m_closed, {})] { trapped(closed); },
+        caller, [caller, closed = std::exchange(m_closed, {})] { trappedIn(*caller, closed); },
         Qt::QueuedConnection);
 }
 

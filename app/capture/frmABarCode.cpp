@@ -234,7 +234,7 @@ frmABarCode::frmABarCode(QWidget *parent)
     m_commands->onEditing(*this);
     using qe::widgets::Grid;
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { TreeviewClick(); });
+           [this](QTreeWidgetItem *) { nodeChosen(); });
     handle(m_segments, &Grid::changed, [this](int col, int row) { segmentChanged(col, row); });
     handle(m_segments, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { segmentKey(key); });
     handle(m_segments, &Grid::cellClicked, [this](int col, int row) { segmentClicked(col, row); });
@@ -351,7 +351,14 @@ void frmABarCode::setSerialButtons(bool enabled)
         b->setEnabled(enabled);
 }
 
+// Another window's jump to the selected node shows its errors under the caption with the
+// critical icon.
 void frmABarCode::TreeviewClick()
+{
+    trapped([this] { nodeChosen(); }, captionedStop());
+}
+
+void frmABarCode::nodeChosen()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
     const QString text = node ? node->text(0).trimmed() : QString();

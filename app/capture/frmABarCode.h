@@ -64,6 +64,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // What a click on a node shows; TreeviewClick runs it for other windows.
+    void nodeChosen();
     void FillCategoryTree();
     void SelectCategoryNode();
     void LoadCategorySegments();

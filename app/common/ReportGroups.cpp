@@ -35,6 +35,8 @@ void buildGroupTree(qe::widgets::NodeTree &tree, const QString &module, const Gr
                     style->standardIcon(QStyle::SP_DirIcon),
                     style->standardIcon(QStyle::SP_DirOpenIcon)});
     tree.removeAll();
+    // Two groups of one name list the same entries, under the same keys.
+    tree.setUniqueKeys(false);
     QList<core::clsSSpecModule> groups;
     sysrules::clsBusSSpecModule().QueryALL(groups);
     for (const core::clsSSpecModule &group : groups) {

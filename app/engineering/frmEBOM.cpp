@@ -181,15 +181,22 @@ frmEBOM::frmEBOM(QWidget *parent)
     m_commands->on(Command::Query, [this] { QureyClick(); });
     m_commands->on(Command::Print, [this] { PrintClick(); });
 
-    const ErrorBox critical{qe::ui::Icon::Critical, caption};
+    // The editing commands, the reading of a line, the node showing and the sign-offs show
+    // their errors under the caption with the critical icon; the others in the program's box.
+    const ErrorBox critical = ErrorBox::critical();
+    m_commands->showErrorsIn(
+        {Command::Add, Command::Update, Command::Save, Command::Null, Command::Delete}, critical);
     handle(
         treBOM, &QTreeWidget::itemClicked, [this] { QueryEBom(); }, critical);
     handle(
         treBOM, &qe::widgets::NodeTree::nodeClick, [this] { QueryEBom(); }, critical);
-    handle(m_lines, &frame::GridBinding::changeAccepted, [this](int row, int col) {
-        if (col == PartNo)
-            partNoChanged(row);
-    });
+    handle(
+        m_lines, &frame::GridBinding::changeAccepted,
+        [this](int row, int col) {
+            if (col == PartNo)
+                partNoChanged(row);
+        },
+        critical);
     handle(vaSpreadBOM, &qe::widgets::Grid::keyDown,
            [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
     handle(vaSpreadBOM, &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
@@ -198,8 +205,8 @@ frmEBOM::frmEBOM(QWidget *parent)
     });
     handle(vaSpreadBOM, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*vaSpreadBOM, col, row); });
-    handle(cmdChecker, &QPushButton::clicked, [this](bool) { cmdChecker_Click(); });
-    handle(cmdApprove, &QPushButton::clicked, [this](bool) { cmdApprove_Click(); });
+    handle(cmdChecker, &QPushButton::clicked, [this](bool) { cmdChecker_Click(); }, critical);
+    handle(cmdApprove, &QPushButton::clicked, [this](bool) { cmdApprove_Click(); }, critical);
     handle(cmdCopy, &QPushButton::clicked, [this](bool) { cmdCopy_Click(); });
     handle(cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); });
     handle(cmdResize, &QPushButton::clicked, [this](bool) {

@@ -125,6 +125,7 @@ frmEItemID::frmEItemID(QWidget *parent)
     m_commands->on(Command::Save, [this] { SaveClick(); });
     m_commands->on(Command::Null, [this] { NullClick(); });
     m_commands->on(Command::Exit, [this] { close(); });
+    m_commands->showErrorsIn({Command::Save}, ErrorBox::critical());
     handle(cmdQuery, &QPushButton::clicked, [this] { cmdQuery_Click(); },
            {qe::ui::Icon::Critical, caption});
     handle(vasEItem, &qe::widgets::Grid::changed, [this](int col, int row) { copyDown(col, row); });

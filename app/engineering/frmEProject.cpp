@@ -95,7 +95,10 @@ frmEProject::frmEProject(QWidget *parent)
     m_commands->onEditing(*this);
     m_commands->on(Command::Query, [this] { QureyClick(); });
     m_commands->on(Command::Print, [this] { PrintClick(); });
-    const ErrorBox critical{qe::ui::Icon::Critical, caption};
+    // The save, the tree, the product's leaving and the refresh of the materials show their
+    // errors under the caption with the critical icon; the others in the program's box.
+    const ErrorBox critical = ErrorBox::critical();
+    m_commands->showErrorsIn({Command::Save}, critical);
     handle(
         treEProject, &QTreeWidget::itemClicked, [this] { nodeSelected(); }, critical);
     handle(
@@ -192,7 +195,9 @@ void frmEProject::buildLayout()
     m_lineButtons.removeAll(cmdDelItem);
     m_lineButtons.append(cmdEProSort);
 
-    handle(cmdRefreshVasi, &QPushButton::clicked, [this](bool) { cmdRefreshVasi_Click(); });
+    handle(
+        cmdRefreshVasi, &QPushButton::clicked, [this](bool) { cmdRefreshVasi_Click(); },
+        ErrorBox::critical());
     handle(cmdAdd, &QPushButton::clicked, [this](bool) { cmdAdd_Click(); });
     handle(cmdDel, &QPushButton::clicked, [this](bool) { cmdDel_Click(); });
     handle(cmdRefreshVass, &QPushButton::clicked, [this](bool) { cmdRefreshVass_Click(); });

@@ -139,7 +139,7 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     resize(720, 470);
 
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { TreeviewClick(); });
+           [this](QTreeWidgetItem *) { nodeChosen(); });
     handle(finder, &QPushButton::clicked, [this](bool) { pickPartner(); });
     handle(&box(m_set.numberField), &QLineEdit::textChanged,
            [this](const QString &) { numberChanged(); });
@@ -213,7 +213,14 @@ void SettlementSetWindow::showListed(const QString &number)
     refreshCommands();
 }
 
+// Another window's jump to the selected node shows its errors under the caption with the
+// critical icon.
 void SettlementSetWindow::TreeviewClick()
+{
+    trapped([this] { nodeChosen(); }, captionedStop());
+}
+
+void SettlementSetWindow::nodeChosen()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
     if (!node || node->text(0) == m_set.rootText || m_set.groups.contains(node->text(0).trimmed()))

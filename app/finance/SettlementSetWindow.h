@@ -100,6 +100,8 @@ public:
     void Form_Activate() override;
 
 private:
+    // What a click on a node shows; TreeviewClick runs it for other windows.
+    void nodeChosen();
     void Form_Load() override;
     bool showsRecord() const override;
     void loadTree();

@@ -170,7 +170,9 @@ QLineEdit &CardWindow::numberBox() const
 
 void CardWindow::trappedCard(const std::function<void()> &handler)
 {
-    trapped(handler, {.valueTooLong = u"你输入的内容过长，请检查"_s});
+    ErrorBox box = errorBox();
+    box.valueTooLong = u"你输入的内容过长，请检查"_s;
+    trapped(handler, box);
 }
 
 void CardWindow::Form_Load()

@@ -123,6 +123,12 @@ void CommandTable::on(Command command, std::function<void()> handler)
         connect(signOff, signOffEventOf(command), this, [this, command] { run(command); });
 }
 
+void CommandTable::showErrorsIn(const QList<Command> &commands, const shell::ErrorBox &box)
+{
+    for (Command command : commands)
+        m_boxes.insert(command, box);
+}
+
 void CommandTable::run(Command command)
 {
     const std::function<void()> handler = m_handlers.value(command);
@@ -130,7 +136,13 @@ void CommandTable::run(Command command)
         return;
     // The handler may close the window, and this table with it.
     const QPointer<CommandTable> alive(this);
-    FunctionWindow::trapped(handler);
+    const FunctionWindow *window = FunctionWindow::holding(&m_bar);
+    if (!m_boxes.contains(command))
+        FunctionWindow::trappedIn(m_bar, handler);
+    else if (window)
+        FunctionWindow::trapped(handler, window->resolvedBox(m_boxes.value(command)));
+    else
+        FunctionWindow::trapped(handler, m_boxes.value(command));
     if (alive)
         syncActions();
 }

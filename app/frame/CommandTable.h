@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/HandlerTrap.h"
 #include "controls/toolbar/BandBar.h"
 
 #include <QHash>
@@ -72,8 +73,12 @@ public:
     toolbar::BandBar &bar() const { return m_bar; }
     QAction &action(toolbar::Command command);
 
-    // Runs the handler, in the handlers' trap, when the command's button or action is used.
+    // Runs the handler, in the handlers' trap, when the command's button or action is used; its
+    // errors show in the window's box, or in the box declared for the command.
     void on(toolbar::Command command, std::function<void()> handler);
+    // The box the errors of these commands show in, where the window's rules give them one of
+    // their own (an empty title: the window's caption).
+    void showErrorsIn(const QList<toolbar::Command> &commands, const shell::ErrorBox &box);
     // Runs Add, Modify, Save, Cancel and Delete on the window's steps of those names
     // (AddClick, UpdateClick, SaveClick, NullClick, DeleteClick), and Exit closes it: the
     // editing commands as every editing base connects them.
@@ -103,6 +108,7 @@ private:
     std::function<void()> m_rightsStep;
     QHash<toolbar::Command, QAction *> m_actions;
     QHash<toolbar::Command, std::function<void()>> m_handlers;
+    QHash<toolbar::Command, shell::ErrorBox> m_boxes;
 };
 
 } // namespace frame

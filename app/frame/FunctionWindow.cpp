@@ -197,6 +197,39 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     return right;
 }
 
+FunctionWindow::ErrorBox FunctionWindow::resolvedBox(ErrorBox box) const
+{
+    if (box.title.isEmpty())
+        box.title = m_declaration.caption;
+    return box;
+}
+
+FunctionWindow::ErrorBox FunctionWindow::errorBox() const
+{
+    return resolvedBox(m_declaration.errorBox);
+}
+
+FunctionWindow *FunctionWindow::holding(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto *window = qobject_cast<FunctionWindow *>(const_cast<QWidget *>(widget)))
+            return window;
+    return nullptr;
+}
+
+void FunctionWindow::trappedIn(const QWidget &inside, const std::function<void()> &handler)
+{
+    if (const FunctionWindow *window = holding(&inside))
+        window->trapped(handler);
+    else
+        shell::runTrapped(handler);
+}
+
+void FunctionWindow::activate()
+{
+    trapped([this] { Form_Activate(); });
+}
+
 void FunctionWindow::say(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
@@ -232,10 +265,10 @@ bool FunctionWindow::event(QEvent *event)
     // Inside the main window's work area the sub-window that holds the window is the one
     // activated.
     if (event->type() == QEvent::WindowActivate && isWindow())
-        Form_Activate();
+        activate();
     auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (event->type() == QEvent::ParentChange && holder)
-        connect(holder, &QMdiSubWindow::aboutToActivate, this, &FunctionWindow::Form_Activate,
+        connect(holder, &QMdiSubWindow::aboutToActivate, this, &FunctionWindow::activate,
                 Qt::UniqueConnection);
     const bool handled = QWidget::event(event);
     // The holder's own close closes the window first and then goes on by itself.

@@ -47,6 +47,11 @@ struct WindowDeclaration {
     QSize designSize;
     // The right whose run right opens the grid-header editor on the window's grids.
     QString headerEditRight = QStringLiteral("Aap079");
+    // The box in which the window's handlers show an error they do not foresee (its icon, its
+    // title: empty for the window's caption): the information icon under the program's title,
+    // unless the window's rules give another. A handler whose rules differ from its window's
+    // gives its own box where it is connected.
+    shell::ErrorBox errorBox;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when
@@ -97,16 +102,33 @@ public:
     // when the catalogue names no such window.
     const QString &moduleId() const { return m_moduleId; }
 
-    // Runs a handler in the trap every command handler of the program has (shell::runTrapped;
-    // the frame's declarations run theirs in it too).
-    static void trapped(const std::function<void()> &handler) { shell::runTrapped(handler); }
     // How a handler's rules show its error.
     using ErrorBox = shell::ErrorBox;
+    // The box the window's handlers show an unforeseen error in: its declaration's, the title
+    // made the caption where the declaration leaves it empty.
+    ErrorBox errorBox() const;
+    // A box a handler's rules give, its empty title made the window's caption.
+    ErrorBox resolvedBox(ErrorBox box) const;
+    // The critical icon under the window's caption: the box of the handlers whose rules give it
+    // in a window whose others keep the window's box.
+    ErrorBox captionedStop() const { return resolvedBox(ErrorBox::critical()); }
+    // Runs a handler in the trap every command handler of the program has (shell::runTrapped),
+    // its errors shown in the window's box; the frame's declarations run theirs in it too.
+    void trapped(const std::function<void()> &handler) const
+    {
+        shell::runTrapped(handler, errorBox());
+    }
     // The same trap with the error box a handler's rules give.
     static void trapped(const std::function<void()> &handler, const ErrorBox &box)
     {
         shell::runTrapped(handler, box);
     }
+    // The same trap in the box of the function window that holds the widget (the default box
+    // outside one): for the frame's pieces that run a window's handlers (its commands, its
+    // lost-focus reactions).
+    static void trappedIn(const QWidget &inside, const std::function<void()> &handler);
+    // The function window that holds the widget (the widget itself when it is one), or nullptr.
+    static FunctionWindow *holding(const QWidget *widget);
     // A double-click on the header of the grid while it has no rows opens the header editor
     // (for a user with its right).
     static void editsHeaderOnDoubleClick(qe::widgets::Grid &grid);
@@ -140,13 +162,19 @@ protected:
     // read as 5 or 2) leaves the button as it was.
     static void applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag);
 
-    // Connects a signal to a handler that runs in the trap, its errors shown in the box its
-    // rules give.
+    // Connects a signal to a handler that runs in the trap, its errors shown in the window's
+    // box.
+    template <class Sender, class Owner, class... Args, class Handler>
+    void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler)
+    {
+        shell::connectTrapped(sender, signal, this, std::move(handler), errorBox());
+    }
+    // The same with the box the handler's rules give (an empty title: the window's caption).
     template <class Sender, class Owner, class... Args, class Handler>
     void handle(Sender *sender, void (Owner::*signal)(Args...), Handler handler,
-                const ErrorBox &box = {})
+                const ErrorBox &box)
     {
-        shell::connectTrapped(sender, signal, this, std::move(handler), box);
+        shell::connectTrapped(sender, signal, this, std::move(handler), resolvedBox(box));
     }
 
     // Writes the window's usage-log start row again, for a window whose own step replaced the
@@ -183,8 +211,8 @@ protected:
     void openCheckedWindow(const QString &name);
 
     // Runs each time the window becomes the active one, as a window of its own or inside the
-    // main window's work area (the first showing included); a window that acts on its
-    // activation overrides it.
+    // main window's work area (the first showing included), in the handlers' trap; a window
+    // that acts on its activation overrides it.
     virtual void Form_Activate() {}
     // Inside the main window the child window that holds the window activates it, and a close
     // of the window (离开, its own buttons, the program) closes that child window too, so no
@@ -194,6 +222,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void activate();
     void beginLoad();
     void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery,
                      bool withPrint = false);

@@ -227,7 +227,7 @@ void PickerWindow::closeEvent(QCloseEvent *event)
         [caller, closed = std::exchange(m_closed, {})] {
             caller->window()->activateWindow();
             if (closed)
-                trapped(closed);
+                trappedIn(*caller, closed);
         },
         Qt::QueuedConnection);
 }

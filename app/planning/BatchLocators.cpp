@@ -84,7 +84,7 @@ BatchLocator::BatchLocator(LocatorDeclaration declaration, QWidget *parent)
     layout->addLayout(buttons);
     resize(760, 420);
 
-    handle(run, &QPushButton::clicked, [this](bool) { query(); });
+    handle(run, &QPushButton::clicked, [this](bool) { query(); }, m_locator.queryErrorBox);
     handle(ok, &QPushButton::clicked, [this](bool) { choose(); });
     handle(cancel, &QPushButton::clicked, [this](bool) { close(); });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
@@ -216,7 +216,8 @@ frmPOrderQuery::frmPOrderQuery(QWidget *parent)
                     .okButton = u"cmdok"_s,
                     .okCaption = u"确定"_s,
                     .cancelButton = u"cmdCancel"_s,
-                    .cancelCaption = u"取消"_s},
+                    .cancelCaption = u"取消"_s,
+                    .queryErrorBox = shell::ErrorBox::critical()},
                    parent)
 {
     // The order date's month view, and the customer and item finders, each writing into its

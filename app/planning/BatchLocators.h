@@ -36,6 +36,7 @@ struct LocatorDeclaration {
     QList<qe::widgets::GridColumn> columns;
     QString queryButton, queryCaption, okButton, okCaption, cancelButton, cancelCaption;
     bool centredAfterQuery = false; // the window stands in the middle of the screen after a query
+    shell::ErrorBox queryErrorBox;  // where the query shows an error (empty title: the caption)
 };
 
 // The small search window of a batch window: filter boxes, a query into a grid of rows whose

@@ -188,8 +188,9 @@ frmMTake::frmMTake(QWidget *parent) : DocumentWindow(takeWindow(), parent), m_ti
     frame::onLostFocus(*field(u"txtDepartNo"_s), [this] { departmentLeft(); });
     handle(qobject_cast<QComboBox *>(field(u"txtReceiver"_s)), &QComboBox::currentTextChanged,
            [this](const QString &) { receiverChanged(); });
+    // The batch entry shows its errors under the caption with the critical icon.
     handle(qobject_cast<QLineEdit *>(field(u"TxtProdNo"_s)), &QLineEdit::textChanged,
-           [this](const QString &) { batchEntered(); });
+           [this](const QString &) { batchEntered(); }, ErrorBox::critical());
     handle(&grid(), &Grid::changed, [this](int col, int row) {
         if (col == ItemCol)
             lineItemChanged(row);

@@ -71,8 +71,11 @@ PriceHistoryBrowser::PriceHistoryBrowser(HistoryBrowserDeclaration declaration, 
 
     handle(m_bar, &toolbar::BandBar::PrintClick, [this] { PrintClick(); });
     handle(m_bar, &toolbar::BandBar::ExitClick, [this] { close(); });
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { TreeviewClick(); });
+    // The tree's own click shows its errors in the window's box; TreeviewClick in its own.
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *node) {
+        if (node)
+            showNode(node->text(0));
+    });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
 }

@@ -165,6 +165,8 @@ frmCChange::frmCChange(QWidget *parent)
       m_terms(new frame::GridBinding(*gridCChanges, termsColumns(), [this] { return m_mode; }))
 {
     buildOwnControls();
+    // An unforeseen error of the save shows with the critical icon under the program's title.
+    commands().showErrorsIn({toolbar::Command::Save}, ErrorBox::critical(qe::ui::appTitle()));
     auto *provider = qobject_cast<QLineEdit *>(field(ProviderField));
     handle(provider, &QLineEdit::textChanged, [this](const QString &) { providerChanged(); });
     handle(qobject_cast<QLineEdit *>(field(ApproverField)), &QLineEdit::textChanged,
@@ -372,7 +374,7 @@ void frmCChange::LoadChangeNotice()
         g.setText(row, OldPrice, plain(l.OldPrice));
         g.setText(row, NewPrice, l.NewPrice == 0 ? QString() : plain(l.NewPrice));
         g.setText(row, OldCurrency, currencyName(l.OldCurrID));
-        FillCurrencyList(row);
+        trapped([&] { FillCurrencyList(row); }, captionedStop());
         g.setText(row, NewCurrency, currencyName(l.NewCurrID));
         g.setText(row, OldTaxSort, l.OldPriceType);
         g.setText(row, NewTaxSort, l.NewPriceType);
@@ -782,7 +784,7 @@ void frmCChange::addLine()
     const int row = g.maxRows() + 1;
     g.setMaxRows(row);
     g.setCellList(row, ProdNo, {});
-    FillCurrencyList(row);
+    trapped([&] { FillCurrencyList(row); }, captionedStop());
     for (int col : {OldTax, NewTax, Remark})
         g.setText(row, col, u" "_s);
     g.setActiveCell(row, PurNo);

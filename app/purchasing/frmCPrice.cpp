@@ -182,6 +182,8 @@ frame::DocumentDeclaration quotation()
 
 frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
 {
+    // An unforeseen error of the save shows with the critical icon under "错误提示".
+    commands().showErrorsIn({toolbar::Command::Save}, ErrorBox::critical(u"错误提示"_s));
     auto *row = new QWidget(this);
     auto *buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);

@@ -263,7 +263,7 @@ frmCProvider::frmCProvider(QWidget *parent)
     commands().on(Command::Query, [this] { QureyClick(); });
     commands().on(Command::Print, [this] { PrintClick(); });
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { TreeviewClick(); });
+           [this](QTreeWidgetItem *) { nodeChosen(); });
     using Index = void (QComboBox::*)(int);
     const Index chosen = &QComboBox::currentIndexChanged;
     handle(&combo(u"cboCountry"_s), chosen, [this](int) { countryChosen(); });
@@ -422,7 +422,14 @@ void frmCProvider::LoadProviderTree()
     }
 }
 
+// Another window's jump to the selected node shows its errors under the caption with the
+// critical icon.
 void frmCProvider::TreeviewClick()
+{
+    trapped([this] { nodeChosen(); }, captionedStop());
+}
+
+void frmCProvider::nodeChosen()
 {
     if (QTreeWidgetItem *node = m_tree->currentItem()) {
         m_selectedNodeText = node->text(0);

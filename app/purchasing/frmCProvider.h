@@ -53,6 +53,8 @@ protected:
     bool showsRecord() const override;
 
 private:
+    // What a click on a node shows; TreeviewClick runs it for other windows.
+    void nodeChosen();
     void buildPages();
     void fillLists();
     void LoadProviderTree();

@@ -92,7 +92,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    .caption = Caption,
                    .logCode = u"Cap007"_s,
                    .loadsGridLayouts = true,
-                   .wheelToArrowKeys = true},
+                   .wheelToArrowKeys = true,
+                   .errorBox = shell::ErrorBox::critical()},
         .documentKind = u"采购单"_s,
         .linesPage = u"采购明细"_s,
         .treeName = u"treCPur"_s,
@@ -209,13 +210,15 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
     auto *provider = qobject_cast<QLineEdit *>(field(ProviderField));
     handle(provider, &QLineEdit::textChanged, [this](const QString &) { providerChanged(); });
     handle(provider, &QLineEdit::editingFinished, [this] { providerLeft(); });
+    // The currency choice and the discount and freight show their errors in the program's
+    // box; every other handler of the window in its own.
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,
-           [this](int) { currencyChosen(); });
+           [this](int) { currencyChosen(); }, shell::ErrorBox{});
     handle(qobject_cast<QComboBox *>(field(u"cboPayMode"_s)), &QComboBox::activated,
            [this](int) { payModeChosen(); });
     for (const QString &name : {u"txtDisCount"_s, u"txtgreight"_s})
         handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
-               [this](const QString &) { recalcTotal(); });
+               [this](const QString &) { recalcTotal(); }, shell::ErrorBox{});
     commands().on(Command::Query, [this] {
         if (QWidget *finder = shell::WindowRegistry::instance().window(u"frmCPurQuery"_s)) {
             finder->show();
@@ -266,7 +269,8 @@ void frmCPur::buildOwnControls()
                        button(u"cmdQueryMReqBuy"_s, u"依非批号请购单"_s)};
     button(u"cmdTip"_s, u"打开内容提示窗口"_s);
     handle(m_sourceButtons[0], &QAbstractButton::clicked, [this](bool) { queryRequirements(); });
-    handle(m_sourceButtons[1], &QAbstractButton::clicked, [this](bool) { queryProductionOrder(); });
+    handle(m_sourceButtons[1], &QAbstractButton::clicked, [this](bool) { queryProductionOrder(); },
+           shell::ErrorBox{});
     handle(m_sourceButtons[2], &QAbstractButton::clicked, [this](bool) { queryRequisitions(); });
 
     // The verification mode on the other page, beside the terms.

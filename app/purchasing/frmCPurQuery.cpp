@@ -84,7 +84,7 @@ frmCPurQuery::frmCPurQuery(QWidget *parent)
     layout->addWidget(&list(), 1);
     resize(900, 480);
     handle(findChild<QPushButton *>(u"cmdQuery"_s), &QPushButton::clicked,
-           [this](bool) { QueryOrders(); });
+           [this](bool) { QueryOrders(); }, ErrorBox::critical());
     handle(findChild<QPushButton *>(u"cmdOK"_s), &QPushButton::clicked,
            [this](bool) { pickActiveRow(); });
     handle(findChild<QPushButton *>(u"cmdCancel"_s), &QPushButton::clicked,

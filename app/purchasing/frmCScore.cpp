@@ -1,5 +1,6 @@
 #include "frmCScore.h"
 
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/SharedProcedures.h"
@@ -7,7 +8,6 @@
 #include "platform/widgets/NodeTree.h"
 #include "rules/purchasing/Suppliers.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,17 +129,23 @@ frmCScore::frmCScore(QWidget *parent)
 
     commands().on(Command::Print, [this] { PrintClick(); });
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { TreeviewClick(); });
+           [this](QTreeWidgetItem *) { nodeChosen(); });
     handle(m_pick, &QPushButton::clicked,
            [this](bool) { frame::pickSupplier(*this, box(u"txtProviderNo"_s), u"3"_s); });
     handle(&box(u"txtProviderNo"_s), &QLineEdit::textChanged,
            [this](const QString &) { lookUpSupplier(); });
-    box(u"txtProviderNo"_s).installEventFilter(this);
+    frame::onLostFocus(*number, [this, number] {
+        if (!number->text().isEmpty() && !lookUpSupplier()) {
+            say(u"输入供应商代号不正确，请重新输入！"_s);
+            number->clear();
+            number->setFocus();
+        }
+    });
     for (const QString &name : Scores) {
         QLineEdit *score = &box(name);
         handle(score, &QLineEdit::textChanged,
                [this, score](const QString &) { scoreChanged(*score); });
-        score->installEventFilter(this);
+        frame::onLostFocus(*score, [this] { ComputeTotalScore(); });
     }
 }
 
@@ -177,25 +183,6 @@ void frmCScore::Form_Load()
     SelectScoreNode();
 }
 
-bool frmCScore::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        FunctionWindow::trapped([&] {
-            QLineEdit &number = box(u"txtProviderNo"_s);
-            if (watched == &number) {
-                if (!number.text().isEmpty() && !lookUpSupplier()) {
-                    say(u"输入供应商代号不正确，请重新输入！"_s);
-                    number.clear();
-                    number.setFocus();
-                }
-            } else {
-                ComputeTotalScore();
-            }
-        });
-    }
-    return FormWindow::eventFilter(watched, event);
-}
-
 void frmCScore::LockKeyFields()
 {
     for (const QString &name : KeyFields)
@@ -230,7 +217,14 @@ void frmCScore::SelectScoreNode()
         m_tree->selectNode(node);
 }
 
+// Another window's jump to the selected node shows its errors under the caption with the
+// critical icon.
 void frmCScore::TreeviewClick()
+{
+    trapped([this] { nodeChosen(); }, captionedStop());
+}
+
+void frmCScore::nodeChosen()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
     bool numeric = false;

@@ -39,9 +39,10 @@ protected:
     void Form_Load() override;
     void rightsStep() override;
     bool showsRecord() const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a click on a node shows; TreeviewClick runs it for other windows.
+    void nodeChosen();
     void editing(frame::WindowMode mode);
     void LockKeyFields();
     void clearFields();

@@ -69,7 +69,8 @@ frmQueryCustNo::frmQueryCustNo(QWidget *parent)
     setTabOrder(cmdOK, cmdCancel);
     resize(560, 400);
 
-    handle(cmdQuery, &QPushButton::clicked, [this](bool) { QueryCust(); });
+    // The search shows its errors under the caption with the critical icon.
+    handle(cmdQuery, &QPushButton::clicked, [this](bool) { QueryCust(); }, ErrorBox::critical());
     handle(cmdOK, &QPushButton::clicked, [this](bool) { choose(chosenRow()); });
     handle(cmdCancel, &QPushButton::clicked, [this](bool) { cancel(); });
     txtCustNo->setFocus();
@@ -80,7 +81,7 @@ void frmQueryCustNo::Form_Load()
     txtCustNo->setText(remembered().number);
     txtCustName->setText(remembered().name);
     if (!txtCustNo->text().isEmpty() || !txtCustName->text().isEmpty())
-        QueryCust();
+        trapped([this] { QueryCust(); }, captionedStop());
 }
 
 void frmQueryCustNo::QueryCust()

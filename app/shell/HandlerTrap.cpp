@@ -25,8 +25,11 @@ QString programFaultText()
     return QStringLiteral("程序内部出错，这一步没有完成。请把出错时所做的操作告诉系统管理员。");
 }
 
-void runTrapped(const std::function<void()> &handler, const ErrorBox &box)
+void runTrapped(const std::function<void()> &handler, const ErrorBox &shownIn)
 {
+    ErrorBox box = shownIn;
+    if (box.title.isEmpty())
+        box.title = qe::ui::appTitle();
     // The handler is one action of the clerk: a server out of reach is told once in it.
     const qe::ui::ActionScope action;
     try {

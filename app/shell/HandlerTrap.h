@@ -10,11 +10,15 @@
 namespace shell {
 
 // How a command handler's rules show its error: the box's icon and title, and the message for
-// a value too long for its column.
+// a value too long for its column. An empty title is the caption of the window whose handler
+// failed (the program's title where no window is at hand).
 struct ErrorBox {
     qe::ui::Icon icon = qe::ui::Icon::Information;
     QString title = qe::ui::appTitle();
     QString valueTooLong = QStringLiteral("你输入的内容超过了允许长度，请检查");
+
+    // The critical icon under the window's caption, or under the title given.
+    static ErrorBox critical(const QString &title = {}) { return {qe::ui::Icon::Critical, title}; }
 };
 
 // The message a clerk gets for a failure that is no database error (a fault of the program):

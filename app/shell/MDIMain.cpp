@@ -66,6 +66,60 @@ template <class Handler> void onTriggered(QAction *action, MDIMain *main, Handle
     });
 }
 
+// The report menu: each entry opens its print window modeless, as its one shared instance in
+// front, after the user's report right of its code.
+struct ReportEntry {
+    const char *name;
+    const char *caption;
+    const char *window;
+    const char *right;
+};
+const ReportEntry reportEntries[] = {
+    {"mnuRptWItem", "待检明细表", "FrmQueryWItem", "Wrp019"},
+    {"mnuRptWinStock01", "入库单（依入库单号）", "FrmQueryStock1", "Wrp005"},
+    {"mnuRptWinStock02", "入库单（依入库来由）", "FrmQueryStock2", "Wrp006"},
+    {"mnuRptWinStock03", "入库单（依是否验收）", "FrmQueryStock3", "Wrp007"},
+    {"mnuRptQItem01", "检验记录表", "FrmQueryQitem1", "Qrp001"},
+    {"mnuRptQItem02", "检验单（依检验员）", "FrmQueryQitem2", "Qrp002"},
+    {"mnuRptQItem03", "验收单（依物料编号）", "FrmQueryQitem3", "Qrp003"},
+    {"mnuRptQItem04", "验收单（依不良代码）", "FrmQueryQitem4", "Qrp004"},
+    {"mnuRptQCustAdvice", "客诉记录单", "FrmQueryQCustAdvice", "Qrp005"},
+    {"mnuRptMScrap", "生产报废单", "FrmQueryMScrap", "Mrp004"},
+    {"mnuRptMRepair", "返修单", "FrmQueryMRepair", "Mrp005"},
+    {"mnuRptMRebuy", "非批号请购单", "FrmQueryMReqBuy", "Mrp006"},
+    {"mnuRptEBom1", "产品BOM表", "FrmQueryEBom1", "Erp001"},
+    {"mnuRptEBom2", "反查 BOM 表", "FrmQueryEBom2", "Erp002"},
+    {"mnuRptBCustom1", "客户资料（依编号）", "FrmQueryBCustom1", "Brp001"},
+    {"mnuRptBCustom2", "客户资料（依地区）", "FrmQueryBCustom2", "Brp002"},
+    {"mnuRptBSample1", "样品/模具制作通知单", "FrmQueryBSample1", "Brp003"},
+    {"mnuRptBSample2", "样品记录表", "FrmQueryBSample2", "Brp004"},
+    {"mnuRptBCstudy1", "客户满意度（依单号）", "FrmQueryBCstudy1", "Brp014"},
+    {"mnuRptBCstudy2", "客户满意度（依其它）", "FrmQueryBCstudy2", "Brp015"},
+    {"mnuRptCProvider", "供应商资料", "FrmQueryCProvider", "Crp001"},
+    {"mnuRptCPrice", "供应商报价", "FrmQueryCPrice", "Crp002"},
+    {"mnuRptCItemPrice", "物料历史报价明细", "FrmQueryCItemPrice", "Crp003"},
+    {"mnuRptCProPrice", "供应商历史报价明细", "FrmQueryCProPrice", "Crp004"},
+    {"mnuRptCScore", "供应商评估表", "FrmQueryCScore", "Crp008"},
+    {"mnuRptFCustPreMoney", "客户预收款", "FrmQueryFCustPreMoney", "Frp001"},
+    {"mnuRptFShouldReceive1", "客户对帐单", "FrmQueryFShouldReceive1", "Frp003"},
+    {"mnuRptFShouldReceive2", "应收审核状况表", "FrmQueryFShouldReceive2", "Frp004"},
+    {"mnuRptFItemCost", "物料成本", "FrmQueryFItemCost", "Frp007"},
+    {"mnuRptFWareCost", "仓库成本", "FrmQueryFWareCost", "Frp008"},
+};
+
+// The program's own windows that stand on their own beside the main window (report previews,
+// pickers, print and grant windows), visible or not; never its menus, tips or the main window.
+QList<QWidget *> freeStandingWindows(const QWidget &main)
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w != &main && (type == Qt::Window || type == Qt::Dialog))
+            windows << w;
+    }
+    return windows;
+}
+
 void info(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
@@ -190,6 +244,7 @@ void MDIMain::buildMenus()
           {"mnuQueries", "查询管理器", &MDIMain::mnuQueries_Click},
           {"mnuEditGrid", "表格设置", &MDIMain::mnuEditGrid_Click},
           {"mnuCustomization", "定制工具"}}},
+        {"mnuReport", "报表(&R)", {}},
         {"mnuWindow", "窗口(&W)",
          {{"mnuCloseAll", "关闭所有", &MDIMain::mnuCloseAll_Click}, {"mnuWindowBar0", nullptr},
           {"mnuMainMenu", "主菜单", &MDIMain::mnuMainMenu_Click},
@@ -220,6 +275,16 @@ void MDIMain::buildMenus()
         connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
     }
     findChild<QAction *>(QStringLiteral("mnuMainMenu"))->setCheckable(true);
+
+    QMenu *reports = findChild<QMenu *>(QStringLiteral("mnuReport"));
+    for (const ReportEntry &entry : reportEntries) {
+        QAction *a = reports->addAction(QString::fromUtf8(entry.caption));
+        a->setObjectName(QString::fromUtf8(entry.name));
+        onTriggered(a, this, [entry] {
+            if (CheckRunRight(QString::fromLatin1(entry.right), ReportKind))
+                WindowRegistry::instance().open(QString::fromLatin1(entry.window), {});
+        });
+    }
 
     QMenu *help = m_menus.last();
     const struct {
@@ -271,7 +336,7 @@ void MDIMain::buildMenus()
     onTriggered(about, this, &MDIMain::mnuHelpAbout_Click);
 
     // Below its own items the window menu lists the open child windows.
-    QMenu *windows = m_menus.at(7);
+    QMenu *windows = findChild<QMenu *>(QStringLiteral("mnuWindow"));
     const qsizetype ownItems = windows->actions().size();
     connect(windows, &QMenu::aboutToShow, this, [this, windows, ownItems] {
         const QList<QAction *> all = windows->actions();
@@ -424,7 +489,23 @@ void MDIMain::LockScreen(bool visible)
 {
     for (QMdiSubWindow *sub : m_area->subWindowList())
         sub->setVisible(visible);
-    if (frmSUser *login = frmSUser::loaded())
+    // The windows standing on their own go with the work area and come back with it; one the
+    // program keeps hidden meanwhile (a caller behind its picker) stays so.
+    frmSUser *login = frmSUser::loaded();
+    if (!visible) {
+        for (QWidget *window : freeStandingWindows(*this)) {
+            if (window != login && window->isVisible()) {
+                m_hiddenByLock.append(window);
+                window->hide();
+            }
+        }
+    } else {
+        for (const QPointer<QWidget> &window : std::as_const(m_hiddenByLock))
+            if (window)
+                window->show();
+        m_hiddenByLock.clear();
+    }
+    if (login)
         login->setVisible(visible);
     m_toolbar->setVisible(visible);
     statusBar()->setVisible(visible);
@@ -459,6 +540,11 @@ void MDIMain::mnuCloseAll_Click()
         others.append(window);
     if (frmSUser *login = frmSUser::loaded())
         others.append(login);
+    // And the windows made outside the registry that stand on their own: report previews,
+    // free pickers and dialogs.
+    for (QWidget *window : freeStandingWindows(*this))
+        if (window->isVisible() && !others.contains(window))
+            others.append(window);
     for (const QPointer<QWidget> &window : std::as_const(others))
         if (window && !isUnloading(*window))
             unloadWindow(*window);

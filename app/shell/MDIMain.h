@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
 
 #include <functional>
@@ -35,11 +36,13 @@ public:
     // The main window of the run; nullptr before it is made and after it is gone.
     static MDIMain *current();
 
-    // Hides (false) or shows (true) the working screen: every other window of the program,
-    // the toolbar, the status bar and the nine menus. The frame itself stays.
+    // Hides (false) or shows (true) the working screen: every other window of the program
+    // (the child windows and those standing on their own: previews, pickers, print windows),
+    // the toolbar, the status bar and the menus. The frame itself stays.
     void LockScreen(bool visible);
-    // Unloads every window but the main window, the navigator and the login window included;
-    // no child window, not even an empty one, is left in the work area.
+    // Unloads every window but the main window, the navigator, the login window and the
+    // windows standing on their own (report previews, pickers) included; no child window, not
+    // even an empty one, is left in the work area.
     void mnuCloseAll_Click();
     // The serial/batch stock rows take the current names of their places. 1 done, 2 after an
     // error (shown).
@@ -109,6 +112,7 @@ private:
     QLabel *m_time = nullptr;
     QTimer *m_stockTimer = nullptr;
     QList<QMenu *> m_menus;
+    QList<QPointer<QWidget>> m_hiddenByLock; // the free-standing windows the lock hid
 };
 
 // Unloads a window: its own closing runs, and a window that hides itself when the user

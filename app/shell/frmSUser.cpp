@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -81,6 +82,36 @@ void info(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
 }
+
+// Keeps a list box's text as it stands: no typing, no arrow or page key, no wheel and no
+// click picks another entry; Tab still moves on.
+class KeepsItsText : public QObject {
+public:
+    explicit KeepsItsText(QComboBox &box) : QObject(&box)
+    {
+        box.installEventFilter(this);
+        box.lineEdit()->installEventFilter(this);
+        box.setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        box.lineEdit()->setReadOnly(true);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        }
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -212,8 +243,10 @@ void frmSUser::showServerFields()
 void frmSUser::lockToUser()
 {
     m_user->setEnabled(true);
-    m_user->lineEdit()->setReadOnly(true);
-    m_user->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    if (!m_user->property("keepsItsText").toBool()) {
+        m_user->setProperty("keepsItsText", true);
+        new KeepsItsText(*m_user);
+    }
     m_changeCompany->setEnabled(false);
     m_password->clear();
     m_password->setFocus();

@@ -2,6 +2,7 @@
 
 #include "app/frame/CommandTable.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/QueryBy.h"
 #include "app/shell/SharedProcedures.h"
@@ -12,7 +13,6 @@
 #include "rules/system/clsBusSDepartment.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,7 +121,7 @@ frmAMGoodsStep::frmAMGoodsStep(QWidget *parent)
     for (const char *name :
          {"txtItemName", "txtStepName", "txtDepartName", "txtAotoName", "txtDepartCode"})
         box(QString::fromLatin1(name)).setEnabled(false);
-    box(u"txtItemCode"_s).installEventFilter(this);
+    frame::onLostFocus(box(u"txtItemCode"_s), [this] { checkProduct(); });
 
     handle(finderButton(u"cmdItemNo"_s, 0, 2 * Left + 2), &QPushButton::clicked, [this](bool) {
         frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box(u"txtItemCode"_s)},
@@ -345,13 +345,6 @@ void frmAMGoodsStep::checkProduct()
         say(u"材料不能设置工艺路线"_s);
     box(u"txtItemCode"_s).clear();
     box(u"txtItemName"_s).clear();
-}
-
-bool frmAMGoodsStep::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && watched == &box(u"txtItemCode"_s))
-        trapped([this] { checkProduct(); });
-    return FunctionWindow::eventFilter(watched, event);
 }
 
 void frmAMGoodsStep::lookUpStep()

@@ -55,7 +55,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LoadRoutingTree();

@@ -127,16 +127,18 @@ frmSDataBackup::frmSDataBackup(QWidget *parent)
         const struct {
             const char *caption, *command;
             std::function<void()> click;
+            ErrorBox box = {};
         } buttons[] = {{"增加", "Add", [this, d] { addRow(d.kind); }},
                        {"删除", "Del", [this, d] { deleteMarkedRows(d.kind); }},
                        {"选择备份路径", "Path", [this, d] { choosePath(d.kind); }},
-                       {"保存", "Save", [this, d] { saveSchedule(d.kind); }}};
+                       // A save's unforeseen error shows under the caption, critical icon.
+                       {"保存", "Save", [this, d] { saveSchedule(d.kind); }, ErrorBox::critical()}};
         int col = 0;
         for (const auto &b : buttons) {
             auto *button = new QPushButton(QString::fromUtf8(b.caption));
             button->setObjectName(QStringLiteral("cmd") + name + QString::fromLatin1(b.command));
             pageRows->addWidget(button, 2, col++);
-            handle(button, &QPushButton::clicked, [click = b.click](bool) { click(); });
+            handle(button, &QPushButton::clicked, [click = b.click](bool) { click(); }, b.box);
         }
         tabs->addTab(page, QString::fromUtf8(d.tab));
         handle(k.grid, &Grid::cellClicked, [grid = k.grid](int col, int row) {
@@ -164,9 +166,13 @@ frmSDataBackup::frmSDataBackup(QWidget *parent)
     layout->addWidget(automatic, 1);
     resize(640, 520);
 
-    handle(cmdBackup, &QPushButton::clicked, [this](bool) { cmdBackup_Click(); });
-    handle(cmdExport, &QPushButton::clicked, [this](bool) { cmdExport_Click(); });
-    handle(cmdImport, &QPushButton::clicked, [this](bool) { cmdImport_Click(); });
+    // The backup's unforeseen error shows under the caption with the information icon.
+    handle(cmdBackup, &QPushButton::clicked, [this](bool) { cmdBackup_Click(); },
+           ErrorBox{qe::ui::Icon::Information, {}});
+    handle(cmdExport, &QPushButton::clicked, [this](bool) { cmdExport_Click(); },
+           ErrorBox::critical());
+    handle(cmdImport, &QPushButton::clicked, [this](bool) { cmdImport_Click(); },
+           ErrorBox::critical());
 }
 
 frmSDataBackup::~frmSDataBackup() = default;

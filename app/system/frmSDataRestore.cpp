@@ -35,7 +35,9 @@ frmSDataRestore::frmSDataRestore(QWidget *parent)
     layout->addWidget(lblTip, 2, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     resize(460, 170);
-    handle(cmdRestore, &QPushButton::clicked, [this](bool) { cmdRestore_Click(); });
+    // The restore's unforeseen errors show with the critical icon under the program's title.
+    handle(cmdRestore, &QPushButton::clicked, [this](bool) { cmdRestore_Click(); },
+           ErrorBox::critical(qe::ui::appTitle()));
 }
 
 bool frmSDataRestore::isRestoring() const

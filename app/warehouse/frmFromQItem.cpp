@@ -107,7 +107,7 @@ frmFromQItem::frmFromQItem(QWidget *parent)
     layout->addWidget(ok, 2, 1);
     layout->addWidget(cancel, 2, 2);
     resize(980, 560);
-    handle(query, &QPushButton::clicked, [this](bool) { cmdquery_Click(); });
+    handle(query, &QPushButton::clicked, [this](bool) { cmdquery_Click(); }, ErrorBox::critical());
     handle(ok, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(cancel, &QPushButton::clicked, [this](bool) { close(); });
     handle(m_list, &qe::widgets::Grid::cellClicked, [this](int col, int row) {

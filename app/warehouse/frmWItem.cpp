@@ -162,6 +162,8 @@ frmWItem::frmWItem(QWidget *parent)
         if (col == Finder)
             pickSources(row);
     });
+    // An unforeseen error of the save shows with the critical icon under "错误提示".
+    commands().showErrorsIn({toolbar::Command::Save}, ErrorBox::critical(u"错误提示"_s));
     commands().on(toolbar::Command::Query, [this] {
         shell::WindowRegistry::instance().open<frmQueryProdNo>(
             u"frmQueryProdNo"_s, [this](frmQueryProdNo &locate) { locate.forNote(*this); },

@@ -145,10 +145,13 @@ frmWTake::frmWTake(QWidget *parent)
     handle(m_outsourced, &QRadioButton::clicked, [this](bool) { sourceChosen(2); });
     handle(qobject_cast<QComboBox *>(field(DepartField)), &QComboBox::currentIndexChanged,
            [this](int) { showDepartName(); });
-    handle(m_setDefaults, &QAbstractButton::clicked, [this](bool) { cmdSetID_Click(); });
+    // The defaults button and the line change show their errors under the caption with the
+    // critical icon.
+    handle(m_setDefaults, &QAbstractButton::clicked, [this](bool) { cmdSetID_Click(); },
+           ErrorBox::critical());
     handle(serials, &QAbstractButton::clicked, [this](bool) { cmdBarCode_Click(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
-           [this](int row, int col) { vasTake_Change(col, row); });
+           [this](int row, int col) { vasTake_Change(col, row); }, ErrorBox::critical());
     commands().on(Command::Query, [this] { QureyClick(); });
 }
 
@@ -475,7 +478,9 @@ void frmWTake::SaveClick()
     core::clsWTakeh header;
     QList<core::clsWTakei> records;
     const bool headerRead = readTakeHeader(header);
-    const bool linesRead = readTakeLines(records);
+    // Reading the lines shows its own error under the caption and counts as not read.
+    bool linesRead = false;
+    trapped([&] { linesRead = readTakeLines(records); }, captionedStop());
     if (!headerRead || !linesRead || !m_capture.checkPicks(fieldText(NumberField)))
         return;
     if (issue(header, records) != 1)

@@ -24,7 +24,7 @@ QTreeWidgetItem *NodeTree::addNode(const QString &parentKey, const QString &key,
     QTreeWidgetItem *parent = nullptr;
     if (!parentKey.isEmpty() && !(parent = nodeByKey(parentKey)))
         return nullptr;
-    if (!key.isEmpty() && nodeByKey(key))
+    if (m_uniqueKeys && !key.isEmpty() && nodeByKey(key))
         return nullptr;
     return add(parent, key, text, image, selectedImage);
 }
@@ -40,7 +40,8 @@ QTreeWidgetItem *NodeTree::add(QTreeWidgetItem *parent, const QString &key, cons
     auto *item = new QTreeWidgetItem(QStringList{text});
     if (!key.isEmpty()) {
         item->setData(0, KeyRole, key);
-        m_byKey.insert(key.toLower(), item);
+        if (!m_byKey.contains(key.toLower()))
+            m_byKey.insert(key.toLower(), item);
     }
     if (image > 0 || selectedImage > 0)
         item->setIcon(0, icon(image, selectedImage));
@@ -81,7 +82,17 @@ void NodeTree::removeAll()
 void NodeTree::removeNode(QTreeWidgetItem *node)
 {
     m_added.removeOne(node);
-    m_byKey.removeIf([node](auto entry) { return entry.value() == node; });
+    const QString folded = key(node).toLower();
+    if (m_byKey.value(folded) == node) {
+        // The key now names the next node added with it, if any.
+        m_byKey.remove(folded);
+        for (QTreeWidgetItem *other : std::as_const(m_added)) {
+            if (key(other).toLower() == folded) {
+                m_byKey.insert(folded, other);
+                break;
+            }
+        }
+    }
     delete node;
 }
 

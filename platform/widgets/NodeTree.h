@@ -9,8 +9,10 @@ namespace qe::widgets {
 // The tree of the navigator and of the document windows' month trees. Nodes are added at the
 // top level or as the last child of a parent, named by its key or given itself; a key is
 // unique in the whole tree without regard to letter case. Nodes are counted and taken by
-// position (from 1) in the order they were added. `nodeClick` is raised by the user alone
-// (a click or a move with the keys); selecting a node from the program raises nothing.
+// position (from 1) in the order they were added. A tree whose nodes may repeat a key (the same
+// entry listed under two groups of one name) says so; its key then names the first node added
+// with it. `nodeClick` is raised by the user alone (a click or a move with the keys); selecting
+// a node from the program raises nothing.
 class NodeTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -18,9 +20,12 @@ public:
 
     // The pictures that nodes name by number, from 1; 0 names none.
     void setImages(const QList<QIcon> &images) { m_images = images; }
+    // Whether a key names one node only (the default) or may be given to several.
+    void setUniqueKeys(bool unique) { m_uniqueKeys = unique; }
 
     // Adds a node under the node of `parentKey` (at the top level when empty). Returns
-    // nullptr and adds nothing when no node has that key or `key` is taken already.
+    // nullptr and adds nothing when no node has that key, or when `key` is taken already in a
+    // tree whose keys are unique.
     QTreeWidgetItem *addNode(const QString &parentKey, const QString &key, const QString &text,
                              int image = 0, int selectedImage = 0);
     // Adds a node without a key under `parent` (at the top level for nullptr).
@@ -63,6 +68,7 @@ private:
     QList<QTreeWidgetItem *> m_added;
     QHash<QString, QTreeWidgetItem *> m_byKey; // keys folded to lower case
     bool m_focusColours = false;
+    bool m_uniqueKeys = true;
 };
 
 } // namespace qe::widgets

@@ -3,6 +3,7 @@
 #include "app/frame/CommandTable.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/frame/LostFocus.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -505,6 +507,98 @@ TEST(EmptyDates, ShowBlankUnlessTheirColumnOrFieldShowsThem)
     EXPECT_EQ(blank->text().trimmed(), QString());
     EXPECT_EQ(stated->text(), u"1899-12-30"_s);
     EXPECT_EQ(frame::fieldText(*stated), QString()) << "it holds no date";
+}
+
+} // namespace
+
+namespace {
+
+// Two windows of a workstation: the first with a box whose leaving runs a look-up and a box
+// the focus moves on to, the second where the clerk switches to.
+class LeavingABox : public ::testing::Test {
+protected:
+    LeavingABox()
+    {
+        auto *layout = new QVBoxLayout(&first);
+        layout->addWidget(looked);
+        layout->addWidget(next);
+        (new QVBoxLayout(&second))->addWidget(elsewhere);
+        frame::onLostFocus(*looked, [this] { ++lookUps; });
+        for (QWidget *w : {&first, &second})
+            w->show();
+    }
+    static void activate(QWidget &window)
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWidget first, second;
+    QLineEdit *looked = new QLineEdit(&first);
+    QLineEdit *next = new QLineEdit(&first);
+    QLineEdit *elsewhere = new QLineEdit(&second);
+    int lookUps = 0;
+};
+
+// Only the focus moving to another control of the window is a lost focus: a context menu,
+// the menu bar, another window or program leave the box as it was.
+TEST_F(LeavingABox, OnlyAMoveToAnotherControlOfTheWindowIsALostFocus)
+{
+    enum class FocusNow { NextControl, OtherWindow, Nowhere };
+    const struct {
+        const char *name;
+        Qt::FocusReason reason;
+        FocusNow now;
+        bool lost;
+    } cases[] = {
+        {"Tab to the next box", Qt::TabFocusReason, FocusNow::NextControl, true},
+        {"a click on the next box", Qt::MouseFocusReason, FocusNow::NextControl, true},
+        {"the program moves it", Qt::OtherFocusReason, FocusNow::NextControl, true},
+        {"the program clears it", Qt::OtherFocusReason, FocusNow::Nowhere, true},
+        {"a context menu", Qt::PopupFocusReason, FocusNow::NextControl, false},
+        {"the menu bar", Qt::MenuBarFocusReason, FocusNow::NextControl, false},
+        {"another program", Qt::ActiveWindowFocusReason, FocusNow::Nowhere, false},
+        {"a click in another window", Qt::MouseFocusReason, FocusNow::OtherWindow, false},
+    };
+    for (const auto &c : cases) {
+        switch (c.now) {
+        case FocusNow::NextControl:
+            activate(first);
+            next->setFocus();
+            break;
+        case FocusNow::OtherWindow:
+            activate(second);
+            elsewhere->setFocus();
+            break;
+        case FocusNow::Nowhere:
+            activate(first);
+            next->setFocus();
+            next->clearFocus();
+            break;
+        }
+        lookUps = 0;
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(looked, &out);
+        EXPECT_EQ(lookUps, c.lost ? 1 : 0) << c.name;
+    }
+}
+
+// The clerk switches to another window with a box half typed and comes back: nothing runs
+// until the focus moves on to the next box.
+TEST_F(LeavingABox, SwitchingWindowsAndBackThenTabbingOnLooksUpOnce)
+{
+    activate(first);
+    looked->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(looked, QStringLiteral("8:"));
+    activate(second);
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    activate(first);
+    EXPECT_EQ(QApplication::focusWidget(), looked);
+    EXPECT_EQ(lookUps, 0);
+    EXPECT_EQ(looked->text(), QStringLiteral("8:"));
+    QTest::keyClick(looked, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(lookUps, 1);
 }
 
 } // namespace

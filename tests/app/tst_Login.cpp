@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 using qe::test::ShellFixture;
 using shell::Session;
@@ -147,8 +148,23 @@ TEST_F(Login, TheScreenLockKeepsTheUserAndHidesTheWorkUntilTheSameUserLogsInAgai
     EXPECT_FALSE(main->menuBar()->isVisible());
     shell::frmSUser *login = shell::frmSUser::loaded();
     ASSERT_NE(login, nullptr);
-    EXPECT_TRUE(login->findChild<QComboBox *>(QStringLiteral("txtSUser"))->lineEdit()->isReadOnly());
+    auto *user = login->findChild<QComboBox *>(QStringLiteral("txtSUser"));
+    EXPECT_TRUE(user->lineEdit()->isReadOnly());
     EXPECT_FALSE(login->findChild<QPushButton *>(QStringLiteral("CmdChangeCompany"))->isEnabled());
+    // Neither typing, the keys that step through the list nor the wheel change the user.
+    user->addItems({QStringLiteral("other"), QStringLiteral("third")});
+    user->setEditText(QStringLiteral("zhang"));
+    for (QWidget *target : {static_cast<QWidget *>(user), static_cast<QWidget *>(user->lineEdit())}) {
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4})
+            QTest::keyClick(target, key);
+        QTest::keyClick(target, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClicks(target, QStringLiteral("x"));
+        QWheelEvent wheel(QPointF(5, 5), user->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        EXPECT_EQ(user->currentText(), QStringLiteral("zhang"));
+    }
 
     login->findChild<QLineEdit *>(QStringLiteral("txtSPassword"))->setText(QStringLiteral("Pw-甲乙-1"));
     ASSERT_TRUE(login->cmdSLogon_Click());

@@ -6,14 +6,20 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/frmAEditGrid.h"
+#include "app/shell/frmSUser.h"
+#include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QDir>
@@ -157,6 +163,63 @@ TEST_F(MainWindow, CloseAllLeavesNoFrameEvenAnEmptyOne)
     ASSERT_EQ(subWindows().size(), 2);
     main->findChild<QAction *>(QStringLiteral("mnuCloseAll"))->trigger();
     EXPECT_TRUE(subWindows().isEmpty());
+}
+
+// The windows that stand on their own beside the main window: a report preview and a free
+// picker, as the print and document windows open them.
+class FreeStandingWindows : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        main->show();
+        preview = new qe::report::FrmReports;
+        preview->show();
+        picker = new QDialog;
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->show();
+        inside = new QWidget;
+        main->adopt(inside)->show();
+    }
+    QPointer<QWidget> preview, picker, inside;
+};
+
+// The lock hides the previews and pickers with the work area, and the login brings them back;
+// a window the program kept hidden meanwhile stays hidden.
+TEST_F(FreeStandingWindows, TheScreenLockHidesThemAndTheUnlockShowsThemAgain)
+{
+    auto *keptHidden = new QDialog;
+    keptHidden->setAttribute(Qt::WA_DeleteOnClose);
+    main->LockScreen(false);
+    for (QWidget *w : {preview.data(), picker.data(), inside->parentWidget()})
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+    EXPECT_FALSE(main->menuBar()->isVisible());
+    main->LockScreen(true);
+    for (QWidget *w : {preview.data(), picker.data(), inside->parentWidget()})
+        EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+    EXPECT_FALSE(keptHidden->isVisible());
+    delete keptHidden;
+}
+
+// 关闭所有 and 退出 close the previews and pickers too, so none keeps the program running.
+TEST_F(FreeStandingWindows, CloseAllAndExitCloseThemToo)
+{
+    for (const char *command : {"mnuCloseAll", "mnuFileExit"}) {
+        if (!preview) {
+            preview = new qe::report::FrmReports;
+            preview->show();
+            picker = new QDialog;
+            picker->setAttribute(Qt::WA_DeleteOnClose);
+            picker->show();
+        }
+        main->findChild<QAction *>(QString::fromLatin1(command))->trigger();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(preview.isNull()) << command;
+        EXPECT_TRUE(picker.isNull()) << command;
+        EXPECT_TRUE(subWindows().isEmpty()) << command;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName());
 }
 
 // A window wider and taller than the work area is scrolled to, so its far buttons stay in reach.

@@ -79,6 +79,23 @@ TEST_F(Messages, TheFirstMessageIsNumberOneAndStandsUnderItsGroup)
     EXPECT_EQ(box("code").text(), QStringLiteral("2"));
 }
 
+TEST_F(Messages, TwoGroupsOfOneNameBothListItsMessages)
+{
+    execute(QStringLiteral("insert into T_SSpecModule (F_ModuleID, F_RightID, F_RightName) "
+                           "values ('OA', 'O3', '公告')"));
+    execute(QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message) "
+                           "values (12, '放假通知', '公告', '元旦')"));
+    open();
+    const qe::widgets::NodeTree &tree = window->tremessage();
+    for (const char *group : {"O1", "O3"}) {
+        QTreeWidgetItem *node = tree.nodeByKey(QString::fromLatin1(group));
+        ASSERT_NE(node, nullptr) << group;
+        ASSERT_EQ(node->childCount(), 1) << group;
+        EXPECT_EQ(node->child(0)->text(0), QStringLiteral("放假通知")) << group;
+        EXPECT_EQ(tree.key(node->child(0)), QStringLiteral("12OA")) << group;
+    }
+}
+
 TEST_F(Messages, ASaveSaysWhatIsMissingInTheOrderOfTheFields)
 {
     open();

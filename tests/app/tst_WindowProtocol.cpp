@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/LostFocus.h"
 #include "app/shell/HandlerTrap.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -17,6 +18,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -161,7 +166,15 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, WindowProtocol,
                              return info.param.name.toStdString();
                          });
 
-class MainWindowClosing : public WindowProtocol {};
+class MainWindowClosing : public WindowProtocol {
+protected:
+    // Unloads a window as the program does and lets it go.
+    static void unloadWindowAndWait(QWidget &window)
+    {
+        shell::unloadWindow(window);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
 
 // 窗口→关闭所有 with every function window open at once: each closes with its usage-log end,
 // and no frame is left.
@@ -181,10 +194,11 @@ TEST_F(MainWindowClosing, CloseAllUnloadsEveryWindowAndLeavesNoFrame)
 // button of its own, each connected as every window connects its handlers.
 class FailingCommands : public frame::FunctionWindow {
 public:
-    FailingCommands()
+    explicit FailingCommands(const shell::ErrorBox &box = {})
         : FunctionWindow({.formName = QStringLiteral("FailingCommands"),
                           .caption = QStringLiteral("失败的命令"),
-                          .designSize = QSize(6000, 3000)})
+                          .designSize = QSize(6000, 3000),
+                          .errorBox = box})
     {
         using toolbar::Command;
         using S = frame::CommandState;
@@ -203,12 +217,27 @@ public:
         critical->move(80, 60);
         handle(critical, &QPushButton::clicked, [this] { fault(); },
                {.icon = qe::ui::Icon::Critical, .title = windowTitle()});
+        // A box whose leaving looks its text up, and the box the focus moves on to.
+        auto *looked = new QLineEdit(this);
+        looked->setObjectName(QStringLiteral("txtLookedUp"));
+        looked->move(0, 100);
+        frame::onLostFocus(*looked, [this] { fault(); });
+        auto *next = new QLineEdit(this);
+        next->setObjectName(QStringLiteral("txtNext"));
+        next->move(0, 130);
     }
     QAbstractButton &query() const { return *m_commands->bar().button(toolbar::Command::Query); }
 
     std::function<void()> fault;
+    std::function<void()> activated;
 
 protected:
+    void Form_Activate() override
+    {
+        if (activated)
+            activated();
+    }
+
     // Event handlers of the window's own, as a window overrides them, with no trap of theirs.
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -379,6 +408,92 @@ TEST_F(CommandTrap, AHandlersOwnErrorBoxShowsItsFailures)
     }
 }
 
+// A window declares the box its handlers show their failures in: the toolbar's commands, its
+// buttons, its activation and its lost-focus reactions all show it; a handler with a box of its
+// own keeps that one. Without a declaration the box is the program's.
+TEST_F(CommandTrap, TheWindowsDeclaredErrorBoxShowsTheFailuresOfEveryHandler)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    struct Declared {
+        const char *name;
+        shell::ErrorBox box;
+        qe::ui::Icon icon;
+        QString title;
+    };
+    const Declared declarations[] = {
+        {"no declaration", {}, qe::ui::Icon::Information, qe::ui::appTitle()},
+        {"the caption", shell::ErrorBox::critical(), qe::ui::Icon::Critical,
+         QStringLiteral("失败的命令")},
+        {"a title", shell::ErrorBox::critical(QStringLiteral("错误提示")), qe::ui::Icon::Critical,
+         QStringLiteral("错误提示")},
+    };
+    for (const Declared &d : declarations) {
+        registry.add(QStringLiteral("FailingCommands"),
+                     [box = d.box] { return new FailingCommands(box); });
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        auto *window = dynamic_cast<FailingCommands *>(openWindow(QStringLiteral("FailingCommands")));
+        ASSERT_NE(window, nullptr) << d.name;
+        auto *area = main->findChild<QMdiArea *>();
+        QMdiSubWindow *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_NE(holder, nullptr) << d.name;
+        auto *looked = window->findChild<QLineEdit *>(QStringLiteral("txtLookedUp"));
+        auto *next = window->findChild<QLineEdit *>(QStringLiteral("txtNext"));
+        const struct {
+            const char *name;
+            std::function<void()> act;
+            qe::ui::Icon icon;
+            QString title;
+        } ways[] = {
+            {"the toolbar", [&] { QTest::mouseClick(&window->query(), Qt::LeftButton); }, d.icon,
+             d.title},
+            {"a button",
+             [&] {
+                 QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdRun")),
+                                   Qt::LeftButton);
+             },
+             d.icon, d.title},
+            {"a button with its own box",
+             [&] {
+                 QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdCheck")),
+                                   Qt::LeftButton);
+             },
+             qe::ui::Icon::Critical, QStringLiteral("失败的命令")},
+            {"the activation",
+             [&] {
+                 window->activated = window->fault;
+                 area->setActiveSubWindow(nullptr);
+                 area->setActiveSubWindow(holder);
+                 window->activated = nullptr;
+             },
+             d.icon, d.title},
+            {"leaving a box",
+             [&] {
+                 looked->setFocus(Qt::TabFocusReason);
+                 next->setFocus(Qt::TabFocusReason);
+             },
+             d.icon, d.title},
+        };
+        for (const auto &way : ways) {
+            window->fault = [] {
+                throw qe::db::DbError(qe::db::DbError::NotConnected,
+                                      QStringLiteral("没有连接到数据库。"));
+            };
+            messages.clear();
+            way.act();
+            ASSERT_EQ(messages.messages().size(), 1) << d.name << ", " << way.name;
+            EXPECT_EQ(messages.messages()[0].text, QStringLiteral("没有连接到数据库。"))
+                << d.name << ", " << way.name;
+            EXPECT_EQ(messages.messages()[0].icon, way.icon) << d.name << ", " << way.name;
+            EXPECT_EQ(messages.messages()[0].title, way.title) << d.name << ", " << way.name;
+        }
+        window->fault = nullptr;
+        main->mnuCloseAll_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The main window's own commands run in the same trap: a database failure inside one is its
 // message, not an exception leaving the menu's slot.
 TEST_F(CommandTrap, TheMainWindowsCommandsRunInTheTrapToo)
@@ -492,6 +607,73 @@ TEST_F(OpeningWithArguments, AFailingGivenStepLeavesNoWindowBehind)
     EXPECT_FALSE(shown);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有这张单据")});
     EXPECT_EQ(registry.openWindow(QStringLiteral("GivenWindow")), nullptr);
+}
+
+// The report menu opens each print window after the user's report right of its code: refused
+// with the report wording and nothing opened without it, opened modeless in front with it.
+TEST_F(MainWindowClosing, TheReportMenuOpensEachPrintWindowAfterItsReportRight)
+{
+    const struct {
+        const char *item, *window, *right;
+    } entries[] = {
+        {"mnuRptWItem", "FrmQueryWItem", "Wrp019"},
+        {"mnuRptWinStock01", "FrmQueryStock1", "Wrp005"},
+        {"mnuRptWinStock02", "FrmQueryStock2", "Wrp006"},
+        {"mnuRptWinStock03", "FrmQueryStock3", "Wrp007"},
+        {"mnuRptQItem01", "FrmQueryQitem1", "Qrp001"},
+        {"mnuRptQItem02", "FrmQueryQitem2", "Qrp002"},
+        {"mnuRptQItem03", "FrmQueryQitem3", "Qrp003"},
+        {"mnuRptQItem04", "FrmQueryQitem4", "Qrp004"},
+        {"mnuRptQCustAdvice", "FrmQueryQCustAdvice", "Qrp005"},
+        {"mnuRptMScrap", "FrmQueryMScrap", "Mrp004"},
+        {"mnuRptMRepair", "FrmQueryMRepair", "Mrp005"},
+        {"mnuRptMRebuy", "FrmQueryMReqBuy", "Mrp006"},
+        {"mnuRptFCustPreMoney", "FrmQueryFCustPreMoney", "Frp001"},
+        {"mnuRptFShouldReceive1", "FrmQueryFShouldReceive1", "Frp003"},
+        {"mnuRptFShouldReceive2", "FrmQueryFShouldReceive2", "Frp004"},
+        {"mnuRptFItemCost", "FrmQueryFItemCost", "Frp007"},
+        {"mnuRptFWareCost", "FrmQueryFWareCost", "Frp008"},
+        {"mnuRptEBom1", "FrmQueryEBom1", "Erp001"},
+        {"mnuRptEBom2", "FrmQueryEBom2", "Erp002"},
+        {"mnuRptBCustom1", "FrmQueryBCustom1", "Brp001"},
+        {"mnuRptBCustom2", "FrmQueryBCustom2", "Brp002"},
+        {"mnuRptBSample1", "FrmQueryBSample1", "Brp003"},
+        {"mnuRptBSample2", "FrmQueryBSample2", "Brp004"},
+        {"mnuRptBCstudy1", "FrmQueryBCstudy1", "Brp014"},
+        {"mnuRptBCstudy2", "FrmQueryBCstudy2", "Brp015"},
+        {"mnuRptCProvider", "FrmQueryCProvider", "Crp001"},
+        {"mnuRptCPrice", "FrmQueryCPrice", "Crp002"},
+        {"mnuRptCItemPrice", "FrmQueryCItemPrice", "Crp003"},
+        {"mnuRptCProPrice", "FrmQueryCProPrice", "Crp004"},
+        {"mnuRptCScore", "FrmQueryCScore", "Crp008"},
+    };
+    QMenu *reports = main->findChild<QMenu *>(QStringLiteral("mnuReport"));
+    ASSERT_NE(reports, nullptr);
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    for (const auto &e : entries) {
+        QAction *item = reports->findChild<QAction *>(QString::fromLatin1(e.item));
+        ASSERT_NE(item, nullptr) << e.item;
+        EXPECT_TRUE(reports->actions().contains(item)) << e.item;
+        const QString window = QString::fromLatin1(e.window);
+        ASSERT_TRUE(registry.has(window)) << e.window;
+        qe::test::execute(QStringLiteral("delete from T_SRight where F_UserID = 'admin' and "
+                                         "F_ModuleID = '%1'")
+                              .arg(QString::fromLatin1(e.right)));
+        messages.clear();
+        item->trigger();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本报表的权限！")})
+            << e.item;
+        EXPECT_EQ(registry.openWindow(window), nullptr) << e.item;
+        grant(QStringLiteral("admin"), {QString::fromLatin1(e.right)});
+        messages.clear();
+        item->trigger();
+        EXPECT_TRUE(messages.texts().isEmpty()) << e.item << ": " << qPrintable(messages.texts().join(u'|'));
+        QWidget *opened = registry.openWindow(window);
+        ASSERT_NE(opened, nullptr) << e.item;
+        EXPECT_TRUE(opened->isVisible()) << e.item;
+        unloadWindowAndWait(*opened);
+    }
+    EXPECT_EQ(reports->actions().size(), qsizetype(std::size(entries)));
 }
 
 // 文件>退出 closes every window the program opened, in the work area or on its own (a print

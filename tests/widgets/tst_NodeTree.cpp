@@ -86,6 +86,27 @@ TEST_F(NodeTreeTest, ARemovedNodeLeavesThePositionsAndKeysOfTheOthers)
     EXPECT_NE(tree->addNode(u"All"_s, u"U2"_s, u"U2"_s), nullptr); // the key is free again
 }
 
+// The same entry under two groups of one name: both groups list it, the key names the first
+// node until it is removed, then the next.
+TEST_F(NodeTreeTest, ATreeOfRepeatedKeysTakesASecondNodeWithTheSameKey)
+{
+    tree->setUniqueKeys(false);
+    tree->addNode(u""_s, u"G1"_s, u"通知"_s);
+    tree->addNode(u""_s, u"G2"_s, u"通知"_s);
+    QTreeWidgetItem *first = tree->addNode(u"G1"_s, u"12OA"_s, u"放假"_s);
+    QTreeWidgetItem *second = tree->addNode(u"G2"_s, u"12oa"_s, u"放假"_s);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(tree->nodeCount(), 4);
+    EXPECT_EQ(second->parent(), tree->nodeByKey(u"G2"_s));
+    EXPECT_EQ(tree->key(second), u"12oa"_s);
+    EXPECT_EQ(tree->nodeByKey(u"12OA"_s), first);
+    tree->removeNode(first);
+    EXPECT_EQ(tree->nodeByKey(u"12OA"_s), second);
+    tree->removeNode(second);
+    EXPECT_EQ(tree->nodeByKey(u"12OA"_s), nullptr);
+}
+
 TEST_F(NodeTreeTest, OnlyTheUserRaisesNodeClick)
 {
     QTreeWidgetItem *root = tree->addNode(nullptr, u"最近12个月的报废单"_s);

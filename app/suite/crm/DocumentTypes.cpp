@@ -216,7 +216,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonDblClick)
-            frame::FunctionWindow::trapped([&] { openDocument(m_kind(), m_number.text()); });
+            frame::FunctionWindow::trappedIn(m_number,
+                                             [&] { openDocument(m_kind(), m_number.text()); });
         return QObject::eventFilter(watched, event);
     }
 

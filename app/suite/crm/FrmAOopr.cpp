@@ -295,8 +295,9 @@ FrmAOopr::FrmAOopr(QWidget *parent)
         handle(&type, &QComboBox::activated, [this, channel](int) { partnerTypeChosen(channel); });
         handle(&box(channel ? "chncrdcode" : "cardcode"), &QLineEdit::editingFinished,
                [this, channel] { lookUpPartner(channel); });
+        // The two finder buttons show their errors under the caption with the critical icon.
         handle(channel ? m_channelFinder : m_finder, &QPushButton::clicked,
-               [this, channel](bool) { choosePartner(channel); });
+               [this, channel](bool) { choosePartner(channel); }, ErrorBox::critical());
     }
     handle(&box<QComboBox>("diftype"), &QComboBox::activated, [this](int) { predictClose(); });
     handle(&box("per"), &QLineEdit::textEdited, [this](const QString &) {

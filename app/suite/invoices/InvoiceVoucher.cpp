@@ -202,7 +202,7 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
     if (!day)
         return refuse(u"单据日期不是有效的日期"_s);
     std::optional<QString> made;
-    frame::FunctionWindow::trapped([&] {
+    shell::runTrapped([&] {
         if (query(u"select 1 from t_Ojdt where F_AdjTran = 1 and F_RefDate >= ? limit 1"_s,
                   {day->toString(u"yyyy-MM-dd"_s)})
                 .next()) {
