@@ -9,6 +9,8 @@
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/GridColumn.h"
+#include "platform/widgets/ListChoice.h"
+#include "platform/ui/StepFailed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +105,11 @@ ColumnBinding ColumnBinding::tick() const
     return type(GridCellType::CheckBox);
 }
 
+ColumnBinding ColumnBinding::emptyDateShown() const
+{
+    return changed(*this, [](ColumnBinding &c) { c.design.format.emptyDateShown = true; });
+}
+
 ColumnBinding ColumnBinding::shownAs(const Words &words) const
 {
     QStringList items;
@@ -165,6 +172,21 @@ FieldBinding FieldBinding::asNumber() const
 FieldBinding FieldBinding::optional() const
 {
     return changed(*this, [](FieldBinding &f) { f.nullWhenEmpty = true; });
+}
+
+FieldBinding FieldBinding::whenUnlisted(Unlisted how) const
+{
+    return changed(*this, [how](FieldBinding &f) { f.unlisted = how; });
+}
+
+FieldBinding FieldBinding::entriesAfterUnderscore() const
+{
+    return changed(*this, [](FieldBinding &f) { f.entries = ListEntries::AfterUnderscore; });
+}
+
+FieldBinding FieldBinding::emptyDateShown() const
+{
+    return changed(*this, [](FieldBinding &f) { f.showsEmptyDate = true; });
 }
 
 FieldBinding FieldBinding::shownAs(const Words &words) const
@@ -262,10 +284,70 @@ FieldBinding FieldBinding::length(int n) const
     return changed(*this, [&](FieldBinding &f) { f.most = n; });
 }
 
+namespace {
+
+// Where a list keeps what its binding declares of the way it shows a stored text.
+constexpr char UnlistedRule[] = "qe_unlistedRule";
+constexpr char EntriesRule[] = "qe_listEntries";
+
+// The position of the entry that holds the text as the list's binding says; -1 when none.
+int listEntry(const QComboBox &list, const QString &text)
+{
+    if (auto *codes = qobject_cast<const qe::widgets::CodeNameCombo *>(&list))
+        return codes->findCode(text);
+    if (list.property(EntriesRule).toInt() != int(ListEntries::AfterUnderscore))
+        return qe::widgets::CodeNameCombo::findExact(list, text);
+    for (int i = 0; i < list.count(); ++i) {
+        const QString entry = list.itemText(i);
+        const qsizetype underscore = entry.indexOf(u'_');
+        if ((underscore < 0 ? entry : entry.mid(underscore + 1)).trimmed() == text)
+            return i;
+    }
+    return -1;
+}
+
+// A list chosen from shows a stored text: its entry selected, or what its binding says of a
+// text none holds, the text kept as the list's value until an entry is chosen.
+void showInList(QComboBox &list, const QString &text)
+{
+    const int at = listEntry(list, text);
+    if (at >= 0 || text.isEmpty()) {
+        list.setCurrentIndex(at);
+        qe::widgets::dropUnlisted(list);
+        return;
+    }
+    switch (Unlisted(list.property(UnlistedRule).toInt())) {
+    case Unlisted::Refused:
+        throw qe::ui::StepFailed(QStringLiteral("列表中没有此项：%1").arg(text));
+    case Unlisted::FirstEntry:
+        list.setCurrentIndex(list.count() > 0 ? 0 : -1);
+        break;
+    case Unlisted::Kept:
+        list.setCurrentIndex(-1);
+        break;
+    }
+    qe::widgets::keepUnlisted(list, text);
+}
+
+} // namespace
+
+void declareShowing(QWidget &field, const FieldBinding &binding)
+{
+    if (auto *list = qobject_cast<QComboBox *>(&field)) {
+        list->setProperty(UnlistedRule, int(binding.unlisted));
+        list->setProperty(EntriesRule, int(binding.entries));
+    } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
+        date->setEmptyDateShown(binding.showsEmptyDate);
+    }
+}
+
 QString fieldText(const QWidget &field)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(&field))
         return line->text();
+    if (auto *list = qobject_cast<const QComboBox *>(&field);
+        list && !list->isEditable() && qe::widgets::unlistedText(*list))
+        return *qe::widgets::unlistedText(*list);
     if (auto *codes = qobject_cast<const qe::widgets::CodeNameCombo *>(&field))
         return codes->currentCode().value_or(codes->currentText().trimmed());
     if (auto *list = qobject_cast<const QComboBox *>(&field))
@@ -283,13 +365,14 @@ void setFieldText(QWidget &field, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(&field)) {
         line->setText(text);
-    } else if (auto *codes = qobject_cast<qe::widgets::CodeNameCombo *>(&field)) {
-        codes->selectCode(text);
     } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
-        // A text the list lacks selects nothing, or stands typed in a list that takes text.
-        list->setCurrentIndex(list->findText(text));
-        if (list->isEditable())
+        if (list->isEditable()) {
+            // A text the list lacks stands typed.
+            list->setCurrentIndex(listEntry(*list, text));
             list->setEditText(text);
+        } else {
+            showInList(*list, text);
+        }
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(&field)) {
         edit->setPlainText(text);
     } else if (auto *tick = qobject_cast<QCheckBox *>(&field)) {
@@ -304,7 +387,7 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
 {
     if (value.metaType() == QMetaType::fromType<qe::OleDate>()) {
         const qe::OleDate date = value.value<qe::OleDate>();
-        return date.isZero() ? QString() : date.toText();
+        return date.isZero() && !format.emptyDateShown ? QString() : date.toText();
     }
     if (format.type == GridCellType::CheckBox)
         return value.toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0");

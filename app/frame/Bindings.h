@@ -71,6 +71,8 @@ struct ColumnBinding {
     ColumnBinding tick() const;
     // A list of the words of the codes the column stores, shown and read back through them.
     ColumnBinding shownAs(const Words &words) const;
+    // The empty date shows as 1899-12-30 rather than blank.
+    ColumnBinding emptyDateShown() const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
 
@@ -84,6 +86,20 @@ enum class FieldKind {
     Lines,        // a text of several lines
     Tick,         // a check box, its label its text ("1" ticked)
     Date          // a date field
+};
+
+// What a list chosen from (not typed into) shows for a stored text that none of its entries
+// holds. Unless an entry is chosen, a save writes the stored text back as it was.
+enum class Unlisted {
+    Kept,       // no entry selected, the text shown greyed in the list
+    FirstEntry, // the first entry selected
+    Refused     // the showing stops there with a message naming the text
+};
+
+// Which text of a list's entry a stored text is compared with, exactly, to find its entry.
+enum class ListEntries {
+    Trimmed,        // the entry's text, blanks around it dropped
+    AfterUnderscore // the entry's text after its first "_" (all of it without one), trimmed
 };
 
 // A form field bound to a record property (or a column of a row, for a window with
@@ -107,6 +123,9 @@ struct FieldBinding {
     std::optional<Words> words;
     bool number = false;
     bool nullWhenEmpty = false;
+    Unlisted unlisted = Unlisted::Kept;
+    ListEntries entries = ListEntries::Trimmed;
+    bool showsEmptyDate = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -118,8 +137,14 @@ struct FieldBinding {
     FieldBinding shownAs(const Words &words) const;
     // Its value is the number its text begins with (0 for none).
     FieldBinding asNumber() const;
-    // Its value is none (null) while its text is empty.
+    // Its value is none (null) while its text is empty (a list of words: while it shows none).
     FieldBinding optional() const;
+    // A list's way with a stored text none of its entries holds.
+    FieldBinding whenUnlisted(Unlisted how) const;
+    // A list finds a stored text's entry by the entries' texts after their first "_".
+    FieldBinding entriesAfterUnderscore() const;
+    // A date field shows the empty date as 1899-12-30 rather than blank.
+    FieldBinding emptyDateShown() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 
@@ -128,10 +153,15 @@ FieldBinding field(const QString &name, const QString &property, const QString &
 void buildFields(QWidget &form, const QList<FieldBinding> &fields);
 
 // The text of a field as the binding reads it: a text box's or list's text (a code list's code,
-// "" with no entry chosen), a check box's "1" or "0", a date field's yyyy-MM-dd ("" for no
-// date).
+// "" with no entry chosen, the stored text a list does not hold while no entry was chosen), a
+// check box's "1" or "0", a date field's yyyy-MM-dd ("" for no date).
 QString fieldText(const QWidget &field);
+// Shows a text in a field; a list selects the entry that holds it as its bindings say (by
+// default the first whose trimmed text is the text), a list that takes typed text shows it as
+// typed.
 void setFieldText(QWidget &field, const QString &text);
+// Gives a field's widget what its binding declares of the way it shows values.
+void declareShowing(QWidget &field, const FieldBinding &binding);
 
 // The text a property value shows in a cell of the format, and the value a text gives a
 // property of the kind: numbers read as the windows read them (the number the text begins

@@ -8,9 +8,12 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/OleDate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/StepFailed.h"
+#include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -76,10 +79,7 @@ const QList<CommandRow> &cardCommands()
 
 int FindListIndex(const QComboBox &list, const QString &text)
 {
-    for (int i = 0; i < list.count(); ++i)
-        if (list.itemText(i).trimmed() == text)
-            return i;
-    return -1;
+    return qe::widgets::CodeNameCombo::findExact(list, text);
 }
 
 void placeBeside(QWidget &field, QWidget *extra)
@@ -257,8 +257,7 @@ void CardWindow::setEditing(bool editing)
 
 void CardWindow::emptyCard()
 {
-    shell::ClearForm(form());
-    clearListSelections();
+    shell::ClearForm(form(), shell::ListSelections::Emptied);
     emptyGrids();
 }
 
@@ -273,6 +272,7 @@ void CardWindow::clearListSelections()
 {
     for (QComboBox *list : findChildren<QComboBox *>()) {
         list->setCurrentIndex(-1);
+        qe::widgets::dropUnlisted(*list);
         if (list->isEditable())
             list->setEditText(QString());
     }
@@ -350,6 +350,8 @@ void CardWindow::SaveClick()
             }
             transaction.commit();
         }
+        if (!missing)
+            m_attachments->saved();
         if (missing)
             qe::ui::msgBox(u"更新的记录不存在，更新失败"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Critical);
@@ -383,9 +385,11 @@ QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
                 values.append({f.property, *date});
             break;
         case Stored::Text:
-            // An empty date, or an empty field stored only when it holds something, is not
-            // written.
-            if ((f.kind != FieldKind::Date && !f.nullWhenEmpty) || !text.isEmpty())
+            // A date field without a date writes the empty date; an empty field stored only
+            // when it holds something is not written.
+            if (f.kind == FieldKind::Date && text.isEmpty())
+                values.append({f.property, qe::oleEpoch()});
+            else if (!f.nullWhenEmpty || !text.isEmpty())
                 values.append({f.property, text});
             break;
         }

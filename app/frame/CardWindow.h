@@ -27,7 +27,8 @@ enum class Stored {
     Text,       // the text as its binding reads it
     Number,     // the number the text begins with (0 for none); shown in its general form
     Time,       // a time of day (the save fails on a text that is none); shown hh:mm:ss
-    DateIfValid // a date when the text reads as one, else the column is left as it is
+    DateIfValid // a date when the text reads as one, else the column is left as it is (a
+                // date field without a date included, which as Text writes the empty date)
 };
 
 // What a card window declares beyond the form: the find panel's key caption and key box

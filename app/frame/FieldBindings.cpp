@@ -17,6 +17,8 @@ FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
     : QObject(&form), m_form(form), m_fields(std::move(fields)), m_mode(std::move(mode))
 {
     for (const FieldBinding &f : m_fields) {
+        if (QWidget *w = m_form.findChild<QWidget *>(f.name))
+            declareShowing(*w, f);
         const bool checksOnChange =
             std::any_of(f.checks.begin(), f.checks.end(),
                         [](const Check &c) { return c.runsOn(Check::OnChange); });
@@ -71,9 +73,14 @@ void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
     }
 }
 
+QString FieldBindings::shownText(const FieldBinding &field) const
+{
+    return readText(fieldText(widget(field.name)), field.readAs, m_mode());
+}
+
 QString FieldBindings::text(const FieldBinding &field) const
 {
-    const QString text = readText(fieldText(widget(field.name)), field.readAs, m_mode());
+    const QString text = shownText(field);
     return field.words ? field.words->codeOf(text) : text;
 }
 
@@ -89,13 +96,11 @@ QVariantMap FieldBindings::values() const
     QVariantMap values;
     for (const FieldBinding &f : m_fields) {
         const QString t = text(f);
-        // A date field without a date holds the empty date of every tier.
+        // A date field without a date stays empty: the save decides what that writes.
         if (f.number)
             values.insert(f.property, numericValue(t));
-        else if (t.isEmpty() && f.nullWhenEmpty)
-            values.insert(f.property, QVariant());
-        else if (t.isEmpty() && f.kind == FieldKind::Date)
-            values.insert(f.property, QStringLiteral("1899-12-30"));
+        else if (f.nullWhenEmpty && (t.isEmpty() || (f.words && shownText(f).isEmpty())))
+            values.insert(f.property, QVariant()); // a list of words shows none
         else
             values.insert(f.property, t);
     }

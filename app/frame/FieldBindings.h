@@ -33,6 +33,8 @@ public:
     bool check(Check::When time);
 
 private:
+    // The field's text as its binding reads it, and the value that gives (a word's code).
+    QString shownText(const FieldBinding &field) const;
     QString text(const FieldBinding &field) const;
     bool checkField(const FieldBinding &field, Check::When time);
     bool lookUp(const FieldBinding &field, const Check &check, const QString &key);

@@ -70,6 +70,9 @@ QList<ColumnBinding> serialColumns()
         c.design.hidden = spec.zeroWidth;
         columns.append(c);
     }
+    // The serial grids show every date as it is stored, the empty date as 1899-12-30.
+    for (const int date : {17, 18, 21, 22, 23, 24, 25})
+        columns[date - 1] = columns[date - 1].emptyDateShown();
     ColumnBinding &status = columns[StatusCol - 1];
     status = status.type(qe::widgets::GridCellType::ComboBox);
     status.design.format.items = {QStringLiteral("open"), QStringLiteral("close")};

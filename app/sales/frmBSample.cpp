@@ -39,10 +39,15 @@ frame::FieldBinding wide(const QString &name, const QString &label, const QStrin
     return box(name, label, property, row, 0).at(row, 0, 3);
 }
 
+// A list finds a stored value by its entries' texts after the first "_" and shows its first
+// entry for a value it lacks (which a save writes back unless another entry is chosen).
 frame::FieldBinding list(const QString &name, const QString &label, const QString &property,
                          int row, int column)
 {
-    return box(name, label, property, row, column).as(FieldKind::List);
+    return box(name, label, property, row, column)
+        .as(FieldKind::List)
+        .entriesAfterUnderscore()
+        .whenUnlisted(frame::Unlisted::FirstEntry);
 }
 
 frame::FormDeclaration sampleWindow()

@@ -8,6 +8,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/runtime/Kinds.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -93,19 +94,31 @@ qe::OleDate GetServerDate()
     return serverClockOrEmpty(&qe::db::GetServerDate);
 }
 
-void ClearForm(QWidget &window)
+void ClearForm(QWidget &window, ListSelections lists)
 {
-    forEachField(window, false, [](QWidget &field) {
-        if (auto *line = qobject_cast<QLineEdit *>(&field))
-            line->clear();
-        else if (auto *list = qobject_cast<QComboBox *>(&field)) {
-            list->setCurrentIndex(-1);
-            list->setEditText(QString());
-        }
-        else if (auto *text = qobject_cast<QTextEdit *>(&field))
+    forEachField(window, false, [lists](QWidget &field) {
+        if (auto *line = qobject_cast<QLineEdit *>(&field)) {
+            // The line inside a date field shows the field's date.
+            if (!qobject_cast<QAbstractSpinBox *>(line->parentWidget()))
+                line->clear();
+        } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
+            qe::widgets::dropUnlisted(*list);
+            if (list->isEditable() || lists == ListSelections::Emptied) {
+                list->setCurrentIndex(-1);
+                list->setEditText(QString());
+            } else {
+                // A list chosen from takes an empty text only as an entry of its own.
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->itemText(i).isEmpty()) {
+                        list->setCurrentIndex(i);
+                        break;
+                    }
+            }
+        } else if (auto *text = qobject_cast<QTextEdit *>(&field)) {
             text->clear();
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(&field))
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(&field)) {
             plain->clear();
+        }
     });
 }
 

@@ -24,8 +24,14 @@ qe::OleDate GetServerDate();
 
 // Locks or unlocks one text box or list as LockForm and UnlockForm lock a whole window's.
 void SetFieldLocked(QWidget &field, bool locked);
-// Empties every text box and list of the window; its date fields are left alone.
-void ClearForm(QWidget &window);
+// What ClearForm does to a list chosen from (one that takes no typed text).
+enum class ListSelections {
+    Kept,   // it keeps its entry, or selects its empty entry when it has one
+    Emptied // it shows no entry
+};
+// Empties every text box of the window and the text of every list that takes typed text; its
+// date fields are left alone, and its lists chosen from as `lists` says.
+void ClearForm(QWidget &window, ListSelections lists = ListSelections::Kept);
 // Makes every text box and list of the window read-only, or writable again.
 void LockForm(QWidget &window);
 void UnlockForm(QWidget &window);

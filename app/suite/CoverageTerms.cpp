@@ -36,17 +36,21 @@ QString endBox(const QString &day)
 QList<frame::FieldBinding> fields(const QString &termsPage, int firstRow)
 {
     auto onTerms = [&](frame::FieldBinding f) { return termsPage.isEmpty() ? f : f.on(termsPage); };
+    // The fixed lists take only their own items: a stored text that is none of them stops the
+    // showing there.
+    auto fixedList = [&](frame::FieldBinding f) {
+        return onTerms(f.as(FieldKind::List).whenUnlisted(frame::Unlisted::Refused));
+    };
     const int r = firstRow;
     QList<frame::FieldBinding> list = {
-        onTerms(
-            field(u"cntrctype"_s, u"f_cntrctype"_s, u"合同类型"_s).as(FieldKind::List).at(r, 0)),
+        fixedList(field(u"cntrctype"_s, u"f_cntrctype"_s, u"合同类型"_s).at(r, 0)),
         onTerms(field(u"responsev"_s, u"f_responsev"_s, u"响应时间"_s).at(r + 1, 0)),
-        onTerms(field(u"responseu"_s, u"f_responseu"_s).as(FieldKind::List).at(r + 1, 1)),
+        fixedList(field(u"responseu"_s, u"f_responseu"_s).at(r + 1, 1)),
         onTerms(field(u"responsval"_s, u"f_responsval"_s, u"解决时间"_s).at(r + 2, 0)),
-        onTerms(field(u"responsunt"_s, u"f_responsunt"_s).as(FieldKind::List).at(r + 2, 1)),
+        fixedList(field(u"responsunt"_s, u"f_responsunt"_s).at(r + 2, 1)),
         onTerms(field(u"renewal"_s, u"f_renewal"_s, u"延期"_s).as(FieldKind::Tick).at(r + 3, 0)),
         onTerms(field(u"remindval"_s, u"f_remindval"_s, u"提醒"_s).at(r + 4, 0)),
-        onTerms(field(u"remindunit"_s, u"f_remindunit"_s).as(FieldKind::List).at(r + 4, 1)),
+        fixedList(field(u"remindunit"_s, u"f_remindunit"_s).at(r + 4, 1)),
     };
     for (int d = 0; d < Days.size(); ++d) {
         const QString &day = Days[d];

@@ -135,6 +135,8 @@ frame::CardDeclaration employees()
                                      {u"cboLevels"_s, Stored::Number}};
     for (const QString &date : AdministrationDates)
         stored.insert(date, Stored::DateIfValid);
+    // The birth date is written only when the picker holds one; the entry date always.
+    stored.insert(u"dtpBdate"_s, Stored::DateIfValid);
     return {
         .form = {.window = {u"FrmAOhem"_s, u"员工主数据"_s, u"Aap049"_s, true},
                  .toolbarName = u"tlbAOhem"_s,

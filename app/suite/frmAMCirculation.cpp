@@ -99,7 +99,8 @@ frame::MasterGridDeclaration circulation()
                     column(u"Maker"_s, u"生产人"_s, 9).read(frame::ReadAs::Typed),
                     quantity(u"PlanQty"_s, u"计划生产数"_s, 9.75),
                     column(u"MPhour"_s, u"标准工时"_s, 9),
-                    date(u"PlanStartTime"_s, u"实际开工日期"_s, 14),
+                    // The start date shows always, the empty date as 1899-12-30.
+                    date(u"PlanStartTime"_s, u"实际开工日期"_s, 14).emptyDateShown(),
                     own(u"实际开工时间"_s, 12.5),
                     own(u"实际完工时间"_s, 12.5),
                     quantity(u"MakeQty"_s, u"实作数量"_s, 8.5),

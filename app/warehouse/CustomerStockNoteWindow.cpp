@@ -249,10 +249,11 @@ void CustomerStockNoteWindow::customerChanged()
         return;
     }
     setFieldText(CustNameField, customer.CustName);
-    setFieldText(u"cboSalerID"_s, customer.SalerID.trimmed());
-    setFieldText(u"cboCurrency"_s, customer.CurrencyID.trimmed());
+    // A list finds the customer's value as it is stored among its trimmed entries.
+    setFieldText(u"cboSalerID"_s, customer.SalerID);
+    setFieldText(u"cboCurrency"_s, customer.CurrencyID);
     setFieldText(u"txtAttn"_s, customer.Linkman_1st);
-    setFieldText(u"cboSendmode"_s, customer.SendMode.trimmed());
+    setFieldText(u"cboSendmode"_s, customer.SendMode);
     addresses->clear();
     addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
     addresses->setCurrentIndex(0);

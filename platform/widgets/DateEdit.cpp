@@ -30,6 +30,11 @@ DateEdit::DateEdit(QWidget *parent) : QDateEdit(parent)
     });
 }
 
+void DateEdit::setEmptyDateShown(bool shown)
+{
+    setSpecialValueText(shown ? oleEpoch().toString(u"yyyy-MM-dd") : QStringLiteral(" "));
+}
+
 OleDate DateEdit::value() const
 {
     return isEmpty() ? OleDate() : OleDate::fromDate(date());

@@ -7,8 +7,8 @@
 namespace qe::widgets {
 
 // The date field of the windows: a calendar date with a drop-down calendar. Date zero
-// (1899-12-30) is the empty date every tier carries for "no date"; it shows blank and the
-// user cannot go below it. Only the user's own changes raise `changed`; what the program
+// (1899-12-30) is the empty date every tier carries for "no date"; it shows blank (or as
+// 1899-12-30 where the field is told so) and the user cannot go below it. Only the user's own changes raise `changed`; what the program
 // writes raises nothing, so a window can fill its fields without running its handlers.
 // Besides stepping through the year, month and day, a whole date may be typed over the
 // selected text or into the empty field (2026-12-18, 2026/12/18, 20261218): it is taken when
@@ -23,6 +23,8 @@ public:
     void setValue(OleDate value);
     bool isEmpty() const { return date() <= oleEpoch(); }
     void clearValue() { setValue(OleDate()); }
+    // Whether the empty date shows as 1899-12-30 rather than blank.
+    void setEmptyDateShown(bool shown);
 
 Q_SIGNALS:
     void changed(qe::OleDate value);

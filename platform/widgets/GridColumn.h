@@ -25,6 +25,7 @@ struct GridCellFormat {
     QStringList items;
     bool listEditable = false; // a drop-down cell that also takes typed text
     QString buttonText;
+    bool emptyDateShown = false; // the empty date shows as 1899-12-30 rather than blank
 
     bool operator==(const GridCellFormat &) const = default;
 };

@@ -62,6 +62,8 @@ QJsonObject formatObject(const GridCellFormat &f)
         o.insert(u"listEditable", true);
     if (!f.buttonText.isEmpty())
         o.insert(u"buttonText", f.buttonText);
+    if (f.emptyDateShown)
+        o.insert(u"emptyDateShown", true);
     return o;
 }
 
@@ -83,6 +85,7 @@ GridCellFormat formatFrom(const QJsonValue &value)
         f.items << item.toString();
     f.listEditable = o.value(u"listEditable").toBool();
     f.buttonText = o.value(u"buttonText").toString();
+    f.emptyDateShown = o.value(u"emptyDateShown").toBool();
     return f;
 }
 

@@ -2,14 +2,19 @@
 #include "app/frame/GridBinding.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/FunctionWindow.h"
+#include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/ui/StepFailed.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "records/core/SysRecords.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ToolbarDriving.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -250,6 +255,90 @@ TEST(BoundTable, TextCellsTakeNoMoreThanTheirTableColumnsHold)
     EXPECT_EQ(grid.column(2).format.maxLength, 20) << "a design shorter than varchar(49)";
 }
 
+// A column that checks its own length is not cut at its table's width, so the check can say
+// its message for the character too many; the others still are.
+TEST(BoundTable, AColumnWithALengthCheckTakesALongerTextForItsCheckToRefuse)
+{
+    Grid grid;
+    qe::test::MessageRecorder messages;
+    frame::GridBinding binding(
+        grid,
+        {column(u"DepartmentID"_s, u"编号"_s, 10).check(Check::maxLength(u"编号最长19个字符！"_s)),
+         column(u"DepartmentName"_s, u"名称"_s, 10)},
+        [] { return WindowMode::Adding; });
+    binding.limitToTable(u"T_SDepartment"_s, core::clsSDepartment::staticType());
+    EXPECT_EQ(grid.column(1).format.maxLength, 60) << "the design's own length";
+    EXPECT_EQ(grid.column(2).format.maxLength, 49) << "varchar(49)";
+    grid.setMaxRows(1);
+    for (auto [length, refused] : {std::pair{19, false}, std::pair{20, true}}) {
+        messages.clear();
+        grid.setText(1, 1, QString(length, u'D'));
+        EXPECT_EQ(binding.checkRow(1, Check::OnSave), !refused) << length;
+        EXPECT_EQ(messages.texts(),
+                  refused ? QStringList{u"编号最长19个字符！"_s} : QStringList{})
+            << "the table's 19 characters";
+    }
+}
+
+// A refused entry ends the change unless its check lets it go on: then the window's reaction
+// still runs, on the text the check reset (the totals over an emptied quantity).
+TEST_F(BoundGrid, ARefusalThatGoesOnStillReachesTheWindowsReaction)
+{
+    const struct {
+        Check check;
+        QString reaction;
+    } cases[] = {
+        {Check::numeric(u"只能输入数字"_s), u"refused"_s},
+        {Check::numeric(u"只能输入数字"_s).goOn(), u"accepted ''"_s},
+        {Check::numeric(u"只能输入数字"_s).goOn().resetTo(u"1"_s), u"accepted '1'"_s},
+    };
+    for (const auto &c : cases) {
+        // The grid's columns bound anew, the quantity third.
+        frame::GridBinding own(grid,
+                               {column({}, u"一"_s, 5), column({}, u"二"_s, 5),
+                                column({}, u"数量"_s, 5).check(c.check)},
+                               [this] { return mode; });
+        grid.setMaxRows(3);
+        own.setEditing(true);
+        QStringList reactions;
+        QObject::connect(&own, &frame::GridBinding::changeAccepted, [&](int row, int col) {
+            reactions.append(u"accepted '%1'"_s.arg(grid.text(row, col)));
+        });
+        QObject::connect(&own, &frame::GridBinding::changeRefused,
+                         [&](int, int) { reactions.append(u"refused"_s); });
+        messages.clear();
+        type(2, 3, u"x"_s);
+        EXPECT_EQ(messages.texts(), QStringList{u"只能输入数字"_s});
+        EXPECT_EQ(reactions, QStringList{c.reaction});
+        QCoreApplication::processEvents(); // the event ends
+    }
+}
+
+// A whole line is checked in the declared order of its columns, then the rest in column order:
+// the first empty one in that order is the one said.
+TEST_F(BoundGrid, ALineIsCheckedInTheDeclaredOrderOfItsColumns)
+{
+    frame::GridBinding own(grid,
+                           {column({}, u"批号"_s, 5).check(Check::required(u"批号"_s)),
+                            column({}, u"储位"_s, 5).check(Check::required(u"储位"_s)),
+                            column({}, u"数量"_s, 5).check(Check::required(u"数量"_s))},
+                           [this] { return mode; });
+    grid.setMaxRows(1);
+    const struct {
+        QList<int> order;
+        QString said;
+    } cases[] = {{{}, u"储位"_s}, {{3}, u"数量"_s}, {{3, 2}, u"数量"_s}};
+    for (const auto &c : cases) {
+        grid.setText(1, 1, u"B1"_s);
+        grid.setText(1, 2, QString());
+        grid.setText(1, 3, QString());
+        own.setRowOrder(c.order);
+        messages.clear();
+        EXPECT_FALSE(own.checkRow(1, Check::OnSave));
+        EXPECT_EQ(messages.texts(), QStringList{c.said}) << c.order.size();
+    }
+}
+
 // The toolbar of a window pattern driven by its table; the user's rights row grants Add and
 // Delete, not Modify.
 TEST(Commands, EachModeSetsEachCommandAndItsAction)
@@ -283,6 +372,139 @@ TEST(Commands, EachModeSetsEachCommandAndItsAction)
     table.action(toolbar::Command::Add).trigger();
     QTest::mouseClick(bar.button(toolbar::Command::Add), Qt::LeftButton);
     EXPECT_EQ(added, 2) << "the button and the action run the one handler";
+}
+
+// A list chosen from shows a stored text through its entries, trimmed or after their "_", and
+// keeps one it lacks as its value as declared, until an entry is chosen.
+TEST(ListFields, AStoredTextSelectsItsEntryOrStaysTheListsValueAsDeclared)
+{
+    using frame::ListEntries;
+    using frame::Unlisted;
+    QComboBox list;
+    list.addItems({u"甲 "_s, u"01_乙"_s, u"丙"_s});
+    const struct {
+        Unlisted unlisted;
+        ListEntries entries;
+        const char *stored;
+        int index;        // the entry selected
+        const char *read; // what a save reads back
+        const char *grey; // what the list shows while no entry is selected
+    } cases[] = {
+        {Unlisted::Kept, ListEntries::Trimmed, "甲", 0, "甲 ", ""},
+        {Unlisted::Kept, ListEntries::Trimmed, " 甲", -1, " 甲", " 甲"},
+        {Unlisted::Kept, ListEntries::Trimmed, "乙", -1, "乙", "乙"},
+        {Unlisted::Kept, ListEntries::AfterUnderscore, "乙", 1, "01_乙", ""},
+        {Unlisted::Kept, ListEntries::AfterUnderscore, "丙", 2, "丙", ""},
+        {Unlisted::Kept, ListEntries::Trimmed, "", -1, "", ""},
+        {Unlisted::FirstEntry, ListEntries::AfterUnderscore, "丁", 0, "丁", ""},
+        {Unlisted::FirstEntry, ListEntries::Trimmed, "", -1, "", ""},
+    };
+    for (const auto &c : cases) {
+        frame::FieldBinding binding = frame::field(u"list"_s, u"P"_s).whenUnlisted(c.unlisted);
+        if (c.entries == ListEntries::AfterUnderscore)
+            binding = binding.entriesAfterUnderscore();
+        frame::declareShowing(list, binding);
+        frame::setFieldText(list, QString::fromUtf8(c.stored));
+        EXPECT_EQ(list.currentIndex(), c.index) << c.stored;
+        EXPECT_EQ(frame::fieldText(list), QString::fromUtf8(c.read)) << c.stored;
+        EXPECT_EQ(list.placeholderText(), QString::fromUtf8(c.grey)) << c.stored;
+    }
+
+    // The clerk's choice, or the program's, is what a save reads from then on, also the choice
+    // of the entry shown.
+    frame::declareShowing(list,
+                          frame::field(u"list"_s, u"P"_s).whenUnlisted(Unlisted::FirstEntry));
+    frame::setFieldText(list, u"丁"_s);
+    Q_EMIT list.activated(0);
+    EXPECT_EQ(frame::fieldText(list), u"甲 "_s);
+    frame::declareShowing(list, frame::field(u"list"_s, u"P"_s));
+    frame::setFieldText(list, u"丁"_s);
+    list.setCurrentIndex(2);
+    EXPECT_EQ(frame::fieldText(list), u"丙"_s);
+    list.setCurrentIndex(-1);
+    EXPECT_EQ(frame::fieldText(list), QString());
+    EXPECT_EQ(list.placeholderText(), QString());
+
+    // A list that refuses a text it lacks stops the showing with a message naming it.
+    frame::declareShowing(list, frame::field(u"list"_s, u"P"_s).whenUnlisted(Unlisted::Refused));
+    try {
+        frame::setFieldText(list, u"丁"_s);
+        ADD_FAILURE() << "the text was taken";
+    } catch (const qe::ui::StepFailed &e) {
+        EXPECT_TRUE(e.text().contains(u"丁"_s)) << e.text().toStdString();
+    }
+    frame::setFieldText(list, u"丙"_s);
+    EXPECT_EQ(list.currentIndex(), 2);
+}
+
+// ClearForm empties the texts; a list chosen from keeps its entry (or takes its empty one)
+// unless told to show none, and a date field keeps its date and shows it.
+TEST(ClearForm, EmptiesTheTextsAndLeavesListsChosenFromAsDeclared)
+{
+    for (const shell::ListSelections lists :
+         {shell::ListSelections::Kept, shell::ListSelections::Emptied}) {
+        const bool kept = lists == shell::ListSelections::Kept;
+        QWidget form;
+        auto *line = new QLineEdit(u"文字"_s, &form);
+        auto *typed = new QComboBox(&form);
+        typed->setEditable(true);
+        typed->addItems({u"a"_s, u"b"_s});
+        typed->setCurrentIndex(1);
+        auto *chosen = new QComboBox(&form);
+        chosen->addItems({u"x"_s, u"y"_s});
+        chosen->setCurrentIndex(1);
+        auto *withEmpty = new QComboBox(&form);
+        withEmpty->addItems({u"z"_s, QString()});
+        withEmpty->setCurrentIndex(0);
+        auto *unlisted = new QComboBox(&form);
+        unlisted->addItems({u"x"_s});
+        frame::setFieldText(*unlisted, u"旧"_s);
+        auto *date = new qe::widgets::DateEdit(&form);
+        date->setValue(qe::OleDate::fromDate(QDate(2026, 1, 2)));
+
+        shell::ClearForm(form, lists);
+        EXPECT_EQ(line->text(), QString());
+        EXPECT_EQ(typed->currentText(), QString());
+        EXPECT_EQ(chosen->currentIndex(), kept ? 1 : -1);
+        EXPECT_EQ(withEmpty->currentIndex(), kept ? 1 : -1);
+        EXPECT_EQ(frame::fieldText(*unlisted), QString());
+        EXPECT_EQ(unlisted->placeholderText(), QString());
+        EXPECT_EQ(date->value().toText(), u"2026-01-02"_s);
+        EXPECT_EQ(date->text(), u"2026-01-02"_s);
+    }
+}
+
+// The empty date shows blank, where a column or date field is declared to show it as
+// 1899-12-30.
+TEST(EmptyDates, ShowBlankUnlessTheirColumnOrFieldShowsThem)
+{
+    qe::widgets::GridCellFormat shows;
+    shows.emptyDateShown = true;
+    EXPECT_EQ(frame::valueText({}, QVariant::fromValue(qe::OleDate())), QString());
+    EXPECT_EQ(frame::valueText(shows, QVariant::fromValue(qe::OleDate())), u"1899-12-30"_s);
+
+    Grid grid;
+    grid.setMaxCols(2);
+    qe::widgets::GridColumn shown;
+    shown.format = column({}, {}, 9).emptyDateShown().design.format;
+    grid.setColumn(2, shown);
+    grid.setMaxRows(1);
+    for (const int col : {1, 2})
+        grid.setText(1, col, u"1899-12-30"_s);
+    EXPECT_EQ(grid.cells().data(grid.cells().index(0, 0), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(grid.cells().data(grid.cells().index(0, 1), Qt::DisplayRole).toString(), u"1899-12-30"_s);
+    EXPECT_EQ(grid.text(1, 1), u"1899-12-30"_s) << "the text stays as written";
+
+    QWidget form;
+    auto *blank = new qe::widgets::DateEdit(&form);
+    auto *stated = new qe::widgets::DateEdit(&form);
+    frame::declareShowing(*blank, frame::field({}, {}).as(frame::FieldKind::Date));
+    frame::declareShowing(*stated, frame::field({}, {}).as(frame::FieldKind::Date).emptyDateShown());
+    for (qe::widgets::DateEdit *date : {blank, stated})
+        frame::setFieldText(*date, QString());
+    EXPECT_EQ(blank->text().trimmed(), QString());
+    EXPECT_EQ(stated->text(), u"1899-12-30"_s);
+    EXPECT_EQ(frame::fieldText(*stated), QString()) << "it holds no date";
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(ActivityWindow, ANewActivityIsNumberedSavedWithItsListsAndShownAgain)
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(window->clgcode().text(), QStringLiteral("1"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_EQ(activities(), QStringLiteral("1|电话|C|K1|客户一|王五|123|admin|2|1|拜访|0"));
+    EXPECT_EQ(activities(), QStringLiteral("1|电话|C|K1|客户一|王五|123|admin|2|-|拜访|0"));
     EXPECT_EQ(notifiedRows(), QStringLiteral("1|U2|李四|跟进报价"));
 
     click(Command::Add);
@@ -227,7 +227,7 @@ TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
               u"\n"_qs + QString(36, u'-') + u"\n拜访"_qs);
     qe::test::clickCommand(next->bar(), Command::Save);
     EXPECT_EQ(activities().section(u' ', 1),
-              QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|1|"
+              QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|-|"
                              "\n------------------------------------"
                              "\n拜访|1"));
 }

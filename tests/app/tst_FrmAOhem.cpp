@@ -119,6 +119,16 @@ TEST_F(Employees, ANewEmployeeGetsTheNextNumberTheDefaultsAndOnlyValidDates)
     EXPECT_EQ(
         qe::test::scalar(QStringLiteral("select f_wldate from t_ohem where f_code = 16")).toDate(),
         QDate(2024, 6, 1));
+
+    // An emptied birth date picker keeps the stored one; an emptied entry date is written.
+    click(Command::Update);
+    field<qe::widgets::DateEdit>("dtpBdate").clearValue();
+    field<qe::widgets::DateEdit>("Inputdate").clearValue();
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', f_dtpbdate, f_inputdate) "
+                                              "from t_ohem where f_code = 16"))
+                  .toString(),
+              QStringLiteral("1990-03-07|1899-12-30"));
 }
 
 TEST_F(Employees, StatusAndContractStatusFillTheirDates)

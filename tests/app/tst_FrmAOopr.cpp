@@ -282,4 +282,22 @@ TEST_F(OpportunityWindow, AnActivityIsAddedForASavedOpportunityOnly)
               QStringLiteral("销售机会1客户一"));
 }
 
+TEST_F(OpportunityWindow, AModifySaveKeepsWhatTheClerkLeftEmptyOrCouldNotChoose)
+{
+    open();
+    fillNew();
+    click(Command::Save);
+    qe::test::execute(QStringLiteral(
+        "update t_oopr set f_closedate = '2026-03-01', F_OwnerCode = '离职者', "
+        "F_status = null, f_diftype = null"));
+    find(QStringLiteral("1"));
+    click(Command::Update);
+    window->box<qe::widgets::DateEdit>("closedate").clearValue();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("t_oopr", "f_closedate, F_OwnerCode, ifnull(F_status, '-'), "
+                               "ifnull(f_diftype, '-')"),
+              QStringLiteral("2026-03-01|离职者|-|-"));
+}
+
 } // namespace

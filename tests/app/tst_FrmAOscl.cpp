@@ -600,4 +600,21 @@ TEST_F(ServiceCallWindow, TheItemFinderAsksForTheCustomerFirst)
     items->close();
 }
 
+TEST_F(ServiceCallWindow, ACreatorNoLongerListedIsKeptAndAnEmptyExpiryShowsAsTheEmptyDate)
+{
+    seedCall(7, "未清");
+    qe::test::execute(QStringLiteral(
+        "update t_oscl set f_createdby = '离职者', f_priority = '高', "
+        "f_expdate = '1899-12-30'"));
+    open();
+    find(QStringLiteral("7"));
+    EXPECT_EQ(window->box<QComboBox>("createdby").placeholderText(), QStringLiteral("离职者"));
+    EXPECT_EQ(window->box<qe::widgets::DateEdit>("ExpDate").text(), QStringLiteral("1899-12-30"));
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', f_createdby, f_priority) "
+                                        "from t_oscl where f_callid = 7")),
+              QStringLiteral("离职者|高"));
+}
+
 } // namespace

@@ -172,6 +172,23 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first + 1));
 }
 
+// With no partner shown, emptying the partner box changes nothing, so the lists keep their
+// entries (a shown partner's number emptied runs the partner change, which clears them).
+TEST_F(SalesInvoiceWindow, AddWithoutAPartnerShownLeavesTheCurrencySalesmanAndTermsLists)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_OinvDate, F_CustNo, F_Currency, F_SalerID, "
+            "F_IncoMode, F_OrderType) values (%1, curdate(), '', 'USD', '01', 'N60', '内销')"_s
+                .arg(first));
+    open();
+    ASSERT_EQ(window->fieldText(u"cboCurrency"_s), u"USD"_s);
+    click(Command::Add);
+    QStringList shown;
+    for (const QString &name : {u"cboCurrency"_s, u"cboSalerID"_s, u"cmdIncoMode"_s,
+                                u"CboOrderType"_s, u"txtCustNo"_s})
+        shown.append(window->fieldText(name));
+    EXPECT_EQ(shown.join(u'|'), u"USD|01-张三|N60||"_s);
+}
+
 TEST_F(SalesInvoiceWindow, LineAmountsAndTotalsFollowTheLines)
 {
     open();

@@ -346,4 +346,52 @@ TEST_F(Contracts, StatusEndedFillsTheTerminationDateAndAModifiedSaveKeepsAnEmpty
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+TEST_F(Contracts, ACreatorNoLongerListedIsKeptAndEmptyingKeepsTheFixedListsEntries)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_octr (f_contractid, f_cstmrcode, f_status, f_srvctype, f_createdby, "
+        "f_owner, f_cntrctype, f_responseu, f_responsunt, f_remindunit) values "
+        "(5, 'C1', '批准', '保修', '离职者', 'U1', '客户', '天', '小时', '周')"));
+    open();
+    find(QStringLiteral("5"));
+    auto &creator = field<QComboBox>("createdby");
+    EXPECT_EQ(creator.currentIndex(), -1);
+    EXPECT_EQ(creator.placeholderText(), QStringLiteral("离职者"));
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', f_createdby, f_owner, "
+                                              "f_status, f_srvctype) from t_octr"))
+                  .toString(),
+              QStringLiteral("离职者|U1|批准|保修"));
+
+    // Emptied after a delete: the texts, creator, owner, status and template lose theirs.
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    const struct {
+        const char *list;
+        const char *shows;
+    } lists[] = {{"srvctype", "保修"}, {"cntrctype", "客户"}, {"responseu", "天"},
+                 {"responsunt", "小时"}, {"remindunit", "周"}, {"createdby", ""},
+                 {"owner", ""},         {"status", ""}};
+    for (const auto &l : lists)
+        EXPECT_EQ(frame::fieldText(field<QComboBox>(l.list)), QString::fromUtf8(l.shows))
+            << l.list;
+    EXPECT_EQ(creator.placeholderText(), QString());
+    EXPECT_TRUE(field("cstmrcode").text().isEmpty());
+}
+
+TEST_F(Templates, AStoredTermItsListLacksStopsTheFindThere)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_octt (f_tmpid, f_tmpltname, f_cntrctype, f_responseu, f_descriptio) "
+        "values (1, '甲', '客户', '周', '说明')"));
+    open();
+    find(QStringLiteral("甲"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("列表中没有此项：周")});
+    EXPECT_TRUE(window->findPanel().isVisible()) << "the find panel stays open";
+    EXPECT_EQ(field<QComboBox>("cntrctype").currentText(), QStringLiteral("客户"))
+        << "the lists before it show the template's";
+}
+
 } // namespace

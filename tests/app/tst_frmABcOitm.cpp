@@ -1,6 +1,7 @@
 #include "app/capture/frmABcOitm.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
@@ -91,6 +92,10 @@ TEST_F(ComponentListWindow, LoadsTheMonthTreeAndOpensADocumentFromIt)
     EXPECT_EQ(window->upperGrid().text(1, 19), QStringLiteral("open"));
     EXPECT_EQ(window->upperGrid().text(2, 19), QStringLiteral("close"));
     EXPECT_EQ(window->upperGrid().text(2, 20), QStringLiteral("1"));
+    const auto &cells = window->upperGrid().cells();
+    EXPECT_EQ(cells.data(cells.index(0, 20), Qt::DisplayRole).toString(),
+              QStringLiteral("1899-12-30"))
+        << "a date never set shows as the empty date";
     EXPECT_EQ(window->currentRow(), 1);
 
     openDocument(QStringLiteral("2024-03月扫描单"));

@@ -2,6 +2,7 @@
 #include "app/suite/frmAMCirculation.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -85,6 +86,14 @@ TEST_F(CirculationWindow, AWorkOrderShowsItsNoticeAndLines)
     EXPECT_EQ(window->headerBox(QStringLiteral("TxtProdNo")).text(), QString());
     click(Command::Add);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入正确的生产单号！")});
+}
+
+TEST_F(CirculationWindow, AnEmptyStartDateShowsAsTheEmptyDateAndAnEmptyFinishDateBlank)
+{
+    openOrder();
+    const auto &cells = window->grid().cells();
+    EXPECT_EQ(cells.data(cells.index(0, 7), Qt::DisplayRole).toString(), QStringLiteral("1899-12-30"));
+    EXPECT_EQ(cells.data(cells.index(0, 22), Qt::DisplayRole).toString(), QString());
 }
 
 TEST_F(CirculationWindow, CellLookUpsAndTheirMessages)

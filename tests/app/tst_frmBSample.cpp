@@ -3,6 +3,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,32 @@ TEST_F(SampleWindow, ASentSampleStaysAndAnotherIsDeleted)
         QStringLiteral("注意！你正在执行样品编号为%1的删除操作，是否真的执行该命令？").arg(first));
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_NumNo) from T_BSample")),
               QString::number(first + 1));
+}
+
+TEST_F(SampleWindow, APlaceNoLongerListedShowsTheFirstPlaceAndIsSavedBackUnchosen)
+{
+    qe::test::clearTables({"T_WPlace"});
+    execute(QStringLiteral("insert into T_WPlace (F_PlaceID) values ('P1'), ('P2')"));
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CitemNO, F_ItemName, "
+                           "F_CreaDate, F_Qty, F_TableTime, F_PlaceID, F_Useful) values "
+                           "(%1, 'C1', 'K-1', '样品', '2026-12-01', 5, curdate(), '旧储位', "
+                           "'其它')")
+                .arg(firstOfToday()));
+    open();
+    auto &place = window->field<QComboBox>(QStringLiteral("cboPlaceID"));
+    EXPECT_EQ(place.currentText(), QStringLiteral("P1"));
+    EXPECT_EQ(window->field<QComboBox>(QStringLiteral("cboUseful")).currentText(),
+              QStringLiteral("其它"));
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceID from T_BSample")),
+              QStringLiteral("旧储位"));
+
+    click(Command::Update);
+    place.setCurrentIndex(1);
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceID from T_BSample")), QStringLiteral("P2"));
 }
 
 } // namespace

@@ -207,6 +207,21 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
     EXPECT_EQ(window->tree().findText(QStringLiteral("M1-A")), nullptr);
 }
 
+TEST_F(ItemMaster, TheRootNodeEmptiesTheTextsAndLeavesTheListsChoices)
+{
+    seedItems(1);
+    qe::test::execute(QStringLiteral("update T_EItem set F_ItemBtch = 2, F_PrcrmntMtd = 1"));
+    open();
+    showItem(QStringLiteral("M1"));
+    ASSERT_EQ(list("cboItemBtch").currentText(), QStringLiteral("批次号"));
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_TRUE(box("txtItemName").text().isEmpty());
+    EXPECT_EQ(list("cboItemBtch").currentText(), QStringLiteral("批次号"));
+    EXPECT_EQ(list("cboPrcrmntMtd").currentText(), QStringLiteral("生产计划"));
+    EXPECT_EQ(list("cboUnit").currentIndex(), -1) << "the units lose theirs";
+}
+
 struct InputCase {
     const char *field;
     QString text;

@@ -103,6 +103,7 @@ frame::CardDeclaration activities()
                       .at(3, 0),
                   field(u"status"_s, u"f_status"_s, u"状态"_s)
                       .shownAs(statuses)
+                      .optional()
                       .on(general)
                       .at(3, 1),
                   field(u"location"_s, u"f_location"_s, u"会议地点"_s)

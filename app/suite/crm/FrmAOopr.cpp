@@ -92,6 +92,7 @@ frame::CardDeclaration opportunities()
                       .at(3, 0),
                   field(u"status"_s, u"F_status"_s, u"状态"_s)
                       .shownAs(statuses)
+                      .optional()
                       .on(potential)
                       .at(4, 0),
                   field(u"opendate"_s, u"f_opendate"_s, u"开始日期"_s).as(FieldKind::Date).at(1, 3),
@@ -105,7 +106,11 @@ frame::CardDeclaration opportunities()
                       .at(3, 3),
                   field(u"ownercode"_s, u"F_OwnerCode"_s, u"所有人"_s).as(FieldKind::List).at(4, 3),
                   field(u"per"_s, u"f_per"_s, u"预测结算时间"_s).asNumber().on(potential).at(0, 0),
-                  field(u"diftype"_s, u"f_diftype"_s).shownAs(units).on(potential).at(0, 1),
+                  field(u"diftype"_s, u"f_diftype"_s)
+                      .shownAs(units)
+                      .optional()
+                      .on(potential)
+                      .at(0, 1),
                   field(u"preddate"_s, u"f_preddate"_s, u"预测结算日期"_s)
                       .as(FieldKind::Date)
                       .on(potential)
@@ -171,6 +176,9 @@ frame::CardDeclaration opportunities()
         .attachmentType = u"Oopr"_s,
         .pages = {potential, general, summary, u"阶段"_s, u"合作伙伴"_s, u"竞争对手"_s, u"作业"_s,
                   u"附件"_s},
+        // A close date is written only where the box holds one: a modified opportunity
+        // keeps its stored one, a new one gets none.
+        .stored = {{u"closedate"_s, frame::Stored::DateIfValid}},
     };
 }
 

@@ -159,7 +159,10 @@ frame::CardDeclaration calls()
                       .as(FieldKind::Lines)
                       .on(other)
                       .at(5, 0, 2),
-                  field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s).as(FieldKind::Date).at(2, 2)},
+                  field(u"ExpDate"_s, u"f_expdate"_s, u"产品到期"_s)
+                      .as(FieldKind::Date)
+                      .emptyDateShown()
+                      .at(2, 2)},
              .commands = frame::cardCommands()},
         .findCaption = u"服务编码"_s,
         .keyField = u"callid"_s,

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+
+namespace qe::widgets {
+
+// A stored text that a list chosen from (not typed into) does not hold stays the list's value
+// until an entry is chosen, so showing a record and saving it again never writes over what
+// the clerk did not change. While no entry is selected the list shows the text greyed as its
+// placeholder. Choosing or selecting any entry, by the clerk or the program, drops it.
+void keepUnlisted(QComboBox &list, const QString &text);
+// The text kept, none when the list's value is its selected entry.
+std::optional<QString> unlistedText(const QComboBox &list);
+void dropUnlisted(QComboBox &list);
+
+} // namespace qe::widgets
