@@ -162,12 +162,11 @@ protected:
     // Defects are filed under their serial line's row.
     qint16 lowerLinesNo(int upperRow) const override { return qint16(upperRow); }
 
-    // The defect lines of a serial line, and one empty row for a new defect.
-    void loadLowerLines(int upperRow) override
+    // A clicked serial line's defect lines, and one empty row below them for a new defect.
+    void serialLineClicked(int row) override
     {
-        Base::loadLowerLines(upperRow);
-        if (this->upperGrid().maxRows() > 0)
-            this->lowerGrid().setMaxRows(this->lowerGrid().maxRows() + 1);
+        Base::serialLineClicked(row);
+        addEntryRow();
     }
 
     // A new serial line at the end of the serial grid from a serial record (a product or the
@@ -210,7 +209,7 @@ protected:
         if (line.Direction == 1 && tellsFailedLines())
             this->ShowScanMessage(QStringLiteral("NG"));
         this->m_currentRow = row;
-        loadLowerLines(row);
+        this->loadLowerLines(row);
         this->upperGrid().setActiveCell(row, Base::SysSerialCol);
         return true;
     }
@@ -245,6 +244,9 @@ protected:
     }
 
 private:
+    // The empty row at the defect grid's end, where the next defect code is typed.
+    void addEntryRow() { this->lowerGrid().setMaxRows(this->lowerGrid().maxRows() + 1); }
+
     void AddDefectLine(const core::clsQBadCode &defect)
     {
         const int serialRow = this->m_currentRow;
@@ -271,7 +273,7 @@ private:
             this->storeDirection(serialRow, 1);
             return 1;
         });
-        loadLowerLines(serialRow);
+        this->loadLowerLines(serialRow);
     }
 
     void defectChanged(int col, int row)
@@ -282,7 +284,8 @@ private:
         auto &g = this->lowerGrid();
         const auto refuse = [&] {
             this->say(QStringLiteral("你没有输入正确，请确认不良代码已经维护"));
-            loadLowerLines(serialRow);
+            this->loadLowerLines(serialRow);
+            addEntryRow();
         };
         if (col == qc::BldmCol) {
             core::clsQBadCode defect;
@@ -292,12 +295,13 @@ private:
                 g.setText(row, qc::BlxxCol, defect.BadName);
                 if (g.text(row, qc::CsxhCol).isEmpty()) {
                     AddDefectLine(defect);
+                    addEntryRow();
                     return;
                 }
             } else {
                 this->say(QStringLiteral("不良代码错误，请重新输入"));
                 const bool stored = !g.text(row, qc::CsxhCol).isEmpty();
-                loadLowerLines(serialRow);
+                this->loadLowerLines(serialRow);
                 if (!stored) {
                     refuse();
                     return;

@@ -40,10 +40,8 @@ protected:
         this->handle(&this->upperGrid(), &Grid::changed,
                      [this](int col, int row) { serialLineChanged(col, row); });
         this->handle(&this->upperGrid(), &Grid::cellClicked, [this](int, int row) {
-            if (row < 1)
-                return;
-            this->m_currentRow = row;
-            this->loadLowerLines(row);
+            if (row >= 1)
+                serialLineClicked(row);
         });
         // A click on a row's header chooses that line as a click on its cells does.
         this->handle(this->upperGrid().verticalHeader(), &QHeaderView::sectionClicked,
@@ -54,6 +52,13 @@ protected:
             });
         this->handle(this->template findChild<QPushButton *>(QStringLiteral("cmdChange")),
                      &QPushButton::clicked, [this](bool) { globalUpdate(); });
+    }
+
+    // A click on a serial line makes it the current line and shows its lines below.
+    virtual void serialLineClicked(int row)
+    {
+        this->m_currentRow = row;
+        this->loadLowerLines(row);
     }
 
     // The genealogy head a serial row of the document stands for; none where the row's line

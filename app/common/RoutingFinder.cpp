@@ -36,7 +36,9 @@ RoutingFinder *RoutingFinder::frmQueryAotoCode()
 RoutingFinder::RoutingFinder(const QString &name, const QString &caption, Lister lister)
     : PickerWindow(name, caption, QStringLiteral("vasDepartment"),
                    {listColumn("编号", 16.25), listColumn("名称", 37)},
-                   {.savedLayout = false, .headerEditor = false, .wheelSteps = false}),
+                   {.savedLayout = false,
+                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
+                    .wheelSteps = false}),
       m_lister(std::move(lister))
 {
     auto *layout = new QVBoxLayout(this);

@@ -58,7 +58,7 @@ frmQueryItem::frmQueryItem(QWidget *parent)
                    {listColumn("选中", 4), listColumn("订单批号", 11), listColumn("物料编号", 14),
                     listColumn("品名", 14), listColumn("规格", 16), listColumn("单位", 6),
                     listColumn("需求数量", 9), listColumn("库存数量", 9)},
-                   parent),
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing, .modeless = true}, parent),
       optProdNo(new QRadioButton(QStringLiteral("依订单批号产生"))),
       optProdDate(new QRadioButton(QStringLiteral("依订单交期产生"))),
       lblStart(new QLabel(QStringLiteral("订单批号"))), txtStart(new QLineEdit),

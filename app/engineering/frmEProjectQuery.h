@@ -19,8 +19,6 @@ public:
 
 protected:
     frame::Pick chosenRow() const override { return {}; }
-    // A product is chosen only with "确定".
-    void pickActiveRow() override {}
     void closeEvent(QCloseEvent *event) override;
 
 private:

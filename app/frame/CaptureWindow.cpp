@@ -393,10 +393,10 @@ void CaptureWindow::storeRowsShowingProgress(int first, int last,
                                              const std::function<void(int)> &store)
 {
     m_messageShown.stop();
-    showInPanel(m_lblErrstr->text());
+    centrePanel();
     for (int row = first; row <= last; ++row) {
-        trapped([&] { store(row); });
-        showInPanel(QString::number(row));
+        store(row);
+        m_lblErrstr->setText(QString::number(row));
         // Painted at once: the rows are stored without letting other input in between.
         m_picErrstr->repaint();
     }
@@ -409,6 +409,11 @@ void CaptureWindow::showInPanel(const QString &text)
     m_lblErrstr->adjustSize();
     m_lblErrstr->move(0, 0);
     m_picErrstr->resize(m_lblErrstr->size());
+    centrePanel();
+}
+
+void CaptureWindow::centrePanel()
+{
     m_picErrstr->move((width() - m_picErrstr->width()) / 2, (height() - m_picErrstr->height()) / 2);
     m_picErrstr->show();
     m_picErrstr->raise();

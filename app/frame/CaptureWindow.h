@@ -137,9 +137,10 @@ protected:
     // What a click on the root or a month node empties besides the grids and the header
     // lists: by default every text box and list of the window.
     virtual void clearHeader();
-    // Stores rows first to last, in order, each row's number shown in the message panel while
-    // it is stored (the progress of a global update); the panel goes once the last is stored.
-    // A row whose store fails says so and the next follows.
+    // Stores rows first to last, in order, each row's number shown in the message panel (at
+    // the size it has) as it is stored: the progress of a global update. The panel goes once
+    // the last is stored; an error ends the update at its row, the rows before it stored and
+    // the panel left showing, and reaches the handler's trap.
     void storeRowsShowingProgress(int first, int last, const std::function<void(int)> &store);
     // The number of the open document (0 for none).
     double documentNo() const;
@@ -215,6 +216,8 @@ private:
     void place(QWidget *control, const QString &name);
     // The message panel shown in the middle with the text, sized to it.
     void showInPanel(const QString &text);
+    // The message panel shown in the middle, in front, at the size it has.
+    void centrePanel();
 
     CaptureDeclaration m_capture;
     bool m_scanning = false;

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSet>
 
 namespace frame {
@@ -130,8 +131,7 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
 {
 }
 
-PickerWindow::PickerWindow(const QString &formName, const QString &caption,
-                           const QString &listName,
+PickerWindow::PickerWindow(const QString &formName, const QString &caption, const QString &listName,
                            const QList<qe::widgets::GridColumn> &columns, ListExtras extras,
                            QWidget *parent)
     : FunctionWindow({.formName = formName,
@@ -141,7 +141,7 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
                       .wheelToArrowKeys = extras.wheelSteps,
                       .headerEditRight = extras.headerEditRight},
                      parent),
-      m_list(new Grid(this))
+      m_list(new Grid(this)), m_extras(std::move(extras))
 {
     setWindowFlag(Qt::Dialog);
     m_list->setObjectName(listName);
@@ -150,16 +150,31 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption,
         m_list->setColumn(c + 1, columns[c]);
     m_list->setMaxRows(0);
     m_list->setOperationMode(Grid::OperationMode::ExtendedSelection);
-    handle(m_list, &Grid::cellDoubleClicked, [this, extras](int col, int row) {
-        if (row == 0) {
-            if (extras.headerEditor)
-                shell::frmAEditGrid::editHeader(*m_list, col, row);
+    handle(m_list, &Grid::cellDoubleClicked, [this](int col, int row) { doubleClicked(col, row); });
+}
+
+void PickerWindow::doubleClicked(int col, int row)
+{
+    if (row == 0) {
+        switch (m_extras.headerDoubleClick) {
+        case HeaderDoubleClick::EditsHeader:
+            shell::frmAEditGrid::editHeader(*m_list, col, row);
+            return;
+        case HeaderDoubleClick::Confirms:
+            pickActiveRow();
+            return;
+        case HeaderDoubleClick::Closes:
+            cancel();
+            return;
+        case HeaderDoubleClick::Nothing:
             return;
         }
-        // The double-clicked row is the active one, whatever the click before it did.
-        m_list->setActiveCell(row, col);
-        pickActiveRow();
-    });
+    }
+    if (m_extras.rowDoubleClick == RowDoubleClick::Nothing)
+        return;
+    // The double-clicked row is the active one, whatever the click before it did.
+    m_list->setActiveCell(row, col);
+    pickActiveRow();
 }
 
 void showModalTo(QWidget &dialog, QWidget &caller)
@@ -171,11 +186,98 @@ void showModalTo(QWidget &dialog, QWidget &caller)
     dialog.raise();
 }
 
-void PickerWindow::showModalFor(QWidget &caller, std::function<void()> closed)
+void PickerWindow::showFor(QWidget &caller, std::function<void()> closed,
+                           CallerWhileOpen callerWhileOpen)
 {
     m_caller = &caller;
     m_closed = std::move(closed);
-    showModalTo(*this, caller);
+    if (m_extras.modeless) {
+        if (QWidget *owner = caller.window(); owner != this && parentWidget() != owner)
+            setParent(owner, windowFlags() | Qt::Dialog);
+        setWindowModality(Qt::NonModal);
+        shell::WindowRegistry::showInFront(*this);
+    } else {
+        showModalTo(*this, caller);
+    }
+    if (callerWhileOpen == CallerWhileOpen::Hidden)
+        hideCallerWhileOpen(caller, *this);
+}
+
+namespace {
+
+// Brings a caller that stood aside back, once the window it opened has closed or gone.
+class CallerAside : public QObject {
+public:
+    CallerAside(QWidget &caller, QWidget &opened)
+        : QObject(&opened), m_opened(&opened), m_caller(&caller), m_holder(holderOf(caller))
+    {
+        m_holder->hide();
+        opened.installEventFilter(this);
+        // A window deleted without a close (its opener gone) lets the caller back too.
+        m_gone = connect(&opened, &QObject::destroyed, m_holder.data(),
+                         [holder = m_holder, caller = m_caller] { bringBack(holder, caller); });
+    }
+    ~CallerAside() override { disconnect(m_gone); }
+
+    void back()
+    {
+        bringBack(m_holder, m_caller);
+        m_opened->removeEventFilter(this);
+        deleteLater();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_opened)
+            return false;
+        // A close that goes through hides the window at once; one refused leaves it shown.
+        // Any other hiding (the screen lock) keeps the caller aside.
+        if (event->type() == QEvent::Close) {
+            m_closing = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_closing = false;
+                    if (m_opened && !m_opened->isVisible())
+                        back();
+                },
+                Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Hide && m_closing) {
+            back();
+        }
+        return false;
+    }
+
+private:
+    // What stands for the caller on the screen: its child window inside the main window,
+    // else its own window.
+    static QWidget *holderOf(QWidget &caller)
+    {
+        for (QWidget *w = &caller; w; w = w->parentWidget())
+            if (auto *child = qobject_cast<QMdiSubWindow *>(w))
+                return child;
+        return caller.window();
+    }
+    static void bringBack(QPointer<QWidget> holder, QPointer<QWidget> caller)
+    {
+        if (!holder || !caller || holder->isVisible())
+            return;
+        auto *child = qobject_cast<QMdiSubWindow *>(holder.data());
+        shell::WindowRegistry::showInFront(child && child->widget() ? *child->widget() : *holder);
+    }
+
+    QPointer<QWidget> m_opened;
+    QPointer<QWidget> m_caller;
+    QPointer<QWidget> m_holder;
+    QMetaObject::Connection m_gone;
+    bool m_closing = false;
+};
+
+} // namespace
+
+void hideCallerWhileOpen(QWidget &caller, QWidget &opened)
+{
+    new CallerAside(caller, opened);
 }
 
 void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
@@ -186,6 +288,12 @@ void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
         writeRow(row);
         shadeOddRow(*m_list, row, firstDataCol);
     }
+    // As a list's cursor stands, the first row is the active one until the user clicks
+    // another: a confirm without a click takes that row, never an empty key. Nothing is
+    // selected by it.
+    if (count > 0 && m_list->activeRow() < 1)
+        m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
     if (count == 0 && sayNotFound)
         qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"));
 }

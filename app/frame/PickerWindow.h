@@ -76,12 +76,33 @@ void writeBack(const PickTarget &target, const Pick &pick);
 // Whether some row of the grid holds the text in the column (exact text comparison).
 bool columnHolds(const qe::widgets::Grid &grid, int col, const QString &text);
 
-// The modal window through which another window picks a key: a list of what its filters
-// find, and the choice written into the target the caller handed over. It has no toolbar
-// and keeps no usage log; its list takes its saved layout, it stands centred on the screen,
-// and the wheel steps through its list. A double-click on the header of the empty list opens
-// the header editor (for a user with its right); one on a data row writes that row back and
-// closes the picker.
+// What a double-click on the header row of a picker's list does.
+enum class HeaderDoubleClick {
+    EditsHeader, // on the empty list the header editor opens (for a user with its right)
+    Confirms,    // the active row is written back as a double-click on it would be
+    Closes,      // the picker closes without writing anything
+    Nothing,
+};
+// What a double-click on a data row of a picker's list does.
+enum class RowDoubleClick {
+    Confirms, // that row becomes the active one and is written back (pickActiveRow)
+    Nothing,  // a ticked list, whose own button takes the ticks
+};
+// Whether the caller's window stays usable while the picker it opened is open, or stands
+// aside (hidden) until the picker closes, whichever way, and then comes back in front.
+enum class CallerWhileOpen { Stays, Hidden };
+
+// Hides the caller's window (its child window inside the main window) while the window it
+// opened is open, and shows it again in front once that window has closed or gone, whichever
+// way it went: so nothing is typed into a document that the opened window then writes into.
+void hideCallerWhileOpen(QWidget &caller, QWidget &opened);
+
+// The window through which another window picks a key: a list of what its filters find, and
+// the choice written into the target the caller handed over. It has no toolbar and keeps no
+// usage log; its list takes its saved layout, it stands centred on the screen, and the wheel
+// steps through its list. It is modal to its caller's window unless declared modeless. By
+// default a double-click on the header of the empty list opens the header editor (for a user
+// with its right) and one on a data row writes that row back and closes the picker.
 class PickerWindow : public FunctionWindow {
     Q_OBJECT
 public:
@@ -89,23 +110,30 @@ public:
     // What the caller handed over to take the choice.
     const PickTarget &target() const { return m_target; }
 
-    // Shows the picker modal to the caller's window and returns at once: the program's one
-    // event loop goes on running. Once the picker has closed (its choice written into the
-    // target, or cancelled) and is out of the way, closed runs in the caller, unless the
-    // caller has gone meanwhile; that is where the caller reads its target again and puts the
-    // focus back.
-    void showModalFor(QWidget &caller, std::function<void()> closed = {});
+    // Shows the picker for the caller's window and returns at once: the program's one event
+    // loop goes on running. The picker is modal to that window, or modeless in front of it as
+    // the picker declares; the caller stands aside meanwhile when asked. Once the picker has
+    // closed (its choice written into the target, or cancelled) and is out of the way, closed
+    // runs in the caller, unless the caller has gone meanwhile; that is where the caller reads
+    // its target again and puts the focus back.
+    void showFor(QWidget &caller, std::function<void()> closed = {},
+                 CallerWhileOpen callerWhileOpen = CallerWhileOpen::Stays);
 
     qe::widgets::Grid &list() const { return *m_list; }
 
 protected:
-    // What a picker's list takes beyond its design; a plain list takes none of it.
+    // What a picker declares beyond its list's design; a plain list takes none of it.
     struct ListExtras {
-        bool savedLayout = true;  // the list's saved layout at load
-        bool headerEditor = true; // a double-click on its header row opens the header editor
-        bool wheelSteps = true;   // the wheel steps through the list
+        bool savedLayout = true; // the list's saved layout at load
+        HeaderDoubleClick headerDoubleClick = HeaderDoubleClick::EditsHeader;
+        bool wheelSteps = true; // the wheel steps through the list
         // The right whose run right opens the header editor.
         QString headerEditRight = QStringLiteral("Aap079");
+        RowDoubleClick rowDoubleClick = RowDoubleClick::Confirms;
+        // The filter boxes search their texts trimmed, or exactly as typed (spaces included).
+        bool filtersTrimmed = true;
+        // Shown without blocking its caller, in front of it.
+        bool modeless = false;
     };
     // columns: the list as the window is designed, no rows.
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,
@@ -130,24 +158,27 @@ protected:
     // of rightCode, the master window opens beside the navigator as the navigator opens it.
     void openMasterWindow(const QString &rightCode, const QString &className);
 
-    // The trimmed texts of the non-empty filter boxes, each with the field it searches (a
-    // box of blanks counts as not empty); they travel to the store as bound values.
+    // The texts of the non-empty filter boxes, each with the field it searches (a box of
+    // blanks counts as not empty), trimmed or as typed as the picker declares; they travel to
+    // the store as bound values.
     template <class Field>
-    static QList<std::pair<Field, QString>>
-    filterTexts(std::initializer_list<std::pair<QLineEdit *, Field>> boxes)
+    QList<std::pair<Field, QString>>
+    filterTexts(std::initializer_list<std::pair<QLineEdit *, Field>> boxes) const
     {
         QList<std::pair<Field, QString>> texts;
         for (const auto &[box, field] : boxes)
             if (!box->text().isEmpty())
-                texts.append({field, box->text().trimmed()});
+                texts.append(
+                    {field, m_extras.filtersTrimmed ? box->text().trimmed() : box->text()});
         return texts;
     }
 
     // The one row a double-click on a data row (or the window's single-row confirm) writes
     // back; an empty pick when there is none to write.
     virtual Pick chosenRow() const = 0;
-    // What a double-click on a data row does once that row is the active one: by default it
-    // writes chosenRow() back and closes; a picker that may refuse the row overrides it.
+    // The confirm of a double-click on a data row (once that row is the active one) or, where
+    // declared, on the header row: by default it writes chosenRow() back and closes; a picker
+    // that may refuse the row, or confirms more than that, overrides it.
     virtual void pickActiveRow() { choose(chosenRow()); }
 
     // Enter on a button of the picker that holds the focus clicks it, as a click would.
@@ -155,7 +186,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void doubleClicked(int col, int row);
+
     qe::widgets::Grid *m_list;
+    ListExtras m_extras;
     PickTarget m_target;
     QPointer<QWidget> m_caller;
     std::function<void()> m_closed;
@@ -165,17 +199,20 @@ private:
 // that window and blocks only it.
 void showModalTo(QWidget &dialog, QWidget &caller);
 
-// Opens the picker of that class name modal to the caller: configure gives it what it is
-// opened with (its target, what it lists) before it loads; once it has closed, closed runs in
-// the caller. nullptr, nothing shown, when the picker is not of the class or may not open.
+// Opens the picker of that class name for the caller as it declares (modal by default):
+// configure gives it what it is opened with (its target, what it lists) before it loads; once
+// it has closed, closed runs in the caller, which stands aside meanwhile when asked. nullptr,
+// nothing shown, when the picker is not of the class or may not open.
 template <class Picker>
 Picker *openPicker(QWidget &caller, const QString &name,
                    const std::function<void(Picker &)> &configure,
-                   std::function<void()> closed = {})
+                   std::function<void()> closed = {},
+                   CallerWhileOpen callerWhileOpen = CallerWhileOpen::Stays)
 {
     return shell::WindowRegistry::instance().open<Picker>(
-        name, configure,
-        [&caller, &closed](Picker &picker) { picker.showModalFor(caller, std::move(closed)); });
+        name, configure, [&caller, &closed, callerWhileOpen](Picker &picker) {
+            picker.showFor(caller, std::move(closed), callerWhileOpen);
+        });
 }
 
 } // namespace frame

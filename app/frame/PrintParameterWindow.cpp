@@ -51,20 +51,19 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     return b;
 }
 
-// A range field's value: the note number it holds, or for a range of texts the text as typed;
-// none for a field of blanks. Note numbers are whole numbers in the database, so anything else
-// cannot name a note and fails the print.
+// A range field's value: the number it holds, compared with the note numbers as a number (so
+// "102.0" is note 102 and "102.5" none), or for a range of texts the text as typed; none for a
+// field of blanks. A text that is no number at all cannot be compared with a note number and
+// fails the print.
 std::optional<QVariant> rangeValue(const QLineEdit &field, bool asText)
 {
-    if (asText)
-        return rangeText(field);
-    const QString text = field.text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
+    const std::optional<QVariant> typed = rangeText(field);
+    if (asText || !typed)
+        return typed;
     bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
+    const double number = field.text().trimmed().toDouble(&ok);
     if (!ok)
-        throw std::invalid_argument("a range field holds no note number");
+        throw std::invalid_argument("a range field holds no number");
     return QVariant(number);
 }
 
@@ -138,7 +137,10 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
 
     m_print = button(QStringLiteral("cmdPrint"), m_printDeclaration.printCaption, this);
     m_quit = button(QStringLiteral("cmdQuit"), m_printDeclaration.quitCaption, this);
-    layOutParameterPage(*this, page, m_printDeclaration.caption, m_print, m_quit);
+    layOutParameterPage(*this, page,
+                        m_printDeclaration.tabCaption.isEmpty() ? m_printDeclaration.caption
+                                                                : m_printDeclaration.tabCaption,
+                        m_print, m_quit);
     resize(460, 170 + 30 * int(m_criteria.size()));
 
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -175,17 +177,9 @@ void PrintParameterWindow::Form_Load()
     startAtShownDocument();
 }
 
-void PrintParameterWindow::openedBy(QWidget &opener)
-{
-    FunctionWindow::openedBy(opener);
-    if (isVisible())
-        startAtShownDocument();
-}
-
 void PrintParameterWindow::startAtShownDocument()
 {
-    if (!dynamic_cast<const ShownDocument *>(opener()) &&
-        m_printDeclaration.shownDocumentWindow.isEmpty())
+    if (m_printDeclaration.shownDocumentWindow.isEmpty())
         return;
     const auto *shown = openerOr<const ShownDocument>(m_printDeclaration.shownDocumentWindow);
     const QString number = shown ? shown->shownDocumentNumber() : QString();
@@ -269,7 +263,7 @@ qe::db::Statement PrintParameterWindow::conditions() const
             const auto *box = qobject_cast<QLineEdit *>(m_criteria[i]);
             const QString text =
                 box ? box->text() : static_cast<QComboBox *>(m_criteria[i])->currentText();
-            if (!text.trimmed().isEmpty()) {
+            if (!(c.trimmedTest ? text.trimmed() : text).isEmpty()) {
                 condition = c.condition;
                 values << text;
             }

@@ -19,10 +19,10 @@ class QPushButton;
 namespace frame {
 
 // A further field of a print-parameter window below its range, with the condition it adds
-// when it holds something: a text box or an editable list (its trimmed text not empty: the
-// condition with the text as typed bound to its "?"), a fixed list (the condition of the
-// chosen entry, none while nothing is chosen), or a second from/to range of texts on the
-// column its condition names (as the window's own range compares them).
+// when it holds something: a text box or an editable list (its text not empty, tested trimmed
+// or as it stands: the condition with the text as typed bound to its "?"), a fixed list (the
+// condition of the chosen entry, none while nothing is chosen), or a second from/to range of
+// texts on the column its condition names (as the window's own range compares them).
 struct PrintCriterion {
     enum class Kind { Text, EditableList, FixedList, Range };
     QString name;    // the field's object name ("txtItemNo"), a range's first box
@@ -33,6 +33,9 @@ struct PrintCriterion {
     QString listStatement;      // an editable list's entries: the first column of every row
     QStringList items;          // a fixed list's entries
     QStringList itemConditions; // a fixed list's condition per entry
+    // A text or editable list holds something when its trimmed text is not empty; false: when
+    // its text is not empty, so a list's single-space entry counts.
+    bool trimmedTest = true;
 };
 
 // What a print-parameter window declares: its name and caption, the run right it opens
@@ -68,13 +71,17 @@ struct PrintDeclaration {
     QString dateColumn;
     QStringList datePickers;
     // The document window whose shown document both fields start at when the print window
-    // opens while that window is open ("frmWPurOut"); empty: the fields start empty.
+    // opens while that window is open ("frmWPurOut"), or its opener's shown document when that
+    // opener shows one; once, at load: opened again while open, the window keeps its fields.
+    // Empty: the fields start empty, whoever opens the window.
     QString shownDocumentWindow;
     // The names of the range's two boxes, when not txtProdStat and txtProdEnd.
     QString firstName = QStringLiteral("txtProdStat");
     QString lastName = QStringLiteral("txtProdEnd");
     // Further fields below the range, their conditions after the range's in their order.
     QList<PrintCriterion> criteria;
+    // The caption of the tab the fields stand on; empty: the window's caption.
+    QString tabCaption;
     // The captions of the two buttons.
     QString printCaption = QStringLiteral("预览报表");
     QString quitCaption = QStringLiteral("关闭(&C)");
@@ -127,9 +134,10 @@ public:
 
     // The report statement with the range condition of the two fields: both filled, the
     // numbers between them (both included); one filled, that number; none, every note. A
-    // field of blanks counts as empty; the numbers travel as bound values. Throws when a
-    // field holds no note number. A statement that names "{where}" several times (totals in
-    // derived tables) gets the conditions, with their values, in each place.
+    // field of blanks counts as empty; the numbers travel as bound values, compared as
+    // numbers (one with a fraction names no note). Throws when a field holds no number at
+    // all. A statement that names "{where}" several times (totals in derived tables) gets the
+    // conditions, with their values, in each place.
     qe::db::Statement reportStatement() const;
     // The conditions of the range, the dates and the further fields alone (" WHERE ..." or
     // empty), their values bound.
@@ -139,17 +147,12 @@ public:
     // the conditions overrides it.
     virtual void cmdPrint_Click();
 
-    // The window whose Print opened this one, given before the load: where it shows a document,
-    // both fields start at that document (again at each Print while this window is open);
-    // else at the one the declared document window shows.
-    void openedBy(QWidget &opener) override;
-
 protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);
 
     // The load after the run right (a refused window shows the refusal and is never shown)
     // and the centring: both fields at the document its opener or else the declared document
-    // window shows.
+    // window shows, where the window declares one.
     void Form_Load() override;
 
     // A print that names no right of its own runs under its window's catalogue entry, and is

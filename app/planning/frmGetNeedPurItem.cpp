@@ -40,7 +40,8 @@ qe::widgets::GridColumn RequisitionPicker::tickColumn()
 RequisitionPicker::RequisitionPicker(const QString &formName, const QString &caption,
                                      const QList<qe::widgets::GridColumn> &columns,
                                      QMap<int, int> lineColumns, QWidget *parent)
-    : PickerWindow(formName, caption, u"grdNeedPurItem"_s, columns, parent),
+    : PickerWindow(formName, caption, u"grdNeedPurItem"_s, columns,
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
       m_lineColumns(std::move(lineColumns))
 {
     auto *frame = new QGroupBox(u"物料编号信息"_s, this);

@@ -396,7 +396,7 @@ void frmMProdOut::disassemblyReceipt()
     }
     if (auto *picker = qobject_cast<frame::PickerWindow *>(
             shell::WindowRegistry::instance().window(u"frmCaixie"_s)))
-        picker->showModalFor(*this);
+        picker->showFor(*this);
 }
 
 void frmMProdOut::takeDisassembly(const QList<QStringList> &lines)

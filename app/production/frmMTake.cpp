@@ -180,7 +180,7 @@ frmMTake::frmMTake(QWidget *parent) : DocumentWindow(takeWindow(), parent), m_ti
         }
         if (auto *picker = qobject_cast<frame::PickerWindow *>(
                 shell::WindowRegistry::instance().window(u"frmMTakeQueryNo"_s)))
-            picker->showModalFor(*this);
+            picker->showFor(*this);
     });
     commands().on(Command::Query, [this] { QureyClick(); });
     handle(qobject_cast<QLineEdit *>(field(u"txtDepartNo"_s)), &QLineEdit::textChanged,
@@ -491,7 +491,11 @@ void frmMTake::openProposal(const QString &opt)
         delete proposal;
         return;
     }
-    proposal->showModalFor(*this, [this] { raise(); });
+    // For a notice the take note stands aside until the proposal closes; for outsourcing it
+    // stays in view behind it.
+    proposal->showFor(
+        *this, [this] { raise(); },
+        opt == u"1"_s ? frame::CallerWhileOpen::Hidden : frame::CallerWhileOpen::Stays);
 }
 
 void frmMTake::lineItemChanged(int row)

@@ -935,9 +935,11 @@ void frmCPur::queryRequirements()
     if (!due)
         return say(u"请输入正确的交货日期"_s);
     setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
-    // Each picked need is completed as a typed line is.
-    shell::WindowRegistry::instance().open<commonapp::frmQueryItem>(
-        u"frmQueryItem"_s, [this](commonapp::frmQueryItem &needs) {
+    // Each picked need is completed as a typed line is. The order stands aside meanwhile, so
+    // the lines go into the order that is being entered.
+    frame::openPicker<commonapp::frmQueryItem>(
+        *this, u"frmQueryItem"_s,
+        [this](commonapp::frmQueryItem &needs) {
             needs.setPurchaseOrder(
                 grid(),
                 [this](int row) {
@@ -946,7 +948,8 @@ void frmCPur::queryRequirements()
                     vasCPur_Change(Item, row);
                 },
                 [this] { return fieldText(u"txtDueDate"_s); });
-        });
+        },
+        {}, frame::CallerWhileOpen::Hidden);
 }
 
 void frmCPur::queryProductionOrder()
@@ -975,10 +978,8 @@ void frmCPur::queryRequisitions()
 {
     if (fieldText(ProviderField).isEmpty())
         return sayAsWindow(u"请先输入厂商代号！"_s);
-    if (QWidget *picker = shell::WindowRegistry::instance().window(u"frmCPurSouce"_s)) {
-        picker->show();
-        picker->raise();
-    }
+    frame::openPicker<frame::PickerWindow>(*this, u"frmCPurSouce"_s, {}, {},
+                                           frame::CallerWhileOpen::Hidden);
 }
 
 void frmCPur::copyItemNo()

@@ -43,7 +43,7 @@ frmCPurPrice::frmCPurPrice(QWidget *parent)
                     listColumn("厂商简称", 12), listColumn("报价单号", 12), listColumn("币别", 5),
                     listColumn("单价", 8), listColumn("启用日期", 10), listColumn("终止日期", 10),
                     listColumn("单价类别", 8), listColumn("税率", 5)},
-                   parent)
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent)
 {
     auto *frame = new QGroupBox;
     frame->setObjectName(u"Frame1"_s);

@@ -24,7 +24,6 @@ public:
 protected:
     void Form_Load() override { LoadPriceList(); }
     frame::Pick chosenRow() const override { return {}; }
-    void pickActiveRow() override {}
 
 private:
     QPointer<frmCPur> m_order;

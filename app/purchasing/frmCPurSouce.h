@@ -19,7 +19,6 @@ public:
 protected:
     void Form_Load() override { FillReqList(); }
     frame::Pick chosenRow() const override { return {}; }
-    void pickActiveRow() override {}
 
 private:
     QCheckBox *chkSelectAll;

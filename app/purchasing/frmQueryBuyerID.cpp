@@ -15,7 +15,8 @@ using namespace Qt::StringLiterals;
 frmQueryBuyerID::frmQueryBuyerID(QWidget *parent)
     : PickerWindow(u"frmQueryBuyerID"_s, u"采购-采购单-采购员查询"_s, u"vasQueryBuyerID"_s,
                    {frame::listColumn("采购员ID", 12), frame::listColumn("采购员姓名", 16)},
-                   {.savedLayout = false, .headerEditor = false, .wheelSteps = true}, parent)
+                   {.savedLayout = false, .headerDoubleClick = frame::HeaderDoubleClick::Closes},
+                   parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&list());

@@ -24,7 +24,6 @@ public:
 
 protected:
     frame::Pick chosenRow() const override { return {}; }
-    void pickActiveRow() override {}
 
 private:
     void FillPurOrderLines();

@@ -57,7 +57,7 @@ void openPendingPicker(QWidget &caller, qe::widgets::Grid &grid, int type, const
         },
         [&](QWidget &window) {
             if (auto *modal = dynamic_cast<frame::PickerWindow *>(&window)) {
-                modal->showModalFor(caller, std::move(closed));
+                modal->showFor(caller, std::move(closed));
                 return;
             }
             frame::showModalTo(window, caller);

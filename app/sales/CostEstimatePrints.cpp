@@ -59,7 +59,8 @@ FrmQueryBCost1::FrmQueryBCost1(QWidget *parent)
                             .query = QString::fromUtf8(estimateRows),
                             .numberColumn = u"H.F_EstNo"_s,
                             .order = u"H.F_EstNo, I.F_ItemNo"_s,
-                            .shownDocumentWindow = u"frmBCost"_s},
+                            .shownDocumentWindow = u"frmBCost"_s,
+                            .tabCaption = u"产品估价单"_s},
                            parent)
 {
     // One estimate at a time: its wage items go into the report's eight wage places.
@@ -125,7 +126,8 @@ FrmQueryBCost2::FrmQueryBCost2(QWidget *parent)
                          .kind = frame::PrintCriterion::Kind::EditableList,
                          .condition = u"E.F_ChildType = ?"_s,
                          .listStatement = u"select distinct if(F_GoodsType = '', ' ', F_GoodsType) "
-                                          "t from T_EGoodsType order by t"_s}}},
+                                          "t from T_EGoodsType order by t"_s}},
+           .tabCaption = u"估价单"_s},
           parent)
 {
 }

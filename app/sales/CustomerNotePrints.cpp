@@ -35,18 +35,20 @@ const QString Company =
 
 QList<frame::PrintCriterion> sampleCriteria()
 {
-    return {{.name = u"cboType"_s,
-             .label = u"样品类型"_s,
-             .kind = Kind::EditableList,
-             .condition = u"T.F_SampleType = ?"_s,
-             .listStatement =
-                 u"select distinct if(F_SampleType is null, ' ', F_SampleType) from T_BSample"_s},
-            {.name = u"cboYongtu"_s,
-             .label = u"用途"_s,
-             .kind = Kind::EditableList,
-             .condition = u"T.F_Useful = ?"_s,
-             .listStatement =
-                 u"select distinct if(F_Useful is null, ' ', F_Useful) from T_BSample"_s}};
+    return {
+        {.name = u"cboType"_s,
+         .label = u"样品类型"_s,
+         .kind = Kind::EditableList,
+         .condition = u"T.F_SampleType = ?"_s,
+         .listStatement =
+             u"select distinct if(F_SampleType is null, ' ', F_SampleType) from T_BSample"_s,
+         .trimmedTest = false},
+        {.name = u"cboYongtu"_s,
+         .label = u"用途"_s,
+         .kind = Kind::EditableList,
+         .condition = u"T.F_Useful = ?"_s,
+         .listStatement = u"select distinct if(F_Useful is null, ' ', F_Useful) from T_BSample"_s,
+         .trimmedTest = false}};
 }
 
 // A rating of 1, 2 or 3 as three tick boxes of their points, the rated one ticked.
@@ -130,10 +132,10 @@ FrmQueryBCstudy1::FrmQueryBCstudy1(QWidget *parent)
                     ratingBoxes(u"S.F_SendQc"_s, 50, 40, 30) + u" A, "_s +
                     ratingBoxes(u"S.F_SendDate"_s, 25, 20, 15) + u" B, "_s +
                     ratingBoxes(u"S.F_Service"_s, 25, 20, 15) +
-                    u" C FROM T_BCStudy S JOIN T_BCustom C ON C.F_CustNo = S.F_CustNo"_s +
-                    Company,
+                    u" C FROM T_BCStudy S JOIN T_BCustom C ON C.F_CustNo = S.F_CustNo"_s + Company,
            .numberColumn = u"S.F_InvestNo"_s,
-           .order = u"S.F_InvestNo"_s},
+           .order = u"S.F_InvestNo"_s,
+           .tabCaption = u"客户满意度"_s},
           parent)
 {
 }
@@ -144,7 +146,8 @@ FrmQueryBCstudy2::FrmQueryBCstudy2(QWidget *parent)
                             .runRight = u"Brp015"_s,
                             .templatePath = uR"(\Business\BCStudy\RptBCStudy2.dnr)"_s,
                             .query = u"select F_CompanyName CA, F_CompanyEnglishName CB from "
-                                     "t_scompany"_s},
+                                     "t_scompany"_s,
+                            .tabCaption = u"客户满意度（空白）"_s},
                            parent)
 {
 }

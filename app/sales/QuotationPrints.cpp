@@ -46,7 +46,8 @@ FrmQueryBPrice1::FrmQueryBPrice1(QWidget *parent)
                             .query = quotationLines(u"'■ AMS  days(月结 '"_s),
                             .numberColumn = u"H.F_QuotNo"_s,
                             .order = u"H.F_QuotNo"_s,
-                            .shownDocumentWindow = u"frmBPrice"_s},
+                            .shownDocumentWindow = u"frmBPrice"_s,
+                            .tabCaption = u"报价单"_s},
                            parent)
 {
 }
@@ -62,15 +63,15 @@ FrmQueryBPrice2::FrmQueryBPrice2(QWidget *parent)
            .numberColumn = u"C.F_CustName"_s,
            .order = u"H.F_QuotNo"_s,
            .textRange = true,
-           .criteria = {{.name = u"cboType"_s,
-                         .label = u"产品类型"_s,
-                         .kind = frame::PrintCriterion::Kind::EditableList,
-                         .condition = u"E.F_ChildType = ?"_s,
-                         .listStatement = u"select distinct if(F_ChildType = '', ' ', F_ChildType) t "
-                                          "from T_EItem order by t"_s},
-                        {.name = u"txtDesc"_s,
-                         .label = u"产品规格"_s,
-                         .condition = u"E.F_ItemDesc = ?"_s}}},
+           .criteria =
+               {{.name = u"cboType"_s,
+                 .label = u"产品类型"_s,
+                 .kind = frame::PrintCriterion::Kind::EditableList,
+                 .condition = u"E.F_ChildType = ?"_s,
+                 .listStatement = u"select distinct if(F_ChildType = '', ' ', F_ChildType) t "
+                                  "from T_EItem order by t"_s},
+                {.name = u"txtDesc"_s, .label = u"产品规格"_s, .condition = u"E.F_ItemDesc = ?"_s}},
+           .tabCaption = u"报价单"_s},
           parent)
 {
 }

@@ -275,9 +275,12 @@ frmBCost::frmBCost(QWidget *parent)
     handle(cmdRefreshPartCost, &QPushButton::clicked, [this](bool) { rebuildPartLines(); });
     handle(cmdRefresh, &QPushButton::clicked, [this](bool) { refreshWageItems(); });
     handle(cmdByMo, &QPushButton::clicked, [this](bool) { takeNoticeParts(); });
-    // The wage items of the types; the lines here follow them at the next "刷新项目".
-    handle(cmdWageCost, &QPushButton::clicked,
-           [this](bool) { openWindowFromHere(u"frmWageCost"_s); });
+    // The wage items of the types; the lines here follow them at the next "刷新项目". The
+    // estimate stands aside while they are kept.
+    handle(cmdWageCost, &QPushButton::clicked, [this](bool) {
+        if (QWidget *items = openWindowFromHere(u"frmWageCost"_s))
+            frame::hideCallerWhileOpen(*this, *items);
+    });
     handle(vasWageCost, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*vasWageCost, col, row); });
     // The overhead share, the profit rates and the tax rate are numbers or nothing.

@@ -1,5 +1,6 @@
 #include "GrantWindows.h"
 
+#include "app/frame/PickerWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "frmSUserRight.h"
@@ -9,7 +10,6 @@
 #include "rules/system/clsBusSSpecModule.h"
 #include "rules/system/clsBusSSpecRight.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -279,15 +279,8 @@ void GrantWindow::AddClick()
     QWidget *picker = shell::WindowRegistry::instance().window(m_design.pickerForm);
     if (!picker)
         return;
-    hide();
     bringToFront(picker);
-}
-
-void GrantWindow::closeEvent(QCloseEvent *event)
-{
-    FunctionWindow::closeEvent(event);
-    if (event->isAccepted())
-        bringToFront(shell::WindowRegistry::instance().openWindow(UsersWindow));
+    frame::hideCallerWhileOpen(*this, *picker);
 }
 
 // The picker
@@ -372,13 +365,6 @@ void GrantPicker::OkClick()
     }
     grants->showAllGroups();
     close();
-}
-
-void GrantPicker::closeEvent(QCloseEvent *event)
-{
-    FunctionWindow::closeEvent(event);
-    if (event->isAccepted())
-        bringToFront(grantWindow());
 }
 
 } // namespace sysapp

@@ -54,7 +54,6 @@ public:
 
 protected:
     void Form_Activate() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     explicit GrantWindow(GrantDesign design);
@@ -81,9 +80,6 @@ public:
     static GrantPicker *frmDataModule();
 
     qe::widgets::Grid &entries() const { return *vasModule; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     explicit GrantPicker(GrantDesign design);

@@ -20,7 +20,10 @@ frmQueryDepartment::frmQueryDepartment(QWidget *parent)
     : PickerWindow(QStringLiteral("frmQueryDepartment"), QStringLiteral("查询-部门查询"),
                    QStringLiteral("vasDepartment"),
                    {listColumn("部门编号", 16.25), listColumn("部门名称", 37)},
-                   {.savedLayout = false, .headerEditor = false, .wheelSteps = false}, parent)
+                   {.savedLayout = false,
+                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
+                    .wheelSteps = false},
+                   parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&list());

@@ -1,5 +1,6 @@
 #include "frmSUserRight.h"
 
+#include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -390,7 +391,7 @@ void frmSUserRight::openGrantWindow(const QString &name)
         return;
     grants->raise();
     grants->activateWindow();
-    hide();
+    frame::hideCallerWhileOpen(*this, *grants);
 }
 
 void frmSUserRight::LoadRightsGrid(const QString &letter)

@@ -111,7 +111,7 @@ double FrmABatchOutput::pickedFor(const Demand &demand) const
 
 FrmABatchOutput::FrmABatchOutput(QWidget *parent)
     : PickerWindow(u"FrmABatchOutput"_s, u"批次(序列号)出库扫描"_s, u"gridOibt"_s, lineColumns(),
-                   parent),
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
       m_available(new Grid(this)), m_chosen(new Grid(this)), m_filters(new QWidget(this)),
       m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
       m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this)),
@@ -233,7 +233,7 @@ void FrmABatchOutput::pickFor(QWidget &caller, const frame::SerialPickDocument &
     if (!picker)
         return;
     picker->setDocument(document, lines, &picks);
-    picker->showModalFor(caller);
+    picker->showFor(caller);
 }
 
 void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,

@@ -54,7 +54,6 @@ public:
 
 protected:
     frame::Pick chosenRow() const override { return {}; }
-    void pickActiveRow() override {}
 
 private:
     void Form_Load() override;

@@ -29,7 +29,8 @@ QList<qe::widgets::GridColumn> withTick(QList<qe::widgets::GridColumn> columns)
 TickedLinePicker::TickedLinePicker(const QString &formName, const QString &caption,
                                    const QString &filterLabel, const QString &filterName,
                                    QList<qe::widgets::GridColumn> columns, QWidget *parent)
-    : PickerWindow(formName, caption, u"grdNeedPurItem"_s, withTick(std::move(columns)), parent),
+    : PickerWindow(formName, caption, u"grdNeedPurItem"_s, withTick(std::move(columns)),
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
       m_filter(new QLineEdit(this)), m_selectAll(new QPushButton(u"全选"_s, this))
 {
     m_filter->setObjectName(filterName);

@@ -33,7 +33,6 @@ protected:
                      QWidget *parent = nullptr);
 
     frame::Pick chosenRow() const override { return {}; }
-    void pickActiveRow() override {}
     // Lists the partner's lines the filter (its number) finds, through fillTicked.
     virtual void find(const QString &partnerNo, double filter) = 0;
     // What the picker says when the document names no partner.

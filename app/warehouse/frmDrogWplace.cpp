@@ -21,10 +21,11 @@ enum { TickCol = 1, PlaceCol, NameCol };
 } // namespace
 
 frmDrogWplace::frmDrogWplace(QWidget *parent)
-    : PickerWindow(u"frmDrogWplace"_s, u"仓库—抓取未使用的储位"_s, u"grdDrogWplace"_s,
-                   {listColumn("选取", 4.87), listColumn("储位ID", 24.37),
-                    listColumn("储位名称", 25.5)},
-                   {.headerEditRight = u"Cxj333"_s}, parent)
+    : PickerWindow(
+          u"frmDrogWplace"_s, u"仓库—抓取未使用的储位"_s, u"grdDrogWplace"_s,
+          {listColumn("选取", 4.87), listColumn("储位ID", 24.37), listColumn("储位名称", 25.5)},
+          {.headerEditRight = u"Cxj333"_s, .rowDoubleClick = frame::RowDoubleClick::Nothing},
+          parent)
 {
     qe::widgets::GridColumn tick = list().column(TickCol);
     tick.format.type = qe::widgets::GridCellType::CheckBox;

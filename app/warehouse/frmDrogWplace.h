@@ -22,7 +22,6 @@ public:
 protected:
     void Form_Load() override;
     frame::Pick chosenRow() const override { return {}; }
-    void pickActiveRow() override {}
 
 private:
     int m_placeColumn = 1;

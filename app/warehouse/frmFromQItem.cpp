@@ -8,7 +8,6 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -199,15 +198,6 @@ void frmFromQItem::cmdok_Click()
     if (m_note)
         m_note->takeInspectedLines(ticked);
     close();
-}
-
-void frmFromQItem::closeEvent(QCloseEvent *event)
-{
-    FunctionWindow::closeEvent(event);
-    if (event->isAccepted() && m_note) {
-        m_note->show();
-        m_note->raise();
-    }
 }
 
 } // namespace stockapp

@@ -44,7 +44,6 @@ public:
 
 private:
     void Form_Load() override;
-    void closeEvent(QCloseEvent *event) override;
 
     QPointer<frmWInStock> m_note;
     stockstore::StockInKind m_kind = stockstore::StockInKind::Purchased;

@@ -933,10 +933,10 @@ void frmWInStock::fromInspection()
         [this](frmFromQItem &picker) { picker.forNote(*this, kind(), fieldText(DelivererField)); },
         [this](frmFromQItem &picker) {
             shell::WindowRegistry::showInFront(picker);
-            // The note stands aside while the picker is over it; the picker shows it again as
-            // it closes, whether its lines were taken or not.
+            // The note stands aside while the picker is over it, and comes back as the picker
+            // closes, whether its lines were taken or not.
             if (picker.isVisible())
-                hide();
+                frame::hideCallerWhileOpen(*this, picker);
         });
 }
 

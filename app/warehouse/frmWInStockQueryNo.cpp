@@ -15,7 +15,10 @@ using namespace Qt::StringLiterals;
 frmWInStockQueryNo::frmWInStockQueryNo(QWidget *parent)
     : PickerWindow(u"frmWInStockQueryNo"_s, u"仓库-入库单-部门厂商编号查询"_s, u"vasQueryNo"_s,
                    {listColumn("部门编号", 16), listColumn("部门名称", 36)},
-                   {.savedLayout = false, .headerEditor = false, .wheelSteps = false}, parent)
+                   {.savedLayout = false,
+                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
+                    .wheelSteps = false},
+                   parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&list());

@@ -19,7 +19,11 @@ enum { CustNoCol = 1, CustNameCol = 2 };
 frmWTakeCustName::frmWTakeCustName(QWidget *parent)
     : PickerWindow(u"frmWTakeCustName"_s, u"查询-客户简称查询"_s, u"vasQuery"_s,
                    {frame::listColumn("客户代号", 15), frame::listColumn("客户简称", 24)},
-                   {.savedLayout = false, .headerEditor = false, .wheelSteps = false}, parent),
+                   {.savedLayout = false,
+                    .headerDoubleClick = frame::HeaderDoubleClick::Confirms,
+                    .wheelSteps = false,
+                    .modeless = true},
+                   parent),
       txtCustNo(new QLineEdit), txtCustName(new QLineEdit)
 {
     txtCustNo->setObjectName(u"txtCustNo"_s);

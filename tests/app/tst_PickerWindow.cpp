@@ -2,7 +2,10 @@
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -197,7 +200,7 @@ TEST(PickerWindowModality, ShowingReturnsAtOnceAndTheCallerGoesOnAfterThePick)
     ASSERT_TRUE(picker->open());
     picker->setTarget(targetOf(Kind::Lines, caller));
     QStringList calls;
-    picker->showModalFor(callerWindow, [&] {
+    picker->showFor(callerWindow, [&] {
         calls << caller.state() + (picker && picker->isVisible() ? QStringLiteral(" shown")
                                                         : QStringLiteral(" hidden"));
     });
@@ -226,13 +229,208 @@ TEST(PickerWindowModality, ACallerThatHasGoneIsNotCalled)
     callerWindow.show();
     QPointer<OneRowPicker> picker = new OneRowPicker;
     bool called = false;
-    picker->showModalFor(*caller, [&] { called = true; });
+    picker->showFor(*caller, [&] { called = true; });
     delete caller;
     picker->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(picker.isNull());
     EXPECT_FALSE(called);
+}
+
+// A picker of two rows under its declaration, listing them through the frame's fill and
+// writing the active row's key into a text box; it shows which filter texts it would search.
+class DeclaredPicker : public frame::PickerWindow {
+public:
+    explicit DeclaredPicker(ListExtras extras)
+        : PickerWindow(QStringLiteral("frmTestPicker"), QStringLiteral("picker"),
+                       QStringLiteral("gridTest"), {{QStringLiteral("key")}}, std::move(extras))
+    {
+    }
+    QStringList searched(QLineEdit &box) const
+    {
+        QStringList texts;
+        for (const auto &[field, text] : filterTexts<int>({{&box, 1}}))
+            texts << text;
+        return texts;
+    }
+
+protected:
+    void Form_Load() override
+    {
+        fillList(2, [this](int r) { list().setText(r, 1, QStringLiteral("K%1").arg(r)); });
+    }
+    Pick chosenRow() const override
+    {
+        const int row = list().activeRow();
+        return row < 1 ? Pick{} : Pick{{{list().text(row, 1)}}};
+    }
+};
+
+// Double-clicks a cell of the list's first column (row 0: its header).
+void doubleClick(Grid &list, int row)
+{
+    if (row == 0) {
+        QWidget *header = list.horizontalHeader()->viewport();
+        QTest::mouseDClick(header, Qt::LeftButton, {},
+                           QPoint(list.horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+        return;
+    }
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(row - 1, 0)).center());
+}
+
+TEST(PickerDeclarations, DoubleClicksDoWhatThePickerDeclares)
+{
+    using frame::HeaderDoubleClick;
+    using frame::RowDoubleClick;
+    struct Case {
+        const char *name;
+        HeaderDoubleClick header;
+        RowDoubleClick row;
+        int clickedRow;
+        const char *box; // what the caller's box holds afterwards
+        bool open;       // whether the picker is still open
+    };
+    const Case cases[] = {
+        {"a data row confirms it by default", HeaderDoubleClick::EditsHeader,
+         RowDoubleClick::Confirms, 2, "K2", false},
+        {"a filled list's header opens no editor", HeaderDoubleClick::EditsHeader,
+         RowDoubleClick::Confirms, 0, "", true},
+        {"a ticked list ignores a data row", HeaderDoubleClick::EditsHeader,
+         RowDoubleClick::Nothing, 2, "", true},
+        {"a header that confirms takes the active row, the first before any click",
+         HeaderDoubleClick::Confirms, RowDoubleClick::Confirms, 0, "K1", false},
+        {"a header that closes writes nothing", HeaderDoubleClick::Closes, RowDoubleClick::Confirms,
+         0, "", false},
+        {"a header that does nothing", HeaderDoubleClick::Nothing, RowDoubleClick::Confirms, 0, "",
+         true},
+    };
+    qe::test::MessageRecorder messages;
+    for (const Case &c : cases) {
+        QWidget callerWindow;
+        callerWindow.show();
+        QLineEdit box;
+        QPointer<DeclaredPicker> picker =
+            new DeclaredPicker({.headerDoubleClick = c.header, .rowDoubleClick = c.row});
+        ASSERT_TRUE(picker->open());
+        picker->setTarget(frame::TextBoxTarget{&box});
+        picker->showFor(callerWindow);
+        doubleClick(picker->list(), c.clickedRow);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.box)) << c.name;
+        EXPECT_EQ(picker && picker->isVisible(), c.open) << c.name;
+        delete picker;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+TEST(PickerDeclarations, AConfirmWithoutAClickTakesTheFirstRowAndSelectsNothing)
+{
+    QWidget callerWindow;
+    QLineEdit box(QStringLiteral("kept"));
+    QPointer<DeclaredPicker> picker = new DeclaredPicker({});
+    ASSERT_TRUE(picker->open());
+    EXPECT_EQ(picker->list().activeRow(), 1);
+    EXPECT_TRUE(picker->list().selectionModel()->selectedIndexes().isEmpty());
+    frame::writeBack(frame::TextBoxTarget{&box}, {{{picker->list().text(1, 1)}}});
+    EXPECT_EQ(box.text(), QStringLiteral("K1"));
+    delete picker;
+}
+
+TEST(PickerDeclarations, FiltersAreSearchedTrimmedOrExactlyAsTyped)
+{
+    struct Case {
+        bool trimmed;
+        const char *typed;
+        QStringList searched;
+    };
+    const Case cases[] = {
+        {true, " C01 ", {QStringLiteral("C01")}},
+        {true, "   ", {QString()}}, // a box of blanks still sets a condition
+        {true, "", {}},
+        {false, " C01 ", {QStringLiteral(" C01 ")}},
+        {false, "   ", {QStringLiteral("   ")}},
+        {false, "", {}},
+    };
+    for (const Case &c : cases) {
+        DeclaredPicker picker({.filtersTrimmed = c.trimmed});
+        QLineEdit box(QString::fromUtf8(c.typed));
+        EXPECT_EQ(picker.searched(box), c.searched) << c.trimmed << '"' << c.typed << '"';
+    }
+}
+
+TEST(PickerDeclarations, AModelessPickerLeavesItsCallerUsable)
+{
+    for (bool modeless : {false, true}) {
+        QWidget callerWindow;
+        callerWindow.show();
+        QPointer<DeclaredPicker> picker = new DeclaredPicker({.modeless = modeless});
+        ASSERT_TRUE(picker->open());
+        picker->showFor(callerWindow);
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_TRUE(picker->isWindow());
+        EXPECT_EQ(picker->parentWidget(), &callerWindow);
+        EXPECT_EQ(picker->windowModality(), modeless ? Qt::NonModal : Qt::WindowModal);
+        delete picker;
+    }
+}
+
+// The caller that stands aside while its picker is open comes back in front once the picker
+// has gone, however it went; inside the main window's work area it is the caller's child
+// window that stands aside.
+TEST(PickerDeclarations, ACallerAsideComesBackHoweverThePickerCloses)
+{
+    struct Case {
+        const char *name;
+        bool inWorkArea;
+        std::function<void(DeclaredPicker &)> close;
+    };
+    const Case cases[] = {
+        {"a pick", false, [](DeclaredPicker &p) { doubleClick(p.list(), 1); }},
+        {"a cancel", false, [](DeclaredPicker &p) { p.close(); }},
+        {"a pick in the work area", true, [](DeclaredPicker &p) { doubleClick(p.list(), 1); }},
+        {"the picker deleted unclosed", true, [](DeclaredPicker &p) { delete &p; }},
+    };
+    for (const Case &c : cases) {
+        QMdiArea area;
+        area.show();
+        QWidget topLevel;
+        auto *caller = new QWidget;
+        QWidget *holder = caller;
+        if (c.inWorkArea)
+            holder = area.addSubWindow(caller);
+        else
+            caller->setParent(&topLevel);
+        (c.inWorkArea ? static_cast<QWidget *>(holder) : &topLevel)->show();
+        QWidget &shown = c.inWorkArea ? *holder : topLevel;
+        QPointer<DeclaredPicker> picker = new DeclaredPicker({});
+        ASSERT_TRUE(picker->open());
+        picker->showFor(*caller, {}, frame::CallerWhileOpen::Hidden);
+        EXPECT_FALSE(shown.isVisible()) << c.name;
+        EXPECT_TRUE(picker->isVisible()) << c.name;
+        c.close(*picker);
+        EXPECT_TRUE(shown.isVisible()) << c.name;
+        if (c.inWorkArea && picker)
+            EXPECT_EQ(area.activeSubWindow(), holder) << c.name;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(shown.isVisible()) << c.name;
+        delete picker;
+    }
+}
+
+TEST(PickerDeclarations, ACallerThatStaysIsNeverHidden)
+{
+    QWidget callerWindow;
+    callerWindow.show();
+    QPointer<DeclaredPicker> picker = new DeclaredPicker({});
+    ASSERT_TRUE(picker->open());
+    picker->showFor(callerWindow);
+    EXPECT_TRUE(callerWindow.isVisible());
+    picker->close();
+    EXPECT_TRUE(callerWindow.isVisible());
+    delete picker;
 }
 
 } // namespace

@@ -133,6 +133,10 @@ TEST_F(PrintWindows, TheRangeFieldsChooseTheNotes)
         {u"  ", u" 20240302001 ", false, true},
         {u"20240302001", u"20240301001", false, false}, // first above last: nothing
         {u"20240309001", u"", false, false},
+        // The fields compare as numbers: a whole number written with a fraction names its
+        // note, one with a fraction of its own names none.
+        {u"20240301001.0", u"", true, false},
+        {u"20240301001.5", u"", false, false},
     };
     open<stockapp::FrmQueryWPurOut>();
     for (const Case &c : cases) {

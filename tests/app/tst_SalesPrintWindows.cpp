@@ -12,6 +12,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +363,87 @@ TEST_F(SalesPrints, OutsourcedOrdersPrintTheirLinesWithProcessorItemAndCustomer)
                                                       << qPrintable(text);
     EXPECT_FALSE(text.contains(u"2024120002"_s)) << "a line without a customer";
     EXPECT_FALSE(text.contains(u"20241208002"_s)) << "an order whose processor is gone";
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// A document window as a print window sees it: the number it shows.
+class ShownNote : public QWidget, public frame::ShownDocument {
+public:
+    explicit ShownNote(QString number) : number(std::move(number)) {}
+    QString shownDocumentNumber() const override { return number; }
+    QString number;
+};
+
+// Opened from a window that shows a document, a print window starts at that document only
+// where it prints documents by their number; once open, a further opening from a window that
+// shows another keeps what the fields hold.
+TEST_F(SalesPrints, OnlyADocumentNumberRangeStartsAtTheOpenersDocumentAndOnlyOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<frame::PrintParameterWindow *()> make;
+        const char *first;
+    };
+    const Case cases[] = {
+        {"by number", [] { return new salesapp::FrmQueryBOrder1; }, "20241201001"},
+        {"change notices by other fields", [] { return new salesapp::FrmQueryBOrdChange2; }, ""},
+        {"quotations by customer", [] { return new salesapp::FrmQueryBPrice2; }, ""},
+        {"estimates by customer", [] { return new salesapp::FrmQueryBCost2; }, ""},
+    };
+    for (const Case &c : cases) {
+        ShownNote shown(u"20241201001"_s);
+        window = c.make();
+        ASSERT_TRUE(window->openGiven([&] { window->openedBy(shown); })) << c.name;
+        window->show();
+        EXPECT_EQ(window->txtProdStat().text(), QString::fromUtf8(c.first)) << c.name;
+        EXPECT_EQ(window->txtProdEnd().text(), QString::fromUtf8(c.first)) << c.name;
+        window->txtProdStat().setText(u"typed"_s);
+        ShownNote another(u"20241202001"_s);
+        ASSERT_TRUE(window->openGiven([&] { window->openedBy(another); })) << c.name;
+        EXPECT_EQ(window->txtProdStat().text(), u"typed"_s) << c.name;
+        EXPECT_EQ(window->txtProdEnd().text(), QString::fromUtf8(c.first)) << c.name;
+        delete window;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+TEST_F(SalesPrints, TheTabCarriesTheCaptionItsWindowGives)
+{
+    struct Case {
+        std::function<frame::PrintParameterWindow *()> make;
+        const char16_t *tab;
+    };
+    const Case cases[] = {
+        {[] { return new salesapp::FrmQueryBOrder1; }, u"销售订单（依单号）"},
+        {[] { return new salesapp::FrmQueryBCstudy1; }, u"客户满意度"},
+        {[] { return new salesapp::FrmQueryBCstudy2; }, u"客户满意度（空白）"},
+        {[] { return new salesapp::FrmQueryBPrice1; }, u"报价单"},
+        {[] { return new salesapp::FrmQueryBPrice2; }, u"报价单"},
+        {[] { return new salesapp::FrmQueryBCost1; }, u"产品估价单"},
+        {[] { return new salesapp::FrmQueryBCost2; }, u"估价单"},
+        {[] { return new salesapp::FrmQueryBSample2; }, u"样品记录表"},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<frame::PrintParameterWindow> w(c.make());
+        const auto *tabs = w->findChild<QTabWidget *>(u"SSTab1"_s);
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->tabText(0), QString::fromUtf16(c.tab)) << qPrintable(w->windowTitle());
+    }
+}
+
+// The sample lists' single-space entry stands for the samples without a type or use and is a
+// condition of its own: it finds the sample whose type is empty, not every sample.
+TEST_F(SalesPrints, TheSingleSpaceEntryOfASampleListIsACondition)
+{
+    open<salesapp::FrmQueryBSample2>();
+    for (const QString &list : {u"cboType"_s, u"cboYongtu"_s}) {
+        auto *combo = static_cast<QComboBox *>(window->criterion(list));
+        combo->setEditText(u" "_s);
+        const QString text = printedText();
+        EXPECT_TRUE(text.contains(u"样品丙"_s)) << qPrintable(list) << qPrintable(text);
+        EXPECT_FALSE(text.contains(u"样品甲"_s) || text.contains(u"样品乙"_s)) << qPrintable(list);
+        combo->setEditText({});
+    }
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -111,7 +111,7 @@ TEST_F(RepairCapture, AScannedProductBecomesALineWithItsQcDefectsAndComponents)
                                   "F_RowFree2) order by F_Csxh separator ' ') from t_BcMr2")),
               QStringLiteral("1|1|B01|QC1 1|2|B02|"));
     EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
-    EXPECT_EQ(window->lowerGrid().maxRows(), 3) << "two defects and an empty row";
+    EXPECT_EQ(window->lowerGrid().maxRows(), 2) << "two defects; a scan opens no empty row";
     ASSERT_EQ(window->replacementGrid().maxRows(), 2);
     EXPECT_EQ(window->replacementGrid().text(2, 3), QStringLiteral("S-602"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
@@ -156,8 +156,10 @@ TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotS
     EXPECT_EQ(scan(QStringLiteral("B01")), QStringLiteral("NG"));
     window->chkBC_Click();
     auto &g = window->lowerGrid();
-    ASSERT_EQ(g.maxRows(), 4);
+    ASSERT_EQ(g.maxRows(), 3) << "a scanned defect opens no empty row";
     EXPECT_EQ(g.text(3, 1) + g.text(3, 2) + g.text(3, 10), QStringLiteral("3B01U1"));
+    Q_EMIT window->upperGrid().cellClicked(2, 1);
+    ASSERT_EQ(g.maxRows(), 4) << "a click on the line opens it";
     qe::test::typeIntoCell(g, 1, 5, QStringLiteral("更换"));
     qe::test::typeIntoCell(g, 4, 4, QStringLiteral("来料"));
     EXPECT_EQ(messages.texts(),

@@ -2,6 +2,7 @@
 #include "app/capture/frmABCQcimport.h"
 #include "app/capture/frmABCUpdate.h"
 #include "app/shell/Session.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using captureapp::frmABCQcimport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -88,7 +90,9 @@ TEST_F(QcCapture, ADefectTypedIntoTheEmptyRowIsAddedAndAStoredOneCorrected)
     scan(QStringLiteral("P-001"));
     window->chkBC_Click(); // scanning ends, the grids take typing again
     auto &g = window->lowerGrid();
-    ASSERT_EQ(g.maxRows(), 1) << "one empty row for a new defect";
+    EXPECT_EQ(g.maxRows(), 0) << "a new line has no defects";
+    Q_EMIT window->upperGrid().cellClicked(2, 1);
+    ASSERT_EQ(g.maxRows(), 1) << "a click on the line opens one empty row for a new defect";
     qe::test::typeIntoCell(g, 1, 2, QStringLiteral("B09"));
     EXPECT_EQ(messages.texts(),
               (QStringList{QStringLiteral("不良代码错误，请重新输入"),
@@ -138,6 +142,75 @@ TEST_F(QcCapture, AnEditedSerialRowIsStoredInItsLineProductAndMasterAndAGlobalUp
     update->actionClicked();
     for (const char *table : {"t_BcQc1", "t_BcOitm", "t_bcprint"})
         EXPECT_EQ(stored(table), QStringLiteral("W1|成品仓|L7,||L7")) << table;
+}
+
+// The QC window with the storing step of its global update within the test's reach.
+class StoringQcWindow : public frmABCQcimport {
+public:
+    using frame::CaptureWindow::storeRowsShowingProgress;
+};
+
+// A global update stores its rows in order; an error ends it at its row, the rows before it
+// stored, the message told and the panel left showing at the size it had.
+TEST_F(QcCapture, AGlobalUpdateEndsAtItsFirstFailingRow)
+{
+    struct Case {
+        int failing; // 0: none
+        QStringList stored;
+        bool panelShown;
+    };
+    const Case cases[] = {
+        {0, {u"3"_s, u"4"_s, u"5"_s}, false},
+        {3, {}, true},
+        {4, {u"3"_s}, true},
+        {5, {u"3"_s, u"4"_s}, true},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        StoringQcWindow w;
+        ASSERT_TRUE(w.open());
+        w.show();
+        const QSize panelSize = w.messagePanel().size();
+        QStringList stored;
+        frame::FunctionWindow::trapped([&] {
+            w.storeRowsShowingProgress(3, 5, [&](int row) {
+                if (row == c.failing)
+                    throw qe::ui::StepFailed(u"第%1行不能保存"_s.arg(row));
+                stored << QString::number(row);
+            });
+        });
+        EXPECT_EQ(stored, c.stored) << c.failing;
+        EXPECT_EQ(w.messagePanel().isVisible(), c.panelShown) << c.failing;
+        EXPECT_EQ(w.messagePanel().size(), panelSize) << c.failing;
+        EXPECT_EQ(messages.texts(),
+                  c.failing ? QStringList{u"第%1行不能保存"_s.arg(c.failing)} : QStringList{})
+            << c.failing;
+        if (c.panelShown && !c.stored.isEmpty())
+            EXPECT_EQ(w.messageText().text(), c.stored.back()) << "the last row stored";
+    }
+}
+
+// The defect grid shows a line's defect lines alone; the empty row for the next defect comes
+// with a click on the serial line, a defect typed there or a click on the last stored one.
+TEST_F(QcCapture, TheDefectGridGetsItsEntryRowOnlyFromItsOwnGestures)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("B01"));
+    auto &defects = window->lowerGrid();
+    EXPECT_EQ(defects.maxRows(), 1) << "a scanned defect adds no entry row";
+    window->chkBC_Click();
+    Q_EMIT window->upperGrid().cellClicked(2, 1);
+    EXPECT_EQ(defects.maxRows(), 2) << "a click on the serial line opens the entry row";
+    qe::test::typeIntoCell(defects, 2, 2, QStringLiteral("B02"));
+    EXPECT_EQ(defects.maxRows(), 3) << "the typed defect, stored, and a new entry row";
+    EXPECT_EQ(defects.text(3, 1), QString());
+
+    // The document opened again from its node shows the two defect lines alone.
+    QTreeWidgetItem *root = window->tree().topLevelItem(0);
+    Q_EMIT window->tree().itemClicked(root, 0);
+    Q_EMIT window->tree().itemClicked(root->child(0)->child(0), 0);
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+    EXPECT_EQ(defects.maxRows(), 2) << qPrintable(messages.texts().join(u'|'));
 }
 
 } // namespace

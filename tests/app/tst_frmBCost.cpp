@@ -10,11 +10,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEnterEvent>
-#include <QTabWidget>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,27 @@ QString focused(const QWidget &window)
 
 // Enter follows the estimate's own order, not the layout's; the remark leads into the part
 // lines' unit cost only while the estimate is edited.
+// The estimate stands aside while its wage items are kept, and comes back in front as that
+// window closes.
+TEST_F(CostEstimateWindow, TheEstimateStandsAsideWhileItsWageItemsAreKept)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWageCost"),
+                                          [] { return new salesapp::frmWageCost; });
+    open();
+    typeEstimate();
+    click(Command::Save);
+    click(Command::Update); // the wage items are kept while an estimate is modified
+    window->findChild<QPushButton *>(QStringLiteral("cmdWageCost"))->click();
+    QPointer<QWidget> items =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWageCost"));
+    ASSERT_TRUE(items);
+    EXPECT_TRUE(items->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    items->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(said(), QString());
+}
+
 TEST_F(CostEstimateWindow, EnterFollowsTheEstimatesOwnOrder)
 {
     open();

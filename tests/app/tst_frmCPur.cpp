@@ -1,3 +1,4 @@
+#include "app/common/frmQueryItem.h"
 #include "app/purchasing/FollowUpPrints.h"
 #include "app/purchasing/frmCPur.h"
 #include "app/purchasing/frmCPurItemNo.h"
@@ -17,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,8 @@ protected:
                                               [] { return new purchapp::frmCPurSouce; });
         shell::WindowRegistry::instance().add(QStringLiteral("frmCPurItemNo"),
                                               [] { return new purchapp::frmCPurItemNo; });
+        shell::WindowRegistry::instance().add(QStringLiteral("frmQueryItem"),
+                                              [] { return new commonapp::frmQueryItem; });
         qe::test::clearTables({"T_SUser",     "T_SModule",   "T_SRight",  "T_SLog",      "T_CPurh",
                                "T_CPuri",     "T_CProvider", "T_EItem",   "T_SCurrency", "T_Octg",
                                "T_Ovtg",      "T_PMrph",     "T_PMrpi",   "T_MReqBuyi",  "T_POrder",
@@ -471,6 +475,31 @@ TEST_F(PurchaseOrderWindow, RequisitionLinesBecomeOrderLinesOnceAndAreBookedBySa
     click(Command::Save);
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|100,1|100"));
+}
+
+// The order being entered stands aside while a picker that adds lines to it is open, so no
+// other order can be shown or the entry ended meanwhile; it comes back in front as the picker
+// closes, whether lines were taken or not.
+TEST_F(PurchaseOrderWindow, TheOrderStandsAsideWhileItsLinePickersAreOpen)
+{
+    open();
+    click(Command::Add);
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+    for (const auto &[buttonName, pickerName] :
+         {std::pair{"cmdQueryItem", "frmQueryItem"}, {"cmdQueryMReqBuy", "frmCPurSouce"}}) {
+        QTest::mouseClick(&button(buttonName), Qt::LeftButton);
+        QPointer<QWidget> picker =
+            shell::WindowRegistry::instance().openWindow(QString::fromLatin1(pickerName));
+        ASSERT_TRUE(picker) << pickerName;
+        EXPECT_TRUE(picker->isVisible()) << pickerName;
+        EXPECT_EQ(picker->windowModality(), Qt::NonModal) << pickerName;
+        EXPECT_FALSE(window->isVisible()) << pickerName;
+        picker->close();
+        EXPECT_TRUE(window->isVisible()) << pickerName;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(said(), QString());
 }
 
 TEST_F(PurchaseOrderWindow, ThePriceHistoryOffersPricesThatFitTheQuantityAndHaveNotExpired)

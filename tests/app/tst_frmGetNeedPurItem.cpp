@@ -49,7 +49,7 @@ TEST_F(NeedToBuy, TickedItemsBecomeRequisitionLinesOnceEach)
     picker = new frmGetNeedPurItem;
     ASSERT_TRUE(picker->open());
     picker->setTarget(frame::LineGridTarget{&lines, {1}, {}});
-    picker->showModalFor(caller);
+    picker->showFor(caller);
     auto &list = picker->list();
     ASSERT_EQ(list.maxRows(), 3) << "the covered item is not listed";
     EXPECT_EQ(list.text(1, 9), QStringLiteral("50"));
@@ -85,7 +85,7 @@ TEST_F(NeedToBuy, SalesOrderItemsCarryTheirOrderIntoTheLines)
                              QStringLiteral("4"),  QStringLiteral("7")};
     for (int col = 1; col <= row.size(); ++col)
         list.setText(1, col, row[col - 1]);
-    orders->showModalFor(caller);
+    orders->showFor(caller);
     orders->cmdConfirm_Click();
     ASSERT_EQ(lines.maxRows(), 2);
     EXPECT_EQ(lines.text(2, 1), QStringLiteral("M7"));

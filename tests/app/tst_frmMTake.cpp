@@ -287,6 +287,44 @@ TEST_F(TakeWindow, TheProposalOffersWhatTheBatchStillHasToTake)
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("1"));
 }
 
+// The proposal window stands in front of the take note without blocking it; for a notice of
+// the batch the note stands aside until the proposal closes, for an outsourcing order it stays
+// in view.
+TEST_F(TakeWindow, TheNoteStandsAsideUnderANoticesProposalOnly)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmMTakeReqty"),
+                                          [] { return new prodapp::frmMTakeReqty; });
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo, "
+                           "F_DepartmentID, F_ProdQty, F_PrdType) values (77, 501, 'P1', 'D1', "
+                           "12, 1)"));
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_FullName, F_Sort) values "
+                           "('V1', '精工外发厂', 2)"));
+    execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo, F_Approve) "
+                           "values (88, 'V1', 'U1')"));
+    execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) values "
+                           "(88, 502, 'P1')"));
+    open();
+    for (const auto &[batch, aside] : {std::pair{"501", true}, {"502", false}}) {
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("TxtProdNo"), QString::fromLatin1(batch));
+        prodapp::frmMTakeReqty *proposal = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<prodapp::frmMTakeReqty *>(w); p && p->isVisible())
+                proposal = p;
+        for (QWidget *w : window->window()->findChildren<prodapp::frmMTakeReqty *>())
+            if (w->isVisible())
+                proposal = qobject_cast<prodapp::frmMTakeReqty *>(w);
+        ASSERT_NE(proposal, nullptr) << batch;
+        EXPECT_EQ(proposal->windowModality(), Qt::NonModal) << batch;
+        EXPECT_EQ(window->isVisible(), !aside) << batch;
+        proposal->close();
+        EXPECT_TRUE(window->isVisible()) << batch;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        click(Command::Null);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
 TEST_F(TakeWindow, TheItemLookupFillsTheActiveLineAndKeepsItsCriteria)
 {
     execute(QStringLiteral("update T_EItem set F_Type = '材料' where F_ItemNo like 'M%'"));

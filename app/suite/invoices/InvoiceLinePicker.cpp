@@ -84,7 +84,6 @@ InvoiceLinePicker::InvoiceLinePicker(const InvoicePickerDeclaration &declaration
                        u"txtOrder"_s, columnsOf(declaration), parent),
       m_picker(declaration)
 {
-    editsHeaderOnDoubleClick(list());
 }
 
 void InvoiceLinePicker::find(const QString &partnerNo, double filter)
