@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace qe {
 
@@ -51,8 +50,9 @@ void appendRounded(QString &to, double value)
         std::to_chars(spelled, spelled + sizeof spelled, value, std::chars_format::scientific, 14);
     if (error != std::errc())
         return;
-    const char *mark = std::find(static_cast<const char *>(spelled), end, 'e');
-    const int exponent = std::atoi(mark + 1);
+    const char *mark = std::find(spelled, end, 'e');
+    int exponent = 0;
+    std::from_chars(mark + 1 + (mark[1] == '+'), end, exponent);
     QString digits;
     bool negative = false;
     for (const char *c = spelled; c != mark; ++c) {

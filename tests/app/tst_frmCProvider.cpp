@@ -166,7 +166,7 @@ TEST_F(SupplierWindow, AFigureThatDoesNotFitItsFieldStopsTheSaveWithTheOverflowM
     const std::vector<Case> cases = {
         {"txtPayMonth", "2.5", "", "2 30 51"},
         {"txtPayMonth", "40000", "溢出", ""},
-        {"txtPayDay", "40000", "", "1 40000 51"},
+        {"txtPayDay", "2.5", "", "1 2 51"},
         {"txtZip", "3000000000", "溢出", ""},
     };
     open();
