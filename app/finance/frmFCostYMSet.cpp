@@ -26,14 +26,13 @@ frame::MasterGridDeclaration costMonth()
         .window = {.formName = u"frmFCostYMSet"_s,
                    .caption = Caption,
                    .logCode = u"Fap001"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .gridName = u"vasFCostYMSet"_s,
         .toolbarName = u"tlbFCostYMSet"_s,
         .columns = {frame::column(u"CostYMSet"_s, u"财务启用年月"_s, 20)},
         .modifyReloads = false,
         .rightCode = u"Fap001"_s,
+        .modifyStartsAtFirstCell = true,
     };
 }
 

@@ -3,6 +3,8 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -78,6 +80,8 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
     handle(m_grid, &Grid::cellClicked, [this](int col, int row) { gridClick(col, row, false); });
     if (m_master.enterWritesRow)
         handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { enterAtEnd(key); });
+    if (m_master.enterSaves)
+        handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { enterSaves(key); });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { gridClick(col, row, true); });
 }
@@ -111,8 +115,7 @@ void MasterGridWindow::Form_Load()
 void MasterGridWindow::loadList()
 {
     m_source->read();
-    if (m_source->count() == 0)
-        return;
+    // An empty reading empties the grid: no row shows a record the table no longer holds.
     m_grid->setMaxRows(m_source->count());
     m_shown.clear();
     m_changedWhileAdding.clear();
@@ -127,7 +130,8 @@ void MasterGridWindow::showRow(int row, const qe::Record &record)
     m_binding->showRow(row, record);
     if (row % 2 == 0)
         for (int col = 1; col <= m_grid->maxCols(); ++col)
-            m_grid->setBackColor(row, col, evenRowColor);
+            if (m_master.shadedColumns.isEmpty() || m_master.shadedColumns.contains(col))
+                m_grid->setBackColor(row, col, evenRowColor);
 }
 
 void MasterGridWindow::refreshCommands()
@@ -202,7 +206,10 @@ void MasterGridWindow::AddClick()
         say(m_master.keyFirst);
         return;
     }
-    appendRow();
+    if (m_master.addMovesCursor)
+        appendRow();
+    else
+        m_grid->setMaxRows(m_grid->maxRows() + 1);
 }
 
 void MasterGridWindow::UpdateClick()
@@ -210,13 +217,19 @@ void MasterGridWindow::UpdateClick()
     m_binding->lockKeys(true);
     // Each row is saved over the record it shows now, whatever another workstation added or
     // removed meanwhile.
-    if (m_master.modifyReloads) {
+    if (m_master.modifyReloads && !m_master.readOnce) {
         loadList();
-        if (m_source->count() == 0)
+        if (m_source->count() == 0) {
+            refreshCommands();
             return;
+        }
     }
     setMode(WindowMode::Modifying);
     m_cancelUndoes = WindowMode::Modifying;
+    if (m_master.modifyStartsAtFirstCell && m_grid->maxRows() > 0) {
+        m_grid->setActiveCell(1, m_binding->firstColumn());
+        m_grid->setFocus();
+    }
 }
 
 void MasterGridWindow::SaveClick()
@@ -224,50 +237,131 @@ void MasterGridWindow::SaveClick()
     if (m_mode == WindowMode::Adding)
         saveNewRow();
     else if (m_mode == WindowMode::Modifying)
-        saveModifiedRows();
+        saveModified();
     else
         finishSave();
 }
 
-void MasterGridWindow::saveNewRow()
+bool MasterGridWindow::writeWhole(const std::function<bool()> &writes)
 {
-    const int row = m_grid->maxRows();
-    if (!saveChangedStoredRows())
-        return;
-    if (row < 1 || !m_binding->checkRow(row, Check::OnSave))
-        return;
-    std::unique_ptr<qe::Record> record = readRow(row);
-    const int added = m_source->add(*record);
-    if (m_master.addRefused == AddRefused::Said && added != 1) {
-        say(m_master.addRefusedMessage);
-        return;
-    }
-    if ((m_master.addRefused == AddRefused::KeyTaken && added == 2) ||
-        (m_master.addRefused == AddRefused::NotAdded && added != 1)) {
-        // Taken meanwhile by another workstation (or not written): the key is typed again.
-        const int keyCol = m_binding->keyColumn();
-        m_grid->setText(row, keyCol, QString());
-        returnToCell(*m_grid, row, keyCol);
-        return;
-    }
-    finishSave();
+    // A deadlock runs the writes again from the start: only the last run's rows count.
+    constexpr qint16 failed = -1;
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), failed, [&]() -> qint16 {
+        m_written.clear();
+        return writes() ? 1 : 0;
+    });
+    if (done == 1)
+        for (auto &[row, record] : m_written)
+            if (row >= 1 && row <= int(m_shown.size()))
+                m_shown[row - 1] = std::move(record);
+    m_written.clear();
+    return done == 1;
 }
 
-void MasterGridWindow::saveModifiedRows()
+void MasterGridWindow::wrote(int row, const qe::Record &record)
 {
-    for (int row = 1; row <= m_grid->maxRows(); ++row) {
-        if (!m_binding->checkRow(row, Check::OnSave))
-            return;
-        // A row appended while modifying was written then, and has no record to rewrite.
-        if (const qe::Record *former = shown(row)) {
-            std::unique_ptr<qe::Record> record = readRow(row);
-            if (!updateRow(*record, *former))
-                return returnToCell(*m_grid, row, m_binding->firstColumn());
-            // Written: a save stopped further on rewrites it over what it is now.
-            m_shown[row - 1] = copyOf(*record);
+    m_written.emplace_back(row, copyOf(record));
+}
+
+void MasterGridWindow::saveNewRow()
+{
+    // The last row, or every row Enter opened where it writes none of them.
+    const bool together = m_master.enterWritesRow && !m_master.enterWritesRow->writes;
+    const int first = together ? int(m_shown.size()) + 1 : m_grid->maxRows();
+    int row = first;
+    bool checked = false;
+    int added = 0;
+    std::unique_ptr<qe::Record> record;
+    // The stored rows changed meanwhile and the new rows are written together or not at all.
+    const bool written = writeWhole([&] {
+        checked = false;
+        if (!saveChangedStoredRows())
+            return false;
+        for (row = std::max(first, 1); row <= m_grid->maxRows(); ++row) {
+            checked = m_binding->checkRow(row, Check::OnSave);
+            if (!checked)
+                return false;
+            record = readRow(row);
+            added = m_source->add(*record);
+            if (added != 1 && m_master.addRefused != AddRefused::Never)
+                return false;
         }
+        return checked;
+    });
+    if (!checked)
+        return; // a check refused: its message said why, the cursor is on its cell
+    if (written) {
+        // A list read once keeps the new row, which shows its record (and is held) from now.
+        if (m_master.readOnce)
+            keepShown(first, *record);
+        finishSave();
+        return;
     }
-    finishSave();
+    if (m_master.addRefused == AddRefused::Said) {
+        if (!m_master.addRefusedMessage.isEmpty())
+            say(m_master.addRefusedMessage);
+        return;
+    }
+    // Taken meanwhile by another workstation, not written, or the database failed: the key
+    // is typed again.
+    const int keyCol = m_binding->keyColumn();
+    m_grid->setText(row, keyCol, QString());
+    returnToCell(*m_grid, row, keyCol);
+}
+
+void MasterGridWindow::saveModified()
+{
+    if (writeWhole([this] { return saveModifiedRows(); }))
+        finishSave();
+}
+
+bool MasterGridWindow::saveModifiedRows()
+{
+    if (m_master.writesChangedRows)
+        for (int row = 1; row <= m_grid->maxRows(); ++row)
+            if (!m_binding->checkRow(row, Check::OnSave))
+                return false;
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        if (!m_master.writesChangedRows && !m_binding->checkRow(row, Check::OnSave))
+            return false;
+        // A row appended while modifying was written then, and has no record to rewrite.
+        const qe::Record *former = shown(row);
+        if (!former)
+            continue;
+        std::unique_ptr<qe::Record> record = readRow(row);
+        if (m_master.writesChangedRows && sameBoundValues(*record, *former))
+            continue;
+        bool written = false;
+        try {
+            written = updateRow(*record, *former);
+        } catch (const qe::db::DbError &) {
+            // The database failed on the row: after its message, the window's own.
+            updateRefusedAt(row);
+            throw;
+        }
+        if (!written) {
+            updateRefusedAt(row);
+            return false;
+        }
+        wrote(row, *record);
+    }
+    return true;
+}
+
+void MasterGridWindow::updateRefusedAt(int row)
+{
+    if (!m_master.updateRefusedMessage.isEmpty())
+        say(m_master.updateRefusedMessage);
+    returnToCell(*m_grid, row, m_binding->firstColumn());
+}
+
+bool MasterGridWindow::sameBoundValues(const qe::Record &record, const qe::Record &former) const
+{
+    for (const ColumnBinding &column : m_master.columns)
+        if (!column.property.isEmpty() && qe::getProperty(record, column.property) !=
+                                              qe::getProperty(former, column.property))
+            return false;
+    return true;
 }
 
 bool MasterGridWindow::saveChangedStoredRows()
@@ -282,9 +376,7 @@ bool MasterGridWindow::saveChangedStoredRows()
             returnToCell(*m_grid, row, m_binding->firstColumn());
             return false;
         }
-        // Written: a save stopped further on does not write it again.
-        m_shown[row - 1] = copyOf(*record);
-        m_changedWhileAdding.remove(row);
+        wrote(row, *record);
     }
     return true;
 }
@@ -311,16 +403,34 @@ bool MasterGridWindow::updateRow(qe::Record &record, const qe::Record &former)
 
 void MasterGridWindow::finishSave()
 {
-    loadList();
+    if (!m_master.readOnce)
+        loadList();
     setMode(WindowMode::Viewing);
+}
+
+void MasterGridWindow::Form_Activate()
+{
+    // Another window may have changed the user's rights meanwhile.
+    refreshCommands();
+    if (!m_master.editCommandsOnActivation || m_mode == WindowMode::Viewing)
+        return;
+    ApplyToolbarRights(*m_bar, m_master.rightCode);
+    const bool rows = m_grid->maxRows() > 0;
+    m_commands->set(Command::Add, CommandState::Right, rows);
+    m_commands->set(Command::Update, CommandState::RightIfAny, rows);
+    m_commands->set(Command::Delete, CommandState::RightIfAny, rows);
 }
 
 void MasterGridWindow::NullClick()
 {
     // Viewing first, so no editor opens on the row the cursor falls back to.
     m_binding->setEditing(false);
-    if (m_cancelUndoes == WindowMode::Adding && m_grid->maxRows() > 0)
-        m_grid->setMaxRows(m_grid->maxRows() - 1);
+    // The rows typed since Add that no save stored go; the ones Enter wrote stay.
+    if (m_cancelUndoes == WindowMode::Adding && m_grid->maxRows() > int(m_shown.size()))
+        m_grid->setMaxRows(int(m_shown.size()));
+    else if (m_cancelUndoes == WindowMode::Modifying && m_master.readOnce)
+        for (int row = 1; row <= int(m_shown.size()); ++row)
+            m_binding->showRow(row, *m_shown[row - 1]);
     else if (m_cancelUndoes == WindowMode::Modifying)
         loadList();
     setMode(WindowMode::Viewing);
@@ -345,6 +455,9 @@ void MasterGridWindow::enterAtEnd(int key)
         return;
     }
     appendRow();
+    if (!enter.writes)
+        return; // the rows entered so are saved together
+
     std::unique_ptr<qe::Record> record = enter.typedColumns.isEmpty() ? m_source->blank() : readRow(row);
     for (int col = 1; col <= m_grid->maxCols(); ++col) {
         const QString property = m_master.columns.value(col - 1).property;
@@ -364,11 +477,23 @@ void MasterGridWindow::enterAtEnd(int key)
     returnToCell(*m_grid, row, keyCol);
 }
 
+void MasterGridWindow::enterSaves(int key)
+{
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode == WindowMode::Viewing ||
+        m_grid->activeRow() != m_grid->maxRows() || m_grid->activeCol() != m_grid->maxCols())
+        return;
+    const bool adding = m_mode == WindowMode::Adding;
+    SaveClick();
+    if (adding && m_mode == WindowMode::Viewing)
+        AddClick();
+}
+
 void MasterGridWindow::DeleteClick()
 {
     const int keyCol = m_binding->keyColumn();
     const int row = m_grid->activeRow();
-    if (m_grid->maxRows() < 1 || m_grid->text(1, keyCol).isEmpty() || row < 1) {
+    if (row < 1 || row > m_grid->maxRows() ||
+        (m_master.deleteNeedsFirstKey && m_grid->text(1, keyCol).isEmpty())) {
         say(m_master.nothingToDelete);
         return;
     }
@@ -376,16 +501,23 @@ void MasterGridWindow::DeleteClick()
         say(m_master.referencedBy.message);
         return;
     }
-    if (!confirm(deleteQuestionOf(row)))
-        return;
-    std::unique_ptr<qe::Record> record = deletedRecordOf(row);
-    m_source->remove(*record);
-    removeActiveRow();
-    refreshCommands();
+    if (confirm(deleteQuestionOf(row))) {
+        std::unique_ptr<qe::Record> record = deletedRecordOf(row);
+        const int answer = m_source->remove(*record);
+        if (m_master.deleteDone && answer == *m_master.deleteDone)
+            removeActiveRow();
+    }
+    // The grid shows what the table holds: a refused delete keeps its row.
+    if (!m_master.deleteDone)
+        loadList();
+    // The rights again after either answer; a delete ends any edit an activation let it into.
+    setMode(WindowMode::Viewing);
 }
 
 QString MasterGridWindow::deleteQuestionOf(int row) const
 {
+    if (!m_master.deleteQuestion.contains(u"%1"))
+        return m_master.deleteQuestion;
     return m_master.deleteQuestion.arg(m_master.deleteNamesRowNumber
                                            ? QString::number(row)
                                            : m_grid->text(row, m_binding->keyColumn()));
@@ -423,9 +555,12 @@ void MasterGridWindow::gridClick(int col, int row, bool twice)
         m_grid->setActiveCell(m_grid->maxRows(), col);
 }
 
-bool MasterGridWindow::confirm(const QString &question)
+bool MasterGridWindow::confirm(const QString &question) const
 {
-    return qe::ui::msgBox(question, qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
+    const DeleteQuestionBox &box = m_master.deleteBox;
+    const qe::ui::Answer first = qe::ui::firstAnswer(box.buttons);
+    return qe::ui::msgBox(question, box.buttons, box.defaultAnswer.value_or(first), box.icon,
+                          box.title) == first;
 }
 
 int MasterGridWindow::view() const

@@ -4,6 +4,7 @@
 #include "FunctionWindow.h"
 #include "GridBinding.h"
 #include "RecordSource.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QSet>
 
@@ -21,12 +22,21 @@ class BandBar;
 namespace frame {
 
 // What a new row's add answers that the window refuses: the key cell is emptied and typed
-// again, the window stays adding.
+// again, the window stays adding. A database error is a refusal whatever is declared, so the
+// typed row is never dropped.
 enum class AddRefused {
-    KeyTaken, // the key exists (2)
     NotAdded, // anything but added (1)
     Never,    // the answer is not looked at
-    Said      // anything but added says addRefusedMessage; the row stays as typed
+    Said      // anything but added says addRefusedMessage (when given); the row stays as typed
+};
+
+// The question Delete asks: its buttons, icon, title and the button Enter presses (none: the
+// first). Most ask with OK and Cancel, no icon, under the program's own title.
+struct DeleteQuestionBox {
+    qe::ui::Buttons buttons = qe::ui::Buttons::OkCancel;
+    qe::ui::Icon icon = qe::ui::Icon::None;
+    QString title = QStringLiteral("QuennickERP");
+    std::optional<qe::ui::Answer> defaultAnswer;
 };
 
 // One view of a grid that has several: the option button that chooses it and the columns it
@@ -89,17 +99,26 @@ struct MasterGridDeclaration {
     // filled); empty: Add always appends a row.
     QString keyFirst;
     StoredWhileAdding storedWhileAdding = StoredWhileAdding::ReadOnly;
-    // Said by Delete over a list without rows or without an active row.
+    // Said by Delete over a list without rows or without an active row, and, where
+    // deleteNeedsFirstKey, while the first row's key is empty.
     QString nothingToDelete = QStringLiteral("请选择需要删除的记录");
+    bool deleteNeedsFirstKey = false;
     // The delete question, %1 the active row's key as shown (or its row number).
     QString deleteQuestion;
     bool deleteNamesRowNumber = false;
-    AddRefused addRefused = AddRefused::KeyTaken;
+    DeleteQuestionBox deleteBox;
+    // The business class's answer for a row deleted: the row leaves the grid on it and stays
+    // on any other. Empty: the answer says nothing (the classes' codes differ), so the list is
+    // read again once the question is answered and shows what the table holds.
+    std::optional<int> deleteDone;
+    AddRefused addRefused = AddRefused::NotAdded;
     QString addRefusedMessage;
     // The business class's answer for an update written: a save stops at a row whose update
     // answers otherwise (refused, the tiers said why), the cursor on it. Empty: the answer says
     // nothing (the class's codes do not tell) and the save goes on.
     std::optional<int> updateWritten;
+    // Said when an update answers otherwise than updateWritten (after the tiers' message).
+    QString updateRefusedMessage;
     // Modify reads the list again, so each row is saved over the record it shows.
     bool modifyReloads = true;
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
@@ -113,6 +132,25 @@ struct MasterGridDeclaration {
     std::optional<EnterWritesRow> enterWritesRow;
     // The commands' states; empty: the master-data windows' table.
     QList<CommandRow> commands;
+    // The list is read at load only: Modify, Save and Cancel read it no more, the grid keeps
+    // what was typed and saved here, and Cancel of a modification shows each row's record
+    // again.
+    bool readOnce = false;
+    // The modifying save checks every row before it writes any, and rewrites only the rows
+    // that differ from the record they show.
+    bool writesChangedRows = false;
+    // An activation while adding or modifying turns Add, Modify and Delete on as the user's
+    // rights allow, the mode staying; otherwise they stay off until the edit ends.
+    bool editCommandsOnActivation = false;
+    // The columns the list colour shades on every second row; empty: every column.
+    QList<int> shadedColumns;
+    // Add puts the cursor on the new row's first cell; false: the cursor stays where it is.
+    bool addMovesCursor = true;
+    // Modify puts the cursor on the first row's first cell.
+    bool modifyStartsAtFirstCell = false;
+    // Enter on the last cell of the last row while editing saves; a row so added opens the
+    // next at once (Add again), so rows are typed one after another without the toolbar.
+    bool enterSaves = false;
 };
 
 // The one-grid master-data window: the whole table in one grid under a nine-button toolbar,
@@ -158,11 +196,17 @@ protected:
     // Rewrites one row over the record it was read as, after the row's checks passed; false
     // when the table refused it (the tiers below said why).
     virtual bool updateRow(qe::Record &record, const qe::Record &former);
-    // The modify save: every row checked and rewritten over its record, up to the first row
-    // a check or the table refuses, where the cursor stays.
-    virtual void saveModifiedRows();
-    // The save's end: the list again, viewing.
+    // The modify save's writes: every row checked and rewritten over its record (each written
+    // row handed to wrote), up to the first row a check or the table refuses, where the cursor
+    // stays; true when every row is written. It runs in the save's one transaction, so a
+    // refused row leaves none written.
+    virtual bool saveModifiedRows();
+    // A row the running save wrote shows that record once the save's transaction commits.
+    void wrote(int row, const qe::Record &record);
+    // The save's end: the list again (unless it is read once), viewing.
     virtual void finishSave();
+    // Re-reads the user's rights into the commands, as the declaration says for an edit.
+    void Form_Activate() override;
 
     // The commands' states for the mode and the grid's rows, the user's rights read afresh.
     virtual void refreshCommands();
@@ -185,8 +229,8 @@ protected:
     // keyed otherwise asks and deletes its own way.
     virtual QString deleteQuestionOf(int row) const;
     virtual std::unique_ptr<qe::Record> deletedRecordOf(int row) const;
-    // Asks a question with OK and Cancel; true on OK.
-    static bool confirm(const QString &question);
+    // Asks the delete question in its declared box; true on its first button (OK or Yes).
+    bool confirm(const QString &question) const;
 
     // The view shown (0 for a grid of one view); showing one hides the others' columns and
     // gives its own their designed widths, over the widths a saved layout gave them.
@@ -201,13 +245,23 @@ protected:
 
 private:
     void saveNewRow();
+    void saveModified();
+    // Runs a save's writes in one transaction (messages shown after it ends): what they wrote
+    // stays, and the rows they wrote show their records, only when they answer true. False
+    // when they refused or the database failed (its message shown).
+    bool writeWhole(const std::function<bool()> &writes);
     // The add's save of the stored rows changed meanwhile; false at the first one refused.
     bool saveChangedStoredRows();
     // A stored row typed into while adding, as the declaration says.
     void storedRowTyped(int row);
     bool mayModify();
     void enterAtEnd(int key);
+    void enterSaves(int key);
+    // An update refused at a row: the declared message, the cursor there.
+    void updateRefusedAt(int row);
     bool isReferenced(int row) const;
+    // Whether a row read from the grid holds the values of its record in every bound column.
+    bool sameBoundValues(const qe::Record &record, const qe::Record &former) const;
 
     MasterGridDeclaration m_master;
     std::unique_ptr<RecordSource> m_source;
@@ -218,6 +272,7 @@ private:
     QGroupBox *m_viewFrame = nullptr;
     QList<QRadioButton *> m_viewButtons;
     std::vector<std::unique_ptr<qe::Record>> m_shown;
+    std::vector<std::pair<int, std::unique_ptr<qe::Record>>> m_written; // by the running save
     QSet<int> m_changedWhileAdding; // stored rows typed into since Add
 };
 

@@ -26,8 +26,12 @@ frame::MasterGridDeclaration takerWindow()
                         .read(frame::ReadAs::Trimmed)
                         .check(Check::required(u"领料员姓名不能为空！"_s).when(Check::OnSave))},
         .deleteQuestion = u"您确实需要删除领料员代号 %1 的记录吗？"_s,
-        .addRefused = frame::AddRefused::NotAdded,
+        .deleteBox = {.title = qe::ui::appTitle()},
+        // A refused receiver stays as typed; the business class said why.
+        .addRefused = frame::AddRefused::Said,
+        .updateWritten = 1,
         .referencedBy = {u"T_WTakeh"_s, u"F_Receiver"_s},
+        .addMovesCursor = false,
     };
 }
 

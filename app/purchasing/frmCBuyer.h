@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/frame/MasterGridWindow.h"
-#include "records/core/PurchSupplierRecords.h"
 
 namespace purchapp {
 
@@ -13,22 +12,6 @@ class frmCBuyer : public frame::MasterGridWindow {
     Q_OBJECT
 public:
     explicit frmCBuyer(QWidget *parent = nullptr);
-
-    void UpdateClick() override;
-    void NullClick() override;
-    void DeleteClick() override;
-
-protected:
-    void saveModifiedRows() override;
-    void finishSave() override;
-
-private:
-    void gridKeyDown(int key);
-    void writeSnapshotBack();
-
-    // The rows as they stood when Modify began: what a save compares with and Cancel restores.
-    QList<core::clsCBuyer> m_snapshot;
-    bool m_added = false;
 };
 
 } // namespace purchapp

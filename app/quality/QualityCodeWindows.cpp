@@ -78,8 +78,6 @@ frame::MasterGridDeclaration testModes()
         .window = {.formName = u"frmQTestMode"_s,
                    .caption = u"品保-验收方式设定"_s,
                    .logCode = u"Qap004"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .gridName = u"vasQTestMode"_s,
         .toolbarName = u"tlbQTestMode"_s,
@@ -88,10 +86,17 @@ frame::MasterGridDeclaration testModes()
                         .read(frame::ReadAs::Typed)
                         .check(Check::required(empty))
                         .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19))},
+        .nothingToDelete = u"请选择一条记录！"_s,
+        .deleteQuestion = u"您确定要删除所选择的记录吗？"_s,
+        .deleteBox = {.buttons = qe::ui::Buttons::YesNo,
+                      .icon = qe::ui::Icon::Exclamation,
+                      .title = qe::ui::appTitle()},
+        .deleteDone = 1,
         .addRefused = frame::AddRefused::Never,
         // A rename to a name another row holds is refused (2): the save stops there.
         .updateWritten = 1,
         .rightCode = u"Qap004"_s,
+        .referencedBy = {u"t_qitemi"_s, u"F_TestMode"_s, u"已经引用,不能修改或删除"_s},
         // Enter in the new row stores it and opens the next one.
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = empty, .whileModifying = false},
     };
@@ -148,23 +153,6 @@ void frmQTestMode::UpdateClick()
 {
     if (!isUsed())
         MasterGridWindow::UpdateClick();
-}
-
-void frmQTestMode::DeleteClick()
-{
-    const int row = grid().activeRow();
-    if (row < 1 || grid().maxRows() < 1)
-        return say(u"请选择一条记录！"_s);
-    if (isUsed())
-        return;
-    if (qe::ui::msgBox(u"您确定要删除所选择的记录吗？"_s, qe::ui::Buttons::YesNo,
-                       qe::ui::Icon::Exclamation) != qe::ui::Answer::Yes)
-        return;
-    core::clsQTestMode mode;
-    mode.TestMode = grid().text(row, 1);
-    removeActiveRow();
-    qualityrules::clsBusQTestMode().DeleteRecord(mode);
-    refreshCommands();
 }
 
 } // namespace qualityapp

@@ -28,7 +28,6 @@ public:
     explicit frmQTestMode(QWidget *parent = nullptr);
 
     void UpdateClick() override;
-    void DeleteClick() override;
 
 private:
     // The active row's name is used by an inspection line (after its message).

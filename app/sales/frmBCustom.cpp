@@ -509,7 +509,7 @@ void frmBCustom::AddClick()
     tvwBCustom->setEnabled(false);
     setStatus(1);
     tvwBCustom->selectNode(tvwBCustom->node(1));
-    dtpCreateDate->setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    dtpCreateDate->setText(shell::GetServerDate().toText());
     dtpEditDate->clear();
     field(u"txtCustNo"_s).setFocus();
 }
@@ -525,7 +525,7 @@ void frmBCustom::UpdateClick()
     setMode(WindowMode::Modifying);
     field<QLineEdit>(u"txtCustNo"_s).setReadOnly(true);
     tvwBCustom->setEnabled(false);
-    dtpEditDate->setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    dtpEditDate->setText(shell::GetServerDate().toText());
     field(u"txtCustNo"_s).setFocus();
 }
 
@@ -557,7 +557,7 @@ bool frmBCustom::CheckAndFill(core::clsBCustom &customer)
     customer.PayDay =
         frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayDay"_s).text()));
     customer.CreateDate = labelDate(dtpCreateDate->text().trimmed());
-    customer.EditDate = qe::OleDate::fromDateTime(QDateTime::currentDateTime());
+    customer.EditDate = shell::GetServerTime();
     if (const int s = status(); s >= 0)
         customer.Status = qint16(s);
     return true;

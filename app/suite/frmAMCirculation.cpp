@@ -120,6 +120,7 @@ frame::MasterGridDeclaration circulation()
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
         .modifyReloads = false,
+        .editCommandsOnActivation = true,
     };
 }
 

@@ -28,6 +28,8 @@ frame::MasterGridDeclaration design(const QString &name, const QString &caption,
                         .check(Check::required(u"不能保存空记录，请填写完整"_s))},
         .deleteQuestion = u"警告：您确实需要删除(%1)的记录吗？"_s,
         .addRefused = frame::AddRefused::Never,
+        // The new row is appended where the cursor does not go.
+        .addMovesCursor = false,
     };
 }
 
@@ -50,16 +52,18 @@ ValueListWindow *ValueListWindow::frmSSendMode()
                                    u"T_SSendMode"_s, u"SendMode"_s));
 }
 
-// Rows up to the first empty one are written, each only when its value changed, in an order
-// in which each changes only the row that held its former value: a value still held by a row
-// that changes too is written after that row has let it go.
-void ValueListWindow::saveModifiedRows()
+// The rows are checked in order (an empty one stops the save, nothing written); then each row
+// whose value changed is written, in an order in which each changes only the row that held its
+// former value: a value still held by a row that changes too is written after that row has
+// let it go.
+bool ValueListWindow::saveModifiedRows()
 {
     std::vector<std::pair<std::unique_ptr<qe::Record>, const qe::Record *>> pending;
     const QString key = source().keyProperty();
     const auto value = [&](const qe::Record &r) { return qe::getProperty(r, key).toString(); };
-    int row = 1;
-    for (; row <= grid().maxRows() && columns().checkRow(row, Check::OnSave); ++row) {
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (!columns().checkRow(row, Check::OnSave))
+            return false;
         std::unique_ptr<qe::Record> record = readRow(row);
         if (const qe::Record *former = shown(row); former && value(*record) != value(*former))
             pending.emplace_back(std::move(record), former);
@@ -71,13 +75,12 @@ void ValueListWindow::saveModifiedRows()
             });
         });
         // A ring of exchanged values has no free start; its first write is refused by the
-        // table's key and reported by the data tier, and no other row is touched.
+        // table's key and reported by the data tier, which undoes the whole save.
         const auto next = free != pending.end() ? free : pending.begin();
         source().update(*next->first, *next->second);
         pending.erase(next);
     }
-    if (row > grid().maxRows())
-        finishSave();
+    return true;
 }
 
 } // namespace sysapp

@@ -15,7 +15,7 @@ public:
     static ValueListWindow *frmSSendMode();
 
 protected:
-    void saveModifiedRows() override;
+    bool saveModifiedRows() override;
 
 private:
     using MasterGridWindow::MasterGridWindow;

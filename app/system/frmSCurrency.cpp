@@ -23,8 +23,7 @@ frame::MasterGridDeclaration currencies()
 {
     const Check required = Check::required(u"不能保存空记录，请填写完整"_s).whenAdding();
     return {
-        .window = {u"frmSCurrency"_s, u"系统—货币汇率"_s, u"Sap004"_s, frame::Clock::Workstation,
-                   frame::Clock::Workstation, true},
+        .window = {u"frmSCurrency"_s, u"系统—货币汇率"_s, u"Sap004"_s, true},
         .gridName = u"gridSCurrency"_s,
         .toolbarName = u"tlbSCurrency"_s,
         .columns = {column(u"CurrencyID"_s, u"货币ID"_s, 9).asKey().check(required),
@@ -128,20 +127,18 @@ bool frmSCurrency::CheckRateCell(int row)
     return true;
 }
 
-void frmSCurrency::saveModifiedRows()
+bool frmSCurrency::saveModifiedRows()
 {
-    if (!rateView()) {
-        MasterGridWindow::saveModifiedRows();
-        return;
-    }
+    if (!rateView())
+        return MasterGridWindow::saveModifiedRows();
     // Every rate is checked before any is written.
     for (int row = 1; row <= grid().maxRows(); ++row)
         if (!CheckRateCell(row))
-            return;
+            return false;
     sysrules::clsBusSCurrency rules;
     for (int row = 1; row <= grid().maxRows(); ++row)
         rules.UpdateRate1(static_cast<clsSCurrency &>(*readRow(row)));
-    finishSave();
+    return true;
 }
 
 void frmSCurrency::gridChange(int col, int row)

@@ -21,7 +21,7 @@ public:
 protected:
     void loadList() override;
     void showRow(int row, const qe::Record &record) override;
-    void saveModifiedRows() override;
+    bool saveModifiedRows() override;
     void viewClicked(int view) override;
     void gridClick(int col, int row, bool twice) override;
 

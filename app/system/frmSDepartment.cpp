@@ -30,6 +30,8 @@ frame::MasterGridDeclaration department()
                         .check(Check::unique(u"此部门名称 已经存在，不能重复！"_s))
                         .check(Check::required(Incomplete))},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
+        // A list whose first key is empty counts as one with nothing to delete.
+        .deleteNeedsFirstKey = true,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
         .enterWritesRow = frame::EnterWritesRow{u"编号不能为空，请填写完整才可以输入下一行记录"_s,
                                                 u"名称不能为空，请填写完整才可以输入下一行记录"_s},

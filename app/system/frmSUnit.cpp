@@ -45,8 +45,7 @@ frame::MasterGridDeclaration units()
 {
     const Check required = Check::required(u"不能保存空记录，请填写完整"_s).whenAdding();
     return {
-        .window = {u"frmSUnit"_s, u"系统—单位换算"_s, u"Sap005"_s, frame::Clock::Workstation,
-                   frame::Clock::Workstation, true},
+        .window = {u"frmSUnit"_s, u"系统—单位换算"_s, u"Sap005"_s, true},
         .gridName = u"gridSUnit"_s,
         .toolbarName = u"tlbSUnit"_s,
         .columns = {column(u"UnitID"_s, u"单位ID"_s, 10).asKey().check(required),
@@ -217,12 +216,10 @@ bool frmSUnit::updateRow(qe::Record &record, const qe::Record &former)
 
 // The conversion view writes the values of the groups that have a standard unit, whose own
 // value is 1.
-void frmSUnit::saveModifiedRows()
+bool frmSUnit::saveModifiedRows()
 {
-    if (!conversionView()) {
-        MasterGridWindow::saveModifiedRows();
-        return;
-    }
+    if (!conversionView())
+        return MasterGridWindow::saveModifiedRows();
     auto &g = grid();
     sysrules::clsBusSUnit rules;
     for (int row = 1; row <= g.maxRows(); ++row) {
@@ -235,7 +232,7 @@ void frmSUnit::saveModifiedRows()
                                        : frame::numericValue(g.text(row, ValueCol));
         rules.UpdateRate1(unit);
     }
-    finishSave();
+    return true;
 }
 
 void frmSUnit::finishSave()

@@ -36,7 +36,7 @@ protected:
     void loadList() override;
     void showRow(int row, const qe::Record &record) override;
     bool updateRow(qe::Record &record, const qe::Record &former) override;
-    void saveModifiedRows() override;
+    bool saveModifiedRows() override;
     void finishSave() override;
     void refreshCommands() override;
     void gridClick(int col, int row, bool twice) override;

@@ -12,12 +12,6 @@ class frmWSendOuter : public frame::MasterGridWindow {
     Q_OBJECT
 public:
     explicit frmWSendOuter(QWidget *parent = nullptr);
-
-protected:
-    void saveModifiedRows() override;
-
-private:
-    void enterAtEnd(int key);
 };
 
 } // namespace stockapp

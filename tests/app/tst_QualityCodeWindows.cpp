@@ -180,7 +180,7 @@ TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
 
 // Enter in the last row while modifying saves; a rename the table refuses (the name is
 // another row's) stops the save at that row, the rows before it written.
-TEST_F(TestModes, EnterInTheLastRowWhileModifyingSavesUpToARefusedRename)
+TEST_F(TestModes, EnterInTheLastRowWhileModifyingSavesAndARefusedRenameWritesNoRow)
 {
     execute(QStringLiteral("insert into T_QTestMode values ('A'), ('B'), ('C')"));
     open();
@@ -200,7 +200,7 @@ TEST_F(TestModes, EnterInTheLastRowWhileModifyingSavesUpToARefusedRename)
     EXPECT_EQ(g.activeRow(), 2);
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by F_TestMode) "
                                         "from T_QTestMode")),
-              QStringLiteral("B,C,X"));
+              QStringLiteral("A,B,C"));
     g.setText(2, 1, QStringLiteral("Y"));
     g.setActiveCell(3, 1);
     QTest::keyClick(&g, Qt::Key_Return);

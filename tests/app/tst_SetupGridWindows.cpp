@@ -242,7 +242,7 @@ TEST_F(SetupWindows, StoredCodesShowAsTheirWords)
     }
 }
 
-TEST_F(SetupWindows, ModifyRewritesEveryRowUpToTheFirstIncompleteOne)
+TEST_F(SetupWindows, AModifyStoppedAtAnIncompleteRowWritesNoRow)
 {
     for (int i = 1; i <= 4; ++i)
         qe::test::execute(
@@ -254,8 +254,7 @@ TEST_F(SetupWindows, ModifyRewritesEveryRowUpToTheFirstIncompleteOne)
     g.setText(3, 2, QStringLiteral(" "));
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
-    // Row 2 is written too, its level 2 back from its word; row 4's stored level 4 stays.
-    EXPECT_EQ(stored("frmAOcmt"), QStringLiteral("C1|新名|1| C2|对手2|2| C3|对手3|3| C4|对手4|4|"));
+    EXPECT_EQ(stored("frmAOcmt"), QStringLiteral("C1|对手1|1| C2|对手2|2| C3|对手3|3| C4|对手4|4|"));
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
 }
 

@@ -117,7 +117,7 @@ TEST_P(ValueListWindows, MessagesOfTheWindow)
          },
          {QStringLiteral("不能保存空记录，请填写完整")},
          "Bag Box"},
-        {"a modifying save stopped by an empty row",
+        {"a modifying save stopped by an empty row writes no row",
          [&] {
              click(Command::Update);
              window->grid().setText(1, 1, QStringLiteral("Sack"));
@@ -126,7 +126,7 @@ TEST_P(ValueListWindows, MessagesOfTheWindow)
              EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
          },
          {QStringLiteral("不能保存空记录，请填写完整")},
-         "Box Sack"},
+         "Bag Box"},
         {"delete asks for the row's value",
          [&] {
              window->grid().setActiveCell(2, 1);

@@ -105,7 +105,7 @@ TEST_F(WarehouseWindow, AddChecksTheCellsAndSavesTheNewWarehouse)
     EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
 }
 
-TEST_F(WarehouseWindow, EnterStoresAFinishedRowAndOpensTheNext)
+TEST_F(WarehouseWindow, EnterOpensTheNextRowAndCancelRemovesTheRowsEntered)
 {
     open();
     auto &g = window->grid();
@@ -117,9 +117,9 @@ TEST_F(WarehouseWindow, EnterStoresAFinishedRowAndOpensTheNext)
     EXPECT_EQ(g.maxRows(), 3);
     enterRow(g, u"C01"_s, u"半成品仓"_s);
     EXPECT_EQ(g.maxRows(), 4);
-    EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
+    EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓"_s) << "rows entered so are saved together";
     click(Command::Null);
-    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.maxRows(), 2);
 }
 
 // Tab through a new row moves the cursor to the name: in a grid wide enough for both columns
@@ -169,7 +169,7 @@ TEST_F(WarehouseWindow, AWarehouseWithPlacesIsNotDeleted)
     EXPECT_EQ(messages.texts(), QStringList{u"已经引用,不能删除"_s});
     messages.clear();
     g.setActiveCell(3 - used, 1);
-    messages.answerNext(qe::ui::Answer::Ok);
+    messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0),
               u"注意！你正在执行储位员代号为 B01 删除操作！！！，是否真的执行该命令？"_s);

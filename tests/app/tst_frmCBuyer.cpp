@@ -90,7 +90,7 @@ TEST_F(BuyerWindow, AddChecksTheRowInOrderAndKeepsItWhenRefused)
     EXPECT_EQ(usable(), QStringLiteral("AMD"));
 }
 
-TEST_F(BuyerWindow, ModifyChecksEveryRowFirstAndStopsAtTheFirstRefusedUpdate)
+TEST_F(BuyerWindow, ModifyChecksEveryRowFirstAndARefusedUpdateWritesNoRow)
 {
     open();
     auto &g = window->grid();
@@ -107,7 +107,7 @@ TEST_F(BuyerWindow, ModifyChecksEveryRowFirstAndStopsAtTheFirstRefusedUpdate)
     g.setText(3, 2, QStringLiteral("丙"));
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("记录重复，修改失败！")});
-    EXPECT_EQ(buyers(), QStringLiteral("B1:甲 B2:李四 B3:王五"));
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五")) << "the first row undone too";
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
 
     click(Command::Null);

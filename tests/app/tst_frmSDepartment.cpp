@@ -191,7 +191,7 @@ TEST_F(DepartmentWindow, DuplicatesAreRefusedWhenTheCellIsLeft)
     EXPECT_EQ(window->grid().text(3, 1), QString());
 }
 
-TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowWithTheRowsBeforeItWritten)
+TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowAndWritesNoRow)
 {
     seed(5);
     open();
@@ -202,7 +202,7 @@ TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowWithTheRowsBeforeItWritten
     g.setText(3, 2, QString());
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
-    EXPECT_EQ(departments(), QStringLiteral("D1:新1 D2:新2 D3:部门3 D4:部门4 D5:部门5"));
+    EXPECT_EQ(departments(), QStringLiteral("D1:部门1 D2:部门2 D3:部门3 D4:部门4 D5:部门5"));
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
 }
 

@@ -301,7 +301,7 @@ TEST_F(UnitWindow, TheMaskNeverEnablesWhatTheRightsWithhold)
     }
 }
 
-TEST_F(UnitWindow, ATreeNodeChoosesTheListAndAnEmptyGroupLeavesTheGrid)
+TEST_F(UnitWindow, ATreeNodeChoosesTheListAndAnEmptyGroupEmptiesTheGrid)
 {
     seed();
     open();
@@ -318,7 +318,7 @@ TEST_F(UnitWindow, ATreeNodeChoosesTheListAndAnEmptyGroupLeavesTheGrid)
 
     qe::test::execute(QStringLiteral("delete from T_SUnit where F_UnitGroup = '重量'"));
     window->NodeClick(weight);
-    EXPECT_EQ(grid().maxRows(), 2) << "a group without units leaves the grid as it was";
+    EXPECT_EQ(grid().maxRows(), 0) << "no unit of another group stays under the empty one";
     window->NodeClick(root);
     EXPECT_EQ(grid().maxRows(), 3);
 }

@@ -40,6 +40,8 @@ frame::MasterGridDeclaration specialPrices()
                     column(u"GroupCode"_s, u"组别"_s, 12).list({}, true)},
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .modifyReloads = false,
+        .editCommandsOnActivation = true,
+        .shadedColumns = {1, 2, GroupCol},
     };
 }
 

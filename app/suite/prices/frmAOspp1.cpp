@@ -47,6 +47,8 @@ setupapp::SetupGridDeclaration specialPriceList()
          column(u"Price"_s, u"价格"_s, 9), column(u"Currencys"_s, u"币别"_s, 8).list({}, true)});
     // Its toolbar follows the rights on the special-price window.
     master.rightCode = u"Aap017"_s;
+    // The list price is shown unshaded.
+    master.shadedColumns = {1, 2, DescCol, ListCol, DiscountCol, PriceCol, CurrencyCol};
     master.window.wheelToArrowKeys = true;
     master.modifyReloads = false;
     master.deleteQuestion = u"您确实需要删除第%1条的记录吗？"_s;

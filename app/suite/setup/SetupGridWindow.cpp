@@ -24,6 +24,7 @@ frame::MasterGridDeclaration setupGrid(const QString &name, const QString &capti
         .keyFirst = QStringLiteral("不能为空，请填写完整才可以输入下一行记录"),
         .deleteQuestion = QStringLiteral("您确实需要删除%1的记录吗？"),
         .addRefused = frame::AddRefused::NotAdded,
+        .editCommandsOnActivation = true,
     };
 }
 
@@ -60,12 +61,6 @@ void SetupGridWindow::Form_Load()
             grid().setColumnFormat(list.column, format);
         });
     MasterGridWindow::Form_Load();
-}
-
-void SetupGridWindow::Form_Activate()
-{
-    // Another window may have changed the user's rights meanwhile.
-    refreshCommands();
 }
 
 void SetupGridWindow::gridKeyDown(int key)

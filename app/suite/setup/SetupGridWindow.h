@@ -62,7 +62,8 @@ frame::ColumnBinding required(const QString &property, const QString &header, do
 // A setup table's window: the master-data grid with the setup tables' protocol. Enter on the
 // last cell of the last row while adding runs the declared tests and writes that row at once
 // as typed, opening the next one (a refused row is taken back and its key typed again); the
-// rights are read again whenever the window becomes active.
+// rights are read again whenever the window becomes active, also turning Add, Modify and
+// Delete on in the middle of an edit.
 class SetupGridWindow : public frame::MasterGridWindow {
     Q_OBJECT
 public:
@@ -73,7 +74,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     const SetupGridDeclaration &setup() const { return m_setup; }
 
 private:

@@ -1,0 +1,457 @@
+#include "app/frame/MasterGridWindow.h"
+#include "app/production/ProdWindows.h"
+#include "app/purchasing/PurchWindows.h"
+#include "app/quality/QualityWindows.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/prices/PriceWindows.h"
+#include "app/suite/setup/SetupWindows.h"
+#include "app/system/SysWindows.h"
+#include "app/warehouse/StockWindows.h"
+#include "controls/toolbar/BandBar.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/ShellFixture.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/ToolbarDriving.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+using frame::MasterGridWindow;
+using frame::WindowMode;
+using qe::ui::Answer;
+using qe::ui::Buttons;
+using qe::ui::Icon;
+using toolbar::Command;
+
+namespace {
+
+// One master-data window and the table it keeps: its key and name columns, three stored rows
+// K1..K3 named N1..N3.
+struct Table {
+    const char *window;
+    const char *table;
+    const char *key;
+    const char *name;
+};
+
+const Table department{"frmSDepartment", "T_SDepartment", "F_DepartmentID", "F_DepartmentName"};
+const Table buyers{"frmCBuyer", "T_CBuyer", "F_BuyerID", "F_Buyer_1st"};
+const Table issuers{"frmWSendOuter", "T_WSendOuter", "F_WSendOuterID", "F_WSendOuter_1st"};
+const Table receivers{"frmMTaker", "T_MTaker", "F_TakerID", "F_TakerName_1st"};
+const Table warehouses{"frmWareName", "t_warename", "F_WareNameID", "F_WareName"};
+const Table badCodes{"frmQBadCode", "T_QBadCode", "F_BadNo", "F_BadName"};
+const Table inspectors{"frmQCheck", "T_QCheck", "F_QCheckerID", "F_QCheckerName_1st"};
+const Table projects{"frmAOprj", "T_Oprj", "F_PrjCode", "F_PrjName"};
+
+QString name(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The master-data windows opened as the navigator opens them, by an administrator holding
+// every right, each over its table of three rows; a trigger makes the database refuse a
+// statement where a test needs a refusal that no check of the window foresees.
+class MasterGridWindows : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        auto &registry = shell::WindowRegistry::instance();
+        sysapp::registerWindows(registry);
+        purchapp::registerWindows(registry);
+        stockapp::registerWindows(registry);
+        prodapp::registerWindows(registry);
+        qualityapp::registerWindows(registry);
+        setupapp::registerWindows(registry);
+        priceapp::registerWindows(registry);
+        logInAsAdministrator();
+    }
+    void TearDown() override
+    {
+        allowAgain();
+        ShellFixture::TearDown();
+    }
+    // The refusing triggers gone.
+    void allowAgain()
+    {
+        for (const Table *t : std::as_const(m_refusing))
+            for (const char *when : {"insert", "update", "delete"})
+                qe::test::execute(QStringLiteral("drop trigger if exists refuse_%1_%2")
+                                      .arg(name(when), name(t->table)));
+        m_refusing.clear();
+    }
+
+    MasterGridWindow &openOver(const Table &t)
+    {
+        qe::test::execute(QStringLiteral("delete from %1").arg(name(t.table)));
+        qe::test::execute(
+            QStringLiteral("insert into %1 (%2, %3) values ('K1', 'N1'), ('K2', 'N2'), ('K3', 'N3')")
+                .arg(name(t.table), name(t.key), name(t.name)));
+        auto *window = open<MasterGridWindow>(name(t.window));
+        if (!window)
+            throw std::runtime_error("the window did not open");
+        return *window;
+    }
+    // The database refuses the statement (insert, update or delete) on the table whose row
+    // holds the name given (as written or as found).
+    void refuse(const Table &t, const char *statement, const char *rowName)
+    {
+        m_refusing.append(&t);
+        const bool insert = qstrcmp(statement, "delete") != 0;
+        qe::test::execute(QStringLiteral("create trigger refuse_%1_%2 before %1 on %2 for each "
+                                         "row if %3.%4 = '%5' then signal sqlstate '45000' set "
+                                         "message_text = 'refused'; end if")
+                              .arg(name(statement), name(t.table),
+                                   insert ? QStringLiteral("NEW") : QStringLiteral("OLD"),
+                                   name(t.name), name(rowName)));
+    }
+    // The table's rows as key:name, in key order.
+    static QString stored(const Table &t)
+    {
+        return qe::test::scalar(QStringLiteral("select group_concat(%2, ':', %3 order by %2 "
+                                               "separator ' ') from %1")
+                                    .arg(name(t.table), name(t.key), name(t.name)))
+            .toString();
+    }
+    static void click(MasterGridWindow &window, Command command)
+    {
+        qe::test::clickCommand(window.bar(), command);
+    }
+    static QString usable(MasterGridWindow &window)
+    {
+        return qe::test::usableCommands(window.bar());
+    }
+    // Exit, and the window gone before the next opens.
+    static void closeWindow(MasterGridWindow &window)
+    {
+        click(window, Command::Exit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The window becomes the active one again, as when the user comes back to it: its child
+    // window of the main window's work area is activated.
+    static void activate(MasterGridWindow &window)
+    {
+        auto *holder = qobject_cast<QMdiSubWindow *>(window.parentWidget());
+        ASSERT_NE(holder, nullptr);
+        Q_EMIT holder->aboutToActivate();
+    }
+
+private:
+    QList<const Table *> m_refusing;
+};
+
+TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRow)
+{
+    for (const Table *t : {&department, &buyers, &issuers, &receivers, &warehouses, &badCodes,
+                           &inspectors, &projects}) {
+        SCOPED_TRACE(t->window);
+        refuse(*t, "update", "坏");
+        MasterGridWindow &window = openOver(*t);
+        auto &g = window.grid();
+        click(window, Command::Update);
+        ASSERT_EQ(window.windowMode(), WindowMode::Modifying);
+        g.setText(1, 2, name("好"));
+        g.setText(2, 2, name("坏"));
+        messages.clear();
+        click(window, Command::Save);
+        EXPECT_FALSE(messages.messages().isEmpty()) << "the refusal is told";
+        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3")) << "the first row undone too";
+        EXPECT_EQ(window.windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(g.text(1, 2), name("好")) << "the typing stays";
+
+        // Put right, the same save writes both rows.
+        g.setText(2, 2, name("改"));
+        messages.clear();
+        click(window, Command::Save);
+        EXPECT_EQ(stored(*t), name("K1:好 K2:改 K3:N3")) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, AnIssuerRenumberedInARefusedSaveIsSavedByTheNextOne)
+{
+    refuse(issuers, "update", "坏");
+    MasterGridWindow &window = openOver(issuers);
+    auto &g = window.grid();
+    click(window, Command::Update);
+    g.setText(1, 1, QStringLiteral("K9"));
+    g.setText(2, 2, name("坏"));
+    messages.clear();
+    click(window, Command::Save);
+    EXPECT_TRUE(messages.texts().contains(name("记录重复，修改失败！")));
+    EXPECT_EQ(stored(issuers), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+
+    g.setText(2, 2, name("改"));
+    messages.clear();
+    click(window, Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(stored(issuers), name("K2:改 K3:N3 K9:N1"));
+    EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("K9")) << "the list is not read again";
+}
+
+TEST_F(MasterGridWindows, AnAddTheDatabaseRefusesStaysAddingWithTheRow)
+{
+    struct Case {
+        const Table *table;
+        bool keyKept; // the row stays as typed; else its key is emptied for typing again
+    };
+    for (const Case &c : {Case{&department, false}, Case{&badCodes, false},
+                          Case{&inspectors, false}, Case{&buyers, true}, Case{&receivers, true},
+                          Case{&warehouses, true}, Case{&projects, false}}) {
+        SCOPED_TRACE(c.table->window);
+        refuse(*c.table, "insert", "坏");
+        MasterGridWindow &window = openOver(*c.table);
+        auto &g = window.grid();
+        click(window, Command::Add);
+        ASSERT_EQ(g.maxRows(), 4);
+        g.setText(4, 1, QStringLiteral("K4"));
+        g.setText(4, 2, name("坏"));
+        click(window, Command::Save);
+        EXPECT_EQ(window.windowMode(), WindowMode::Adding);
+        EXPECT_EQ(g.maxRows(), 4);
+        EXPECT_EQ(g.text(4, 2), name("坏"));
+        EXPECT_EQ(g.text(4, 1), c.keyKept ? QStringLiteral("K4") : QString());
+        EXPECT_EQ(stored(*c.table), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, ADeleteTheDatabaseRefusesKeepsTheRow)
+{
+    for (const Table *t : {&department, &buyers, &issuers, &receivers, &warehouses, &badCodes,
+                           &inspectors, &projects}) {
+        SCOPED_TRACE(t->window);
+        MasterGridWindow &window = openOver(*t);
+        refuse(*t, "delete", "N2");
+        auto &g = window.grid();
+        g.setActiveCell(2, 1);
+        const bool yesNo = t == &buyers || t == &issuers || t == &warehouses;
+        messages.answerNext(yesNo ? Answer::Yes : Answer::Ok);
+        click(window, Command::Delete);
+        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        ASSERT_EQ(g.maxRows(), 3);
+        EXPECT_EQ(g.text(2, 1), QStringLiteral("K2"));
+        closeWindow(window);
+        allowAgain();
+    }
+}
+
+TEST_F(MasterGridWindows, TheDeleteQuestionIsAskedInTheBoxOfItsWindow)
+{
+    struct Case {
+        const Table *table;
+        Buttons buttons;
+        Icon icon;
+        const char *title;
+        Answer enterPresses;
+    };
+    const QString program = QStringLiteral("QuennickERP");
+    for (const Case &c :
+         {Case{&department, Buttons::OkCancel, Icon::None, "QuennickERP", Answer::Ok},
+          Case{&projects, Buttons::OkCancel, Icon::None, "QuennickERP", Answer::Ok},
+          Case{&receivers, Buttons::OkCancel, Icon::None, "Quennick软件", Answer::Ok},
+          Case{&buyers, Buttons::YesNo, Icon::Exclamation, "Quennick软件", Answer::Yes},
+          Case{&issuers, Buttons::YesNo, Icon::Exclamation, "Quennick软件", Answer::Yes},
+          Case{&warehouses, Buttons::YesNo, Icon::Exclamation, "储位维护", Answer::No}}) {
+        SCOPED_TRACE(c.table->window);
+        MasterGridWindow &window = openOver(*c.table);
+        window.grid().setActiveCell(3, 1);
+        messages.clear();
+        messages.answerNext(c.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
+        click(window, Command::Delete);
+        ASSERT_EQ(messages.messages().size(), 1);
+        const qe::ui::Message &asked = messages.messages().first();
+        EXPECT_EQ(asked.buttons, c.buttons);
+        EXPECT_EQ(asked.icon, c.icon);
+        EXPECT_EQ(asked.title, name(c.title));
+        EXPECT_EQ(asked.defaultAnswer, c.enterPresses);
+        EXPECT_FALSE(asked.text.contains(u"%1"));
+        EXPECT_EQ(stored(*c.table), QStringLiteral("K1:N1 K2:N2 K3:N3")) << "answered No";
+        EXPECT_EQ(usable(window), QStringLiteral("AMD")) << "the rights again after the answer";
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, AReadingWithoutRowsEmptiesTheGrid)
+{
+    for (const Table *t : {&department, &projects, &receivers}) {
+        SCOPED_TRACE(t->window);
+        MasterGridWindow &window = openOver(*t);
+        qe::test::execute(QStringLiteral("delete from %1").arg(name(t->table)));
+        click(window, Command::Update); // Modify reads the list again
+        EXPECT_EQ(window.grid().maxRows(), 0);
+        EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(usable(window), QStringLiteral("A"));
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, WarehousesEnteredInOneGoAreSavedTogether)
+{
+    MasterGridWindow &window = openOver(warehouses);
+    auto &g = window.grid();
+    const auto enterRow = [&](int row, const QString &key, const QString &text) {
+        g.setText(row, 1, key);
+        g.setText(row, 2, text);
+        g.setActiveCell(row, 2);
+        Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+    };
+    click(window, Command::Add);
+    enterRow(4, QStringLiteral("K4"), QStringLiteral("N4"));
+    enterRow(5, QStringLiteral("K5"), QStringLiteral("N5"));
+    EXPECT_EQ(g.maxRows(), 6) << "each Enter opens the next row";
+    EXPECT_EQ(stored(warehouses), QStringLiteral("K1:N1 K2:N2 K3:N3")) << "nothing written yet";
+    click(window, Command::Null);
+    EXPECT_EQ(g.maxRows(), 3) << "Cancel removes every row entered";
+
+    click(window, Command::Add);
+    enterRow(4, QStringLiteral("K4"), QStringLiteral("N4"));
+    g.setText(5, 1, QStringLiteral("K5"));
+    g.setText(5, 2, QStringLiteral("N5"));
+    click(window, Command::Save);
+    EXPECT_EQ(stored(warehouses), QStringLiteral("K1:N1 K2:N2 K3:N3 K4:N4 K5:N5"));
+    EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(MasterGridWindows, ABuyerSavedSinceTheLoadIsHeldOnTheNextAdd)
+{
+    MasterGridWindow &window = openOver(buyers);
+    auto &g = window.grid();
+    click(window, Command::Add);
+    g.setText(4, 1, QStringLiteral("K4"));
+    g.setText(4, 2, QStringLiteral("N4"));
+    click(window, Command::Save);
+    ASSERT_EQ(window.windowMode(), WindowMode::Viewing);
+    click(window, Command::Add);
+    ASSERT_EQ(g.maxRows(), 5);
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 1; col <= 2; ++col)
+            EXPECT_TRUE(g.isCellLocked(row, col)) << row << "," << col;
+    EXPECT_FALSE(g.isCellLocked(5, 1));
+}
+
+TEST_F(MasterGridWindows, ActivationReadsTheRightsAgain)
+{
+    struct Case {
+        const Table *table;
+        Command edit;
+        const char *whileEditing; // after an activation in the edit, the rights cut to Add
+    };
+    for (const Case &c : {Case{&department, Command::Add, "SC"},
+                          Case{&department, Command::Update, "SC"},
+                          Case{&projects, Command::Add, "ASC"},
+                          Case{&projects, Command::Update, "ASC"}}) {
+        SCOPED_TRACE(c.table->window);
+        MasterGridWindow &window = openOver(*c.table);
+        const auto modifyAndDelete = [&](int granted) {
+            qe::test::execute(QStringLiteral("update T_SRight set F_ModifyRight = %1, "
+                                             "F_DeleteRight = %1 where F_ModuleID in (select "
+                                             "F_ModuleID from T_SModule where F_Forms = '%2')")
+                                  .arg(granted)
+                                  .arg(name(c.table->window)));
+        };
+        modifyAndDelete(0);
+        activate(window);
+        EXPECT_EQ(usable(window), QStringLiteral("A"));
+        modifyAndDelete(1);
+        activate(window);
+        EXPECT_EQ(usable(window), QStringLiteral("AMD"));
+        click(window, c.edit);
+        modifyAndDelete(0);
+        activate(window);
+        EXPECT_EQ(usable(window), name(c.whileEditing));
+        click(window, Command::Null);
+        modifyAndDelete(1);
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, AnEmptyFirstKeyStopsADeleteOnlyWhereTheWindowSaysSo)
+{
+    struct Case {
+        const Table *table;
+        bool nothingToDelete;
+    };
+    for (const Case &c : {Case{&department, true}, Case{&projects, false},
+                          Case{&receivers, false}, Case{&issuers, false}}) {
+        SCOPED_TRACE(c.table->window);
+        MasterGridWindow &window = openOver(*c.table);
+        window.grid().setText(1, 1, QString());
+        window.grid().setActiveCell(2, 1);
+        messages.clear();
+        messages.answerNext(Answer::Cancel);
+        messages.answerNext(Answer::No);
+        click(window, Command::Delete);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().buttons == Buttons::Ok, c.nothingToDelete)
+            << qPrintable(messages.texts().join(u'|'));
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, AddLeavesTheCursorWhereTheWindowSays)
+{
+    for (const auto &[table, onNewRow] :
+         {std::pair{&department, true}, std::pair{&projects, true}, std::pair{&receivers, false}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        window.grid().setActiveCell(2, 2);
+        click(window, Command::Add);
+        ASSERT_EQ(window.grid().maxRows(), 4);
+        EXPECT_EQ(window.grid().activeRow(), onNewRow ? 4 : 2);
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, ModifyStartsOnTheFirstCellWhereTheWindowSays)
+{
+    for (const auto &[table, onFirstCell] :
+         {std::pair{&buyers, true}, std::pair{&issuers, true}, std::pair{&department, false}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        window.grid().setActiveCell(3, 2);
+        click(window, Command::Update);
+        ASSERT_EQ(window.windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(window.grid().activeRow(), onFirstCell ? 1 : 3);
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, ASecondAddOverAnEmptyNewRowAppendsOnlyWhereTheWindowSays)
+{
+    for (const auto &[table, refused] : {std::pair{&department, true}, std::pair{&issuers, false}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        click(window, Command::Add);
+        messages.clear();
+        window.AddClick();
+        EXPECT_EQ(window.grid().maxRows(), refused ? 4 : 5);
+        EXPECT_EQ(messages.messages().size(), refused ? 1 : 0);
+        click(window, Command::Null);
+        closeWindow(window);
+    }
+}
+
+TEST_F(MasterGridWindows, SpecialPricesShadeTheirEvenRowsInThreeColumns)
+{
+    qe::test::execute(QStringLiteral("delete from T_Ospp"));
+    qe::test::execute(QStringLiteral("insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode) "
+                                     "values ('P1', 'C', 'I1'), ('P2', 'C', 'I1')"));
+    auto *window = open<MasterGridWindow>(QStringLiteral("frmAOspp"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    QString shaded;
+    for (int col = 1; col <= window->grid().maxCols(); ++col)
+        if (window->grid().model()->index(1, col - 1).data(Qt::BackgroundRole).value<QBrush>().color() ==
+            QColor(192, 255, 255))
+            shaded += QString::number(col);
+    EXPECT_EQ(shaded, QStringLiteral("126"));
+}
+
+} // namespace
