@@ -82,7 +82,7 @@ void tell(const QString &text)
 // A serial's number as the serial master's key text.
 QString serialKey(double serial)
 {
-    return QString::number(serial, 'g', 15);
+    return qe::numberText(serial);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ protected:
         const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
         Line line;
         line.Bco = this->documentNo();
-        line.No = qint16(row);
+        line.No = frame::int16Value(row);
         LineRules lines;
         lines.QueryByNo(line);
         line.SysSerial = serial;
@@ -136,13 +136,14 @@ protected:
             suiterules::clsBusBcprint().QueryByID(master);
             Lower reloaded;
             shown(master, reloaded);
-            reloaded.LineNum = qint16(frame::numericValue(g.text(row, Base::LineNumCol)));
+            reloaded.LineNum =
+                frame::int16Value(frame::numericValue(g.text(row, Base::LineNumCol)));
             this->writeLineRow(g, row, reloaded);
         }
         Lower line;
         line.Bco = this->documentNo();
-        line.No = qint16(this->m_currentRow);
-        line.LineNum = qint16(frame::numericValue(g.text(row, Base::LineNumCol)));
+        line.No = frame::int16Value(this->m_currentRow);
+        line.LineNum = frame::int16Value(frame::numericValue(g.text(row, Base::LineNumCol)));
         LowerRules lines;
         lines.QueryByLineNum(line);
         line.SysSerial = serial;

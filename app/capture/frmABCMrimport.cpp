@@ -7,6 +7,7 @@
 #include "frmABCCreate.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/NumberText.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -237,7 +238,7 @@ bool frmABCMrimport::AddMainSerial(int row)
     line.LineNum = qint16(row);
     line.Status = 1;
     line.Direction = 0;
-    line.BaseNum = QString::number(frame::numericValue(g.text(row, BaseNumCol)), 'g', 15);
+    line.BaseNum = qe::numberText(frame::numericValue(g.text(row, BaseNumCol)));
     line.BaseLinNum = qint16(std::lround(frame::numericValue(g.text(row, BaseLinNumCol))));
     writeLineRow(g, row, line);
     // The line with its defects and parts, or nothing: a line number another workstation

@@ -104,8 +104,8 @@ void frmABCUpdate::lineChanged(QLineEdit &line, const QString &message)
     bool number = false;
     const double value = typed.toDouble(&number);
     if (number) {
-        if (QString::number(value, 'g', 15) != line.text())
-            line.setText(QString::number(value, 'g', 15));
+        if (qe::numberText(value) != line.text())
+            line.setText(qe::numberText(value));
         return;
     }
     say(message);

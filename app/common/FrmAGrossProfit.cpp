@@ -87,8 +87,8 @@ void FrmAGrossProfit::showRows(const QString &sourceLabel,
         gridProfit->setText(row, Desc, r.itemDesc);
         gridProfit->setText(row, Currency, r.costCurrency);
         gridProfit->setText(row, Cost, r.cost);
-        gridProfit->setText(row, Sale, QString::number(r.salePrice, 'g', 15));
-        gridProfit->setText(row, Quantity, QString::number(r.quantity, 'g', 15));
+        gridProfit->setText(row, Sale, qe::numberText(r.salePrice));
+        gridProfit->setText(row, Quantity, qe::numberText(r.quantity));
     }
     computeProfits();
     setWindowModality(Qt::ApplicationModal);

@@ -62,7 +62,7 @@ void design(Grid &grid, const QStringList &headers, const QList<double> &widths,
 
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

@@ -394,6 +394,24 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
     return qe::widgets::cellText(format, value);
 }
 
+namespace {
+
+// The date a text gives a date property: none for an empty text; a text that is no date stops
+// the step with the type-mismatch message.
+qe::OleDate dateOf(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qe::OleDate date;
+    if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
+        return date;
+    const std::optional<QDate> day = dateValue(trimmed);
+    if (!day)
+        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return qe::OleDate::fromDateTime(QDateTime(*day, timeValue(trimmed).value_or(QTime(0, 0))));
+}
+
+} // namespace
+
 void putText(qe::Record &record, const QString &property, const QString &text)
 {
     const qe::Property *p = record.recordType().property(property);
@@ -402,20 +420,16 @@ void putText(qe::Record &record, const QString &property, const QString &text)
     switch (p->kind) {
     case qe::Kind::Text:
     case qe::Kind::Variant:
-        qe::putProperty(record, property, text);
+        refuseUnlessTaken(qe::putProperty(record, property, text));
         return;
     case qe::Kind::Double:
     case qe::Kind::Int16:
     case qe::Kind::Int32:
-        qe::putProperty(record, property, numericValue(text));
+        refuseUnlessTaken(qe::putProperty(record, property, numericValue(text)));
         return;
-    case qe::Kind::Date: {
-        qe::OleDate date;
-        qe::putProperty(record, property,
-                        QVariant::fromValue(
-                            qe::OleDate::fromText(text.trimmed(), &date) ? date : qe::OleDate()));
+    case qe::Kind::Date:
+        refuseUnlessTaken(qe::putProperty(record, property, QVariant::fromValue(dateOf(text))));
         return;
-    }
     }
 }
 

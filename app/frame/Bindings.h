@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Checks.h"
+#include "platform/runtime/NumberText.h"
 
 #include "platform/widgets/GridColumn.h"
 
@@ -165,7 +166,10 @@ void declareShowing(QWidget &field, const FieldBinding &binding);
 
 // The text a property value shows in a cell of the format, and the value a text gives a
 // property of the kind: numbers read as the windows read them (the number the text begins
-// with), dates from yyyy-MM-dd.
+// with), dates as they are typed (yyyy-MM-dd, yyyy/M/d, yyyy.M.d, a time after them allowed;
+// an empty text no date). A value the property refuses, a number that does not fit a
+// whole-number property or a text that is no date, stops the step with its message
+// (frame::refuseUnlessTaken) and leaves the property as it was.
 QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &value);
 void putText(qe::Record &record, const QString &property, const QString &text);
 

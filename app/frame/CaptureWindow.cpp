@@ -85,7 +85,7 @@ void CaptureWindow::copySerial(const qe::Record &serial, qe::Record &line)
 
 QString CaptureWindow::serialText(double serial)
 {
-    return QString::number(serial, 'g', 15);
+    return qe::numberText(serial);
 }
 
 double CaptureWindow::documentNo() const
@@ -308,7 +308,7 @@ void CaptureWindow::txtMo_LostFocus()
 {
     const double quantity = m_capture.lookups.workOrderQuantity(m_txtMo->text().trimmed());
     if (quantity != 0)
-        m_txtMOQuantity->setText(QString::number(quantity, 'g', 15));
+        m_txtMOQuantity->setText(qe::numberText(quantity));
     SaveCaptureHeader();
 }
 
@@ -375,7 +375,7 @@ bool CaptureWindow::showDocument(const QTreeWidgetItem *node)
     m_header->show(*header);
     if (m_txtQo) {
         const double note = qe::getProperty(*header, QStringLiteral("Qo")).toDouble();
-        m_txtQo->setText(note == 0 ? QString() : QString::number(note, 'g', 15));
+        m_txtQo->setText(note == 0 ? QString() : qe::numberText(note));
     }
     m_lbluserid->setText(qe::getProperty(*header, QStringLiteral("UserId")).toString());
     showHeaderCodes(qe::getProperty(*header, QStringLiteral("Gx")).toString(),

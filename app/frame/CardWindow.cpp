@@ -56,7 +56,7 @@ QString shownText(Stored stored, const QVariant &value)
                                                              : QString();
     }
     case Stored::Number:
-        return QString::number(value.toDouble(), 'g', 15);
+        return qe::numberText(value.toDouble());
     case Stored::Text:
         break;
     }

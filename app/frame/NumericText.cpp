@@ -1,5 +1,8 @@
 #include "NumericText.h"
 
+#include "platform/runtime/Kinds.h"
+#include "platform/ui/StepFailed.h"
+
 #include <cmath>
 
 #include <QString>
@@ -62,6 +65,26 @@ bool isNumeric(const QString &text)
     bool ok = false;
     text.trimmed().toDouble(&ok);
     return ok;
+}
+
+void refuseUnlessTaken(qe::DispatchError error)
+{
+    if (error != qe::DispatchError::None)
+        throw qe::ui::StepFailed(qe::dispatchErrorText(error));
+}
+
+qint16 int16Value(double value)
+{
+    qint16 whole = 0;
+    refuseUnlessTaken(qe::kinds::toInt16(value, &whole));
+    return whole;
+}
+
+qint32 int32Value(double value)
+{
+    qint32 whole = 0;
+    refuseUnlessTaken(qe::kinds::toInt32(value, &whole));
+    return whole;
 }
 
 } // namespace frame

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Record.h"
+
 #include <QString>
 #include <QStringView>
+
+// A figure shown in a box or a cell is written with qe::numberText (platform/runtime), so that
+// what the window reads back is what it wrote.
 
 namespace frame {
 
@@ -15,6 +21,17 @@ double numericValue(QStringView text);
 // Whether the whole text, blanks around it aside, is a number, as the line checks require of
 // a quantity.
 bool isNumeric(const QString &text);
+
+// A figure as a whole-number property takes it: rounded to the nearest whole number, a half to
+// the even neighbour (2.5 gives 2, 3.5 gives 4); a figure outside the property's range stops
+// the step with the overflow message.
+qint16 int16Value(double value);
+qint32 int32Value(double value);
+
+// Stops the step with the message of the value a property refused ("溢出" for a number that
+// does not fit, "类型不匹配" for a value of another kind, such as a text that is no date): the
+// handler trap shows it, and nothing of the step after it is done. A value taken goes on.
+void refuseUnlessTaken(qe::DispatchError error);
 
 // A figure as "#.##" shows it: rounded to two decimals, the fraction's trailing noughts and a
 // whole part of nought left out, the decimal point always written ("25.", ".5", "."); a

@@ -38,7 +38,7 @@ QString cellText(const QVariant &v)
     }
     if (v.metaType().id() == QMetaType::QString)
         return v.toString();
-    return QString::number(v.toDouble(), 'g', 15);
+    return qe::numberText(v.toDouble());
 }
 
 void addCondition(qe::db::Statement &s, const QString &condition, const QVariant &value)

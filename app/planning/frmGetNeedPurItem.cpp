@@ -1,6 +1,7 @@
 #include "frmGetNeedPurItem.h"
 
 #include "BatchTree.h"
+#include "platform/runtime/NumberText.h"
 
 #include "app/shell/SharedProcedures.h"
 #include "platform/widgets/Grid.h"
@@ -24,7 +25,7 @@ enum NeedCol { TickCol = 1, ItemCol, NameCol, DescCol, UnitCol, SafeCol, FreeCol
 
 QString number(double v)
 {
-    return QString::number(v, 'g', 15);
+    return qe::numberText(v);
 }
 
 } // namespace

@@ -428,17 +428,17 @@ void frmPMrp::runNextLine()
             m_grid->setText(row, DescCol, item.ItemDesc);
             m_grid->setText(row, UnitCol, item.Unit);
         }
-        m_grid->setText(row, DosageCol, QString::number(line.Dosage));
-        m_grid->setText(row, WasteCol, QString::number(line.Waste));
+        m_grid->setText(row, DosageCol, qe::numberText(line.Dosage));
+        m_grid->setText(row, WasteCol, qe::numberText(line.Waste));
         core::clsPMrph position;
         position.ProdNo = m_shownBatch.toDouble();
         position.ItemNo = line.PartNo;
         double C1 = 0, A = 0, P = 0, M = 0, K = 0, S = 0, SQ = 0, AT = 0, BN = 0, ATi = 0;
         plans.AccountData(position, C1, A, P, M, K, S, SQ, AT, BN, ATi);
-        m_grid->setText(row, StockCol, QString::number(S));
+        m_grid->setText(row, StockCol, qe::numberText(S));
         m_grid->setText(row, SafeCol, quantity(SQ));
         m_grid->setText(row, FreeCol, quantity(BN));
-        m_grid->setText(row, BoughtCol, QString::number(C1));
+        m_grid->setText(row, BoughtCol, qe::numberText(C1));
         const double takeable = BN - SQ > 0 ? BN - SQ : 0;
         // The part of the product bought ready-made needs no components.
         const double gross = (need - bought) * line.Dosage * (1 + line.Waste);

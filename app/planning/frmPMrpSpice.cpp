@@ -179,8 +179,8 @@ void frmPMrpSpice::showBatch(const QString &batch)
     if (plans.QueryPMrphStatus(plan) == 1) {
         if (plan.Status >= 1 && plan.Status <= 3)
             m_deal->setCurrentIndex(plan.Status - 1);
-        label(u"lblNeedQty"_s).setText(QString::number(plan.NeedQty, 'g', 15));
-        m_planned->setText(QString::number(plan.PlanPurQty, 'g', 15));
+        label(u"lblNeedQty"_s).setText(qe::numberText(plan.NeedQty));
+        m_planned->setText(qe::numberText(plan.PlanPurQty));
         QList<core::clsPMrpi> handled;
         m_grid->setMaxRows(0);
         if (lines.QueryPMrpiStatus(handled, number) == 1) {
@@ -195,7 +195,7 @@ void frmPMrpSpice::showBatch(const QString &batch)
                     m_grid->setText(row, DescCol, item.ItemDesc);
                     m_grid->setText(row, UnitCol, item.Unit);
                 }
-                m_grid->setText(row, RequestCol, QString::number(l.RequestQty, 'g', 15));
+                m_grid->setText(row, RequestCol, qe::numberText(l.RequestQty));
                 m_grid->setText(row, StatusCol, l.Status == 2 ? u"结案"_s : u"取消"_s);
             }
         }

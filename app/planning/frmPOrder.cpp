@@ -69,7 +69,7 @@ const QList<ValueField> valueFields = {
 
 QString number(double v)
 {
-    return QString::number(v, 'g', 15);
+    return qe::numberText(v);
 }
 
 QString dateText(const qe::OleDate &d)
@@ -409,7 +409,7 @@ void frmListByProdNo::Form_Load()
             grid.setText(row, c + 1,
                          v.metaType().id() == QMetaType::QDateTime
                              ? v.toDateTime().toString(u"yyyy-MM-dd"_s)
-                             : QString::number(v.toDouble(), 'g', 15));
+                             : qe::numberText(v.toDouble()));
         }
     }
     grid.fitColumnsToContent();

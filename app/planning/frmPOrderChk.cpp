@@ -452,7 +452,7 @@ void frmPOrderChk::ShowReview()
     }
     box(u"txtCustordNo"_s).setText(review.COrderNo);
     box(u"txtCustMaterialNo"_s).setText(review.CItemNo);
-    box(u"txtOrderCout"_s).setText(QString::number(review.OrderCount));
+    box(u"txtOrderCout"_s).setText(qe::numberText(review.OrderCount));
     ShowSpareAndStock();
     box(u"txtDeliverDate"_s)
         .setText(review.DeliverDate.isZero() ? QString() : review.DeliverDate.toText());
@@ -472,7 +472,7 @@ void frmPOrderChk::showSection(const ReviewSection &s, const core::clsPOrderChk 
             control<qe::widgets::DateEdit>(in.name).setValue(
                 date.isZero() ? qe::OleDate::fromDate(m_serverNow.toDateTime().date()) : date);
         } else if (in.kind == ReviewInput::Quantity) {
-            box(in.name).setText(QString::number(value.toDouble()));
+            box(in.name).setText(qe::numberText(value.toDouble()));
         } else {
             box(in.name).setText(value.toString());
         }

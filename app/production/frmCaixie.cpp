@@ -114,9 +114,8 @@ void frmCaixie::cmdConfirm_Click()
         if (list().text(r, 1) == u"1"_s)
             lines.append({list().text(r, 4), list().text(r, 3), list().text(r, 5),
                           list().text(r, 6), list().text(r, 7),
-                          QString::number(frame::numericValue(list().text(r, 8)) -
-                                              frame::numericValue(list().text(r, 9)),
-                                          'g', 15)});
+                          qe::numberText(frame::numericValue(list().text(r, 8)) -
+                                         frame::numericValue(list().text(r, 9)))});
     auto *returns =
         qobject_cast<frmMProdOut *>(shell::WindowRegistry::instance().openWindow(u"frmMProdOut"_s));
     if (returns)

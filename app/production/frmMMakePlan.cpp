@@ -60,7 +60,7 @@ enum { SpecNoCol = 1, SpecItemCol, SpecDescCol, MeasuredCol, DecideCol };
 // A number as plain text of at most fifteen significant digits.
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 // Rounded to the decimals, a half to the even digit.

@@ -3,6 +3,7 @@
 #include "app/engineering/frmQueryEItem.h"
 #include "app/frame/PickerWindow.h"
 #include "frmMMakePlan.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -35,7 +36,7 @@ SavedFilters &saved()
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 // Opens a finder of the registry with the box as its target.

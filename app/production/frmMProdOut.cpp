@@ -57,7 +57,7 @@ enum {
 // A quantity as the grid shows it: blank for 0.
 QString quantity(double value)
 {
-    return value == 0 ? QString() : QString::number(value, 'g', 15);
+    return value == 0 ? QString() : qe::numberText(value);
 }
 
 QString dateText(const qe::OleDate &date)

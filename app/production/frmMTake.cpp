@@ -68,7 +68,7 @@ enum {
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 frame::DocumentDeclaration takeWindow()

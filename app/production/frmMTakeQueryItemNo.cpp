@@ -1,6 +1,7 @@
 #include "frmMTakeQueryItemNo.h"
 
 #include "frmMTake.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
@@ -31,7 +32,7 @@ Criteria &kept()
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

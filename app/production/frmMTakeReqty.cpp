@@ -1,6 +1,7 @@
 #include "frmMTakeReqty.h"
 
 #include "frmMTake.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/BillOfMaterials.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -25,7 +26,7 @@ const QString Tick = u"√"_s;
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

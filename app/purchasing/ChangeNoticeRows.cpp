@@ -45,7 +45,7 @@ double valueOf(const QString &text)
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 QString dateText(const qe::OleDate &date)

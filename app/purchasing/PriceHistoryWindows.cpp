@@ -1,6 +1,7 @@
 #include "PriceHistoryWindows.h"
 
 #include "app/frame/PickerWindow.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/purchasing/Quotations.h"
@@ -18,7 +19,7 @@ const QString SupplierRoot = u"  所有供应商代号"_s;
 
 QString number(double v)
 {
-    return QString::number(v, 'g', 15);
+    return qe::numberText(v);
 }
 
 } // namespace

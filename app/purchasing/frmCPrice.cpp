@@ -86,7 +86,7 @@ double rounded(double v, int decimals)
 
 QString numberText(double v)
 {
-    return QString::number(v, 'g', 15);
+    return qe::numberText(v);
 }
 
 // A typed quantity, discount or price reads as a number, a validity as a date; empty passes.
@@ -318,7 +318,7 @@ void frmCPrice::addBatchItem(const QString &itemNo, const QString &name, const Q
     g.setText(row, DescCol, desc);
     g.setText(row, UnitCol, unit);
     g.setText(row, TaxSortCol, m_vats);
-    g.setText(row, TaxCol, QString::number(m_vatl, 'g', 15));
+    g.setText(row, TaxCol, qe::numberText(m_vatl));
     gridCPrice_Change(ItemCol, row);
     gridCPrice_Change(LowCol, row);
 }

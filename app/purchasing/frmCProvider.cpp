@@ -33,8 +33,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace purchapp {
@@ -200,16 +198,6 @@ qe::OleDate labelDate(const QLabel &label)
     if (!qe::OleDate::fromText(text, &date))
         throw std::runtime_error("the date label holds no date");
     return date;
-}
-
-// A number typed into a box, rounded half to even where the property is whole and refused
-// when it does not fit.
-qint64 wholeNumber(const QString &text, qint64 lowest, qint64 highest)
-{
-    const double value = std::nearbyint(frame::numericValue(text.trimmed()));
-    if (value < double(lowest) || value > double(highest))
-        throw std::overflow_error("溢出");
-    return qint64(value);
 }
 
 template <class Rows, class Fill> void refill(QComboBox &combo, Rows rows, Fill entry)
@@ -562,12 +550,10 @@ core::clsCProvider frmCProvider::ReadProviderFields() const
     s.BuYerID = combo(u"cboBuyerID"_s).currentIndex() < 0
                     ? QString()
                     : combo(u"cboBuyerID"_s).currentText().section(u'-', 0, 0).trimmed();
-    s.Zip = qint32(wholeNumber(box(u"txtZip"_s).text(), std::numeric_limits<qint32>::min(),
-                               std::numeric_limits<qint32>::max()));
+    s.Zip = frame::int32Value(frame::numericValue(box(u"txtZip"_s).text()));
     s.PayMode = chosenCode(combo(u"txtPayMode"_s));
-    s.PayMonth = qint16(wholeNumber(box(u"txtPayMonth"_s).text(), -32768, 32767));
-    s.PayDay = qint32(wholeNumber(box(u"txtPayDay"_s).text(), std::numeric_limits<qint32>::min(),
-                                  std::numeric_limits<qint32>::max()));
+    s.PayMonth = frame::int16Value(frame::numericValue(box(u"txtPayMonth"_s).text()));
+    s.PayDay = frame::int32Value(frame::numericValue(box(u"txtPayDay"_s).text()));
     s.GroupCode = chosenCode(combo(u"cboOcrgC"_s));
     s.CurrencyID = chosenCode(combo(u"cboCurrency"_s));
     s.ProjectCode = chosenCode(combo(u"cboOprj"_s));

@@ -168,7 +168,7 @@ frame::DocumentDeclaration purchaseOrderWindow()
 // The plain text of an unrounded figure, up to 15 significant digits.
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 // Two decimals, a half to the even digit.

@@ -1,6 +1,7 @@
 #include "frmCPurItemNo.h"
 
 #include "frmCPur.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
@@ -23,7 +24,7 @@ const QString AllTypes = u"全部"_s;
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

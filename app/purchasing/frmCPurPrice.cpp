@@ -97,7 +97,7 @@ void frmCPurPrice::LoadPriceList()
             g.setText(r, NameCol, supplier.F_Name);
         g.setText(r, QuoteCol, QString::number(price.PriceNo, 'f', 0));
         g.setText(r, CurrencyCol, price.CurrencyID);
-        g.setText(r, PriceCol, QString::number(price.Price, 'g', 15));
+        g.setText(r, PriceCol, qe::numberText(price.Price));
         g.setText(r, StartCol, date(price.StartDate));
         g.setText(r, EndCol, date(price.EndDate));
         core::clsCPricei line;
@@ -105,7 +105,7 @@ void frmCPurPrice::LoadPriceList()
         line.ItemNo = price.ItemNo;
         if (purchrules::clsBusCPricei().QueryByID(line) == 1) {
             g.setText(r, TaxSortCol, line.TaxSort);
-            g.setText(r, TaxCol, QString::number(line.Tax, 'g', 15));
+            g.setText(r, TaxCol, qe::numberText(line.Tax));
         }
     }
 }

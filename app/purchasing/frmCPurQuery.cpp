@@ -153,8 +153,8 @@ void frmCPurQuery::QueryOrders()
                                      itemFound ? found.ItemName : QString(),
                                      itemFound ? found.ItemDesc : QString(),
                                      itemFound ? found.Unit : QString(),
-                                     QString::number(line.PurQty, 'g', 15),
-                                     QString::number(line.SendQty, 'g', 15)};
+                                     qe::numberText(line.PurQty),
+                                     qe::numberText(line.SendQty)};
             for (int col = 1; col <= 11; ++col)
                 g.setText(row, col, texts[col - 1]);
         }

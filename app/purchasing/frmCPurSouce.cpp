@@ -2,6 +2,7 @@
 
 #include "app/shell/WindowRegistry.h"
 #include "frmCPur.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/production/clsBusMReqBuy.h"
@@ -83,7 +84,7 @@ void frmCPurSouce::FillReqList()
             g.setText(row, DescCol, item.ItemDesc);
             g.setText(row, UnitCol, item.Unit);
         }
-        g.setText(row, QtyCol, QString::number(line.ReqQty - line.PurQtySum, 'g', 15));
+        g.setText(row, QtyCol, qe::numberText(line.ReqQty - line.PurQtySum));
         g.setText(row, DateCol, line.DeliverDate.toText());
     }
 }
@@ -121,7 +122,7 @@ void frmCPurSouce::cmdOK_Click()
             orders->fillCboCurrencyID(line);
             orders->fillTaxSort(line);
             lines.setText(line, frmCPur::TaxSort, orders->Vats());
-            lines.setText(line, frmCPur::Tax, QString::number(orders->Vatl(), 'g', 15));
+            lines.setText(line, frmCPur::Tax, qe::numberText(orders->Vatl()));
             orders->vasCPur_Change(frmCPur::Item, line);
             orders->vasCPur_Change(frmCPur::Qty, line);
             orders->GetPrice(line);

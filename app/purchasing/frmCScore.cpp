@@ -238,15 +238,15 @@ void frmCScore::nodeChosen()
 
 void frmCScore::ShowScore(const core::clsCScore &s)
 {
-    box(u"txtAvgScore"_s).setText(QString::number(s.AvgScore));
-    box(u"txtBusyScore"_s).setText(QString::number(s.BusyScore));
-    box(u"txtPriceScore"_s).setText(QString::number(s.PriceScore));
+    box(u"txtAvgScore"_s).setText(qe::numberText(s.AvgScore));
+    box(u"txtBusyScore"_s).setText(qe::numberText(s.BusyScore));
+    box(u"txtPriceScore"_s).setText(qe::numberText(s.PriceScore));
     box(u"txtProviderNo"_s).setText(s.ProviderNo);
-    box(u"txtQScore"_s).setText(QString::number(s.QScore));
+    box(u"txtQScore"_s).setText(qe::numberText(s.QScore));
     box(u"txtScoreDate"_s).setText(dateText(s.ScoreDate));
     box(u"txtScoreNo"_s).setText(numberText(s.ScoreNo));
-    box(u"txtSendScore"_s).setText(QString::number(s.SendScore));
-    box(u"txtServiceScore"_s).setText(QString::number(s.ServiceScore));
+    box(u"txtSendScore"_s).setText(qe::numberText(s.SendScore));
+    box(u"txtServiceScore"_s).setText(qe::numberText(s.ServiceScore));
     core::clsCProvider supplier;
     supplier.ProviderNo = s.ProviderNo;
     purchrules::clsBusCProvider().QueryProviderNobyName(supplier);
@@ -275,7 +275,7 @@ void frmCScore::scoreChanged(QLineEdit &score)
 {
     const double value = frame::numericValue(score.text());
     if (value >= 0 && value <= 20) {
-        const QString text = QString::number(value);
+        const QString text = qe::numberText(value);
         if (score.text() != text)
             score.setText(text);
         return;
@@ -293,7 +293,7 @@ void frmCScore::ComputeTotalScore()
             return;
         sum += frame::numericValue(box(name).text());
     }
-    box(u"txtAvgScore"_s).setText(QString::number(sum));
+    box(u"txtAvgScore"_s).setText(qe::numberText(sum));
 }
 
 void frmCScore::editing(WindowMode mode)

@@ -128,7 +128,7 @@ void frmQueryBywo::cmdFind_Click()
         QStringList texts;
         for (int i = 0; i < 10; ++i) {
             const QVariant v = rows.value(i);
-            texts << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)
+            texts << (v.typeId() == QMetaType::Double ? qe::numberText(v.toDouble())
                                                       : v.toString());
         }
         found << texts;
@@ -210,15 +210,14 @@ void frmQueryBywo::FillPurOrderLines()
         lines.setText(line, frmCPur::Desc, g.text(row, DescCol));
         lines.setText(line, frmCPur::Unit, g.text(row, UnitCol));
         lines.setText(line, frmCPur::Qty,
-                      QString::number(frame::numericValue(g.text(row, NeedCol)) -
-                                          frame::numericValue(g.text(row, BoughtCol)),
-                                      'g', 15));
+                      qe::numberText(frame::numericValue(g.text(row, NeedCol)) -
+                                     frame::numericValue(g.text(row, BoughtCol))));
         if (const auto due = frame::dateValue(orders->dueDate()))
             lines.setText(line, frmCPur::Deliver, due->toString(u"yyyy-MM-dd"_s));
         orders->fillCboCurrencyID(line);
         orders->fillTaxSort(line);
         lines.setText(line, frmCPur::TaxSort, orders->Vats());
-        lines.setText(line, frmCPur::Tax, QString::number(orders->Vatl(), 'g', 15));
+        lines.setText(line, frmCPur::Tax, qe::numberText(orders->Vatl()));
         orders->vasCPur_Change(frmCPur::Item, line);
         orders->vasCPur_Change(frmCPur::Qty, line);
         orders->GetPrice(line);

@@ -3,6 +3,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -167,7 +168,7 @@ void frmQItemBadRec::fillRows(const QList<core::clsQItemi> &lines)
             m_grid->setText(row, 7, item->Unit);
         }
         m_grid->setText(row, 4, line.F_Type);
-        m_grid->setText(row, 8, QString::number(line.BadQty, 'g', 15));
+        m_grid->setText(row, 8, qe::numberText(line.BadQty));
     }
     if (!lines.isEmpty())
         m_tabs->setTabText(0, TabPrefix + lines.first().Remark);

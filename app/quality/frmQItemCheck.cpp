@@ -124,7 +124,7 @@ const QString ReportCaptions[] = {u"检验记录表"_s, u"验收单（依验收�
 // A quantity as the grid shows it: its number in the general form.
 QString quantity(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 // A stored number of a line, blank for 0.

@@ -35,7 +35,7 @@ QString number(double value)
 
 QString quantity(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

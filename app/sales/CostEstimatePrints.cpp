@@ -8,6 +8,7 @@
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
+#include "platform/runtime/NumberText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -98,9 +99,9 @@ void FrmQueryBCost1::cmdPrint_Click()
         for (int i = 0; i < 8; ++i) {
             report.setTextField(names[i], items[i]);
             report.setTextField(names[i] + names[i],
-                                wages[i] == 0 ? QString() : QString::number(wages[i], 'g', 15));
+                                wages[i] == 0 ? QString() : qe::numberText(wages[i]));
         }
-        report.setTextField(u"II"_s, QString::number(total, 'g', 15));
+        report.setTextField(u"II"_s, qe::numberText(total));
         report.setStatement(reportStatement());
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
     });

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 std::optional<QDate> typedDate(const QString &text)

@@ -74,7 +74,7 @@ QString level(const QString &name, int i)
 // A number as the estimate's boxes write it: its general form, at most 15 digits.
 QString general(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 // A box's number: blanks alone or nothing count 0.

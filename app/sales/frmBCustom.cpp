@@ -553,8 +553,9 @@ bool frmBCustom::CheckAndFill(core::clsBCustom &customer)
     }
     customer.CityName = field<QComboBox>(u"cboSCity"_s).currentText().trimmed();
     customer.PayMonth =
-        qint16(qRound(frame::numericValue(field<QLineEdit>(u"txtPayMonth"_s).text())));
-    customer.PayDay = qint16(qRound(frame::numericValue(field<QLineEdit>(u"txtPayDay"_s).text())));
+        frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayMonth"_s).text()));
+    customer.PayDay =
+        frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayDay"_s).text()));
     customer.CreateDate = labelDate(dtpCreateDate->text().trimmed());
     customer.EditDate = shell::GetServerTime();
     if (const int s = status(); s >= 0)

@@ -1086,7 +1086,7 @@ bool frmBOrder::readOrder(OrderToSave &order)
         line.OrderNo = h.OrderNo;
         const bool kept =
             windowMode() == WindowMode::Modifying && g.rowKey(row).isValid();
-        line.No = kept ? g.rowKey(row).toString() : QString::number(++nextNumber);
+        line.No = kept ? g.rowKey(row).toString() : qe::numberText(++nextNumber);
         line.Status = g.text(row, Status) == Statuses[1] ? 1 : 0;
         if (windowMode() == WindowMode::Modifying) {
             line.FcTotal = line.OrdQty * line.Price * (1 - line.DisPerRow / 100);

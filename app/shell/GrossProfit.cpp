@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/NumberText.h"
 
 namespace shell {
 
@@ -26,7 +27,7 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
         GrossProfitRow row{line.itemNo, line.itemName, line.itemDesc};
         if (document.isEditing()) {
             const auto [cost, currency] = document.currentCost(i + 1, line);
-            row.cost = QString::number(cost, 'g', 15);
+            row.cost = qe::numberText(cost);
             row.costCurrency = currency;
         } else {
             // The line number is the row's place in the document.
@@ -41,7 +42,7 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
                                           .arg(document.documentNumber().trimmed())
                                           .arg(i + 1));
             if (!stored.value(0).isNull())
-                row.cost = QString::number(stored.value(0).toDouble(), 'g', 15);
+                row.cost = qe::numberText(stored.value(0).toDouble());
             row.costCurrency = stored.value(1).toString();
         }
         row.salePrice = line.price * (1 - line.discount / 100) * line.rate;

@@ -38,6 +38,25 @@ qe::widgets::Grid &linePage(QWidget &page, const QString &name, const QStringLis
     return *grid;
 }
 
+// The value an attendance cell stores: columns 1 and 3 a date, 2 and 4 a time of day, none when
+// empty; a text that is no date or no time stops the line's save with the type-mismatch
+// message. The other columns store their text.
+QVariant attendanceValue(const QString &text, int col)
+{
+    if (col > 4)
+        return text;
+    if (text.isEmpty())
+        return {};
+    if (col % 2 == 1) {
+        if (const std::optional<QDate> date = frame::dateValue(text))
+            return *date;
+    } else if (const std::optional<QTime> time = frame::timeValue(text)) {
+        return *time;
+    }
+    frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return {};
+}
+
 } // namespace
 
 const QStringList SalaryChecks = {u"月份不能为空"_s};
@@ -159,10 +178,8 @@ void storeSalary(const qe::widgets::Grid &grid, int row, qlonglong code)
 void storeAttendance(qe::widgets::Grid &grid, int row, qlonglong code)
 {
     QVariantList values;
-    for (int col = 1; col <= 8; ++col) {
-        const QString text = grid.text(row, col);
-        values.append(text.isEmpty() && col <= 4 ? QVariant() : QVariant(text));
-    }
+    for (int col = 1; col <= 8; ++col)
+        values.append(attendanceValue(grid.text(row, col), col));
     const QString columns = u"f_fdate = ?, f_ftime = ?, f_edate = ?, f_etime = ?, f_type = ?, "
                             "f_reason = ?, f_approve = ?, f_remark = ?"_s;
     if (grid.text(row, 9).trimmed().isEmpty()) {

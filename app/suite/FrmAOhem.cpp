@@ -218,8 +218,7 @@ void FrmAOhem::loadOwnSteps()
         fill(field<QComboBox>(list), u"select F_DepartmentName from T_SDepartment"_s);
     qe::db::Cursor levels = run(u"select distinct f_levels from t_ohem"_s);
     while (levels.next())
-        field<QComboBox>(u"cboLevels"_s)
-            .addItem(QString::number(levels.value(0).toDouble(), 'g', 15));
+        field<QComboBox>(u"cboLevels"_s).addItem(qe::numberText(levels.value(0).toDouble()));
     for (const QString &list :
          {u"manager"_s, u"status"_s, u"jobs"_s, u"deptcode"_s, u"updept"_s, u"cboLevels"_s})
         frame::setFieldText(field(list), QString());

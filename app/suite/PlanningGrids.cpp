@@ -1,6 +1,7 @@
 #include "PlanningGrids.h"
 
 #include "platform/db/Cursor.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ QString cellText(const QVariant &value)
                                         : at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     if (value.metaType().id() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 15);
+        return qe::numberText(value.toDouble());
     return value.toString();
 }
 

@@ -240,10 +240,9 @@ void frmAMCirculation::workOrderChanged()
     core::clsEItem item;
     item.ItemNo = notice.record.ItemNo;
     engrules::clsBusEItem().QueryByItemNo(item);
-    const QStringList values = {QString::number(notice.record.ProdNo, 'g', 15),
-                                notice.record.ItemNo, item.ItemName,
-                                QString::number(notice.record.OrdQty, 'g', 15),
-                                QString::number(notice.record.ProdQty, 'g', 15)};
+    const QStringList values = {qe::numberText(notice.record.ProdNo), notice.record.ItemNo,
+                                item.ItemName, qe::numberText(notice.record.OrdQty),
+                                qe::numberText(notice.record.ProdQty)};
     for (int i = 0; i < boxes.size(); ++i)
         headerBox(boxes[i]).setText(values[i]);
     loadList();

@@ -144,11 +144,10 @@ void frmAMscheduling::LoadNoticeMaterials(double notice)
         // The shortage shows only where material is missing, in red.
         const QVariant shortage = rows.value(ShortageCol - 1);
         const bool missing = shortage.isNull() || shortage.toDouble() < 0;
-        m_lines->setText(
-            row, ShortageCol,
-            missing && !shortage.isNull()
-                ? QString::number(std::nearbyint(shortage.toDouble() * 10000) / 10000, 'g', 15)
-                : QString());
+        m_lines->setText(row, ShortageCol,
+                         missing && !shortage.isNull()
+                             ? qe::numberText(std::nearbyint(shortage.toDouble() * 10000) / 10000)
+                             : QString());
         m_lines->setBackColor(row, ShortageCol,
                               missing ? QColor(255, 0, 0) : QColor(255, 255, 255));
     });

@@ -121,7 +121,7 @@ bool frmSCurrency::CheckRateCell(int row)
     }
     if (rate.trimmed().toDouble() <= 0) {
         say(u"输入的汇率不能小于零 或 等于0"_s);
-        grid().setText(row, RateCol, QString::number(m_rememberedRate));
+        grid().setText(row, RateCol, qe::numberText(m_rememberedRate));
         return false;
     }
     return true;

@@ -282,7 +282,7 @@ double CustomerStockNoteWindow::cell(int row, int col) const
 
 QString CustomerStockNoteWindow::plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 double CustomerStockNoteWindow::round6(double value)

@@ -59,7 +59,7 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

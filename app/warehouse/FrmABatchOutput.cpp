@@ -81,7 +81,7 @@ int availableCol(int col)
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 double number(const Grid &grid, int row, int col)
@@ -477,7 +477,7 @@ void FrmABatchOutput::take()
             pick.BaseLinNum = qint16(d.line);
             m_chosen->setMaxRows(m_chosen->maxRows() + 1);
             writeSerialRow(*m_chosen, m_chosen->maxRows(), pick, false);
-            lines.setText(line, Batches, QString::number(number(lines, line, Batches) + 1));
+            lines.setText(line, Batches, qe::numberText(number(lines, line, Batches) + 1));
             m_picks->append(pick);
         }
         lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
@@ -507,7 +507,7 @@ void FrmABatchOutput::giveBack()
     const double qty = number(c, row, QtyCol);
     lines.setText(line, Picked, plain(number(lines, line, Picked) - qty));
     lines.setText(line, Open, plain(number(lines, line, Open) + qty));
-    lines.setText(line, Batches, QString::number(number(lines, line, Batches) - 1));
+    lines.setText(line, Batches, qe::numberText(number(lines, line, Batches) - 1));
     if (FindGridRow(key, *m_available) > 0) {
         const int at = m_available->activeRow();
         m_available->setText(at, QtyCol, plain(number(*m_available, at, QtyCol) + qty));
@@ -687,7 +687,7 @@ void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
     m_picks->append(pick);
     lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
     lines.setText(line, Open, plain(open - taken));
-    lines.setText(line, Batches, QString::number(number(lines, line, Batches) + 1));
+    lines.setText(line, Batches, qe::numberText(number(lines, line, Batches) + 1));
 }
 
 } // namespace stockapp

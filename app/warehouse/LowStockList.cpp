@@ -2,6 +2,7 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/GridBinding.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWStockQtyh.h"
 
@@ -35,7 +36,7 @@ bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType)
     if (stockrules::clsBusWStockQtyh().GetAllItemLowWarn(low, itemType) != 1)
         return false;
     grid.setMaxRows(int(low.size()));
-    const auto figure = [](double v) { return QString::number(v, 'g', 15); };
+    const auto figure = [](double v) { return qe::numberText(v); };
     for (int row = 1; row <= low.size(); ++row) {
         const core::clsWStockQtyh &item = low[row - 1];
         grid.setText(row, 1, item.ItemNo);

@@ -1,5 +1,7 @@
 #include "MaterialNotes.h"
 
+#include "platform/runtime/NumberText.h"
+
 namespace stockapp::materialnote {
 
 using namespace Qt::StringLiterals;
@@ -45,7 +47,7 @@ QList<frame::CommandRow> completionCommands(bool prints, bool queries)
 
 QString figure(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace stockapp::materialnote

@@ -32,7 +32,7 @@ void tell(const QString &text)
 
 QString plain(double number)
 {
-    return QString::number(number, 'g', 15);
+    return qe::numberText(number);
 }
 
 // The saved movements of the document: its picks, or one row per line when summed.

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Row.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -54,7 +55,7 @@ QLineEdit *box(const QString &name, QWidget *parent)
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

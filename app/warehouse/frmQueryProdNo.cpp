@@ -1,8 +1,9 @@
 #include "frmQueryProdNo.h"
 
-#include "frmWItem.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/GridBinding.h"
+#include "frmWItem.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWItemi.h"
 
@@ -151,7 +152,7 @@ void frmQueryProdNo::cmdQueryBCust_Click()
             m_list->setText(row, col, texts[col - 1]);
         if (const std::optional<core::clsEItem> item = engapp::findItem(l.ItemNo))
             engapp::showItem(*m_list, row, 7, *item);
-        m_list->setText(row, 10, QString::number(l.SendQtySum, 'g', 15));
+        m_list->setText(row, 10, qe::numberText(l.SendQtySum));
         frame::shadeOddRow(*m_list, row);
     }
 }

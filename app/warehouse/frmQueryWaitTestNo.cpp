@@ -5,6 +5,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Row.h"
 #include "platform/db/ServerClock.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -186,9 +187,9 @@ void frmQueryWaitTestNo::cmdQueryBCust_Click()
         m_list->setText(row, Item, line.text(u"F_ItemNo"));
         if (const std::optional<core::clsEItem> item = engapp::findItem(line.text(u"F_ItemNo")))
             engapp::showItem(*m_list, row, Name, *item);
-        m_list->setText(row, Waiting, QString::number(waiting, 'g', 15));
-        m_list->setText(row, Sent, QString::number(sent, 'g', 15));
-        m_list->setText(row, Open, QString::number(waiting - sent, 'g', 15));
+        m_list->setText(row, Waiting, qe::numberText(waiting));
+        m_list->setText(row, Sent, qe::numberText(sent));
+        m_list->setText(row, Open, qe::numberText(waiting - sent));
         m_list->setText(row, State, line.text(u"F_TestMode"));
     }
 }

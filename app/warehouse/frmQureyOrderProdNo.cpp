@@ -1,8 +1,9 @@
 #include "frmQureyOrderProdNo.h"
 
+#include "app/engineering/ItemLookup.h"
 #include "frmQueryWaitTestNo.h"
 #include "frmWItem.h"
-#include "app/engineering/ItemLookup.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWItemi.h"
 
@@ -30,7 +31,7 @@ const struct {
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

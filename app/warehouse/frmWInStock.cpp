@@ -526,14 +526,14 @@ void frmWInStock::batchTyped(int row)
     g.setText(row, inCol::Type, item->F_Type);
     engapp::showItem(g, row, inCol::Name, *item);
     if (kind() == StockInKind::OwnMade) {
-        g.setText(row, inCol::Qty, QString::number(found ? order.ProdQty - order.InQty : 0));
+        g.setText(row, inCol::Qty, qe::numberText(found ? order.ProdQty - order.InQty : 0));
     } else {
         core::clsBOutMakei line;
         line.OrderOutNo = frame::numericValue(g.text(row, inCol::Source));
         line.ProdNo = order.ProdNo;
         if (salesrules::clsBusBOutMakei().ChkProdNobyOrderOutNo(line) == 1) {
-            g.setText(row, inCol::Qty, QString::number(line.OrdoutQty - line.InQty));
-            g.setText(row, inCol::Spare, QString::number(line.BkQty));
+            g.setText(row, inCol::Qty, qe::numberText(line.OrdoutQty - line.InQty));
+            g.setText(row, inCol::Spare, qe::numberText(line.BkQty));
         }
     }
     showDefaultPlace(row, item->PlaceID);
@@ -559,8 +559,8 @@ void frmWInStock::itemTyped(int row)
         return refuse(u"没有采购该物料，请检查"_s);
     g.setText(row, inCol::Type, item->F_Type);
     engapp::showItem(g, row, inCol::Name, *item);
-    g.setText(row, inCol::Qty, QString::number(line.PurQty - line.SendQty));
-    g.setText(row, inCol::Spare, QString::number(line.BkQty));
+    g.setText(row, inCol::Qty, qe::numberText(line.PurQty - line.SendQty));
+    g.setText(row, inCol::Spare, qe::numberText(line.BkQty));
     showDefaultPlace(row, item->PlaceID);
 }
 
@@ -956,7 +956,7 @@ void frmWInStock::takeInspectedLines(const QList<InspectedLine> &inspected)
             engapp::showItem(grid(), row, inCol::Name, *item);
             showDefaultPlace(row, item->PlaceID);
         }
-        grid().setText(row, inCol::Qty, QString::number(line.goodQty, 'g', 15));
+        grid().setText(row, inCol::Qty, qe::numberText(line.goodQty));
         grid().setText(row, inCol::Inspection, QString::number(line.inspection, 'f', 0));
     }
 }

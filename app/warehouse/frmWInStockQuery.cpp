@@ -184,7 +184,7 @@ void frmWInStockQuery::cmdquery_Click()
         waiting.PurNo = l.PurNo;
         waiting.ItemNo = l.ItemNo;
         if (const double qty = stockrules::clsBusWItemi().QuerySumWaitQtyByCPur(waiting); qty >= 0)
-            m_list->setText(row, 7, QString::number(qty, 'g', 15));
+            m_list->setText(row, 7, qe::numberText(qty));
     }
 }
 

@@ -113,7 +113,7 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
 
 QString number(double value)
 {
-    return value == 0 ? QString() : QString::number(value, 'g', 15);
+    return value == 0 ? QString() : qe::numberText(value);
 }
 
 } // namespace
@@ -224,7 +224,7 @@ void frmWItem::takeArrivedLines(const QList<ArrivedLine> &arrived)
         if (sourceType() != 3)
             g.setText(row, Batch, batch);
         g.setText(row, Item, line.itemNo);
-        g.setText(row, Waiting, QString::number(line.open, 'g', 15));
+        g.setText(row, Waiting, qe::numberText(line.open));
     }
     for (int r = 1; r <= g.maxRows(); ++r) {
         FillItemInfo(r);
@@ -428,7 +428,7 @@ void frmWItem::cellChanged(int row, int col)
         say(sourceType() == 1 ? u"部门编号不能为空，请选择"_s : u"厂商编号不能为空，请填写"_s);
         return field(sourceType() == 1 ? DepartmentField : SupplierField)->setFocus();
     }
-    const QString remembered = QString::number(m_remembered, 'g', 15);
+    const QString remembered = qe::numberText(m_remembered);
     if (col == Source)
         for (int c : {int(Batch), int(Item), int(Type), int(Waiting)})
             g.setText(row, c, {});
@@ -526,7 +526,7 @@ bool frmWItem::FillFromSource(int row)
         g.setText(row, Batch, number(source.ProdNo));
     if (sourceType() != 3)
         g.setText(row, Item, source.ItemNo);
-    g.setText(row, Waiting, QString::number(source.OrdoutQty, 'g', 15));
+    g.setText(row, Waiting, qe::numberText(source.OrdoutQty));
     return true;
 }
 
@@ -633,7 +633,7 @@ void frmWItem::SaveClick()
         core::clsWItemi l;
         l.WaitTestNo = note.WaitTestNo;
         const QVariant key = grid().rowKey(row);
-        l.No = key.isValid() && !adding ? key.toString() : QString::number(++nextNumber);
+        l.No = key.isValid() && !adding ? key.toString() : qe::numberText(++nextNumber);
         const double source = frame::numericValue(grid().text(row, Source).trimmed());
         (sourceType() == 1 ? l.WoNo : sourceType() == 2 ? l.OrderOutNo : l.PurNo) = source;
         l.ProdNo = frame::numericValue(grid().text(row, Batch).trimmed());

@@ -98,7 +98,7 @@ frame::DocumentDeclaration productReturnWindow()
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

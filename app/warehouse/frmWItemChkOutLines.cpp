@@ -31,7 +31,7 @@ const QString Before = u"入库前"_s;
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ frame::DocumentDeclaration returnWindow()
 // A quantity or batch as the lines show it: blank for 0.
 QString blankForZero(double value)
 {
-    return value == 0 ? QString() : QString::number(value, 'g', 15);
+    return value == 0 ? QString() : qe::numberText(value);
 }
 
 } // namespace
@@ -279,8 +279,7 @@ void frmWProdOut::gridChange(int col, int row)
         return;
     }
     grid().setText(row, BadCol,
-                   QString::number(numericValue(grid().text(row, RetCol)) - numericValue(typed),
-                                   'g', 15));
+                   qe::numberText(numericValue(grid().text(row, RetCol)) - numericValue(typed)));
 }
 
 bool frmWProdOut::checkBeforeSave()

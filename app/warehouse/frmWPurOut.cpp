@@ -439,7 +439,7 @@ void frmWPurOut::cellChanged(int row, int col)
             stockrules::clsBusWPurOuti().QueryBackQty(saved) == 1 ? saved.BackQty : 0;
         if (qty.toDouble() > stock.StockQty + kept) {
             say(u"退料数量不能大于本储位库存量"_s);
-            return g.setText(row, Qty, QString::number(kept, 'g', 15));
+            return g.setText(row, Qty, qe::numberText(kept));
         }
         if (order.isEmpty())
             return say(u"采购单号不能为空，请输入"_s);

@@ -281,7 +281,7 @@ void frmWScrap::cellChanged(int row, int col)
         if (text.isEmpty())
             return say(u"储位不能为空，请填写!"_s), focusCell(row, Place);
         if (const std::optional<double> stock = stockAt(g.text(row, Item), text))
-            return g.setText(row, Qty, QString::number(*stock, 'g', 15));
+            return g.setText(row, Qty, qe::numberText(*stock));
         say(u"该储位上无该物料存在或输入储位不正确！，请从下拉列表选择或重新输入储位！!"_s);
         focusCell(row, Place);
     } else if (col == Qty) {
@@ -299,7 +299,7 @@ void frmWScrap::cellChanged(int row, int col)
             refusal = u"该储位上没找到对应的物料！!"_s;
         else if (qty > *stock)
             refusal = u"输入数量大于该储位上的数量！!,该储位上可以报废的最大数量为："_s +
-                      QString::number(*stock, 'g', 15);
+                      qe::numberText(*stock);
         if (!refusal.isEmpty()) {
             say(refusal);
             focusCell(row, Qty);
@@ -399,7 +399,7 @@ QString frmWScrap::placeShortage(const QList<core::clsWScrapi> &lines)
         const double available = left ? *left + l.ScrapQty : 0;
         if (!stockstore::PlaceStock::covers(available, l.ScrapQty))
             return u"输入数量大于该储位上的数量！!,该储位上可以报废的最大数量为："_s +
-                   QString::number(available, 'g', 15);
+                   qe::numberText(available);
     }
     return {};
 }

@@ -44,7 +44,7 @@ const std::pair<const char *, const char *> HeaderFields[] = {
 
 QString figure(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 qe::widgets::Grid *gridOf(QWidget *parent, const char *name,

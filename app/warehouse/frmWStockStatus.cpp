@@ -117,7 +117,7 @@ void frmWStockStatus::cmdquery_Click()
     if (found != 1 || items.isEmpty())
         return say(u"未找到符合条件的记录，请重新输入查询条件！"_s);
     m_grid->setMaxRows(int(items.size()));
-    const auto figure = [](double v) { return QString::number(v, 'g', 15); };
+    const auto figure = [](double v) { return qe::numberText(v); };
     for (int row = 1; row <= items.size(); ++row) {
         const core::clsEItem &item = items[row - 1];
         const QString texts[] = {item.ItemNo, item.ItemName, item.ItemDesc, item.Unit,

@@ -145,7 +145,7 @@ void frmWTakeQuery::cmdQuery_Click()
                         list().setText(row, ItemNameCol, item->ItemName);
                         list().setText(row, ItemDescCol, item->ItemDesc);
                     }
-                    list().setText(row, QtyCol, QString::number(order.ProdQty, 'g', 15));
+                    list().setText(row, QtyCol, qe::numberText(order.ProdQty));
                 },
                 1, false);
         },

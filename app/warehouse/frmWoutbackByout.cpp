@@ -29,7 +29,7 @@ enum Col {
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

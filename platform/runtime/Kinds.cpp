@@ -1,5 +1,7 @@
 #include "Kinds.h"
 
+#include "NumberText.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QMetaProperty>
@@ -105,11 +107,6 @@ DispatchError toInteger(const QVariant &v, qint64 min, qint64 max, qint64 *out)
         *n = qint64(r);
         return DispatchError::None;
     });
-}
-
-QString numberText(double d)
-{
-    return QString::number(d, 'g', 15);
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #include "GridColumn.h"
 
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/OleDate.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <iterator>
 
 namespace qe::widgets {
 
@@ -60,33 +58,6 @@ void appendWhole(QString &to, qlonglong value)
 {
     char digits[24];
     appendLatin1(to, digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// The general form with 15 significant digits. Where the shortest exact spelling of the value
-// has no more digits and no exponent, it is that form already, and far cheaper to find than
-// rounding to 15 digits, which decimal columns would otherwise pay on every cell.
-void appendGeneral(QString &to, double value)
-{
-    const double size = std::abs(value);
-    if (size >= 1e-4 && size < 1e15) {
-        char spelled[48];
-        const auto [written, error] =
-            std::to_chars(spelled, spelled + sizeof spelled, value, std::chars_format::fixed);
-        if (error == std::errc()) {
-            const char *end = written;
-            const auto significant = [](char c) { return c >= '1' && c <= '9'; };
-            const char *first = std::find_if(static_cast<const char *>(spelled), end, significant);
-            const char *last = std::find_if(std::make_reverse_iterator(end),
-                                            std::make_reverse_iterator(first), significant)
-                                   .base();
-            const auto digits = std::count_if(first, last, [](char c) { return c != '.'; });
-            if (digits <= 15) {
-                appendLatin1(to, spelled, end);
-                return;
-            }
-        }
-    }
-    to += QString::number(value, 'g', 15);
 }
 
 // yyyy-MM-dd, written digit by digit for the years a business keeps; others as the date
@@ -197,7 +168,7 @@ void appendCellText(QString &to, const GridCellFormat &format, const QVariant &v
         if (format.type == GridCellType::Float)
             to += QString::number(value.toDouble(), 'f', format.decimals);
         else
-            appendGeneral(to, value.toDouble());
+            qe::appendNumberText(to, value.toDouble());
         return;
     default:
         to += value.toString();

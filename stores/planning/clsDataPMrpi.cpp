@@ -1,6 +1,7 @@
 #include "clsDataPMrpi.h"
 
 #include "StillToBuy.h"
+#include "platform/runtime/NumberText.h"
 
 #include "platform/db/DocumentNumbers.h"
 
@@ -70,11 +71,11 @@ qint16 clsDataPMrpi::QueryItemNo(QList<clsEBom> &objColl, const QString &GoodsNo
              {exactNumber(GoodsNo.toDouble())}},
             objColl, [](const Row &row, clsEBom &e) {
                 e.GoodsNo = row.isNull(u"F_SafeQty") ? QStringLiteral("0")
-                                                     : QString::number(row.number(u"F_SafeQty"));
+                                                     : qe::numberText(row.number(u"F_SafeQty"));
                 e.PartNo = row.text(u"F_ItemNo");
                 e.Remark = row.isNull(u"F_RequestQty")
                                ? QStringLiteral("0")
-                               : QString::number(row.number(u"F_RequestQty"));
+                               : qe::numberText(row.number(u"F_RequestQty"));
                 e.Dosage = row.number(u"F_Dosage");
                 e.Waste = row.number(u"F_Waste");
                 e.LeadDay = row.int16(u"F_LeadTime");

@@ -1,14 +1,17 @@
-#include "app/frame/FieldBindings.h"
-#include "app/frame/GridBinding.h"
 #include "app/frame/CommandTable.h"
+#include "app/frame/FieldBindings.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/GridBinding.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/HandlerTrap.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
+#include "records/core/PurchSupplierRecords.h"
 #include "records/core/SysRecords.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ToolbarDriving.h"
@@ -343,6 +346,69 @@ TEST_F(BoundGrid, ALineIsCheckedInTheDeclaredOrderOfItsColumns)
 
 // The toolbar of a window pattern driven by its table; the user's rights row grants Add and
 // Delete, not Modify.
+TEST(PutText, AValueItsPropertyCannotHoldStopsTheStepWithItsMessageAndLeavesTheProperty)
+{
+    const struct {
+        const char *property;
+        QString text;
+        QString held; // as a cell shows the property afterwards
+        QString message;
+    } cases[] = {
+        {"PayMonth", u"2.5"_s, u"2"_s, {}},
+        {"PayMonth", u"3.5"_s, u"4"_s, {}},
+        {"PayMonth", u"-1"_s, u"-1"_s, {}},
+        {"PayMonth", u"32767"_s, u"32767"_s, {}},
+        {"PayMonth", u"40000"_s, u"7"_s, u"溢出"_s},
+        {"PayMonth", u"-32769"_s, u"7"_s, u"溢出"_s},
+        {"PayDay", u"40000"_s, u"40000"_s, {}},
+        {"PayDay", u"2147483648"_s, u"7"_s, u"溢出"_s},
+        {"Zip", u"12 ab"_s, u"12"_s, {}},
+        {"CreditLimit", u"1234567.891"_s, u"1234567.891"_s, {}},
+        {"EndDate", u"2024-03-05"_s, u"2024-03-05"_s, {}},
+        {"EndDate", u" 2024/3/5 "_s, u"2024-03-05"_s, {}},
+        {"EndDate", u"2024.3.5 08:30"_s, u"2024-03-05"_s, {}},
+        {"EndDate", u""_s, u""_s, {}},
+        {"EndDate", u"abc"_s, u"2001-01-01"_s, u"类型不匹配"_s},
+        {"EndDate", u"2009-02-30"_s, u"2001-01-01"_s, u"类型不匹配"_s},
+    };
+    qe::test::MessageRecorder messages;
+    for (const auto &c : cases) {
+        core::clsCProvider supplier;
+        supplier.PayMonth = 7;
+        supplier.PayDay = 7;
+        supplier.Zip = 7;
+        supplier.EndDate = qe::OleDate::fromDate(QDate(2001, 1, 1));
+        const QString property = QString::fromLatin1(c.property);
+        bool stepWentOn = false;
+        messages.clear();
+        shell::runTrapped([&] {
+            frame::putText(supplier, property, c.text);
+            stepWentOn = true;
+        });
+        EXPECT_EQ(frame::valueText({}, qe::getProperty(supplier, property)), c.held)
+            << c.property << " " << c.text.toStdString();
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.property << " " << c.text.toStdString();
+        EXPECT_EQ(stepWentOn, c.message.isEmpty());
+    }
+}
+
+TEST(PutText, AFigureForAWholeNumberRoundsHalvesToEvenAndStopsWhenItDoesNotFit)
+{
+    qe::test::MessageRecorder messages;
+    EXPECT_EQ(frame::int16Value(2.5), 2);
+    EXPECT_EQ(frame::int16Value(3.5), 4);
+    EXPECT_EQ(frame::int16Value(-2.5), -2);
+    EXPECT_EQ(frame::int32Value(40000), 40000);
+    for (const auto &convert : {std::function<void()>([] { frame::int16Value(40000); }),
+                                std::function<void()>([] { frame::int16Value(-32769); }),
+                                std::function<void()>([] { frame::int32Value(3e9); })}) {
+        messages.clear();
+        shell::runTrapped(convert);
+        EXPECT_EQ(messages.texts(), QStringList{u"溢出"_s});
+    }
+}
+
 TEST(Commands, EachModeSetsEachCommandAndItsAction)
 {
     toolbar::BandBar3 bar;

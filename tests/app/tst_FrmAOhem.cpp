@@ -200,6 +200,20 @@ TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
     press(QStringLiteral("Command8"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("结束时间不能为空")});
     attendances.setText(1, 4, QStringLiteral("12:00"));
+    const auto lines = [] {
+        return qe::test::scalar(QStringLiteral("select count(*) from t_hem1")).toString();
+    };
+    const QString linesBefore = lines();
+    for (auto [col, typed] : {std::pair{1, "2024-02-30"}, std::pair{4, "25:00"}}) {
+        const QString kept = attendances.text(1, col);
+        attendances.setText(1, col, QString::fromLatin1(typed));
+        messages.clear();
+        press(QStringLiteral("Command8"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")}) << typed;
+        EXPECT_EQ(lines(), linesBefore) << typed;
+        attendances.setText(1, col, kept);
+    }
+    messages.clear();
     press(QStringLiteral("Command8"));
     EXPECT_EQ(attendances.text(1, 9), QStringLiteral("6")) << "one more than any employee's line";
     press(QStringLiteral("Command5"));

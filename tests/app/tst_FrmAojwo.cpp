@@ -98,6 +98,38 @@ TEST_F(ExpenseClaims, AClaimIsNumberedByItsDaySavedWithItsLinesAndListed)
     EXPECT_EQ(stored(u"select max(F_TransId) from t_ojwo"_s), u"2"_s);
 }
 
+TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
+{
+    open();
+    const struct {
+        int col;
+        QString typed;
+        QString message;
+        QString stored;
+    } cases[] = {
+        {12, u"abc"_s, u"类型不匹配"_s, u""_s},
+        {13, u"2026-02-30"_s, u"类型不匹配"_s, u""_s},
+        {14, u"2026/3/5"_s, {}, u"2026-03-05"_s},
+    };
+    for (const auto &c : cases) {
+        qe::test::execute(u"delete from t_jwo1"_s);
+        qe::test::execute(u"delete from t_ojwo"_s);
+        click(Command::Add);
+        typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+        grid().setText(1, c.col, c.typed);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().mid(1),
+                  c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.col << " " << c.typed.toStdString();
+        EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), c.message.isEmpty() ? u"1"_s : u"0"_s);
+        EXPECT_EQ(stored(u"select date_format(F_TaxDate, '%Y-%m-%d') from t_jwo1"_s), c.stored);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
 {
     open();

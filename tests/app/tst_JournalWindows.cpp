@@ -677,6 +677,24 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
+TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)
+{
+    open();
+    const struct {
+        const char *stored;
+        QString shown;
+    } cases[] = {{"1234567.891", u"1234567.89"_s},
+                 {"12345.67", u"12345.67"_s},
+                 {"-0.004", u"0"_s},
+                 {"98765432109.5", u"98765432109.5"_s}};
+    for (const auto &c : cases) {
+        qe::test::execute(u"update t_oact set F_CurrTotal = %1 where F_AcctCode = '资产'"_s.arg(
+            QString::fromLatin1(c.stored)));
+        window->showAccount(u"资产"_s);
+        EXPECT_EQ(window->findChild<QLineEdit *>(u"txtCurrTotal"_s)->text(), c.shown) << c.stored;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -830,6 +848,40 @@ TEST_F(JournalWindows, ThePeriodEndClosingPostsTheMarkedBalancesOntoTheClosingAc
                      "order by F_No) from t_jdt1 where F_LineMemo = '期末结转'"_s),
               u"1|6001|1000|0,2|6601|0|300,3|4103|0|700"_s);
     EXPECT_EQ(closing->spdsql().maxRows(), 0); // the range nets to nothing now
+}
+
+TEST_F(JournalWindows, ThePeriodEndClosingShowsAndPostsEachBalanceToTheCent)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Postable) values "
+                      "('6601', '销售费用', 6, 'Y'), ('4103', '本年利润', 4, 'Y')"_s);
+    auto *closing = ShellFixture::open<ledgerapp::FrmAccpd>(u"FrmAccpd"_s);
+    ASSERT_NE(closing, nullptr);
+    closing->cboType().setCurrentIndex(1);
+    closing->dateBox(false).setDate(QDate(2026, 1, 1));
+    closing->dateBox(true).setDate(QDate(2026, 1, 31));
+    closing->TxtAcct().setText(u"4103"_s);
+    const struct {
+        const char *debit;
+        QString shown;
+    } cases[] = {{"1234567.89", u"1234567.89"_s},
+                 {"12345.67", u"12345.67"_s},
+                 {"0.05", u"0.05"_s},
+                 {"98765432.1", u"98765432.1"_s}};
+    for (const auto &c : cases) {
+        qe::test::execute(u"delete from t_jdt1"_s);
+        qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+                          "F_RefDate) values (100, '1', '6601', %1, 0, '2026-01-20')"_s.arg(
+                              QString::fromLatin1(c.debit)));
+        closing->cmdok_Click();
+        ASSERT_EQ(closing->spdsql().maxRows(), 1) << c.debit;
+        EXPECT_EQ(closing->spdsql().text(1, 4), c.shown);
+        closing->spdsql().setText(1, 1, u"√"_s);
+        closing->cmdGz_Click();
+        EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_Account, F_Debit, F_Credit) "
+                         "order by F_No) from t_jdt1 where F_LineMemo = '期末结转'"_s),
+                  u"6601|0|%1,4103|%1|0"_s.arg(c.shown));
+        EXPECT_EQ(closing->spdsql().maxRows(), 0) << "the account is brought to nought";
+    }
 }
 
 TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLossAccount)

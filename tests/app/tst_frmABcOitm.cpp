@@ -309,4 +309,25 @@ TEST_F(ComponentListWindow, OvertypedProductAndComponentRowsAreStoredInTheirLine
               QStringLiteral("换过"));
 }
 
+TEST_F(ComponentListWindow, ALineNumberOrDirectionBeyondSixteenBitsStoresNothingAndSaysOverflow)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, F_Status) values "
+        "(20240315001, 1, 501, 1, 'FG1', 1)"));
+    const auto value = [](const char *sql) {
+        return qe::test::scalar(QString::fromUtf8(sql)).toString();
+    };
+    for (int col : {2, 20}) {
+        openDocument(Document);
+        window->upperGrid().setText(1, col, QStringLiteral("40000"));
+        messages.clear();
+        qe::test::typeIntoCell(window->upperGrid(), 1, 5, QStringLiteral("L5"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")}) << col;
+        EXPECT_EQ(value("select F_BatchId from t_BcOitm where F_No = 1"), QString()) << col;
+        EXPECT_EQ(value("select count(*) from t_bcprint where F_BatchId = 'L5'"),
+                  QStringLiteral("0"))
+            << col;
+    }
+}
+
 } // namespace

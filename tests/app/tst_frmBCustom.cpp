@@ -140,6 +140,35 @@ TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
     EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|0|0|O13|PL1|1|1122"));
 }
 
+TEST_F(CustomerWindow, PayMonthsAndDaysRoundHalvesToEvenAndAFigureThatDoesNotFitStoresNothing)
+{
+    const struct {
+        const char *months;
+        const char *days;
+        QString message;
+        QString stored;
+    } cases[] = {
+        {"2.5", "3.5", {}, QStringLiteral("C1|华星|RMB|S01|P30|2|4|O13|PL1|1|")},
+        {"-1", "0.5", {}, QStringLiteral("C1|华星|RMB|S01|P30|-1|0|O13|PL1|1|")},
+        {"40000", "1", QStringLiteral("溢出"), QString()},
+        {"-40000", "1", QStringLiteral("溢出"), QString()},
+    };
+    open();
+    for (const auto &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_BCustom"));
+        typeCustomer(QStringLiteral("C1"));
+        field("txtPayMonth").setText(QString::fromLatin1(c.months));
+        field("txtPayDay").setText(QString::fromLatin1(c.days));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.months << " " << c.days;
+        EXPECT_EQ(stored(), c.stored) << c.months << " " << c.days;
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 TEST_F(CustomerWindow, TheCreationAndEditDatesAreTheServersDay)
 {
     const qe::test::ServerClockAt server;

@@ -158,6 +158,38 @@ TEST_F(SupplierWindow, SaveChecksTheFieldsInOrderAndStoresNothingUntilTheyPass)
         << "the first supplier of the rebuilt tree";
 }
 
+TEST_F(SupplierWindow, AFigureThatDoesNotFitItsFieldStopsTheSaveWithTheOverflowMessage)
+{
+    struct Case {
+        const char *field, *typed, *message, *stored;
+    };
+    const std::vector<Case> cases = {
+        {"txtPayMonth", "2.5", "", "2 30 51"},
+        {"txtPayMonth", "40000", "溢出", ""},
+        {"txtPayDay", "2.5", "", "1 2 51"},
+        {"txtZip", "3000000000", "溢出", ""},
+    };
+    open();
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_CProvider where F_ProviderNo = 'N1'"));
+        click(Command::Add);
+        typeRequired(QStringLiteral("N1"));
+        window->box(QStringLiteral("txtZip")).setText(QStringLiteral("51"));
+        window->box(QString::fromLatin1(c.field)).setText(QString::fromLatin1(c.typed));
+        messages.clear();
+        click(Command::Save);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
+            << c.field << " " << c.typed;
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Paymonth, ' ', F_PayDay, ' ', F_Zip) "
+                                            "from T_CProvider where F_ProviderNo = 'N1'")),
+                  QString::fromLatin1(c.stored))
+            << c.field << " " << c.typed;
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 TEST_F(SupplierWindow, AddingATakenNumberSaysSoAndKeepsAdding)
 {
     open();

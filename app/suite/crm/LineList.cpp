@@ -27,7 +27,7 @@ qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
 
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 LineColumn lineColumn(const char *header, double width, const char *column,
@@ -174,8 +174,8 @@ void LineList::save()
                 break;
             case LineColumn::Date: {
                 // A cell that is no date leaves the line without one.
-                const QDate date = QDate::fromString(text.trimmed(), u"yyyy-MM-dd"_s);
-                values.append(date.isValid() ? QVariant(date) : QVariant());
+                const std::optional<QDate> date = frame::dateValue(text);
+                values.append(date ? QVariant(*date) : QVariant());
                 break;
             }
             }

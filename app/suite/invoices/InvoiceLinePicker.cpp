@@ -74,7 +74,7 @@ QList<qe::widgets::GridColumn> columnsOf(const InvoicePickerDeclaration &d)
 
 QString plain(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ namespace {
 
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 // The position of the first entry that, trimmed, is the text (or whose code before the

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/NodeTree.h"
 
 #include <QComboBox>
@@ -196,7 +197,9 @@ void FrmAOact::showAccount(const QString &code)
     (account.value(7).toString() == u"Y"_s ? m_detail : m_header)->setChecked(true);
     field<QLineEdit>(u"txtAcctCode"_s).setText(account.value(0).toString());
     field<QLineEdit>(u"txtAcctName"_s).setText(account.value(1).toString());
-    field<QLineEdit>(u"txtCurrTotal"_s).setText(QString::number(account.value(2).toDouble()));
+    field<QLineEdit>(u"txtCurrTotal"_s)
+        .setText(account.value(2).isNull() ? QString()
+                                           : qe::numberText(account.value(2).toDouble()));
     list(u"cboType"_s).setCurrentIndex(account.value(3).toInt() - 1);
     m_storedLevel = account.value(4).toInt();
     list(u"cboLevels"_s).setCurrentIndex(m_storedLevel - 1);

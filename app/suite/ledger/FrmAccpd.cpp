@@ -125,7 +125,7 @@ bool FrmAccpd::listRows()
         // An account whose range nets to nothing has nothing to close.
         if (rows.value(2).toDouble() != 0)
             appendRow({rows.value(0).toString(), rows.value(1).toString(),
-                       QString::number(rows.value(2).toDouble())});
+                       qe::numberText(rows.value(2).toDouble())});
     return true;
 }
 
@@ -142,7 +142,7 @@ void FrmAccpd::postMarked()
         entry.lines.append(line(spdsql().text(row, 2), spdsql().text(row, 3), m_baseCurrency,
                                 b < 0 ? -b : 0, b >= 0 ? b : 0));
     }
-    sum = QString::number(sum, 'g', 15).toDouble();
+    sum = qe::numberText(sum).toDouble();
     entry.lines.append(line(TxtAcct().text().trimmed(), AcctName().text(), m_baseCurrency,
                             sum > 0 ? sum : 0, sum <= 0 ? -sum : 0));
     for (suite::clsJdt1 &l : entry.lines) {

@@ -144,7 +144,7 @@ frame::DocumentDeclaration claimDeclaration()
 
 QString amountText(double value)
 {
-    return value == 0 ? QString() : QString::number(value, 'g', 15);
+    return value == 0 ? QString() : qe::numberText(value);
 }
 
 QString dateText(const QDate &day)
@@ -402,7 +402,7 @@ void FrmAojwo::afterLineChange(int row, int col)
         sysrules::clsBusSCurrency().QueryALL(currencies);
         for (const core::clsSCurrency &c : currencies)
             if (c.CurrencyID.trimmed() == grid().text(row, CurrencyCol)) {
-                grid().setText(row, RateCol, QString::number(c.CurrencyExchangeRate, 'g', 15));
+                grid().setText(row, RateCol, qe::numberText(c.CurrencyExchangeRate));
                 afterLineChange(row, RateCol);
                 break;
             }
@@ -417,7 +417,7 @@ void FrmAojwo::showTotal()
     double sum = 0;
     for (int row = 1; row <= grid().maxRows(); ++row)
         sum += frame::numericValue(grid().text(row, LocalCol));
-    m_total->setText(grid().maxRows() == 0 ? QString() : QString::number(sum, 'g', 15));
+    m_total->setText(grid().maxRows() == 0 ? QString() : qe::numberText(sum));
 }
 
 QString FrmAojwo::total() const

@@ -98,7 +98,7 @@ namespace {
 // A number taken to fifteen significant digits, as totals are compared.
 double fifteenDigits(double value)
 {
-    return QString::number(value, 'g', 15).toDouble();
+    return qe::numberText(value).toDouble();
 }
 
 double cellValue(const Grid &grid, int row, int col)
@@ -218,7 +218,7 @@ void JournalWindow::fillFromTemplate()
          {code}});
     grid().setMaxRows(0);
     const auto amount = [](const QVariant &v) {
-        return v.toDouble() == 0 ? QString() : QString::number(v.toDouble());
+        return v.toDouble() == 0 ? QString() : qe::numberText(v.toDouble());
     };
     while (rows.next()) {
         const int row = grid().maxRows() + 1;
@@ -230,7 +230,7 @@ void JournalWindow::fillFromTemplate()
             {m_col.fcDebit, amount(rows.value(3))},
             {m_col.fcCredit, amount(rows.value(4))},
             {m_col.currency, rows.value(5).toString()},
-            {m_col.rate, QString::number(rows.value(6).toDouble())},
+            {m_col.rate, qe::numberText(rows.value(6).toDouble())},
             {m_col.debit, amount(rows.value(7))},
             {m_col.credit, amount(rows.value(8))},
             {m_col.memo, rows.value(9).toString()},
@@ -434,7 +434,7 @@ void JournalWindow::currencyChosen(int row)
     for (const core::clsSCurrency &c : std::as_const(currencies)) {
         if (c.CurrencyID.trimmed() != grid().text(row, m_col.currency))
             continue;
-        grid().setText(row, m_col.rate, QString::number(c.CurrencyExchangeRate, 'g', 15).trimmed());
+        grid().setText(row, m_col.rate, qe::numberText(c.CurrencyExchangeRate).trimmed());
         if (cellValue(grid(), row, m_col.rate) <= 0) {
             say(u"汇率不能小于等于零"_s);
             grid().setText(row, m_col.rate, {});
@@ -490,9 +490,9 @@ void JournalWindow::amountClicked(int col, int row)
     if (debit == credit && debit != 0)
         return;
     if (col == m_col.fcDebit && debit < credit)
-        grid().setText(row, col, QString::number(fifteenDigits(credit - debit), 'g', 15));
+        grid().setText(row, col, qe::numberText(fifteenDigits(credit - debit)));
     else if (col == m_col.fcCredit && credit < debit)
-        grid().setText(row, col, QString::number(fifteenDigits(debit - credit), 'g', 15));
+        grid().setText(row, col, qe::numberText(fifteenDigits(debit - credit)));
     else
         return;
     afterLineChange(row, col);

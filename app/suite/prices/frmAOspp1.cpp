@@ -65,7 +65,7 @@ setupapp::SetupGridDeclaration specialPriceList()
 // A number as the grid shows a computed one: unrounded, without trailing zeros.
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

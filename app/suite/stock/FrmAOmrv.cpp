@@ -42,7 +42,7 @@ GoodsDocumentDeclaration revaluationWindow()
 
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace

@@ -252,7 +252,7 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
 
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    return qe::numberText(value);
 }
 
 } // namespace
