@@ -23,8 +23,6 @@ FrmABCOQC::FrmABCOQC(QWidget *parent)
     : QcCaptureWindow({u"FrmABCOQC"_s,
                        u"出货检验(出货备货)"_s,
                        {},
-                       frame::Clock::Server,
-                       frame::Clock::Server,
                        true},
                       u"Aap071"_s, u"t_BcOqc"_s, u"t_BcOqc2"_s, parent, shippingPlacements())
 {

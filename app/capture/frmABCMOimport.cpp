@@ -77,8 +77,6 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
     : SerialCaptureWindow({u"frmABCMOimport"_s,
                            u"生产数据采集"_s,
                            {},
-                           frame::Clock::Server,
-                           frame::Clock::Server,
                            true},
                           {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
                            captureLookups()},

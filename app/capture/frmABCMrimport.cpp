@@ -65,8 +65,6 @@ QList<frame::ColumnBinding> defectColumns()
 frmABCMrimport::frmABCMrimport(QWidget *parent)
     : QcCaptureWindow({.formName = RepairBaseEntry,
                        .caption = RepairBaseType,
-                       .logStart = frame::Clock::Server,
-                       .logEnd = frame::Clock::Server,
                        .loadsGridLayouts = true,
                        .wheelToArrowKeys = true},
                       {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, placements(),

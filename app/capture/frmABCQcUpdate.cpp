@@ -10,8 +10,6 @@ frmABCQcUpdate::frmABCQcUpdate(QWidget *parent)
     : QcCaptureWindow({u"frmABCQcUpdate"_s,
                        u"返修质检采集"_s,
                        {},
-                       frame::Clock::Server,
-                       frame::Clock::Server,
                        true},
                       u"Aap069"_s, u"t_BcQcU"_s, u"t_BcQcU2"_s, parent),
       m_chk2(new QCheckBox(u"允许越级质检"_s, this))

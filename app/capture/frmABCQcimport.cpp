@@ -8,8 +8,6 @@ frmABCQcimport::frmABCQcimport(QWidget *parent)
     : QcCaptureWindow({u"frmABCQcimport"_s,
                        u"质检数据采集"_s,
                        {},
-                       frame::Clock::Server,
-                       frame::Clock::Server,
                        true},
                       u"Aap066"_s, u"t_BcQc"_s, u"t_BcQc2"_s, parent)
 {

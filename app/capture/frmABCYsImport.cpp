@@ -12,8 +12,6 @@ frmABCYsImport::frmABCYsImport(QWidget *parent)
     : IncomingCaptureWindow({u"frmABCYsImport"_s,
                              u"品质管理扫描(外购屏检测)"_s,
                              {},
-                             frame::Clock::Server,
-                             frame::Clock::Server,
                              true},
                             u"Aap062"_s, u"t_bcys"_s, u"t_bcys2"_s, u"品质管理扫描"_s, parent)
 {

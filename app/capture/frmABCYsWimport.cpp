@@ -14,8 +14,6 @@ frmABCYsWimport::frmABCYsWimport(QWidget *parent)
     : IncomingCaptureWindow({u"frmABCYsWimport"_s,
                              u"外来条码扫描(cell检玻璃)"_s,
                              {},
-                             frame::Clock::Server,
-                             frame::Clock::Server,
                              true},
                             u"Aap063"_s, u"t_Bcwl"_s, u"t_bcwl2"_s, u"外来条码扫描"_s, parent)
 {

@@ -77,8 +77,6 @@ frmABClwimport::frmABClwimport(QWidget *parent)
     : IncomingCaptureWindow({u"frmABClwimport"_s,
                              u"内外条码对应关系(自组 屏+玻璃)"_s,
                              {},
-                             frame::Clock::Server,
-                             frame::Clock::Server,
                              true},
                             u"Aap064"_s, u"t_Bclw"_s, u"t_Bclw2"_s, BaseType, parent),
       m_scanOrder(new ScanOrderPanel(this)), m_opt1(new QRadioButton(u"外来扫描"_s)),

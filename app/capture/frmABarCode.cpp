@@ -75,8 +75,7 @@ qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
 
 frame::WindowDeclaration barCodeWindow()
 {
-    frame::WindowDeclaration window{u"frmABarCode"_s, Caption, u"Aap060"_s, frame::Clock::Server,
-                                    frame::Clock::Server};
+    frame::WindowDeclaration window{u"frmABarCode"_s, Caption, u"Aap060"_s};
     window.centred = true;
     window.wheelToArrowKeys = true;
     return window;

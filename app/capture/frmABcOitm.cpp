@@ -52,8 +52,6 @@ frmABcOitm::frmABcOitm(QWidget *parent)
     : SerialCaptureWindow({QStringLiteral("frmABcOitm"),
                            QStringLiteral("产品组件清单"),
                            {},
-                           frame::Clock::Server,
-                           frame::Clock::Server,
                            true},
                           {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
                            QStringLiteral("t_BcMoBK"), placements(), captureLookups()},

@@ -91,8 +91,6 @@ frmAMESMOQuery::frmAMESMOQuery(QWidget *parent)
     : FunctionWindow({u"frmAMESMOQuery"_s,
                       u"生产追溯查询"_s,
                       {},
-                      frame::Clock::Workstation,
-                      frame::Clock::Workstation,
                       true},
                      parent),
       m_barCode(new QLineEdit(this))

@@ -118,8 +118,8 @@ qlonglong FrmADocmanager::shownCode() const
 
 QString FrmADocmanager::logEntry(const char *what)
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QLatin1Char(',') +
-           shell::Session::current().userId + QString::fromUtf8(what);
+    return QLocale().toString(shell::GetServerDate().toDate(), QLocale::ShortFormat) +
+           QLatin1Char(',') + shell::Session::current().userId + QString::fromUtf8(what);
 }
 
 void FrmADocmanager::loadOwnSteps()
@@ -147,7 +147,7 @@ void FrmADocmanager::loadOwnSteps()
     clearListSelections();
     BuildGroupTree();
     field<QLineEdit>(QStringLiteral("dateupdate"))
-        .setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        .setText(QLocale().toString(shell::GetServerDate().toDate(), QLocale::ShortFormat));
 }
 
 void FrmADocmanager::BuildGroupTree()
@@ -166,7 +166,7 @@ void FrmADocmanager::BuildGroupTree()
 void FrmADocmanager::setAddDefaults()
 {
     field<QLineEdit>(QStringLiteral("dateupdate"))
-        .setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        .setText(QLocale().toString(shell::GetServerDate().toDate(), QLocale::ShortFormat));
     const QString user = shell::Session::current().userId;
     for (const char *name : {"createdby", "owner"}) {
         auto &list = field<QComboBox>(QString::fromLatin1(name));

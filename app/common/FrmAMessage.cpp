@@ -2,6 +2,7 @@
 
 #include "ReportGroups.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
@@ -155,7 +156,7 @@ void FrmAMessage::AddClick()
     txtmessage->clear();
     cboType->setCurrentIndex(-1);
     cboType->clearEditText();
-    creatdate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    creatdate->setText(QLocale().toString(shell::GetServerDate().toDate(), QLocale::ShortFormat));
     owner->setText(shell::Session::current().loginName);
     txtname->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
@@ -108,7 +109,7 @@ void FrmAlog::refresh()
         const int row = m_alerts->maxRows() + 1;
         m_alerts->setMaxRows(row);
         m_alerts->setText(row, SubjectCol, alert[0]);
-        m_alerts->setValue(row, DateCol, QDate::currentDate());
+        m_alerts->setValue(row, DateCol, shell::GetServerDate().toDate());
         m_alerts->setText(row, ModuleCol, title.value(module).toString());
         m_alerts->setText(row, FormsCol, title.value(forms).toString());
         m_alerts->setText(row, QueryCol, alert[1]);

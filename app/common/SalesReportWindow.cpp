@@ -2,6 +2,7 @@
 
 #include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/DateEdit.h"
@@ -294,8 +295,8 @@ SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
 void SalesReportWindow::Form_Load()
 {
     if (StarDate) {
-        // The period's default comes from the workstation's clock: the month so far.
-        const QDate today = QDate::currentDate();
+        // The period's default is the month so far, by the server's date.
+        const QDate today = shell::GetServerDate().toDate();
         StarDate->setDate(QDate(today.year(), today.month(), 1));
         enddate->setDate(today);
     }

@@ -3,6 +3,7 @@
 #include "CommonPlacing.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "app/frame/StatementGrid.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/widgets/DateEdit.h"
@@ -189,8 +190,8 @@ StockRangeWindow::StockRangeWindow(const QString &name, List list)
 
 void StockRangeWindow::Form_Load()
 {
-    // The period's default comes from the workstation's clock: the month so far.
-    const QDate today = QDate::currentDate();
+    // The period's default is the month so far, by the server's date.
+    const QDate today = shell::GetServerDate().toDate();
     StarDate->setDate(QDate(today.year(), today.month(), 1));
     enddate->setDate(today);
 }

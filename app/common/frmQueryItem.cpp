@@ -2,6 +2,7 @@
 
 #include "app/engineering/frmEItemQueryID.h"
 #include "app/shell/MDIMain.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPMrp.h"
@@ -265,8 +266,8 @@ frame::Pick frmQueryItem::chosenRow() const
 void frmQueryItem::cmdOK_Click()
 {
     const QDate due = dateOf(m_dueDate ? m_dueDate() : QString());
-    const QString dueText =
-        (due.isValid() ? due : QDate::currentDate()).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString dueText = (due.isValid() ? due : shell::GetServerDate().toDate())
+                                .toString(QStringLiteral("yyyy-MM-dd"));
     frame::Pick pick{.ticked = true};
     for (int row = 1; row <= list().maxRows(); ++row) {
         if (list().text(row, MarkCol) != mark)

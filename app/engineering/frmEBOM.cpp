@@ -146,8 +146,6 @@ frmEBOM::frmEBOM(QWidget *parent)
     : FunctionWindow({.formName = u"frmEBOM"_s,
                       .caption = caption,
                       .logCode = rightCode,
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
                       .designSize = {15000, 9000}},

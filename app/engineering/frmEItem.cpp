@@ -93,8 +93,6 @@ frame::FormDeclaration item()
         .window = {.formName = u"frmEItem"_s,
                    .caption = caption,
                    .logCode = u"Eap002"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .designSize = {15000, 9000}},
         .toolbarName = u"tlbToolBar"_s,

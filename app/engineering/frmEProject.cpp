@@ -71,8 +71,6 @@ frmEProject::frmEProject(QWidget *parent)
     : FunctionWindow({.formName = u"frmEProject"_s,
                       .caption = caption,
                       .logCode = rightCode,
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
                       .designSize = {15000, 9000}},

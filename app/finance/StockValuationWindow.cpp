@@ -2,6 +2,7 @@
 
 #include "app/common/CommonPlacing.h"
 #include "app/common/StockQueryWindows.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/clsControl.h"
@@ -126,8 +127,8 @@ StockValuationWindow::StockValuationWindow(StockValuationDeclaration declaration
 
 void StockValuationWindow::Form_Load()
 {
-    // The period's default comes from the workstation's clock: the month so far.
-    const QDate today = QDate::currentDate();
+    // The period's default is the month so far, by the server's date.
+    const QDate today = shell::GetServerDate().toDate();
     m_startDate->setDate(QDate(today.year(), today.month(), 1));
     m_endDate->setDate(today);
     m_prices->addItems({SystemCost, SystemPrice});

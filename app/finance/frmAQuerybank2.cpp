@@ -68,8 +68,7 @@ frmAQuerybank2::frmAQuerybank2(QWidget *parent)
                      orderOf(QStringLiteral("s")),
                  .dateColumn = QStringLiteral("h.F_OutBkDate"),
                  .rangeColumns = narrowedBy,
-                 .dataRightColumn = QStringLiteral("h.F_CustNo")}},
-           .datesFromWorkstation = true},
+                 .dataRightColumn = QStringLiteral("h.F_CustNo")}}},
           parent)
 {
 }

@@ -24,8 +24,7 @@ frmAQuerybank3::frmAQuerybank3(QWidget *parent)
                "'', '', F_CurrencyID, '', if(F_Sort = 2, -F_Value, F_Value), F_Remark, '', '', '', "
                "'', '' from T_FShouldPayv) l on l.F_AccNo = h.F_AccNo"),
            .dataRightKind = QStringLiteral("S"),
-           .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
-           .datesFromWorkstation = true},
+           .dataRightColumn = QStringLiteral("h.F_ProviderNo")},
           parent)
 {
 }

@@ -76,8 +76,7 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   .dateColumn = QStringLiteral("h.F_BackDate"),
                                   .rangeColumns = narrowedBy,
                                   .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
-                                  .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}},
-                       .datesFromWorkstation = true},
+                                  .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}}},
                       parent)
 {
 }

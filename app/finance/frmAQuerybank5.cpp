@@ -63,8 +63,7 @@ frmAQuerybank5::frmAQuerybank5(QWidget *parent)
                      processingOrder,
                  .dateColumn = QStringLiteral("h.F_ItemODate"),
                  .rangeColumns = narrowedBy,
-                 .dataRightColumn = QStringLiteral("mh.F_ProviderNo")}},
-           .datesFromWorkstation = true},
+                 .dataRightColumn = QStringLiteral("mh.F_ProviderNo")}}},
           parent)
 {
 }

@@ -26,8 +26,6 @@ frame::MasterGridDeclaration costMonth()
         .window = {.formName = u"frmFCostYMSet"_s,
                    .caption = Caption,
                    .logCode = u"Fap001"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .gridName = u"vasFCostYMSet"_s,
         .toolbarName = u"tlbFCostYMSet"_s,

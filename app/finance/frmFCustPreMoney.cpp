@@ -29,8 +29,6 @@ PrepaymentDeclaration customerPrepayments()
         .window = {.formName = u"frmFCustPreMoney"_s,
                    .caption = u"财务-客户预付款"_s,
                    .logCode = u"Fap004"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true},
         .toolbarName = u"tlbFCustPreMoney"_s,

@@ -1,5 +1,7 @@
 #include "CalendarButton.h"
 
+#include "app/shell/SharedProcedures.h"
+
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -17,7 +19,7 @@ QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &c
     calendar->setWindowFlags(Qt::Popup);
     calendar->hide();
     QObject::connect(button, &QAction::triggered, calendar, [&box, calendar] {
-        calendar->setSelectedDate(QDate::currentDate());
+        calendar->setSelectedDate(shell::GetServerDate().toDate());
         calendar->adjustSize();
         calendar->move(box.mapToGlobal(QPoint(box.width() - calendar->width(), box.height())));
         calendar->show();

@@ -18,18 +18,11 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QDateTime>
 #include <QMdiSubWindow>
 
 namespace frame {
 
 namespace {
-
-qe::OleDate now(Clock clock)
-{
-    return clock == Clock::Server ? shell::GetServerTime()
-                                  : qe::OleDate::fromDateTime(QDateTime::currentDateTime());
-}
 
 // A rights flag as the toolbar takes it: 1 on, 0 off, anything else leaves the button.
 void mapFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag)
@@ -124,7 +117,7 @@ void FunctionWindow::startUsageLog()
     m_log.UserID = shell::Session::current().userId;
     m_log.ModuleID = m_declaration.logCode;
     m_log.IPAddress = shell::GetLocalIP();
-    m_log.StartTime = now(m_declaration.logStart);
+    m_log.StartTime = shell::GetServerTime();
     // A start row that cannot be written is passed over in silence.
     trapped([&] { sysrules::clsBusSLog().SaveStartLog(m_log); });
     m_logStarted = true;
@@ -141,7 +134,7 @@ void FunctionWindow::endUsageLog()
     if (!m_logStarted)
         return;
     m_logStarted = false;
-    m_log.EndTime = now(m_declaration.logEnd);
+    m_log.EndTime = shell::GetServerTime();
     trapped([&] { sysrules::clsBusSLog().SaveEndLog(m_log); });
 }
 

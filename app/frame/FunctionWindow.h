@@ -27,16 +27,11 @@ namespace frame {
 // The edit mode of a window that edits records: viewing, adding or modifying.
 enum class WindowMode { Viewing, Adding, Modifying };
 
-// Which clock stamps a usage-log time: the workstation's, or the database server's.
-enum class Clock { Workstation, Server };
-
 // What a window declares of itself for the frame.
 struct WindowDeclaration {
     QString formName; // the class name, by which the function catalogue gives its right code
     QString caption;
-    QString logCode; // the right code its usage-log rows carry; empty: the window keeps none
-    Clock logStart = Clock::Workstation;
-    Clock logEnd = Clock::Workstation;
+    QString logCode; // the right code its usage-log rows (server times) carry; empty: none kept
     bool loadsGridLayouts = false; // its grids take their saved layouts at load
     bool centred = false;          // shown in the middle of the screen at load
     bool wheelToArrowKeys = false; // a wheel notch steps through the focused list

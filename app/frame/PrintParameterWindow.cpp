@@ -168,7 +168,7 @@ void PrintParameterWindow::Form_Load()
         }
     }
     if (!m_dates.isEmpty()) {
-        const QDate today = QDate::currentDate();
+        const QDate today = shell::GetServerDate().toDate();
         m_dates[0]->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
         m_dates[1]->setValue(qe::OleDate::fromDate(today));
     }

@@ -228,8 +228,7 @@ void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from
 
 void QueryGridWindow::Form_Load()
 {
-    const QDate today =
-        m_report.datesFromWorkstation ? QDate::currentDate() : shell::GetServerDate().toDate();
+    const QDate today = shell::GetServerDate().toDate();
     if (m_report.cutOffDays > 0) {
         m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(-m_report.cutOffDays)));
     } else {

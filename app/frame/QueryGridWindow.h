@@ -121,8 +121,6 @@ struct QueryGridDeclaration {
     // A report of several kinds of row declares them here; each is narrowed by the panel on its
     // own columns, and select, dateColumn, the ranges' columns and dataRightColumn go unread.
     QList<QueryPart> parts;
-    // The date row's default comes from the workstation's clock, not the server's.
-    bool datesFromWorkstation = false;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the

@@ -707,6 +707,14 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryFShouldReceive1")});
     rows.append({QStringLiteral("Frp004"), QStringLiteral("应收审核状况表"),
                  QStringLiteral("FrmQueryFShouldReceive2")});
+    // The payables' reports, opened from the supplier statement and prepayment windows by
+    // their window names, under the codes beside their receivable twins.
+    rows.append({QStringLiteral("Frp002"), QStringLiteral("供应商预付款"),
+                 QStringLiteral("FrmQueryFSuppPreMoney")});
+    rows.append({QStringLiteral("Frp005"), QStringLiteral("厂商对帐单"),
+                 QStringLiteral("FrmQueryFShouldPay1")});
+    rows.append({QStringLiteral("Frp006"), QStringLiteral("应付审核状况表"),
+                 QStringLiteral("FrmQueryFShouldPay2")});
     rows.append({QStringLiteral("Qrp001"), QStringLiteral("检验记录表"),
                  QStringLiteral("FrmQueryQitem1")});
     rows.append({QStringLiteral("Qrp002"), QStringLiteral("检验单（依检验员）"),

@@ -98,8 +98,6 @@ frmPOrder::frmPOrder(QWidget *parent)
     : FunctionWindow({.formName = u"frmPOrder"_s,
                       .caption = u"公用--订单需求表"_s,
                       .logCode = u"Pap002"_s,
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .centred = true,
                       .designSize = {11100, 6840}},
                      parent),

@@ -542,7 +542,7 @@ void frmPOrderChk::applyButtonRules()
 void frmPOrderChk::tabChanged()
 {
     if (currentSection() == u"仓库"_s) {
-        const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+        const qe::OleDate today = shell::GetServerDate();
         control<qe::widgets::DateEdit>(u"dtpWIEndtime"_s).setValue(today);
         control<qe::widgets::DateEdit>(u"dtpWPEndtime"_s).setValue(today);
     }

@@ -14,8 +14,7 @@ frmAQueryMake2::frmAQueryMake2(QWidget *parent)
            .select = QStringLiteral("select h.*, i.* from T_BOutMakeh h "
                                     "join T_BOutMakei i on i.F_OrderOutNo = h.F_OrderOutNo"),
            .dataRightKind = QStringLiteral("S"),
-           .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
-           .datesFromWorkstation = true},
+           .dataRightColumn = QStringLiteral("h.F_ProviderNo")},
           parent)
 {
 }

@@ -11,8 +11,7 @@ frmAQueryMake4::frmAQueryMake4(QWidget *parent)
                                   {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
                                   {QStringLiteral("制表人"), QStringLiteral("h.F_Tabler")}},
                        .select = QStringLiteral("select h.*, i.* from T_MScraph h "
-                                                "join T_MScrapi i on i.F_ScrapNo = h.F_ScrapNo"),
-                       .datesFromWorkstation = true},
+                                                "join T_MScrapi i on i.F_ScrapNo = h.F_ScrapNo")},
                       parent)
 {
 }

@@ -119,8 +119,6 @@ frame::DocumentDeclaration noticeWindow()
         .window = {.formName = u"frmMMakePlan"_s,
                    .caption = Caption,
                    .logCode = u"Map002"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true,
                    .wheelToArrowKeys = true},

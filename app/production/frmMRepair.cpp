@@ -105,8 +105,6 @@ DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
             {.window = {.formName = u"frmMRepair"_s,
                         .caption = u"生管制造—返修单"_s,
                         .logCode = u"Map006"_s,
-                        .logStart = frame::Clock::Server,
-                        .logEnd = frame::Clock::Server,
                         .loadsGridLayouts = true,
                         .centred = true},
              .documentKind = u"返修单"_s,

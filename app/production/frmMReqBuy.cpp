@@ -86,8 +86,6 @@ DatedNoteDeclaration requisitionWindow()
             {.window = {.formName = u"frmMReqBuy"_s,
                         .caption = u"生管制造—非批号请购单"_s,
                         .logCode = u"Map007"_s,
-                        .logStart = frame::Clock::Server,
-                        .logEnd = frame::Clock::Server,
                         .loadsGridLayouts = true,
                         .centred = true},
              .documentKind = u"非批号请购单"_s,

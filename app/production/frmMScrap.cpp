@@ -47,8 +47,6 @@ frame::DocumentDeclaration scrapWindow()
         .window = {.formName = u"frmMScrap"_s,
                    .caption = u"生管/制造-报废单"_s,
                    .logCode = u"Map005"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true},
         .documentKind = u"报废单"_s,

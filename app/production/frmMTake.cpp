@@ -77,8 +77,6 @@ frame::DocumentDeclaration takeWindow()
         .window = {.formName = u"frmMTake"_s,
                    .caption = Caption,
                    .logCode = u"Map003"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true,
                    .wheelToArrowKeys = true},

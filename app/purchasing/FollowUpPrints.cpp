@@ -1,6 +1,7 @@
 #include "FollowUpPrints.h"
 
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmCPur.h"
 #include "platform/report/FrmReports.h"
@@ -154,7 +155,7 @@ QLineEdit *FollowUpPrintWindow::box(const QString &name) const
 
 void FollowUpPrintWindow::Form_Load()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     m_from->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
     m_to->setValue(qe::OleDate::fromDate(today));
     if (!m_followUp.supplierFromOrderWindow)

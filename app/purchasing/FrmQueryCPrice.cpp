@@ -2,6 +2,7 @@
 
 #include "app/frame/DocumentWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/ReportSteps.h"
@@ -103,7 +104,7 @@ qe::widgets::DateEdit &FrmQueryCPrice::date(const QString &name) const
 
 void FrmQueryCPrice::Form_Load()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     date(u"StarDate"_s).setValue(qe::OleDate::fromDate(today.addDays(1 - today.day())));
     date(u"EndDate"_s).setValue(qe::OleDate::fromDate(today));
     const auto *quotations = openerOr<const frame::DocumentWindow>(u"frmCPrice"_s);

@@ -18,8 +18,6 @@ frame::MasterGridDeclaration buyers()
         .window = {.formName = u"frmCBuyer"_s,
                    .caption = u"采购-采购员资料"_s,
                    .logCode = u"Cap002"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true},
         .gridName = u"vasCBuyer"_s,

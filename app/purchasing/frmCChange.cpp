@@ -118,8 +118,6 @@ frame::DocumentDeclaration noticeWindow()
         .window = {.formName = u"frmCChange"_s,
                    .caption = Caption,
                    .logCode = u"Cap009"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .headerEditRight = u"Cxj333"_s},
         .documentKind = u"采购变更"_s,

@@ -867,7 +867,7 @@ core::clsCPriceh frmCPrice::headerRecord()
         if (!qe::OleDate::fromText(fieldText(text).trimmed(), date))
             *date = {};
     h.Tabler = m_editMode == u"1"_s ? shell::Session::current().userId : h.Tabler;
-    h.TablerTime = qe::OleDate::fromDateTime(QDateTime::currentDateTime());
+    h.TablerTime = shell::GetServerTime();
     h.Checker.clear();
     h.Approve.clear();
     return h;

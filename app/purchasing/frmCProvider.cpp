@@ -221,7 +221,7 @@ template <class Rows, class Fill> void refill(QComboBox &combo, Rows rows, Fill 
 
 QString today()
 {
-    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    return shell::GetServerDate().toText();
 }
 
 } // namespace
@@ -575,8 +575,7 @@ core::clsCProvider frmCProvider::ReadProviderFields() const
         if (optStatus(status).isChecked())
             s.Status = qint16(status);
     s.EndDate = labelDate(*m_endDate);
-    s.EditDate = m_editMode == u"2"_s ? qe::OleDate::fromDateTime(QDateTime::currentDateTime())
-                                      : qe::OleDate();
+    s.EditDate = m_editMode == u"2"_s ? shell::GetServerTime() : qe::OleDate();
     return s;
 }
 

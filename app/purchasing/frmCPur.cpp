@@ -91,8 +91,6 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .window = {.formName = u"frmCPur"_s,
                    .caption = Caption,
                    .logCode = u"Cap007"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"采购单"_s,

@@ -44,8 +44,6 @@ frame::FormDeclaration evaluation()
         .window = {.formName = u"frmCScore"_s,
                    .caption = u"采购—供应商评估表"_s,
                    .logCode = u"Cap011"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .toolbarName = u"tbarCScore"_s,
         .toolbarKind = frame::ToolbarKind::BandBar2,

@@ -7,6 +7,7 @@
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/sales/frmQueryBCust.h"
+#include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/EnterMovesFocus.h"
@@ -56,8 +57,6 @@ frame::FormDeclaration adviceForm(const AdviceDeclaration &a)
         .window = {.formName = a.formName,
                    .caption = a.caption,
                    .logCode = a.logCode,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .toolbarName = u"tbarQCustAdvice"_s,
         .toolbarKind = frame::ToolbarKind::BandBar2,
@@ -143,7 +142,7 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
     handle(dateButton, &QAction::triggered, [this](bool) {
         if (windowMode() == frame::WindowMode::Viewing)
             return;
-        m_calendar->setSelectedDate(QDate::currentDate());
+        m_calendar->setSelectedDate(shell::GetServerDate().toDate());
         QWidget &date = field(DateField);
         m_calendar->move(date.mapTo(this, QPoint(0, date.height())));
         m_calendar->show();

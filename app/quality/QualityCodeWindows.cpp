@@ -78,8 +78,6 @@ frame::MasterGridDeclaration testModes()
         .window = {.formName = u"frmQTestMode"_s,
                    .caption = u"品保-验收方式设定"_s,
                    .logCode = u"Qap004"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .gridName = u"vasQTestMode"_s,
         .toolbarName = u"tlbQTestMode"_s,

@@ -1,8 +1,9 @@
 #include "SalesDocumentWindow.h"
 
 #include "app/frame/NumericText.h"
-#include "platform/widgets/Grid.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/widgets/CodeNameCombo.h"
+#include "platform/widgets/Grid.h"
 #include "rules/sales/Customers.h"
 #include "rules/suite/PriceRoutingRules.h"
 
@@ -96,10 +97,17 @@ bool SalesDocumentWindow::checkCustomerHeader(const QString &termsField,
         return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
     if (fieldText(termsField).trimmed().isEmpty())
         return refuse(termsField, termsMessage);
-    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s})
-        setFieldText(
-            name,
-            typedDate(fieldText(name)).value_or(QDate::currentDate()).toString(u"yyyy-MM-dd"_s));
+    // A date that is none takes the server's date, read once for both.
+    std::optional<QDate> today;
+    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s}) {
+        std::optional<QDate> date = typedDate(fieldText(name));
+        if (!date) {
+            if (!today)
+                today = shell::GetServerDate().toDate();
+            date = today;
+        }
+        setFieldText(name, date->toString(u"yyyy-MM-dd"_s));
+    }
     if (tablerName().trimmed().isEmpty()) {
         say(u"制表人不能为空，请填写完整！"_s);
         return false;

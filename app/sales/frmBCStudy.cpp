@@ -37,8 +37,6 @@ frame::FormDeclaration surveyWindow()
         .window = {.formName = u"frmBCStudy"_s,
                    .caption = u"销售—客户满意度调查计划"_s,
                    .logCode = u"Bap009"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .toolbarName = u"tbarBCStudy"_s,
         .fields = {box(NumberField, u"调查单号"_s, {}, 0, 0),

@@ -132,8 +132,6 @@ frame::DocumentDeclaration costWindow()
         .window = {.formName = u"frmBCost"_s,
                    .caption = Caption,
                    .logCode = u"Bap004"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true,
                    .wheelToArrowKeys = true,
@@ -460,7 +458,7 @@ void frmBCost::itemNoChanged()
 // Today's next estimate number: the day's highest plus one, or the day's first.
 void frmBCost::proposeNumber()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     const qe::OleDate day = qe::OleDate::fromDate(today);
     salesrules::clsBusBCosth estimates;
     double number = 0;
@@ -969,7 +967,7 @@ bool frmBCost::CollectCostHeader(core::clsBCosth &h)
         return refuse(u"备注最长不能超过99个字符"_s, u"txtRemark"_s);
     h.Remark = fieldText(u"txtRemark"_s).trimmed();
     h.Tabler = shell::Session::current().userId;
-    h.TableTime = qe::OleDate::fromDateTime(QDateTime::currentDateTime());
+    h.TableTime = shell::GetServerTime();
     const QString currency = fieldText(u"cboCurrencyID"_s);
     if (currency.isEmpty())
         return refuse(u"币别不允许为空！"_s, u"cboCurrencyID"_s);

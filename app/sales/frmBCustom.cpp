@@ -509,7 +509,7 @@ void frmBCustom::AddClick()
     tvwBCustom->setEnabled(false);
     setStatus(1);
     tvwBCustom->selectNode(tvwBCustom->node(1));
-    dtpCreateDate->setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    dtpCreateDate->setText(shell::GetServerDate().toText());
     dtpEditDate->clear();
     field(u"txtCustNo"_s).setFocus();
 }
@@ -525,7 +525,7 @@ void frmBCustom::UpdateClick()
     setMode(WindowMode::Modifying);
     field<QLineEdit>(u"txtCustNo"_s).setReadOnly(true);
     tvwBCustom->setEnabled(false);
-    dtpEditDate->setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    dtpEditDate->setText(shell::GetServerDate().toText());
     field(u"txtCustNo"_s).setFocus();
 }
 
@@ -556,7 +556,7 @@ bool frmBCustom::CheckAndFill(core::clsBCustom &customer)
         qint16(qRound(frame::numericValue(field<QLineEdit>(u"txtPayMonth"_s).text())));
     customer.PayDay = qint16(qRound(frame::numericValue(field<QLineEdit>(u"txtPayDay"_s).text())));
     customer.CreateDate = labelDate(dtpCreateDate->text().trimmed());
-    customer.EditDate = qe::OleDate::fromDateTime(QDateTime::currentDateTime());
+    customer.EditDate = shell::GetServerTime();
     if (const int s = status(); s >= 0)
         customer.Status = qint16(s);
     return true;

@@ -146,8 +146,6 @@ frame::DocumentDeclaration outsourcingWindow()
         .window = {.formName = u"frmBOutMake"_s,
                    .caption = u"销售—外发加工"_s,
                    .logCode = u"Bap008"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true,
                    .wheelToArrowKeys = true},

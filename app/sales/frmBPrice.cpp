@@ -95,7 +95,6 @@ frame::DocumentDeclaration quotationWindow()
         .window = {.formName = u"frmBPrice"_s,
                    .caption = u"销售—报价"_s,
                    .logCode = u"Bap005"_s,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true,
                    .headerEditRight = u"Cxj333"_s},
@@ -726,7 +725,8 @@ void frmBPrice::addLine()
 {
     if (!CheckHeaderForSave())
         return;
-    const QDate due = typedDate(fieldText(u"txtDueDate"_s)).value_or(QDate::currentDate());
+    const QDate due =
+        typedDate(fieldText(u"txtDueDate"_s)).value_or(shell::GetServerDate().toDate());
     setFieldText(u"txtDueDate"_s, due.toString(u"yyyy-MM-dd"_s));
     qe::widgets::Grid &g = grid();
     const int last = g.maxRows();

@@ -52,8 +52,6 @@ frame::FormDeclaration sampleWindow()
         .window = {.formName = u"frmBSample"_s,
                    .caption = Caption,
                    .logCode = u"Bap003"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .toolbarName = u"tbarBSample"_s,
         .fields = {box(u"txtCustNo"_s, u"客户代号"_s, u"CustNo"_s, 0, 0),

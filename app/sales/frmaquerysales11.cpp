@@ -26,8 +26,7 @@ frmaquerysales11::frmaquerysales11(QWidget *parent)
                "from T_WOuth h join t_wouti i on i.F_OutNo = h.F_OutNo "
                "join T_BOrderi o on o.F_OrderNo = i.F_BaseCode and o.F_No = i.F_BaseLine"),
            .dataRightKind = QStringLiteral("C"),
-           .dataRightColumn = QStringLiteral("h.F_CustNo"),
-           .datesFromWorkstation = true},
+           .dataRightColumn = QStringLiteral("h.F_CustNo")},
           parent)
 {
 }

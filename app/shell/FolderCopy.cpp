@@ -28,6 +28,15 @@ void CopyFolderTree(const QString &source, const QString &destination)
         QFile::remove(temporary);
         if (!QFile::copy(file.filePath(), temporary))
             continue;
+        // The copy keeps the template's own time, as the server folder shows it: the next
+        // update compares file with file, never with the moment this workstation copied it.
+        QFile copy(temporary);
+        if (!copy.open(QIODevice::ReadWrite) ||
+            !copy.setFileTime(file.lastModified(), QFileDevice::FileModificationTime)) {
+            copy.remove();
+            continue;
+        }
+        copy.close();
         QFile::remove(there.filePath());
         QFile::rename(temporary, there.filePath());
     }

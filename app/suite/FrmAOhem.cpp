@@ -136,8 +136,7 @@ frame::CardDeclaration employees()
     for (const QString &date : AdministrationDates)
         stored.insert(date, Stored::DateIfValid);
     return {
-        .form = {.window = {u"FrmAOhem"_s, u"员工主数据"_s, u"Aap049"_s, frame::Clock::Server,
-                            frame::Clock::Server, true},
+        .form = {.window = {u"FrmAOhem"_s, u"员工主数据"_s, u"Aap049"_s, true},
                  .toolbarName = u"tlbAOhem"_s,
                  .toolbarKind = frame::ToolbarKind::BandBar2,
                  .fields = fields,

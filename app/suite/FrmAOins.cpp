@@ -34,8 +34,7 @@ frame::CardDeclaration cards()
 {
     const QString general = u"常规"_s;
     return {
-        .form = {.window = {u"FrmAOins"_s, u"服务跟踪卡"_s, u"Aap044"_s, frame::Clock::Server,
-                            frame::Clock::Server, true},
+        .form = {.window = {u"FrmAOins"_s, u"服务跟踪卡"_s, u"Aap044"_s, true},
                  .toolbarName = u"tlbAoins"_s,
                  .fields =
                      {field(u"insid"_s, u"F_insid"_s).at(0, 2),

@@ -46,8 +46,7 @@ std::optional<QVariantMap> item(const QString &number)
 frame::CardDeclaration solutions()
 {
     return {
-        .form = {.window = {u"FrmAOslt"_s, u"知识库解决方案"_s, u"Aap042"_s, frame::Clock::Server,
-                            frame::Clock::Server, true},
+        .form = {.window = {u"FrmAOslt"_s, u"知识库解决方案"_s, u"Aap042"_s, true},
                  .toolbarName = u"tlbAoslt"_s,
                  // The fields in the table's column order, each bound to its column.
                  .fields =

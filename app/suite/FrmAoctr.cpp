@@ -74,8 +74,7 @@ frame::CardDeclaration contracts()
     QHash<QString, Stored> stored = coverage::stored();
     stored.insert(u"termdate"_s, Stored::DateIfValid);
     return {
-        .form = {.window = {u"FrmAoctr"_s, u"服务合同"_s, u"Aap043"_s, frame::Clock::Server,
-                            frame::Clock::Server, true},
+        .form = {.window = {u"FrmAoctr"_s, u"服务合同"_s, u"Aap043"_s, true},
                  .toolbarName = u"tlbAoctr"_s,
                  .fields = fields,
                  .commands = frame::cardCommands()},

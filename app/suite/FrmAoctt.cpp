@@ -35,8 +35,7 @@ frame::CardDeclaration templates()
     QHash<QString, Stored> stored = coverage::stored();
     stored.insert(u"duration"_s, Stored::Number);
     return {
-        .form = {.window = {u"FrmAoctt"_s, u"合同模板"_s, u"Aap046"_s, frame::Clock::Server,
-                            frame::Clock::Server, true},
+        .form = {.window = {u"FrmAoctt"_s, u"合同模板"_s, u"Aap046"_s, true},
                  .toolbarName = u"tlbAoctt"_s,
                  .fields = fields,
                  .commands = frame::cardCommands()},

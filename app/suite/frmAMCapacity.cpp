@@ -32,8 +32,6 @@ frmAMCapacity::frmAMCapacity(QWidget *parent)
     : FunctionWindow({u"frmAMCapacity"_s,
                       u"计划产能"_s,
                       {},
-                      frame::Clock::Workstation,
-                      frame::Clock::Workstation,
                       false,
                       false,
                       true},

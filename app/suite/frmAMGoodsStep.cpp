@@ -94,8 +94,7 @@ const QList<frame::CommandRow> &routingCommands()
 
 frame::WindowDeclaration routingWindow()
 {
-    frame::WindowDeclaration window{u"frmAMGoodsStep"_s, Caption, u"Aap020"_s, frame::Clock::Server,
-                                    frame::Clock::Server};
+    frame::WindowDeclaration window{u"frmAMGoodsStep"_s, Caption, u"Aap020"_s};
     window.centred = true;
     return window;
 }

@@ -78,8 +78,6 @@ frmAMscheduling::frmAMscheduling(QWidget *parent)
     : FunctionWindow({u"frmAMscheduling"_s,
                       u"生产计划"_s,
                       {},
-                      frame::Clock::Workstation,
-                      frame::Clock::Workstation,
                       true,
                       false,
                       true},

@@ -23,8 +23,7 @@ frame::MasterGridDeclaration currencies()
 {
     const Check required = Check::required(u"不能保存空记录，请填写完整"_s).whenAdding();
     return {
-        .window = {u"frmSCurrency"_s, u"系统—货币汇率"_s, u"Sap004"_s, frame::Clock::Workstation,
-                   frame::Clock::Workstation, true},
+        .window = {u"frmSCurrency"_s, u"系统—货币汇率"_s, u"Sap004"_s, true},
         .gridName = u"gridSCurrency"_s,
         .toolbarName = u"tlbSCurrency"_s,
         .columns = {column(u"CurrencyID"_s, u"货币ID"_s, 9).asKey().check(required),

@@ -1,6 +1,7 @@
 #include "frmSDataBackup.h"
 
 #include "DatabaseTools.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/FileDialogs.h"
@@ -62,8 +63,6 @@ frmSDataBackup::frmSDataBackup(QWidget *parent)
     : FunctionWindow({.formName = QStringLiteral("frmSDataBackup"),
                       .caption = QStringLiteral("系统-数据备份"),
                       .logCode = QStringLiteral("Sap010"),
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .centred = true},
                      parent),
       cboSelBak(new QComboBox), cmdBackup(new QPushButton(QStringLiteral("立即备份"))),
@@ -237,7 +236,7 @@ void frmSDataBackup::cmdBackup_Click()
     if (isBackingUp())
         return;
     const QString content = cboSelBak->currentText();
-    const QString name = backupFileName(backupStamp(QDateTime::currentDateTime()), content);
+    const QString name = backupFileName(backupStamp(shell::GetServerTime().toDateTime()), content);
     const QString chosen = qe::ui::chooseFile(
         this,
         {.kind = qe::ui::FileDialog::Save, .fileName = name, .filter = QStringLiteral("*.bak")});

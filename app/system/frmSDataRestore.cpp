@@ -15,8 +15,6 @@ frmSDataRestore::frmSDataRestore(QWidget *parent)
     : FunctionWindow({.formName = QStringLiteral("frmSDataRestore"),
                       .caption = QStringLiteral("系统-数据恢复"),
                       .logCode = QStringLiteral("Sap011"),
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .centred = true},
                      parent),
       cmdRestore(new QPushButton(QStringLiteral("立即恢复"))), pgbRestore(new QProgressBar)

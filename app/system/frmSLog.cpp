@@ -59,8 +59,6 @@ frmSLog::frmSLog(QWidget *parent)
     : FunctionWindow({.formName = QStringLiteral("frmSLog"),
                       .caption = QStringLiteral("系统-日志"),
                       .logCode = QStringLiteral("Sap008"),
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .loadsGridLayouts = true,
                       .centred = true},
                      parent),

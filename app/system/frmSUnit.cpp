@@ -45,8 +45,7 @@ frame::MasterGridDeclaration units()
 {
     const Check required = Check::required(u"不能保存空记录，请填写完整"_s).whenAdding();
     return {
-        .window = {u"frmSUnit"_s, u"系统—单位换算"_s, u"Sap005"_s, frame::Clock::Workstation,
-                   frame::Clock::Workstation, true},
+        .window = {u"frmSUnit"_s, u"系统—单位换算"_s, u"Sap005"_s, true},
         .gridName = u"gridSUnit"_s,
         .toolbarName = u"tlbSUnit"_s,
         .columns = {column(u"UnitID"_s, u"单位ID"_s, 10).asKey().check(required),

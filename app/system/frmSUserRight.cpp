@@ -62,8 +62,6 @@ frame::FormDeclaration accounts(std::function<bool(const QString &)> loginIsFree
         .window = {.formName = u"frmSUserRight"_s,
                    .caption = u"系统-用户权限管理"_s,
                    .logCode = u"Sap001"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .wheelToArrowKeys = true},
         .toolbarName = u"tlbUser"_s,
         .fields = {field(u"txtUserID"_s, u"UserID"_s, u"用户ID"_s)

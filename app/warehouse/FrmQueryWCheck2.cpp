@@ -2,6 +2,7 @@
 
 #include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
@@ -51,7 +52,7 @@ FrmQueryWCheck2::FrmQueryWCheck2(QWidget *parent)
 
 void FrmQueryWCheck2::Form_Load()
 {
-    StarDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    StarDate->setText(QLocale().toString(shell::GetServerDate().toDate(), QLocale::ShortFormat));
 }
 
 qe::db::Statement FrmQueryWCheck2::reportStatement() const

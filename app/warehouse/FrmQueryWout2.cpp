@@ -2,6 +2,7 @@
 
 #include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/DateEdit.h"
@@ -82,7 +83,7 @@ FrmQueryWout2::FrmQueryWout2(QWidget *parent)
 
 void FrmQueryWout2::Form_Load()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     StarDate->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
     EndDate->setValue(qe::OleDate::fromDate(today));
     qe::widgets::clsControl::OperatorComBox(

@@ -66,8 +66,6 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
           {.window = {.formName = u"frmWWareEmp"_s,
                       .caption = u"仓库—仓管员、发料人管理"_s,
                       .logCode = u"Wap002"_s,
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .centred = true},
            .toolbarName = u"tbarWSendOuterEmp"_s,
            .lists = {keepers(u"仓管员编号"_s,
@@ -110,8 +108,6 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
           {.window = {.formName = u"frmWPlaceSet"_s,
                       .caption = u"仓库储位表"_s,
                       .logCode = u"Wrp011"_s,
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .centred = true},
            .toolbarName = u"tbarWPlaceSet"_s,
            .lists = {{

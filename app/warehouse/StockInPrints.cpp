@@ -2,6 +2,7 @@
 
 #include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
@@ -134,7 +135,7 @@ QLineEdit &StockInPrintWindow::box(const QString &name) const
 
 void StockInPrintWindow::Form_Load()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     m_dates[0]->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
     m_dates[1]->setValue(qe::OleDate::fromDate(today));
 }

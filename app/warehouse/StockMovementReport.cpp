@@ -2,6 +2,7 @@
 
 #include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
@@ -112,7 +113,7 @@ StockMovementReport::StockMovementReport(Kind kind, QWidget *parent)
 
 void StockMovementReport::Form_Load()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     m_start->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
     m_end->setValue(qe::OleDate::fromDate(today));
 }

@@ -1,5 +1,6 @@
 #include "frmFromQItem.h"
 
+#include "app/shell/SharedProcedures.h"
 #include "frmWInStock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -119,7 +120,7 @@ frmFromQItem::frmFromQItem(QWidget *parent)
 void frmFromQItem::Form_Load()
 {
     m_list->setMaxRows(0);
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     m_from->setValue(qe::OleDate::fromDate(QDate(today.year(), today.month(), 1)));
     m_to->setValue(qe::OleDate::fromDate(today));
 }

@@ -76,8 +76,6 @@ frame::DocumentDeclaration stockInWindow()
         .window = {.formName = u"frmWInStock"_s,
                    .caption = Caption,
                    .logCode = u"Wap003"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true,
                    .headerEditRight = u"Cxj333"_s},

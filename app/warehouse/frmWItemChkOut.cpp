@@ -64,8 +64,6 @@ frame::DocumentDeclaration productReturnWindow()
         .window = {.formName = u"frmWItemChkOut"_s,
                    .caption = u"仓库—成品退货"_s,
                    .logCode = u"Wap015"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true,
                    .wheelToArrowKeys = true},

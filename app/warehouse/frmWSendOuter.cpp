@@ -16,8 +16,6 @@ frame::MasterGridDeclaration issuers()
         .window = {.formName = u"frmWSendOuter"_s,
                    .caption = u"仓库-发料人设定"_s,
                    .logCode = u"Wap010"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .gridName = u"vasWSendOuter"_s,
         .toolbarName = u"tlbWSendOuter"_s,

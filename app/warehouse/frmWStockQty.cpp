@@ -67,8 +67,6 @@ frmWStockQty::frmWStockQty(QWidget *parent)
     : FunctionWindow({.formName = u"frmWStockQty"_s,
                       .caption = u"仓库—仓库库存表"_s,
                       .logCode = u"Wap012"_s,
-                      .logStart = frame::Clock::Server,
-                      .logEnd = frame::Clock::Server,
                       .loadsGridLayouts = true,
                       .centred = true,
                       .wheelToArrowKeys = true},

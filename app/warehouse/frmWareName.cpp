@@ -16,8 +16,6 @@ frame::MasterGridDeclaration warehouses()
         .window = {.formName = u"frmWareName"_s,
                    .caption = u"仓库—仓库管理"_s,
                    .logCode = u"Wap008"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .gridName = u"grdWareName"_s,
         .toolbarName = u"tbarWareName"_s,

@@ -112,8 +112,6 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
         .window = {.formName = u"frmWarePlace"_s,
                    .caption = u"仓库—仓库关系表"_s,
                    .logCode = u"Wap001"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .centred = true},
         .toolbarName = u"tbarWarePlace"_s,
         .lists =

@@ -1,5 +1,8 @@
 #include "DateEdit.h"
 
+#include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
@@ -120,10 +123,14 @@ void DateEdit::takeTypedDate()
 
 bool DateEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    // An empty field opens its calendar on this month rather than on December 1899.
+    // An empty field opens its calendar on the server's month rather than on December 1899;
+    // without the server it opens where it stands.
     if (event->type() == QEvent::Show && watched == calendarWidget() && isEmpty()) {
-        const QDate today = QDate::currentDate();
-        calendarWidget()->setCurrentPage(today.year(), today.month());
+        try {
+            const QDate today = db::GetServerDate().toDate();
+            calendarWidget()->setCurrentPage(today.year(), today.month());
+        } catch (const db::DbError &) {
+        }
     }
     return QDateEdit::eventFilter(watched, event);
 }

@@ -5,8 +5,13 @@
 #include "app/navigator/CompanySetUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/crm/DocumentTypes.h"
+#include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ToolbarDriving.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -16,6 +21,7 @@ namespace {
 
 using qe::test::execute;
 using qe::test::scalar;
+using toolbar::Command;
 
 class CompanySetUp : public qe::test::ShellFixture {
 protected:
@@ -160,6 +166,31 @@ TEST_F(CompanySetUp, EveryFunctionWindowIsFiledInTheCatalogue)
             unfiled << name + u':' + window->declaration().logCode;
     }
     EXPECT_TRUE(unfiled.isEmpty()) << qPrintable(unfiled.join(u' '));
+}
+
+// The payables' reports, which the supplier statement and prepayment windows open by window
+// name: a new company's catalogue files them, so its administrator opens them there.
+TEST_F(CompanySetUp, ItsAdministratorOpensThePayablesReportsFromTheirWindows)
+{
+    ASSERT_EQ(prepare(QStringLiteral("secret")), navigator::SetUpResult::Ready);
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    logIn(QStringLiteral("admin"), QStringLiteral("系统管理员"));
+    auto &registry = shell::WindowRegistry::instance();
+    QWidget *statements = openWindow(QStringLiteral("frmFShouldPay"));
+    ASSERT_NE(statements, nullptr);
+    for (const char *button : {"Command2", "Command3"}) {
+        qe::test::clickCommand(*statements->findChild<toolbar::BandBar *>(), Command::Print);
+        auto *open = statements->findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(open, nullptr) << button;
+        QTest::mouseClick(open, Qt::LeftButton);
+    }
+    QWidget *prepayments = openWindow(QStringLiteral("frmFSuppPreMoney"));
+    ASSERT_NE(prepayments, nullptr);
+    qe::test::clickCommand(*prepayments->findChild<toolbar::BandBar *>(), Command::Print);
+    EXPECT_EQ(messages.texts(), QStringList());
+    for (const char *report :
+         {"FrmQueryFShouldPay1", "FrmQueryFShouldPay2", "FrmQueryFSuppPreMoney"})
+        EXPECT_NE(registry.openWindow(QString::fromLatin1(report)), nullptr) << report;
 }
 
 } // namespace

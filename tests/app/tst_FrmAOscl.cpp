@@ -196,6 +196,7 @@ TEST_F(ServiceCallWindow, AClosedOrFollowedUpCallIsNeitherModifiedNorDeleted)
 
 TEST_F(ServiceCallWindow, ChoosingClosedDatesTheCall)
 {
+    const qe::test::ServerClockAt server;
     seedCall(4, "未清");
     open();
     find(QStringLiteral("4"));
@@ -203,10 +204,10 @@ TEST_F(ServiceCallWindow, ChoosingClosedDatesTheCall)
     auto &status = window->box<QComboBox>("status");
     status.setCurrentIndex(status.findText(QStringLiteral("已清")));
     Q_EMIT status.activated(status.currentIndex());
-    EXPECT_EQ(window->box("closedate").text(), QDate::currentDate().toString(u"yyyy-MM-dd"));
+    EXPECT_EQ(window->box("closedate").text(), QStringLiteral("2019-03-05"));
     click(Command::Save);
-    EXPECT_EQ(scalarText(QStringLiteral("select date(f_closedate) = curdate() from t_oscl")),
-              QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select date(f_closedate) from t_oscl")),
+              QStringLiteral("2019-03-05"));
 }
 
 // The call and its lines are one save, and one delete.
@@ -403,6 +404,7 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
                                      "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
                                      "('RMB', 1, 1), ('USD', 7.125, 0)"));
+    const qe::test::ServerClockAt server;
     seedCall(5, "未清");
     open();
     find(QStringLiteral("5"));
@@ -411,7 +413,8 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     auto &g = claim.grid();
     claim.addButton().click();
     EXPECT_EQ(g.text(1, 6) + u'|' + g.text(1, 7) + u'|' + g.text(1, 12),
-              u"RMB|1|"_qs + QDate::currentDate().toString(u"yyyy-MM-dd"));
+              QStringLiteral("RMB|1|2019-03-05"))
+        << "dated by the server's day";
     claim.addButton().click();
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("费用类别不能为空，请输入完整的记录后才可以新增！")});
@@ -430,7 +433,7 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     messages.clear();
     click(Command::Save);
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
-    const QString day = QDate::currentDate().toString(u"yyyyMMdd");
+    const QString day = QStringLiteral("20190305");
     EXPECT_EQ(stored("t_ojwo", "F_TransId, F_Number, F_TransType, F_BaseRef, F_Tabler"),
               u"1|"_qs + day + u"001|oscl|5|admin"_qs);
     EXPECT_EQ(stored("t_jwo1", "F_TransId, F_No, F_ContraAct, F_FCDebit, F_Currency, F_Debit"),

@@ -1,5 +1,6 @@
 #include "tests/support/ShellFixture.h"
 
+#include "app/shell/FolderCopy.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -11,11 +12,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -360,6 +363,39 @@ TEST(UpdateCheck, AnUpdaterRunsOnlyWhenItsSignatureVerifies)
     EXPECT_FALSE(shell::updateFromServer(server.path() + QLatin1Char('/'), program, key));
     EXPECT_EQ(messages.messages().size(), 1);
     EXPECT_FALSE(QFile::exists(local.filePath(QStringLiteral("QuennickERPUpdate"))));
+}
+
+// The template update compares a server file with its copy: the copy keeps the server file's
+// time, so a server folder whose clock is behind this workstation's still hands on a change.
+TEST(TemplateUpdate, ACopyKeepsTheServerFilesTimeAndTakesALaterChange)
+{
+    QTemporaryDir server, local;
+    QDir().mkpath(server.filePath(QStringLiteral("Sales")));
+    const QString served = server.filePath(QStringLiteral("Sales/RptA.dnr"));
+    const QString copied = local.filePath(QStringLiteral("Sales/RptA.dnr"));
+    const auto write = [&](const QByteArray &text, int daysAgo) {
+        QFile f(served);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo),
+                                  QFileDevice::FileModificationTime));
+    };
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    write("first", 10);
+    shell::CopyFolderTree(server.path(), local.path());
+    EXPECT_EQ(read(copied), QByteArray("first"));
+    EXPECT_EQ(QFileInfo(copied).lastModified().toSecsSinceEpoch(),
+              QFileInfo(served).lastModified().toSecsSinceEpoch());
+
+    write("second", 5);
+    shell::CopyFolderTree(server.path(), local.path());
+    EXPECT_EQ(read(copied), QByteArray("second")) << "later than the copy, earlier than now";
+    shell::CopyFolderTree(server.path(), local.path());
+    EXPECT_EQ(read(copied), QByteArray("second"));
 }
 
 TEST_F(MainWindow, TodaysHighestNumberComesFromTheServersDay)

@@ -1,11 +1,12 @@
 #include "app/production/frmMMakePlanQuery.h"
 #include "app/sales/frmBCost.h"
-#include "app/shell/WindowRegistry.h"
 #include "app/sales/frmWageCost.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,6 +99,20 @@ TEST_F(CostEstimateWindow, ANewEstimateIsStoredWithItsPartAndWageLines)
                   .arg(firstOfToday()));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(window->tree().nodeCount(), 3) << "root, product, estimate";
+}
+
+TEST_F(CostEstimateWindow, TheEstimateIsNumberedDatedAndStampedByTheServersClock)
+{
+    const qe::test::ServerClockAt server;
+    open();
+    typeEstimate();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtEstNo")), QStringLiteral("20190305001"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtEstDate")), QStringLiteral("2019-03-05"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_EstNo, ' ', F_EstDate, ' ', "
+                                        "F_TableTime) from T_BCosth")),
+              QStringLiteral("20190305001 2019-03-05 2019-03-05 10:20:30"));
 }
 
 // "依生产单": a customer's manufacturing notice gives the estimate its product, its batch (in

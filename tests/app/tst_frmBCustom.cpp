@@ -8,8 +8,10 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -136,6 +138,25 @@ TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
               QStringList{QStringLiteral("已经存在有相同的客户代号，请重新输入！")});
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|0|0|O13|PL1|1|1122"));
+}
+
+TEST_F(CustomerWindow, TheCreationAndEditDatesAreTheServersDay)
+{
+    const qe::test::ServerClockAt server;
+    open();
+    typeCustomer(QStringLiteral("C1"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("dtpCreateDate"))->text(),
+              QStringLiteral("2019-03-05"));
+    click(Command::Save);
+    click(Command::Update);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("dtpEditDate"))->text(),
+              QStringLiteral("2019-03-05"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat(F_CreateDate, ' / ', F_EditDate) "
+                                              "from T_BCustom"))
+                  .toString(),
+              QStringLiteral("2019-03-05 00:00:00 / 2019-03-05 10:20:30"));
 }
 
 TEST_F(CustomerWindow, AccountCodesMustBePostableAccountsOfTheChart)

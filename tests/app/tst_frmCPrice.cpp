@@ -129,6 +129,19 @@ TEST_F(QuotationWindow, TheSaveRetakesATakenNumberAndWritesHeaderAndLinesTogethe
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
 }
 
+TEST_F(QuotationWindow, TheQuotationIsNumberedDatedAndStampedByTheServersClock)
+{
+    const qe::test::ServerClockAt server;
+    open();
+    startQuotation();
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceDate")), QStringLiteral("2019-03-05"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("添加成功")});
+    EXPECT_EQ(scalar(QStringLiteral("select concat(F_PriceNo, ' ', F_PriceDate, ' ', "
+                                    "F_TablerTime) from T_CPriceh")),
+              "20190305001 2019-03-05 00:00:00 2019-03-05 10:20:30");
+}
+
 TEST_F(QuotationWindow, ApprovalNeedsTheCheckAndWritesThePriceHistoryOnce)
 {
     open();

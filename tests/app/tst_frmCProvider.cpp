@@ -171,17 +171,19 @@ TEST_F(SupplierWindow, AddingATakenNumberSaysSoAndKeepsAdding)
 
 TEST_F(SupplierWindow, ModifyKeepsTheNumberAndStampsTheEditDate)
 {
+    const qe::test::ServerClockAt server;
     open();
     click(Command::Update);
     EXPECT_TRUE(window->box(QStringLiteral("txtProviderNo")).isReadOnly());
+    EXPECT_EQ(window->dtpEditDate().text(), QStringLiteral("2019-03-05")) << "the server's day";
     window->box(QStringLiteral("txtname")).setText(QStringLiteral("甲改"));
     window->combo(QStringLiteral("cboovtg")).setCurrentIndex(0);
     click(Command::Save);
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Name, ' ', F_VatGroupCode, ' ', "
-                                        "date(F_EditDate) = curdate()) from T_CProvider "
+                                        "F_EditDate) from T_CProvider "
                                         "where F_ProviderNo = 'T1'")),
-              QStringLiteral("甲改 I17 1"));
+              QStringLiteral("甲改 I17 2019-03-05"));
 }
 
 TEST_F(SupplierWindow, DeleteConsultsTheOrdersOfTheSuppliersKind)
@@ -213,6 +215,7 @@ TEST_F(SupplierWindow, DeleteConsultsTheOrdersOfTheSuppliersKind)
 
 TEST_F(SupplierWindow, FieldRulesWhileTyping)
 {
+    const qe::test::ServerClockAt server;
     open();
     click(Command::Update);
     struct Case {
@@ -243,7 +246,7 @@ TEST_F(SupplierWindow, FieldRulesWhileTyping)
     window->optStatus(1).setChecked(true);
     EXPECT_EQ(window->dtpEndDate().text(), QString());
     window->optStatus(3).setChecked(true);
-    EXPECT_EQ(window->dtpEndDate().text(), QDate::currentDate().toString(u"yyyy-MM-dd"));
+    EXPECT_EQ(window->dtpEndDate().text(), QStringLiteral("2019-03-05")) << "the server's day";
 }
 
 TEST_F(SupplierWindow, AUserWithoutARightsRowHasOnlyExit)

@@ -141,6 +141,27 @@ qint64 threadConnectionId()
     return q.value(0).toLongLong();
 }
 
+QDateTime ServerClockAt::apart()
+{
+    return {QDate(2019, 3, 5), QTime(10, 20, 30)};
+}
+
+ServerClockAt::ServerClockAt(const QDateTime &moment) : m_moment(moment)
+{
+    // The moment is read in the session's own time zone, so now() gives it as written.
+    QSqlQuery q(db::Connection::ofThread().database());
+    EXPECT_TRUE(q.exec(QStringLiteral("set timestamp = unix_timestamp('%1')")
+                           .arg(moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))))
+        << qPrintable(q.lastError().text());
+}
+
+ServerClockAt::~ServerClockAt()
+{
+    QSqlQuery q(db::Connection::ofThread().database());
+    EXPECT_TRUE(q.exec(QStringLiteral("set timestamp = default")))
+        << qPrintable(q.lastError().text());
+}
+
 void killThreadConnection()
 {
     execute(QStringLiteral("kill connection %1").arg(threadConnectionId()));

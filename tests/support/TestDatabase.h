@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,25 @@ qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &
 // transaction of its own that it commits while the work waits for those rows: the work began
 // before the other committed and meets its rows once it has.
 void whileAnotherCommits(const QStringList &otherStatements, const std::function<void()> &work);
+
+// The server's clock, as this thread's connection reads it, set to a moment apart from the
+// workstation's (a server whose clock differs): now() and curdate() on the connection every
+// store and window of the thread shares give that moment until the value goes.
+class ServerClockAt {
+public:
+    // 2019-03-05 10:20:30: another year, month and day than the workstation's clock shows.
+    static QDateTime apart();
+    explicit ServerClockAt(const QDateTime &moment = apart());
+    ~ServerClockAt();
+    ServerClockAt(const ServerClockAt &) = delete;
+    ServerClockAt &operator=(const ServerClockAt &) = delete;
+
+    QDate date() const { return m_moment.date(); }
+    const QDateTime &moment() const { return m_moment; }
+
+private:
+    QDateTime m_moment;
+};
 
 // Cuts this thread's connection to the company database from the server side, as a server
 // restart or a dropped network does.

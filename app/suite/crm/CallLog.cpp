@@ -3,6 +3,7 @@
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/MessageBox.h"
@@ -98,7 +99,7 @@ void CallLog::addClick()
     const int row = m_grid->maxRows() + 1;
     m_grid->setMaxRows(row);
     const shell::Session &session = shell::Session::current();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = shell::GetServerTime().toDateTime();
     m_grid->setText(row, 1, now.toString(u"yyyy-MM-dd hh:mm:ss"_s));
     m_grid->setText(row, 2, session.userId);
     m_grid->setText(row, 3, session.departmentId);

@@ -5,6 +5,7 @@
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
@@ -52,7 +53,7 @@ qe::db::Cursor run(const QString &sql, const qe::db::Params &params = {})
 
 QString today()
 {
-    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    return shell::GetServerDate().toText();
 }
 
 bool isNumber(const QString &text)
@@ -242,8 +243,9 @@ void ExpenseClaim::addClick()
     m_grid->setMaxRows(row);
     m_grid->setText(row, CurrencyCol, m_nationalCurrency);
     m_grid->setText(row, RateCol, u"1"_s);
+    const QString day = today();
     for (int col : {WrittenCol, PaidOnCol, PostedCol})
-        m_grid->setText(row, col, today());
+        m_grid->setText(row, col, day);
     m_grid->setActiveCell(row, TypeCol);
     m_grid->setFocus();
 }
@@ -333,7 +335,7 @@ void ExpenseClaim::save()
     suite::clsOjwo header;
     header.TransId = claimId();
     if (header.TransId == 0) {
-        const QDate day = QDate::currentDate();
+        const QDate day = shell::GetServerDate().toDate();
         qe::OleDate date = qe::OleDate::fromDate(day);
         headers.GetMaxNo(header, date);
         const qint16 numbering = header.Number != 0 ? 1 : 0;

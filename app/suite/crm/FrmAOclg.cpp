@@ -7,6 +7,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -326,17 +327,18 @@ void FrmAOclg::loadOwnSteps()
             box<QComboBox>(list.box).addItem(values.value(0).toString());
     }
     clearListSelections();
-    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    const qe::OleDate today = shell::GetServerDate();
     box<qe::widgets::DateEdit>("recontact").setValue(today);
     box<qe::widgets::DateEdit>("enddate").setValue(today);
 }
 
 void FrmAOclg::setAddDefaults()
 {
-    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    const QDateTime stamp = shell::GetServerTime().toDateTime();
+    const qe::OleDate today = qe::OleDate::fromDate(stamp.date());
     box<qe::widgets::DateEdit>("recontact").setValue(today);
     box<qe::widgets::DateEdit>("enddate").setValue(today);
-    const QTime now = QTime::currentTime();
+    const QTime now = stamp.time();
     box("begintime").setText(timeText(now));
     box("endtime").setText(timeText(now.addSecs(600)));
     box<QComboBox>("priority").setCurrentIndex(1);
@@ -398,9 +400,13 @@ void FrmAOclg::timeLeft(QLineEdit &box)
 
 void FrmAOclg::stampEmptyTimes()
 {
+    std::optional<QTime> now;
     for (const char *name : {"begintime", "endtime"})
-        if (box(name).text().trimmed().isEmpty())
-            box(name).setText(timeText(QTime::currentTime()));
+        if (box(name).text().trimmed().isEmpty()) {
+            if (!now)
+                now = shell::GetServerTime().toDateTime().time();
+            box(name).setText(timeText(*now));
+        }
 }
 
 bool FrmAOclg::insertRecord()

@@ -11,6 +11,7 @@
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -307,7 +308,7 @@ FrmAOopr::FrmAOopr(QWidget *parent)
            [this](int col, int row) { competitorLineChanged(col, row); });
     m_stages->newLine = [this](int row) {
         auto &g = m_stages->grid();
-        g.setText(row, OpenCol, QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+        g.setText(row, OpenCol, shell::GetServerDate().toText());
         g.setText(row, SalesmanCol, box<QComboBox>("slpcode").currentText());
         g.setText(row, AmountCol, box("maxsumsys").text());
         g.setText(row, OwnerCol, shell::Session::current().userId);
@@ -387,14 +388,14 @@ void FrmAOopr::loadOwnSteps()
     won.type = qe::widgets::GridCellType::CheckBox;
     m_competitors->grid().setColumnFormat(4, won);
     clearListSelections();
-    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    const qe::OleDate today = shell::GetServerDate();
     box<qe::widgets::DateEdit>("opendate").setValue(today);
     box<qe::widgets::DateEdit>("preddate").setValue(today);
 }
 
 void FrmAOopr::setAddDefaults()
 {
-    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    const qe::OleDate today = shell::GetServerDate();
     box<qe::widgets::DateEdit>("opendate").setValue(today);
     box<qe::widgets::DateEdit>("preddate").setValue(today);
     box<QComboBox>("status").setCurrentIndex(0);
@@ -403,7 +404,7 @@ void FrmAOopr::setAddDefaults()
     box<QComboBox>("ownercode").setCurrentIndex(box<QComboBox>("ownercode").findText(user));
     auto &g = m_stages->grid();
     g.setMaxRows(1);
-    g.setText(1, OpenCol, QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    g.setText(1, OpenCol, shell::GetServerDate().toText());
     g.setText(1, StageCol, m_firstStage);
     g.setText(1, PercentCol, numberText(m_firstStagePercent));
     g.setText(1, OwnerCol, user);

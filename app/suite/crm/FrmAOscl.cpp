@@ -16,9 +16,11 @@
 #include "app/frame/SerialGrid.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -66,7 +68,7 @@ QStringList firstColumn(const QString &sql, const qe::db::Params &params = {})
 
 QString now()
 {
-    return QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
+    return shell::GetServerTime().toDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
 }
 
 frame::CardDeclaration calls()
@@ -309,7 +311,7 @@ FrmAOscl::FrmAOscl(QWidget *parent)
     // Closing a call dates it.
     handle(&box<QComboBox>("status"), &QComboBox::activated, [this](int) {
         if (box<QComboBox>("status").currentText() == Closed)
-            box("closedate").setText(QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+            box("closedate").setText(shell::GetServerDate().toText());
     });
     handle(&m_activities->addButton(), &QPushButton::clicked, [this](bool) { addActivity(); });
     handle(&m_equipment->grid(), &qe::widgets::Grid::changed,
@@ -397,7 +399,7 @@ void FrmAOscl::loadOwnSteps()
     m_equipment->grid().setColumnFormat(1, documents);
     m_expenses->fillLists();
     clearListSelections();
-    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    const qe::OleDate today = shell::GetServerDate();
     box<qe::widgets::DateEdit>("createdate").setValue(today);
     box<qe::widgets::DateEdit>("ExpDate").setValue(today);
 }
@@ -411,7 +413,7 @@ void FrmAOscl::setAddDefaults()
     box<QComboBox>("assignee").setEditText(user);
     box<QComboBox>("status").setCurrentIndex(0);
     box<QComboBox>("priority").setCurrentIndex(0);
-    const qe::OleDate today = qe::OleDate::fromDate(QDate::currentDate());
+    const qe::OleDate today = shell::GetServerDate();
     box<qe::widgets::DateEdit>("createdate").setValue(today);
     box<qe::widgets::DateEdit>("ExpDate").setValue(today);
 }
@@ -533,7 +535,7 @@ void FrmAOscl::checkCoverage()
     try {
         coverage = findCoverage({box("cstmrcode").text(), box("internalsn").text(),
                                  box("manufsn").text(), box<QComboBox>("itemgroup").currentText()},
-                                QDateTime::currentDateTime());
+                                qe::db::GetServerTime().toDateTime());
     } catch (const qe::db::DbError &) {
     }
     if (!coverage) {

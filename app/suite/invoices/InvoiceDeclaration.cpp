@@ -152,8 +152,6 @@ frame::DocumentDeclaration documentOf(const InvoiceDeclaration &d)
         .window = {.formName = d.formName,
                    .caption = d.kind,
                    .logCode = d.logCode,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true},
         .documentKind = d.kind,
         .treeName = d.treeName,

@@ -2,6 +2,7 @@
 
 #include "StatementLayout.h"
 
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
@@ -122,7 +123,7 @@ FinancialStatementWindow::FinancialStatementWindow(StatementDeclaration declarat
 void FinancialStatementWindow::Form_Load()
 {
     // The balance sheet proposes today, the profit statement the previous calendar month.
-    const QDate today = QDate::currentDate();
+    const QDate today = shell::GetServerDate().toDate();
     if (m_statement.range) {
         const QDate last = today.addDays(-today.day());
         m_end->setDate(last);

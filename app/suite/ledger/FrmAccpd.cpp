@@ -4,6 +4,7 @@
 
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
@@ -96,8 +97,8 @@ FrmAccpd::FrmAccpd(QWidget *parent)
 
 void FrmAccpd::Form_Load()
 {
-    // The previous calendar month, from the workstation's date.
-    const QDate today = QDate::currentDate();
+    // The previous calendar month, by the server's date.
+    const QDate today = shell::GetServerDate().toDate();
     const QDate last = today.addDays(-today.day());
     m_end->setDate(last);
     m_start->setDate(last.addDays(1 - last.day()));
@@ -171,7 +172,7 @@ FrmAOrtm::FrmAOrtm(QWidget *parent)
 
 void FrmAOrtm::Form_Load()
 {
-    m_date->setDate(QDate::currentDate());
+    m_date->setDate(shell::GetServerDate().toDate());
 }
 
 bool FrmAOrtm::listRows()

@@ -84,8 +84,6 @@ frame::DocumentDeclaration claimDeclaration()
         .window = {.formName = u"FrmAojwo"_s,
                    .caption = u"费用报销"_s,
                    .logCode = u"Aap075"_s,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true},
         .documentKind = u"费用报销"_s,
@@ -257,7 +255,7 @@ void FrmAojwo::clearClaim()
     shell::ClearForm(*this);
     for (const char *list : {"cboSeries", "cboProject"})
         qobject_cast<QComboBox *>(field(QString::fromLatin1(list)))->setCurrentIndex(-1);
-    const QString today = dateText(QDate::currentDate());
+    const QString today = dateText(shell::GetServerDate().toDate());
     for (const char *date : {"txtRefDate", "txtDueDate", "txtTaxDate"})
         setFieldText(QString::fromLatin1(date), today);
     grid().setMaxRows(0);

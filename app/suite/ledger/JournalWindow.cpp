@@ -332,7 +332,11 @@ void JournalWindow::showDocument(double transId)
     grid().setMaxRows(0);
     m_lineScope = false;
     if (transId == 0 || !showStored(transId)) {
+        // No document shown: the three dates propose the server's day.
         shell::ClearForm(*this);
+        const QString today = shell::GetServerDate().toText();
+        for (const QString &date : {u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s})
+            setFieldText(date, today);
         showFlags(0, 0);
         m_debit->clear();
         m_credit->clear();
@@ -509,9 +513,8 @@ void JournalWindow::AddClick()
     setFieldText(u"txtTransId"_s, digits(highestTransId() + 1));
     setFieldText(u"txtNumber"_s, nextNumber(highestNumber(day), day.toDate()));
     setFieldText(u"txtRefDate"_s, day.toText());
-    const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
-    setFieldText(u"txtDueDate"_s, today);
-    setFieldText(u"txtTaxDate"_s, today);
+    setFieldText(u"txtDueDate"_s, day.toText());
+    setFieldText(u"txtTaxDate"_s, day.toText());
     if (m_post)
         m_post->setEnabled(false);
     setMode(WindowMode::Adding);

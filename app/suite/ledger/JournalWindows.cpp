@@ -131,8 +131,6 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .window = {.formName = name,
                    .caption = caption,
                    .logCode = logCode,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .centred = true},
         .documentKind = kind,

@@ -6,6 +6,7 @@
 #include "app/frame/FindsByKey.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/StatementGrid.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/TypedText.h"
@@ -249,8 +250,8 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
 
 void LedgerReportWindow::Form_Load()
 {
-    // The previous calendar month, from the workstation's date.
-    const QDate today = QDate::currentDate();
+    // The previous calendar month, by the server's date.
+    const QDate today = shell::GetServerDate().toDate();
     const QDate last = today.addDays(-today.day());
     m_end->setDate(last);
     m_start->setDate(last.addDays(1 - last.day()));

@@ -3,6 +3,7 @@
 #include "Posting.h"
 
 #include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/DateEdit.h"
@@ -117,8 +118,8 @@ PostingListWindow::PostingListWindow(PostingListDeclaration declaration, QWidget
 
 void PostingListWindow::Form_Load()
 {
-    // The previous calendar month, from the workstation's date.
-    const QDate today = QDate::currentDate();
+    // The previous calendar month, by the server's date.
+    const QDate today = shell::GetServerDate().toDate();
     const QDate last = today.addDays(-today.day());
     m_to->setDate(last);
     m_from->setDate(last.addDays(1 - last.day()));

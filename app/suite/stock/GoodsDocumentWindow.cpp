@@ -234,8 +234,6 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
         .window = {.formName = g.formName,
                    .caption = g.kind,
                    .logCode = g.logCode,
-                   .logStart = frame::Clock::Server,
-                   .logEnd = frame::Clock::Server,
                    .loadsGridLayouts = true,
                    .wheelToArrowKeys = !g.transfer},
         .documentKind = g.kind,
