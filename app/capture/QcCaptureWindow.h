@@ -139,7 +139,8 @@ protected:
     void ProcessScanKey(const QString &code) override
     {
         if (this->documentNumber().text().trimmed().isEmpty()) {
-            this->SaveCaptureHeader(true);
+            if (!this->SaveCaptureHeader(true))
+                return;
             this->tree().setEnabled(false);
         }
         if (takeSerial(code))

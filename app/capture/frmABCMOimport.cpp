@@ -94,18 +94,19 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
     resize(13110 / 15, 6270 / 15);
 }
 
-bool frmABCMOimport::addHeader(qe::Record &header)
+qint16 frmABCMOimport::addHeader(qe::Record &header)
 {
-    bool added = false;
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+    qint16 added = 0;
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
         added = SerialCaptureWindow::addHeader(header);
-        if (!added)
-            return 1;
+        if (added != 1)
+            return 1; // nothing was written: a number taken, or an error already told
         suite::clsBcMoBK twin;
         copyShared(header, twin);
         return suiterules::clsBusBcMoBK().AddRecord(twin) == 1 ? 1 : 2;
     });
-    return added;
+    // A twin that cannot be stored takes the header back with it.
+    return stored == 1 ? added : 0;
 }
 
 void frmABCMOimport::updateHeader(qe::Record &header)
@@ -126,9 +127,11 @@ void frmABCMOimport::documentShown()
 
 void frmABCMOimport::ProcessScanKey(const QString &code)
 {
-    // The first scan of a new document numbers it, also when the scan is then refused.
+    // The first scan of a new document numbers it, also when the scan is then refused; a
+    // document that could not be numbered takes no scan.
     if (documentNumber().text().trimmed().isEmpty()) {
-        SaveCaptureHeader(true);
+        if (!SaveCaptureHeader(true))
+            return;
         tree().setEnabled(false);
     }
     qe::db::Conditions bySerial;

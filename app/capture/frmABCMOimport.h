@@ -34,7 +34,7 @@ protected:
     void documentShown() override;
     void scanSwitched() override { documentShown(); }
     // The header goes to t_BcMo and its twin t_BcMoBK together.
-    bool addHeader(qe::Record &header) override;
+    qint16 addHeader(qe::Record &header) override;
     void updateHeader(qe::Record &header) override;
     // A product line's genealogy head has the line's own key.
     std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) override;

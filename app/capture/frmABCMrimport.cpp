@@ -213,18 +213,22 @@ void frmABCMrimport::cmdAddBarcode_Click()
             upperGrid().setText(row, DirectionCol, u"0"_s);
             upperGrid().setText(row, BaseTypeCol, windowTitle());
             upperGrid().setText(row, BaseEntryCol, RepairBaseEntry);
-            AddMainSerial(row);
+            if (!AddMainSerial(row))
+                return;
         }
     });
 }
 
-void frmABCMrimport::AddMainSerial(int row)
+bool frmABCMrimport::AddMainSerial(int row)
 {
+    qe::widgets::Grid &g = upperGrid();
     if (documentNumber().text().trimmed().isEmpty()) {
-        SaveCaptureHeader(true);
+        if (!SaveCaptureHeader(true)) {
+            g.setMaxRows(row - 1);
+            return false;
+        }
         tree().setEnabled(false);
     }
-    qe::widgets::Grid &g = upperGrid();
     suite::clsBcMr1 line;
     readSerialRow(g, row, line, false);
     line.Bco = documentNo();
@@ -236,15 +240,23 @@ void frmABCMrimport::AddMainSerial(int row)
     line.BaseNum = QString::number(frame::numericValue(g.text(row, BaseNumCol)), 'g', 15);
     line.BaseLinNum = qint16(std::lround(frame::numericValue(g.text(row, BaseLinNumCol))));
     writeLineRow(g, row, line);
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        suiterules::clsBusBcMr1().AddRecord(line);
+    // The line with its defects and parts, or nothing: a line number another workstation
+    // stored meanwhile keeps them from going under that workstation's line.
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        if (suiterules::clsBusBcMr1().AddRecord(line) != 1)
+            return 2;
         CopyQcDefects(line);
         m_parts->copyComponents(line);
         return 1;
     });
+    if (stored != 1) {
+        g.setMaxRows(row - 1);
+        return false;
+    }
     m_currentRow = row;
     loadLowerLines(row);
     g.setActiveCell(row, SysSerialCol);
+    return true;
 }
 
 void frmABCMrimport::cmdAddZJ_Click()

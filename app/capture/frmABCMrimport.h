@@ -56,7 +56,7 @@ private:
     // Opens the serial creation window on a grid, one serial at a time; done runs with the
     // rows it added.
     void createSerials(qe::widgets::Grid &grid, std::function<void(int first, int last)> done);
-    void AddMainSerial(int row);
+    bool AddMainSerial(int row);
     void openStockDocument(const QString &window);
 
     qe::widgets::Grid *m_gridMrlist;

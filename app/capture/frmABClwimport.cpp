@@ -365,16 +365,17 @@ bool frmABClwimport::storeRow(int row)
     line.SysSerial = serial.SysSerial;
     g.setText(row, SysSerialCol, serialText(serial.SysSerial));
     markFailed(g, row, line.Direction == 1);
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        if (known)
-            serials.UpdateRecord(serial, serialText(serial.SysSerial));
-        if (stored)
-            lines.UpdateRecord(line, serialText(line.SysSerial));
-        else
-            lines.AddRecord(line);
-        return 1;
-    });
-    return true;
+    // A line another workstation stored under this number meanwhile undoes the serial's
+    // rewrite too.
+    return qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+               if (known)
+                   serials.UpdateRecord(serial, serialText(serial.SysSerial));
+               if (stored)
+                   lines.UpdateRecord(line, serialText(line.SysSerial));
+               else if (lines.AddRecord(line) != 1)
+                   return 2;
+               return 1;
+           }) == 1;
 }
 
 } // namespace captureapp

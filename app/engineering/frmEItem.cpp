@@ -752,6 +752,8 @@ bool frmEItem::writeItem(core::clsEItem &item)
             m_attachments->save();
         return r;
     });
+    if (written == 1)
+        m_attachments->saved();
     return written == 1;
 }
 

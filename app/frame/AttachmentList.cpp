@@ -236,7 +236,6 @@ void AttachmentList::save()
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
         if (stored == 0)
             stored = row;
-        m_grid->setText(row, StoredLine, QString::number(row));
         const QDate date = QDate::fromString(m_grid->text(row, Added).trimmed(), u"yyyy-MM-dd"_s);
         const QVariantList texts = {m_grid->text(row, FileName), m_grid->text(row, AddedBy), local,
                                     server};
@@ -261,6 +260,12 @@ void AttachmentList::save()
                 values);
         }
     }
+}
+
+void AttachmentList::saved()
+{
+    for (int row = 1; row <= m_grid->maxRows(); ++row)
+        m_grid->setText(row, StoredLine, QString::number(row));
 }
 
 } // namespace frame

@@ -41,8 +41,12 @@ public:
     // No lines; a file that waited for its server path is dropped with its line.
     void clear();
     // Copies each file not yet on the server to its server path (never over a file there) and
-    // writes every line under the record's number, numbered 1 to n in grid order.
+    // writes every line under the record's number, numbered 1 to n in grid order. It runs
+    // inside the record's transaction; the grid still shows the lines as they were stored
+    // before, so that a save undone after it leaves the grid matching the table.
     void save();
+    // The record's transaction committed: each row shows the line save() stored it under.
+    void saved();
     // A file was added whose server path is not chosen yet: the record may not be saved.
     bool waitsForPlace() const;
     // "添加" and "删除" usable: while the record is added or modified.

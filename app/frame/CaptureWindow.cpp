@@ -322,11 +322,11 @@ void CaptureWindow::txtQo_LostFocus()
     SaveCaptureHeader();
 }
 
-void CaptureWindow::SaveCaptureHeader(bool scanInHand)
+bool CaptureWindow::SaveCaptureHeader(bool scanInHand)
 {
     // An empty window creates no document.
     if (!scanInHand && m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
-        return;
+        return false;
     std::unique_ptr<qe::Record> header = blankHeader();
     m_header->read(*header);
     if (m_txtQo)
@@ -336,21 +336,27 @@ void CaptureWindow::SaveCaptureHeader(bool scanInHand)
     if (!m_txtBCo->text().trimmed().isEmpty()) {
         qe::putProperty(*header, QStringLiteral("UserId"), m_lbluserid->text().trimmed());
         updateHeader(*header);
-        return;
+        return true;
     }
     // The day's largest number plus one, or the day's first; a number another workstation
-    // took meanwhile passes to the next.
+    // took meanwhile passes to the next, without a word, as far as the numbering goes on.
     const double largest = shell::GetTodayMaxNo(m_capture.headerTable, QStringLiteral("f_bco"));
     double number = largest != 0 ? largest + 1
                                  : now.toDate().toString(QStringLiteral("yyyyMMdd001")).toDouble();
     qe::putProperty(*header, QStringLiteral("UserId"), shell::Session::current().userId);
-    qe::putProperty(*header, QStringLiteral("Bco"), number);
-    for (int attempt = 1; !addHeader(*header) && attempt < 5; ++attempt)
-        qe::putProperty(*header, QStringLiteral("Bco"), ++number);
+    const qint16 added = saveRenumbering(
+        number, [&number] { return number + 1; }, [](double) {},
+        [&] {
+            qe::putProperty(*header, QStringLiteral("Bco"), number);
+            return addHeader(*header);
+        });
+    if (added != 1)
+        return false;
     m_txtBCo->setText(QString::number(number, 'f', 0));
     m_tree->setEnabled(true);
     LoadMonthTree();
     SelectDocumentNode();
+    return true;
 }
 
 bool CaptureWindow::showDocument(const QTreeWidgetItem *node)

@@ -3,6 +3,7 @@
 #include "FieldBindings.h"
 #include "FunctionWindow.h"
 #include "GridBinding.h"
+#include "NewNumber.h"
 
 #include "platform/runtime/OleDate.h"
 
@@ -119,11 +120,12 @@ protected:
     // The window's step at every click of the scanning switch.
     virtual void scanSwitched() {}
     // The header steps on the window's header table (CaptureWindowOf): a blank header; adds a
-    // new document's header (false when its number is taken); rewrites the open one's; reads
+    // new document's header (1 added, NumberTakenMeanwhile when another workstation stored its
+    // number first, 0 after an error, told); rewrites the open one's; reads
     // one by its number; the months with documents (yyyymm, newest first, at most twelve) and
     // the document numbers that begin with prefix, of every user or of userId alone.
     virtual std::unique_ptr<qe::Record> blankHeader() const = 0;
-    virtual bool addHeader(qe::Record &header) = 0;
+    virtual qint16 addHeader(qe::Record &header) = 0;
     virtual void updateHeader(qe::Record &header) = 0;
     virtual void readHeader(double number, qe::Record &header) = 0;
     virtual QList<qint64> documentMonths() = 0;
@@ -147,8 +149,11 @@ protected:
     void showCurrentRow();
     void clearLowerGrid();
     // Numbers and adds a new document from the header fields, or rewrites the open one's. A
-    // window without lines or a scan in the box creates none, unless a scan is in hand.
-    void SaveCaptureHeader(bool scanInHand = false);
+    // window without lines or a scan in the box creates none, unless a scan is in hand. A new
+    // number another workstation stored first passes to the next; one taken again and again,
+    // or an error, leaves the window without a document (the document number empty) and
+    // answers false, so that no line is filed under a number this window does not own.
+    bool SaveCaptureHeader(bool scanInHand = false);
     // Fills the lower grid with the lines filed under an upper row (the lines' No is the row's
     // line number).
     virtual void loadLowerLines(int upperRow) = 0;
@@ -280,15 +285,16 @@ protected:
     }
 
     std::unique_ptr<qe::Record> blankHeader() const override { return std::make_unique<Header>(); }
-    bool addHeader(qe::Record &record) override
+    qint16 addHeader(qe::Record &record) override
     {
         Header &header = static_cast<Header &>(record);
         if (HeaderRules().AddRecord(header) == 1)
-            return true;
-        // Only a number taken meanwhile is passed for the next; an error ends here.
+            return 1;
+        // Only a number found stored is passed for the next; an error, or a look-up that
+        // fails, ends here.
         Header stored;
         stored.Bco = header.Bco;
-        return HeaderRules().QueryByID(stored) != 1;
+        return HeaderRules().QueryByID(stored) == 1 ? NumberTakenMeanwhile : 0;
     }
     void updateHeader(qe::Record &record) override
     {

@@ -350,6 +350,8 @@ void CardWindow::SaveClick()
             }
             transaction.commit();
         }
+        if (!missing)
+            m_attachments->saved();
         if (missing)
             qe::ui::msgBox(u"更新的记录不存在，更新失败"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Critical);

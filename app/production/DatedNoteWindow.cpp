@@ -5,6 +5,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -134,7 +135,6 @@ void DatedNoteWindow::AddClick()
 {
     setMode(WindowMode::Adding);
     shell::ClearForm(*this);
-    m_strandedHeader = 0;
     m_loadedRows = 0;
     m_rowState.clear();
     setFieldText(m_note.personField, shell::Session::current().loginName);
@@ -174,14 +174,7 @@ bool DatedNoteWindow::headerComplete()
 
 bool DatedNoteWindow::writeHeader()
 {
-    if (!headerComplete() || storeHeader(m_mode == WindowMode::Adding) != 1)
-        return false;
-    if (m_mode == WindowMode::Adding) {
-        // From here a stop resumes with the header in place: the next save updates it.
-        m_mode = WindowMode::Modifying;
-        m_strandedHeader = shownNumber();
-    }
-    return true;
+    return headerComplete() && storeHeader(m_mode == WindowMode::Adding) == 1;
 }
 
 bool DatedNoteWindow::fillLine(int row, qe::Record &line)
@@ -200,24 +193,29 @@ void DatedNoteWindow::endSave()
     ShowLines();
 }
 
-void DatedNoteWindow::saveNewRows(int first)
+bool DatedNoteWindow::writeNewRows(int first)
 {
-    const int rows = grid().maxRows();
-    m_rowState.resize(rows, false);
-    for (int row = first; row <= rows; ++row) {
-        if (m_rowState[row - 1])
-            continue;
+    for (int row = first; row <= grid().maxRows(); ++row)
         if ((row == first && !writeHeader()) || !writeLine(row))
-            return;
-        m_rowState[row - 1] = true;
-    }
-    m_strandedHeader = 0;
-    endSave();
+            return false;
+    return true;
 }
 
-// Cancel shows the newest note, not the one that was being edited; a header that this
-// window's stopped save left without lines is taken back, one that another workstation is
-// filling at this moment is left alone.
+bool DatedNoteWindow::wholly(const std::function<bool()> &writes)
+{
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+               return writes() ? 1 : 0;
+           }) == 1;
+}
+
+void DatedNoteWindow::saveWhole(const std::function<bool()> &writes)
+{
+    if (wholly(writes))
+        endSave();
+}
+
+// Cancel shows the newest note, not the one that was being edited. A save writes its note
+// whole or not at all, so no header of this window waits without lines to be taken back.
 void DatedNoteWindow::NullClick()
 {
     m_deleteTarget = 1;
@@ -226,12 +224,8 @@ void DatedNoteWindow::NullClick()
         showEmptyTree();
     grid().setMaxRows(0);
     LoadMonthTree();
-    if (showLatestHeader()) {
+    if (showLatestHeader())
         ShowLines();
-        if (grid().maxRows() == 0 && shownNumber() == m_strandedHeader)
-            DeleteHeader();
-    }
-    m_strandedHeader = 0;
     if (treeIsEmpty()) {
         shell::ClearForm(*this);
         if (m_note.emptyRootAfterCancel)
@@ -255,10 +249,17 @@ void DatedNoteWindow::DeleteClick()
                      QStringLiteral("所对应的所有明细！！！，是否真的执行该命令？"),
                  m_note.questionTitle))
             return;
-        for (int row = g.maxRows(); row >= 1; --row)
-            deleteLine(row);
+        // The lines and the header go together, or the note stays as it is.
+        const bool deleted = wholly([&] {
+            for (int row = g.maxRows(); row >= 1; --row)
+                deleteLine(row);
+            return removeHeader() == 1;
+        });
+        tree().setEnabled(true);
+        if (!deleted)
+            return;
         g.setMaxRows(0);
-        DeleteHeader();
+        headerDeleted();
         return;
     }
     const int row = g.activeRow();
@@ -268,20 +269,25 @@ void DatedNoteWindow::DeleteClick()
                  g.text(row, m_note.lineKeyColumn) + QStringLiteral("的删除操作！！！"),
              m_note.questionTitle))
         return;
-    deleteLine(row);
+    // The note's last line takes the note with it, in the same transaction.
+    const bool last = g.maxRows() == 1;
+    const bool deleted = wholly([&] {
+        deleteLine(row);
+        return !last || removeHeader() == 1;
+    });
+    if (last)
+        tree().setEnabled(true);
+    if (!deleted)
+        return;
     g.deleteRow(row);
     m_deleteTarget = 1;
-    if (g.maxRows() == 0)
-        DeleteHeader();
+    if (last)
+        headerDeleted();
     ShowLines();
 }
 
-void DatedNoteWindow::DeleteHeader()
+void DatedNoteWindow::headerDeleted()
 {
-    const qint16 deleted = removeHeader();
-    tree().setEnabled(true);
-    if (deleted != 1)
-        return;
     // The tree is built again rather than pruned: the leaf goes, and its month with it when
     // the month has no other note.
     LoadMonthTree();

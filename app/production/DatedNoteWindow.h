@@ -2,6 +2,8 @@
 
 #include "app/frame/DocumentWindow.h"
 
+#include <functional>
+
 namespace prodapp {
 
 // What a dated note window names for the steps its family shares: its header fields, its
@@ -30,15 +32,15 @@ struct DatedNoteDeclaration {
 
 // The requisition and the repair note: notes numbered from the day counter, the months of the
 // last twelve in the tree, the rights read at load kept for browsing, the newest note shown
-// after a load, a cancel or a delete, and a save that writes the header with its first line
-// and, when it stops, resumes with the header in place and the rows not yet written; Cancel
-// takes back a header that this window's stopped save left without lines. Delete removes the
-// whole note, or the grid's line once the user has moved in the grid. A department name and a
-// login name that nobody has are refused when their field is left.
+// after a load, a cancel or a delete, and a save that writes the header with its lines in one
+// transaction: a refused check or write leaves nothing of it and the window editing as it
+// was. Delete removes the whole note, or the grid's line once the user has moved in the grid
+// (the last one with its note), also in one transaction each. A department name and a login
+// name that nobody has are refused when their field is left.
 class DatedNoteWindow : public frame::DocumentWindow {
     Q_OBJECT
 public:
-    // 0 browsing, 1 adding, 2 modifying (also a save that stopped after writing the header).
+    // 0 browsing, 1 adding, 2 modifying.
     int editMode() const { return int(m_mode); }
 
     void AddClick() override;
@@ -65,19 +67,23 @@ protected:
     // the number as a save writes it and the department of the shown name.
     void showNoteHeader(const qe::Record &header, const QString &departmentId);
     void fillNoteHeader(qe::Record &header, bool retakeNumber);
-    // Writes the header after checking its fields: added while adding, else updated. A new
-    // header leaves adding for modifying, so a stopped save resumes with it in place.
+    // Writes the header after checking its fields: added while adding, else updated.
     bool writeHeader();
     // Reads a row into its line after the row's save checks, under the shown number.
     bool fillLine(int row, qe::Record &line);
     // After a save: browsing, the tree again with the note selected, its stored lines.
     void endSave();
     // Writes the rows from `first` to the last as new lines, the header just before row
-    // `first`, and ends the save. A row an earlier attempt of this save wrote is skipped; a
-    // refused check or write stops the save, and the next one resumes there.
-    void saveNewRows(int first);
-    // Deletes the shown header and shows the newest note.
-    void DeleteHeader();
+    // `first`; false at the first refused check or write.
+    bool writeNewRows(int first);
+    // Runs a save's or a delete's writes in one transaction, kept only when they answer true;
+    // the messages raised meanwhile are shown once it has ended.
+    static bool wholly(const std::function<bool()> &writes);
+    // A save's writes, whole or not at all, and after them endSave; a stopped save leaves the
+    // window editing, nothing written.
+    void saveWhole(const std::function<bool()> &writes);
+    // After the shown header was deleted: the tree again, and the newest note.
+    void headerDeleted();
     // The rows shown from the stored note: none written or changed yet.
     void linesLoaded(int count);
 
@@ -95,10 +101,7 @@ protected:
     // 1: Delete removes the whole note; 2: the grid's active line.
     int m_deleteTarget = 1;
     bool m_numberFromCounter = false;
-    // The header a stopped save of this window wrote, which Cancel may take back.
-    double m_strandedHeader = 0;
-    // Rows shown from the stored note, and per grid row: a loaded row changed since loading,
-    // or a later row already written by an earlier attempt of the current save.
+    // Rows shown from the stored note, and per loaded row whether it changed since loading.
     int m_loadedRows = 0;
     QList<bool> m_rowState;
 

@@ -119,8 +119,12 @@ DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
                         frame::textField(u"txtRemark"_s, u"返修原因"_s, 2, 0, u"Remark"_s)},
              .columns = repairLines(window),
              .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
-                             {u"cmdDeleteItem"_s, u"删除明细"_s,
-                              frame::LineButton::Action::Remove}},
+                             {.name = u"cmdDeleteItem"_s,
+                              .caption = u"删除明细"_s,
+                              .action = frame::LineButton::Action::Remove,
+                              // While modifying, lines can be changed and added but not
+                              // removed.
+                              .onWhileModifying = false}},
              .commands = frame::documentCommands(frame::DocumentCommands::Full),
              .headerEditorKind = 2,
              .enterAddsLine = true,
@@ -162,8 +166,6 @@ frmMRepair::frmMRepair(QWidget *parent)
 void frmMRepair::UpdateClick()
 {
     setMode(WindowMode::Modifying);
-    // While modifying, lines can be changed and added but not removed.
-    lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
 }
 
 void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
@@ -181,7 +183,6 @@ bool frmMRepair::updateChangedLines(int loaded, const QList<double> &previous)
         core::clsMRepairi line;
         if (!fillLine(row, line) || lineRules.UpdateRecord(line, previous.value(row - 1)) != 1)
             return false;
-        m_rowState[row - 1] = false;
     }
     return true;
 }
@@ -199,15 +200,14 @@ void frmMRepair::SaveClick()
         return;
     }
     const int loaded = m_loadedRows;
-    if (loaded >= rows) {
-        // No rows added since loading: the header, then the changed loaded lines.
-        if (!writeHeader() || !updateChangedLines(loaded, previous))
-            return;
-    } else if (!updateChangedLines(loaded, previous)) {
-        return;
-    }
-    // The rows added since loading, the header before the first of them.
-    saveNewRows(loaded + 1);
+    saveWhole([&] {
+        // No rows added since loading: the header, then the changed loaded lines. Else the
+        // changed loaded lines, then the rows added since loading, the header before the
+        // first of them.
+        if (loaded >= rows)
+            return writeHeader() && updateChangedLines(loaded, previous);
+        return updateChangedLines(loaded, previous) && writeNewRows(loaded + 1);
+    });
 }
 
 } // namespace prodapp

@@ -189,7 +189,7 @@ void frmMReqBuy::SaveClick()
         return;
     }
     if (ask(u"在保存之前是否检测数据，保存后数据将无法移动，是否保存?"_s, note().questionTitle))
-        saveNewRows(1);
+        saveWhole([this] { return writeNewRows(1); });
     else
         endSave();
 }

@@ -4,6 +4,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSDepartment.h"
@@ -288,31 +289,34 @@ void frmSUserRight::SaveClick()
     clsSUser user;
     if (!CollectUserAndRights(user))
         return;
-    sysrules::clsBusSUser users;
-    if (windowMode() == WindowMode::Adding) {
-        const qint16 added = users.AddRecord(user);
-        if (added == 2)
-            return refuseTakenId();
-        if (added == 1) {
-            treUserRight->selectNode(treUserRight->addNode(treUserRight->node(1), user.UserID));
-            writeRightsRows(user.UserID, user.UserID);
+    const bool adding = windowMode() == WindowMode::Adding;
+    const QString previous = m_previousUserId;
+    // The account, its rights rows and, on a changed id, its special rights are written whole
+    // or not at all: a write that fails has told the data layer's message (after the
+    // transaction) and leaves the account as it was stored.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        sysrules::clsBusSUser users;
+        QString old = previous;
+        const qint16 written = adding ? users.AddRecord(user) : users.UpdateRecord(user, old);
+        if (written != 1)
+            return written;
+        writeRightsRows(user.UserID, adding ? user.UserID : previous);
+        if (!adding && user.UserID != previous) {
+            QString newId = user.UserID;
+            old = previous;
+            sysrules::clsBusSSpecRight().UpdateRecord(newId, old);
         }
-    } else {
-        QString previous = m_previousUserId;
-        const qint16 updated = users.UpdateRecord(user, previous);
-        if (updated == 2)
-            return refuseTakenId();
-        if (updated == 1) {
-            writeRightsRows(user.UserID, m_previousUserId);
-            if (user.UserID != m_previousUserId) {
-                treUserRight->currentItem()->setText(0, user.UserID);
-                QString &current = shell::Session::current().userId;
-                if (m_previousUserId == current)
-                    current = user.UserID;
-                QString newId = user.UserID;
-                sysrules::clsBusSSpecRight().UpdateRecord(newId, previous);
-            }
-        }
+        return 1;
+    });
+    if (saved == 2)
+        return refuseTakenId();
+    if (saved == 1 && adding) {
+        treUserRight->selectNode(treUserRight->addNode(treUserRight->node(1), user.UserID));
+    } else if (saved == 1 && user.UserID != previous) {
+        treUserRight->currentItem()->setText(0, user.UserID);
+        QString &current = shell::Session::current().userId;
+        if (previous == current)
+            current = user.UserID;
     }
     treUserRight->setFocus();
     showAccount();
@@ -345,11 +349,20 @@ void frmSUserRight::DeleteClick()
     if (id.trimmed().toUpper() == u"ADMIN")
         return;
     if (qe::ui::msgBox(u"您确实需要删除用户%1吗？"_s.arg(id), qe::ui::Buttons::YesNo,
-                       qe::ui::Icon::Question, windowTitle()) != qe::ui::Answer::Yes ||
-        sysrules::clsBusSUser().DeleteRecord(id) != 1)
+                       qe::ui::Icon::Question, windowTitle()) != qe::ui::Answer::Yes)
         return;
-    sysrules::clsBusSRight().DeleteRecord(id);
-    sysrules::clsBusSSpecRight().DeleteRecordByUserID(id);
+    // The account goes with its rights rows and special rights, or stays with them.
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        QString key = id;
+        const qint16 removed = sysrules::clsBusSUser().DeleteRecord(key);
+        if (removed != 1)
+            return removed;
+        sysrules::clsBusSRight().DeleteRecord(key);
+        sysrules::clsBusSSpecRight().DeleteRecordByUserID(key);
+        return 1;
+    });
+    if (deleted != 1)
+        return;
     if (QTreeWidgetItem *node = treUserRight->findText(id); node && node != treUserRight->node(1))
         treUserRight->removeNode(node);
     treUserRight->setFocus();

@@ -81,6 +81,7 @@ frame::DocumentDeclaration scrapWindow()
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
+        .headerEditorKind = 2,
         .enterMovesFields = true,
         .enterAddsLine = true,
         .rightCode = u"Wap018"_s,
@@ -443,9 +444,11 @@ void frmWScrap::SaveClick()
         refused = placeShortage(lines);
         if (!refused.isEmpty() || m_capture.savePicks(note.ScrapNo) == 2)
             return 0;
-        suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap, note.ScrapNo,
-                                               stamped);
-        return 1;
+        // Without a base currency the note stands uncosted; an error undoes the whole save.
+        return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap,
+                                                      note.ScrapNo, stamped) == 1
+                   ? 1
+                   : 0;
     });
     if (!refused.isEmpty())
         say(refused);

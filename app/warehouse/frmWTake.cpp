@@ -511,7 +511,8 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
         QList<suitestore::StampedLine> costed;
         for (int row = 1; row <= grid().maxRows(); ++row)
             costed.append({row, grid().text(row, ItemCol), grid().text(row, PlaceCol)});
-        // A base currency missing is told and stamps nothing; the issue stands.
+        // A base currency missing stamps nothing and is told once the save has ended; the
+        // issue stands.
         return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::MaterialIssue,
                                                       header.TakeNo, costed) == 2
                    ? 0

@@ -229,6 +229,38 @@ TEST_F(Attachments, ShowTellsAPathWhoseFolderIsNotThere)
     qe::ui::setFileOpener(previous);
 }
 
+// A save undone after its attachment lines were written (here a later file that cannot be
+// copied) leaves the grid on the lines the table still holds, so the next save files each
+// attachment once, under its place in the grid.
+TEST_F(Attachments, ASaveUndoneAfterTheLinesLeavesTheGridOnTheStoredLines)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
+                       "('oslt', 2, 1, 'a.txt'), ('oslt', 2, 2, 'b.txt'), ('oslt', 2, 3, 'c.txt')"));
+    open();
+    find(QStringLiteral("2"));
+    click(Command::Update);
+    window->attachments().grid().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->attachments().cmddelete_Click();
+    attach(file(QStringLiteral("n.txt"), "n"), server.filePath(QStringLiteral("no-folder/n.txt")));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("无法复制文件")));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(stored(), QStringLiteral("oslt:2:2:b.txt oslt:2:3:c.txt"));
+    EXPECT_EQ(cell(1, 6) + u'|' + cell(2, 6) + u'|' + cell(3, 6), QStringLiteral("2|3|"));
+
+    window->attachments().grid().setText(3, 5, server.filePath(QStringLiteral("n.txt")));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("oslt:2:1:b.txt oslt:2:2:c.txt oslt:2:3:n.txt"));
+    EXPECT_EQ(cell(1, 6) + u'|' + cell(2, 6) + u'|' + cell(3, 6), QStringLiteral("1|2|3"));
+}
+
 // A record another workstation deleted while it was modified here: the save writes nothing,
 // not even the attachment lines, which no record would own.
 TEST_F(Attachments, ASaveOfARecordDeletedMeanwhileFilesNoAttachment)

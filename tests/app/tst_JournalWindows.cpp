@@ -616,6 +616,22 @@ protected:
     }
 };
 
+// A chart with fewer than the six level-one accounts is seeded again whole or not at all: a
+// seeding the database refuses part-way leaves the chart as it was.
+TEST_F(ChartOfAccounts, TheLevelOneAccountsAreSeededWholeOrNotAtAll)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_Postable) values ('资产', '资产', 1, 1, 'N')"_s);
+    const QString before = accounts();
+    qe::test::execute(u"create trigger refuse_chart before insert on t_oact for each row begin "
+                      "if new.F_AcctCode = '损益' then signal sqlstate '45000' set message_text "
+                      "= 'refused'; end if; end"_s);
+    openWindow(u"FrmAOact"_s);
+    qe::test::execute(u"drop trigger refuse_chart"_s);
+    EXPECT_TRUE(messages.texts().contains(u"refused"_s)) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(accounts(), before);
+}
+
 TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
 {
     open();

@@ -280,4 +280,57 @@ TEST_F(RepairCapture, StockDocumentsOfARepairReferToItsScanNumber)
     }
 }
 
+// A new document whose header cannot be stored, or a line number another workstation stored
+// under the new document meanwhile, files nothing of the product: no line, no defect and no
+// part under a number this window does not own, scanned or added by hand alike.
+TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
+{
+    const qint64 first = qe::test::scalar(QStringLiteral("select (curdate()+0)*1000+1")).toLongLong();
+    // In this order: a window left without a document numbers the next one again, and one
+    // holding the new document files the next product under it again.
+    const struct {
+        const char *refusal;
+        bool byHand;
+    } cases[] = {{"header", false}, {"header", true}, {"line", false}, {"line", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.refusal) + (c.byHand ? " by hand" : " scanned"));
+        qe::test::clearTables({"t_BcMr", "t_BcMr1", "t_BcMr2", "t_BcMr3"});
+        qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial > 702"));
+        const bool header = QLatin1StringView(c.refusal) == QLatin1StringView("header");
+        if (header)
+            qe::test::execute(QStringLiteral(
+                "create trigger refuse_repair before insert on t_BcMr for each row "
+                "signal sqlstate '45000' set message_text = 'refused'"));
+        else
+            qe::test::execute(QStringLiteral("insert into t_BcMr1 (F_Bco, F_No, F_SysSerial) "
+                                             "values (%1, 1, 999)")
+                                  .arg(first));
+        messages.clear();
+        if (c.byHand) {
+            window->cmdAddBarcode_Click();
+            auto *create = qobject_cast<captureapp::frmABCCreate *>(
+                shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+            ASSERT_NE(create, nullptr);
+            create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("FG1"));
+            create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("R-001"));
+            create->actionClicked();
+            QCoreApplication::processEvents();
+        } else {
+            scan(QStringLiteral("P-001"));
+        }
+        qe::test::execute(QStringLiteral("drop trigger if exists refuse_repair"));
+        EXPECT_EQ(messages.texts(),
+                  QStringList{header ? QStringLiteral("refused")
+                                     : QStringLiteral("不能保存：%1-1 已被另一条记录使用，请检查。")
+                                           .arg(first)});
+        EXPECT_EQ(window->documentNumber().text(), header ? QString() : QString::number(first));
+        EXPECT_EQ(window->upperGrid().maxRows(), 0);
+        EXPECT_EQ(rows(QStringLiteral("select group_concat(F_SysSerial) from t_BcMr1")),
+                  header ? QString() : QStringLiteral("999"));
+        EXPECT_EQ(rows(QStringLiteral("select (select count(*) from t_BcMr2) + "
+                                      "(select count(*) from t_BcMr3)")),
+                  QStringLiteral("0"));
+    }
+}
+
 } // namespace

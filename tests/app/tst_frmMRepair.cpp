@@ -202,18 +202,45 @@ TEST_F(RepairWindow, ModifyReplacesTheLoadedLineAndAddsNewRows)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 1);
 }
 
-TEST_F(RepairWindow, AStoppedSaveResumesAndCancelTakesBackItsOwnEmptyHeader)
+// A save stopped at a row's check leaves nothing of it: a new note no header and no counter,
+// a modified one neither its changed loaded line nor its header; the window stays editing.
+TEST_F(RepairWindow, AStoppedSaveLeavesNothingOfIt)
 {
     open();
     addWithLines({{QStringLiteral("501"), QStringLiteral("1")}});
     window->grid().setText(1, 6, QString());
     click(Command::Save);
     EXPECT_EQ(messages.texts().last(), QStringLiteral("返修数量不能为空，请填写！"));
-    EXPECT_EQ(window->editMode(), 2);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 1);
+    EXPECT_EQ(window->editMode(), 1);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mrepairh), "
+                                        "(select count(*) from T_SItemNo))")),
+              QStringLiteral("00"));
     click(Command::Null);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 0);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无返修单存在"));
+
+    qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate, F_Tabler, "
+                                     "F_DepartmentID, F_Remark) values (20260105001, "
+                                     "'2026-01-05', 'zhang', 'D1', '旧')"));
+    qe::test::execute(QStringLiteral("insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo, "
+                                     "F_RepairQty) values (20260105001, 501, 'P1', 2)"));
+    close();
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("5"));
+    window->setFieldText(QStringLiteral("txtRemark"), QStringLiteral("新"));
+    addRow();
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("505"));
+    window->grid().setText(2, 6, QString());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("返修数量不能为空，请填写！"));
+    EXPECT_EQ(window->editMode(), 2);
+    EXPECT_EQ(storedLines(), QStringLiteral("20260105001:501=2"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Remark from t_mrepairh")), QStringLiteral("旧"));
+    qe::test::typeIntoCell(window->grid(), 2, 6, QStringLiteral("3"));
+    click(Command::Save);
+    EXPECT_EQ(storedLines(), QStringLiteral("20260105001:501=5,20260105001:505=3"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Remark from t_mrepairh")), QStringLiteral("新"));
 }
 
 TEST_F(RepairWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)

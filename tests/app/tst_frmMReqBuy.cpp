@@ -265,26 +265,86 @@ TEST_F(RequisitionWindow, ANumberTakenMeanwhileIsTakenAgain)
               number + 1);
 }
 
-TEST_F(RequisitionWindow, AStoppedSaveResumesWithTheRowsNotYetWritten)
+// A save stopped at its second line, by the line's check or by the database, leaves nothing:
+// no header, no counter, no first line and no requested quantity; the window stays adding and
+// the next save writes the whole requisition.
+TEST_F(RequisitionWindow, AStoppedSaveLeavesNothingAndTheNextWritesTheWhole)
 {
-    open();
-    addWithLines({QStringLiteral("A1"), QStringLiteral("A2")}, QStringLiteral("4"));
-    window->grid().setText(2, 8, QString()); // the second line lost its delivery date
-    click(Command::Save);
-    EXPECT_EQ(messages.texts().last(), QStringLiteral("预交日期不能为空，请填写！"));
-    EXPECT_EQ(window->editMode(), 2);
-    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo) from T_MReqBuyi")),
-              QStringLiteral("A1"));
-    window->grid().setText(2, 8, QStringLiteral("2030-01-31"));
-    click(Command::Save);
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mreqbuyh")).toInt(), 1);
-    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '@', date(F_DeliverDate) "
-                                        "order by F_ItemNo) from T_MReqBuyi")),
-              QStringLiteral("A1@%1,A2@2030-01-31")
-                  .arg(scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"))));
+    const QString stock = QStringLiteral("select group_concat(F_ItemNo, '=', F_ReqQty + 0 order by "
+                                         "F_ItemNo) from T_WStockQtyh");
+    for (const bool byDatabase : {false, true}) {
+        SCOPED_TRACE(byDatabase ? "refused by the database" : "refused by its check");
+        qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_SItemNo", "T_WStockQtyh"});
+        qe::test::execute(
+            QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 5)"));
+        if (window)
+            close();
+        open();
+        addWithLines({QStringLiteral("A1"), QStringLiteral("A2")}, QStringLiteral("4"));
+        if (byDatabase)
+            qe::test::execute(QStringLiteral(
+                "create trigger refuse_a2 before insert on T_MReqBuyi for each row begin if "
+                "new.F_ItemNo = 'A2' then signal sqlstate '45000' set message_text = "
+                "'refused'; end if; end"));
+        else
+            window->grid().setText(2, 8, QString()); // the second line lost its delivery date
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().last(), byDatabase ? QStringLiteral("refused")
+                                                      : QStringLiteral("预交日期不能为空，请填写！"));
+        EXPECT_EQ(window->editMode(), 1);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mreqbuyh), "
+                                            "(select count(*) from T_MReqBuyi), "
+                                            "(select count(*) from T_SItemNo))")),
+                  QStringLiteral("000"));
+        EXPECT_EQ(scalarText(stock), QStringLiteral("A1=5"));
+
+        qe::test::execute(QStringLiteral("drop trigger if exists refuse_a2"));
+        window->grid().setText(2, 8, QStringLiteral("2030-01-31"));
+        click(Command::Save);
+        EXPECT_EQ(window->editMode(), 0);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mreqbuyh")).toInt(), 1);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo order by F_ItemNo) "
+                                            "from T_MReqBuyi")),
+                  QStringLiteral("A1,A2"));
+        EXPECT_EQ(scalarText(stock), QStringLiteral("A1=9,A2=4"));
+    }
 }
 
-TEST_F(RequisitionWindow, CancelTakesBackOnlyTheHeaderItsOwnStoppedSaveLeft)
+// The whole requisition, or its last line with it, goes with its lines' requested quantities,
+// or stays as it was when the database refuses the header's delete.
+TEST_F(RequisitionWindow, ADeleteTheDatabaseRefusesLeavesTheRequisitionWhole)
+{
+    for (const bool lastLine : {false, true}) {
+        SCOPED_TRACE(lastLine ? "its last line" : "the whole requisition");
+        qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_WStockQtyh"});
+        store(20260105001, {{"A1", 2}});
+        qe::test::execute(
+            QStringLiteral("insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 2)"));
+        qe::test::execute(QStringLiteral(
+            "create trigger refuse_delete before delete on t_mreqbuyh for each row "
+            "signal sqlstate '45000' set message_text = 'refused'"));
+        if (window)
+            close();
+        open();
+        if (lastLine) {
+            window->grid().setActiveCell(1, 1);
+            window->grid().setActiveCell(1, 6);
+        }
+        messages.clear();
+        click(Command::Delete);
+        qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
+        EXPECT_EQ(messages.texts().last(), QStringLiteral("refused"));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mreqbuyh), "
+                                            "(select count(*) from T_MReqBuyi), "
+                                            "(select F_ReqQty + 0 from T_WStockQtyh))")),
+                  QStringLiteral("112"));
+        EXPECT_EQ(window->grid().maxRows(), 1);
+    }
+}
+
+// Cancel shows the newest requisition and takes nothing back, also one without lines.
+TEST_F(RequisitionWindow, CancelLeavesAnotherWorkstationsEmptyHeaderAlone)
 {
     store(20260105001, {}); // another workstation is filling this one
     open();

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using sysapp::frmSUserRight;
 using toolbar::Command;
 
@@ -273,6 +275,71 @@ TEST_F(UserRights, DeleteSparesAdminAndRemovesAnAccountWithItsRights)
               0);
     EXPECT_TRUE(storedRights("U2").isEmpty());
     EXPECT_EQ(window->tree().findText(QStringLiteral("U2")), nullptr);
+}
+
+// An account is saved or deleted with its rights rows and special rights, or not at all: a
+// write the database refuses part-way leaves the account, its rights, the tree and the
+// logged-in id as they were.
+TEST_F(UserRights, ASaveOrDeleteRefusedPartWayLeavesTheAccountAsItWas)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_SSpecRight values ('admin', 'SYSMod', 'X1'), ('U2', 'SYSMod', 'X2')"));
+    const QString before = QStringLiteral("select concat_ws('/', (select group_concat(F_UserID "
+                                          "order by F_UserID) from T_SUser), (select "
+                                          "group_concat(F_UserID, F_ModuleID order by F_UserID, "
+                                          "F_ModuleID) from T_SRight), (select group_concat("
+                                          "F_UserID order by F_UserID) from T_SSpecRight))");
+    const QString stored = qe::test::scalar(before).toString();
+    const struct {
+        const char *what, *trigger;
+        std::function<void()> act;
+    } cases[] = {
+        {"an added account's third rights row",
+         "before insert on T_SRight for each row begin if new.F_ModuleID = 'Sap003' then "
+         "signal sqlstate '45000' set message_text = 'refused'; end if; end",
+         [&] {
+             click(Command::Add);
+             field("txtUserID")->setText(QStringLiteral("U3"));
+             field("txtUser")->setText(QStringLiteral("wang"));
+             field("txtUserPassword")->setText(QStringLiteral("secret"));
+             click(Command::Save);
+         }},
+        {"a changed id's special rights",
+         "before update on T_SSpecRight for each row signal sqlstate '45000' set "
+         "message_text = 'refused'",
+         [&] {
+             click(Command::Update);
+             field("txtUserID")->setText(QStringLiteral("boss"));
+             field("txtUser")->setText(QStringLiteral("admin"));
+             click(Command::Save);
+         }},
+        {"a deleted account's special rights",
+         "before delete on T_SSpecRight for each row signal sqlstate '45000' set "
+         "message_text = 'refused'",
+         [&] {
+             clickNode(QStringLiteral("U2"));
+             messages.answerNext(qe::ui::Answer::Yes);
+             click(Command::Delete);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::execute(QStringLiteral("create trigger refuse_rights ") +
+                          QString::fromUtf8(c.trigger));
+        if (window)
+            close();
+        open();
+        messages.clear();
+        c.act();
+        qe::test::execute(QStringLiteral("drop trigger refuse_rights"));
+        EXPECT_EQ(messages.texts().last(), QStringLiteral("refused"));
+        EXPECT_EQ(qe::test::scalar(before).toString(), stored);
+        EXPECT_EQ(shell::Session::current().userId, QStringLiteral("admin"));
+        QStringList accounts;
+        for (int node = 2; node <= window->tree().nodeCount(); ++node)
+            accounts << window->tree().node(node)->text(0);
+        EXPECT_EQ(accounts, (QStringList{QStringLiteral("admin"), QStringLiteral("U2")}));
+    }
 }
 
 } // namespace

@@ -199,6 +199,26 @@ TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// Without a base currency the issue is stored all the same, its lines without cost, and the
+// one message says so; nothing of the save is undone and no second box follows.
+TEST_F(IssueWindow, WithoutABaseCurrencyTheIssueStandsUncosted)
+{
+    execute(QStringLiteral("update T_SCurrency set F_CurrencyWhetherNational = 0"));
+    open();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有设置本位币，成本维护失败，请检查")});
+    EXPECT_EQ(stored(), std::string("A1@P1=0,A1@P2=4,A2@P1=15,SN@P1=5|A1=0,A2=0|"
+                                       "1:10@P1/S1/0,2:5@P1/S1/0|1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakei where F_StockPrice is "
+                                        "null and F_StockCurrency is null")),
+              QStringLiteral("2"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 TEST_F(IssueWindow, AShortIssueAsksToIssueTheRestFromAnotherPlace)
 {
     open();

@@ -5,6 +5,7 @@
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/NodeTree.h"
 
 #include <QComboBox>
@@ -116,14 +117,20 @@ bool FrmAOact::showsRecord() const
 
 void FrmAOact::Form_Load()
 {
-    // The six level-one accounts are the chart's fixed roots.
-    qe::db::Cursor count = run(u"select count(F_AcctCode) from t_oact"_s);
-    if (count.next() && count.value(0).toInt() < LevelOne.size()) {
-        run(u"delete from t_oact"_s);
-        for (int type = 0; type < LevelOne.size(); ++type)
-            run(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, F_Postable) "
-                "values (?, ?, ?, 1, 'N')"_s,
-                {LevelOne[type], LevelOne[type], type + 1});
+    {
+        // The six level-one accounts are the chart's fixed roots, seeded whole or not at all;
+        // the count is read under the seeding's lock, so two workstations opening an empty
+        // chart at once seed it once.
+        qe::db::Transaction seeding;
+        qe::db::Cursor count = run(u"select count(F_AcctCode) from t_oact for update"_s);
+        if (count.next() && count.value(0).toInt() < LevelOne.size()) {
+            run(u"delete from t_oact"_s);
+            for (int type = 0; type < LevelOne.size(); ++type)
+                run(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                    "F_Postable) values (?, ?, ?, 1, 'N')"_s,
+                    {LevelOne[type], LevelOne[type], type + 1});
+        }
+        seeding.commit();
     }
     loadTree();
     clearFields();

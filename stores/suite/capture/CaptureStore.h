@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CaptureFilter.h"
+#include "platform/db/DocumentNumbers.h"
+#include "platform/db/Trap.h"
 #include "stores/suite/serials/KeyedTableStore.h"
 
 #include <optional>
@@ -28,8 +30,9 @@ qe::db::Statement captureSelect(const std::vector<CaptureSource> &sources,
 
 // The capture-document tables: a keyed table whose list by clause is a capture filter. An add
 // of a stored key writes nothing; a header answers 2 then, so a second workstation that
-// numbered the same document never writes its lines under another's, while a line or a line
-// under it answers 1, as the windows, which never look, add a line again when it is judged.
+// numbered the same document never writes its lines under another's; a serial line is refused
+// as a duplicate (CaptureLineStore), while a line under it answers 1, as the windows add such
+// a line again when it is judged.
 template <class R> class CaptureStore : public KeyedTableStore<R> {
 public:
     // Appends a new record per row the filter selects, behind what the list holds: 1 rows
@@ -159,6 +162,22 @@ private:
 // A serial line of a capture document, keyed by scan document number and line.
 template <class R> class CaptureLineStore : public CaptureStore<R> {
 public:
+    // 1 added; 2 after an error. A line another workstation stored under the same document and
+    // number meanwhile is an error told as the duplicate it is, so that nothing of this
+    // workstation's scan is filed under the other's line: inside a transaction it ends the
+    // whole operation.
+    qint16 AddRecord(R &Entity)
+    {
+        return qe::db::trapped(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            const qint16 added = this->addRow(Entity);
+            if (added != lineTaken)
+                return added;
+            throw qe::db::DbError(
+                1062, QStringLiteral("Duplicate entry '%1-%2' for key 'PRIMARY'")
+                          .arg(qe::db::exactNumber(Entity.Bco))
+                          .arg(Entity.No));
+        });
+    }
     // The lines of the document of objEntCys1, in line order: 1 appended, 0 none, 2 error.
     qint16 QueryByBco(QList<R> &Coll, const R &objEntCys1)
     {
@@ -169,11 +188,15 @@ public:
 
 protected:
     explicit CaptureLineStore(const QString &table, CaptureLink link = {})
-        : CaptureStore<R>({table, {"Bco", "No"}, {}, 1}, {{table, false, std::move(link)}},
+        : CaptureStore<R>({table, {"Bco", "No"}, {}, lineTaken}, {{table, false, std::move(link)}},
                           QStringLiteral("F_Bco, F_No"),
                           QStringLiteral("F_SysSerial desc, F_Bco, F_No"))
     {
     }
+
+private:
+    // The keyed add's answer for a stored key, which AddRecord turns into the duplicate error.
+    static constexpr qint16 lineTaken = 3;
 };
 
 // A line under a serial line (a component, a defect, a part replacement): keyed by scan

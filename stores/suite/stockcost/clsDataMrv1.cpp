@@ -185,8 +185,9 @@ qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
         otherCurrency = 0;
         const QString base = BaseCurrency();
         noBase = base.isEmpty();
+        // Nothing is stamped, and nothing of the document's own save is undone: it stands.
         if (noBase)
-            return 0;
+            return 1;
         for (const StampedLine &line : stamped) {
             clsMrv1 stock;
             stock.ItemNo = line.itemNo.trimmed();
@@ -222,7 +223,7 @@ qint16 clsDataMrv1::StampLineCost(CostedLines lines, double docNo,
         }
         return 1;
     });
-    if (noBase)
+    if (r == 1 && noBase)
         qe::ui::msgBox(noBaseCurrency, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
     for (int i = 0; r == 1 && i < otherCurrency; ++i)
         qe::ui::msgBox(currencyRefused, qe::ui::Buttons::Ok, qe::ui::Icon::Information);

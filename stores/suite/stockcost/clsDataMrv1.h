@@ -75,9 +75,10 @@ public:
     // errors are not trapped and throw DbError to the caller.
     qint16 UpdateLineCost(CostedLines lines, double docNo, const QVariant &lineNo, double price,
                           const QString &currency);
-    // Stamps the stock cost of every stored line of document docNo, in one transaction.
-    // 1 done; 0 no base currency ("没有设置本位币，成本维护失败，请检查", nothing stamped);
-    // 2 error.
+    // Stamps the stock cost of every stored line of document docNo, in one transaction (the
+    // document's own save, when it runs in one). 1 done, also without a base currency, which
+    // is told ("没有设置本位币，成本维护失败，请检查") and stamps nothing while the document
+    // stands; 2 error (inside the document's transaction an error ends the whole save).
     qint16 StampLineCost(CostedLines lines, double docNo, const QList<StampedLine> &stamped,
                          StampedCost cost = StampedCost::AsStocked);
     // The base currency (the last currency flagged national), empty when none is.

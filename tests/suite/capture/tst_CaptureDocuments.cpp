@@ -282,9 +282,15 @@ TYPED_TEST(CaptureFamilies, LinesAndTheirDefectsOrComponentsComeInKeyOrder)
     }
     auto ofOther = line<L>(otherDoc, 1, 900);
     lines.AddRecord(ofOther);
-    // A line already stored stays as it is; the add answers as for one added.
+    // A line another workstation stored under the number stays as it is; the add is refused
+    // as the duplicate it is, so nothing of this scan goes under the other's line.
+    this->messages.clear();
     auto taken = line<L>(doc, 1, 555);
-    EXPECT_EQ(lines.AddRecord(taken), 1);
+    EXPECT_EQ(lines.AddRecord(taken), 2);
+    EXPECT_EQ(this->messages.texts(),
+              QStringList{QStringLiteral("不能保存：%1-1 已被另一条记录使用，请检查。")
+                              .arg(qint64(doc))});
+    this->messages.clear();
 
     QList<L> list{L{}};
     EXPECT_EQ(lines.QueryByBco(list, line<L>(doc, 0)), 1);

@@ -49,11 +49,12 @@ TEST_F(NoteLineCosts, EachLineTakesItsPlacesCostElseTheHomeCurrency)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// The note stands without cost: the stamp answers as done.
 TEST_F(NoteLineCosts, WithoutAHomeCurrencyNothingIsStamped)
 {
     execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyWhetherNational) "
                            "values ('USD', 0)"));
-    EXPECT_FALSE(stamp());
+    EXPECT_TRUE(stamp());
     EXPECT_EQ(costs(), QStringLiteral("1=--,2=--,3=--"));
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("没有设置本位币，成本维护失败，请检查")});

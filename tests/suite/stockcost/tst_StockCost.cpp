@@ -1,3 +1,5 @@
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "stores/suite/stockcost/clsDataMrv1.h"
 #include "stores/suite/stockcost/clsDataOmrv.h"
 #include "tests/support/MessageRecorder.h"
@@ -254,13 +256,24 @@ TEST_F(LineCostStamp, OutboundLinesTakeThePlacesCostInItsCurrencyOrTheBaseOne)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-TEST_F(LineCostStamp, WithoutBaseCurrencyNothingIsStamped)
+// The stamp runs inside the document's own save: without a base currency it stamps nothing
+// and leaves the save to commit, so the document stands and is told of it once saved.
+TEST_F(LineCostStamp, WithoutBaseCurrencyNothingIsStampedAndTheDocumentStands)
 {
     execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID) values ('RMB')"));
     storeRow(10, "7.5", "RMB");
-    EXPECT_EQ(store.StampLineCost(suitestore::CostedLines::PurchaseReturn, 20240105001,
-                                  purchaseReturn()),
-              0);
+    {
+        qe::db::Transaction save;
+        qe::db::Connection::ofThread().exec(
+            {QStringLiteral("insert into T_WPurOuti (F_BackNo, F_No, F_ItemNo, F_PlaceID) "
+                            "values (20240105001, '4', 'I', 'A')")});
+        EXPECT_EQ(store.StampLineCost(suitestore::CostedLines::PurchaseReturn, 20240105001,
+                                      purchaseReturn()),
+                  1);
+        EXPECT_TRUE(messages.texts().isEmpty()) << "told once the save has ended";
+        EXPECT_NO_THROW(save.commit());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_WPurOuti")).toInt(), 4);
     EXPECT_TRUE(stamped("F_StockPrice", "1").isNull());
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("没有设置本位币，成本维护失败，请检查")});
 }
