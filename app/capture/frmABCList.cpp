@@ -83,6 +83,9 @@ frame::MasterGridDeclaration valueList()
         .enterWritesRow = frame::EnterWritesRow{u"规则代码不能为空，请填写完整才可以输入下一行记录"_s,
                                                u"规则名称不能为空，请填写完整才可以输入下一行记录"_s,
                                                false, {1, 2, 3}},
+        // Coming back to the window in the middle of an edit turns Add, Modify and Delete on
+        // as the rights allow.
+        .editCommandsOnActivation = true,
     };
 }
 

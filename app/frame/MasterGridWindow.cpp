@@ -425,10 +425,15 @@ void MasterGridWindow::NullClick()
 {
     // Viewing first, so no editor opens on the row the cursor falls back to.
     m_binding->setEditing(false);
-    // The rows typed since Add that no save stored go; the ones Enter wrote stay.
-    if (m_cancelUndoes == WindowMode::Adding && m_grid->maxRows() > int(m_shown.size()))
-        m_grid->setMaxRows(int(m_shown.size()));
-    else if (m_cancelUndoes == WindowMode::Modifying && m_master.readOnce)
+    // The rows typed since Add that no save stored go; the ones Enter wrote stay, and a stored
+    // row typed into meanwhile shows its record again.
+    if (m_cancelUndoes == WindowMode::Adding) {
+        if (m_grid->maxRows() > int(m_shown.size()))
+            m_grid->setMaxRows(int(m_shown.size()));
+        for (int row : std::as_const(m_changedWhileAdding))
+            if (const qe::Record *stored = shown(row))
+                m_binding->showRow(row, *stored);
+    } else if (m_cancelUndoes == WindowMode::Modifying && m_master.readOnce)
         for (int row = 1; row <= int(m_shown.size()); ++row)
             m_binding->showRow(row, *m_shown[row - 1]);
     else if (m_cancelUndoes == WindowMode::Modifying)

@@ -39,6 +39,9 @@ frame::MasterGridDeclaration salesmen()
             frame::EnterWritesRow{.keyMissing = u"编号不能为空，请填写完整才可以输入下一行记录"_s,
                                   .nameMissing = u"名称不能为空，请填写完整才可以输入下一行记录"_s,
                                   .whileModifying = false},
+        // Coming back to the window in the middle of an edit turns Add, Modify and Delete on
+        // as the rights allow.
+        .editCommandsOnActivation = true,
     };
 }
 

@@ -2,6 +2,7 @@
 #include "app/production/ProdWindows.h"
 #include "app/purchasing/PurchWindows.h"
 #include "app/quality/QualityWindows.h"
+#include "app/sales/SalesWindows.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/prices/PriceWindows.h"
 #include "app/suite/setup/SetupWindows.h"
@@ -46,6 +47,7 @@ const Table warehouses{"frmWareName", "t_warename", "F_WareNameID", "F_WareName"
 const Table badCodes{"frmQBadCode", "T_QBadCode", "F_BadNo", "F_BadName"};
 const Table inspectors{"frmQCheck", "T_QCheck", "F_QCheckerID", "F_QCheckerName_1st"};
 const Table projects{"frmAOprj", "T_Oprj", "F_PrjCode", "F_PrjName"};
+const Table salesmen{"frmBSaler", "T_BSaler", "F_SalerID", "F_Saler_1st"};
 
 QString name(const char *text)
 {
@@ -66,6 +68,7 @@ protected:
         stockapp::registerWindows(registry);
         prodapp::registerWindows(registry);
         qualityapp::registerWindows(registry);
+        salesapp::registerWindows(registry);
         setupapp::registerWindows(registry);
         priceapp::registerWindows(registry);
         logInAsAdministrator();
@@ -319,6 +322,28 @@ TEST_F(MasterGridWindows, WarehousesEnteredInOneGoAreSavedTogether)
     EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
 }
 
+TEST_F(MasterGridWindows, CancelOfAnAddPutsBackAStoredWarehouseTypedInto)
+{
+    MasterGridWindow &window = openOver(warehouses);
+    auto &g = window.grid();
+    click(window, Command::Add);
+    g.setText(2, 2, name("改"));
+    Q_EMIT g.changed(2, 2);
+    g.setText(4, 1, QStringLiteral("K4"));
+    g.setText(4, 2, QStringLiteral("N4"));
+    click(window, Command::Null);
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("N2")) << "the stored name again";
+    EXPECT_EQ(stored(warehouses), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+
+    // The next Add's save writes none of the cancelled typing.
+    click(window, Command::Add);
+    g.setText(4, 1, QStringLiteral("K4"));
+    g.setText(4, 2, QStringLiteral("N4"));
+    click(window, Command::Save);
+    EXPECT_EQ(stored(warehouses), QStringLiteral("K1:N1 K2:N2 K3:N3 K4:N4"));
+}
+
 TEST_F(MasterGridWindows, ABuyerSavedSinceTheLoadIsHeldOnTheNextAdd)
 {
     MasterGridWindow &window = openOver(buyers);
@@ -346,7 +371,9 @@ TEST_F(MasterGridWindows, ActivationReadsTheRightsAgain)
     for (const Case &c : {Case{&department, Command::Add, "SC"},
                           Case{&department, Command::Update, "SC"},
                           Case{&projects, Command::Add, "ASC"},
-                          Case{&projects, Command::Update, "ASC"}}) {
+                          Case{&projects, Command::Update, "ASC"},
+                          Case{&salesmen, Command::Add, "ASC"},
+                          Case{&salesmen, Command::Update, "ASC"}}) {
         SCOPED_TRACE(c.table->window);
         MasterGridWindow &window = openOver(*c.table);
         const auto modifyAndDelete = [&](int granted) {

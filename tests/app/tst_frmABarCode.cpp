@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -395,6 +396,21 @@ protected:
             .toString();
     }
 };
+
+TEST_F(ValueListWindow, ComingBackInTheMiddleOfAnEditTurnsTheEditCommandsOn)
+{
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    for (const toolbar::Command edit : {toolbar::Command::Add, toolbar::Command::Update}) {
+        click(edit);
+        ASSERT_NE(window->windowMode(), WindowMode::Viewing);
+        ASSERT_EQ(usable(), QStringLiteral("SC"));
+        Q_EMIT holder->aboutToActivate();
+        EXPECT_EQ(usable(), QStringLiteral("AMDSC"));
+        EXPECT_NE(window->windowMode(), WindowMode::Viewing) << "the edit goes on";
+        click(toolbar::Command::Null);
+    }
+}
 
 TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
 {
