@@ -141,6 +141,11 @@ Check Check::whenModifying() const
     return changed(*this, [&](Check &c) { c.m_onlyIn = WindowMode::Modifying; });
 }
 
+Check Check::goOn() const
+{
+    return changed(*this, [&](Check &c) { c.m_goesOn = true; });
+}
+
 bool Check::runsIn(WindowMode mode) const
 {
     return !m_onlyIn || mode == *m_onlyIn;

@@ -76,6 +76,10 @@ public:
     Check whenAdding() const;
     // Runs only while the window is modifying (a stored row's own rule).
     Check whenModifying() const;
+    // A refusal of a changed cell does not end the change: after the message and the reset the
+    // cell's later checks and the window's own reaction run on the text it was reset to (a
+    // line's totals are recomputed after its emptied quantity).
+    Check goOn() const;
 
     Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
@@ -84,6 +88,7 @@ public:
     const QList<int> &columns() const { return m_columns; }
     int length() const { return m_length; }
     const Rule &rule() const { return m_rule; }
+    bool goesOn() const { return m_goesOn; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
     // (not Unique, not LookUp); columnLength is the bound column's length for a MaxLength of 0.
@@ -116,6 +121,7 @@ private:
     Rule m_rule;
     std::optional<QString> m_reset;
     bool m_keep = false;
+    bool m_goesOn = false;
 };
 
 // Says a failed check's message: the information box of the windows' rules.

@@ -138,6 +138,7 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
       m_commands(new CommandTable(*m_bar, m_document.commands, [this] { rightsStep(); }))
 {
     buildForm();
+    m_lines->setRowOrder(m_document.rowCheckOrder);
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
@@ -345,7 +346,7 @@ QString DocumentWindow::userName(const QString &userId)
     core::clsSUser user;
     user.UserID = userId;
     sysrules::clsBusSUser().QueryByUserID(user);
-    return user.UserName;
+    return user.UserName.isEmpty() ? userId : user.UserName;
 }
 
 void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
@@ -689,8 +690,9 @@ void DocumentWindow::setEditing(bool editing)
         if (auto *box = qobject_cast<QLineEdit *>(m_fields.value(f.name)); box && f.locked)
             box->setReadOnly(true);
     m_lines->setEditing(editing);
-    for (QAbstractButton *button : std::as_const(m_lineButtons))
-        button->setEnabled(editing);
+    for (const LineButton &b : std::as_const(m_document.lineButtons))
+        m_lineButtons.value(b.name)->setEnabled(
+            editing && (m_mode != WindowMode::Modifying || b.onWhileModifying));
     m_tree->setEnabled(!editing);
 }
 
@@ -726,7 +728,7 @@ void DocumentWindow::rightsStep()
     // Only a signed document's sign-off buttons follow the rights; others' stay off.
     for (auto [command, flag] : flags)
         if (m_document.signOff || command < Command::Tabulation)
-            m_bar->setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+            applyRightFlag(*m_bar, command, flag);
 }
 
 void DocumentWindow::PrintClick()
@@ -746,7 +748,8 @@ void DocumentWindow::showCounterProposal(const core::clsSItemNo &counter, qint16
 }
 
 double DocumentWindow::numberToSave(const QString &numberField, const QString &table,
-                                    const QString &column, const QString &renumbered)
+                                    const QString &column, const QString &renumbered,
+                                    const QString &title)
 {
     const double highest = shell::GetTodayMaxNo(table, column);
     const double shown = numericValue(fieldText(numberField));
@@ -754,7 +757,7 @@ double DocumentWindow::numberToSave(const QString &numberField, const QString &t
         return shown;
     setFieldText(numberField, digits(highest + 1));
     qe::ui::msgBox(renumbered + digits(highest + 1), qe::ui::Buttons::Ok, qe::ui::Icon::Information,
-                   QStringLiteral("提示'"));
+                   title);
     return highest + 1;
 }
 

@@ -65,6 +65,8 @@ struct LineButton {
     QString name;
     QString caption;
     Action action = Action::Add;
+    // On while a stored document is modified too, not only while a new one is entered.
+    bool onWhileModifying = true;
 };
 
 // A line column of buttons ("...") that opens a picker for its row.
@@ -146,6 +148,9 @@ struct DocumentDeclaration {
     QList<CommandRow> commands;
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
     qint16 headerEditorKind = 1;
+    // The columns whose checks a line runs first when it is checked whole (the line button,
+    // Enter at the end, the save), in this order; the rest follow in column order.
+    QList<int> rowCheckOrder;
     ToolbarKind toolbarKind = ToolbarKind::BandBar2;
     // Enter in a header field moves on to the next field.
     bool enterMovesFields = true;
@@ -370,11 +375,12 @@ protected:
                              const QString &numberField, const QString &dateField);
     // The number a new document is saved under: the one its field shows, unless today's
     // highest in the table's column reaches it (another workstation saved it meanwhile); then
-    // that + 1, shown in the field and said after `renumbered` (titled "提示'").
+    // that + 1, shown in the field and said after `renumbered` under `title`.
     double numberToSave(const QString &numberField, const QString &table, const QString &column,
-                        const QString &renumbered);
+                        const QString &renumbered, const QString &title = qe::ui::appTitle());
 
-    // The user's name for a user id; empty for none.
+    // The user's name for a user id: empty for none, the id itself for one that names no user
+    // any more (a signature stays a signature when its user is removed).
     static QString userName(const QString &userId);
     // A number as plain digits.
     static QString digits(double number);

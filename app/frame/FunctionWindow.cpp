@@ -22,16 +22,11 @@
 
 namespace frame {
 
-namespace {
-
-// A rights flag as the toolbar takes it: 1 on, 0 off, anything else leaves the button.
-void mapFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag)
+void FunctionWindow::applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag)
 {
     if (flag == 1 || flag == 0)
         bar.setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
-
-} // namespace
 
 FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)
     : QWidget(parent), m_declaration(std::move(declaration))
@@ -171,13 +166,13 @@ void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode
     }
     if (right.UserID.trimmed().isEmpty())
         return;
-    mapFlag(bar, Command::Add, right.AddRight);
-    mapFlag(bar, Command::Update, right.ModifyRight);
-    mapFlag(bar, Command::Delete, right.DeleteRight);
+    applyRightFlag(bar, Command::Add, right.AddRight);
+    applyRightFlag(bar, Command::Update, right.ModifyRight);
+    applyRightFlag(bar, Command::Delete, right.DeleteRight);
     if (withQuery)
-        mapFlag(bar, Command::Query, right.QueryRight);
+        applyRightFlag(bar, Command::Query, right.QueryRight);
     if (withPrint)
-        mapFlag(bar, Command::Print, right.PrintRight);
+        applyRightFlag(bar, Command::Print, right.PrintRight);
 }
 
 core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)

@@ -14,6 +14,7 @@
 
 namespace toolbar {
 class BandBar;
+enum class Command;
 }
 namespace qe::widgets {
 class Grid;
@@ -135,6 +136,9 @@ protected:
     // when the user has no row. A window the catalogue does not name gets a row without a
     // right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
+    // A flag of the rights row onto its toolbar button: 1 on, 0 off, anything else (a null flag
+    // read as 5 or 2) leaves the button as it was.
+    static void applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag);
 
     // Connects a signal to a handler that runs in the trap, its errors shown in the box its
     // rules give.

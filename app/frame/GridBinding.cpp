@@ -22,10 +22,10 @@ GridBinding::GridBinding(Grid &grid, QList<ColumnBinding> columns, std::function
         m_grid.setColumn(c, m_columns[c - 1].design);
     m_grid.setMaxRows(0);
     shell::connectTrapped(&m_grid, &Grid::changed, this, [this](int col, int row) {
-        if (checkCell(row, col, Check::OnChange))
-            Q_EMIT changeAccepted(row, col);
-        else
+        if (runChecks(row, col, Check::OnChange) == Outcome::Refused)
             Q_EMIT changeRefused(row, col);
+        else
+            Q_EMIT changeAccepted(row, col);
     });
 }
 
@@ -46,10 +46,13 @@ void GridBinding::limitToTable(const QString &table, const qe::RecordType &type)
         const int width = p && p->hasColumn() ? columnWidth(table, p->columnName()) : 0;
         if (width == 0 || b.design.format.type != GridCellType::Edit)
             continue;
+        m_tableWidths.insert(c, width);
+        if (std::any_of(b.checks.cbegin(), b.checks.cend(),
+                        [](const Check &check) { return check.kind() == Check::Kind::MaxLength; }))
+            continue;
         qe::widgets::GridCellFormat format = m_grid.column(c).format;
         format.maxLength = format.maxLength > 0 ? std::min(format.maxLength, width) : width;
         m_grid.setColumnFormat(c, format);
-        m_tableWidths.insert(c, width);
     }
 }
 
@@ -79,43 +82,58 @@ void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how
 
 bool GridBinding::checkCell(int row, int col, Check::When time)
 {
+    return runChecks(row, col, time) == Outcome::Passed;
+}
+
+GridBinding::Outcome GridBinding::runChecks(int row, int col, Check::When time)
+{
     if (row < 1 || row > m_grid.maxRows() || col < 1 || col > m_columns.size())
-        return true;
+        return Outcome::Passed;
     const WindowMode mode = m_mode();
     const ColumnBinding &b = m_columns[col - 1];
-    const QString text = readText(m_grid.text(row, col), b.readAs, mode);
+    Outcome outcome = Outcome::Passed;
+    // A refusal that lets the change go on leaves the later checks the text it reset.
+    const auto refuse = [&](const Check &check, int resetCol) {
+        outcome = failed(row, col, check, resetCol, time);
+        return outcome == Outcome::Refused;
+    };
     for (const Check &check : b.checks) {
         if (!check.runsOn(time) || !check.runsIn(mode))
             continue;
-        if (check.kind() == Check::Kind::Unique) {
-            if (mode != WindowMode::Viewing && isDuplicate(row, col, check))
-                return failed(row, col, check, col, time);
-        } else if (check.kind() == Check::Kind::LookUp) {
-            if (!lookUp(row, col, check))
-                return failed(row, col, check, col, time);
-        } else if (check.kind() == Check::Kind::Rule) {
-            if (!check.rule()(row, text))
-                return failed(row, col, check, col, time);
-        } else if (!check.passes(text, m_tableWidths.value(col))) {
-            return failed(row, col, check, col, time);
-        }
+        const QString text = readText(m_grid.text(row, col), b.readAs, mode);
+        bool passed = true;
+        if (check.kind() == Check::Kind::Unique)
+            passed = mode == WindowMode::Viewing || !isDuplicate(row, col, check);
+        else if (check.kind() == Check::Kind::LookUp)
+            passed = lookUp(row, col, check);
+        else if (check.kind() == Check::Kind::Rule)
+            passed = check.rule()(row, text);
+        else
+            passed = check.passes(text, m_tableWidths.value(col));
+        if (!passed && refuse(check, col))
+            return outcome;
     }
     // A unique check over several columns runs when any of them changes.
     if (time == Check::OnChange && mode != WindowMode::Viewing) {
         for (int c = 1; c <= m_columns.size(); ++c) {
             for (const Check &check : m_columns[c - 1].checks) {
                 if (c != col && check.kind() == Check::Kind::Unique &&
-                    check.columns().contains(col) && isDuplicate(row, c, check))
-                    return failed(row, col, check, c, time);
+                    check.columns().contains(col) && isDuplicate(row, c, check) &&
+                    refuse(check, c))
+                    return outcome;
             }
         }
     }
-    return true;
+    return outcome;
 }
 
 bool GridBinding::checkRow(int row, Check::When time)
 {
+    QList<int> order = m_rowOrder;
     for (int c = 1; c <= m_columns.size(); ++c)
+        if (!order.contains(c))
+            order.append(c);
+    for (int c : std::as_const(order))
         if (!checkCell(row, c, time))
             return false;
     return true;
@@ -145,7 +163,8 @@ bool GridBinding::lookUp(int row, int col, const Check &check)
                            });
 }
 
-bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Check::When time)
+GridBinding::Outcome GridBinding::failed(int row, int col, const Check &check, int resetCol,
+                                         Check::When time)
 {
     sayCheck(check.message());
     if (const std::optional<QString> reset = check.resetText(true))
@@ -156,7 +175,7 @@ bool GridBinding::failed(int row, int col, const Check &check, int resetCol, Che
         keepCell(m_grid, row, col);
     else
         returnToCell(m_grid, row, col);
-    return false;
+    return time == Check::OnChange && check.goesOn() ? Outcome::GoneOn : Outcome::Refused;
 }
 
 void GridBinding::setEditing(bool editing)

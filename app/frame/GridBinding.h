@@ -25,7 +25,9 @@ public:
     int columnOf(const QString &property) const;
 
     // The text cells take no more than the table's columns hold (the declared length where
-    // it is less); run when the database can be reached, at the window's open step.
+    // it is less); a column with a length check of its own takes what its design takes, so
+    // the check refuses a longer text with its message. Run when the database can be reached,
+    // at the window's open step.
     void limitToTable(const QString &table, const qe::RecordType &type);
 
     void showRow(int row, const qe::Record &record);
@@ -36,8 +38,12 @@ public:
     // on a row; the first failure says its message, resets the cell and returns the cursor to
     // it. False when one failed.
     bool checkCell(int row, int col, Check::When time);
-    // The checks of every column of the row, in column order.
+    // The checks of every column of the row: the columns of the row order first, in its
+    // order, then the others in column order.
     bool checkRow(int row, Check::When time);
+    // The columns whose checks a row runs first, in this order (a line's quantity before its
+    // place); empty, the default: column order.
+    void setRowOrder(const QList<int> &columns) { m_rowOrder = columns; }
 
     // Editing (cells typed into) or viewing (rows selected; an editor still open is closed
     // with its text untaken, so nothing typed while viewing reaches the grid).
@@ -56,13 +62,21 @@ public:
     int firstColumn() const;
 
 Q_SIGNALS:
-    // A cell the user changed passed its checks (what a window does next with a good entry).
+    // A cell the user changed passed its checks, or a check that lets the change go on reset
+    // it: what a window does next with the entry.
     void changeAccepted(int row, int col);
-    // A cell the user changed failed a check (its message said, the cell reset).
+    // A cell the user changed failed a check that ends the change (its message said, the cell
+    // reset).
     void changeRefused(int row, int col);
 
 private:
-    bool failed(int row, int col, const Check &check, int resetCol, Check::When time);
+    // What the checks of a cell made of its text: it passed, a check refused it and ended the
+    // change, or refusals let the change go on.
+    enum class Outcome { Passed, Refused, GoneOn };
+    Outcome runChecks(int row, int col, Check::When time);
+    // Says a failed check and resets its place; the refusal ends the change unless the check
+    // lets it go on.
+    Outcome failed(int row, int col, const Check &check, int resetCol, Check::When time);
     // Writes what a look-up found into the cells it fills; false when it found nothing.
     bool lookUp(int row, int col, const Check &check);
     bool isDuplicate(int row, int col, const Check &check) const;
@@ -72,6 +86,7 @@ private:
     std::function<WindowMode()> m_mode;
     QHash<int, int> m_tableWidths;
     QList<QPoint> m_held; // (row, column) of each cell the hold locked
+    QList<int> m_rowOrder;
 };
 
 // A value typed into one row becomes every row's while no more than one row holds a value in

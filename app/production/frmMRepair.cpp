@@ -119,8 +119,12 @@ DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
                         frame::textField(u"txtRemark"_s, u"返修原因"_s, 2, 0, u"Remark"_s)},
              .columns = repairLines(window),
              .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
-                             {u"cmdDeleteItem"_s, u"删除明细"_s,
-                              frame::LineButton::Action::Remove}},
+                             {.name = u"cmdDeleteItem"_s,
+                              .caption = u"删除明细"_s,
+                              .action = frame::LineButton::Action::Remove,
+                              // While modifying, lines can be changed and added but not
+                              // removed.
+                              .onWhileModifying = false}},
              .commands = frame::documentCommands(frame::DocumentCommands::Full),
              .headerEditorKind = 2,
              .enterAddsLine = true,
@@ -162,8 +166,6 @@ frmMRepair::frmMRepair(QWidget *parent)
 void frmMRepair::UpdateClick()
 {
     setMode(WindowMode::Modifying);
-    // While modifying, lines can be changed and added but not removed.
-    lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
 }
 
 void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)

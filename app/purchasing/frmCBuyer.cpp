@@ -26,11 +26,11 @@ frame::MasterGridDeclaration buyers()
                         .asKey()
                         .read(ReadAs::Typed)
                         .check(Check::required(u"采购员编号不允许为空，请填写完整！"_s))
-                        .check(Check::maxLength(u"采购员编号最长19个字符！"_s, 19)),
+                        .check(Check::maxLength(u"采购员编号最长19个字符！"_s, 19).keep()),
                     column(u"Buyer_1st"_s, u"采购员名称"_s, 24)
                         .read(ReadAs::Typed)
                         .check(Check::required(u"采购员名称不允许为空，请填写完整！"_s))
-                        .check(Check::maxLength(u"采购员名称最长19个字符！"_s, 19))},
+                        .check(Check::maxLength(u"采购员名称最长19个字符！"_s, 19).keep())},
         .nothingToDelete = u"请选择一条记录！"_s,
         .deleteQuestion = u"您确定要删除所选择的记录吗？"_s,
         .deleteBox = {.buttons = qe::ui::Buttons::YesNo,

@@ -879,7 +879,8 @@ void frmCChange::SaveClick()
             return;
         const double number = windowMode() == WindowMode::Adding
                                   ? numberToSave(NumberField, u"t_cchangeh"_s, u"F_UpNo"_s,
-                                                 u"系统生成的变更单号已经存在，系统重新生成为"_s)
+                                                 u"系统生成的变更单号已经存在，系统重新生成为"_s,
+                                                 u"提示'"_s)
                                   : m_notice.UpNo;
         if (!storeNotice(number))
             return;

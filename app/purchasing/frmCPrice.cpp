@@ -893,7 +893,7 @@ void frmCPrice::SaveClick()
         return;
     if (m_editMode == u"1"_s)
         numberToSave(u"lblPriceNo"_s, u"t_cpriceh"_s, u"F_PriceNo"_s,
-                     u"系统生成的报价单号已经存在，系统重新生成为"_s);
+                     u"系统生成的报价单号已经存在，系统重新生成为"_s, u"提示'"_s);
     if (fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
         say(u"厂商代号不能为空，请重新输入"_s);
         field(u"txtProviderNo"_s)->setFocus();

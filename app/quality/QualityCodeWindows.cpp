@@ -81,8 +81,10 @@ frame::MasterGridDeclaration testModes()
                    .centred = true},
         .gridName = u"vasQTestMode"_s,
         .toolbarName = u"tlbQTestMode"_s,
-        // The one column is the name and its own key: modifying renames it.
+        // The one column is the name and its own key: modifying renames it. The cell takes no
+        // more than a name may hold, as Enter stores the row at once.
         .columns = {column(u"TestMode"_s, u"验收方式"_s, 30)
+                        .length(19)
                         .read(frame::ReadAs::Typed)
                         .check(Check::required(empty))
                         .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19))},

@@ -125,7 +125,7 @@ frame::ColumnBinding list(const QString &property, const QString &header, double
 
 frame::ColumnBinding number(const QString &property, const QString &header, double width)
 {
-    return text(property, header, width).check(Check::numeric(u"只能输入数字"_s));
+    return text(property, header, width).check(Check::numeric(u"只能输入数字"_s).goOn());
 }
 
 // Query locates an order among all order lines while the orders are browsed, for a user

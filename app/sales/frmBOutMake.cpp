@@ -216,7 +216,10 @@ frame::DocumentDeclaration outsourcingWindow()
              shown(u"FcTotal"_s, u"FC总计"_s),
              shown(u"LcTotal"_s, u"LC总计"_s)},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
-                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove},
+                        {.name = u"cmdDeleteItem"_s,
+                         .caption = u"删除明细"_s,
+                         .action = frame::LineButton::Action::Remove,
+                         .onWhileModifying = false},
                         {u"cmdCatchOrdList"_s, u"抓需外发订单号"_s,
                          frame::LineButton::Action::Own}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
@@ -598,7 +601,6 @@ void frmBOutMake::UpdateClick()
     m_workFocus = 1;
     setMode(WindowMode::Modifying);
     qobject_cast<QLineEdit *>(field(ProcessorField))->setReadOnly(true);
-    lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
 }
 
 void frmBOutMake::NullClick()

@@ -75,7 +75,7 @@ const QString NotDeleted = u"单据已经审核，不能删除"_s;
 
 frame::ColumnBinding number(const QString &property, const QString &header, double width)
 {
-    return column(property, header, width).check(Check::numeric(u"只能输入数字"_s));
+    return column(property, header, width).check(Check::numeric(u"只能输入数字"_s).goOn());
 }
 
 frame::DocumentDeclaration quotationWindow()
@@ -163,6 +163,7 @@ frame::DocumentDeclaration quotationWindow()
         .lineButtons = {{u"cmdAddDetaile"_s, u"添加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
+        .headerEditorKind = 2,
         .enterMovesFields = false,
         .enterAddsLine = true,
         .rereadsRights = true,

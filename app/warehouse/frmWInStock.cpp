@@ -112,8 +112,14 @@ frame::DocumentDeclaration stockInWindow()
                     locked(column(u"Chkitemino"_s, u"验收单号"_s, 12)),
                     locked(column(u"Accno"_s, u"帐款单号"_s, 12)),
                     column(u"Remark"_s, u"备注"_s, 16)},
-        .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
-                        {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+        // A stored note's lines are neither added nor removed while it is modified.
+        .lineButtons = {{.name = u"cmdadditem"_s,
+                         .caption = u"增加明细"_s,
+                         .onWhileModifying = false},
+                        {.name = u"cmdDelItem"_s,
+                         .caption = u"删除明细"_s,
+                         .action = frame::LineButton::Action::Remove,
+                         .onWhileModifying = false}},
         // The finder stays at hand in every mode, by the user's query right.
         .commands = frame::withRow(frame::documentCommands(frame::DocumentCommands::ShownDocument),
                                    {toolbar::Command::Query, frame::CommandState::Right,

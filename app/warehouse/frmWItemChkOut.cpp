@@ -88,7 +88,9 @@ frame::DocumentDeclaration productReturnWindow()
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
-        .enterMovesFields = true,        // The stored lines are written back over the rows they were shown in, so the line
+        .headerEditorKind = 2,
+        .enterMovesFields = true,
+        // The stored lines are written back over the rows they were shown in, so the line
         // button takes only rows added since; a stored line goes by Delete.
         .keepsStoredLines = QString(),
     };

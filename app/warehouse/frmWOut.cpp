@@ -117,7 +117,9 @@ frame::DocumentDeclaration shippingWindow()
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
-        .enterAddsLine = true,        // The stored lines are written back over the rows they were shown in, so the line
+        .headerEditorKind = 2,
+        .enterAddsLine = true,
+        // The stored lines are written back over the rows they were shown in, so the line
         // button takes only rows added since; a stored line goes by Delete.
         .keepsStoredLines = QString(),
     };

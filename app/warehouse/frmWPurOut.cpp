@@ -98,7 +98,9 @@ frame::DocumentDeclaration returnWindow()
                     column({}, u"退料类别"_s, 8).list({Before, After}),
                     column({}, u"储位"_s, 12), column(u"BackQty"_s, u"退料数量"_s, 9),
                     column(u"Remark"_s, u"备注"_s, 16)},
-        .lineButtons = {{u"cmdAdd"_s, u"增加明细（&W）"_s}},
+        .lineButtons = {{.name = u"cmdAdd"_s,
+                         .caption = u"增加明细（&W）"_s,
+                         .onWhileModifying = false}},
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
@@ -330,7 +332,6 @@ void frmWPurOut::UpdateClick()
     setMode(WindowMode::Modifying);
     lockKeptColumns(true);
     m_keptLines = grid().maxRows();
-    lineButton(u"cmdAdd"_s)->setEnabled(false);
     m_findSupplier->setEnabled(false);
     qobject_cast<QLineEdit *>(field(SupplierField))->setReadOnly(true);
 }

@@ -84,7 +84,10 @@ frame::DocumentDeclaration safeWindow()
             QList<frame::ColumnBinding>{column(u"SafeQty"_s, u"安全库存量"_s, 12.12)
                                             .check(lastRowNeeds(u"安全库存量不能为空，请填写!"_s))},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
-                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+                        {.name = u"cmdDeleteItem"_s,
+                         .caption = u"删除明细"_s,
+                         .action = frame::LineButton::Action::Remove,
+                         .onWhileModifying = false}},
         .commands = safeCommands(),
         .enterMovesFields = false,
         .enterAddsLine = true,
@@ -207,8 +210,7 @@ void frmWSafe::showNote(const core::clsWSafeh &header)
     setFieldText(DateField, header.CoDate.toText());
     m_checkerId = header.Checker;
     m_approverId = header.Approve;
-    setFieldText(TablerField, userName(header.Tabler).isEmpty() ? header.Tabler
-                                                                : userName(header.Tabler));
+    setFieldText(TablerField, userName(header.Tabler));
     setFieldText(CheckerField, userName(header.Checker));
     setFieldText(ApproveField, userName(header.Approve));
     m_checker->setText(header.Checker.isEmpty() ? u"审核"_s : u"取消审核"_s);
@@ -344,7 +346,6 @@ void frmWSafe::UpdateClick()
         return say(u"已被审核或核准的单不允许修改！！！"_s);
     setMode(WindowMode::Modifying);
     setButtonState(3);
-    lineButton(u"cmdDeleteItem"_s)->setEnabled(false);
 }
 
 core::clsWSafeh frmWSafe::headerRecord(const QString &checker, const QString &approver) const

@@ -81,6 +81,7 @@ frame::DocumentDeclaration scrapWindow()
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
+        .headerEditorKind = 2,
         .enterMovesFields = true,
         .enterAddsLine = true,
         .rightCode = u"Wap018"_s,

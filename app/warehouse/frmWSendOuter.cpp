@@ -22,11 +22,11 @@ frame::MasterGridDeclaration issuers()
         .columns = {frame::column(u"WSendOuterID"_s, u"发料员代码"_s, 18)
                         .read(frame::ReadAs::Typed)
                         .check(onSave(Check::required(u"发料员代码不允许为空，请填写完整！"_s)))
-                        .check(onSave(Check::maxLength(u"发料员代码最长19个字符！"_s, 19))),
+                        .check(onSave(Check::maxLength(u"发料员代码最长19个字符！"_s, 19).keep())),
                     frame::column(u"WSendOuter_1st"_s, u"发料人"_s, 28.5)
                         .read(frame::ReadAs::Typed)
                         .check(onSave(Check::required(u"发料人不允许为空，请填写完整！"_s)))
-                        .check(onSave(Check::maxLength(u"发料人最长19个字符！"_s, 19)))},
+                        .check(onSave(Check::maxLength(u"发料人最长19个字符！"_s, 19).keep()))},
         .nothingToDelete = u"请选择一条记录！"_s,
         .deleteQuestion = u"您确定要删除所选择的记录吗？"_s,
         .deleteBox = {.buttons = qe::ui::Buttons::YesNo,

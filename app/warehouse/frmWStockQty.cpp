@@ -156,7 +156,7 @@ frmWStockQty::frmWStockQty(QWidget *parent)
     handle(m_batches, &qe::widgets::Grid::changed, [this](int col, int row) { batchChange(col, row); });
     for (qe::widgets::Grid *grid : {m_places, m_batches})
         handle(grid, &qe::widgets::Grid::cellDoubleClicked, [grid](int col, int row) {
-            shell::frmAEditGrid::editHeader(*grid, col, row);
+            shell::frmAEditGrid::editHeader(*grid, col, row, shell::ReportKind);
         });
     frame::onLostFocus(*findChild<QLineEdit *>(u"txtNoPoStockQty"_s), [this] {
         if (m_editing)

@@ -34,6 +34,12 @@ bool isEmptyDate(QStringView text)
 
 } // namespace
 
+template <class F> void GridModel::followRows(F f)
+{
+    f(m_keys);
+    f(m_rowHeaders);
+}
+
 int GridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : maxRows();
@@ -126,8 +132,12 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Vertical)
-        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (orientation == Qt::Vertical) {
+        if (role != Qt::DisplayRole)
+            return {};
+        const QString written = m_rowHeaders.value(section);
+        return written.isEmpty() ? QVariant(section + 1) : QVariant(written);
+    }
     if (section < 0 || section >= maxCols())
         return {};
     if (role == Qt::DisplayRole)
@@ -187,15 +197,20 @@ void GridModel::setMaxRows(int rows)
     if (rows > maxRows()) {
         beginInsertRows({}, maxRows(), rows - 1);
         m_rows.insert(maxRows(), rows - maxRows(), GridRow(maxCols()));
-        if (!m_keys.isEmpty())
-            m_keys.resize(rows);
+        followRows([rows](auto &list) {
+            if (!list.isEmpty())
+                list.resize(rows);
+        });
         endInsertRows();
     } else if (rows < maxRows()) {
         beginRemoveRows({}, rows, maxRows() - 1);
         m_rows.resize(rows);
-        m_keys.resize(std::min(qsizetype(rows), m_keys.size()));
-        if (rows == 0)
-            m_keys.clear();
+        followRows([rows](auto &list) {
+            if (!list.isEmpty())
+                list.resize(rows);
+            if (rows == 0)
+                list.clear();
+        });
         m_cells.removeIf([rows](const auto &it) { return int(it.key() >> 32) > rows; });
         endRemoveRows();
     }
@@ -217,6 +232,8 @@ void GridModel::setMaxCols(int cols)
 
 QString GridModel::text(int row, int col) const
 {
+    if (col == 0)
+        return row >= 1 ? m_rowHeaders.value(row - 1) : QString();
     if (!inRange(row, col))
         return {};
     if (row == 0)
@@ -234,6 +251,15 @@ QStringView GridModel::shownText(int row, int col) const
 
 void GridModel::setText(int row, int col, const QString &text)
 {
+    if (col == 0) {
+        if (row < 1 || row > maxRows())
+            return;
+        if (m_rowHeaders.isEmpty())
+            m_rowHeaders.resize(maxRows());
+        m_rowHeaders[row - 1] = text;
+        Q_EMIT headerDataChanged(Qt::Vertical, row - 1, row - 1);
+        return;
+    }
     if (!inRange(row, col))
         return;
     if (row == 0) {
@@ -270,8 +296,10 @@ void GridModel::deleteRow(int row)
         return;
     beginRemoveRows({}, row - 1, row - 1);
     m_rows.removeAt(row - 1);
-    if (!m_keys.isEmpty())
-        m_keys.removeAt(row - 1);
+    followRows([row](auto &list) {
+        if (!list.isEmpty())
+            list.removeAt(row - 1);
+    });
     // The descriptions of the rows below move up with them.
     QHash<quint64, GridCell> moved;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
@@ -290,8 +318,10 @@ void GridModel::insertRow(int row)
         return;
     beginInsertRows({}, row - 1, row - 1);
     m_rows.insert(row - 1, GridRow(maxCols()));
-    if (!m_keys.isEmpty())
-        m_keys.insert(row - 1, QVariant());
+    followRows([row](auto &list) {
+        if (!list.isEmpty())
+            list.insert(row - 1, {});
+    });
     // The descriptions of the rows from it down move down with them.
     QHash<quint64, GridCell> moved;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
@@ -321,15 +351,16 @@ void GridModel::sortRows(int first, int last, int col, bool ascending)
         return ascending ? compared == QPartialOrdering::Less
                          : compared == QPartialOrdering::Greater;
     });
-    QList<GridRow> rows;
-    QList<QVariant> keys;
-    for (int from : std::as_const(order)) {
-        rows.append(m_rows.at(from));
-        if (!m_keys.isEmpty())
-            keys.append(m_keys.at(from));
-    }
-    std::copy(rows.cbegin(), rows.cend(), m_rows.begin() + (first - 1));
-    std::copy(keys.cbegin(), keys.cend(), m_keys.begin() + (first - 1));
+    const auto reorder = [&](auto &list) {
+        if (list.isEmpty())
+            return;
+        std::remove_reference_t<decltype(list)> sorted;
+        for (int from : std::as_const(order))
+            sorted.append(list.at(from));
+        std::copy(sorted.cbegin(), sorted.cend(), list.begin() + (first - 1));
+    };
+    reorder(m_rows);
+    followRows(reorder);
     Q_EMIT layoutChanged();
 }
 
@@ -349,8 +380,10 @@ void GridModel::appendRows(const GridRows &rows)
         }
         m_rows.append(row.finish());
     }
-    if (!m_keys.isEmpty())
-        m_keys.resize(maxRows());
+    followRows([this](auto &list) {
+        if (!list.isEmpty())
+            list.resize(maxRows());
+    });
     endInsertRows();
 }
 

@@ -10,7 +10,8 @@
 namespace qe::widgets {
 
 // The cells of a grid as the windows address them: rows from 1 to the row count, columns from
-// 1 to the column count, row 0 the header row. Writes through the model's own functions are
+// 1 to the column count, row 0 the header row, column 0 the row header (the row's number until
+// a text is written there). Writes through the model's own functions are
 // the program's and raise nothing; an edit committed by the view (setData) is the user's and
 // raises userChanged when it changes the text.
 class GridModel : public QAbstractTableModel {
@@ -33,7 +34,8 @@ public:
     QString text(int row, int col) const;
     // A cell's text as the grid shows it (the empty date blank), without a copy; rows from 1.
     QStringView shownText(int row, int col) const;
-    void setText(int row, int col, const QString &text); // row 0 writes the header
+    // Row 0 writes the column's header, column 0 the row's header.
+    void setText(int row, int col, const QString &text);
     void setValue(int row, int col, const QVariant &value);
     void deleteRow(int row);
     void insertRow(int row);
@@ -65,6 +67,8 @@ Q_SIGNALS:
 private:
     static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
     bool inRange(int row, int col) const;
+    // Runs f on each list that follows the rows (their keys, their headers).
+    template <class F> void followRows(F f);
     GridLooks looksAt(int row, int col) const;
     void emitCellChanged(int row, int col);
 
@@ -73,6 +77,8 @@ private:
     // One key a row once any row has one; empty while none has, so a grid of results costs
     // nothing more.
     QList<QVariant> m_keys;
+    // The row headers written, kept with their rows as the keys are; empty while none is.
+    QList<QString> m_rowHeaders;
     QHash<quint64, GridCell> m_cells;
     bool m_readOnly = false;
 };

@@ -250,6 +250,90 @@ TEST(BoundTable, TextCellsTakeNoMoreThanTheirTableColumnsHold)
     EXPECT_EQ(grid.column(2).format.maxLength, 20) << "a design shorter than varchar(49)";
 }
 
+// A column that checks its own length is not cut at its table's width, so the check can say
+// its message for the character too many; the others still are.
+TEST(BoundTable, AColumnWithALengthCheckTakesALongerTextForItsCheckToRefuse)
+{
+    Grid grid;
+    qe::test::MessageRecorder messages;
+    frame::GridBinding binding(
+        grid,
+        {column(u"DepartmentID"_s, u"编号"_s, 10).check(Check::maxLength(u"编号最长19个字符！"_s)),
+         column(u"DepartmentName"_s, u"名称"_s, 10)},
+        [] { return WindowMode::Adding; });
+    binding.limitToTable(u"T_SDepartment"_s, core::clsSDepartment::staticType());
+    EXPECT_EQ(grid.column(1).format.maxLength, 60) << "the design's own length";
+    EXPECT_EQ(grid.column(2).format.maxLength, 49) << "varchar(49)";
+    grid.setMaxRows(1);
+    for (auto [length, refused] : {std::pair{19, false}, std::pair{20, true}}) {
+        messages.clear();
+        grid.setText(1, 1, QString(length, u'D'));
+        EXPECT_EQ(binding.checkRow(1, Check::OnSave), !refused) << length;
+        EXPECT_EQ(messages.texts(),
+                  refused ? QStringList{u"编号最长19个字符！"_s} : QStringList{})
+            << "the table's 19 characters";
+    }
+}
+
+// A refused entry ends the change unless its check lets it go on: then the window's reaction
+// still runs, on the text the check reset (the totals over an emptied quantity).
+TEST_F(BoundGrid, ARefusalThatGoesOnStillReachesTheWindowsReaction)
+{
+    const struct {
+        Check check;
+        QString reaction;
+    } cases[] = {
+        {Check::numeric(u"只能输入数字"_s), u"refused"_s},
+        {Check::numeric(u"只能输入数字"_s).goOn(), u"accepted ''"_s},
+        {Check::numeric(u"只能输入数字"_s).goOn().resetTo(u"1"_s), u"accepted '1'"_s},
+    };
+    for (const auto &c : cases) {
+        // The grid's columns bound anew, the quantity third.
+        frame::GridBinding own(grid,
+                               {column({}, u"一"_s, 5), column({}, u"二"_s, 5),
+                                column({}, u"数量"_s, 5).check(c.check)},
+                               [this] { return mode; });
+        grid.setMaxRows(3);
+        own.setEditing(true);
+        QStringList reactions;
+        QObject::connect(&own, &frame::GridBinding::changeAccepted, [&](int row, int col) {
+            reactions.append(u"accepted '%1'"_s.arg(grid.text(row, col)));
+        });
+        QObject::connect(&own, &frame::GridBinding::changeRefused,
+                         [&](int, int) { reactions.append(u"refused"_s); });
+        messages.clear();
+        type(2, 3, u"x"_s);
+        EXPECT_EQ(messages.texts(), QStringList{u"只能输入数字"_s});
+        EXPECT_EQ(reactions, QStringList{c.reaction});
+        QCoreApplication::processEvents(); // the event ends
+    }
+}
+
+// A whole line is checked in the declared order of its columns, then the rest in column order:
+// the first empty one in that order is the one said.
+TEST_F(BoundGrid, ALineIsCheckedInTheDeclaredOrderOfItsColumns)
+{
+    frame::GridBinding own(grid,
+                           {column({}, u"批号"_s, 5).check(Check::required(u"批号"_s)),
+                            column({}, u"储位"_s, 5).check(Check::required(u"储位"_s)),
+                            column({}, u"数量"_s, 5).check(Check::required(u"数量"_s))},
+                           [this] { return mode; });
+    grid.setMaxRows(1);
+    const struct {
+        QList<int> order;
+        QString said;
+    } cases[] = {{{}, u"储位"_s}, {{3}, u"数量"_s}, {{3, 2}, u"数量"_s}};
+    for (const auto &c : cases) {
+        grid.setText(1, 1, u"B1"_s);
+        grid.setText(1, 2, QString());
+        grid.setText(1, 3, QString());
+        own.setRowOrder(c.order);
+        messages.clear();
+        EXPECT_FALSE(own.checkRow(1, Check::OnSave));
+        EXPECT_EQ(messages.texts(), QStringList{c.said}) << c.order.size();
+    }
+}
+
 // The toolbar of a window pattern driven by its table; the user's rights row grants Add and
 // Delete, not Modify.
 TEST(Commands, EachModeSetsEachCommandAndItsAction)

@@ -276,9 +276,26 @@ TEST_F(IssuerWindow, SaveRefusesLongOrTakenCodes)
         messages.clear();
         click(Command::Null);
     }
-    // The code cell takes no more than the table's 19 characters.
+    // Neither cell is cut at the table's 19 characters: a code typed 20 long, or a name of 20,
+    // gets the length message at Save and stays as typed.
+    for (auto [col, message] :
+         {std::pair{1, u"发料员代码最长19个字符！"_s}, std::pair{2, u"发料人最长19个字符！"_s}}) {
+        click(Command::Add);
+        g.setText(2, 1, u"F02"_s);
+        g.setText(2, 2, u"李四"_s);
+        EXPECT_GT(g.column(col).format.maxLength, 19);
+        if (col == 1)
+            qe::test::typeIntoCell(g, 2, 1, QString(20, u'F'));
+        else
+            g.setText(2, 2, QString(20, u'F'));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{message});
+        EXPECT_EQ(g.text(2, col), QString(20, u'F'));
+        click(Command::Null);
+    }
     click(Command::Add);
-    qe::test::typeIntoCell(g, 2, 1, QString(20, u'F'));
+    qe::test::typeIntoCell(g, 2, 1, QString(19, u'F'));
     g.setText(2, 2, u"李四"_s);
     click(Command::Save);
     EXPECT_EQ(scalar(u"select group_concat(F_WSendOuterID order by F_WSendOuterID) "

@@ -134,6 +134,30 @@ TEST_F(OrderWindow, WhenTheDaysNumbersAreUsedUpTheSaveStoresNothing)
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
 }
 
+// A refused number still ends in the recomputation: an emptied rate is set back to 1 and an
+// emptied quantity counts as 0 in the line and the totals.
+TEST_F(OrderWindow, ARefusedNumberStillRecomputesTheLineAndTheTotals)
+{
+    open();
+    typeOrder();
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.text(1, 17).toDouble(), 339);
+    const struct {
+        int col;
+        const char *cell;
+        double lcTotal;
+    } cases[] = {{14, "1", 339}, {7, "", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        said();
+        qe::test::typeIntoCell(g, 1, c.col, QStringLiteral("x"));
+        EXPECT_EQ(said(), QStringLiteral("只能输入数字"));
+        EXPECT_EQ(g.text(1, c.col), QString::fromLatin1(c.cell));
+        EXPECT_EQ(g.text(1, 17).toDouble(), c.lcTotal);
+        EXPECT_DOUBLE_EQ(box("txtTotalBefore").text().toDouble(), c.lcTotal / 1.13);
+    }
+}
+
 TEST_F(OrderWindow, ASavedOrderIsDeletedWithItsLines)
 {
     const qint64 number = firstOfToday();

@@ -103,6 +103,21 @@ TEST_F(QuotationWindow, AQuotationIsSavedWholeOrNotAtAll)
 
 // A row removed while modifying takes its own stored line with the save, never another's, and
 // each remaining row is written over the item it was stored under.
+// A quantity refused as no number is emptied and the line's totals are recomputed over it.
+TEST_F(QuotationWindow, ARefusedQuantityStillRecomputesTheLine)
+{
+    open();
+    typeQuotation();
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.text(1, 16).toDouble(), 113);
+    said();
+    qe::test::typeIntoCell(g, 1, 7, QStringLiteral("x"));
+    EXPECT_EQ(said(), QStringLiteral("只能输入数字"));
+    EXPECT_EQ(g.text(1, 7), QString());
+    EXPECT_EQ(g.text(1, 12).toDouble(), 0);
+    EXPECT_EQ(g.text(1, 16).toDouble(), 0);
+}
+
 TEST_F(QuotationWindow, AModifiedQuotationStoresTheLinesTheGridShows)
 {
     open();

@@ -76,11 +76,29 @@ TEST_F(BuyerWindow, AddChecksTheRowInOrderAndKeepsItWhenRefused)
     }
     EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五"));
 
-    // A longer number is cut at the table's 19 characters as it is typed.
-    dropEditor(g);
-    qe::test::typeIntoCell(g, 4, 1, n20);
-    EXPECT_EQ(g.text(4, 1), n19);
+    // Neither cell is cut at the table's 19 characters: a number typed 20 long, or a name of
+    // 20, gets the length message at Save and stays as typed.
+    for (auto [col, message] :
+         {std::pair{1, QStringLiteral("采购员编号最长19个字符！")},
+          std::pair{2, QStringLiteral("采购员名称最长19个字符！")}}) {
+        dropEditor(g);
+        g.setText(4, 1, n19);
+        g.setText(4, 2, QStringLiteral("赵六"));
+        EXPECT_GT(g.column(col).format.maxLength, 19);
+        if (col == 1)
+            qe::test::typeIntoCell(g, 4, 1, n20);
+        else
+            g.setText(4, 2, n20);
+        dropEditor(g);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{message});
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        EXPECT_EQ(g.text(4, col), n20);
+    }
 
+    dropEditor(g);
+    g.setText(4, 1, n19);
     messages.clear();
     g.setText(4, 2, QStringLiteral(" "));
     click(Command::Save);

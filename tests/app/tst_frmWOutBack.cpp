@@ -18,6 +18,8 @@
 
 #include <QTreeWidgetItem>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using qe::test::execute;
@@ -226,6 +228,42 @@ TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
         messages.clear();
         qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.text));
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        click(Command::Null);
+    }
+}
+
+// A line without its quantity and its place is refused for the quantity first, by the line
+// button and by Enter in its last cell, and the cursor goes to the quantity.
+TEST_F(SalesReturnWindow, AnIncompleteLineIsRefusedForItsQuantityBeforeItsPlace)
+{
+    const struct {
+        const char *what;
+        std::function<void()> ask;
+        const char *message;
+    } cases[] = {
+        {"the line button",
+         [&] {
+             QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")),
+                               Qt::LeftButton);
+         },
+         "退货数量不能为空，请输入完整的记录后才可以新增"},
+        {"Enter at the end",
+         [&] {
+             window->grid().setActiveCell(1, window->grid().maxCols());
+             Q_EMIT window->grid().keyDown(Qt::Key_Return, {});
+         },
+         "出货退回数量不能为空"},
+    };
+    open();
+    for (const auto &c : cases) {
+        addReturn(QStringLiteral("1"));
+        window->grid().setText(1, frmWOutBack::Qty, QString());
+        window->grid().setText(1, frmWOutBack::Place, QString());
+        messages.clear();
+        c.ask();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(window->grid().maxRows(), 1) << c.what;
+        EXPECT_EQ(window->grid().activeCol(), int(frmWOutBack::Qty)) << c.what;
         click(Command::Null);
     }
 }

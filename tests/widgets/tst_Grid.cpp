@@ -385,6 +385,30 @@ TEST_F(GridTest, ARowKeepsItsKeyThroughInsertsDeletesSortsAndGrowth)
     EXPECT_FALSE(grid.rowKey(2).isValid());
 }
 
+// Column 0 is the row header: it shows the row's number until a text (a stored line number) is
+// written there, and the text travels with its row.
+TEST_F(GridTest, TextWrittenToColumnZeroIsTheRowHeaderAndMovesWithItsRow)
+{
+    const auto header = [&](int row) {
+        return grid.model()->headerData(row - 1, Qt::Vertical, Qt::DisplayRole).toString();
+    };
+    grid.setText(1, 1, u"b"_s);
+    grid.setText(2, 1, u"a"_s);
+    grid.setText(2, 0, u"7"_s);
+    EXPECT_EQ(grid.text(2, 0), u"7"_s);
+    EXPECT_EQ(header(1), u"1"_s) << "no text written: the row's number";
+    EXPECT_EQ(header(2), u"7"_s);
+    grid.sortRows(1, 2, 1);
+    EXPECT_EQ(header(1), u"7"_s) << "row a moved up with its header";
+    grid.insertRow(1);
+    EXPECT_EQ(header(1), u"1"_s);
+    EXPECT_EQ(header(2), u"7"_s);
+    grid.deleteRow(2);
+    EXPECT_EQ(header(2), u"2"_s);
+    grid.setText(0, 0, u"x"_s);
+    EXPECT_EQ(grid.text(0, 0), QString()) << "the corner takes no text";
+}
+
 TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
 {
     grid.setColWidth(1, 4);

@@ -171,8 +171,12 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                                  .as(frame::HeaderField::Kind::Choice)}),
         .columns = columns,
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
-                        {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
+                        {.name = u"cmdDeleteItem"_s,
+                         .caption = u"删除明细"_s,
+                         .action = frame::LineButton::Action::Remove,
+                         .onWhileModifying = false}},
         .commands = std::move(commands),
+        .headerEditorKind = 2,
         .enterMovesFields = true,
     };
 }

@@ -1,0 +1,202 @@
+#include "tests/support/ShellFixture.h"
+
+#include "app/Program.h"
+#include "app/frame/DocumentWindow.h"
+#include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAbstractButton>
+
+// What the document window frame does for every document window: its rights step, its
+// sign-off, its line buttons by mode and its renumbering, on a document of its own; and the
+// header editor's refusal over the windows that word it.
+namespace {
+
+using namespace Qt::StringLiterals;
+using frame::WindowMode;
+using qe::test::execute;
+using toolbar::Command;
+
+const QString Checked = u"已经审核，不能修改"_s;
+const QString Approved = u"已经核准，不能修改"_s;
+
+// A signed document of the frame's own under right code Tst001: a number field, two line
+// buttons of which the removing one stays off while a stored document is modified; its steps
+// count what reaches them.
+class SignedNote : public frame::DocumentWindow {
+public:
+    SignedNote() : DocumentWindow(declaration()) {}
+
+    void AddClick() override { setMode(WindowMode::Adding); }
+    void UpdateClick() override
+    {
+        ++modified;
+        setMode(WindowMode::Modifying);
+    }
+    void SaveClick() override {}
+    void NullClick() override { setMode(WindowMode::Viewing); }
+    void DeleteClick() override { ++deleted; }
+
+    using DocumentWindow::numberToSave;
+    using DocumentWindow::readRights;
+    using DocumentWindow::refreshCommands;
+    using DocumentWindow::showSignOff;
+
+    int modified = 0;
+    int deleted = 0;
+
+protected:
+    void treeClick() override {}
+
+private:
+    static frame::DocumentDeclaration declaration()
+    {
+        return {
+            .window = {.formName = u"frmSignedNote"_s, .caption = u"单据"_s},
+            .documentKind = u"单据"_s,
+            .fields = {frame::textField(u"txtNo"_s, u"单号"_s, 0, 0)},
+            .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
+                            {.name = u"cmdDel"_s,
+                             .caption = u"删除明细"_s,
+                             .action = frame::LineButton::Action::Remove,
+                             .onWhileModifying = false}},
+            .commands = frame::documentCommands(frame::DocumentCommands::Full),
+            .rightCode = u"Tst001"_s,
+            .signOff = frame::SignOffDeclaration{
+                .numberField = u"txtNo"_s,
+                .modify = {Checked, Approved, u"已经转出，不能修改"_s},
+                .remove = {u"已经审核，不能删除"_s, u"已经核准，不能删除"_s,
+                           u"已经转出，不能删除"_s}},
+        };
+    }
+};
+
+class DocumentFrame : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        logInAsAdministrator();
+    }
+};
+
+TEST_F(DocumentFrame, ASignatureWhoseUserIsGoneStillRefusesTheChange)
+{
+    const struct {
+        const char *checker;
+        const char *approver;
+        QString refusal; // empty: the change goes on
+    } cases[] = {
+        {"admin", "", Checked},
+        {"GONE", "", Checked},
+        {"", "GONE", Approved},
+        {"", "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.checker + std::string("/") + c.approver);
+        SignedNote note;
+        note.showSignOff(u"GONE"_s, QString::fromUtf8(c.checker), QString::fromUtf8(c.approver),
+                         false);
+        EXPECT_EQ(note.tablerName(), u"GONE"_s) << "a removed user's id stands for the name";
+        messages.clear();
+        Q_EMIT note.bar().UpdateClick();
+        EXPECT_EQ(messages.texts(), c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal});
+        EXPECT_EQ(note.modified, c.refusal.isEmpty() ? 1 : 0);
+    }
+}
+
+TEST_F(DocumentFrame, ARightsFlagOtherThanNoughtOrOneLeavesItsButtonAsItWas)
+{
+    const struct {
+        int flag;
+        const char *before;
+        const char *after;
+    } cases[] = {{1, "0", "1"}, {0, "1", "0"}, {5, "1", "1"}, {2, "0", "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flag);
+        execute(u"delete from T_SRight where F_ModuleID = 'Tst001'"_s);
+        execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_ModifyRight) "
+                "values ('admin', 'Tst001', 1, %1)"_s.arg(c.flag));
+        SignedNote note;
+        note.readRights();
+        note.bar().setRight(Command::Update, QString::fromLatin1(c.before));
+        note.refreshCommands();
+        EXPECT_EQ(note.bar().right(Command::Update), QString::fromLatin1(c.after));
+    }
+}
+
+TEST_F(DocumentFrame, ModifyTurnsOnOnlyTheLineButtonsDeclaredForIt)
+{
+    SignedNote note;
+    const auto on = [&] {
+        QString state;
+        for (const char *name : {"cmdAdd", "cmdDel"})
+            state += note.lineButton(QString::fromLatin1(name))->isEnabled() ? u'1' : u'0';
+        return state;
+    };
+    EXPECT_EQ(on(), u"00"_s);
+    Q_EMIT note.bar().AddClick();
+    EXPECT_EQ(on(), u"11"_s) << "adding";
+    Q_EMIT note.bar().NullClick();
+    EXPECT_EQ(on(), u"00"_s) << "viewing";
+    Q_EMIT note.bar().UpdateClick();
+    EXPECT_EQ(on(), u"10"_s) << "modifying";
+}
+
+TEST_F(DocumentFrame, TheRenumberingBoxHasTheTitleItsCallerGives)
+{
+    const QString today = qe::test::scalar(u"select curdate()+0"_s).toString();
+    execute(u"insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo) "
+            "values (%1, curdate(), 'S1')"_s.arg(today + u"001"_s));
+    for (const QString &title : {qe::ui::appTitle(), u"提示'"_s}) {
+        SignedNote note;
+        note.setFieldText(u"txtNo"_s, today + u"001"_s);
+        messages.clear();
+        EXPECT_EQ(note.numberToSave(u"txtNo"_s, u"t_cpriceh"_s, u"F_PriceNo"_s, u"已存在，改为"_s,
+                                    title),
+                  (today + u"002"_s).toDouble());
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, u"已存在，改为"_s + today + u"002"_s);
+        EXPECT_EQ(messages.messages().first().title, title);
+    }
+}
+
+// A header double-click on an empty line grid by a user without the header editor's right: the
+// refusal in the wording each window's rules give.
+TEST_F(DocumentFrame, TheHeaderEditorRefusesInEachWindowsWording)
+{
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    const QString report = u"对不起，您没有查看本报表的权限！"_s;
+    const QString form = u"对不起，您没有查看本表单的权限！"_s;
+    const struct {
+        const char *window;
+        const char *grid;
+        QString refusal;
+    } cases[] = {
+        {"frmBPrice", "grdBPricei", report},   {"frmWOut", "grdWouti", report},
+        {"frmWOutBack", "grdWoutbacki", report}, {"frmWItemChkOut", "grdWItemChkOuti", report},
+        {"frmWScrap", "grdWScrapi", report},   {"FrmAOjdt", "grdJdt1", report},
+        {"FrmAObtd", "grdBtd1", report},       {"FrmAOtrt", "grdtrt1", report},
+        {"frmWStockQty", "grdWPlaceInfro", report}, {"frmBOrder", "gridBOrder", form},
+        {"frmWCheck", "gridWCheck", form},
+    };
+    addUser(u"U2"_s, u"li"_s, u"secret"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *window = openWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        auto *grid = window->findChild<qe::widgets::Grid *>(QString::fromLatin1(c.grid));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->maxRows(), 0);
+        shell::Session::current().userId = u"U2"_s;
+        messages.clear();
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_EQ(messages.texts(), QStringList{c.refusal});
+        shell::Session::current().userId = u"admin"_s;
+        window->close();
+    }
+}
+
+} // namespace
