@@ -2,6 +2,8 @@
 
 #include "DatabaseTools.h"
 #include "app/shell/Session.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
 #include "platform/ui/StepFailed.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,9 @@
 namespace sysapp {
 
 namespace {
+
+// How often the scheduler looks for rows that are due, in milliseconds.
+constexpr int LookInterval = 30000;
 
 QString &configPath()
 {
@@ -176,24 +181,32 @@ QString scheduledBackupName(const QDateTime &due)
     return backupStamp(due) + QStringLiteral(".bak");
 }
 
-BackupScheduler::BackupScheduler(QObject *parent)
-    : QObject(parent), m_lastLook(QDateTime::currentDateTime())
+BackupScheduler::BackupScheduler(QObject *parent) : QObject(parent)
 {
-    m_timer.setInterval(30000);
-    connect(&m_timer, &QTimer::timeout, this, [this] { look(QDateTime::currentDateTime()); });
+    m_timer.setInterval(LookInterval);
+    connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
     m_timer.start();
 }
 
-void BackupScheduler::look(const QDateTime &now)
+void BackupScheduler::look()
 {
     const QDateTime after = m_lastLook;
-    m_lastLook = now;
+    m_lastLook = {};
     if (shell::Session::current().userId.isEmpty())
         return; // nobody is logged in: no account to back up with
+    QDateTime now;
+    try {
+        now = qe::db::GetServerTime().toDateTime();
+    } catch (const qe::db::DbError &e) {
+        qWarning("scheduled backups: the server's time cannot be read: %s", qPrintable(e.text()));
+        return;
+    }
+    m_lastLook = now;
+    const QDateTime since = after.isValid() ? after : now.addMSecs(-LookInterval);
     for (ScheduleKind kind : {ScheduleKind::Daily, ScheduleKind::Weekly, ScheduleKind::Monthly}) {
         const ScheduleList list = readSchedule(kind);
         for (const ScheduleRow &row : list.rows) {
-            const auto due = dueBetween(kind, row, after, now);
+            const auto due = dueBetween(kind, row, since, now);
             if (!due || list.folder.isEmpty())
                 continue;
             auto *backup = new BackupRun(this);

@@ -53,13 +53,15 @@ QString scheduledBackupName(const QDateTime &due);
 
 // Makes the scheduled backups while the program runs: every half minute it reads config.ini
 // and starts the dump of every row whose time came since the last look, into its kind's
-// folder, for the logged-in session.
+// folder, for the logged-in session. The rows' times are the database server's.
 class BackupScheduler : public QObject {
     Q_OBJECT
 public:
     explicit BackupScheduler(QObject *parent = nullptr);
-    // One look: the rows due in (last look, now] are started.
-    void look(const QDateTime &now);
+    // One look at the server's time: the rows due since the last look (at the first look, or
+    // the first after a logout or a look the server did not answer, in the half minute before)
+    // are started. Nobody logged in, or no answer from the server: nothing is started.
+    void look();
 
 private:
     QTimer m_timer;

@@ -1,3 +1,4 @@
+#include "app/shell/Session.h"
 #include "app/system/BackupSchedule.h"
 #include "app/system/DatabaseTools.h"
 #include "app/system/frmSDataBackup.h"
@@ -331,6 +332,41 @@ TEST_F(DataBackup, ImportingAListNeverLosesTheStoredSchedules)
         EXPECT_EQ(messages.texts().size(), c.refused ? 1 : 0) << qPrintable(c.chosen);
         EXPECT_EQ(readSchedule(ScheduleKind::Weekly).rows.size(), c.rows) << qPrintable(c.chosen);
     }
+    setConfigIniPath({});
+}
+
+// The scheduled rows keep the database server's time, not the workstation's: a row is due when
+// the server's clock has reached it since the last look, and its file carries the server's day.
+TEST_F(DataBackup, AScheduledRowIsDueByTheServersClock)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    const qe::test::ServerClockAt server; // 10:20:30 on another day than the workstation's
+    writeSchedule(ScheduleKind::Daily,
+                  {folder.path(),
+                   {{{}, QStringLiteral("10:20:15"), QStringLiteral("T_SDepartment")},
+                    {{}, QStringLiteral("10:21:00"), QStringLiteral("T_SDepartment")}}});
+    QString &user = shell::Session::current().userId;
+    const QString loggedIn = user;
+    const auto runs = [](const BackupScheduler &scheduler) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return scheduler.findChildren<BackupRun *>();
+    };
+    BackupScheduler scheduler;
+    user.clear();
+    scheduler.look();
+    EXPECT_TRUE(runs(scheduler).isEmpty()) << "nobody is logged in";
+    user = QStringLiteral("admin");
+    scheduler.look();
+    const QList<BackupRun *> started = runs(scheduler);
+    ASSERT_EQ(started.size(), 1);
+    QSignalSpy ended(started.first(), &BackupRun::finished);
+    ASSERT_TRUE(ended.wait(60000));
+    EXPECT_EQ(ended.first().first().toString(), QString());
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.bak")}),
+              QStringList{QStringLiteral("20190305_102015.bak")});
+    scheduler.look();
+    EXPECT_TRUE(runs(scheduler).isEmpty()) << "a row is due once";
+    user = loggedIn;
     setConfigIniPath({});
 }
 

@@ -210,6 +210,26 @@ TEST_F(ServiceCallWindow, ChoosingClosedDatesTheCall)
               QStringLiteral("2019-03-05"));
 }
 
+// Add proposes the server's day as the creation date and leaves the product expiry as the call
+// shown before had it, until a serial sets it; a cancelled add keeps it too.
+TEST_F(ServiceCallWindow, AddDatesTheCallAndKeepsTheShownExpiry)
+{
+    const qe::test::ServerClockAt server;
+    seedCall(6, "未清");
+    qe::test::execute(
+        QStringLiteral("update t_oscl set f_expdate = '2031-07-15' where f_callid = 6"));
+    open();
+    find(QStringLiteral("6"));
+    auto &expiry = window->box<qe::widgets::DateEdit>("ExpDate");
+    ASSERT_EQ(expiry.value().toDate(), QDate(2031, 7, 15));
+    for (const Command command : {Command::Add, Command::Null}) {
+        click(command);
+        EXPECT_EQ(expiry.value().toDate(), QDate(2031, 7, 15)) << int(command);
+    }
+    click(Command::Add);
+    EXPECT_EQ(window->box<qe::widgets::DateEdit>("createdate").value().toDate(), server.date());
+}
+
 // The call and its lines are one save, and one delete.
 TEST_F(ServiceCallWindow, SaveAndDeleteAreWholeOrAbsent)
 {

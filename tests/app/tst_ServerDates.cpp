@@ -69,7 +69,7 @@ const ProposedDates proposedDates[] = {
     {"FrmAOopr", {}, {{"opendate", Day::Today}, {"preddate", Day::Today}}},
     {"FrmAOclg", {}, {{"recontact", Day::Today}, {"enddate", Day::Today}}},
     {"FrmAOscl", {}, {{"createdate", Day::Today}, {"ExpDate", Day::Today}}},
-    {"FrmAOscl", Command::Add, {{"createdate", Day::Today}, {"ExpDate", Day::Today}}},
+    {"FrmAOscl", Command::Add, {{"createdate", Day::Today}}},
     {"FrmADocmanager", {}, {{"dateupdate", Day::Today}}},
     // Master and document windows: the dates Add writes into the new record.
     {"frmBCustom", Command::Add, {{"dtpCreateDate", Day::Today}}},

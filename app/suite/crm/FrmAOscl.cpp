@@ -416,9 +416,8 @@ void FrmAOscl::setAddDefaults()
     box<QComboBox>("assignee").setEditText(user);
     box<QComboBox>("status").setCurrentIndex(0);
     box<QComboBox>("priority").setCurrentIndex(0);
-    const qe::OleDate today = shell::GetServerDate();
-    box<qe::widgets::DateEdit>("createdate").setValue(today);
-    box<qe::widgets::DateEdit>("ExpDate").setValue(today);
+    // The product expiry stays as the call shown before had it, until a serial sets it.
+    box<qe::widgets::DateEdit>("createdate").setValue(shell::GetServerDate());
 }
 
 void FrmAOscl::refreshCommands()
