@@ -55,6 +55,11 @@ ColumnBinding ColumnBinding::asKey() const
     return changed(*this, [&](ColumnBinding &c) { c.key = true; });
 }
 
+ColumnBinding ColumnBinding::saysLength() const
+{
+    return changed(*this, [&](ColumnBinding &c) { c.lengthSaid = true; });
+}
+
 ColumnBinding ColumnBinding::locked() const
 {
     return changed(*this, [&](ColumnBinding &c) { c.design.locked = true; });

@@ -52,10 +52,14 @@ struct ColumnBinding {
     bool key = false;
     bool readBack = true;
     std::optional<Words> words;
+    bool lengthSaid = false;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
     ColumnBinding length(int n) const;
+    // The window's own rule refuses a text too long for the table's column with its message,
+    // so the cell takes what its design takes, as with a maxLength check.
+    ColumnBinding saysLength() const;
     ColumnBinding lettersAndDigits() const;
     ColumnBinding asKey() const;
     ColumnBinding locked() const;

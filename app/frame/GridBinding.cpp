@@ -47,7 +47,8 @@ void GridBinding::limitToTable(const QString &table, const qe::RecordType &type)
         if (width == 0 || b.design.format.type != GridCellType::Edit)
             continue;
         m_tableWidths.insert(c, width);
-        if (std::any_of(b.checks.cbegin(), b.checks.cend(),
+        if (b.lengthSaid ||
+            std::any_of(b.checks.cbegin(), b.checks.cend(),
                         [](const Check &check) { return check.kind() == Check::Kind::MaxLength; }))
             continue;
         qe::widgets::GridCellFormat format = m_grid.column(c).format;

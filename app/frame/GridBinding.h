@@ -25,8 +25,9 @@ public:
     int columnOf(const QString &property) const;
 
     // The text cells take no more than the table's columns hold (the declared length where
-    // it is less); a column with a length check of its own takes what its design takes, so
-    // the check refuses a longer text with its message. Run when the database can be reached,
+    // it is less); a column with a length check of its own (or one its window says,
+    // saysLength) takes what its design takes, so the check refuses a longer text with its
+    // message. Run when the database can be reached,
     // at the window's open step.
     void limitToTable(const QString &table, const qe::RecordType &type);
 

@@ -288,6 +288,7 @@ void MasterGridWindow::saveNewRow()
         }
         return checked;
     });
+    m_addStored = written && added == 1;
     if (!checked)
         return; // a check refused: its message said why, the cursor is on its cell
     if (written) {
@@ -488,8 +489,9 @@ void MasterGridWindow::enterSaves(int key)
         m_grid->activeRow() != m_grid->maxRows() || m_grid->activeCol() != m_grid->maxCols())
         return;
     const bool adding = m_mode == WindowMode::Adding;
+    m_addStored = false;
     SaveClick();
-    if (adding && m_mode == WindowMode::Viewing)
+    if (adding && m_mode == WindowMode::Viewing && m_addStored)
         AddClick();
 }
 

@@ -149,7 +149,8 @@ struct MasterGridDeclaration {
     // Modify puts the cursor on the first row's first cell.
     bool modifyStartsAtFirstCell = false;
     // Enter on the last cell of the last row while editing saves; a row so added opens the
-    // next at once (Add again), so rows are typed one after another without the toolbar.
+    // next at once (Add again), so rows are typed one after another without the toolbar. A
+    // row the table did not store (where the add's answer is not looked at) opens none.
     bool enterSaves = false;
 };
 
@@ -274,6 +275,7 @@ private:
     std::vector<std::unique_ptr<qe::Record>> m_shown;
     std::vector<std::pair<int, std::unique_ptr<qe::Record>>> m_written; // by the running save
     QSet<int> m_changedWhileAdding; // stored rows typed into since Add
+    bool m_addStored = false; // the last save while adding stored its rows
 };
 
 // A copy of a record of any type, property by property.

@@ -81,13 +81,11 @@ frame::MasterGridDeclaration testModes()
                    .centred = true},
         .gridName = u"vasQTestMode"_s,
         .toolbarName = u"tlbQTestMode"_s,
-        // The one column is the name and its own key: modifying renames it. The cell takes no
-        // more than a name may hold, as Enter stores the row at once.
+        // The one column is the name and its own key: modifying renames it.
         .columns = {column(u"TestMode"_s, u"验收方式"_s, 30)
-                        .length(19)
                         .read(frame::ReadAs::Typed)
                         .check(Check::required(empty))
-                        .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19))},
+                        .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19).keep())},
         .nothingToDelete = u"请选择一条记录！"_s,
         .deleteQuestion = u"您确定要删除所选择的记录吗？"_s,
         .deleteBox = {.buttons = qe::ui::Buttons::YesNo,
@@ -99,8 +97,8 @@ frame::MasterGridDeclaration testModes()
         .updateWritten = 1,
         .rightCode = u"Qap004"_s,
         .referencedBy = {u"t_qitemi"_s, u"F_TestMode"_s, u"已经引用,不能修改或删除"_s},
-        // Enter in the new row stores it and opens the next one.
-        .enterWritesRow = frame::EnterWritesRow{.keyMissing = empty, .whileModifying = false},
+        // Enter in the last row saves, with the save's checks; a name stored opens the next row.
+        .enterSaves = true,
     };
 }
 
@@ -128,13 +126,6 @@ frmQTestMode::frmQTestMode(QWidget *parent)
                            u"T_QTestMode"_s, u"TestMode"_s),
                        parent)
 {
-    // Enter in the last row while modifying saves the renamed methods.
-    handle(&grid(), &qe::widgets::Grid::keyDown, [this](int key, Qt::KeyboardModifiers) {
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            windowMode() == frame::WindowMode::Modifying &&
-            grid().activeRow() == grid().maxRows())
-            SaveClick();
-    });
 }
 
 bool frmQTestMode::isUsed()

@@ -156,10 +156,17 @@ TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
     open();
     qe::widgets::Grid &g = window->grid();
     click(Command::Add);
-    // The cell takes no twentieth character, so a name reaches the table whole or not at all;
-    // Enter stores the row at once and opens the next.
+    // Enter in the last row runs the save: a twentieth character is typed and refused with
+    // the length message, the name kept as typed and nothing stored; a name of 19 is stored
+    // and opens the next row.
     qe::test::typeIntoCell(g, 2, 1, QString(20, u'验'));
-    EXPECT_EQ(g.text(2, 1), QString(19, u'验'));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("验收方式最长19个字符！")});
+    EXPECT_EQ(g.text(2, 1), QString(20, u'验'));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("1"));
+    messages.clear();
+    enterRow(QString(19, u'验'), {});
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(g.maxRows(), 3);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("2"));
     enterRow({}, {});
@@ -168,6 +175,16 @@ TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     click(Command::Null);
     EXPECT_EQ(g.maxRows(), 2);
+
+    // A name that exists is not stored and says nothing: the save ends and Enter opens no
+    // next row.
+    messages.clear();
+    click(Command::Add);
+    enterRow(QStringLiteral("合格"), {});
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_FALSE(g.text(g.maxRows(), 1).isEmpty());
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("2"));
 
     for (Command c : {Command::Update, Command::Delete}) {
         messages.clear();

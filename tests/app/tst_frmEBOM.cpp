@@ -154,6 +154,47 @@ TEST_F(BillOfMaterials, ASaveIsRefusedWholeByItsFirstBadCell)
     EXPECT_EQ(signOff(), QString()) << "a refused save stamps nothing";
 }
 
+// What is typed reaches the cell whole, not cut at the table's width: a remark one character
+// too long is refused by the save with its message, and a material number one character longer
+// than an item's names no item and is emptied.
+TEST_F(BillOfMaterials, TypedTextIsNotCutAtTheColumnsWidth)
+{
+    const QString item49(49, u'M');
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_Unit, "
+                                     "F_AsseItem) values ('%1', '材料', '长号', '个', 0)")
+                          .arg(item49));
+    seedLines();
+    const struct {
+        int col;
+        QString typed;
+        QString shown; // the cell after typing
+        QString message; // said by the save; empty: stored
+    } cases[] = {
+        {Remark, QString(200, u'r'), QString(200, u'r'), QStringLiteral("备注最长不能超过199个字符")},
+        {PartNo, item49 + u'9', QString(),
+         QStringLiteral("材料编号不能为空，请填写完整才可以输入下一行记录")},
+        {Remark, QString(199, u'r'), QString(199, u'r'), {}},
+    };
+    open();
+    auto &g = window->grid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.size());
+        messages.clear();
+        click(Command::Update);
+        qe::test::typeIntoCell(g, 1, c.col, c.typed);
+        EXPECT_EQ(g.text(1, c.col), c.shown);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select length(F_Remark) from T_EBom where "
+                                              "F_PartNo = 'M1'"))
+                  .toInt(),
+              199);
+    EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0 M2:1:0:0"));
+}
+
 TEST_F(BillOfMaterials, ADuplicateAmongAddedRowsTakesTheOthersBack)
 {
     seedLines();
