@@ -219,8 +219,10 @@ TEST_F(BusinessRules, ResultsAndMessagesAcrossClasses)
          {{u"子表更新失败"_s}}},
         {"capture number without a header deleted",
          [&] { return inspections.DeleteRecord(missingInspection, 20240315001.0); }, 1, {}},
-        // A line already stored is left as it is, and the add answers as for one added.
-        {"serial line taken", [&] { return inspectedSerials.AddRecord(storedSerial); }, 1, {}},
+        // A line another workstation stored under the document is refused, never answered
+        // as added, so nothing goes under that workstation's line.
+        {"serial line taken", [&] { return inspectedSerials.AddRecord(storedSerial); }, 2,
+         {{u"不能保存：20240315001-1 已被另一条记录使用，请检查。"_s, u"Quennick软件"_s}}},
         {"serial line refused by the database",
          [&] { return inspectedSerials.AddRecord(longSerial); }, 2, {{tooLong}}},
         {"serial line missing", [&] { return inspectedSerials.UpdateRecord(missingSerial, {}); },
