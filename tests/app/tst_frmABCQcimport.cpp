@@ -172,7 +172,7 @@ TEST_F(QcCapture, AGlobalUpdateEndsAtItsFirstFailingRow)
         w.show();
         const QSize panelSize = w.messagePanel().size();
         QStringList stored;
-        frame::FunctionWindow::trapped([&] {
+        w.trapped([&] {
             w.storeRowsShowingProgress(3, 5, [&](int row) {
                 if (row == c.failing)
                     throw qe::ui::StepFailed(u"第%1行不能保存"_s.arg(row));
