@@ -37,6 +37,12 @@ struct DeleteQuestionBox {
     qe::ui::Icon icon = qe::ui::Icon::None;
     QString title = QStringLiteral("QuennickERP");
     std::optional<qe::ui::Answer> defaultAnswer;
+
+    // Yes and No under the warning icon and the program's title, as several lists ask.
+    static DeleteQuestionBox yesNoWarning()
+    {
+        return {qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, qe::ui::appTitle(), {}};
+    }
 };
 
 // One view of a grid that has several: the option button that chooses it and the columns it

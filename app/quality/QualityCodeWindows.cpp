@@ -88,9 +88,7 @@ frame::MasterGridDeclaration testModes()
                         .check(Check::maxLength(u"验收方式最长19个字符！"_s, 19).keep())},
         .nothingToDelete = u"请选择一条记录！"_s,
         .deleteQuestion = u"您确定要删除所选择的记录吗？"_s,
-        .deleteBox = {.buttons = qe::ui::Buttons::YesNo,
-                      .icon = qe::ui::Icon::Exclamation,
-                      .title = qe::ui::appTitle()},
+        .deleteBox = frame::DeleteQuestionBox::yesNoWarning(),
         .deleteDone = 1,
         .addRefused = frame::AddRefused::Never,
         // A rename to a name another row holds is refused (2): the save stops there.
