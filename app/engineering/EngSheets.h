@@ -1,58 +1,29 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace engapp {
 
-// The engineering sheets hide while a window they opened (a query, a settings list) is in front
-// and come back once it closes. What hides is the sheet's child window in the main window's work
-// area, or the sheet itself where it stands alone.
-inline QWidget &sheetFrame(QWidget &sheet)
-{
-    auto *child = qobject_cast<QMdiSubWindow *>(sheet.parentWidget());
-    return child ? static_cast<QWidget &>(*child) : sheet;
-}
-
-// Opens the named window in front and hides the sheet behind it; the window, or null where it
-// does not open (the sheet then stays).
+// Opens the named window in front, with the sheet as its opener before it loads, and the sheet
+// stands aside until that window has closed (frame::hideCallerWhileOpen); the window, or null
+// where it does not open (the sheet then stays).
 inline QWidget *hideBehind(QWidget &sheet, const QString &window)
 {
-    // The window in front has the sheet as its opener before it loads.
-    QWidget *front = shell::WindowRegistry::instance().open(
-        window,
-        [&sheet](QWidget &opened) {
-            if (auto *w = qobject_cast<frame::FunctionWindow *>(&opened))
-                w->openedBy(sheet);
-        },
-        {});
-    if (!front)
-        return nullptr;
-    sheetFrame(sheet).hide();
-    front->show();
-    front->raise();
+    QWidget *front = shell::WindowRegistry::instance().open(window, [&sheet](QWidget &opened) {
+        if (auto *w = qobject_cast<frame::FunctionWindow *>(&opened))
+            w->openedBy(sheet);
+    });
+    if (front)
+        frame::hideCallerWhileOpen(sheet, *front);
     return front;
-}
-
-// Shows a hidden sheet again and makes it the active window of the work area. The caller runs
-// its activation itself: the child window may have stayed the active one while hidden, so no
-// activation comes.
-inline void bringSheetBack(QWidget &sheet)
-{
-    sheetFrame(sheet).show();
-    sheetFrame(sheet).raise();
-    if (auto *child = qobject_cast<QMdiSubWindow *>(sheet.parentWidget());
-        child && child->mdiArea())
-        child->mdiArea()->setActiveSubWindow(child);
-    sheet.activateWindow();
 }
 
 // The layout of the windows kept around a product tree: the toolbar (with a button beside it,

@@ -789,12 +789,6 @@ void frmEItem::QureyClick()
         query->activateWindow();
 }
 
-void frmEItem::showAgain()
-{
-    bringSheetBack(*this);
-    Form_Activate();
-}
-
 // Checks and deletion ----------------------------------------------------------------------
 
 int frmEItem::CheckInput()

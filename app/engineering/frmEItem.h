@@ -64,8 +64,6 @@ public:
     void NullClick() override;
     void DeleteClick() override;
     void QureyClick();
-    // The item master back in front after its query window has closed.
-    void showAgain();
 
     // The picture and photo buttons.
     void cmdAdd1_Click();

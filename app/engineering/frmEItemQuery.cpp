@@ -66,7 +66,6 @@ void frmEItemQuery::closeEvent(QCloseEvent *event)
             master->strQItemDesc = txtItemdesc->text();
         }
         master->blnRet = true;
-        master->showAgain();
     }
     ItemQueryForm::closeEvent(event);
 }

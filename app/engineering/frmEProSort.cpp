@@ -191,12 +191,4 @@ void frmEProSort::cmdDel_Click()
     cmdDel->setEnabled(vasEProSort->maxRows() > 0);
 }
 
-void frmEProSort::closeEvent(QCloseEvent *event)
-{
-    FunctionWindow::closeEvent(event);
-    if (auto *sheet = qobject_cast<frmEProject *>(
-            shell::WindowRegistry::instance().openWindow(u"frmEProject"_s)))
-        sheet->showAgain();
-}
-
 } // namespace engapp

@@ -23,9 +23,6 @@ public:
     void cmdsave_Click();
     void cmdDel_Click();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void Form_Load() override;
     void setAdding(bool adding);

@@ -229,12 +229,6 @@ void frmEProject::rightsStep()
     tlbEProject->setRight(Command::Print, right.PrintRight == 1 ? u"1"_s : u"0"_s);
 }
 
-void frmEProject::showAgain()
-{
-    bringSheetBack(*this);
-    Form_Activate();
-}
-
 void frmEProject::clearSheet()
 {
     for (QLineEdit *box : {txtItemNo, txtItemName, txtItemDesc, txtType, txtVerNo, txtCustNo,

@@ -62,8 +62,6 @@ public:
     void cmdDelItem_Click();
     void cmdRefreshVasi_Click();
     void cmdRefreshVass_Click();
-    // The window back in front after a window it hid for has closed.
-    void showAgain();
 
 protected:
     void Form_Load() override;

@@ -102,12 +102,4 @@ void frmEProjectQuery::cmdok_Click()
     close();
 }
 
-void frmEProjectQuery::closeEvent(QCloseEvent *event)
-{
-    PickerWindow::closeEvent(event);
-    if (auto *sheet = qobject_cast<frmEProject *>(
-            shell::WindowRegistry::instance().openWindow(u"frmEProject"_s)))
-        sheet->showAgain();
-}
-
 } // namespace engapp

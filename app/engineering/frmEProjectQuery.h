@@ -19,7 +19,6 @@ public:
 
 protected:
     frame::Pick chosenRow() const override { return {}; }
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QLineEdit *txtItemNo;

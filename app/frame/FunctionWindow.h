@@ -132,6 +132,9 @@ public:
     // A double-click on the header of the grid while it has no rows opens the header editor
     // (for a user with its right).
     static void editsHeaderOnDoubleClick(qe::widgets::Grid &grid);
+    // Runs the window's activation (Form_Activate) in the trap, as its becoming the active
+    // window does: for a window shown again in front that stayed the active one while hidden.
+    void activate();
 
 protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
@@ -214,6 +217,7 @@ protected:
     // main window's work area (the first showing included), in the handlers' trap; a window
     // that acts on its activation overrides it.
     virtual void Form_Activate() {}
+
     // Inside the main window the child window that holds the window activates it, and a close
     // of the window (离开, its own buttons, the program) closes that child window too, so no
     // empty frame is left behind.
@@ -222,7 +226,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void activate();
     void beginLoad();
     void applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery,
                      bool withPrint = false);

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
 
@@ -191,6 +192,15 @@ void PickerWindow::showFor(QWidget &caller, std::function<void()> closed,
 {
     m_caller = &caller;
     m_closed = std::move(closed);
+    delete m_awaitingCaller;
+    showToCaller();
+    if (callerWhileOpen == CallerWhileOpen::Hidden)
+        hideCallerWhileOpen(caller, *this);
+}
+
+void PickerWindow::showToCaller()
+{
+    QWidget &caller = *m_caller;
     if (m_extras.modeless) {
         if (QWidget *owner = caller.window(); owner != this && parentWidget() != owner)
             setParent(owner, windowFlags() | Qt::Dialog);
@@ -199,8 +209,60 @@ void PickerWindow::showFor(QWidget &caller, std::function<void()> closed,
     } else {
         showModalTo(*this, caller);
     }
-    if (callerWhileOpen == CallerWhileOpen::Hidden)
-        hideCallerWhileOpen(caller, *this);
+}
+
+namespace {
+
+// Waits for a caller's window to be activated again: its child window inside the main
+// window's work area, else its own window.
+class CallerActivation : public QObject {
+public:
+    CallerActivation(QObject &owner, QWidget &caller, std::function<void()> activated)
+        : QObject(&owner), m_activated(std::move(activated))
+    {
+        for (QWidget *w = &caller; w; w = w->parentWidget())
+            if (auto *child = qobject_cast<QMdiSubWindow *>(w)) {
+                connect(child, &QMdiSubWindow::aboutToActivate, this, [this] { fire(); });
+                return;
+            }
+        caller.window()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            fire();
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        // Once: the wait ends with the first activation.
+        auto activated = std::exchange(m_activated, {});
+        deleteLater();
+        if (activated)
+            activated();
+    }
+
+    std::function<void()> m_activated;
+};
+
+} // namespace
+
+void PickerWindow::standAsideUntilCallerActive(std::function<void()> back)
+{
+    if (!m_caller)
+        return;
+    hide();
+    delete m_awaitingCaller;
+    m_awaitingCaller = new CallerActivation(*this, *m_caller, [this, back = std::move(back)] {
+        if (!m_caller)
+            return;
+        showToCaller();
+        if (back)
+            trapped(back);
+    });
 }
 
 namespace {
@@ -263,7 +325,14 @@ private:
         if (!holder || !caller || holder->isVisible())
             return;
         auto *child = qobject_cast<QMdiSubWindow *>(holder.data());
+        // A child window that stayed the work area's active one while hidden is not activated
+        // by its showing: the window's activation runs all the same, as its coming back is one.
+        const bool stayedActive =
+            child && child->mdiArea() && child->mdiArea()->activeSubWindow() == child;
         shell::WindowRegistry::showInFront(child && child->widget() ? *child->widget() : *holder);
+        if (stayedActive)
+            if (FunctionWindow *window = FunctionWindow::holding(child->widget()))
+                window->activate();
     }
 
     QPointer<QWidget> m_opened;
@@ -324,7 +393,10 @@ void PickerWindow::openMasterWindow(const QString &rightCode, const QString &cla
 void PickerWindow::closeEvent(QCloseEvent *event)
 {
     FunctionWindow::closeEvent(event);
-    if (!event->isAccepted() || !m_caller)
+    if (!event->isAccepted())
+        return;
+    delete m_awaitingCaller;
+    if (!m_caller)
         return;
     // Queued: the caller goes on once the picker is hidden, in its window made active again
     // (whatever the window manager does), so the focus it sets is where typing goes. A caller

@@ -154,6 +154,10 @@ protected:
     void choose(const Pick &pick);
     // Closes the picker without writing anything.
     void cancel() { close(); }
+    // Hides the picker, which stays open with its list and its target, until its caller's
+    // window is activated again: then it stands in front of that window again as it was shown
+    // and back runs in it. A further showing for a caller, or the picker's close, ends the wait.
+    void standAsideUntilCallerActive(std::function<void()> back = {});
     // The "新增" of a picker: the picker closes first, then, when the user holds the run right
     // of rightCode, the master window opens beside the navigator as the navigator opens it.
     void openMasterWindow(const QString &rightCode, const QString &className);
@@ -187,12 +191,14 @@ protected:
 
 private:
     void doubleClicked(int col, int row);
+    void showToCaller();
 
     qe::widgets::Grid *m_list;
     ListExtras m_extras;
     PickTarget m_target;
     QPointer<QWidget> m_caller;
     std::function<void()> m_closed;
+    QPointer<QObject> m_awaitingCaller;
 };
 
 // Shows a window as a dialog of the caller's top-level window, in front: it stays in front of

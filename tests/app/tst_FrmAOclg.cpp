@@ -11,7 +11,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -308,6 +312,55 @@ TEST_F(ActivityWindow, ALinkedDocumentIsPickedFromItsKindsListAndOpened)
     auto *opened = qobject_cast<FrmAOclg *>(subWindows().last()->widget());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->clgcode().text(), QStringLiteral("4"));
+}
+
+} // namespace
+
+namespace {
+
+// 新建 in the document picker opens the chosen document and only hides the picker: nothing is
+// written into the caller, and the picker comes back, its list read again, once the caller is
+// the active window again.
+TEST_F(ActivityWindow, APickersNewHidesItUntilTheCallerIsActiveAgain)
+{
+    // The customers' own window is another activity window here: one the registry knows.
+    qe::test::execute(QStringLiteral("delete from T_SModule where F_ModuleName = '客户主数据'"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Xap002', '客户主数据', 'FrmAOclg')"));
+    open();
+    fillNew();
+    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
+    QPointer picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    picker->list().setActiveCell(1, 1);
+    auto *caller = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(caller, nullptr);
+    const qsizetype before = subWindows().size();
+
+    picker->findChild<QPushButton *>(QStringLiteral("CmdXj"))->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(subWindows().size(), before + 1);
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(window->box("docnum").text(), QString());
+
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values "
+                                     "('K2', '客户二')"));
+    caller->mdiArea()->setActiveSubWindow(caller);
+    QApplication::processEvents();
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->list().maxRows(), 2);
+    // The wait ends with that activation: closed, the picker stays closed.
+    picker->close();
+    subWindows().last()->mdiArea()->setActiveSubWindow(subWindows().last());
+    caller->mdiArea()->setActiveSubWindow(caller);
+    QApplication::processEvents();
+    EXPECT_TRUE(picker.isNull() || !picker->isVisible());
 }
 
 } // namespace

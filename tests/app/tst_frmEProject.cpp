@@ -228,6 +228,9 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     open();
     auto *finder = companion<engapp::frmEProjectQuery>("frmEProjectQuery");
     ASSERT_NE(finder, nullptr);
+    // The sheet's Query brings the finder in front and stands the sheet aside meanwhile.
+    click(Command::Query);
+    EXPECT_FALSE(window->isVisible());
     finder->findChild<QLineEdit *>(QStringLiteral("txtCustName"))->setText(QStringLiteral("华星"));
     finder->cmdquery_Click();
     ASSERT_EQ(finder->list().maxRows(), 1);
@@ -235,6 +238,7 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     finder->list().setActiveCell(1, 1);
     finder->cmdok_Click();
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->itemNoBox().text(), QStringLiteral("P2")) << "shown once the window is back";
     EXPECT_FALSE(window->blnRet);
 }

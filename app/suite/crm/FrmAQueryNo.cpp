@@ -75,6 +75,11 @@ void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &qu
     m_query = query;
     m_window = windowName;
     setWindowTitle(u"清单 "_s + kind);
+    listDocuments();
+}
+
+void FrmAQueryNo::listDocuments()
+{
     QList<QStringList> rows;
     qe::db::Cursor cursor = qe::db::Connection::ofThread().exec(m_query);
     while (cursor.next()) {
@@ -108,9 +113,10 @@ void FrmAQueryNo::search()
 void FrmAQueryNo::openChosen()
 {
     const QString number = list().text(list().activeRow(), 1);
-    const QString kind = m_kind;
-    PickerWindow::cancel();
-    openDocument(kind, number);
+    openDocument(m_kind, number);
+    // The picker keeps its list and target, and comes back with the list read again once its
+    // caller is the active window again.
+    standAsideUntilCallerActive([this] { listDocuments(); });
 }
 
 frame::Pick FrmAQueryNo::chosenRow() const

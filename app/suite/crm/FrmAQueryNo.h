@@ -25,13 +25,16 @@ public:
     // 查找: the first row whose text in the cursor's column holds the search text comes into
     // view.
     void search();
-    // 新建: the chosen document in the window that shows its kind.
+    // 新建: the chosen document in the window that shows its kind; the picker stands aside,
+    // nothing written, until its caller is activated again.
     void openChosen();
 
 protected:
     frame::Pick chosenRow() const override;
 
 private:
+    void listDocuments();
+
     QLineEdit *m_search;
     QString m_kind;
     qe::db::Statement m_query;
@@ -39,8 +42,8 @@ private:
 };
 
 // Lets the user pick a number of a kind for the caller's box or cell: the picker over the
-// kind's list, modal to the caller; closed runs once it has gone. Nothing opens for a kind
-// the catalogue names no window for.
+// kind's list, modeless in front of the caller; closed runs once it has gone. Nothing opens for a
+// kind the catalogue names no window for.
 void pickDocument(QWidget &caller, const QString &kind, const PartnerFilter &partner,
                   frame::PickTarget target, std::function<void()> closed = {});
 
