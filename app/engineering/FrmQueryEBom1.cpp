@@ -24,8 +24,7 @@ FrmQueryEBom1::FrmQueryEBom1(QWidget *parent)
                             .templatePath = QStringLiteral(R"(\Engineer\EBOM\RptEBom1.dnr)"),
                             .query = QString::fromUtf8(billRows),
                             .numberColumn = QStringLiteral("BM.F_GoodsNo"),
-                            .order = QStringLiteral("BM.F_GoodsNo, BM.F_PartNo"),
-                            .textRange = true},
+                            .order = QStringLiteral("BM.F_GoodsNo, BM.F_PartNo")},
                            parent)
 {
 }

@@ -63,7 +63,6 @@ frame::PrintDeclaration customerPrepayments()
             .query = prepayments(u"T_FCustPreMoney"_s, u"F_CustNo"_s, u"F_COrderNo"_s,
                                  u"T_BCustom"_s, u"F_CustFullName"_s),
             .numberColumn = u"P.F_CustNo"_s,
-            .textRange = true,
             .dateLabel = u"预付款日"_s,
             .dateColumn = u"P.F_PayDate"_s,
             .datePickers = {u"PayDateStart"_s, u"PayDateEnd"_s}};
@@ -83,7 +82,6 @@ frame::PrintDeclaration receivablesStatus()
                                     u"T_BCustom"_s, u"F_CustFullName"_s,
                                     u"coalesce(nullif(H.F_CurrencyID, ''), 'RMB')"_s),
             .numberColumn = u"H.F_CustNo"_s,
-            .textRange = true,
             .dateLabel = u"收款日期"_s,
             .dateColumn = u"H.F_RecDate"_s,
             .datePickers = {u"RecDatestat"_s, u"RecDateEnd"_s}};
@@ -98,7 +96,6 @@ frame::PrintDeclaration supplierPrepayments()
             .query = prepayments(u"T_FSuppPreMoney"_s, u"F_ProviderNo"_s, u"F_PurNo"_s,
                                  u"T_CProvider"_s, u"F_FullName"_s),
             .numberColumn = u"P.F_ProviderNo"_s,
-            .textRange = true,
             .checkedByOpener = true,
             .dateLabel = u"预付款日"_s,
             .dateColumn = u"P.F_PayDate"_s,
@@ -116,7 +113,6 @@ frame::PrintDeclaration payablesStatus()
                                     "H.F_SumPrice, H.F_MustPay, H.F_Remark"_s,
                                     u"T_CProvider"_s, u"F_FullName"_s, u"H.F_CurrencyID"_s),
             .numberColumn = u"H.F_ProviderNo"_s,
-            .textRange = true,
             .checkedByOpener = true,
             .dateLabel = u"付款日期"_s,
             .dateColumn = u"H.F_PayDate"_s,

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 namespace frame {
 
@@ -49,22 +48,6 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
-}
-
-// A range field's value: the number it holds, compared with the note numbers as a number (so
-// "102.0" is note 102 and "102.5" none), or for a range of texts the text as typed; none for a
-// field of blanks. A text that is no number at all cannot be compared with a note number and
-// fails the print.
-std::optional<QVariant> rangeValue(const QLineEdit &field, bool asText)
-{
-    const std::optional<QVariant> typed = rangeText(field);
-    if (asText || !typed)
-        return typed;
-    bool ok = false;
-    const double number = field.text().trimmed().toDouble(&ok);
-    if (!ok)
-        throw std::invalid_argument("a range field holds no number");
-    return QVariant(number);
 }
 
 } // namespace
@@ -229,14 +212,11 @@ std::optional<QVariant> rangeText(const QLineEdit &field)
 
 qe::db::Statement PrintParameterWindow::conditions() const
 {
-    const auto bound = [this](const QLineEdit &field) {
-        return rangeValue(field, m_printDeclaration.textRange);
-    };
     qe::db::Statement where;
     bool whereWritten = false;
     if (!m_printDeclaration.numberColumn.isEmpty())
-        addRangeCondition(where, m_printDeclaration.numberColumn, bound(*m_first), bound(*m_last),
-                          whereWritten);
+        addRangeCondition(where, m_printDeclaration.numberColumn, rangeText(*m_first),
+                          rangeText(*m_last), whereWritten);
     if (!m_dates.isEmpty()) {
         const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QVariant> {
             if (picker->isEmpty())

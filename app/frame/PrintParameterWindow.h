@@ -56,9 +56,6 @@ struct PrintDeclaration {
     // The note-number column the range filters ("WH.F_BackNo"); empty: the window has no range.
     QString numberColumn;
     QString order; // the order of the rows, so each note's lines print together; empty: none
-    // The range holds item or customer numbers, compared as typed (a field of blanks still counts
-    // as empty), instead of note numbers.
-    bool textRange = false;
     // Whoever opens the window has checked a right; the window checks its own only where the
     // function catalogue names it, as every catalogued window does.
     bool checkedByOpener = false;
@@ -133,10 +130,11 @@ public:
     QWidget *criterion(const QString &name) const;
 
     // The report statement with the range condition of the two fields: both filled, the
-    // numbers between them (both included); one filled, that number; none, every note. A
-    // field of blanks counts as empty; the numbers travel as bound values, compared as
-    // numbers (one with a fraction names no note). Throws when a field holds no number at
-    // all. A statement that names "{where}" several times (totals in derived tables) gets the
+    // values between them (both included); one filled, that value; none, every row. A field
+    // of blanks counts as empty; the texts travel as typed, bound, and the column compares
+    // them as its kind does: a note number as a number (so "102.0" is note 102, and "102.5" or
+    // letters name no note and give an empty report), an item or customer number as a text.
+    // A statement that names "{where}" several times (totals in derived tables) gets the
     // conditions, with their values, in each place.
     qe::db::Statement reportStatement() const;
     // The conditions of the range, the dates and the further fields alone (" WHERE ..." or

@@ -74,7 +74,6 @@ FrmQueryPorderchk::FrmQueryPorderchk(QWidget *parent)
                             .query = QString::fromUtf8(reviewRows),
                             .numberColumn = QStringLiteral("D.F_CustNo"),
                             .order = QStringLiteral("D.F_ProdNo"),
-                            .textRange = true,
                             .shownDocumentWindow = QStringLiteral("frmPOrderChk")},
                            parent)
 {
@@ -88,7 +87,6 @@ FrmQueryPMrp::FrmQueryPMrp(QWidget *parent)
                             .query = QString::fromUtf8(planRows),
                             .numberColumn = QStringLiteral("BT.F_ProdNo"),
                             .order = QStringLiteral("BT.F_ProdNo, TI.F_ItemNo"),
-                            .textRange = true,
                             .previewMode = 2,
                             .shownDocumentWindow = QStringLiteral("frmPMrp")},
                            parent)

@@ -146,8 +146,7 @@ FrmQueryCProPrice::FrmQueryCProPrice(QWidget *parent)
                             .templatePath = uR"(\CaiGou\CProPrice\RptCProPrice.dnr)"_s,
                             .query = historyRows(false),
                             .numberColumn = u"C.F_ProviderNo"_s,
-                            .order = u"C.F_ProviderNo"_s,
-                            .textRange = true},
+                            .order = u"C.F_ProviderNo"_s},
                            parent)
 {
 }
@@ -159,8 +158,7 @@ FrmQueryCItemPrice::FrmQueryCItemPrice(QWidget *parent)
                             .templatePath = uR"(\CaiGou\CItemPrice\RptCItemPrice.dnr)"_s,
                             .query = historyRows(true),
                             .numberColumn = u"C.F_ItemNo"_s,
-                            .order = u"C.F_ProviderNo"_s,
-                            .textRange = true},
+                            .order = u"C.F_ProviderNo"_s},
                            parent)
 {
 }

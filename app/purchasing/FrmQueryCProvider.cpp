@@ -33,8 +33,7 @@ FrmQueryCProvider::FrmQueryCProvider(QWidget *parent)
                             .templatePath = QStringLiteral(R"(\CaiGou\CProvider\RptCProvider.dnr)"),
                             .query = QString::fromUtf8(supplierRows),
                             .numberColumn = QStringLiteral("P.F_ProviderNo"),
-                            .order = QStringLiteral("P.F_ProviderNo"),
-                            .textRange = true},
+                            .order = QStringLiteral("P.F_ProviderNo")},
                            parent)
 {
 }

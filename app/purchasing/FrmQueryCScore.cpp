@@ -21,8 +21,7 @@ FrmQueryCScore::FrmQueryCScore(QWidget *parent)
                             .templatePath = QStringLiteral(R"(\CaiGou\CScore\RptCScore.dnr)"),
                             .query = QString::fromUtf8(evaluationRows),
                             .numberColumn = QStringLiteral("S.F_ProviderNo"),
-                            .order = QStringLiteral("S.F_ScoreNo"),
-                            .textRange = true},
+                            .order = QStringLiteral("S.F_ScoreNo")},
                            parent)
 {
 }

@@ -29,7 +29,6 @@ frame::PrintDeclaration inspectionReport(const QString &name, const QString &cap
             .query = std::move(query),
             .numberColumn = keyColumn,
             .order = order,
-            .textRange = true,
             .checkedByOpener = true,
             .dateLabel = dateLabel,
             .dateColumn = u"Q.F_Chkitemidate"_s,
@@ -139,8 +138,7 @@ FrmQueryQItemBadRec::FrmQueryQItemBadRec(QWidget *parent)
                     "LEFT JOIN t_eitem E ON Q1.F_ItemNo = E.F_ItemNo "
                     "JOIN t_qbadcode QC ON Q1.F_BadNo = QC.F_BadNo"_s +
                     Company,
-           .numberColumn = u"Q1.F_BadNo"_s,
-           .textRange = true},
+           .numberColumn = u"Q1.F_BadNo"_s},
           parent)
 {
 }

@@ -75,14 +75,10 @@ FrmQueryBOrdChange2::FrmQueryBOrdChange2(QWidget *parent)
            .caption = u"订单变更通知单（依其它）"_s,
            .rangeLabel = u"客户名称"_s,
            .numberColumn = u"B.F_CustName"_s,
-           .textRange = true,
-           .criteria = {{.name = u"txtcode"_s,
-                         .label = u"产品编号"_s,
-                         .condition = u"E.F_ItemNo = ?"_s},
-                        {.name = u"txtname"_s, .label = u"品名"_s, .condition = u"E.F_ItemName = ?"_s},
-                        {.name = u"txtDesc"_s,
-                         .label = u"产品规格"_s,
-                         .condition = u"E.F_ItemDesc = ?"_s}},
+           .criteria =
+               {{.name = u"txtcode"_s, .label = u"产品编号"_s, .condition = u"E.F_ItemNo = ?"_s},
+                {.name = u"txtname"_s, .label = u"品名"_s, .condition = u"E.F_ItemName = ?"_s},
+                {.name = u"txtDesc"_s, .label = u"产品规格"_s, .condition = u"E.F_ItemDesc = ?"_s}},
            .printCaption = u"确定(&S)"_s,
            .quitCaption = u"取消(&C)"_s},
           parent)

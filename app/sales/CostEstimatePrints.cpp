@@ -116,7 +116,6 @@ FrmQueryBCost2::FrmQueryBCost2(QWidget *parent)
            .query = QString::fromUtf8(estimateList),
            .numberColumn = u"H.F_CustNo"_s,
            .order = u"H.F_EstNo, H.F_ItemNo"_s,
-           .textRange = true,
            .criteria = {{.name = u"ItemNoStart"_s,
                          .label = u"产品编号"_s,
                          .endName = u"ItemNoEnd"_s,

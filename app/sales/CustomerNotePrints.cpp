@@ -73,15 +73,14 @@ FrmQueryBSample1::FrmQueryBSample1(QWidget *parent)
            .runRight = u"Brp003"_s,
            .rangeLabel = u"客户编号"_s,
            .templatePath = uR"(\Business\BSample\RptBSample1.dnr)"_s,
-           .query = u"SELECT T.F_NumNo, T.F_ItemName, T.F_ItemDesc, T.F_Timber, T.F_Deform, "
-                    "T.F_TimberNumber, T.F_Qty, concat(C.F_CustNo, '  ', C.F_CustName) FCustNo, "
-                    "T.F_SenDate, T.F_Remark, T.F_Appgist, T.F_Samask, T.F_Tabler, Ltd.CA, Ltd.CB, "_s +
-                    QString::fromUtf8(purposeBoxes) + u" F_Useful, "_s +
-                    QString::fromUtf8(mouldBoxes) +
-                    u" F_Modoption FROM T_BSample T JOIN T_BCustom C ON C.F_CustNo = T.F_CustNo"_s +
-                    Company,
+           .query =
+               u"SELECT T.F_NumNo, T.F_ItemName, T.F_ItemDesc, T.F_Timber, T.F_Deform, "
+               "T.F_TimberNumber, T.F_Qty, concat(C.F_CustNo, '  ', C.F_CustName) FCustNo, "
+               "T.F_SenDate, T.F_Remark, T.F_Appgist, T.F_Samask, T.F_Tabler, Ltd.CA, Ltd.CB, "_s +
+               QString::fromUtf8(purposeBoxes) + u" F_Useful, "_s + QString::fromUtf8(mouldBoxes) +
+               u" F_Modoption FROM T_BSample T JOIN T_BCustom C ON C.F_CustNo = T.F_CustNo"_s +
+               Company,
            .numberColumn = u"T.F_CustNo"_s,
-           .textRange = true,
            .dateLabel = u"开单日期"_s,
            .dateColumn = u"date(T.F_CreaDate)"_s,
            .datePickers = {u"StarDate"_s, u"EndDate"_s},
@@ -109,7 +108,6 @@ FrmQueryBSample2::FrmQueryBSample2(QWidget *parent)
                     u", T.F_UseFul, T.F_OrderNo, T.F_Remark, Ltd.CA, Ltd.CB FROM T_BSample T"_s +
                     Company,
            .numberColumn = u"T.F_CustNo"_s,
-           .textRange = true,
            .previewMode = 2,
            .dateLabel = u"开单日期"_s,
            .dateColumn = u"date(T.F_CreaDate)"_s,

@@ -21,8 +21,7 @@ FrmQueryBCustom1::FrmQueryBCustom1(QWidget *parent)
                             .templatePath = QStringLiteral(R"(\Business\BCustom\RptBCustom1.dnr)"),
                             .query = QString::fromUtf8(customerRows),
                             .numberColumn = QStringLiteral("C.F_CustNo"),
-                            .order = QStringLiteral("C.F_CustNo"),
-                            .textRange = true},
+                            .order = QStringLiteral("C.F_CustNo")},
                            parent)
 {
 }

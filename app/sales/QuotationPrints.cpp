@@ -62,7 +62,6 @@ FrmQueryBPrice2::FrmQueryBPrice2(QWidget *parent)
            .query = quotationLines(u"'■ AMS   days(月结'"_s),
            .numberColumn = u"C.F_CustName"_s,
            .order = u"H.F_QuotNo"_s,
-           .textRange = true,
            .criteria =
                {{.name = u"cboType"_s,
                  .label = u"产品类型"_s,

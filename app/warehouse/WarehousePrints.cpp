@@ -50,8 +50,7 @@ FrmQueryWarePlace::FrmQueryWarePlace(QWidget *parent)
                             .rangeLabel = u"库名ID"_s,
                             .templatePath = uR"(\Warehouse\WarePlace\RptWarePlace.dnr)"_s,
                             .query = QString::fromUtf8(warePlaceRows),
-                            .numberColumn = u"WP.F_WareNameID"_s,
-                            .textRange = true},
+                            .numberColumn = u"WP.F_WareNameID"_s},
                            parent)
 {
 }

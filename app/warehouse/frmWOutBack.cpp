@@ -723,7 +723,6 @@ FrmQueryWoutback::FrmQueryWoutback(QWidget *parent)
   cross join (select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB from t_scompany) Ltd)"_s,
            .numberColumn = u"H.F_CustNo"_s,
            .order = u"s.F_Customer, s.F_OutbkNo"_s,
-           .textRange = true,
            .checkedByOpener = true,
            .dateLabel = u"退货日期"_s,
            .dateColumn = u"H.F_Outbkdate"_s,

@@ -137,6 +137,9 @@ TEST_F(PrintWindows, TheRangeFieldsChooseTheNotes)
         // note, one with a fraction of its own names none.
         {u"20240301001.0", u"", true, false},
         {u"20240301001.5", u"", false, false},
+        // Letters travel as typed too: they name no note, and the preview is empty.
+        {u"退料单", u"", false, false},
+        {u"20240301001", u"退料单", false, false},
     };
     open<stockapp::FrmQueryWPurOut>();
     for (const Case &c : cases) {
@@ -187,7 +190,6 @@ TEST_F(PrintWindows, AFailedPrintTellsTheOneMessage)
         const char16_t *first;
     };
     const Case cases[] = {
-        {"letters for a note number", [] {}, u"退料单"},
         {"a table the statement needs is gone",
          [] { execute(u"rename table T_WPurOuti to T_WPurOuti_away"_s); }, u""},
         {"no template in the reports folder",
