@@ -4,6 +4,7 @@
 #include "StoredPicture.h"
 
 #include "app/frame/CommandTable.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
@@ -103,8 +104,9 @@ frmEProject::frmEProject(QWidget *parent)
         treEProject, &QTreeWidget::itemClicked, [this] { nodeSelected(); }, critical);
     handle(
         treEProject, &qe::widgets::NodeTree::nodeClick, [this] { nodeSelected(); }, critical);
-    handle(
-        txtItemNo, &QLineEdit::editingFinished, [this] { txtItemNo_LostFocus(); }, critical);
+    frame::onLostFocus(*txtItemNo, [this, critical] {
+        trapped([this] { txtItemNo_LostFocus(); }, resolvedBox(critical));
+    });
     connect(txtItemNo, &QLineEdit::returnPressed, txtRemark, qOverload<>(&QWidget::setFocus));
     handle(vasEProjecti, &Grid::changed, [this](int col, int row) { materialChanged(col, row); });
     for (Grid *grid : {vasEProjecti, vasEProjects, vasEProjectv})

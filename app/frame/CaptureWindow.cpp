@@ -1,5 +1,6 @@
 #include "CaptureWindow.h"
 
+#include "LostFocus.h"
 #include "NumericText.h"
 #include "SerialGrid.h"
 #include "app/shell/Session.h"
@@ -207,7 +208,7 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
         place(caption("待检单号", QStringLiteral("Label8"), this), QStringLiteral("Label8"));
         m_txtQo = named<QLineEdit>(QStringLiteral("txtQo"), this);
         place(m_txtQo, QStringLiteral("txtQo"));
-        handle(m_txtQo, &QLineEdit::editingFinished, [this] { txtQo_LostFocus(); });
+        onLostFocus(*m_txtQo, [this] { txtQo_LostFocus(); });
     }
     if (m_capture.componentOption) {
         m_chk2 = named<QCheckBox>(QStringLiteral("chk2"), this);
@@ -230,8 +231,8 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
             if (showHeaderName(list))
                 SaveCaptureHeader();
         });
-    handle(m_txtMo, &QLineEdit::editingFinished, [this] { txtMo_LostFocus(); });
-    handle(m_txtMOQuantity, &QLineEdit::editingFinished, [this] { SaveCaptureHeader(); });
+    onLostFocus(*m_txtMo, [this] { txtMo_LostFocus(); });
+    onLostFocus(*m_txtMOQuantity, [this] { SaveCaptureHeader(); });
 }
 
 void CaptureWindow::place(QWidget *control, const QString &name)

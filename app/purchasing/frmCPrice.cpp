@@ -1,5 +1,6 @@
 #include "frmCPrice.h"
 
+#include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "frmQueryBywo.h"
@@ -214,7 +215,7 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
     });
     auto *supplier = qobject_cast<QLineEdit *>(field(u"txtProviderNo"_s));
     handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
-    handle(supplier, &QLineEdit::editingFinished, [this] { supplierLeft(); });
+    frame::onLostFocus(*supplier, [this] { supplierLeft(); });
     for (const char *total : {"txtDisCount", "txtgreight"})
         handle(qobject_cast<QLineEdit *>(field(QString::fromLatin1(total))),
                &QLineEdit::textChanged, [this](const QString &) { grandTotal(); });

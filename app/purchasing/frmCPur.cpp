@@ -2,6 +2,7 @@
 
 #include "app/common/frmQueryItem.h"
 #include "app/frame/CalendarButton.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -209,7 +210,7 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
     buildOwnControls();
     auto *provider = qobject_cast<QLineEdit *>(field(ProviderField));
     handle(provider, &QLineEdit::textChanged, [this](const QString &) { providerChanged(); });
-    handle(provider, &QLineEdit::editingFinished, [this] { providerLeft(); });
+    frame::onLostFocus(*provider, [this] { providerLeft(); });
     // The currency choice and the discount and freight show their errors in the program's
     // box; every other handler of the window in its own.
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,

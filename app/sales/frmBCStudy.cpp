@@ -1,6 +1,7 @@
 #include "frmBCStudy.h"
 
 #include "SalesFields.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "rules/sales/clsBusBCStudy.h"
 
@@ -141,7 +142,7 @@ frmBCStudy::frmBCStudy(QWidget *parent)
 
     QLineEdit &customer = customerBoxWithFinder();
     handle(&customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
-    handle(&customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    frame::onLostFocus(customer, [this] { leaveCustomer(); });
 }
 
 void frmBCStudy::Form_Load()

@@ -1,6 +1,7 @@
 #include "frmBCustom.h"
 
 #include "app/frame/FindsByKey.h"
+#include "app/frame/LostFocus.h"
 
 #include "SalesFields.h"
 #include "SalesLists.h"
@@ -279,7 +280,7 @@ frmBCustom::frmBCustom(QWidget *parent)
            [this](const QString &) { payDayChanged(); });
     for (const QString &name : AccountFields) {
         auto *account = &field<QLineEdit>(name);
-        handle(account, &QLineEdit::editingFinished, [this, account] { checkAccount(*account); });
+        frame::onLostFocus(*account, [this, account] { checkAccount(*account); });
     }
     commands().on(Command::Query, [this] { Picture1->setVisible(!Picture1->isVisible()); });
     commands().on(Command::Print, [this] { openPrintWindow(u"FrmQueryBCustom1"_s); });

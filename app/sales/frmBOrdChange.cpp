@@ -1,6 +1,7 @@
 #include "frmBOrdChange.h"
 
 #include "app/frame/CounterProposal.h"
+#include "app/frame/LostFocus.h"
 
 #include "SalesFields.h"
 #include "app/frame/NumericText.h"
@@ -150,11 +151,9 @@ frmBOrdChange::frmBOrdChange(QWidget *parent)
            [this](QTreeWidgetItem *) { ShowNotice(); });
     auto &batch = field<QLineEdit>(u"txtProdNo"_s);
     handle(&batch, &QLineEdit::textChanged, [this](const QString &) { batchChanged(); });
-    handle(&batch, &QLineEdit::editingFinished, [this] { leaveBatch(); });
-    handle(&field<QLineEdit>(u"txtNewQty"_s), &QLineEdit::editingFinished,
-           [this] { leaveNewQty(); });
-    handle(&field<QLineEdit>(u"txtNewDate"_s), &QLineEdit::editingFinished,
-           [this] { leaveNewDate(); });
+    frame::onLostFocus(batch, [this] { leaveBatch(); });
+    frame::onLostFocus(field<QLineEdit>(u"txtNewQty"_s), [this] { leaveNewQty(); });
+    frame::onLostFocus(field<QLineEdit>(u"txtNewDate"_s), [this] { leaveNewDate(); });
     for (auto [kind, value] : NewValues)
         handle(&field<QCheckBox>(QString::fromUtf16(kind)), &QCheckBox::clicked,
                [this](bool) { lockEntries(); });

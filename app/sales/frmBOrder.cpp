@@ -1,6 +1,7 @@
 #include "frmBOrder.h"
 
 #include "SalesLists.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NewNumber.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
@@ -322,7 +323,7 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
             frmQueryBCust::pickInto(*number, *this);
     });
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
-    handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    frame::onLostFocus(*number, [this] { leaveCustomer(); });
     // The salesmen's window beside the salesman list, and the delivery date's month view; both
     // only while an order is entered.
     cmdBSaler = new QPushButton(u"..."_s);

@@ -4,6 +4,7 @@
 #include "SalesLists.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
 #include "app/frame/CalendarButton.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -295,7 +296,7 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
                                     u"cmdDate1"_s, u"mtvDate1"_s);
     m_calendar->setEnabled(false);
     handle(processor, &QLineEdit::textChanged, [this](const QString &) { processorChanged(); });
-    handle(processor, &QLineEdit::editingFinished, [this] { leaveProcessor(); });
+    frame::onLostFocus(*processor, [this] { leaveProcessor(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
            [this](int) { currencyChosen(); });
     handle(qobject_cast<QComboBox *>(field(u"cboPayMode"_s)), &QComboBox::activated,

@@ -2,6 +2,7 @@
 
 #include "SalesLists.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -211,7 +212,7 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
           u"cboDelivery"_s, u"cboCurrency"_s, u"cboPayMode"_s, u"txtPayMonth"_s})
         enter->watch(field(name));
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
-    handle(number, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    frame::onLostFocus(*number, [this] { leaveCustomer(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated, [this](int) {
         m_currency = fieldText(u"cboCurrency"_s);
         m_rate = exchangeRate(m_currency).value_or(m_rate);

@@ -1,6 +1,7 @@
 #include "frmBSample.h"
 
 #include "SalesFields.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -143,7 +144,7 @@ frmBSample::frmBSample(QWidget *parent)
     addTreeBody(&form());
 
     QLineEdit &customer = customerBoxWithFinder();
-    handle(&customer, &QLineEdit::editingFinished, [this, &customer] {
+    frame::onLostFocus(customer, [this, &customer] {
         if (windowMode() == WindowMode::Viewing || customer.text().isEmpty())
             return;
         core::clsBCustom found;

@@ -3,6 +3,7 @@
 #include "SerialCapture.h"
 #include "TickedLinePicker.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/sales/SalesLists.h"
@@ -51,7 +52,7 @@ CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration decl
             salesapp::frmQueryBCust::pickInto(*customer, *this);
     });
     handle(customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
-    handle(customer, &QLineEdit::editingFinished, [this] { leaveCustomer(); });
+    frame::onLostFocus(*customer, [this] { leaveCustomer(); });
     // The salesman master beside the salesman list, modeless; salesmen added there reach the
     // list when the note window opens again.
     auto *salesmen = new QPushButton(u"..."_s);

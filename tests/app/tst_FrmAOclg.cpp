@@ -6,6 +6,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/FileAnswers.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -13,11 +14,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +83,7 @@ protected:
         click(Command::Add);
         window->cardType().setCurrentText(partnerType);
         window->box("cardcode").setText(QStringLiteral("K1"));
-        Q_EMIT window->box("cardcode").editingFinished();
+        qe::test::leave(window->box("cardcode"));
         window->box<QPlainTextEdit>("notes").setPlainText(QStringLiteral("拜访"));
     }
     void notify(const QString &user, const QString &comment)
@@ -166,7 +169,7 @@ TEST_F(ActivityWindow, LeavingAPartnerCodeWithoutItsTypeAsksForTheType)
         messages.clear();
         window->cardType().setCurrentIndex(-1);
         window->box("cardcode").setText(QStringLiteral("K1"));
-        Q_EMIT window->box("cardcode").editingFinished();
+        qe::test::leave(window->box("cardcode"));
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你没有选择伙伴类型，请选择")})
             << adding;
         EXPECT_EQ(window->box("cardcode").text(), QStringLiteral("K1")) << adding;
@@ -361,6 +364,31 @@ TEST_F(ActivityWindow, APickersNewHidesItUntilTheCallerIsActiveAgain)
     caller->mdiArea()->setActiveSubWindow(caller);
     QApplication::processEvents();
     EXPECT_TRUE(picker.isNull() || !picker->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A time half typed when the clerk switches to another window stays as typed: it is read and
+// rewritten once the focus moves on within the activity window.
+TEST_F(ActivityWindow, ATimeBoxIsReadWhenLeftForTheNextBoxNotForAnotherWindow)
+{
+    open();
+    click(toolbar::Command::Add);
+    QLineEdit &time = window->box("begintime");
+    time.setFocus(Qt::TabFocusReason);
+    time.clear();
+    QTest::keyClicks(&time, QStringLiteral("8:3"));
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    window->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+    EXPECT_EQ(time.text(), QStringLiteral("8:3"));
+    qe::test::leave(time);
+    EXPECT_EQ(time.text(), QStringLiteral("08:03:00"));
 }
 
 } // namespace

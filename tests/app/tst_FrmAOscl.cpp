@@ -16,6 +16,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -82,9 +83,9 @@ protected:
     {
         click(Command::Add);
         window->box("cstmrcode").setText(QStringLiteral("K1"));
-        Q_EMIT window->box("cstmrcode").editingFinished();
+        qe::test::leave(window->box("cstmrcode"));
         window->box("itemcode").setText(QStringLiteral("M1"));
-        Q_EMIT window->box("itemcode").editingFinished();
+        qe::test::leave(window->box("itemcode"));
         window->box<QPlainTextEdit>("subject").setPlainText(QStringLiteral("屏幕不亮"));
     }
     void find(const QString &number)
@@ -526,7 +527,7 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
         window->box<QComboBox>("itemgroup").setEditText(QString::fromUtf8(c.group));
         const QDateTime before = QDateTime::currentDateTime();
         window->box("cstmrcode").setText(QStringLiteral("K1"));
-        Q_EMIT window->box("cstmrcode").editingFinished();
+        qe::test::leave(window->box("cstmrcode"));
         EXPECT_EQ(window->box("contractid").text(), QString::fromUtf8(c.contract)) << c.serial;
         const auto hoursAfter = [&](const char *field) {
             return (QDateTime::fromString(window->box(field).text(), u"yyyy-MM-dd hh:mm:ss") -
@@ -542,7 +543,7 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
     qe::test::execute(QStringLiteral("delete from t_octr where f_contractid = 1"));
     click(Command::Add);
     window->box("cstmrcode").setText(QStringLiteral("K1"));
-    Q_EMIT window->box("cstmrcode").editingFinished();
+    qe::test::leave(window->box("cstmrcode"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("警告！没有服务合同担保")});
     EXPECT_EQ(window->box("contractid").text(), QString());
 }
@@ -582,10 +583,10 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
     for (const Case &c : cases) {
         click(Command::Add);
         window->box("cstmrcode").setText(QStringLiteral("K1"));
-        Q_EMIT window->box("cstmrcode").editingFinished();
+        qe::test::leave(window->box("cstmrcode"));
         messages.clear();
         window->box(c.field).setText(QString::fromUtf8(c.serial));
-        Q_EMIT window->box(c.field).editingFinished();
+        qe::test::leave(window->box(c.field));
         QStringList unit;
         for (const char *name : {"internalsn", "manufsn", "itemcode", "itemname"})
             unit.append(window->box(name).text());

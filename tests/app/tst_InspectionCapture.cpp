@@ -6,6 +6,7 @@
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/CaptureWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -125,7 +126,7 @@ TEST_F(IncomingInspection, APendingNoteMustExistAndIsKeptWithTheDocument)
          {Case{"123", "待检单号错误，请检查", "0"}, Case{"20240301005", "", "20240301005"}}) {
         messages.clear();
         note.setText(QString::fromUtf8(c.typed));
-        Q_EMIT note.editingFinished();
+        qe::test::leave(note);
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message)) << c.typed;
         EXPECT_EQ(rows("select cast(F_Qo as char) from t_Bcys"), QString::fromUtf8(c.stored));
     }

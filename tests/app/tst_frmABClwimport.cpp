@@ -5,6 +5,7 @@
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/CaptureWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -272,7 +273,7 @@ TEST_F(Pairing, AMonthNodeEmptiesTheDocumentAndADocumentNodeReopensIt)
     scanAll({{"S-001", ""}, {"M-1", ""}});
     window->chkBC_Click();
     window->workOrderQuantity().setText(QStringLiteral("50"));
-    Q_EMIT window->workOrderQuantity().editingFinished();
+    qe::test::leave(window->workOrderQuantity());
     const QString bco = window->documentNumber().text();
     QTreeWidgetItem *month = window->tree().topLevelItem(0)->child(0);
     ASSERT_NE(month, nullptr);

@@ -8,6 +8,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
@@ -197,7 +198,7 @@ TEST_F(CustomerWindow, AccountCodesMustBePostableAccountsOfTheChart)
     for (auto [typed, kept] : cases) {
         messages.clear();
         field("txtYinsAcct").setText(QString::fromLatin1(typed));
-        Q_EMIT field("txtYinsAcct").editingFinished();
+        qe::test::leave(field("txtYinsAcct"));
         EXPECT_EQ(field("txtYinsAcct").text(), QString::fromLatin1(kept)) << typed;
         EXPECT_EQ(messages.texts().size(), *typed && !*kept ? 1 : 0) << typed;
     }

@@ -3,6 +3,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,7 +75,7 @@ TEST_F(ChangeNoticeWindow, ANoticeIsCheckedStoredAndAppliedToItsBatchOnce)
         {"x", "只能输入数字，请重新输入！"}};
     for (auto [typed, message] : refusedQuantities) {
         box("txtNewQty").setText(QString::fromLatin1(typed));
-        Q_EMIT box("txtNewQty").editingFinished();
+        qe::test::leave(box("txtNewQty"));
         EXPECT_EQ(said(), QString::fromUtf8(message)) << typed;
         EXPECT_EQ(box("txtNewQty").text(), QString()) << typed;
     }
@@ -109,7 +110,7 @@ TEST_F(ChangeNoticeWindow, ABatchWithoutReviewRowIsRefused)
     open();
     click(Command::Add);
     box("txtProdNo").setText(QStringLiteral("999"));
-    Q_EMIT box("txtProdNo").editingFinished();
+    qe::test::leave(box("txtProdNo"));
     EXPECT_EQ(said(), QStringLiteral("订单批号不存在，请检查"));
     EXPECT_EQ(box("txtProdNo").text(), QString());
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
@@ -150,7 +151,7 @@ TEST_F(OutsourcingWindow, AddTakesTheProcessorsDefaultsAndProposesTheDaysNumber)
     box("txtProviderNo").setText(QStringLiteral("S1"));
     EXPECT_EQ(grid().maxRows(), 0) << "a change of processor empties the lines";
     EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderName")), QString());
-    Q_EMIT box("txtProviderNo").editingFinished();
+    qe::test::leave(box("txtProviderNo"));
     EXPECT_EQ(said(), QStringLiteral("输入厂商类型不为外发厂商，请重新输入"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
 

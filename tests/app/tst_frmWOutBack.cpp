@@ -7,6 +7,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
 
@@ -183,7 +184,7 @@ TEST_F(SalesReturnWindow, OnlyACustomerWithinTheUsersDataRightsIsTaken)
         customer.setFocus();
         customer.setText(number);
         EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), name) << number.toStdString();
-        Q_EMIT customer.editingFinished();
+        qe::test::leave(customer);
         EXPECT_EQ(messages.texts(), name.isEmpty() ? QStringList{QStringLiteral("输入客户代号不正确")}
                                                    : QStringList{})
             << number.toStdString();

@@ -3,6 +3,7 @@
 #include "DocumentTypes.h"
 #include "FrmAQueryNo.h"
 #include "Partners.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/MDIMain.h"
@@ -177,7 +178,7 @@ FrmAOclg::FrmAOclg(QWidget *parent)
         box(name).setEnabled(false);
 
     handle(&cardType(), &QComboBox::activated, [this](int) { partnerTypeChosen(); });
-    handle(&box("cardcode"), &QLineEdit::editingFinished, [this] { lookUpPartner(); });
+    frame::onLostFocus(box("cardcode"), [this] { lookUpPartner(); });
     handle(m_finder, &QPushButton::clicked, [this](bool) {
         // The customer finder writes its choice into the code box; the partner is read then.
         // A supplier partner is sought among the suppliers of every kind.
@@ -193,7 +194,7 @@ FrmAOclg::FrmAOclg(QWidget *parent)
     });
     for (const char *name : {"begintime", "endtime"}) {
         QLineEdit *time = &box(name);
-        handle(time, &QLineEdit::editingFinished, [this, time] { timeLeft(*time); });
+        frame::onLostFocus(*time, [this, time] { timeLeft(*time); });
     }
     connect(m_next, &QPushButton::clicked, this, [this] {
         // A follow-up that fails leaves this activity as it is.

@@ -11,6 +11,7 @@
 #include "SparePartList.h"
 #include "app/capture/SerialPanelWindow.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SerialGrid.h"
@@ -293,10 +294,10 @@ FrmAOscl::FrmAOscl(QWidget *parent)
                              "resoldate", "respondate", "resolondate"})
         box(name).setEnabled(false);
 
-    handle(&box("cstmrcode"), &QLineEdit::editingFinished, [this] { lookUpCustomer(); });
-    handle(&box("itemcode"), &QLineEdit::editingFinished, [this] { lookUpItem(); });
-    handle(&box("internalsn"), &QLineEdit::editingFinished, [this] { lookUpSerial(false); });
-    handle(&box("manufsn"), &QLineEdit::editingFinished, [this] { lookUpSerial(true); });
+    frame::onLostFocus(box("cstmrcode"), [this] { lookUpCustomer(); });
+    frame::onLostFocus(box("itemcode"), [this] { lookUpItem(); });
+    frame::onLostFocus(box("internalsn"), [this] { lookUpSerial(false); });
+    frame::onLostFocus(box("manufsn"), [this] { lookUpSerial(true); });
     auto &group = box<QComboBox>("itemgroup");
     handle(group.lineEdit(), &QLineEdit::textEdited,
            [this](const QString &) { itemGroupChanged(); });

@@ -5,6 +5,7 @@
 #include "app/frame/CardWindow.h"
 #include "app/frame/Checks.h"
 #include "app/frame/GridBinding.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -68,7 +69,7 @@ QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int curr
 
 void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed)
 {
-    shell::connectTrapped(box, &QLineEdit::editingFinished, &window, [&window, box, changed] {
+    frame::onLostFocus(*box, [&window, box, changed] {
         if (window.windowMode() == WindowMode::Viewing || !box->isModified())
             return;
         box->setModified(false);

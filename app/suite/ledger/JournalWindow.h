@@ -19,8 +19,8 @@ QString nextNumber(double highest, const QDate &day);
 // column currencyCol. Returns the local currency.
 QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int currencyCol);
 
-// Runs `changed` when the user has changed a header date box of a document being edited (the
-// program's own writes into it run nothing).
+// Runs `changed` when the user has changed a header date box of a document being edited and
+// leaves it for another control of the window (the program's own writes into it run nothing).
 void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed);
 
 // Deletes one stored line of a document, the one at that grid row, in one transaction: the
