@@ -497,49 +497,55 @@ static double remarkBatch(const QString &remark)
 // level); each with its item's data and the source price the chosen option finds.
 void frmBCost::LoadPartCost(const core::clsBCosth &estimate)
 {
-    const double batch = remarkBatch(fieldText(u"txtRemark"_s));
-    qe::widgets::Grid &g = grid();
-    g.setMaxRows(0);
-    QList<core::clsBCosti> stored;
-    QList<core::clsEBom> bom;
-    if (salesrules::clsBusBCosti().QueryAll(stored, frame::numericValue(fieldText(NumberField))) !=
-        1) {
-        stored.clear();
-        core::clsEItem product;
-        product.ItemNo = estimate.ItemNo;
-        if (engrules::clsBusEBOM().QueryByGoodsNo(bom, product) != 1)
-            return;
-    }
-    const int count = int(stored.isEmpty() ? bom.size() : stored.size());
-    g.setMaxRows(count);
-    for (int row = 1; row <= count; ++row) {
-        core::clsBCosti line;
-        if (!stored.isEmpty()) {
-            line = stored[row - 1];
-        } else {
-            line.EstNo = estimate.EstNo;
-            line.ItemNo = bom[row - 1].PartNo;
-            salesrules::clsBusBCosti().QueryByEstNo(line);
-            line.Dosage = bom[row - 1].Dosage;
-            line.Waste = bom[row - 1].Waste;
-        }
-        core::clsEItem item;
-        item.ItemNo = stored.isEmpty() ? bom[row - 1].PartNo : line.ItemNo;
-        if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
-            g.setText(row, Item, item.ItemNo);
-            g.setText(row, Name, item.ItemName);
-            g.setText(row, Desc, item.ItemDesc);
-            g.setText(row, Unit, item.Unit);
-        }
-        g.setText(row, Dosage, general(line.Dosage));
-        g.setText(row, Waste, general(line.Waste));
-        if (!sourcePrice(row, item.ItemNo, batch)) {
-            g.setText(row, SourceCurrency, line.CurrencyID);
-            g.setText(row, SourcePrice, general(line.Price));
-        }
-        g.setText(row, CostPrice, general(line.CostPrice));
-        g.setText(row, Amount, general((line.Waste + line.Dosage) * line.CostPrice));
-    }
+    // A failure stops the fill where it is, under the window's caption with the critical
+    // icon; the rows written stay, and whoever asked for the fill goes on.
+    trapped(
+        [&] {
+            const double batch = remarkBatch(fieldText(u"txtRemark"_s));
+            qe::widgets::Grid &g = grid();
+            g.setMaxRows(0);
+            QList<core::clsBCosti> stored;
+            QList<core::clsEBom> bom;
+            if (salesrules::clsBusBCosti().QueryAll(
+                    stored, frame::numericValue(fieldText(NumberField))) != 1) {
+                stored.clear();
+                core::clsEItem product;
+                product.ItemNo = estimate.ItemNo;
+                if (engrules::clsBusEBOM().QueryByGoodsNo(bom, product) != 1)
+                    return;
+            }
+            const int count = int(stored.isEmpty() ? bom.size() : stored.size());
+            g.setMaxRows(count);
+            for (int row = 1; row <= count; ++row) {
+                core::clsBCosti line;
+                if (!stored.isEmpty()) {
+                    line = stored[row - 1];
+                } else {
+                    line.EstNo = estimate.EstNo;
+                    line.ItemNo = bom[row - 1].PartNo;
+                    salesrules::clsBusBCosti().QueryByEstNo(line);
+                    line.Dosage = bom[row - 1].Dosage;
+                    line.Waste = bom[row - 1].Waste;
+                }
+                core::clsEItem item;
+                item.ItemNo = stored.isEmpty() ? bom[row - 1].PartNo : line.ItemNo;
+                if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+                    g.setText(row, Item, item.ItemNo);
+                    g.setText(row, Name, item.ItemName);
+                    g.setText(row, Desc, item.ItemDesc);
+                    g.setText(row, Unit, item.Unit);
+                }
+                g.setText(row, Dosage, general(line.Dosage));
+                g.setText(row, Waste, general(line.Waste));
+                if (!sourcePrice(row, item.ItemNo, batch)) {
+                    g.setText(row, SourceCurrency, line.CurrencyID);
+                    g.setText(row, SourcePrice, general(line.Price));
+                }
+                g.setText(row, CostPrice, general(line.CostPrice));
+                g.setText(row, Amount, general((line.Waste + line.Dosage) * line.CostPrice));
+            }
+        },
+        captionedStop());
 }
 
 // The source currency and price of a part line by the first chosen option; false when the
@@ -589,9 +595,14 @@ bool frmBCost::sourcePrice(int row, const QString &itemNo, double batch)
 
 void frmBCost::FillCost()
 {
-    const double batch = remarkBatch(fieldText(u"txtRemark"_s));
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        sourcePrice(row, grid().text(row, Item).trimmed(), batch);
+    // A failure stops the refresh as a failed fill stops.
+    trapped(
+        [this] {
+            const double batch = remarkBatch(fieldText(u"txtRemark"_s));
+            for (int row = 1; row <= grid().maxRows(); ++row)
+                sourcePrice(row, grid().text(row, Item).trimmed(), batch);
+        },
+        captionedStop());
 }
 
 void frmBCost::rebuildPartLines()

@@ -436,3 +436,26 @@ TEST_F(CostEstimateWindow, TheProductNameShowsWholeUnderThePointer)
 }
 
 } // namespace
+
+namespace {
+
+// A remark whose batch cannot be read stops the part fill (a rebuild) and the price refresh
+// (a price option) with its error under the window's caption and the critical icon, the part
+// lines left as they were.
+TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
+{
+    open();
+    typeEstimate();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    box("txtRemark").setText(QStringLiteral("订单批号(12x)"));
+    for (const char *button : {"optLow", "cmdRefreshPartCost"}) {
+        messages.clear();
+        window->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+        ASSERT_EQ(messages.messages().size(), 1) << button;
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << button;
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("销售-产品估价单")) << button;
+        EXPECT_EQ(window->grid().maxRows(), 2) << button;
+    }
+}
+
+} // namespace
