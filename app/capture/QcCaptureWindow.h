@@ -160,7 +160,7 @@ protected:
     }
 
     // Defects are filed under their serial line's row.
-    qint16 lowerLinesNo(int upperRow) const override { return qint16(upperRow); }
+    qint16 lowerLinesNo(int upperRow) const override { return frame::int16Value(upperRow); }
 
     // A clicked serial line's defect lines, and one empty row below them for a new defect.
     void serialLineClicked(int row) override
@@ -181,11 +181,11 @@ protected:
             if (p.kind == qe::Kind::Text)
                 p.put(line, p.get(line).toString().trimmed());
         line.Bco = this->documentNo();
-        line.No = qint16(row);
+        line.No = frame::int16Value(row);
         line.BaseType = this->declaration().caption;
         line.BaseEntry = this->declaration().formName;
         line.BaseNum = this->documentNumber().text();
-        line.BaseLinNum = qint16(row);
+        line.BaseLinNum = frame::int16Value(row);
         return line;
     }
     // Shows and stores a serial line as the current one, with what `alongside` stores from it
@@ -252,7 +252,7 @@ private:
         const int serialRow = this->m_currentRow;
         Defect line;
         line.Bco = this->documentNo();
-        line.No = qint16(serialRow);
+        line.No = frame::int16Value(serialRow);
         line.Bldm = defect.BadNo;
         line.Blxx = defect.BadName;
         line.Sjsl = frame::numericValue(this->upperGrid().text(serialRow, qc::QuantityCol));
@@ -267,7 +267,7 @@ private:
                                 "and F_No = ? for update")
                      .arg(m_defectTable),
                  {line.Bco, line.No}});
-            line.Csxh = qint16(last.next() ? last.value(0).toInt() + 1 : 1);
+            line.Csxh = frame::int16Value(last.next() ? last.value(0).toInt() + 1 : 1);
             if (DefectRules().AddRecord(line) != 1)
                 return 2;
             this->storeDirection(serialRow, 1);
@@ -316,8 +316,8 @@ private:
         // not show stays), and fails its serial.
         Defect line;
         line.Bco = this->documentNo();
-        line.No = qint16(serialRow);
-        line.Csxh = qint16(std::lround(frame::numericValue(g.text(row, qc::CsxhCol))));
+        line.No = frame::int16Value(serialRow);
+        line.Csxh = frame::int16Value(frame::numericValue(g.text(row, qc::CsxhCol)));
         DefectRules defects;
         defects.QueryByCsxh(line);
         for (int c = 1; c <= m_defectColumns.size(); ++c)

@@ -107,7 +107,7 @@ void RepairParts::show(int line)
 {
     clsBcMr3 key;
     key.Bco = m_context.document();
-    key.No = qint16(line);
+    key.No = frame::int16Value(line);
     QList<clsBcMr3> lines;
     suiterules::clsBusBcMr3().QueryByNo(lines, key);
     m_grid.setMaxRows(int(lines.size()));
@@ -145,7 +145,7 @@ void RepairParts::copyComponents(const suite::clsBcMr1 &line)
         clsBcMr3 replacement;
         replacement.Bco = line.Bco;
         replacement.No = line.No;
-        replacement.LineNum = qint16(i);
+        replacement.LineNum = frame::int16Value(i);
         clsbcprint part;
         copyShared(components[i - 1], part);
         putPart(part, replacement, false);
@@ -158,8 +158,8 @@ clsBcMr3 RepairParts::replacementLine(int row) const
     clsBcMr3 line;
     m_binding->readRow(row, line);
     line.Bco = m_context.document();
-    line.No = qint16(m_context.line());
-    line.LineNum = qint16(row);
+    line.No = frame::int16Value(m_context.line());
+    line.LineNum = frame::int16Value(row);
     return line;
 }
 
@@ -187,7 +187,7 @@ template <class R> void RepairParts::stamp(R &record) const
     record.BaseType = RepairBaseType;
     record.BaseEntry = RepairBaseEntry;
     record.BaseNum = QString::number(m_context.document(), 'f', 0);
-    record.BaseLinNum = qint16(m_context.line());
+    record.BaseLinNum = frame::int16Value(m_context.line());
 }
 
 void RepairParts::fitPart(const clsbcprint &part, clsBcitm1 &component, bool warehouse) const
@@ -229,15 +229,16 @@ void RepairParts::fitScanned(clsbcprint part, bool addUnmatched)
             // An added part stands as a part of the product, to be replaced in its turn.
             clsBcMr3 line;
             line.Bco = m_context.document();
-            line.No = qint16(m_context.line());
-            line.LineNum = qint16(g.maxRows() + 1);
+            line.No = frame::int16Value(m_context.line());
+            line.LineNum = frame::int16Value(g.maxRows() + 1);
             putPart(part, line, false);
             suiterules::clsBusBcMr3().AddRecord(line);
         }
         part.Status = 2;
         suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial));
         if (match != 0) {
-            std::optional<clsBcitm1> component = componentLine(qint16(match), u"替换失败"_s);
+            std::optional<clsBcitm1> component =
+                componentLine(frame::int16Value(match), u"替换失败"_s);
             if (component) {
                 fitPart(part, *component, true);
                 suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
@@ -256,7 +257,7 @@ void RepairParts::fitScanned(clsbcprint part, bool addUnmatched)
         clsBcitm1 component;
         component.Bco = head->Bco;
         component.No = head->No;
-        component.LineNum = qint16(last.next() ? last.value(0).toInt() + 1 : 1);
+        component.LineNum = frame::int16Value(last.next() ? last.value(0).toInt() + 1 : 1);
         fitPart(part, component, true);
         suiterules::clsBusBcitm1().AddRecord(component);
         return 1;
@@ -356,7 +357,7 @@ std::optional<clsbcprint> RepairParts::partFor(int col, const QString &value) co
         return std::nullopt;
     clsbcprint part;
     part.SysSerial = found.value(0).toDouble();
-    part.LineNum = qint16(found.value(1).toInt());
+    part.LineNum = frame::int16Value(found.value(1).toInt());
     suiterules::clsBusBcprint().QueryByID(part);
     return part;
 }
@@ -453,8 +454,8 @@ void RepairParts::addMadePart(clsbcprint part, int row)
     // and remark are its cause and remark.
     clsBcMr3 line;
     line.Bco = m_context.document();
-    line.No = qint16(m_context.line());
-    line.LineNum = qint16(row);
+    line.No = frame::int16Value(m_context.line());
+    line.LineNum = frame::int16Value(row);
     putPart(part, line, false);
     line.Blyy = m_grid.text(row, BlyyCol).trimmed();
     line.Remark = m_grid.text(row, RemarkCol).trimmed();

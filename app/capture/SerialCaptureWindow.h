@@ -73,10 +73,10 @@ protected:
     {
         Lower key;
         key.Bco = this->documentNo();
-        key.No = qint16(no);
+        key.No = frame::int16Value(no);
         QList<Lower> lowers;
         LowerRules().QueryByNo(lowers, key);
-        return qint16(lowers.size());
+        return frame::int16Value(lowers.size());
     }
     // A serial row's direction set (failed red) and the row stored whole.
     void storeDirection(int row, qint16 direction)

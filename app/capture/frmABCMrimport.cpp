@@ -233,13 +233,13 @@ bool frmABCMrimport::AddMainSerial(int row)
     suite::clsBcMr1 line;
     readSerialRow(g, row, line, false);
     line.Bco = documentNo();
-    line.No = qint16(row);
+    line.No = frame::int16Value(row);
     line.SysSerial = frame::numericValue(g.text(row, SysSerialCol));
-    line.LineNum = qint16(row);
+    line.LineNum = frame::int16Value(row);
     line.Status = 1;
     line.Direction = 0;
     line.BaseNum = qe::numberText(frame::numericValue(g.text(row, BaseNumCol)));
-    line.BaseLinNum = qint16(std::lround(frame::numericValue(g.text(row, BaseLinNumCol))));
+    line.BaseLinNum = frame::int16Value(frame::numericValue(g.text(row, BaseLinNumCol)));
     writeLineRow(g, row, line);
     // The line with its defects and parts, or nothing: a line number another workstation
     // stored meanwhile keeps them from going under that workstation's line.

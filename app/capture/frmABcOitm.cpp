@@ -109,8 +109,8 @@ void frmABcOitm::AddProductLine(const suite::clsbcprint &serial)
     line.BaseType = BaseType;
     line.BaseEntry = BaseEntry;
     line.Bco = documentNo();
-    line.No = qint16(row);
-    line.LineNum = qint16(row);
+    line.No = frame::int16Value(row);
+    line.LineNum = frame::int16Value(row);
     line.Direction = row == 1 ? 0 : 1;
     upperGrid().setMaxRows(row);
     writeLineRow(upperGrid(), row, line);
@@ -136,8 +136,8 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     line.BaseType = BaseType;
     line.BaseEntry = BaseEntry;
     line.Bco = documentNo();
-    line.No = qint16(productLine);
-    line.LineNum = qint16(row);
+    line.No = frame::int16Value(productLine);
+    line.LineNum = frame::int16Value(row);
     line.Direction = 0;
     if (serial.Status == 2)
         ShowScanMessage(QStringLiteral("重复引用"));
@@ -149,7 +149,7 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     suiterules::clsBusBcitm1().AddRecord(line);
     suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial));
     if (m_currentRow == 1)
-        m_referenceComponentCount = qint16(grid.maxRows());
+        m_referenceComponentCount = frame::int16Value(grid.maxRows());
     else
         flagProduct(m_currentRow != 0 ? m_currentRow : upperGrid().maxRows(), row);
     loadLowerLines(m_currentRow);

@@ -96,7 +96,7 @@ double CaptureWindow::documentNo() const
 
 qint16 CaptureWindow::lineNo(int upperRow) const
 {
-    return qint16(std::lround(numericValue(m_upper->text(upperRow, LineNumCol))));
+    return int16Value(numericValue(m_upper->text(upperRow, LineNumCol)));
 }
 
 void CaptureWindow::showCurrentRow()

@@ -331,3 +331,21 @@ TEST_F(ComponentListWindow, ALineNumberOrDirectionBeyondSixteenBitsStoresNothing
 }
 
 } // namespace
+
+namespace {
+
+// A product scanned under the 32767th line would be line 32768, which a line number cannot
+// hold: the scan stops with the overflow message and stores nothing, where the number once
+// wrapped to a negative line of the document.
+TEST_F(ComponentListWindow, AProductBeyondTheLastLineNumberStoresNothingAndSaysOverflow)
+{
+    openDocument(Document);
+    window->upperGrid().setMaxRows(32767);
+    messages.clear();
+    scan(QStringLiteral("P-001"), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
+    EXPECT_EQ(productLines(), 0);
+    EXPECT_EQ(window->upperGrid().maxRows(), 32767);
+}
+
+} // namespace
