@@ -243,3 +243,35 @@ TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheCla
 }
 
 } // namespace
+
+namespace {
+
+// The three date cells of a line take a date from 1990-01-01 to 2100-12-31, written with "-";
+// a text that is no date, or a day outside those, leaves the cell as it was.
+TEST_F(ExpenseClaims, ALinesDateCellsTakeADayOfTheirRangeOnly)
+{
+    open();
+    click(Command::Add);
+    window->lineButton(u"cmdAddDetail"_s)->click();
+    const struct {
+        int col;
+        QString typed;
+        bool taken;
+        QString shown;
+    } cases[] = {
+        {12, u"2024/3/5"_s, true, u"2024-03-05"_s},
+        {13, u"1989-12-31"_s, false, {}},
+        {14, u"abc"_s, false, {}},
+        {12, u"2100-12-31"_s, true, u"2100-12-31"_s},
+        {13, u"2101-01-01"_s, false, {}},
+        {14, u"1990-01-01"_s, true, u"1990-01-01"_s},
+    };
+    for (const auto &c : cases) {
+        const QString before = grid().text(1, c.col);
+        qe::test::typeIntoCell(grid(), 1, c.col, c.typed);
+        EXPECT_EQ(grid().text(1, c.col), c.taken ? c.shown : before) << c.typed.toStdString();
+        grid().setActiveCell(1, 1);
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/widgets/DateCell.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/suite/InvoiceRules.h"
@@ -49,6 +50,14 @@ enum Col {
     TaxDateCol,
     ProjectCol
 };
+
+// A line's date cell: a date from 1990-01-01 to 2100-12-31, kept as yyyy-MM-dd.
+frame::ColumnBinding dateColumn(const QString &property, const QString &header)
+{
+    frame::ColumnBinding c = column(property, header, 13);
+    c.design.format = qe::widgets::dateCell(QDate(1990, 1, 1), QDate(2100, 12, 31));
+    return c;
+}
 
 const QString QuestionTitle = u"费用报销分类"_s;
 
@@ -123,8 +132,8 @@ frame::DocumentDeclaration claimDeclaration()
                      Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
              column(u"Debit"_s, u"本币金额"_s, 10).locked(), column(u"LineMemo"_s, u"注释"_s, 12),
              column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
-             column(u"RefDate"_s, u"填写日期"_s, 13), column(u"DueDate"_s, u"报销日期"_s, 13),
-             column(u"TaxDate"_s, u"记帐日期"_s, 13), column(u"ProJect"_s, u"项目"_s, 9)},
+             dateColumn(u"RefDate"_s, u"填写日期"_s), dateColumn(u"DueDate"_s, u"报销日期"_s),
+             dateColumn(u"TaxDate"_s, u"记帐日期"_s), column(u"ProJect"_s, u"项目"_s, 9)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,
                          .caption = u"删除明细"_s,
