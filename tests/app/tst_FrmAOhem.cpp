@@ -3,6 +3,7 @@
 #include "app/suite/FrmAOhem.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -238,6 +239,35 @@ TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
                       "(select group_concat(F_AbsEntry) from t_atc1))"))
                   .toString(),
               QStringLiteral("2|2|0|2"));
+}
+
+} // namespace
+
+namespace {
+
+// The attendance line's two date cells take a day from 1990-01-01 to 2100-12-31 as a clerk
+// types it, kept with dashes; another text leaves the cell as it was.
+TEST_F(Employees, AttendanceDatesAreTypedIntoDateCellsOfTheirRange)
+{
+    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
+    open();
+    find(QStringLiteral("1"));
+    click(Command::Update);
+    press(QStringLiteral("Command5"));
+    qe::widgets::Grid &attendances = window->attendances();
+    ASSERT_EQ(attendances.maxRows(), 1);
+    const struct {
+        int col;
+        const char *typed;
+        const char *shown;
+    } cases[] = {{1, "2024/3/4", "2024-03-04"}, {1, "1989-12-31", "2024-03-04"},
+                 {3, "2100-12-31", "2100-12-31"}, {3, "2101-01-01", "2100-12-31"},
+                 {3, "明天", "2100-12-31"}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(attendances, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(attendances.text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;
+        attendances.setActiveCell(1, 5);
+    }
 }
 
 } // namespace
