@@ -521,7 +521,8 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
     for (const Case &c : {Case{"SN1", "屏", "2", 4, 48}, Case{"SN0", "屏", "3", 8 * 24, 24},
                           Case{"SN2", "", "1", 24, 72}}) {
         click(Command::Add);
-        // The unit stands as given; only the customer is typed.
+        // The unit stands as given; only the customer is typed, the cursor put there first.
+        window->box("cstmrcode").setFocus(Qt::MouseFocusReason);
         const QSignalBlocker serialAsGiven(window->box("internalsn"));
         window->box("internalsn").setText(QString::fromUtf8(c.serial));
         window->box<QComboBox>("itemgroup").setEditText(QString::fromUtf8(c.group));

@@ -116,7 +116,10 @@ TEST_F(IncomingInspection, APendingNoteMustExistAndIsKeptWithTheDocument)
     qe::test::execute(QStringLiteral("insert into T_WItemh (F_WaitTestNo, F_DepartNo) "
                                      "values (20240301005, 'D1')"));
     scan("S-001");
+    // The header takes typing while scanning is stopped.
+    QTest::mouseClick(&window->scanSwitch(), Qt::LeftButton);
     QLineEdit &note = *window->pendingNote();
+    ASSERT_TRUE(note.isEnabled());
     struct Case {
         const char *typed;
         const char *message;

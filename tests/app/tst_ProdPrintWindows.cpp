@@ -151,6 +151,8 @@ TEST_F(ProductionPrints, TheRangeFieldsChooseTheDocuments)
         {u"", u"20240408001", false, true},
         {u"  ", u" 20240408001 ", false, true},
         {u"20240408001", u"20240407001", false, false},
+        // The texts reach the query as typed and compare as numbers: letters name no note.
+        {u"返修单", u"", false, false},
     };
     open<prodapp::FrmQueryMRepair>();
     for (const Case &c : cases) {
@@ -195,7 +197,6 @@ TEST_F(ProductionPrints, RequisitionWindowPrintStartsAtTheRequisitionOnShow)
 TEST_F(ProductionPrints, AFailedPrintTellsTheOneMessage)
 {
     const std::pair<const char *, std::function<void()>> cases[] = {
-        {"letters for a note number", [&] { window->txtProdStat().setText(u"报废单"_s); }},
         {"no template in the reports folder",
          [] { shell::Session::current().reportsPath = u"/nonexistent/Reports"_s; }},
     };

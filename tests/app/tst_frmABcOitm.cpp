@@ -340,9 +340,13 @@ namespace {
 TEST_F(ComponentListWindow, AProductBeyondTheLastLineNumberStoresNothingAndSaysOverflow)
 {
     openDocument(Document);
+    // 32767 product lines, the current one of the scanned serial's item: the scan adds a
+    // product.
     window->upperGrid().setMaxRows(32767);
+    window->upperGrid().setText(window->currentRow(), 7, QStringLiteral("FG1"));
     messages.clear();
-    scan(QStringLiteral("P-001"), Qt::Key_Return);
+    const QString shown = scan(QStringLiteral("P-001"), Qt::Key_Return);
+    EXPECT_EQ(shown, QString());
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
     EXPECT_EQ(productLines(), 0);
     EXPECT_EQ(window->upperGrid().maxRows(), 32767);

@@ -439,22 +439,23 @@ TEST_F(CostEstimateWindow, TheProductNameShowsWholeUnderThePointer)
 
 namespace {
 
-// A remark whose batch cannot be read stops the part fill (a rebuild) and the price refresh
-// (a price option) with its error under the window's caption and the critical icon, the part
-// lines left as they were.
+// A remark whose batch cannot be read stops the part fill and the price refresh with its error
+// under the window's caption and the critical icon, the part lines left as they were.
 TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
 {
     open();
     typeEstimate();
     ASSERT_EQ(window->grid().maxRows(), 2);
     box("txtRemark").setText(QStringLiteral("订单批号(12x)"));
-    for (const char *button : {"optLow", "cmdRefreshPartCost"}) {
+    // With part lines an option refreshes their prices; without, it fills them.
+    for (const int rows : {2, 0}) {
+        window->grid().setMaxRows(rows);
         messages.clear();
-        window->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
-        ASSERT_EQ(messages.messages().size(), 1) << button;
-        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << button;
-        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("销售-产品估价单")) << button;
-        EXPECT_EQ(window->grid().maxRows(), 2) << button;
+        window->findChild<QAbstractButton *>(QStringLiteral("optLow"))->click();
+        ASSERT_EQ(messages.messages().size(), 1) << rows;
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << rows;
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("销售-产品估价单")) << rows;
+        EXPECT_EQ(window->grid().maxRows(), rows) << rows;
     }
 }
 
