@@ -460,6 +460,19 @@ TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
     }
 }
 
+// On a purchase note the tenth column shown is the inspection note's, so a typed place is not
+// validated at once: the whole line validation runs at the save.
+TEST_F(StockInWindow, APurchaseNoteValidatesAnUnknownPlaceOnlyAtTheSave)
+{
+    open();
+    addPurchaseLine();
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"三号仓"_s);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"无效的储位！"_s);
+}
+
 TEST_F(StockInWindow, LinesWaitForAKindAndAKnownDeliverer)
 {
     open();
