@@ -130,6 +130,24 @@ TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
     }
 }
 
+// A line's date cells take the days from 1990-01-01 to 2100-12-31: a day outside them is not
+// taken as typed.
+TEST_F(ExpenseClaims, ADateCellTakesTheDaysOf1990To2100)
+{
+    open();
+    click(Command::Add);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {{u"1990-01-01"_s, u"1990-01-01"_s}, {u"1989-12-31"_s, u"1990-01-01"_s},
+                 {u"2100-12-31"_s, u"2100-12-31"_s}, {u"2101-01-01"_s, u"2100-12-31"_s}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(grid(), 1, 12, c.typed);
+        EXPECT_EQ(grid().text(1, 12), c.kept) << c.typed.toStdString();
+    }
+}
+
 TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
 {
     open();
