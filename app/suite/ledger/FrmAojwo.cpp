@@ -408,8 +408,11 @@ void FrmAojwo::afterLineChange(int row, int col)
         sysrules::clsBusSCurrency().QueryALL(currencies);
         for (const core::clsSCurrency &c : currencies)
             if (c.CurrencyID.trimmed() == grid().text(row, CurrencyCol)) {
+                // The rate's own change reaction, its checks first: a rate of nought is
+                // refused as a typed one is.
                 grid().setText(row, RateCol, qe::numberText(c.CurrencyExchangeRate));
-                afterLineChange(row, RateCol);
+                if (lines().checkCell(row, RateCol, frame::Check::OnChange))
+                    afterLineChange(row, RateCol);
                 break;
             }
         frame::spreadWhileAlone(grid(), row, Ref1Col);
