@@ -5,7 +5,6 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
-#include "platform/widgets/DateCell.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDate>
@@ -102,8 +101,11 @@ qe::widgets::Grid &attendancePage(QWidget &page)
         qe::widgets::GridColumn c{headers[col - 1], col >= 6 && col <= 8 ? 16.0 : 10.0};
         c.format.maxLength = lengths[col - 1];
         c.hidden = col == 9;
-        if (col == 1 || col == 3)
-            c.format = qe::widgets::dateCell(QDate(1990, 1, 1), QDate(2100, 12, 31));
+        if (col == 1 || col == 3) {
+            c.format.type = qe::widgets::GridCellType::Date;
+            c.format.firstDate = QDate(1990, 1, 1);
+            c.format.lastDate = QDate(2100, 12, 31);
+        }
         if (col == 5) {
             c.format.type = qe::widgets::GridCellType::ComboBox;
             c.format.items = {u"旷工"_s, u"迟到"_s, u"早退"_s, u"请假"_s,

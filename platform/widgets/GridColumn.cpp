@@ -1,5 +1,4 @@
 #include "GridColumn.h"
-#include "DateCell.h"
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/OleDate.h"
@@ -32,19 +31,12 @@ std::optional<QString> acceptedNumber(const GridCellFormat &format, const QStrin
     return QString::number(value, 'f', format.decimals);
 }
 
-// A date cell takes a date in one of the spellings, kept in the first, when it lies within the
-// cell's days: for a date cell its minimum and maximum are days counted from 1899-12-30 (the
-// defaults take every date).
-std::optional<QString> acceptedDate(const GridCellFormat &format, const QString &typed)
+std::optional<QString> acceptedDate(const QString &typed)
 {
     for (const QString &spelling : dateSpellings) {
         const QDate date = QDate::fromString(typed, spelling);
-        if (!date.isValid())
-            continue;
-        const double day = qe::OleDate::fromDate(date).days();
-        if (day < format.minimum || day > format.maximum)
-            return std::nullopt;
-        return date.toString(dateSpellings.first());
+        if (date.isValid())
+            return date.toString(dateSpellings.first());
     }
     return std::nullopt;
 }
@@ -95,15 +87,6 @@ void appendDate(QString &to, QDate date)
 
 } // namespace
 
-GridCellFormat dateCell(const QDate &first, const QDate &last)
-{
-    GridCellFormat format;
-    format.type = GridCellType::Date;
-    format.minimum = qe::OleDate::fromDate(first).days();
-    format.maximum = qe::OleDate::fromDate(last).days();
-    return format;
-}
-
 std::optional<QString> acceptedText(const GridCellFormat &format, const QString &typed)
 {
     const QString trimmed = typed.trimmed();
@@ -116,10 +99,16 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
         if (trimmed.isEmpty())
             return QString();
         return acceptedNumber(format, trimmed);
-    case GridCellType::Date:
+    case GridCellType::Date: {
         if (trimmed.isEmpty())
             return QString();
-        return acceptedDate(format, trimmed);
+        const std::optional<QString> date = acceptedDate(trimmed);
+        const QDate day = date ? QDate::fromString(*date, dateSpellings.first()) : QDate();
+        if ((format.firstDate.isValid() && day < format.firstDate) ||
+            (format.lastDate.isValid() && day > format.lastDate))
+            return std::nullopt;
+        return date;
+    }
     case GridCellType::CheckBox:
         if (typed == u"1" || typed == u"0")
             return typed;

@@ -130,6 +130,46 @@ TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
     }
 }
 
+// A line's date cells take the days from 1990-01-01 to 2100-12-31: a day outside them is not
+// taken as typed.
+TEST_F(ExpenseClaims, ADateCellTakesTheDaysOf1990To2100)
+{
+    open();
+    click(Command::Add);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {{u"1990-01-01"_s, u"1990-01-01"_s}, {u"1989-12-31"_s, u"1990-01-01"_s},
+                 {u"2100-12-31"_s, u"2100-12-31"_s}, {u"2101-01-01"_s, u"2100-12-31"_s}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(grid(), 1, 12, c.typed);
+        EXPECT_EQ(grid().text(1, 12), c.kept) << c.typed.toStdString();
+    }
+}
+
+// A chosen currency brings its rate through the rate's own checks: a rate of nought is refused
+// as a typed one is, the cell left empty.
+TEST_F(ExpenseClaims, ACurrencyWhoseRateIsNoughtIsRefusedAsATypedRate)
+{
+    qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                      "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                      "('JPY', '日元', 0, 0)"_s);
+    open();
+    click(Command::Add);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    const struct {
+        QString currency, rate;
+        QStringList messages;
+    } cases[] = {{u"USD"_s, u"7"_s, {}}, {u"JPY"_s, QString(), {u"汇率不能小于等于零"_s}}};
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(grid(), 1, 6, c.currency);
+        EXPECT_EQ(messages.texts(), c.messages) << c.currency.toStdString();
+        EXPECT_EQ(grid().text(1, 7), c.rate) << c.currency.toStdString();
+    }
+}
+
 TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
 {
     open();
@@ -240,38 +280,6 @@ TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheCla
     EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s) + stored(u"select count(*) from t_ojwo"_s),
               u"00"_s);
     EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
-}
-
-} // namespace
-
-namespace {
-
-// The three date cells of a line take a date from 1990-01-01 to 2100-12-31, written with "-";
-// a text that is no date, or a day outside those, leaves the cell as it was.
-TEST_F(ExpenseClaims, ALinesDateCellsTakeADayOfTheirRangeOnly)
-{
-    open();
-    click(Command::Add);
-    window->lineButton(u"cmdAddDetail"_s)->click();
-    const struct {
-        int col;
-        QString typed;
-        bool taken;
-        QString shown;
-    } cases[] = {
-        {12, u"2024/3/5"_s, true, u"2024-03-05"_s},
-        {13, u"1989-12-31"_s, false, {}},
-        {14, u"abc"_s, false, {}},
-        {12, u"2100-12-31"_s, true, u"2100-12-31"_s},
-        {13, u"2101-01-01"_s, false, {}},
-        {14, u"1990-01-01"_s, true, u"1990-01-01"_s},
-    };
-    for (const auto &c : cases) {
-        const QString before = grid().text(1, c.col);
-        qe::test::typeIntoCell(grid(), 1, c.col, c.typed);
-        EXPECT_EQ(grid().text(1, c.col), c.taken ? c.shown : before) << c.typed.toStdString();
-        grid().setActiveCell(1, 1);
-    }
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/widgets/DateCell.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/suite/InvoiceRules.h"
@@ -51,15 +50,11 @@ enum Col {
     ProjectCol
 };
 
-// A line's date cell: a date from 1990-01-01 to 2100-12-31, kept as yyyy-MM-dd.
-frame::ColumnBinding dateColumn(const QString &property, const QString &header)
-{
-    frame::ColumnBinding c = column(property, header, 13);
-    c.design.format = qe::widgets::dateCell(QDate(1990, 1, 1), QDate(2100, 12, 31));
-    return c;
-}
-
 const QString QuestionTitle = u"费用报销分类"_s;
+
+// The days a date cell of a claim line takes.
+const QDate FirstDay(1990, 1, 1);
+const QDate LastDay(2100, 12, 31);
 
 // An amount cell takes a number or nothing.
 Check amountCheck()
@@ -132,8 +127,10 @@ frame::DocumentDeclaration claimDeclaration()
                      Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
              column(u"Debit"_s, u"本币金额"_s, 10).locked(), column(u"LineMemo"_s, u"注释"_s, 12),
              column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
-             dateColumn(u"RefDate"_s, u"填写日期"_s), dateColumn(u"DueDate"_s, u"报销日期"_s),
-             dateColumn(u"TaxDate"_s, u"记帐日期"_s), column(u"ProJect"_s, u"项目"_s, 9)},
+             column(u"RefDate"_s, u"填写日期"_s, 13).dates(FirstDay, LastDay),
+             column(u"DueDate"_s, u"报销日期"_s, 13).dates(FirstDay, LastDay),
+             column(u"TaxDate"_s, u"记帐日期"_s, 13).dates(FirstDay, LastDay),
+             column(u"ProJect"_s, u"项目"_s, 9)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,
                          .caption = u"删除明细"_s,
@@ -411,8 +408,11 @@ void FrmAojwo::afterLineChange(int row, int col)
         sysrules::clsBusSCurrency().QueryALL(currencies);
         for (const core::clsSCurrency &c : currencies)
             if (c.CurrencyID.trimmed() == grid().text(row, CurrencyCol)) {
+                // The rate's own change reaction, its checks first: a rate of nought is
+                // refused as a typed one is.
                 grid().setText(row, RateCol, qe::numberText(c.CurrencyExchangeRate));
-                afterLineChange(row, RateCol);
+                if (lines().checkCell(row, RateCol, frame::Check::OnChange))
+                    afterLineChange(row, RateCol);
                 break;
             }
         frame::spreadWhileAlone(grid(), row, Ref1Col);
