@@ -408,9 +408,15 @@ void frmWInStock::UpdateClick()
     // with the rest of the form.
     shell::SetFieldLocked(*field(KindField), true);
     shell::SetFieldLocked(*field(DelivererField), true);
+    lockSourceCells(true);
+}
+
+void frmWInStock::lockSourceCells(bool locked)
+{
+    // What a stored line was received against, and where it lies, stays while it is modified.
     for (int row = 1; row <= grid().maxRows(); ++row)
         for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
-            grid().setCellLocked(row, col, true);
+            grid().setCellLocked(row, col, locked);
 }
 
 void frmWInStock::addLine()
@@ -699,6 +705,8 @@ void frmWInStock::renumbered(double number)
 
 void frmWInStock::SaveClick()
 {
+    // Before any check, and not undone when one refuses.
+    lockSourceCells(false);
     m_findDeliverer->setEnabled(false);
     if (!checkHeader() || hasDuplicateRows() || !serialsMatchLines())
         return;

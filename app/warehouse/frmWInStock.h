@@ -60,6 +60,7 @@ private:
     void batchTyped(int row);
     void itemTyped(int row);
     void showDefaultPlace(int row, const QString &placeId);
+    void lockSourceCells(bool locked);
     void placeListFor(int row);
     void fromInspection();
     void openSerials();

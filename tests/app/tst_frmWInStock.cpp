@@ -158,7 +158,7 @@ TEST_F(StockInWindow, RemovingALineNeedsAChosenLine)
 
 TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
 {
-    execute(u"insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"_s);
+    execute(u"insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'zhang', '张三')"_s);
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
@@ -178,7 +178,7 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
                                                  rows.record().value(u"F_Inqty"_s).toString(),
                                                  rows.record().value(u"F_username"_s).toString(),
                                                  rows.record().value(u"CA"_s).toString());
-    EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 zhang 泉尼克"_s});
+    EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 张三 泉尼克"_s});
 }
 
 TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
@@ -553,6 +553,24 @@ TEST_F(StockInWindow, AfterAModifyTheNextNoteChoosesItsKindAgain)
     click(Command::Add);
     EXPECT_FALSE(locked("cboInIType"));
     EXPECT_FALSE(locked("txtDepartNo"));
+}
+
+// Modify locks what a stored line was received against; the save unlocks it before its
+// checks, and a refusal leaves it unlocked.
+TEST_F(StockInWindow, TheSaveUnlocksTheCellsModifyLocked)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    click(Command::Update);
+    const qe::widgets::Grid &g = window->grid();
+    EXPECT_TRUE(g.isCellLocked(1, inCol::Source));
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"-1"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"入库数量必须大于等于0！"_s);
+    for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
+        EXPECT_FALSE(g.isCellLocked(1, col)) << col;
 }
 
 // A typed batch fills the row from the item the row holds afterwards: a self-made batch whose
