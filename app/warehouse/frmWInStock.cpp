@@ -333,9 +333,10 @@ void frmWInStock::lookUpDeliverer()
             supplier = core::clsCProvider();
         setFieldText(NameField, supplier.F_Name);
         setFieldText(u"txtAttn"_s, supplier.Linkman_1st);
-        combo(u"cboSalerID"_s).setCurrentIndex(combo(u"cboSalerID"_s).findText(supplier.BuYerID));
+        combo(u"cboSalerID"_s)
+            .setCurrentIndex(frame::FindListIndex(combo(u"cboSalerID"_s), supplier.BuYerID));
         combo(u"cboCurrency"_s)
-            .setCurrentIndex(combo(u"cboCurrency"_s).findText(supplier.CurrencyID));
+            .setCurrentIndex(frame::FindListIndex(combo(u"cboCurrency"_s), supplier.CurrencyID));
         combo(u"cboDeliveraddr"_s).setEditText(supplier.GoodsAddr1);
     }
     if (number.isEmpty())
@@ -357,10 +358,12 @@ void frmWInStock::pickDeliverer()
 {
     auto &box = *qobject_cast<QLineEdit *>(field(DelivererField));
     if (kind() == StockInKind::OwnMade) {
-        // The department list, modeless: its double-click writes the department here.
+        // The department list, modeless: its double-click writes the department and its name
+        // here.
+        auto *name = qobject_cast<QLineEdit *>(field(NameField));
         shell::WindowRegistry::instance().open<frmWInStockQueryNo>(
             u"frmWInStockQueryNo"_s,
-            [&box](frmWInStockQueryNo &finder) { finder.listFor(1, box); });
+            [&box, name](frmWInStockQueryNo &finder) { finder.listFor(1, box, name); });
         return;
     }
     frame::pickSupplier(*this, box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);

@@ -395,6 +395,19 @@ TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
     EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
+
+    // The list writes the row's name as well, also after the kind was changed under it.
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdQueryDepartNo"_s), Qt::LeftButton);
+    finder = qobject_cast<stockapp::frmWInStockQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(u"frmWInStockQueryNo"_s));
+    ASSERT_TRUE(finder);
+    combo(u"cboInIType"_s).setCurrentIndex(2);
+    QTest::mouseDClick(finder->list().viewport(), Qt::LeftButton, {},
+                       finder->list().visualRect(finder->list().model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
