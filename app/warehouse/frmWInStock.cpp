@@ -981,9 +981,8 @@ void frmWInStock::takeInspectedLines(const QList<InspectedLine> &inspected)
     }
 }
 
-bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
+bool frmWInStock::serialLinesComplete()
 {
-    requirements.clear();
     for (int row = 1; row <= grid().maxRows(); ++row) {
         const double quantity = frame::numericValue(grid().text(row, inCol::Qty)) +
                                 frame::numericValue(grid().text(row, inCol::Spare));
@@ -994,6 +993,14 @@ bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
         if (grid().text(row, inCol::Place).trimmed().isEmpty())
             return say(u"第%1行仓库不存在，请检查"_s.arg(row)), false;
     }
+    return true;
+}
+
+bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
+{
+    requirements.clear();
+    if (!serialLinesComplete())
+        return false;
     for (int row = 1; row <= grid().maxRows(); ++row) {
         const QString itemNo = grid().text(row, inCol::Item).trimmed();
         const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
@@ -1029,7 +1036,9 @@ void frmWInStock::openSerials()
         if (!FillBatchRequirements(requirements))
             return;
     } else {
-        // A stored note shows what was captured for each of its lines.
+        // A stored note shows what was captured for each of its lines, once they are whole.
+        if (!serialLinesComplete())
+            return;
         m_stored.clear();
         qe::db::Cursor q = qe::db::Connection::ofThread().exec(
             {u"select * from t_ibt1 where F_BaseEntry = ? and F_BaseNum = ? "

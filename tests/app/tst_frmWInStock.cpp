@@ -218,6 +218,12 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"有维护批次或序列号，不允许修改"_s);
     EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+
+    // A stored note's line without its place (a place deleted since) opens no capture.
+    window->grid().setText(1, inCol::Place, {});
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{u"第1行仓库不存在，请检查"_s});
 }
 
 TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
