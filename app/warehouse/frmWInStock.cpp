@@ -307,6 +307,8 @@ void frmWInStock::kindChosen()
     fieldLabel(DelivererField)->setText(KindTexts[index].deliverer);
     grid().setText(0, inCol::Source, KindTexts[index].source);
     grid().setColHidden(inCol::Batch, kind() == StockInKind::Purchased);
+    // The item is typed on purchase lines only; the other kinds take it from the batch.
+    grid().setColumnLocked(inCol::Item, kind() != StockInKind::Purchased);
 }
 
 void frmWInStock::delivererChanged()
@@ -419,7 +421,7 @@ void frmWInStock::lockSourceCells(bool locked)
     // What a stored line was received against, and where it lies, stays while it is modified.
     for (int row = 1; row <= grid().maxRows(); ++row)
         for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
-            grid().setCellLocked(row, col, locked);
+            grid().setCellLocked(row, col, locked ? std::optional(true) : std::nullopt);
 }
 
 void frmWInStock::addLine()

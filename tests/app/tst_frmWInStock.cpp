@@ -622,6 +622,8 @@ TEST_F(StockInWindow, ABatchFillsTheRowOnlyFromItsOwnItem)
         EXPECT_EQ(messages.texts().value(0), c.message);
         for (int col : {int(inCol::Type), int(inCol::Name), int(inCol::Qty), int(inCol::Place)})
             EXPECT_EQ(window->grid().text(1, col), QString()) << col;
+        // Their item comes from the batch; only purchase lines take a typed one.
+        EXPECT_TRUE(window->grid().isCellLocked(1, inCol::Item));
         click(Command::Null);
     }
 }
