@@ -592,6 +592,21 @@ TEST_F(StockInWindow, TheSaveUnlocksTheCellsModifyLocked)
         EXPECT_FALSE(g.isCellLocked(1, col)) << col;
 }
 
+// The content tip the documents share closes with the stock-in window.
+TEST_F(StockInWindow, ClosingTheWindowClosesTheContentTip)
+{
+    if (!shell::WindowRegistry::instance().has(u"frmCommTip"_s))
+        shell::WindowRegistry::instance().add(u"frmCommTip"_s, [] { return new QWidget; });
+    open();
+    EXPECT_EQ(window->findChild<QPushButton *>(u"cmdMain"_s)->text(),
+              u"仓库入库单              X"_s);
+    shell::WindowRegistry::instance().open(u"frmCommTip"_s, {});
+    QPointer<QWidget> tip = shell::WindowRegistry::instance().openWindow(u"frmCommTip"_s);
+    ASSERT_TRUE(tip && tip->isVisible());
+    close();
+    EXPECT_FALSE(tip && tip->isVisible());
+}
+
 // A typed batch fills the row from the item the row holds afterwards: a self-made batch whose
 // notice is missing leaves columns 1 to 4 empty and nothing filled; an outsourced batch that is
 // not found fills nothing, whatever item was typed before; a batch that is no number as a
