@@ -227,6 +227,24 @@ TEST_F(CheckWindow, SaveRefusalsWriteNothing)
               QString::number(number + 1));
 }
 
+// A new note whose lines cannot be stored is not stored either, and is not reported added.
+TEST_F(CheckWindow, ANoteUndoneByItsLinesIsNotReportedAdded)
+{
+    open();
+    click(Command::Add);
+    chooseMode(1);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    messages.clear();
+    execute(QStringLiteral("rename table T_WChecki to w_away"));
+    click(Command::Save);
+    execute(QStringLiteral("rename table w_away to T_WChecki"));
+    EXPECT_FALSE(messages.texts().contains(QStringLiteral("添加成功")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(stored(), "");
+}
+
 TEST_F(CheckWindow, PostingRefusals)
 {
     open();
