@@ -35,6 +35,22 @@ double CustomerStatementStore::statementOf(OleDate accDate, const QString &custN
     return own.next() ? Row(own).number(u"F_AccNo") : 0;
 }
 
+double CustomerStatementStore::statementHolding(const StatementLines &lines, double noteNumber,
+                                                double key, const QString &custNo)
+{
+    Statement find{QStringLiteral("select i.F_AccNo from %1 i where i.%2 = ? and i.F_ProdNo = ?")
+                       .arg(lines.table, lines.noteColumn),
+                   {qe::db::exactNumber(noteNumber), qe::db::exactNumber(key)}};
+    if (!custNo.isEmpty()) {
+        find.sql += QStringLiteral(" and exists (select 1 from T_FShouldReceiveh h "
+                                   "where h.F_AccNo = i.F_AccNo and h.F_CustNo = ?)");
+        find.params << custNo;
+    }
+    find.sql += QStringLiteral(" order by i.F_AccNo limit 1 for update");
+    Cursor line = exec(find);
+    return line.next() ? Row(line).number(u"F_AccNo") : 0;
+}
+
 qint16 CustomerStatementStore::GetMaxAccoNo(core::clsFShouldReceiveh &Entity)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {

@@ -53,6 +53,8 @@ double SupplierStatementStore::statementOf(const QString &supplier, const QDate 
 void SupplierStatementStore::fileCharge(double accNo, const QString &name, double amount,
                                         const QString &currency)
 {
+    exec({QStringLiteral("delete from T_FShouldPayv where F_Name = ? and F_AccNo <> ?"),
+          {name, exactNumber(accNo)}});
     Cursor lines = exec({QStringLiteral("select F_No, F_Name from T_FShouldPayv where F_AccNo = ? "
                                         "order by F_No for update"),
                          {exactNumber(accNo)}});
@@ -79,6 +81,20 @@ void SupplierStatementStore::fileCharge(double accNo, const QString &name, doubl
 void SupplierStatementStore::dropCharge(const QString &name)
 {
     exec({QStringLiteral("delete from T_FShouldPayv where F_Name = ?"), {name}});
+}
+
+void SupplierStatementStore::dropReturns(const QString &supplier, double backNo)
+{
+    exec({QStringLiteral("delete from T_FShouldPays where F_BackNo = ? and F_AccNo in "
+                         "(select F_AccNo from T_FShouldPayh where F_ProviderNo = ?)"),
+          {exactNumber(backNo), supplier}});
+}
+
+void SupplierStatementStore::dropReturnLine(double backNo, double orderNo, const QString &itemNo)
+{
+    exec({QStringLiteral("delete from T_FShouldPays where F_BackNo = ? and F_PurNo = ? "
+                         "and F_ItemNo = ?"),
+          {exactNumber(backNo), exactNumber(orderNo), itemNo}});
 }
 
 } // namespace stockstore
