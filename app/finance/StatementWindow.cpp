@@ -320,6 +320,10 @@ void StatementWindow::showStatement()
                                          .width = grid(kind).column(2).width});
         }
     }
+    // The settlement counts in the national currency: a statement chosen in the tree is given
+    // it as the one shown when the window is activated is, so none is settled without one.
+    if (windowMode() == WindowMode::Viewing)
+        m_rules->takeNationalCurrency(frame::numericValue(m_current));
     const std::optional<StatementHeader> h = m_rules->header(frame::numericValue(m_current));
     if (!h)
         return;

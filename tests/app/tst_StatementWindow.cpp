@@ -8,6 +8,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QPushButton>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,28 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     EXPECT_EQ(text(u"lblCustName"_s), u"(乙)"_s);
     EXPECT_EQ(usable(), u"M"_s); // no print right
     close();
+}
+
+// A statement the postings opened has no currency; the one chosen in the tree takes the
+// national currency as the one shown at activation does, so it is never shown or settled
+// without one.
+TEST_F(StatementWindows, AStatementChosenInTheTreeTakesTheNationalCurrency)
+{
+    qe::test::execute(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_CustNo) values "
+                      "(20260201001, '2026-02-01', 'C01'), (20260301001, '2026-03-01', 'C01')"_s);
+    open(u"frmFShouldReceive"_s);
+    const QString pick =
+        window->currentNumber() == u"20260201001"_s ? u"20260301001"_s : u"20260201001"_s;
+    const QString currencyOfPick =
+        u"select F_CurrencyID from T_FShouldReceiveh where F_AccNo = "_s + pick;
+    ASSERT_EQ(stored(currencyOfPick), QString());
+    QTreeWidgetItem *chosen = window->tree().findText(pick);
+    ASSERT_NE(chosen, nullptr);
+    window->tree().selectNode(chosen);
+    window->TreeviewClick();
+    EXPECT_EQ(window->currentNumber(), pick);
+    EXPECT_EQ(text(u"lblCurrencyID"_s), u"人民币"_s);
+    EXPECT_EQ(stored(currencyOfPick), u"RMB"_s);
 }
 
 TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
