@@ -30,6 +30,9 @@ public:
     void dropReturns(const QString &supplier, double backNo);
     // Removes the return line of note backNo, order orderNo and the item, wherever it stands.
     void dropReturnLine(double backNo, double orderNo, const QString &itemNo);
+
+private:
+    void dropReturnsWhere(const qe::db::Statement &lines);
 };
 
 } // namespace stockstore
