@@ -99,26 +99,38 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     close();
 }
 
-// A statement the postings opened has no currency; the one chosen in the tree takes the
-// national currency as the one shown at activation does, so it is never shown or settled
-// without one.
-TEST_F(StatementWindows, AStatementChosenInTheTreeTakesTheNationalCurrency)
+// Every statement shown is settled in the national currency: one picked in the tree after
+// the activation is given it too, in both statement windows.
+TEST_F(StatementWindows, AStatementPickedInTheTreeTakesTheNationalCurrency)
 {
-    qe::test::execute(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_CustNo) values "
-                      "(20260201001, '2026-02-01', 'C01'), (20260301001, '2026-03-01', 'C01')"_s);
-    open(u"frmFShouldReceive"_s);
-    const QString pick =
-        window->currentNumber() == u"20260201001"_s ? u"20260301001"_s : u"20260201001"_s;
-    const QString currencyOfPick =
-        u"select F_CurrencyID from T_FShouldReceiveh where F_AccNo = "_s + pick;
-    ASSERT_EQ(stored(currencyOfPick), QString());
-    QTreeWidgetItem *chosen = window->tree().findText(pick);
-    ASSERT_NE(chosen, nullptr);
-    window->tree().selectNode(chosen);
-    window->TreeviewClick();
-    EXPECT_EQ(window->currentNumber(), pick);
-    EXPECT_EQ(text(u"lblCurrencyID"_s), u"人民币"_s);
-    EXPECT_EQ(stored(currencyOfPick), u"RMB"_s);
+    qe::test::execute(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_CustNo, "
+                      "F_CurrencyID, F_PayOK) values (20260107001, '2026-01-07', 'C01', 'USD', 2)"_s);
+    qe::test::execute(u"insert into T_FShouldPayh (F_AccNo, F_PayDate, F_ProviderNo, "
+                      "F_CurrencyID, F_PayOK) values (20260109001, '2026-01-09', 'S02', 'USD', 2)"_s);
+    // The newest statement of the first partner shows first; the older one is picked.
+    const struct {
+        QString form;
+        QString table;
+        QString number;
+    } cases[] = {{u"frmFShouldReceive"_s, u"T_FShouldReceiveh"_s, u"20260105001"_s},
+                 {u"frmFShouldPay"_s, u"T_FShouldPayh"_s, u"20260109001"_s}};
+    for (const auto &c : cases) {
+        open(c.form);
+        QTreeWidgetItem *node = nullptr;
+        for (int n = 1; n <= window->tree().nodeCount() && !node; ++n)
+            if (window->tree().node(n)->text(0) == c.number)
+                node = window->tree().node(n);
+        ASSERT_NE(node, nullptr) << c.form.toStdString();
+        ASSERT_NE(window->currentNumber(), c.number) << c.form.toStdString();
+        window->tree().selectNode(node);
+        window->TreeviewClick();
+        EXPECT_EQ(window->currentNumber(), c.number) << c.form.toStdString();
+        EXPECT_EQ(text(u"lblCurrencyID"_s), u"人民币"_s) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select F_CurrencyID from %1 where F_AccNo = %2"_s.arg(c.table, c.number)),
+                  u"RMB"_s)
+            << c.form.toStdString();
+        close();
+    }
 }
 
 TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
