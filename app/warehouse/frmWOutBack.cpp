@@ -272,7 +272,8 @@ void frmWOutBack::gridChange(int row, int col)
     } else if (col == OutNo) {
         accepted = CheckOutNo(row) && CheckDuplicateOutLine(row, OutNo);
     } else if (col == Place) {
-        if (placeId(grid().text(row, Place)).isEmpty() && !grid().text(row, Place).isEmpty()) {
+        // A place cell emptied names no place either.
+        if (placeId(grid().text(row, Place)).isEmpty()) {
             say(u"输入储位不正确，请重新输入"_s);
             ClearAndFocusCell(row, Place);
             accepted = false;

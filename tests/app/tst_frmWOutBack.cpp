@@ -277,6 +277,7 @@ TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
         {"more than returnable", frmWOutBack::Qty, "11",
          "退货数量大于该出货单对应订单批号可退货数量！可退货数为：10"},
         {"quantity 0", frmWOutBack::Qty, "0", "退货数量应大于0！"},
+        {"emptied place", frmWOutBack::Place, "", "输入储位不正确，请重新输入"},
     };
     open();
     for (const Case &c : cases) {
