@@ -651,7 +651,8 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         w.setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("D01"));
         QTest::mouseClick(w.lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
         qe::test::typeIntoCell(w.grid(), 1, inCol::Source, notice);
-        qe::test::typeIntoCell(w.grid(), 1, inCol::Item, QStringLiteral("P1"));
+        // The notice gives the line its batch, and the batch its item.
+        EXPECT_EQ(w.grid().text(1, inCol::Item), QStringLiteral("P1"));
         if (w.grid().text(1, inCol::Qty).isEmpty())
             qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, QStringLiteral("10"));
         if (w.grid().text(1, inCol::Place).isEmpty())
