@@ -241,6 +241,18 @@ TEST_F(SalesReturnWindow, TheSalesmanButtonOpensTheSalesmanMaster)
     EXPECT_TRUE(salesmen->isVisible());
 }
 
+// The window as it is designed: the heading above the tree, and the widths of the shipping
+// note and the returned quantity in characters.
+TEST_F(SalesReturnWindow, TheHeadingAndTheColumnWidthsAreAsDesigned)
+{
+    open();
+    EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdMain"))->text(),
+              QStringLiteral("出货退回单                X"));
+    const qe::widgets::Grid &grid = window->grid();
+    EXPECT_EQ(QStringLiteral("%1/%2").arg(grid.colWidth(2)).arg(grid.colWidth(8)),
+              QStringLiteral("13.25/7.62"));
+}
+
 TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
 {
     struct Case {
