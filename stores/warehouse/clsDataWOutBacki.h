@@ -37,9 +37,9 @@ public:
     // quantity comes off it. Sets ProdNo to the statement order key. 1 done, 0 error.
     qint16 DeleteRecord(bool ProdNoStatus, const QString &Custno, double OutBkno,
                         core::clsWOutBacki &Entity);
-    // Gives line number No to the lines of the note with the record's shipping note and place:
-    // 1 done, 2 error.
-    qint16 UpdateF_No(core::clsWOutBacki &Entity);
+    // Gives line number No to the note's line numbered PrevNo (the line moved up after a line
+    // before it was deleted): 1 done, 2 error.
+    qint16 UpdateF_No(core::clsWOutBacki &Entity, qint16 PrevNo);
     // Sets Outbkqty to what of the named shipped goods can still be returned (shipped and spare
     // less every return of them): 1 done, 2 error.
     qint16 GetOutBackQty(core::clsWOutBacki &Entity);
@@ -54,13 +54,14 @@ public:
                               const QString &CardCode, double OutNo);
 
 private:
+    static const StatementLines returnLines;
+
     // The posting and the reversal inside the caller's transaction; both throw DbError. The
     // posting keeps its current step in step, for the message of an error; the reversal is
     // false when the line is no longer there and nothing was taken back.
     qint16 post(const core::clsWOutBacki &Entity, const QString &Custno, double OutBkno,
                 QString &step);
-    bool reverse(bool ProdNoStatus, const QString &Custno, double OutBkno,
-                 const core::clsWOutBacki &Entity);
+    bool reverse(bool ProdNoStatus, double OutBkno, const core::clsWOutBacki &Entity);
     // The statement date of a return line: its note's day under the terms of its sales order.
     qe::OleDate statementDateOf(const core::clsWOutBacki &line);
 };
