@@ -434,13 +434,16 @@ protected:
     // as after its lines were shown or written.
     void markLinesStored();
 
+    // Reads the declared line-column lists again (a document shown another way than by the
+    // tree's click, lines added another way than by the add-line button).
+    void rereadLists();
+
     WindowMode m_mode = WindowMode::Viewing;
 
 private:
     void buildForm();
     // A new empty line at the end of the grid, the cursor on its first cell.
     void appendLine();
-    void rereadLists();
     void rightsStep();
     // Fills a shown line's row with what the declared look-up finds for it.
     void completeRow(int row);

@@ -402,6 +402,8 @@ TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
                            g.text(1, frmWOutBack::BaseLine)})
                   .join(u'|'),
               QStringLiteral("100|20240305001|A1|8|"));
+    // The line the picker brings first in a window just opened is offered the places.
+    EXPECT_TRUE(g.column(frmWOutBack::Place).format.items.contains(u"成品仓"_s));
 }
 
 TEST_F(SalesReturnWindow, SerialsThatCameBackGoIntoStockWithTheNote)
