@@ -319,7 +319,7 @@ void frmABClwimport::serialLineChanged(int col, int row)
     storeRow(row);
 }
 
-bool frmABClwimport::storeRow(int row)
+void frmABClwimport::storeRow(int row)
 {
     qe::widgets::Grid &g = upperGrid();
     for (int col = FreeFieldCol; col < FreeFieldCol + DefaultedFreeFields; ++col)
@@ -353,29 +353,36 @@ bool frmABClwimport::storeRow(int row)
     readSerialRow(g, row, line, true);
     readSerialRow(g, row, serial, true);
     serial.LineNum = 0;
-    if (!known && !storeNewSerial(serial)) {
-        // A refused serial takes its row with it, unless the row's line is stored already.
+    // A refused serial or line takes its row with it, unless the row's line is stored already,
+    // so that nothing later (a defect, a correction) is filed under a line this window does not
+    // own: the last line becomes the current one.
+    const auto refused = [&] {
         if (!stored && row == g.maxRows()) {
             g.setMaxRows(row - 1);
             m_currentRow = g.maxRows();
             loadLowerLines(m_currentRow);
         }
-        return false;
+    };
+    if (!known && !storeNewSerial(serial)) {
+        refused();
+        return;
     }
     line.SysSerial = serial.SysSerial;
     g.setText(row, SysSerialCol, serialText(serial.SysSerial));
     markFailed(g, row, line.Direction == 1);
     // A line another workstation stored under this number meanwhile undoes the serial's
     // rewrite too.
-    return qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-               if (known)
-                   serials.UpdateRecord(serial, serialText(serial.SysSerial));
-               if (stored)
-                   lines.UpdateRecord(line, serialText(line.SysSerial));
-               else if (lines.AddRecord(line) != 1)
-                   return 2;
-               return 1;
-           }) == 1;
+    const qint16 filed = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        if (known)
+            serials.UpdateRecord(serial, serialText(serial.SysSerial));
+        if (stored)
+            lines.UpdateRecord(line, serialText(line.SysSerial));
+        else if (lines.AddRecord(line) != 1)
+            return 2;
+        return 1;
+    });
+    if (filed != 1)
+        refused();
 }
 
 } // namespace captureapp

@@ -54,8 +54,9 @@ private:
     // master lacks, the cell back as its line stores it, false.
     bool restoreRow(int row, int col);
     // A completed row stored: the serial master (the serial created when it has none) and the
-    // pairing line. False when the serial was refused.
-    bool storeRow(int row);
+    // pairing line. A row whose line is not stored yet goes when its serial or its line is
+    // refused.
+    void storeRow(int row);
 
     ScanOrderPanel *m_scanOrder;
     QRadioButton *m_opt1;
