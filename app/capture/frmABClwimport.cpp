@@ -113,6 +113,12 @@ void frmABClwimport::clearHeader()
     scanBox().clear();
 }
 
+void frmABClwimport::NodeClick(QTreeWidgetItem *node)
+{
+    m_waitingRow = 0;
+    IncomingCaptureWindow::NodeClick(node);
+}
+
 void frmABClwimport::ProcessScanKey(const QString &code)
 {
     m_scan = code;
@@ -178,6 +184,7 @@ void frmABClwimport::StartLineFromScan(const QString &code, int col)
         // The line waits in the grid for its other fields; nothing is stored before.
         const int row = g.maxRows() + 1;
         g.setMaxRows(row);
+        m_waitingRow = row;
         g.setText(row, LineNumCol, u"0"_s);
         g.setText(row, col, code);
         // Scanned here, as every line of the window's own scanning says.
@@ -349,7 +356,10 @@ void frmABClwimport::storeRow(int row)
     line.Bco = documentNo();
     line.No = qint16(row);
     suiterules::clsBusBclw1 lines;
-    const bool stored = lines.QueryByNo(line) == 1;
+    // A line that waited for its fields was never filed: it is added, never written over a
+    // line another workstation filed under its number meanwhile.
+    const bool waited = row == m_waitingRow;
+    const bool stored = !waited && lines.QueryByNo(line) == 1;
     readSerialRow(g, row, line, true);
     readSerialRow(g, row, serial, true);
     serial.LineNum = 0;
@@ -359,6 +369,7 @@ void frmABClwimport::storeRow(int row)
     const auto refused = [&] {
         if (!stored && row == g.maxRows()) {
             g.setMaxRows(row - 1);
+            m_waitingRow = 0;
             m_currentRow = g.maxRows();
             loadLowerLines(m_currentRow);
         }
@@ -383,6 +394,8 @@ void frmABClwimport::storeRow(int row)
     });
     if (filed != 1)
         refused();
+    else if (waited)
+        m_waitingRow = 0;
 }
 
 } // namespace captureapp
