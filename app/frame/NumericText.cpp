@@ -67,6 +67,17 @@ bool isNumeric(const QString &text)
     return ok;
 }
 
+double strictValue(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return value;
+}
+
 void refuseUnlessTaken(qe::DispatchError error)
 {
     if (error != qe::DispatchError::None)

@@ -22,6 +22,10 @@ double numericValue(QStringView text);
 // a quantity.
 bool isNumeric(const QString &text);
 
+// The number a whole text holds, as a number conversion reads it: an empty text is 0; any
+// other text that is not a number as a whole stops the step with the type-mismatch message.
+double strictValue(const QString &text);
+
 // A figure as a whole-number property takes it: rounded to the nearest whole number, a half to
 // the even neighbour (2.5 gives 2, 3.5 gives 4); a figure outside the property's range stops
 // the step with the overflow message.

@@ -605,7 +605,9 @@ void frmPOrderChk::signOff(const QString &name)
     signer.setText(me);
     control<QLabel>(s.timeLabel).setText(timeText(now));
     applyButtonRules();
-    core::clsPOrderChk review;
+    // The shown batch's record takes the section's values, so that a withdrawal in the same
+    // display writes back the dates this sign-off stored.
+    core::clsPOrderChk &review = m_shown;
     review.ProdNo = frame::numericValue(box(u"txtOrderItem"_s).text());
     for (const ReviewAnswer &a : s.answers)
         qe::putProperty(review, a.property,
@@ -628,7 +630,9 @@ void frmPOrderChk::signOff(const QString &name)
 void frmPOrderChk::withdraw(const QString &name)
 {
     const ReviewSection &s = sectionNamed(name);
-    if (!control<QPushButton>(u"cmdCSChecker"_s).isEnabled()) {
+    // The final review's button turned off by its sign-off, not by a final-review tab the
+    // user may not open.
+    if (control<QPushButton>(u"cmdCSChecker"_s).testAttribute(Qt::WA_ForceDisabled)) {
         say(u"已经通过了终审，不可以取消审核"_s);
         return;
     }

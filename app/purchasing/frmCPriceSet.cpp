@@ -1,6 +1,7 @@
 #include "frmCPriceSet.h"
 
 #include "app/frame/CommandTable.h"
+#include "platform/db/Transaction.h"
 #include "rules/purchasing/PurchaseOrders.h"
 
 #include <QGroupBox>
@@ -99,13 +100,13 @@ void frmCPriceSet::SaveClick()
     for (int i = 0; i < m_options.size() && setting.PriceSet == 0; ++i)
         if (m_options[i]->isChecked())
             setting.PriceSet = qint16(i + 1);
-    // The table keeps one row: rewritten when it holds it, added while it is empty (a
-    // rewrite of no row would say there is no current record).
-    purchrules::clsBusCPriceSet prices;
-    if (prices.QueryByID() == 0)
-        prices.AddRecord(setting);
-    else
-        prices.UpdateRecord(setting);
+    // The table keeps one row: rewritten when it holds it (also when it holds 0), added
+    // while it is empty (a rewrite of no row would say there is no current record). The
+    // look and the write are one step, so two workstations never add a row each.
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        purchrules::clsBusCPriceSet prices;
+        return prices.HoldsRow() ? prices.UpdateRecord(setting) : prices.AddRecord(setting);
+    });
     setChanging(false);
 }
 

@@ -1225,16 +1225,29 @@ void frmCPur::SaveClick()
         return say(u"该采购单没有明细，不允许保存，请添加明细！"_s);
     const bool adding = windowMode() == WindowMode::Adding;
     const QString user = shell::Session::current().userId;
-    // Header, lines and the quantities they book, whole or not at all. A new order is
-    // tabulated as it is written; a stored order gives back its old lines' quantities and
-    // books its new ones only once it was tabulated, so each line is booked once.
+    // Header, lines and the quantities they book, whole or not at all. Every saved order ends
+    // tabulated: a new one and a stored one without a tabler are tabulated as they are
+    // written; a stored order gives back its old lines' quantities only once it was tabulated
+    // (as its row stands under the save's lock), so each line is booked once.
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         purchrules::clsBusCPurh headers;
         purchrules::clsBusCPuri lineRules;
         purchstore::PurchaseBooking booking;
-        if (adding) {
+        bool wasTabulated = false;
+        if (!adding) {
+            core::clsCPurh standing;
+            standing.PurNo = order.PurNo;
+            if (headers.QueryByIDForUpdate(standing) != 1)
+                return 0;
+            order.Tabler = standing.Tabler;
+            order.TableTime = standing.TableTime;
+            wasTabulated = !order.Tabler.isEmpty();
+        }
+        if (!wasTabulated) {
             order.Tabler = user;
             order.TableTime = shell::GetServerTime();
+        }
+        if (adding) {
             // Another workstation may have taken the number meanwhile: the next one is ours.
             qint16 added = headers.AddRecord(order);
             for (int tries = 0; added == 2 && tries < 5; ++tries) {
@@ -1248,11 +1261,10 @@ void frmCPur::SaveClick()
         } else if (headers.UpdateRecord(order) != 1) {
             return 0;
         }
-        const bool tabulated = !order.Tabler.isEmpty();
         QList<core::clsCPuri> stored;
         if (!adding && lineRules.QueryByPurNo(stored, order) == 1)
             for (core::clsCPuri &line : stored) {
-                if (tabulated)
+                if (wasTabulated)
                     booking.giveBack(booked(line), purchstore::PurchaseBooking::Statuses::Reopen);
                 if (lineRules.DeleteRecord(line) != 1)
                     return 0;
@@ -1261,8 +1273,7 @@ void frmCPur::SaveClick()
             line.PurNo = order.PurNo;
             if (lineRules.AddRecord(line) != 1)
                 return 0;
-            if (tabulated)
-                booking.book(booked(line));
+            booking.book(booked(line));
         }
         return 1;
     });
@@ -1318,8 +1329,15 @@ void frmCPur::TablerClick()
         return say(u"请先保存！"_s);
     if (!order.Tabler.isEmpty())
         return say(u"已经制表！"_s);
-    // The stamp and the bookings of the stored lines, whole or not at all.
+    // The stamp and the bookings of the stored lines, whole or not at all, decided on the
+    // header as it stands under the lock: an order another workstation tabulated meanwhile is
+    // not tabulated (and its lines booked) again.
+    constexpr qint16 tabulatedMeanwhile = 2;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (purchrules::clsBusCPurh().QueryByIDForUpdate(order) != 1)
+            return 0;
+        if (!order.Tabler.isEmpty())
+            return tabulatedMeanwhile;
         order.Tabler = shell::Session::current().userId;
         order.TableTime = shell::GetServerTime();
         if (purchrules::clsBusCPurh().UpdateRecord(order) != 1)
@@ -1331,6 +1349,8 @@ void frmCPur::TablerClick()
             booking.book(booked(line));
         return 1;
     });
+    if (done == tabulatedMeanwhile)
+        return say(u"已经制表！"_s);
     if (done == 1)
         treeClick();
 }

@@ -189,6 +189,15 @@ std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString 
 
 void captureStockCost(suitestore::CostedLines lines, double number, const QStringList &items)
 {
+    QList<CostedLine> costed;
+    for (qsizetype row = 0; row < items.size(); ++row)
+        costed.append({QString::number(row + 1), items[row]});
+    captureStockCost(lines, number, costed);
+}
+
+void captureStockCost(suitestore::CostedLines lines, double number,
+                      const QList<CostedLine> &costed)
+{
     QList<core::clsSCurrency> currencies;
     QString home;
     if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
@@ -201,21 +210,21 @@ void captureStockCost(suitestore::CostedLines lines, double number, const QStrin
         return;
     }
     suiterules::clsBusMrv1 costs;
-    for (qsizetype row = 0; row < items.size(); ++row) {
+    for (const CostedLine &line : costed) {
         qe::db::Cursor stock = qe::db::Connection::ofThread().exec(
             {QStringLiteral("select s.F_StockPrice, s.F_CurrencyID from t_eitem e "
                             "left join t_wstockqtyi s on s.F_ItemNo = e.F_ItemNo "
                             "where e.F_ItemNo = ? and (ifnull(e.F_PlaceID, '') = '' "
                             "or s.F_PlaceID = e.F_PlaceID) "
                             "order by s.F_StockPrice desc limit 1"),
-             {items[row].trimmed()}});
+             {line.itemNo.trimmed()}});
         double price = 0;
         QString currency;
         if (stock.next()) {
             price = stock.value(0).toDouble();
             currency = stock.value(1).toString();
         }
-        costs.UpdateLineCost(lines, number, QString::number(row + 1), price,
+        costs.UpdateLineCost(lines, number, line.lineNo, price,
                              currency.isEmpty() ? home : currency);
     }
 }

@@ -45,10 +45,18 @@ struct CustomerPrice {
 std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString &custNo,
                                            const QString &priceList);
 
+// A stored line of a document by its line number (F_No), with the item it holds.
+struct CostedLine {
+    QString lineNo;
+    QString itemNo;
+};
 // Takes the stock cost of each line of a document at this moment (its item's stock price at
 // the item's own place, or the highest over every place, in the price's currency, else the
-// home currency) onto its line F_No = 1, 2, ... in the order of items. Without a home
-// currency it says so and writes nothing.
+// home currency) onto the stored line of its number. Without a home currency it says so and
+// writes nothing.
+void captureStockCost(suitestore::CostedLines lines, double number,
+                      const QList<CostedLine> &costed);
+// The same for a document whose lines are numbered 1, 2, ... in the order of items.
 void captureStockCost(suitestore::CostedLines lines, double number, const QStringList &items);
 
 } // namespace salesapp

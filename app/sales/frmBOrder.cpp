@@ -474,6 +474,9 @@ void frmBOrder::tvwView()
     order.OrderNo = frame::numericValue(node->text(0));
     salesrules::clsBusBOrderh().QueryOrderNoRecord(order);
     header().show(order);
+    // The shown order's currency and its rate are the defaults of the lines added to it.
+    if (qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->currentIndex() >= 0)
+        currencyChosen();
     setFieldText(OrderNoField, digits(order.OrderNo));
     if (order.IncoMode.trimmed().isEmpty())
         qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s))->setCurrentIndex(-1);
@@ -1176,7 +1179,7 @@ void frmBOrder::SaveClick()
                                     .add = add})) {
                 return 0;
             }
-            CaptureStockCost();
+            CaptureStockCost(order);
             return 1;
         });
     };
@@ -1194,13 +1197,15 @@ void frmBOrder::SaveClick()
     refreshCommands(true);
 }
 
-void frmBOrder::CaptureStockCost()
+// Each line just written takes its cost by its own line number, which a stored line keeps
+// whatever row shows it.
+void frmBOrder::CaptureStockCost(const OrderToSave &order)
 {
-    QStringList items;
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        items.append(grid().text(row, Item));
+    QList<CostedLine> costed;
+    for (const core::clsBOrderi &line : order.lines)
+        costed.append({line.No, line.ItemNo});
     captureStockCost(suitestore::CostedLines::SalesOrder,
-                     frame::numericValue(fieldText(OrderNoField).trimmed()), items);
+                     frame::numericValue(fieldText(OrderNoField).trimmed()), costed);
 }
 
 void frmBOrder::DeleteClick()
@@ -1219,7 +1224,9 @@ void frmBOrder::DeleteClick()
         order.OrderNo = frame::numericValue(number);
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             salesrules::clsBusBOrderh().DeleteRecord(order);
-            return salesrules::clsBusBOrderi().DeleteAllRecorder(order.OrderNo) == 1 ? 1 : 0;
+            // 2 is an order without lines (its last line deleted while browsing): the header
+            // goes all the same; only 0 is an error.
+            return salesrules::clsBusBOrderi().DeleteAllRecorder(order.OrderNo) == 0 ? 0 : 1;
         });
         LoadMonthTree();
         tree().setFocus();

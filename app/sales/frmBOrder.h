@@ -79,7 +79,7 @@ private:
     bool CheckOrderHeader();
     bool CheckOrderLines();
     bool readOrder(struct OrderToSave &order);
-    void CaptureStockCost();
+    void CaptureStockCost(const struct OrderToSave &order);
     bool shipped(const QString &message);
 
     QString m_custCurrency;

@@ -663,7 +663,8 @@ void frmBOutMake::lineAppended(int row)
 void frmBOutMake::takeBatchLine(int row)
 {
     qe::widgets::Grid &g = grid();
-    g.setText(row, SupplierItem, processorItemNo(g.text(row, Item)));
+    // A batch taken from the picker carries the processor's own number only.
+    g.setText(row, SupplierItem, partnerItemNo(g.text(row, Item)));
     g.setText(row, Supplied, u"1"_s);
     g.setText(row, Currency, m_defaults.currency);
     g.setText(row, Rate, plain(m_defaults.rate));
@@ -897,16 +898,22 @@ double frmBOutMake::availableQty(double batch)
     return line.OrdoutQty;
 }
 
-// The processor's own number for an item, else the item master's customer number.
-QString frmBOutMake::processorItemNo(const QString &itemNo) const
+// The processor's own number for an item; empty when it has none.
+QString frmBOutMake::partnerItemNo(const QString &itemNo) const
 {
     suite::clsOscn own;
     own.CardCode = fieldText(ProcessorField).trimmed();
     own.CardType = u"S"_s;
     own.ItemCode = itemNo;
     suiterules::ClsBusOscn().QueryByID(own);
-    if (!own.CardItem.isEmpty())
-        return own.CardItem;
+    return own.CardItem;
+}
+
+// The processor's own number for an item, else the item master's customer number.
+QString frmBOutMake::processorItemNo(const QString &itemNo) const
+{
+    if (const QString own = partnerItemNo(itemNo); !own.isEmpty())
+        return own;
     core::clsEItem item;
     item.ItemNo = itemNo;
     return engrules::clsBusEItem().QueryByItemNo(item) == 1 ? item.CItemNo : QString();

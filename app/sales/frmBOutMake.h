@@ -73,6 +73,7 @@ private:
     bool priceRule(int row);
     bool CheckOutMakeQty(int row);
     double availableQty(double batch);
+    QString partnerItemNo(const QString &itemNo) const;
     QString processorItemNo(const QString &itemNo) const;
     void showItem(int row, int nameCol, int descCol, const QString &itemNo);
     void ClearLineCell(int row, int col);

@@ -404,8 +404,10 @@ void frmWInStock::UpdateClick()
     setMode(WindowMode::Modifying);
     m_newNote = false;
     m_fromInspection->setEnabled(true);
-    field(KindField)->setEnabled(false);
-    qobject_cast<QLineEdit *>(field(DelivererField))->setReadOnly(true);
+    // Kind and delivering party stay fixed; locked, not disabled, so the next Add unlocks them
+    // with the rest of the form.
+    shell::SetFieldLocked(*field(KindField), true);
+    shell::SetFieldLocked(*field(DelivererField), true);
     for (int row = 1; row <= grid().maxRows(); ++row)
         for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
             grid().setCellLocked(row, col, true);
@@ -446,18 +448,22 @@ void frmWInStock::cellChanged(int row, int col)
         batchTyped(row);
     else if (col == inCol::Item && kind() == StockInKind::Purchased)
         itemTyped(row);
-    else if (col == inCol::Place)
+    // The whole validation follows a change in the tenth column shown: the place of self-made
+    // and outsourced notes, the inspection note of purchase notes.
+    else if (col == (kind() == StockInKind::Purchased ? inCol::Inspection : inCol::Place))
         checkStockInLines(grid(), entry());
 }
 
 void frmWInStock::sourceTyped(int row)
 {
     qe::widgets::Grid &g = grid();
-    const double number = frame::numericValue(g.text(row, inCol::Source));
+    // A notice number must be a number as a whole; the order numbers are read as far as
+    // they go.
+    const QString source = g.text(row, inCol::Source);
     switch (kind()) {
     case StockInKind::OwnMade: {
         core::clsMMakePlanh notice;
-        notice.WoNo = number;
+        notice.WoNo = frame::strictValue(source);
         if (prodrules::clsBusMMakePlanh().QueryByID(notice) != 1 || notice.PrdType == 3) {
             say(u"生产单号不存在或是拆卸制令,拆卸制令请到生产管理->退料单做材料入库"_s);
             for (int col = inCol::Source; col <= inCol::Type; ++col)
@@ -472,7 +478,7 @@ void frmWInStock::sourceTyped(int row)
     case StockInKind::Outsourced: {
         g.setCellList(row, inCol::Batch, {}, true);
         core::clsBOutMakeh order;
-        order.OrderOutNo = number;
+        order.OrderOutNo = frame::numericValue(source);
         if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1) {
             say(u"外发单号不存在,请检查"_s);
             return;
@@ -483,7 +489,7 @@ void frmWInStock::sourceTyped(int row)
         }
         core::clsBOutMakei key;
         QList<core::clsBOutMakei> orderLines;
-        salesrules::clsBusBOutMakei().QueryBOutMakei(key, number, orderLines);
+        salesrules::clsBusBOutMakei().QueryBOutMakei(key, order.OrderOutNo, orderLines);
         QStringList batches;
         for (const core::clsBOutMakei &l : std::as_const(orderLines))
             if (l.Status == 0)
@@ -493,7 +499,7 @@ void frmWInStock::sourceTyped(int row)
     }
     case StockInKind::Purchased: {
         core::clsCPurh order;
-        order.PurNo = number;
+        order.PurNo = frame::numericValue(source);
         QList<core::clsCPuri> orderLines;
         purchrules::clsBusCPuri().QueryByPurNo(orderLines, order);
         QStringList items;
@@ -510,7 +516,7 @@ void frmWInStock::batchTyped(int row)
 {
     qe::widgets::Grid &g = grid();
     core::clsPOrder order;
-    order.ProdNo = frame::numericValue(g.text(row, inCol::Batch));
+    order.ProdNo = frame::strictValue(g.text(row, inCol::Batch));
     const bool found = planrules::clsBusPOrder().QueryItem(order) == 1;
     if (found) {
         g.setText(row, inCol::Item, order.ItemNo);
@@ -519,8 +525,11 @@ void frmWInStock::batchTyped(int row)
             sourceTyped(row);
         }
     }
-    const std::optional<core::clsEItem> item =
-        engapp::findItem(found ? order.ItemNo : g.text(row, inCol::Item));
+    // A self-made line takes the item that stands in the row now (a missing notice has just
+    // emptied it); an outsourced one the batch's own item, none when the batch is unknown.
+    const std::optional<core::clsEItem> item = engapp::findItem(
+        kind() == StockInKind::OwnMade ? g.text(row, inCol::Item)
+                                       : (found ? order.ItemNo : QString()));
     if (!item)
         return;
     g.setText(row, inCol::Type, item->F_Type);

@@ -178,7 +178,6 @@ void frmWSafe::showNewest()
     setMode(WindowMode::Viewing, false);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    m_loadedLines = 0;
     forgetChosenLine();
     core::clsWSafeh newest;
     if (stockrules::clsBusWSafeh().GetLastestItem(newest) == 1) {
@@ -226,10 +225,9 @@ void frmWSafe::loadNoteLines()
 {
     QList<core::clsWSafei> lines;
     stockrules::clsBusWSafei().QueryWSafei(number(), lines);
-    m_loadedLines = int(lines.size());
     grid().setMaxRows(0);
-    grid().setMaxRows(m_loadedLines);
-    for (int row = 1; row <= m_loadedLines; ++row) {
+    grid().setMaxRows(int(lines.size()));
+    for (int row = 1; row <= lines.size(); ++row) {
         grid().setText(row, ItemCol, lines[row - 1].ItemNo);
         grid().setRowKey(row, lines[row - 1].ItemNo);
         grid().setText(row, QtyCol, figure(lines[row - 1].SafeQty));
@@ -325,7 +323,6 @@ void frmWSafe::AddClick()
     setButtonState(3);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    m_loadedLines = 0;
     m_checkerId.clear();
     m_approverId.clear();
     setFieldText(TablerField, shell::Session::current().loginName);
@@ -413,14 +410,15 @@ qint16 frmWSafe::saveNote()
                                                      m_counterRowExists ? 1 : 0) != 1)
                 return 0;
         }
-        QList<core::clsWSafei> stored;
-        lineRules.QueryWSafei(number(), stored);
+        // A loaded row is written over the line it was loaded from, found by the item it
+        // carries as its key: a line another workstation added or deleted meanwhile shifts no
+        // row onto another item's line, and a line deleted meanwhile stops the save.
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsWSafei line;
             fillLineRecord(row, line);
-            const bool loaded = row <= m_loadedLines && row <= stored.size();
-            if ((loaded ? lineRules.UpdateRecord(line, stored[row - 1].ItemNo)
-                        : lineRules.AddRecord(line)) != 1)
+            const QString loadedItem = grid().rowKey(row).toString();
+            if ((loadedItem.isEmpty() ? lineRules.AddRecord(line)
+                                      : lineRules.UpdateRecord(line, loadedItem)) != 1)
                 return 0;
         }
         return 1;

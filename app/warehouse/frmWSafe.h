@@ -58,7 +58,6 @@ private:
     QAbstractButton *m_update;
     QAbstractButton *m_pick;
     QAbstractButton *m_addLine;
-    int m_loadedLines = 0;
     bool m_counterRowExists = false;
     QString m_checkerId;
     QString m_approverId;

@@ -15,6 +15,10 @@ public:
     clsBusCPurh() : BusinessClass("PurchStore.clsDataCPurh") {}
 
     qint16 QueryByID(core::clsCPurh &objEntCPurh) { return data().QueryByID(objEntCPurh); }
+    qint16 QueryByIDForUpdate(core::clsCPurh &objEntCPurh)
+    {
+        return data().QueryByIDForUpdate(objEntCPurh);
+    }
     qint16 QueryDate(const qe::OleDate &mydate) { return data().QueryDate(mydate); }
     qint16 QueryMaxPurNo(const qe::OleDate &mydate, double &dblMaxPurNo)
     {
@@ -68,6 +72,7 @@ public:
     clsBusCPriceSet() : BusinessClass("PurchStore.clsDataCPriceSet") {}
 
     qint16 QueryByID() { return data().QueryByID(); }
+    bool HoldsRow() { return data().HoldsRow(); }
     qint16 AddRecord(core::clsCPriceSet &Entity) { return data().AddRecord(Entity); }
     qint16 UpdateRecord(core::clsCPriceSet &objEntCPriceSet)
     {

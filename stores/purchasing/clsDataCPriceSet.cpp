@@ -19,6 +19,11 @@ qint16 clsDataCPriceSet::QueryByID()
     });
 }
 
+bool clsDataCPriceSet::HoldsRow()
+{
+    return exec({QStringLiteral("select 1 from T_CPriceSet limit 1 for update")}).next();
+}
+
 qint16 clsDataCPriceSet::AddRecord(clsCPriceSet &Entity)
 {
     return guardedAdd(

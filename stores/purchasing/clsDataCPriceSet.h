@@ -12,6 +12,9 @@ class clsDataCPriceSet : public qe::db::Store {
 public:
     // The switch of the first row; 0 when the table is empty and after an error.
     qint16 QueryByID();
+    // Whether the table holds its row (a stored 0 included), the row or the empty table
+    // locked until the caller's transaction ends. Throws DbError.
+    bool HoldsRow();
     // 1 added, 2 a row with that value exists (nothing written), 0 error.
     qint16 AddRecord(core::clsCPriceSet &Entity);
     // Rewrites the first row: 1 done, 0 error (an empty table included).

@@ -86,8 +86,18 @@ qint16 clsDataCPurh::QueryDate(const qe::OleDate &mydate)
 
 qint16 clsDataCPurh::QueryByID(clsCPurh &objEntCPurh)
 {
+    return readHeader(objEntCPurh, QString());
+}
+
+qint16 clsDataCPurh::QueryByIDForUpdate(clsCPurh &objEntCPurh)
+{
+    return readHeader(objEntCPurh, QStringLiteral(" for update"));
+}
+
+qint16 clsDataCPurh::readHeader(clsCPurh &objEntCPurh, const QString &lock)
+{
     return readRecord(
-        {QStringLiteral("select * from T_CPurh where F_PurNo = ?"), {objEntCPurh.PurNo}},
+        {QStringLiteral("select * from T_CPurh where F_PurNo = ?") + lock, {objEntCPurh.PurNo}},
         [&](const Row &row) {
             // The number the order was asked by stays as the caller wrote it.
             const double asked = objEntCPurh.PurNo;

@@ -39,9 +39,15 @@ public:
     qint16 QueryDate(const qe::OleDate &mydate);
     // Fills the order PurNo names, PurNo itself untouched: 1 found, 0 none, 2 error.
     qint16 QueryByID(core::clsCPurh &objEntCPurh);
+    // The same read with the header row locked until the caller's transaction ends, so that a
+    // sign-off decides on the row as it stands.
+    qint16 QueryByIDForUpdate(core::clsCPurh &objEntCPurh);
     // The numbers of the orders of the last twelve months the user may see, newest first,
     // behind a 0 at index 0: 1 some, 0 none, 2 error.
     qint16 QueryAllPurNo(QList<double> &dblPurNo, const QString &UserId);
+
+private:
+    qint16 readHeader(core::clsCPurh &objEntCPurh, const QString &lock);
 };
 
 } // namespace purchstore

@@ -112,7 +112,8 @@ qint16 clsDataBOrderi::DeleteLine(clsBOrderi &Entity)
 qint16 clsDataBOrderi::QueryAllRecord(QList<clsBOrderi> &objColl, double OrderNo)
 {
     readList<clsBOrderi>(
-        {QStringLiteral("select * from T_BOrderi where F_OrderNo = ? order by ") + byLine,
+        {QStringLiteral("select * from T_BOrderi where F_OrderNo = ? order by F_ItemNo, ") +
+             byLine,
          {OrderNo}},
         objColl, readLine, 0, Trap::error());
     return 0;

@@ -1,6 +1,7 @@
 #include "clsDataWItemChkOuti.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "stores/common/CarriedCost.h"
 
 namespace stockstore {
 
@@ -96,13 +97,16 @@ qint16 clsDataWItemChkOuti::UpdateRecord(clsWItemChkOuti &Entity, double ItemONo
         Transaction tx(database());
         clsWItemChkOuti stored;
         Cursor q = exec({QStringLiteral("select F_ItemONo, F_BackType, F_ItemNo, F_No, F_OutQty, "
-                                        "F_PlaceID from t_witemchkouti "
-                                        "where F_ItemONo = ? and F_No = ? for update"),
+                                        "F_PlaceID, %1 from t_witemchkouti "
+                                        "where F_ItemONo = ? and F_No = ? for update")
+                             .arg(storecommon::CarriedCost::columns()),
                          {qe::db::exactNumber(ItemONo), QString::number(qe::db::exactNumber(No))}});
+        storecommon::CarriedCost cost;
         if (q.next()) {
             const Row row(q);
             row.fill(stored, {"ItemONo", "BackType", "ItemNo", "OutQty", "PlaceID"});
             stored.No = row.text(u"F_No", QStringLiteral("0"));
+            cost = storecommon::CarriedCost(row);
         }
         // A line number taken by another line refuses the change: the stored line stays and
         // nothing is written, so an outer transaction goes on.
@@ -115,6 +119,8 @@ qint16 clsDataWItemChkOuti::UpdateRecord(clsWItemChkOuti &Entity, double ItemONo
         if (!refused) {
             removeLine(stored, ItemONo);
             addLine(Entity); // the number is free and locked, so the add is not refused
+            exec(cost.update(lines, {QStringLiteral("F_ItemONo = ? and F_No = ?"),
+                                     {qe::db::exactNumber(Entity.ItemONo), Entity.No}}));
         }
         tx.commit();
         return 1;

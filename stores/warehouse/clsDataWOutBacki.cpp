@@ -1,6 +1,7 @@
 #include "clsDataWOutBacki.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "stores/common/CarriedCost.h"
 
 namespace stockstore {
 
@@ -285,13 +286,17 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
     return trapped(Trap::error(), 0, [&]() -> qint16 {
         Transaction tx;
         clsWOutBacki stored;
-        Cursor q = exec({QStringLiteral("select %1 from t_woutbacki "
-                                        "where F_OutbkNo = ? and F_No = ? for update")
-                             .arg(lineColumns),
-                         {qe::db::exactNumber(OutBkno), Entity.No}});
-        if (q.next())
+        const Statement line{QStringLiteral("F_OutbkNo = ? and F_No = ?"),
+                             {qe::db::exactNumber(OutBkno), Entity.No}};
+        Cursor q = exec({QStringLiteral("select %1, %2 from t_woutbacki where %3 for update")
+                             .arg(lineColumns, storecommon::CarriedCost::columns(), line.sql),
+                         line.params});
+        storecommon::CarriedCost cost;
+        if (q.next()) {
             Row(q).fill(stored, {"Outbkno", "No", "ProdNo", "ItemNo", "CustItemNo", "Outbkqty",
                                  "Remark", "PlaceID", "OutNo", "BaseCode", "BaseLine"});
+            cost = storecommon::CarriedCost(Row(q));
+        }
         // Whether another line of the note shares the stored line's statement line.
         const Link link = linkOf(stored);
         Statement same{QStringLiteral("select 1 from t_woutbacki where F_OutbkNo = ? and "
@@ -310,8 +315,10 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
         QString step;
         const qint16 posted = post(Entity, Custno, OutBkno, step);
         // A refused posting leaves the stored line as it was.
-        if (posted == 1)
+        if (posted == 1) {
+            exec(cost.update(lines, line));
             tx.commit();
+        }
         return toldRepost(posted, QStringLiteral("退货数量大于出货数量！"), 0);
     });
 }

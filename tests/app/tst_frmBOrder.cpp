@@ -26,6 +26,14 @@ using qe::test::scalarText;
 using salesapp::frmBOrder;
 using toolbar::Command;
 
+QT_BEGIN_NAMESPACE
+// Texts as a person reads them in a failure.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 const QString Header = QStringLiteral(
@@ -171,6 +179,112 @@ TEST_F(OrderWindow, ASavedOrderIsDeletedWithItsLines)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderh")), QStringLiteral("0"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderi")), QStringLiteral("0"));
     EXPECT_TRUE(window->tree().nodeCount() == 1);
+}
+
+// An order whose last line was deleted while it was browsed is deleted as any other: the
+// header goes although no line is left to go with it.
+TEST_F(OrderWindow, AnOrderWhoseLastLineWasDeletedIsDeletedToo)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    open();
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_EQ(grid.maxRows(), 1);
+    grid.setActiveCell(1, 1);
+    Q_EMIT grid.cellClicked(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("您确实需要删除产品编号为 P1的记录吗？"));
+    ASSERT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderi")), QStringLiteral("0"));
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("警告! 您确实需要删除销售单号为 %1 的记录吗？本单号下的所有明细也将"
+                             "全部删除")
+                  .arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderh")), QStringLiteral("0"));
+    EXPECT_TRUE(window->tree().nodeCount() == 1);
+}
+
+// The transfer numbers the order's batches in the order of their items, whatever lines they
+// stand on, and each line shows its own batch.
+TEST_F(OrderWindow, TheTransferNumbersTheBatchesInItemOrder)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
+                           "F_Checker, F_Approve) values (%1, curdate(), 'C1', 'U1', 'U1', 'U1')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty) values "
+                           "(%1, '1', 'P3', 1), (%1, '2', 'P1', 2), (%1, '3', 'P2', 3)")
+                .arg(number));
+    open();
+    QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(said(),
+              QStringLiteral("您确实需要将本销售订单转入订单审核表吗？/成功转入订单审核表！"));
+    // The month's first batch, yyyymm0001.
+    const qint64 b = qe::test::scalar(QStringLiteral("select left(curdate()+0, 6) * 10000 + 1"))
+                         .toLongLong();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ProdNo, ':', F_ItemNo, ':', "
+                                        "F_OrderCount order by F_ProdNo) from T_POrderChk")),
+              QStringLiteral("%1:P1:2,%2:P2:3,%3:P3:1").arg(b).arg(b + 1).arg(b + 2));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No, ':', F_ProdNo order by F_No) "
+                                        "from T_BOrderi")),
+              QStringLiteral("1:%3,2:%1,3:%2").arg(b).arg(b + 1).arg(b + 2));
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_EQ(grid.maxRows(), 3);
+    EXPECT_EQ(grid.text(1, 1) + u':' + grid.text(2, 1), QStringLiteral("P1:P2"));
+}
+
+// A line added to a shown order takes the order's currency and its rate, not the customer's
+// nor the previous order's.
+TEST_F(OrderWindow, ALineAddedToAShownOrderTakesTheOrdersCurrency)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate) values ('USD', '美元', 7)"));
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("update T_BOrderh set F_CustName = '东方', F_Currency = 'USD', "
+                           "F_DueDate = curdate() + interval 9 day"));
+    execute(QStringLiteral("update T_BOrderi set F_ItemName = '模组'"));
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QStringLiteral("USD"));
+    click(Command::Update);
+    said();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    EXPECT_EQ(said(), QString());
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_EQ(grid.maxRows(), 2);
+    EXPECT_EQ(grid.text(2, 11) + u'|' + grid.text(2, 14), QStringLiteral("USD|7"));
+}
+
+// A save takes each line's stock cost onto the line it was written to, by the line's own
+// number: here the order's lines are numbered 3 and 7 and shown in item order.
+TEST_F(OrderWindow, EachLinesStockCostGoesOntoItsOwnLine)
+{
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, "
+                           "F_PlaceID) values ('P3', '外壳', 'PCS', 1, '')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                           "F_StockPrice, F_CurrencyID) values ('P3', 'A', 1, 10, 'RMB'), "
+                           "('P3', 'B', 1, 12.5, 'RMB')"));
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
+                           "F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', 'U1', 'S01', "
+                           "'P30')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                           "F_Currency, F_Rate, F_DeliverDate) values "
+                           "(%1, '3', 'P3', 2, 100, 'RMB', 1, curdate() + interval 5 day), "
+                           "(%1, '7', 'P1', 4, 100, 'RMB', 1, curdate() + interval 9 day)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().text(1, 1), QStringLiteral("P1"));
+    click(Command::Update);
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_ItemNo, "
+                                        "F_StockPrice, F_StockCurrency) order by F_No separator "
+                                        "' / ') from T_BOrderi")),
+              QStringLiteral("3|P3|12.5|RMB / 7|P1|42.5|RMB"));
 }
 
 // A line deleted while the order is browsed is the line its row shows, also where the order

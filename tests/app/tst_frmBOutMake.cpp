@@ -398,6 +398,43 @@ TEST_F(OutsourcingWindow, TickedOpenBatchesBecomeLinesOnceEach)
     EXPECT_EQ(grid().text(1, Supplied), QStringLiteral("1"));
 }
 
+// A batch taken from the picker carries the processor's own number for its item, or none:
+// never the item master's customer number, which only a typed line falls back on.
+TEST_F(OutsourcingWindow, ATakenBatchCarriesOnlyTheProcessorsOwnItemNumber)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    execute(QStringLiteral("update T_EItem set F_CItemNo = 'C-P1' where F_ItemNo = 'P1'"));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmBoutMakeChk"),
+                                          [] { return new salesapp::frmBoutMakeChk; });
+    struct Case {
+        const char *own;
+        const char *shown;
+    } const cases[] = {{"W-P1", "W-P1"}, {nullptr, ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown);
+        execute(QStringLiteral("delete from T_Oscn"));
+        if (c.own)
+            execute(QStringLiteral("insert into T_Oscn (F_CardCode, F_CardType, F_ItemCode, "
+                                   "F_CardItem) values ('W1', 'S', 'P1', '%1')")
+                        .arg(QString::fromLatin1(c.own)));
+        open();
+        startOrder();
+        press("cmdCatchOrdList");
+        auto *picker = qobject_cast<frame::PickerWindow *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBoutMakeChk")));
+        ASSERT_TRUE(picker);
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(QStringLiteral("cmdSelectAll")),
+                          Qt::LeftButton);
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(QStringLiteral("cmdConfirm")),
+                          Qt::LeftButton);
+        QTest::qWait(20);
+        ASSERT_EQ(grid().maxRows(), 1);
+        EXPECT_EQ(grid().text(1, 19), QString::fromLatin1(c.shown));
+        close();
+    }
+}
+
 TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementRows)
 {
     const qint64 number = firstOfToday();

@@ -178,6 +178,34 @@ TEST_F(BuyerWindow, EnterOnTheLastNameSavesAndOpensTheNextRow)
     EXPECT_EQ(g.maxRows(), 4);
 }
 
+// A buyer added in this session is a stored row at the next Add: both its cells are held,
+// by Save or by Enter alike, so no one types over what is stored.
+TEST_F(BuyerWindow, ABuyerAddedInThisSessionIsHeldAtTheNextAdd)
+{
+    open();
+    auto &g = window->grid();
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "Save");
+        click(Command::Add);
+        const int row = g.maxRows();
+        g.setText(row, 1, byEnter ? QStringLiteral("B5") : QStringLiteral("B4"));
+        g.setText(row, 2, QStringLiteral("赵六"));
+        if (byEnter) {
+            g.setActiveCell(row, 2);
+            QTest::keyClick(&g, Qt::Key_Return);
+            click(Command::Null);
+        } else {
+            click(Command::Save);
+        }
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        click(Command::Add);
+        EXPECT_TRUE(g.isCellLocked(row, 1) && g.isCellLocked(row, 2));
+        EXPECT_FALSE(g.isCellLocked(row + 1, 1));
+        click(Command::Null);
+    }
+    EXPECT_EQ(buyers(), QStringLiteral("B1:张三 B2:李四 B3:王五 B4:赵六 B5:赵六"));
+}
+
 TEST_F(BuyerWindow, WithoutAddRightAddStaysOffAfterLoadSaveAndCancel)
 {
     qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 0"));

@@ -42,4 +42,26 @@ TEST_F(PriceSourceWindow, TheFirstSaveAddsTheRowAndLaterOnesRewriteIt)
     }
 }
 
+// A save with no option chosen stores 0 in the one row; a later choice rewrites that row,
+// which the window then shows.
+TEST_F(PriceSourceWindow, ASavedNoughtIsRewrittenByTheNextChoice)
+{
+    open();
+    window->UpdateClick();
+    window->SaveClick();
+    ASSERT_EQ(scalarText(QStringLiteral("select group_concat(F_PriceSet) from T_CPriceSet")),
+              QStringLiteral("0"));
+    for (int option : {2, 3}) {
+        choose(option);
+        EXPECT_EQ(messages.texts(), QStringList()) << option;
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PriceSet) from T_CPriceSet")),
+                  QString::number(option));
+    }
+    // Cancel after another choice shows the stored one again.
+    window->UpdateClick();
+    window->findChildren<QRadioButton *>().at(0)->click();
+    window->NullClick();
+    EXPECT_TRUE(window->findChildren<QRadioButton *>().at(2)->isChecked());
+}
+
 } // namespace

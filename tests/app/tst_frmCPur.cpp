@@ -291,6 +291,37 @@ TEST_F(PurchaseOrderWindow, ResavingAnOrderBooksItsLinesOnce)
     EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
 }
 
+// A stored order nobody tabulated (another session left it so) is tabulated by its save and
+// its lines booked once, as a new order is.
+TEST_F(PurchaseOrderWindow, AStoredOrderWithoutATablerIsTabulatedAndBookedBySaving)
+{
+    storeOrder(firstOfToday(), QStringLiteral("F_Tabler = ''"));
+    execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
+    open();
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler from T_CPurh")), QStringLiteral("U1"));
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+}
+
+// Another workstation tabulates the order while this one's click runs: the click decides on
+// the header as it stands under its lock, says so, and books nothing a second time.
+TEST_F(PurchaseOrderWindow, AnOrderTabulatedMeanwhileIsNotTabulatedAgain)
+{
+    storeOrder(firstOfToday(), QStringLiteral("F_Tabler = ''"));
+    execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
+    open();
+    said();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("update T_CPurh set F_Tabler = 'U2', F_TableTime = now()"),
+         QStringLiteral("update T_PMrpi set F_RequestQty = 70")},
+        [&] { QTest::mouseClick(&button("cmdtabler"), Qt::LeftButton); });
+    EXPECT_EQ(said(), QStringLiteral("已经制表！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler from T_CPurh")), QStringLiteral("U2"));
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+}
+
 TEST_F(PurchaseOrderWindow, SignedOrClosedOrdersRefuseChangesInTheirOrder)
 {
     struct Case {

@@ -125,6 +125,26 @@ TEST_F(MaterialPlan, ARefreshNetsTheBillAgainstWhatIsBoughtAndTheSaveWritesTheWh
     EXPECT_EQ(usable(), QStringLiteral("MQP"));
 }
 
+// A dosage and a waste of seven places show as they are and are saved as they were shown,
+// never rounded to six digits on the way.
+TEST_F(MaterialPlan, ADosageOfManyPlacesIsShownAndSavedWhole)
+{
+    qe::test::execute(QStringLiteral("update T_EBom set F_Dosage = 0.3333333, F_Waste = 0.0416667 "
+                                     "where F_GoodsNo = 'FG1'"));
+    open();
+    show("202603001");
+    click(Command::Update);
+    window->cmdCount_Click();
+    waitForLines();
+    auto &g = window->gridPMrp();
+    EXPECT_EQ(g.text(1, 5) + u'|' + g.text(1, 6), QStringLiteral("0.3333333|0.0416667"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_Dosage, F_Waste) from T_PMrpi "
+                                    "where F_ProdNo = 202603001")),
+              "0.3333333|0.0416667");
+}
+
 TEST_F(MaterialPlan, ALargeBillShowsProgressAndAStoppedRunIsNeverSaved)
 {
     open();

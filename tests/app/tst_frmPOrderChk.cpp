@@ -2,6 +2,7 @@
 #include "app/navigator/RightGroupCatalogue.h"
 #include "platform/db/Connection.h"
 #include "controls/toolbar/BandBar1.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -174,6 +175,34 @@ TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
     EXPECT_EQ(row("F_BStradCon, F_BSNote, F_BSChecker, year(F_BSCheckTime)", "202601001"),
               std::string("2|||1899"));
     EXPECT_EQ(label("lblBSChecker"), QString());
+}
+
+// A warehouse clerk, who may not open the final review, withdraws his own sign-off while the
+// final review is unsigned; the withdrawal in the same display keeps the completion dates
+// his sign-off stored.
+TEST_F(OrderReview, AWarehouseClerkWithdrawsAndTheSignedDatesStay)
+{
+    qe::test::execute(QStringLiteral(
+        "delete from T_SSpecRight where F_UserID = 'U1' and F_RightID in ('01', '06', '07')"));
+    qe::test::execute(QStringLiteral("insert into T_SSpecRight (F_UserID, F_ModuleID, F_RightID) "
+                                     "values ('U1', 'Pap001', '03')"));
+    open();
+    show("202601001");
+    window->SSTSellType().setCurrentIndex(2);
+    ASSERT_EQ(window->currentSection(), QStringLiteral("仓库"));
+    window->control<qe::widgets::DateEdit>(QStringLiteral("dtpWIEndtime"))
+        .setValue(qe::OleDate::fromDate(QDate(2026, 4, 1)));
+    window->control<qe::widgets::DateEdit>(QStringLiteral("dtpWPEndtime"))
+        .setValue(qe::OleDate::fromDate(QDate(2026, 4, 2)));
+    window->box(QStringLiteral("txtWIFill")).setText(QStringLiteral("3"));
+    window->signOff(QStringLiteral("仓库"));
+    window->withdraw(QStringLiteral("仓库"));
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("您确实需要审核吗？"),
+                                             QStringLiteral("您确实需要取消审核吗？")}));
+    EXPECT_EQ(row("F_WIFill, coalesce(F_WIChecker, ''), date(F_WIEndtime), date(F_WPEndTime)",
+                  "202601001"),
+              std::string("0||2026-04-01|2026-04-02"));
+    EXPECT_EQ(label("lblWIChecker"), QString());
 }
 
 TEST_F(OrderReview, ASalesSignOffWithoutTheSalesSectionIsRefusedFirst)

@@ -460,6 +460,19 @@ TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
     }
 }
 
+// On a purchase note the tenth column shown is the inspection note's, so a typed place is not
+// validated at once: the whole line validation runs at the save.
+TEST_F(StockInWindow, APurchaseNoteValidatesAnUnknownPlaceOnlyAtTheSave)
+{
+    open();
+    addPurchaseLine();
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"三号仓"_s);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"无效的储位！"_s);
+}
+
 TEST_F(StockInWindow, LinesWaitForAKindAndAKnownDeliverer)
 {
     open();
@@ -512,6 +525,67 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
         EXPECT_EQ(window->tree().isEnabled(), !c.message.isEmpty()) << c.number.toStdString();
         if (c.message.isEmpty())
             click(Command::Null);
+    }
+}
+
+// Modify locks the kind and the deliverer for the stored note; the next Add, after a cancel or
+// a save, offers both again.
+TEST_F(StockInWindow, AfterAModifyTheNextNoteChoosesItsKindAgain)
+{
+    const QString note = QString::number(firstOfToday());
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
+            "(%1, now(), 2, 'W1')"_s.arg(note));
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_OrderOutNo, F_PurNo, F_ItemNo, F_InQty, "
+            "F_PlaceID) values (%1, 1, 700, 0, 'A1', 2, 'P1')"_s.arg(note));
+    open();
+    const auto locked = [&](const char *name) {
+        QWidget *field = window->findChild<QWidget *>(QString::fromLatin1(name));
+        if (auto *line = qobject_cast<QLineEdit *>(field); line && line->isReadOnly())
+            return true;
+        return !field->isEnabled() || field->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+               field->focusPolicy() == Qt::NoFocus;
+    };
+    window->showFoundNote(note);
+    click(Command::Update);
+    EXPECT_TRUE(locked("cboInIType"));
+    EXPECT_TRUE(locked("txtDepartNo"));
+    click(Command::Null);
+    click(Command::Add);
+    EXPECT_FALSE(locked("cboInIType"));
+    EXPECT_FALSE(locked("txtDepartNo"));
+}
+
+// A typed batch fills the row from the item the row holds afterwards: a self-made batch whose
+// notice is missing leaves columns 1 to 4 empty and nothing filled; an outsourced batch that is
+// not found fills nothing, whatever item was typed before; a batch that is no number as a
+// whole ends with the error box.
+TEST_F(StockInWindow, ABatchFillsTheRowOnlyFromItsOwnItem)
+{
+    qe::test::clearTables({"T_POrder", "T_MMakePlanh"});
+    execute(u"insert into T_POrder (F_ProdNo, F_ItemNo, F_WoNo, F_ProdQty) values (55, 'A1', 77, 9)"_s);
+    const struct {
+        int kindIndex;
+        QString item, batch, message;
+    } cases[] = {
+        {0, {}, u"55"_s, u"生产单号不存在或是拆卸制令,拆卸制令请到生产管理->退料单做材料入库"_s},
+        {1, u"A1"_s, u"56"_s, {}},
+        // A batch must be a number as a whole.
+        {0, {}, u"55abc"_s, u"类型不匹配"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kindIndex);
+        click(Command::Add);
+        combo(u"cboInIType"_s).setCurrentIndex(c.kindIndex);
+        window->grid().setMaxRows(1);
+        if (!c.item.isEmpty())
+            window->grid().setText(1, inCol::Item, c.item);
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, inCol::Batch, c.batch);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        for (int col : {int(inCol::Type), int(inCol::Name), int(inCol::Qty), int(inCol::Place)})
+            EXPECT_EQ(window->grid().text(1, col), QString()) << col;
+        click(Command::Null);
     }
 }
 

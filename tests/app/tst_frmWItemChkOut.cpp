@@ -129,6 +129,24 @@ TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
               QStringLiteral("000"));
 }
 
+TEST_F(ProductReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
+{
+    execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 7, F_CurrencyID = 'RMB'"));
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    click(Command::Save);
+    execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 9"));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("3"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_OutQty + 0, ':', F_StockPrice + 0, "
+                                        "F_StockCurrency) from t_witemchkouti")),
+              QStringLiteral("3:7RMB"));
+}
+
 TEST_F(ProductReturnWindow, LineChecksSayTheirMessage)
 {
     struct Case {

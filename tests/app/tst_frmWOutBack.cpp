@@ -133,6 +133,23 @@ TEST_F(SalesReturnWindow, AReturnIsStoredWholeWithItsStockCounterAndCost)
     EXPECT_EQ(stock(), QStringLiteral("50"));
 }
 
+TEST_F(SalesReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    // The place's cost moves on; the stored line keeps what its return was costed at.
+    execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 8"));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("2"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Outbkqty, ':', F_StockPrice, "
+                                        "F_StockCurrency) from t_woutbacki")),
+              QStringLiteral("2:3RMB"));
+}
+
 TEST_F(SalesReturnWindow, ReturnedGoodsComeBackAtThePlacesCostInItsCurrency)
 {
     qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID) values ('USD')"));

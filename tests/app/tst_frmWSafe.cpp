@@ -220,4 +220,38 @@ TEST_F(SafeWindow, DeletingTheLastLineTakesTheNote)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无安全库存设置单存在"));
 }
 
+TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
+{
+    // Another workstation changes the note's lines while this one modifies it; A1's row is
+    // changed to 7 and saved. Each row is written over its own item's line: a line added
+    // meanwhile stays as it is, a line deleted meanwhile stops the save with nothing written.
+    // (The last row's quantity is not typed: Enter there would open a new row.)
+    struct Case {
+        const char *meanwhile;
+        const char *stored;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"insert into t_wsafei (F_CoNo, F_ItemNo, F_SafeQty) values (%1, 'A0', 9)",
+         "A0=9,A1=7,A2=5", ""},
+        {"delete from t_wsafei where F_CoNo = %1 and F_ItemNo = 'A1'", "A2=5", "子表更新失败"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        addNote("5");
+        click(Command::Update);
+        execute(QString::fromUtf8(c.meanwhile).arg(number));
+        qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("7"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(stored(), QStringLiteral("%1/zhang///0|").arg(number).toStdString() + c.stored);
+        EXPECT_EQ(messages.texts().value(0).toStdString(), c.message);
+        EXPECT_EQ(window->windowMode(), *c.message ? frame::WindowMode::Modifying
+                                                    : frame::WindowMode::Viewing);
+        close();
+    }
+}
+
 } // namespace

@@ -89,17 +89,21 @@ TEST_F(OrderLines, RenumberingKeepsLineOrder)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(OrderLines, OrderLinesComeInLineOrderAfterWhatTheListHeld)
+// By item number, as the order's display and its transfer to order review list them; an item
+// on two lines keeps their line order.
+TEST_F(OrderLines, OrderLinesComeInItemOrderAfterWhatTheListHeld)
 {
     line("1", "B200");
     line("2", "A100");
     line("10", "C300");
-    line("9", "D400");
+    line("9", "C300");
     line("1", "X", {}, order + 1);
     QList<clsBOrderi> list(1);
     list[0].ItemNo = QStringLiteral("kept");
     EXPECT_EQ(store.QueryAllRecord(list, order), 0);
-    EXPECT_EQ(items(list), (QStringList{u"kept"_s, u"B200"_s, u"A100"_s, u"D400"_s, u"C300"_s}));
+    EXPECT_EQ(items(list), (QStringList{u"kept"_s, u"A100"_s, u"B200"_s, u"C300"_s, u"C300"_s}));
+    EXPECT_EQ(list[3].No, u"9"_s);
+    EXPECT_EQ(list[4].No, u"10"_s);
 
     QList<clsBOrderi> none;
     EXPECT_EQ(store.QueryAllRecord(none, order + 7), 0);

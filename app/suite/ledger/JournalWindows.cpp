@@ -251,6 +251,7 @@ JournalDeclaration templates()
         .emptyAccount = u"科目代码不能为空，请输入"_s,
         .questionTitle = u"凭证模板分类"_s,
         .kind = JournalKind::Templates,
+        .eachKeyRequired = true,
     };
 }
 
