@@ -139,6 +139,32 @@ protected:
             QStringLiteral("%1|%1|%2").arg(c.stored ? 1 : 0).arg(c.stored ? c.left - 3 : c.left))
             << c.name;
     }
+    // Picks, on the document's first line, the quantities of the serial or batch rows the
+    // picker offers, in its order, as the clerk types them.
+    void pickOnFirstLine(const QStringList &quantities)
+    {
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
+            shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
+                                                  [] { return new stockapp::FrmABatchOutput; });
+        QTest::mouseClick(this->window->template findChild<QPushButton *>(
+                              QStringLiteral("cmdBarCode")),
+                          Qt::LeftButton);
+        auto *picker = batchPicker();
+        ASSERT_TRUE(picker && picker->isVisible());
+        picker->gridOibt().setActiveCell(1, 1);
+        picker->lineClicked(1);
+        ASSERT_EQ(picker->gridBcprint().maxRows(), quantities.size());
+        for (int row = 1; row <= quantities.size(); ++row)
+            qe::test::typeIntoCell(picker->gridBcprint(), row, 13, quantities[row - 1]);
+        picker->take();
+        ASSERT_TRUE(picker->CommitSelection());
+        picker->close();
+    }
+    static stockapp::FrmABatchOutput *batchPicker()
+    {
+        return qobject_cast<stockapp::FrmABatchOutput *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
+    }
     const qint64 first = qe::test::firstOfToday();
 };
 
@@ -420,27 +446,10 @@ TEST_F(TransferWindow, ATransferBooksItsSerialsOutOfOnePlaceAndIntoTheOther)
         "insert into t_oibt (F_SysSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_WhsCode, "
         "F_WhsName, F_Quantity, F_Status) values (11, 'S11', 'A1', '螺丝', 'P1', '一号位', 1, 1), "
         "(12, 'S12', 'A1', '螺丝', 'P1', '一号位', 1, 1)"));
-    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
-        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
-                                              [] { return new stockapp::FrmABatchOutput; });
     open();
     enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
     window->grid().setText(1, 18, QStringLiteral("三号位"));
-    const auto picker = [] {
-        return qobject_cast<stockapp::FrmABatchOutput *>(
-            shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
-    };
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
-                      Qt::LeftButton);
-    ASSERT_TRUE(picker() && picker()->isVisible());
-    picker()->gridOibt().setActiveCell(1, 1);
-    picker()->lineClicked(1);
-    ASSERT_EQ(picker()->gridBcprint().maxRows(), 2);
-    qe::test::typeIntoCell(picker()->gridBcprint(), 1, 13, QStringLiteral("1"));
-    qe::test::typeIntoCell(picker()->gridBcprint(), 2, 13, QStringLiteral("1"));
-    picker()->take();
-    ASSERT_TRUE(picker()->CommitSelection());
-    picker()->close();
+    pickOnFirstLine({QStringLiteral("1"), QStringLiteral("1")});
 
     save();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库三号位不存在，请检查")});
@@ -461,13 +470,35 @@ TEST_F(TransferWindow, ATransferBooksItsSerialsOutOfOnePlaceAndIntoTheOther)
 
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
                       Qt::LeftButton);
-    ASSERT_TRUE(picker() && picker()->isVisible());
+    auto *view = batchPicker();
+    ASSERT_TRUE(view && view->isVisible());
     QStringList shown;
-    for (int row = 1; row <= picker()->gridOibt().maxRows(); ++row)
-        shown << picker()->gridOibt().text(row, 5) + u'=' + picker()->gridOibt().text(row, 7);
+    for (int row = 1; row <= view->gridOibt().maxRows(); ++row)
+        shown << view->gridOibt().text(row, 5) + u'=' + view->gridOibt().text(row, 7);
     shown.sort();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("一号位=2"), QStringLiteral("二号位=2")}));
-    picker()->close();
+    view->close();
+}
+
+// Another workstation takes from the same batch and commits while the issue's save waits for
+// the batch's stock row: the issue takes its quantity from the row as it stands then.
+TEST_F(IssueWindow, AnIssueTakesItsBatchFromTheStockAsItStandsWhenSaved)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 2 where F_ItemNo = 'A1'"));
+    execute(QStringLiteral(
+        "insert into t_oibt (F_SysSerial, F_Batchnum, F_ItemCode, F_ItemName, F_WhsCode, "
+        "F_WhsName, F_Quantity, F_Status) values (21, 'B21', 'A1', '螺丝', 'P1', '一号位', 5, 1)"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+    pickOnFirstLine({QStringLiteral("2")});
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("update t_oibt set F_Quantity = 4 where F_SysSerial = 21")},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_Oige")), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Quantity + 0, '/', F_Status) from t_oibt "
+                                        "where F_SysSerial = 21")),
+              QStringLiteral("2/1"));
 }
 
 TEST_F(IssueWindow, AnIssueIsHeldAgainstThePlaceAsItStandsWhenSaved)

@@ -492,6 +492,52 @@ TEST_F(JournalWindows, AVoucherLineDeleteRenumbersTheLinesBelowAndTheLastTakesTh
               u"00"_s);
 }
 
+// The template window's delete as the voucher window's: the active line (the last taking the
+// template with it) or the whole template, and whatever the answer the window is cleared.
+TEST_F(JournalWindows, ATemplateLineDeleteRenumbersAndEveryAnswerClearsTheWindow)
+{
+    open(u"FrmAOtrt"_s);
+    click(Command::Add);
+    window->setFieldText(u"txtTransType"_s, u"T1"_s);
+    window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+    typeLine(u"1001"_s, u"10"_s, {}, 1);
+    typeLine(u"6001"_s, {}, u"4"_s, 1);
+    typeLine(u"6001"_s, {}, u"6"_s, 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    const auto lines = [this] {
+        return stored(u"select group_concat(concat(F_No, ':', F_FCDebit + F_FCCredit) order by "
+                      "F_No) from t_trt1"_s);
+    };
+    ASSERT_EQ(lines(), u"1:10,2:4,3:6"_s);
+    const QString number = stored(u"select cast(F_Number as char) from t_otrt"_s);
+    const auto deleteRow = [&](int row, qe::ui::Answer answer) {
+        window->openDocument(number);
+        grid().setActiveCell(row == 1 ? 2 : 1, 1);
+        grid().setActiveCell(row, 1);
+        messages.clear();
+        messages.answerNext(answer);
+        click(Command::Delete);
+    };
+    deleteRow(2, qe::ui::Answer::Yes);
+    EXPECT_EQ(messages.texts(), QStringList{u"注意！你正在执行明细中总帐科目/业务伙伴为6001的删除操作！！！"_s});
+    EXPECT_EQ(lines(), u"1:10,2:6"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString()); // picked from the tree again
+    deleteRow(1, qe::ui::Answer::No);
+    EXPECT_EQ(lines(), u"1:10,2:6"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString());
+    // No to the whole template's question leaves it stored and the window cleared too.
+    window->openDocument(number);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString());
+    EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
+    deleteRow(2, qe::ui::Answer::Yes);
+    deleteRow(1, qe::ui::Answer::Yes);
+    EXPECT_EQ(stored(u"select count(*) from t_trt1"_s) + stored(u"select count(*) from t_otrt"_s),
+              u"00"_s);
+}
+
 TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "

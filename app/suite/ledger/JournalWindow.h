@@ -119,6 +119,8 @@ protected:
     // its message otherwise (the one before new lines, or the one before a rewrite only).
     bool keysGiven(bool newLines);
     const JournalDeclaration &journal() const { return m_journal; }
+    // The column of a line's account or partner ("总帐科目/业务伙伴").
+    int partnerColumn() const { return m_col.contra; }
     QPushButton *m_post = nullptr; // the voucher window's 过帐
     bool m_lineScope = false;      // Delete acts on the active line, not the whole document
     int m_shownLines = 0;          // the stored lines of the shown document
