@@ -388,9 +388,6 @@ protected:
     double numberToSave(const QString &numberField, const QString &table, const QString &column,
                         const QString &renumbered, const QString &title = qe::ui::appTitle());
 
-    // The user's name for a user id: empty for none, the id itself for one that names no user
-    // any more (a signature stays a signature when its user is removed).
-    static QString userName(const QString &userId);
     // A number as plain digits.
     static QString digits(double number);
     // A question of the window's rules: Yes and No, No the default, the warning icon.
@@ -434,13 +431,16 @@ protected:
     // as after its lines were shown or written.
     void markLinesStored();
 
+    // Reads the declared line-column lists again (a document shown another way than by the
+    // tree's click, lines added another way than by the add-line button).
+    void rereadLists();
+
     WindowMode m_mode = WindowMode::Viewing;
 
 private:
     void buildForm();
     // A new empty line at the end of the grid, the cursor on its first cell.
     void appendLine();
-    void rereadLists();
     void rightsStep();
     // Fills a shown line's row with what the declared look-up finds for it.
     void completeRow(int row);

@@ -98,6 +98,7 @@ void CustomerStockNoteWindow::showNewestNote(const QString &emptyText)
 {
     if (tree().nodeCount() > 2) {
         tree().selectNode(tree().node(3));
+        rereadLists();
         treeClick();
         return;
     }
@@ -204,6 +205,8 @@ void CustomerStockNoteWindow::openLinePicker(const QString &windowName)
         field(CustNoField)->setFocus();
         return;
     }
+    // The lines the picker brings are offered the lists as they stand now.
+    rereadLists();
     TickedLinePicker::openFor(windowName, *this, fieldText(CustNoField).trimmed());
 }
 

@@ -658,6 +658,7 @@ void frmWCheck::DeleteClick()
         if (postedMeanwhile)
             return say(Posted);
         grid().setMaxRows(0);
+        tree().setFocus();
         loadNoteTree();
         selectFirstNote();
         return;

@@ -64,6 +64,7 @@ frame::DocumentDeclaration returnWindow()
                    .centred = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"出货退回单"_s,
+        .heading = u"出货退回单                X"_s,
         .linesPage = u"出货退回明细"_s,
         .treeName = u"tvwWoutback"_s,
         .gridName = u"grdWoutbacki"_s,
@@ -89,7 +90,7 @@ frame::DocumentDeclaration returnWindow()
         .columns = {column(u"ProdNo"_s, u"订单批号"_s, 11.62)
                         .check(atEnd(u"订单批号不能为空，请填写!"_s))
                         .check(beforeNewLine(u"产品编号不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"OutNo"_s, u"出货单号"_s, 17)
+                    column(u"OutNo"_s, u"出货单号"_s, 13.25)
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"出货单号不能为空，请填写!"_s))
                         .check(beforeNewLine(u"出货单号不能为空，请输入完整的记录后才可以新增"_s)),
@@ -99,7 +100,7 @@ frame::DocumentDeclaration returnWindow()
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"储位不能为空，请选择!"_s))
                         .check(beforeNewLine(u"储位不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"Outbkqty"_s, u"退货数量"_s, 9)
+                    column(u"Outbkqty"_s, u"退货数量"_s, 7.62)
                         .check(atEnd(u"出货退回数量不能为空"_s))
                         .check(beforeNewLine(u"退货数量不能为空，请输入完整的记录后才可以新增"_s)),
                     column(u"Remark"_s, u"备注"_s, 12), shown(u"BaseLine"_s, u"行号"_s, 3.87)},

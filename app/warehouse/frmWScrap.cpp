@@ -62,6 +62,7 @@ frame::DocumentDeclaration scrapWindow()
                    .centred = true,
                    .headerEditRight = u"Cxj333"_s},
         .documentKind = u"报废单"_s,
+        .heading = u"仓库报废单"_s,
         .treeName = u"tvwWScrap"_s,
         .gridName = u"grdWScrapi"_s,
         .toolbarName = u"tbarWScrap"_s,
@@ -147,6 +148,12 @@ frmWScrap::frmWScrap(QWidget *parent)
             say(u"报废人不存在，请重新输入！"_s);
             setFieldText(ScraperField, {});
         }
+    });
+    // The reason is the header's last field: leaving it takes the cursor to the first cell of
+    // the lines.
+    frame::onLostFocus(*field(u"txtRemark"_s), [this] {
+        grid().setActiveCell(1, 1);
+        grid().setFocus();
     });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); });

@@ -20,7 +20,11 @@ qint16 clsBusWCheckh::AddRecord(core::clsWCheckh &Entity)
 
 qint16 clsBusWCheckh::DeleteRecord(core::clsWCheckh &Entity)
 {
-    return mapped(data().DeleteRecord(Entity), {{1, 1, {QStringLiteral("成功删除")}}});
+    // Said inside the delete's transaction: not shown when the delete is rolled back.
+    return mapped(data().DeleteRecord(Entity),
+                  {{1, 1,
+                    {QStringLiteral("成功删除"), QStringLiteral("提示"), qe::ui::Icon::Information,
+                     true}}});
 }
 
 } // namespace stockrules

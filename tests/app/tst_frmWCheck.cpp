@@ -247,6 +247,31 @@ TEST_F(CheckWindow, ANoteUndoneByItsLinesIsNotReportedAdded)
 
 // A stored note without count date, make time or mode shows them empty and leaves the options
 // as they were; the tree shows no other note while one is entered.
+// A whole note whose lines cannot go stays and is not reported deleted; a note deleted whole
+// leaves the cursor on the tree.
+TEST_F(CheckWindow, AWholeDeleteIsReportedOnlyWhenItStandsAndEndsOnTheTree)
+{
+    open();
+    addNote();
+    window->TreeviewClick();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    execute(QStringLiteral("rename table T_WChecki to w_away"));
+    click(Command::Delete);
+    execute(QStringLiteral("rename table w_away to T_WChecki"));
+    EXPECT_FALSE(messages.texts().contains(QStringLiteral("成功删除")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_NE(stored(), "");
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->grid().setFocus();
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("成功删除")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), "");
+    EXPECT_TRUE(window->tree().hasFocus());
+}
+
 TEST_F(CheckWindow, ShowingANoteAndTheTreeWhileOneIsEntered)
 {
     open();

@@ -261,6 +261,18 @@ TEST_F(SalesReturnWindow, TheSalesmanButtonOpensTheSalesmanMaster)
     EXPECT_TRUE(salesmen->isVisible());
 }
 
+// The window as it is designed: the heading above the tree, and the widths of the shipping
+// note and the returned quantity in characters.
+TEST_F(SalesReturnWindow, TheHeadingAndTheColumnWidthsAreAsDesigned)
+{
+    open();
+    EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdMain"))->text(),
+              QStringLiteral("出货退回单                X"));
+    const qe::widgets::Grid &grid = window->grid();
+    EXPECT_EQ(QStringLiteral("%1/%2").arg(grid.colWidth(2)).arg(grid.colWidth(8)),
+              QStringLiteral("13.25/7.62"));
+}
+
 TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
 {
     struct Case {
@@ -392,6 +404,8 @@ TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
                            g.text(1, frmWOutBack::BaseLine)})
                   .join(u'|'),
               QStringLiteral("100|20240305001|A1|8|"));
+    // The line the picker brings first in a window just opened is offered the places.
+    EXPECT_TRUE(g.column(frmWOutBack::Place).format.items.contains(u"成品仓"_s));
 }
 
 TEST_F(SalesReturnWindow, SerialsThatCameBackGoIntoStockWithTheNote)

@@ -7,6 +7,8 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -144,6 +146,20 @@ TEST_F(ScrapNoteWindow, EnterInTheLastCellAppendsALineOnceItIsComplete)
         EXPECT_EQ(g.activeCol(), c.empty ? c.empty : 1) << c.empty;
         click(Command::Null);
     }
+}
+
+// The heading above the tree names the warehouse's scrap note; leaving the reason, the header's
+// last field, takes the cursor to the first cell of the lines.
+TEST_F(ScrapNoteWindow, TheHeadingNamesTheNoteAndTheReasonLeadsToTheLines)
+{
+    open();
+    EXPECT_EQ(window->findChild<QPushButton *>(u"cmdMain"_s)->text(), u"仓库报废单"_s);
+    addLine(u"1"_s);
+    auto &g = window->grid();
+    g.setActiveCell(1, 7);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(window->field(u"txtRemark"_s), &out);
+    EXPECT_EQ(u"%1,%2"_s.arg(g.activeRow()).arg(g.activeCol()), u"1,1"_s);
 }
 
 TEST_F(ScrapNoteWindow, SaveRefusesANoteWithoutLinesOrDepartment)
