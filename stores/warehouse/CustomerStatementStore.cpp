@@ -55,11 +55,18 @@ double CustomerStatementStore::statementHolding(const StatementLines &lines, dou
     if (!line.next())
         return 0;
     const double accNo = Row(line).number(u"F_AccNo");
-    exec({QStringLiteral("select 1 from %1 where F_AccNo = ? and %2 = ? and F_ProdNo = ? "
-                         "for update")
-              .arg(lines.table, lines.noteColumn),
-          {qe::db::exactNumber(accNo), qe::db::exactNumber(noteNumber), qe::db::exactNumber(key)}});
-    return accNo;
+    if (exec({QStringLiteral("select 1 from %1 where F_AccNo = ? and %2 = ? and F_ProdNo = ? "
+                             "for update")
+                  .arg(lines.table, lines.noteColumn),
+              {qe::db::exactNumber(accNo), qe::db::exactNumber(noteNumber),
+               qe::db::exactNumber(key)}})
+            .next())
+        return accNo;
+    // The save's snapshot is older than a save of the same note on another workstation that
+    // took the line from there meanwhile: where it stands now is read current.
+    find.sql += QStringLiteral(" for update");
+    Cursor now = exec(find);
+    return now.next() ? Row(now).number(u"F_AccNo") : 0;
 }
 
 qint16 CustomerStatementStore::GetMaxAccoNo(core::clsFShouldReceiveh &Entity)

@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "stores/warehouse/StockInPosting.h"
 #include "stores/warehouse/clsDataWInstocki.h"
 #include "stores/warehouse/clsDataWOutBacki.h"
@@ -195,3 +196,56 @@ INSTANTIATE_TEST_SUITE_P(PostingKinds, StatementLinesTakenBack, ::testing::Value
                          });
 
 } // namespace
+
+// Where another workstation's save of the same note moved the line meanwhile, as the line and
+// note tables of a customer posting kind name it.
+struct MovedMeanwhile {
+    const char *name;
+    const PostingKind &kind;
+    QString statementLines; // the statement line table and its note column
+    QString noteLines;      // the note's line table and its note column
+};
+
+const MovedMeanwhile movedMeanwhile[] = {
+    {"shipment", kinds[0], u"T_FShouldReceivei set F_AccNo = 20240410001 where F_OutNo"_s,
+     u"t_wouti where F_OutNo"_s},
+    {"sales return", kinds[1], u"T_FShouldReceives set F_AccNo = 20240410001 where F_OutbkNo"_s,
+     u"t_woutbacki where F_OutbkNo"_s},
+};
+
+// A modify whose save read the statements before another workstation's modify of the same note
+// committed, that one having moved the line to the statement of the changed terms: the line is
+// taken back from where it stands now, so it stands once, with this save's quantity.
+TEST(StatementLinesTakenBackMeanwhile, ALineAnotherSaveOfTheNoteMovedIsTakenBackWhereItStandsNow)
+{
+    for (const MovedMeanwhile &c : movedMeanwhile) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables(
+            {"T_WOuth", "t_wouti", "T_WOutBackh", "t_woutbacki", "T_POrder", "T_BOrderh",
+             "T_BOrderi", "T_EItem", "T_WStockQtyi", "T_WStockQtyh", "T_FShouldReceiveh",
+             "T_FShouldReceivei", "T_FShouldReceives", "T_FShouldReceivev", "T_FCustSet",
+             "T_FCustPreMoney"});
+        qe::test::MessageRecorder messages;
+        c.kind.arrange();
+        c.kind.save(4);
+        c.kind.changeTerms();
+        qe::test::whileAnotherCommits(
+            {u"select 1 from "_s + c.noteLines + u" = 20240305001 and F_No = 1 for update"_s,
+             u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) values "
+             "(20240410001, '2024-04-10', '2024-04-10', 'C01')"_s,
+             u"update "_s + c.statementLines + u" = 20240305001"_s},
+            [&] {
+                EXPECT_EQ(qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                              // The save's first plain read fixes its snapshot, as the
+                              // window's save of an earlier line does.
+                              qe::db::Connection::ofThread().exec(
+                                  {u"select count(*) from T_FShouldReceiveh"_s, {}});
+                              c.kind.modify(6);
+                              return 1;
+                          }),
+                          1);
+            });
+        EXPECT_EQ(scalar(c.kind.standing).toString().toStdString(),
+                  (c.kind.after + u":6"_s).toStdString());
+    }
+}
