@@ -79,7 +79,7 @@ protected:
         auto &w = window<engapp::frmEProject>("frmEProject");
         qe::test::clickCommand(w.bar(), Command::Add);
         w.itemNoBox().setText(u"P1"_s);
-        Q_EMIT w.itemNoBox().editingFinished();
+        w.txtItemNo_LostFocus();
         qe::test::clickCommand(w.bar(), Command::Save);
     }
     // The notice's material lines: item, unit dosage and need quantity.
