@@ -227,7 +227,7 @@ void StatementWindow::Form_Load()
 
 void StatementWindow::Form_Activate()
 {
-    // The settlement counts in the national currency: the shown statement is given it.
+    // The national currency may have changed while the window was away.
     if (m_current.isEmpty() || windowMode() != WindowMode::Viewing)
         return;
     m_rules->takeNationalCurrency(frame::numericValue(m_current));
@@ -320,6 +320,9 @@ void StatementWindow::showStatement()
                                          .width = grid(kind).column(2).width});
         }
     }
+    // The settlement counts in the national currency: every statement shown is given it, the
+    // one picked in the tree as well as the one shown at the activation.
+    m_rules->takeNationalCurrency(frame::numericValue(m_current));
     const std::optional<StatementHeader> h = m_rules->header(frame::numericValue(m_current));
     if (!h)
         return;

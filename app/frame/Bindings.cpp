@@ -94,6 +94,15 @@ ColumnBinding ColumnBinding::whole(double minimum, double maximum) const
     return decimal(minimum, maximum, 0).type(GridCellType::Integer);
 }
 
+ColumnBinding ColumnBinding::dates(const QDate &first, const QDate &last) const
+{
+    return changed(*this, [&](ColumnBinding &c) {
+        c.design.format.type = GridCellType::Date;
+        c.design.format.firstDate = first;
+        c.design.format.lastDate = last;
+    });
+}
+
 ColumnBinding ColumnBinding::decimal(double minimum, double maximum, int decimals) const
 {
     return changed(*this, [&](ColumnBinding &c) {

@@ -74,6 +74,8 @@ struct ColumnBinding {
     // Numbers with decimals from minimum to maximum, right-aligned.
     ColumnBinding decimal(double minimum, double maximum, int decimals = 2) const;
     ColumnBinding tick() const;
+    // Dates from first to last, typed in any of the grid's date spellings.
+    ColumnBinding dates(const QDate &first, const QDate &last) const;
     // A list of the words of the codes the column stores, shown and read back through them.
     ColumnBinding shownAs(const Words &words) const;
     // The empty date shows as 1899-12-30 rather than blank.

@@ -22,19 +22,18 @@ namespace {
 
 const QString OwnProduction = u"自制加工"_s;
 
-// Reads the batch's order requirement row locked for this transaction, so two notices booked
-// on one batch at once add up; none when the batch has no row.
+// Reads the batch's order requirement row locked for this transaction, as it stands past
+// the transaction's snapshot, so two notices booked on one batch at once add up; none when the
+// batch has no row.
 std::optional<core::clsPOrder> lockedBatch(double prodNo)
 {
-    if (!Connection::ofThread()
-             .exec({u"select F_ProdNo from T_POrder where F_ProdNo = ? for update"_s,
-                    {exactNumber(prodNo)}})
-             .next())
+    qe::db::Cursor row = Connection::ofThread().exec(
+        {u"select * from T_POrder where F_ProdNo = ? for update"_s, {exactNumber(prodNo)}});
+    if (!row.next())
         return std::nullopt;
     core::clsPOrder batch;
-    batch.ProdNo = prodNo;
-    if (planrules::clsBusPOrder().QueryItem(batch) != 1)
-        return std::nullopt;
+    qe::db::Row(row).fill(batch);
+    batch.ProdNo = prodNo; // the number as the notice names it
     return batch;
 }
 
@@ -123,28 +122,43 @@ QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, doubl
 }
 
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
-                 const std::optional<OwnBatch> &own)
+                 const std::optional<OwnBatch> &own, const BatchCheck &batchAllows)
 {
+    const double proposed = header.WoNo;
     qint16 added = 0;
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        header.WoNo = proposed;
         if (own) {
             header.ProdNo = nextOwnBatchNumber();
             if (createOwnBatch(*own, header.ProdNo) != 1)
                 return 0;
         }
-        added = prodrules::clsBusMMakePlanh().AddRecord(header);
+        prodrules::clsBusMMakePlanh notices;
+        // A number another workstation stored since the check: the notice takes the next.
+        while ((added = notices.AddRecord(header)) == 2) {
+            double highest = 0;
+            notices.QueryMaxWoNo(shell::GetServerDate(), highest);
+            header.WoNo = std::max(highest, header.WoNo) + 1;
+        }
         if (added != 1)
             return 0;
         if (std::optional<core::clsPOrder> batch = lockedBatch(header.ProdNo)) {
+            if (batchAllows && !batchAllows(*batch, 0))
+                return 0;
             batch->WoNo = header.WoNo;
             batch->ProdDate = header.ProdDate;
             batch->ProdQty += header.ProdQty;
             if (planrules::clsBusPOrder().UpdateRecord(*batch) != 1)
                 return 0;
         }
-        if (lines.materialsChecked && !addAll<prodrules::clsBusMMakePlani>(lines.materials))
+        NoticeLines numbered = lines;
+        for (core::clsMMakePlani &line : numbered.materials)
+            line.WoNo = header.WoNo;
+        for (core::clsMMakePlans &line : numbered.specs)
+            line.WoNo = header.WoNo;
+        if (lines.materialsChecked && !addAll<prodrules::clsBusMMakePlani>(numbered.materials))
             return 0;
-        if (lines.specsChecked && !addAll<prodrules::clsBusMMakePlans>(lines.specs))
+        if (lines.specsChecked && !addAll<prodrules::clsBusMMakePlans>(numbered.specs))
             return 0;
         suiterules::clsBusMcircul circulation;
         for (suite::clsMCircul step :
@@ -153,15 +167,25 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                 return 0;
         return 1;
     });
-    return stored == 1 ? 1 : added == 2 ? 2 : 0;
+    if (stored != 1)
+        header.WoNo = proposed;
+    return stored == 1 ? 1 : 0;
 }
 
-qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines, double storedQty)
+qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
+                    const BatchCheck &batchAllows)
 {
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        // The quantity the notice holds on its batch, as it stands under the notice's lock.
+        qe::db::Cursor stored = Connection::ofThread().exec(
+            {u"select F_ProdQty from T_MMakePlanh where F_WoNo = ? for update"_s,
+             {exactNumber(header.WoNo)}});
+        const double storedQty = stored.next() ? stored.value(0).toDouble() : 0;
         if (prodrules::clsBusMMakePlanh().UpdateRecord(header) != 1)
             return 0;
         if (std::optional<core::clsPOrder> batch = lockedBatch(header.ProdNo)) {
+            if (batchAllows && !batchAllows(*batch, storedQty))
+                return 0;
             batch->ProdQty = std::max(0.0, batch->ProdQty - storedQty + header.ProdQty);
             batch->ProdDate = header.ProdDate;
             if (planrules::clsBusPOrder().UpdateRecord(*batch) != 1)

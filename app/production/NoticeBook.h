@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/runtime/OleDate.h"
+#include "records/core/PlanRecords.h"
 #include "records/core/ProdRecords.h"
 #include "records/suite/SuiteRoutingRecords.h"
 
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 // What a manufacturing notice writes beyond its own header: the order requirement of its
@@ -45,16 +47,24 @@ double nextOwnBatchNumber();
 QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, double quantity,
                                        qe::OleDate start);
 
+// The window's check of the notice against its batch's order requirement row as it stands
+// under the save's lock, the notice's stored production quantity beside it (0 for a new
+// notice): false, after its message, ends the save with nothing written.
+using BatchCheck =
+    std::function<bool(const core::clsPOrder &batch, double storedQty)>;
+
 // Stores a new notice: its own batch first when it has one (its number then goes into the
 // header), the header, the batch's production quantity, date and latest notice, the lines and
-// the circulation steps. 1 stored; 2 the number is taken (nothing written); 0 a failure, after
-// its message (nothing written).
+// the circulation steps. A number another workstation stored meanwhile gives way to the next
+// free one, which the header then holds. 1 stored; 0 a failure, after its message (nothing
+// written, the header's number as it was).
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
-                 const std::optional<OwnBatch> &own);
-// Stores a changed notice whose stored production quantity was storedQty: the header, the
-// batch's production quantity and date, and the lines of each checked grid in place of the
-// stored ones. 1 stored, 0 a failure after its message (nothing written).
-qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines, double storedQty);
+                 const std::optional<OwnBatch> &own, const BatchCheck &batchAllows = {});
+// Stores a changed notice: the header, the batch's production quantity (less the notice's
+// stored quantity, read under the notice's lock) and date, and the lines of each checked grid
+// in place of the stored ones. 1 stored, 0 a failure after its message (nothing written).
+qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
+                    const BatchCheck &batchAllows = {});
 // Deletes a notice with its lines and circulation steps and takes its quantity off its batch
 // (never below 0; the batch's latest notice goes to 0 when it was this one). 1 deleted, 2 no
 // such notice, 0 a failure after its message; nothing changes unless the notice goes.

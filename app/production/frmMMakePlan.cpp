@@ -984,7 +984,6 @@ bool frmMMakePlan::checkNoticeHeader(core::clsMMakePlanh &header)
     if (header.ProdQty <= 0)
         return refuse(u"生产输入必须大于0"_s, u"TxtProdQty"_s);
     if (batch) {
-        // The batch's notices together may not exceed its order and the order line's spare.
         double stored = 0;
         if (!isAdding()) {
             core::clsMMakePlanh before;
@@ -992,15 +991,8 @@ bool frmMMakePlan::checkNoticeHeader(core::clsMMakePlanh &header)
             if (prodrules::clsBusMMakePlanh().QueryByID(before) == 1)
                 stored = before.ProdQty;
         }
-        const std::optional<core::clsBOrderi> line = orderLineOf(*batch);
-        const double spare = line ? line->BkQty : 0;
-        if (batch->ProdQty + header.ProdQty - stored > batch->OrdQty + spare) {
-            if (isAdding())
-                setFieldText(u"TxtProdQty"_s, plain(batch->OrdQty + spare - batch->ProdQty));
-            return refuse(line ? u"累计生产数量不能大于订单数量+备品数量！"_s
-                               : u"累计生产数量不能大于订单数量！"_s,
-                          u"TxtProdQty"_s);
-        }
+        if (!batchAllows(*batch, header.ProdQty, stored))
+            return false;
     }
     const QStringList dates = {u"txtProdDate"_s, u"txtMustDate"_s, u"txtActDate"_s};
     const QStringList dateMessages = {u"生产日期必须是日期！"_s, u"应完工日期必须是日期！"_s,
@@ -1026,6 +1018,20 @@ bool frmMMakePlan::checkNoticeHeader(core::clsMMakePlanh &header)
     header.Decide = text(u"txtDecide");
     header.DecDate = dateOf(text(u"txtDecDate"));
     return true;
+}
+
+bool frmMMakePlan::batchAllows(const core::clsPOrder &batch, double quantity, double stored)
+{
+    // The batch's notices together may not exceed its order and the order line's spare.
+    const std::optional<core::clsBOrderi> line = orderLineOf(batch);
+    const double spare = line ? line->BkQty : 0;
+    if (batch.ProdQty + quantity - stored <= batch.OrdQty + spare)
+        return true;
+    if (isAdding())
+        setFieldText(u"TxtProdQty"_s, plain(batch.OrdQty + spare - batch.ProdQty));
+    return refuse(line ? u"累计生产数量不能大于订单数量+备品数量！"_s
+                       : u"累计生产数量不能大于订单数量！"_s,
+                  u"TxtProdQty"_s);
 }
 
 bool frmMMakePlan::collectMaterialLines(QList<core::clsMMakePlani> &lines)
@@ -1092,11 +1098,19 @@ void frmMMakePlan::SaveClick()
         if (prdType() != 1)
             own = OwnBatch{fieldText(u"txtCustNo"_s), fieldText(u"txtItemNo"_s), header.ProdQty,
                            header.WoDate, TypeCaptions.value(prdType() - 1)};
-        const qint16 added = addNotice(header, lines, own);
-        if (added == 0)
+        const double shown = header.WoNo;
+        // A general notice is held again against its batch as the save's lock finds it.
+        const BatchCheck allows = [&](const core::clsPOrder &batch, double stored) {
+            return own || batchAllows(batch, header.ProdQty, stored);
+        };
+        if (addNotice(header, lines, own, allows) != 1)
             return;
-        if (added == 1)
-            putIntoTree(header);
+        if (header.WoNo != shown) {
+            setFieldText(u"txtWoNo"_s, digits(header.WoNo));
+            qe::ui::msgBox(u"该制造通知单单号已被占用，系统将自动修改，请留意！"_s,
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
+        }
+        putIntoTree(header);
     } else {
         core::clsMMakePlanh stored;
         stored.WoNo = header.WoNo;
@@ -1112,7 +1126,10 @@ void frmMMakePlan::SaveClick()
         header.HeadFree3 = stored.HeadFree3;
         header.HeadFree4 = stored.HeadFree4;
         header.HeadFree5 = stored.HeadFree5;
-        if (updateNotice(header, lines, stored.ProdQty) != 1)
+        const BatchCheck allows = [&](const core::clsPOrder &batch, double storedQty) {
+            return batchAllows(batch, header.ProdQty, storedQty);
+        };
+        if (updateNotice(header, lines, allows) != 1)
             return;
     }
     NullClick();

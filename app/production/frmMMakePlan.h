@@ -3,6 +3,7 @@
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "app/navigator/WindowModes.h"
+#include "records/core/PlanRecords.h"
 #include "records/core/ProdRecords.h"
 #include "stores/production/clsDataMMakePlanh.h"
 
@@ -91,6 +92,10 @@ private:
     bool preCheckMaterials();
     bool checkOwnBatch();
     bool checkNoticeHeader(core::clsMMakePlanh &header);
+    // The batch's notices with this one at quantity (in place of its stored quantity) stay
+    // within the batch's order and its order line's spare; refused with its message otherwise,
+    // a new notice's quantity then set to what the batch has left.
+    bool batchAllows(const core::clsPOrder &batch, double quantity, double stored);
     bool collectMaterialLines(QList<core::clsMMakePlani> &lines);
     bool collectSpecLines(QList<core::clsMMakePlans> &lines);
     void putIntoTree(const core::clsMMakePlanh &header);

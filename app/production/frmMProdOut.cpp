@@ -534,6 +534,15 @@ void frmMProdOut::SaveClick()
             if ((stored ? lineRules.UpdateRecord(lines[r]) : lineRules.AddRecord(lines[r])) != 1)
                 return 0;
         }
+        // Stored lines beyond the grid's rows (emptied by a change of kind or outsourcer and
+        // fewer entered again) go, so the note keeps the lines the clerk sees.
+        for (int r = int(lines.size()) + 1; !adding && r <= m_storedLines; ++r) {
+            core::clsWProdOuti gone;
+            gone.RetNo = header.RetNo;
+            gone.No = QString::number(r);
+            if (lineRules.DeleteWProdOuti(gone) != 1)
+                return 0;
+        }
         return 1;
     });
     if (signedMeanwhile)

@@ -174,14 +174,23 @@ void frmMRepair::FillHeader(core::clsMRepairh &header, bool retakeNumber)
     header.TableTime = shell::GetServerTime();
 }
 
-bool frmMRepair::updateChangedLines(int loaded, const QList<double> &previous)
+void frmMRepair::ShowLines()
+{
+    DatedNoteWindowOf::ShowLines();
+    m_loadedBatches.clear();
+    for (int row = 1; row <= m_loadedRows; ++row)
+        m_loadedBatches.append(frame::numericValue(grid().text(row, BatchCol)));
+}
+
+bool frmMRepair::updateChangedLines(int loaded)
 {
     prodrules::clsBusMRepairi lineRules;
     for (int row = 1; row <= loaded; ++row) {
         if (!m_rowState.value(row - 1))
             continue;
         core::clsMRepairi line;
-        if (!fillLine(row, line) || lineRules.UpdateRecord(line, previous.value(row - 1)) != 1)
+        if (!fillLine(row, line) ||
+            lineRules.UpdateRecord(line, m_loadedBatches.value(row - 1)) != 1)
             return false;
     }
     return true;
@@ -189,11 +198,6 @@ bool frmMRepair::updateChangedLines(int loaded, const QList<double> &previous)
 
 void frmMRepair::SaveClick()
 {
-    QList<core::clsMRepairi> stored;
-    prodrules::clsBusMRepairi().QueryMRpairi(shownNumber(), stored);
-    QList<double> previous;
-    for (const core::clsMRepairi &line : stored)
-        previous.append(line.ProdNo);
     const int rows = grid().maxRows();
     if (m_mode == WindowMode::Adding && rows == 0) {
         say(note().noLines);
@@ -205,8 +209,8 @@ void frmMRepair::SaveClick()
         // changed loaded lines, then the rows added since loading, the header before the
         // first of them.
         if (loaded >= rows)
-            return writeHeader() && updateChangedLines(loaded, previous);
-        return updateChangedLines(loaded, previous) && writeNewRows(loaded + 1);
+            return writeHeader() && updateChangedLines(loaded);
+        return updateChangedLines(loaded) && writeNewRows(loaded + 1);
     });
 }
 

@@ -20,8 +20,14 @@ public:
 protected:
     void FillHeader(core::clsMRepairh &header, bool retakeNumber) override;
 
+    // The stored lines, and the batch each loaded row was stored under: a changed row
+    // rewrites that line, whatever else the note holds by the time of the save.
+    void ShowLines() override;
+
 private:
-    bool updateChangedLines(int loaded, const QList<double> &previous);
+    bool updateChangedLines(int loaded);
+
+    QList<double> m_loadedBatches;
 };
 
 } // namespace prodapp

@@ -62,6 +62,15 @@ bool sameLine(const QString &number, int line, const QString &item, const QStrin
            pick.WhsName.compare(warehouse, Qt::CaseInsensitive) == 0;
 }
 
+// The picks carry the number the save stores the document under (another when it took the
+// next after a collision).
+template <class Pick> void restamp(QList<Pick> &picks, double number)
+{
+    if (numericValue(picks.first().BaseNum) != number)
+        for (Pick &pick : picks)
+            pick.BaseNum = QString::number(number, 'f', 0);
+}
+
 qint16 save(QList<suite::clsIbt1> &picks)
 {
     return suiterules::clsBusIbt1().SaVaData(picks);
@@ -277,6 +286,32 @@ template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number
             return false;
         }
     }
+    return d.receivingColumn == 0 || buildArrivals();
+}
+
+template <class Pick> bool SerialCapture<Pick>::buildArrivals()
+{
+    m_arrivals.clear();
+    for (const Pick &pick : std::as_const(m_picks)) {
+        const QString place = cell(pick.BaseLinNum, m_declaration.receivingColumn);
+        const QString placeId = placeIdOf(place.trimmed());
+        if (placeId.isEmpty()) {
+            tell(QStringLiteral("仓库") + place + QStringLiteral("不存在，请检查"));
+            return false;
+        }
+        // The serial as picked, coming into the receiving place.
+        suite::clsOibt arrival;
+        const auto from = pick.recordType().properties();
+        const auto to = arrival.recordType().properties();
+        for (size_t i = 0; i < from.size(); ++i)
+            to[i].put(arrival, from[i].get(pick));
+        arrival.LineNum = 0;
+        arrival.WhsCode = placeId;
+        arrival.WhsName = place.trimmed();
+        arrival.Status = 1;
+        arrival.Direction = 1;
+        m_arrivals.append(arrival);
+    }
     return true;
 }
 
@@ -284,10 +319,19 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
 {
     if (m_picks.isEmpty())
         return 0;
-    if (numericValue(m_picks.first().BaseNum) != number)
-        for (Pick &pick : m_picks)
-            pick.BaseNum = QString::number(number, 'f', 0);
-    return save(m_picks);
+    restamp(m_picks, number);
+    if (m_declaration.receivingColumn == 0)
+        return save(m_picks);
+    if (m_arrivals.isEmpty())
+        return 0;
+    restamp(m_arrivals, number);
+    // Every pick leaves the issuing place before the first arrives, so a serial's arrival
+    // follows its departure in its movement lines.
+    if (save(m_picks) != 1)
+        return 2;
+    const qint16 arrived = save(m_arrivals);
+    m_arrivals.clear();
+    return arrived;
 }
 
 bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction)

@@ -21,6 +21,9 @@ struct SerialCaptureDeclaration {
     int spareColumn = 0;     // when set, the line moves its quantity plus this (a shipping spare)
     int warehouseColumn = 0; // the storage place's name
     int remarkColumn = 0;
+    // A transfer: the name of the place each line's goods arrive at; its picks leave the
+    // warehouse column's place and are booked into this one. 0: goods only leave or arrive.
+    int receivingColumn = 0;
     // A further condition for a line to need picks (a purchase return's kind of line).
     std::function<bool(int row)> lineNeedsPicks;
     // Each line must move a quantity above 0 before the picker opens.
@@ -56,11 +59,14 @@ public:
                                                          const QString &number);
     // The save's check before anything is written: picks of lines that changed are dropped,
     // and each line's picks must add up to its quantity ("有序列号批次物料,选择数量与需求不符，
-    // 请核对"). False when the save must stop.
+    // 请核对"); a transfer's picks then get their arrivals at the lines' receiving places
+    // ("仓库" + name + "不存在，请检查" for a place that does not exist). False when the save
+    // must stop.
     bool checkPicks(const QString &number);
     // Writes the picks as the document's movements under number (the picks carry it when the
-    // save renumbered the document): 0 no picks, 1 written, 2 refused (told). Inside the
-    // document's save transaction, a refusal ends the save.
+    // save renumbered the document), a transfer's arrivals after all its picks: 0 no picks, 1
+    // written, 2 refused (told). Inside the document's save transaction, a refusal ends the
+    // save.
     qint16 savePicks(double number);
     // The document has saved movements ("有维护批次或序列号，不允许修改" when it has).
     bool hasSavedPicks(const QString &number);
@@ -77,11 +83,14 @@ private:
     // The line needs picks beyond its item's mark.
     bool needsPicks(int row) const;
     QString cell(int row, int column) const;
+    // A transfer's arrivals: each pick as the stock it makes at its line's receiving place.
+    bool buildArrivals();
 
     qe::widgets::Grid &m_lines;
     SerialCaptureDeclaration m_declaration;
     QList<Pick> m_picks;
     QList<Pick> m_shown; // the saved movements a view of the document lists
+    QList<suite::clsOibt> m_arrivals; // a transfer's picks at their receiving places
 };
 
 } // namespace stockapp

@@ -290,10 +290,15 @@ void frmWItem::treeClick()
 
 void frmWItem::showStored(double noteNumber)
 {
-    core::clsWItemh note;
-    note.WaitTestNo = noteNumber;
-    if (stockrules::clsBusWItemh().QueryByID(note) != 1)
+    // The list of headers carries the note's date; the look-up by number does not.
+    QList<core::clsWItemh> notes;
+    stockrules::clsBusWItemh().QueryAll(notes);
+    const auto found = std::find_if(notes.cbegin(), notes.cend(), [&](const core::clsWItemh &n) {
+        return digits(n.WaitTestNo) == digits(noteNumber);
+    });
+    if (found == notes.cend())
         return;
+    const core::clsWItemh note = *found;
     shell::ClearForm(*this);
     qobject_cast<QComboBox *>(field(TypeField))->setCurrentIndex(note.QType - 1);
     header().show(note);

@@ -16,6 +16,7 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/ProductReturnRules.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
+#include "stores/warehouse/SupplierStatementStore.h"
 
 #include <QComboBox>
 
@@ -442,6 +443,12 @@ void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
         days = order.PayDay;
         supplier = order.ProviderNo;
     }
+    // The line's deduction is taken back from the statement it was filed on, whatever pay
+    // date the terms give today; a removal opens no statement.
+    stockstore::SupplierStatementStore().dropReturnLine(line.ItemONo, line.OrderOutNo,
+                                                       line.ItemNo);
+    if (removing)
+        return;
     int payDay = 0;
     qe::db::Cursor setting = qe::db::Connection::ofThread().exec(
         {u"select F_PayDay from T_FSuppSet where F_ProviderNo = ?"_s, {supplier}});
@@ -449,14 +456,12 @@ void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
         payDay = setting.value(0).toInt();
     const qe::OleDate payDate = GetPayDate(note.ItemODate, days, payDay, months);
 
-    // The supplier's statement of the pay date; a removal makes none.
+    // The supplier's statement of the pay date.
     finrules::clsBusFShouldPayh statements;
     core::clsFShouldPayh statement;
     statement.ProviderNo = supplier;
     statement.PayDate = payDate;
     if (statements.QueryForInStock(statement) != 1) {
-        if (removing)
-            return;
         double highest = 0;
         statement.Accno =
             statements.QueryDate(payDate) == 1 && statements.QueryMaxAccNo(payDate, highest) == 1
@@ -481,9 +486,7 @@ void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
         deduction.Price = (1 - sent.DisPerRow / 100) * sent.Price * (1 + sent.Tax / 100);
     }
     deduction.Value = deduction.Price * deduction.BackQty;
-    finrules::clsBusFShouldPays rows;
-    rows.DeleteOneRecord(deduction);
-    if (!removing && rows.AddRecord(deduction) != 1)
+    if (finrules::clsBusFShouldPays().AddRecord(deduction) != 1)
         throw qe::db::DbError(0, u"应付对帐单退货明细无法写入"_s);
 }
 

@@ -564,11 +564,10 @@ void frmWPurOut::UpdatePayables(const core::clsWPurOuth &note, const QList<core:
     const QDate due = stockstore::SupplierStatementStore::payDate(
         note.BackDate.toDate(), supplier.PayDay, supplierDay, supplier.PayMonth);
     const double accNo = statements.statementOf(note.ProviderNo, due);
+    // The note's return lines go from whichever of the supplier's statements they were filed
+    // on, so a pay date moved by new terms moves them instead of owing them twice.
+    statements.dropReturns(note.ProviderNo, note.BackNo);
     finrules::clsBusFShouldPays returns;
-    core::clsFShouldPays gone;
-    gone.Accno = accNo;
-    gone.BackNo = note.BackNo;
-    returns.DeleteRecord(gone);
     // The statement keeps one return line per order and item: rows of the same order line
     // taken from several places are filed as one line of their summed quantity.
     QList<core::clsWPurOuti> filed;

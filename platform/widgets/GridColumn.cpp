@@ -99,10 +99,16 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
         if (trimmed.isEmpty())
             return QString();
         return acceptedNumber(format, trimmed);
-    case GridCellType::Date:
+    case GridCellType::Date: {
         if (trimmed.isEmpty())
             return QString();
-        return acceptedDate(trimmed);
+        const std::optional<QString> date = acceptedDate(trimmed);
+        const QDate day = date ? QDate::fromString(*date, dateSpellings.first()) : QDate();
+        if ((format.firstDate.isValid() && day < format.firstDate) ||
+            (format.lastDate.isValid() && day > format.lastDate))
+            return std::nullopt;
+        return date;
+    }
     case GridCellType::CheckBox:
         if (typed == u"1" || typed == u"0")
             return typed;

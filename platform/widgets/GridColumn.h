@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QStringList>
 
 #include <optional>
@@ -26,6 +27,9 @@ struct GridCellFormat {
     bool listEditable = false; // a drop-down cell that also takes typed text
     QString buttonText;
     bool emptyDateShown = false; // the empty date shows as 1899-12-30 rather than blank
+    // The dates a date cell takes, from the first to the last; none given: any date.
+    QDate firstDate;
+    QDate lastDate;
 
     bool operator==(const GridCellFormat &) const = default;
 };

@@ -64,6 +64,10 @@ QJsonObject formatObject(const GridCellFormat &f)
         o.insert(u"buttonText", f.buttonText);
     if (f.emptyDateShown)
         o.insert(u"emptyDateShown", true);
+    if (f.firstDate.isValid())
+        o.insert(u"firstDate", f.firstDate.toString(Qt::ISODate));
+    if (f.lastDate.isValid())
+        o.insert(u"lastDate", f.lastDate.toString(Qt::ISODate));
     return o;
 }
 
@@ -86,6 +90,8 @@ GridCellFormat formatFrom(const QJsonValue &value)
     f.listEditable = o.value(u"listEditable").toBool();
     f.buttonText = o.value(u"buttonText").toString();
     f.emptyDateShown = o.value(u"emptyDateShown").toBool();
+    f.firstDate = QDate::fromString(o.value(u"firstDate").toString(), Qt::ISODate);
+    f.lastDate = QDate::fromString(o.value(u"lastDate").toString(), Qt::ISODate);
     return f;
 }
 

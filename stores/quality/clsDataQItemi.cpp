@@ -292,13 +292,11 @@ qint16 clsDataQItemi::UpdateRecord(clsQItemi &Entityi)
             tx.commit(); // a note without a type moves nothing
             return 0;
         }
-        if (stored.WaitTestNo > 0 && knownType(type)) {
+        // A pending line gone since the line was inspected against it (or no longer of the
+        // note's type) has no sums to give back; the line is rewritten all the same, so the
+        // clerk's change is never dropped.
+        if (stored.WaitTestNo > 0 && knownType(type))
             left = lockPendingLine(stored, type, true);
-            if (!left) {
-                tx.commit();
-                return 0;
-            }
-        }
         exec(updateOf(QStringLiteral("T_QItemi"), Entityi,
                       {"WaitTestNo", "ProdNo", "WoNo", "OrderOutNo", "PurNo", "ItemNo", "F_Type",
                        "SendQty", "QCheckerID", "TestMode", "AllowQty", "ItemINo", "Remark",

@@ -39,7 +39,8 @@ public:
     // 1 some stock-in line, 0 none or error.
     qint16 QueryInStockInQty(const core::clsQItemi &line, qint16 SType, core::clsWInStocki &entity);
     // Rewrites the stored line from Entityi and brings the sums of the pending line it worked
-    // off back in step with the lines that remain there. 0 in every case.
+    // off (when that line still exists) back in step with the lines that remain there. 0 in
+    // every case.
     qint16 UpdateRecord(core::clsQItemi &Entityi);
 
     // The note's lines in line-number order. Always empty.

@@ -35,6 +35,33 @@ double CustomerStatementStore::statementOf(OleDate accDate, const QString &custN
     return own.next() ? Row(own).number(u"F_AccNo") : 0;
 }
 
+double CustomerStatementStore::statementHolding(const StatementLines &lines, double noteNumber,
+                                                double key, const QString &custNo)
+{
+    // Only the note's own saves write its lines, and they hold the note's lines while they do,
+    // so a plain read finds where they stand; the line found is then locked by its key alone.
+    // A locking read of the note's range would lock the gap in which another note's posting
+    // inserts its first line, and the two would deadlock on the day's statements.
+    Statement find{QStringLiteral("select i.F_AccNo from %1 i where i.%2 = ? and i.F_ProdNo = ?")
+                       .arg(lines.table, lines.noteColumn),
+                   {qe::db::exactNumber(noteNumber), qe::db::exactNumber(key)}};
+    if (!custNo.isEmpty()) {
+        find.sql += QStringLiteral(" and exists (select 1 from T_FShouldReceiveh h "
+                                   "where h.F_AccNo = i.F_AccNo and h.F_CustNo = ?)");
+        find.params << custNo;
+    }
+    find.sql += QStringLiteral(" order by i.F_AccNo limit 1");
+    Cursor line = exec(find);
+    if (!line.next())
+        return 0;
+    const double accNo = Row(line).number(u"F_AccNo");
+    exec({QStringLiteral("select 1 from %1 where F_AccNo = ? and %2 = ? and F_ProdNo = ? "
+                         "for update")
+              .arg(lines.table, lines.noteColumn),
+          {qe::db::exactNumber(accNo), qe::db::exactNumber(noteNumber), qe::db::exactNumber(key)}});
+    return accNo;
+}
+
 qint16 CustomerStatementStore::GetMaxAccoNo(core::clsFShouldReceiveh &Entity)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {

@@ -26,6 +26,14 @@ protected:
         QString prefix;
     };
 
+    // A note kind's lines on the statements: the line table and its note-number column
+    // (T_FShouldReceivei and F_OutNo for shipments, T_FShouldReceives and F_OutbkNo for sales
+    // returns).
+    struct StatementLines {
+        QString table;
+        QString noteColumn;
+    };
+
     // The error trap of a posting, its message followed by the step the posting had reached.
     static qe::db::Trap stepTrap(const QString &step);
     // The answer of a line edit from its re-posting: 1 posted; 0 (the line was refused, so
@@ -49,6 +57,12 @@ protected:
     // The number of the customer's statement of the date; 0 when the customer has none. Read
     // as it stands now and locked to the end of the caller's transaction. Throws DbError.
     double statementOf(qe::OleDate accDate, const QString &custNo);
+    // The statement where the note's line of the order key stands (of that customer, when one
+    // is given), locked to the end of the caller's transaction; 0 when it stands on none. A
+    // line is taken back from, and a further line of the same key joins, the statement it was
+    // posted on, whatever date the payment terms give today. Throws DbError.
+    double statementHolding(const StatementLines &lines, double noteNumber, double key,
+                            const QString &custNo = {});
     // The customer's statement of the date, opened with the date's next number when the
     // customer has none yet. The day's statements are locked first, so two postings of a day
     // never open the same number nor two statements for one customer; the key on customer and

@@ -53,6 +53,16 @@ double SupplierStatementStore::statementOf(const QString &supplier, const QDate 
 void SupplierStatementStore::fileCharge(double accNo, const QString &name, double amount,
                                         const QString &currency)
 {
+    // Found by a plain read and deleted by key: only the note's own saves file its charge.
+    Cursor elsewhere = exec({QStringLiteral("select F_AccNo, F_No from T_FShouldPayv "
+                                            "where F_Name = ? and F_AccNo <> ?"),
+                             {name, exactNumber(accNo)}});
+    QList<std::pair<QVariant, QVariant>> moved;
+    while (elsewhere.next())
+        moved.append({elsewhere.value(0), elsewhere.value(1)});
+    for (const auto &[statement, no] : moved)
+        exec({QStringLiteral("delete from T_FShouldPayv where F_AccNo = ? and F_No = ?"),
+              {statement, no}});
     Cursor lines = exec({QStringLiteral("select F_No, F_Name from T_FShouldPayv where F_AccNo = ? "
                                         "order by F_No for update"),
                          {exactNumber(accNo)}});
@@ -79,6 +89,36 @@ void SupplierStatementStore::fileCharge(double accNo, const QString &name, doubl
 void SupplierStatementStore::dropCharge(const QString &name)
 {
     exec({QStringLiteral("delete from T_FShouldPayv where F_Name = ?"), {name}});
+}
+
+void SupplierStatementStore::dropReturns(const QString &supplier, double backNo)
+{
+    dropReturnsWhere({QStringLiteral("F_BackNo = ? and F_AccNo in (select F_AccNo from "
+                                     "T_FShouldPayh where F_ProviderNo = ?)"),
+                      {exactNumber(backNo), supplier}});
+}
+
+void SupplierStatementStore::dropReturnLine(double backNo, double orderNo, const QString &itemNo)
+{
+    dropReturnsWhere({QStringLiteral("F_BackNo = ? and F_PurNo = ? and F_ItemNo = ?"),
+                      {exactNumber(backNo), exactNumber(orderNo), itemNo}});
+}
+
+void SupplierStatementStore::dropReturnsWhere(const qe::db::Statement &lines)
+{
+    // Only the note's own saves file its return lines: a plain read finds them and each is
+    // deleted by its key, so no other note's range is locked.
+    Cursor found = exec({QStringLiteral("select F_AccNo, F_BackNo, F_PurNo, F_ItemNo "
+                                        "from T_FShouldPays where ") +
+                             lines.sql,
+                         lines.params});
+    QList<qe::db::Params> keys;
+    while (found.next())
+        keys.append({found.value(0), found.value(1), found.value(2), found.value(3)});
+    for (const qe::db::Params &key : keys)
+        exec({QStringLiteral("delete from T_FShouldPays where F_AccNo = ? and F_BackNo = ? "
+                             "and F_PurNo = ? and F_ItemNo = ?"),
+              key});
 }
 
 } // namespace stockstore

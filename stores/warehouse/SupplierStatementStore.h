@@ -19,9 +19,20 @@ public:
     double statementOf(const QString &supplier, const QDate &payDay);
     // The charge line of that name on statement accNo: replaced when it exists, removed when
     // the amount is 0; a positive amount is a charge (sort 1), a negative one a deduction (2).
+    // The line of that name goes from every other statement, so a note's freight is charged
+    // once, also when its pay date moved.
     void fileCharge(double accNo, const QString &name, double amount, const QString &currency);
     // Removes the charge line of that name from every statement.
     void dropCharge(const QString &name);
+    // Removes the return lines of return note backNo from the supplier's statements, wherever
+    // they stand: a note's returns are taken back from the statements they were filed on, not
+    // from the one the pay date computed today gives.
+    void dropReturns(const QString &supplier, double backNo);
+    // Removes the return line of note backNo, order orderNo and the item, wherever it stands.
+    void dropReturnLine(double backNo, double orderNo, const QString &itemNo);
+
+private:
+    void dropReturnsWhere(const qe::db::Statement &lines);
 };
 
 } // namespace stockstore

@@ -83,6 +83,9 @@ const QString lineColumns = QStringLiteral(
 
 } // namespace
 
+const CustomerStatementStore::StatementLines clsDataWOutBacki::returnLines{
+    QStringLiteral("T_FShouldReceives"), QStringLiteral("F_OutbkNo")};
+
 OleDate clsDataWOutBacki::statementDateOf(const clsWOutBacki &line)
 {
     const OleDate base = dayOfNote(line.Outbkno);
@@ -167,10 +170,14 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
           {Entity.ItemNo, Entity.PlaceID, qty}});
 
     step = QStringLiteral("获取到帐款单号");
-    const OleDate accDate = statementDateOf(Entity);
-    step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
-                          "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
-    const double accNo = openStatement(accDate, Custno, step);
+    // A further line of the same key joins the note's statement line where it stands.
+    double accNo = statementHolding(returnLines, OutBkno, statementKey(Entity), Custno);
+    if (accNo == 0) {
+        const OleDate accDate = statementDateOf(Entity);
+        step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
+                              "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
+        accNo = openStatement(accDate, Custno, step);
+    }
 
     step = QStringLiteral("根据订单批号查找客户订单号、客户料号");
     Cursor refs = firstRow(
@@ -207,8 +214,7 @@ qint16 clsDataWOutBacki::AddRecord(clsWOutBacki &Entity, const QString &Custno, 
     return atomically(stepTrap(step), 0, [&] { return post(Entity, Custno, OutBkno, step); });
 }
 
-bool clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double OutBkno,
-                               const clsWOutBacki &Entity)
+bool clsDataWOutBacki::reverse(bool ProdNoStatus, double OutBkno, const clsWOutBacki &Entity)
 {
     const Link link = linkOf(Entity);
     const SalesLines orderLines = salesLines(Entity);
@@ -247,7 +253,8 @@ bool clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
                          "where F_ItemNo = ? and F_PlaceID = ?"),
           {qty, Entity.ItemNo, Entity.PlaceID}});
 
-    const double accNo = statementOf(statementDateOf(Entity), Custno);
+    // Taken back from the statement the line stands on, whatever today's terms give.
+    const double accNo = statementHolding(returnLines, OutBkno, statementKey(Entity));
     const Params statementLine{qe::db::exactNumber(accNo), qe::db::exactNumber(OutBkno),
                                qe::db::exactNumber(statementKey(Entity))};
     if (ProdNoStatus) {
@@ -267,12 +274,13 @@ bool clsDataWOutBacki::reverse(bool ProdNoStatus, const QString &Custno, double 
     return true;
 }
 
-qint16 clsDataWOutBacki::DeleteRecord(bool ProdNoStatus, const QString &Custno, double OutBkno,
-                                      clsWOutBacki &Entity)
+// The customer is not needed: the line's statement is found by the note and the line's key.
+qint16 clsDataWOutBacki::DeleteRecord(bool ProdNoStatus, [[maybe_unused]] const QString &Custno,
+                                      double OutBkno, clsWOutBacki &Entity)
 {
     bool undone = false;
     const qint16 result = atomically(Trap::stop(), 0, [&]() -> qint16 {
-        undone = reverse(ProdNoStatus, Custno, OutBkno, Entity);
+        undone = reverse(ProdNoStatus, OutBkno, Entity);
         return 1;
     });
     // The caller's line names its statement line by its key once it has been taken back.
@@ -311,7 +319,7 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
         int count = 0;
         while (count < 2 && c.next())
             ++count;
-        reverse(count != 2, Custno, OutBkno, stored);
+        reverse(count != 2, OutBkno, stored);
         QString step;
         const qint16 posted = post(Entity, Custno, OutBkno, step);
         // A refused posting leaves the stored line as it was.

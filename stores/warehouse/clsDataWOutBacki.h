@@ -54,13 +54,14 @@ public:
                               const QString &CardCode, double OutNo);
 
 private:
+    static const StatementLines returnLines;
+
     // The posting and the reversal inside the caller's transaction; both throw DbError. The
     // posting keeps its current step in step, for the message of an error; the reversal is
     // false when the line is no longer there and nothing was taken back.
     qint16 post(const core::clsWOutBacki &Entity, const QString &Custno, double OutBkno,
                 QString &step);
-    bool reverse(bool ProdNoStatus, const QString &Custno, double OutBkno,
-                 const core::clsWOutBacki &Entity);
+    bool reverse(bool ProdNoStatus, double OutBkno, const core::clsWOutBacki &Entity);
     // The statement date of a return line: its note's day under the terms of its sales order.
     qe::OleDate statementDateOf(const core::clsWOutBacki &line);
 };

@@ -296,21 +296,29 @@ qint16 clsDataWOuti::QueryWouti(clsWOuti &Entity, double OutNo, QList<clsWOuti> 
     return found;
 }
 
+const CustomerStatementStore::StatementLines clsDataWOuti::shipmentLines{
+    QStringLiteral("T_FShouldReceivei"), QStringLiteral("F_OutNo")};
+
 void clsDataWOuti::postStatement(clsWOuti &Entity, const QString &Custno, const QVariant &OutNo,
                                  const SalesPrice &price, QString &step)
 {
+    const double note = OutNo.toDouble();
+    const double key = statementKey(Entity);
     step = QStringLiteral("获取到帐款单号");
-    const qe::OleDate accDate =
-        GetAccDate(Entity.ProdNo, Entity.OutNo, Entity.BaseCode, Entity.BaseLine);
-
-    step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
-                          "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
-    const double accNo = openStatement(accDate, Custno, step);
+    // A further line of the order link joins the note's statement line where it stands, so the
+    // note's shipment of the link is on one statement of the customer, also after the terms
+    // changed.
+    double accNo = statementHolding(shipmentLines, note, key, Custno);
+    if (accNo == 0) {
+        const qe::OleDate accDate =
+            GetAccDate(Entity.ProdNo, Entity.OutNo, Entity.BaseCode, Entity.BaseLine);
+        step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
+                              "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
+        accNo = openStatement(accDate, Custno, step);
+    }
 
     step = QStringLiteral("更新表t_FshouldReceivei(如果为空则添加一条记录到表t_fshouldreceivei，"
                           "否则更新该条记录的出货数量、金额)");
-    const double note = OutNo.toDouble();
-    const double key = statementKey(Entity);
     const double netPrice = (1 - price.disPerRow / 100) * price.price * (1 + price.tax / 100);
     // A further line of the same order link on the note adds to the statement line, at the
     // price it was opened with.
@@ -535,14 +543,10 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
 
     if (Entity.OutQty <= 0)
         return 1;
-    core::clsFShouldReceiveh statement;
-    statement.AccDate = GetAccDate(Entity.ProdNo, Entity.OutNo, Entity.BaseCode, Entity.BaseLine);
-    statement.CustNo = Custno;
-    const qint16 found = QueryItem(statement);
-    if (found == 2)
-        return 2;
-    const double accNo = found == 1 ? statement.Accno : 0;
+    // The line is taken back from the statement it stands on, not from the one today's terms
+    // would give it.
     Entity.ProdNo = statementKey(Entity);
+    const double accNo = statementHolding(shipmentLines, OutNo, Entity.ProdNo);
     const Params line{qe::db::exactNumber(accNo), note, qe::db::exactNumber(Entity.ProdNo)};
     if (ProdNoStatus) {
         exec({QStringLiteral("delete from T_FShouldReceivei "

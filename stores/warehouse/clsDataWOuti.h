@@ -75,6 +75,8 @@ public:
     qint16 QueryByID(core::clsFCustPreMoney &Entity);
 
 private:
+    static const StatementLines shipmentLines;
+
     // What the sales-order line sells at, read before the posting for its statement line.
     struct SalesPrice {
         QString currency;

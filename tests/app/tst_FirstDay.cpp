@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/engineering/frmEBOM.h"
+#include "app/finance/SettlementSetWindow.h"
 #include "app/finance/StatementWindow.h"
 #include "app/engineering/frmEItem.h"
 #include "app/engineering/frmEProject.h"
@@ -387,6 +388,8 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         box(w.field(QStringLiteral("txtCustNo"))).setText(QStringLiteral("C01"));
         box(w.field(QStringLiteral("txtDueDate")))
             .setText(QDate::currentDate().addDays(20).toString(Qt::ISODate));
+        // Paid a month after delivery, on the customer's pay day.
+        box(w.field(QStringLiteral("txtPayMonth"))).setText(QStringLiteral("1"));
         QTest::mouseClick(w.lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
         qe::test::typeIntoCell(w.grid(), 1, 1, QStringLiteral("P1"));
         qe::test::typeIntoCell(w.grid(), 1, 7, QStringLiteral("10"));
@@ -581,6 +584,12 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         click(w.bar(), Command::Add);
         w.setFieldText(QStringLiteral("TxtProdNo"), batch);
         w.setFieldText(QStringLiteral("txtDepartmentID"), QStringLiteral("D01"));
+        // 刷新物料明细 lists the approved bill's lines with their usage.
+        press(&w.button(QStringLiteral("cmdRefresh")), "cmdRefresh");
+        QStringList lines;
+        for (int row = 1; row <= w.grid().maxRows(); ++row)
+            lines << w.grid().text(row, 1) + u':' + w.grid().text(row, 5);
+        EXPECT_EQ(lines.join(u',').toStdString(), std::string("M1:2,M2:1"));
         click(w.bar(), Command::Save);
         quiet("manufacturing notice");
         notice = w.fieldText(QStringLiteral("txtWoNo"));
@@ -678,7 +687,10 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         w.setFieldText(QStringLiteral("cboSendmode"), QStringLiteral("汽运"));
         w.setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳市南山区科技园"));
         click(w.bar(), Command::Save);
-        quiet("shipping note");
+        // The customer has no pay day yet; the note is saved all the same.
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("客户结帐日，付款日中无该客户的付款日存在或付款日为0，")});
+        messages.clear();
         delivery = w.fieldText(QStringLiteral("txtOutNo"));
         EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', F_ProdNo, F_OutQty + 0, F_BaseCode) "
                                         "from t_wouti where F_OutNo = %1")
@@ -689,6 +701,52 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
                   std::string("0"));
         leave(w.bar());
     }
+    // Without a pay day the shipment falls due on the first of the month after its month.
+    const QDate shipped = QDate::fromString(QString::fromStdString(stored(
+                                                QStringLiteral("select curdate()"))),
+                                            Qt::ISODate);
+    const auto statementOf = [](const QDate &due) {
+        return due.toString(QStringLiteral("yyyyMMdd")).toStdString() + "001";
+    };
+    const QDate firstDue(shipped.addMonths(2).year(), shipped.addMonths(2).month(), 1);
+    const auto standing = [&] {
+        return stored(QStringLiteral("select group_concat(F_AccNo, ':', F_Qty + 0, ':', "
+                                     "round(F_Value, 2) + 0e0 order by F_AccNo) from "
+                                     "T_FShouldReceivei where F_OutNo = %1")
+                          .arg(delivery));
+    };
+    EXPECT_EQ(standing(), statementOf(firstDue) + ":10:565");
+    // The customer's pay day, the 28th, is set; the note is modified and saved again: its
+    // shipment moves to the statement the terms now give and is owed once.
+    {
+        auto &w = window<finapp::SettlementSetWindow>("frmFCustSet");
+        click(w.bar(), Command::Add);
+        child<QLineEdit>(w, "txtCustNo").setText(QStringLiteral("C01"));
+        child<QLineEdit>(w, "txtSettleAccDay").setText(QStringLiteral("25"));
+        child<QLineEdit>(w, "txtPayDay").setText(QStringLiteral("28"));
+        click(w.bar(), Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("成功增加！")});
+        messages.clear();
+        EXPECT_EQ(stored(QStringLiteral("select concat(F_CustNo, ':', F_PayDay) from T_FCustSet")),
+                  std::string("C01:28"));
+        leave(w.bar());
+    }
+    {
+        using stockapp::frmWOut;
+        auto &w = window<frmWOut>("frmWOut");
+        w.tree().selectNode(w.tree().findText(delivery));
+        w.TreeviewClick();
+        click(w.bar(), Command::Update);
+        qe::test::typeIntoCell(w.grid(), 1, frmWOut::Remark, QStringLiteral("月结"));
+        click(w.bar(), Command::Save);
+        quiet("shipping note modified");
+        leave(w.bar());
+    }
+    const QDate nextMonth = shipped.addMonths(1);
+    const QDate secondDue = shipped.day() > 28 ? QDate(shipped.addMonths(2).year(),
+                                                       shipped.addMonths(2).month(), 28)
+                                               : QDate(nextMonth.year(), nextMonth.month(), 28);
+    EXPECT_EQ(standing(), statementOf(secondDue) + ":10:565");
     // The sales invoice of the delivery.
     QString invoice, voucher;
     {
@@ -768,6 +826,8 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
     {
         auto &w = window<finapp::StatementWindow>("frmFShouldReceive");
         EXPECT_EQ(w.tree().node(2)->text(0).toStdString(), std::string("C01(华星)"));
+        w.tree().selectNode(w.tree().findText(QString::fromStdString(statementOf(secondDue))));
+        w.TreeviewClick();
         const auto &goods = w.grid(0);
         ASSERT_EQ(goods.maxRows(), 1);
         QStringList cells;

@@ -130,6 +130,46 @@ TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
     }
 }
 
+// A line's date cells take the days from 1990-01-01 to 2100-12-31: a day outside them is not
+// taken as typed.
+TEST_F(ExpenseClaims, ADateCellTakesTheDaysOf1990To2100)
+{
+    open();
+    click(Command::Add);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {{u"1990-01-01"_s, u"1990-01-01"_s}, {u"1989-12-31"_s, u"1990-01-01"_s},
+                 {u"2100-12-31"_s, u"2100-12-31"_s}, {u"2101-01-01"_s, u"2100-12-31"_s}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(grid(), 1, 12, c.typed);
+        EXPECT_EQ(grid().text(1, 12), c.kept) << c.typed.toStdString();
+    }
+}
+
+// A chosen currency brings its rate through the rate's own checks: a rate of nought is refused
+// as a typed one is, the cell left empty.
+TEST_F(ExpenseClaims, ACurrencyWhoseRateIsNoughtIsRefusedAsATypedRate)
+{
+    qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                      "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                      "('JPY', '日元', 0, 0)"_s);
+    open();
+    click(Command::Add);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    const struct {
+        QString currency, rate;
+        QStringList messages;
+    } cases[] = {{u"USD"_s, u"7"_s, {}}, {u"JPY"_s, QString(), {u"汇率不能小于等于零"_s}}};
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(grid(), 1, 6, c.currency);
+        EXPECT_EQ(messages.texts(), c.messages) << c.currency.toStdString();
+        EXPECT_EQ(grid().text(1, 7), c.rate) << c.currency.toStdString();
+    }
+}
+
 TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
 {
     open();

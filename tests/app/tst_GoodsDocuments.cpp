@@ -8,11 +8,13 @@
 #include "app/suite/stock/frmAOIGN.h"
 #include "app/suite/stock/frmAOibt.h"
 #include "app/suite/stock/frmAOwtr.h"
+#include "app/warehouse/FrmABatchOutput.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,32 @@ protected:
                            .arg(QLatin1StringView(header), QLatin1StringView(lines))),
             QStringLiteral("%1|%1|%2").arg(c.stored ? 1 : 0).arg(c.stored ? c.left - 3 : c.left))
             << c.name;
+    }
+    // Picks, on the document's first line, the quantities of the serial or batch rows the
+    // picker offers, in its order, as the clerk types them.
+    void pickOnFirstLine(const QStringList &quantities)
+    {
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
+            shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
+                                                  [] { return new stockapp::FrmABatchOutput; });
+        QTest::mouseClick(this->window->template findChild<QPushButton *>(
+                              QStringLiteral("cmdBarCode")),
+                          Qt::LeftButton);
+        auto *picker = batchPicker();
+        ASSERT_TRUE(picker && picker->isVisible());
+        picker->gridOibt().setActiveCell(1, 1);
+        picker->lineClicked(1);
+        ASSERT_EQ(picker->gridBcprint().maxRows(), quantities.size());
+        for (int row = 1; row <= quantities.size(); ++row)
+            qe::test::typeIntoCell(picker->gridBcprint(), row, 13, quantities[row - 1]);
+        picker->take();
+        ASSERT_TRUE(picker->CommitSelection());
+        picker->close();
+    }
+    static stockapp::FrmABatchOutput *batchPicker()
+    {
+        return qobject_cast<stockapp::FrmABatchOutput *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
     }
     const qint64 first = qe::test::firstOfToday();
 };
@@ -405,6 +433,72 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
         QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB|A1@P1=0/2,A1@P2=10/3").arg(first).toStdString());
     EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceTo from t_wtr1")), QStringLiteral("P2"));
     EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
+}
+
+// A serial-managed line's serials leave the place the line names and arrive at its receiving
+// place, each serial's arrival the movement line after its departure; a receiving place that
+// does not exist refuses the save once the picks add up, and the stored transfer shows the
+// line's movements at both places.
+TEST_F(TransferWindow, ATransferBooksItsSerialsOutOfOnePlaceAndIntoTheOther)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A1'"));
+    execute(QStringLiteral(
+        "insert into t_oibt (F_SysSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_WhsCode, "
+        "F_WhsName, F_Quantity, F_Status) values (11, 'S11', 'A1', '螺丝', 'P1', '一号位', 1, 1), "
+        "(12, 'S12', 'A1', '螺丝', 'P1', '一号位', 1, 1)"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+    window->grid().setText(1, 18, QStringLiteral("三号位"));
+    pickOnFirstLine({QStringLiteral("1"), QStringLiteral("1")});
+
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库三号位不存在，请检查")});
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_Owtr")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_ibt1")), QStringLiteral("0"));
+
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    save();
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_Owtr")), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select group_concat(F_SysSerial, ':', F_LineNum, ':', F_Direction, '@', "
+                  "F_WhsCode, '=', F_Quantity + 0 order by F_SysSerial, F_LineNum) from t_ibt1")),
+              QStringLiteral("11:1:-1@P1=1,11:2:1@P2=1,12:1:-1@P1=1,12:2:1@P2=1"));
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select group_concat(F_SysSerial, '@', F_WhsCode, '=', F_Quantity + 0, '/', "
+                  "F_Status order by F_SysSerial, F_WhsCode) from t_oibt")),
+              QStringLiteral("11@P1=0/2,11@P2=1/1,12@P1=0/2,12@P2=1/1"));
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                      Qt::LeftButton);
+    auto *view = batchPicker();
+    ASSERT_TRUE(view && view->isVisible());
+    QStringList shown;
+    for (int row = 1; row <= view->gridOibt().maxRows(); ++row)
+        shown << view->gridOibt().text(row, 5) + u'=' + view->gridOibt().text(row, 7);
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("一号位=2"), QStringLiteral("二号位=2")}));
+    view->close();
+}
+
+// Another workstation takes from the same batch and commits while the issue's save waits for
+// the batch's stock row: the issue takes its quantity from the row as it stands then.
+TEST_F(IssueWindow, AnIssueTakesItsBatchFromTheStockAsItStandsWhenSaved)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 2 where F_ItemNo = 'A1'"));
+    execute(QStringLiteral(
+        "insert into t_oibt (F_SysSerial, F_Batchnum, F_ItemCode, F_ItemName, F_WhsCode, "
+        "F_WhsName, F_Quantity, F_Status) values (21, 'B21', 'A1', '螺丝', 'P1', '一号位', 5, 1)"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+    pickOnFirstLine({QStringLiteral("2")});
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("update t_oibt set F_Quantity = 4 where F_SysSerial = 21")},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_Oige")), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Quantity + 0, '/', F_Status) from t_oibt "
+                                        "where F_SysSerial = 21")),
+              QStringLiteral("2/1"));
 }
 
 TEST_F(IssueWindow, AnIssueIsHeldAgainstThePlaceAsItStandsWhenSaved)

@@ -165,6 +165,51 @@ TEST_F(JournalWindows, ATemplateNeedsItsOwnCodeAndDescription)
     EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
 }
 
+// A modified template keeps its id and number: an emptied one refuses the save, with the
+// message of a save with new lines or of a rewrite, and the template stays as stored.
+TEST_F(JournalWindows, AModifiedTemplateNeedsItsIdAndNumber)
+{
+    open(u"FrmAOtrt"_s);
+    click(Command::Add);
+    window->setFieldText(u"txtTransType"_s, u"T1"_s);
+    window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+    typeLine(u"1001"_s, u"8"_s, {}, 1);
+    typeLine(u"6001"_s, {}, u"8"_s, 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    const QString before = stored(u"select concat_ws('|', F_TransId, F_Number, (select count(*) "
+                                  "from t_trt1)) from t_otrt"_s);
+    ASSERT_EQ(before.count(u'|'), 2);
+    struct Case {
+        QString emptied;
+        bool newLines;
+        QStringList messages;
+    } cases[] = {
+        {u"txtNumber"_s, false, {u"编号、交易编号不能为空，请填写！"_s}},
+        {u"txtTransId"_s, false, {u"编号、交易编号不能为空，请填写！"_s}},
+        {u"txtNumber"_s, true,
+         {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s,
+          u"单据编号、交易编码不能为空，请填写！"_s}},
+    };
+    for (const Case &c : cases) {
+        click(Command::Update);
+        window->setFieldText(c.emptied, {});
+        if (c.newLines) {
+            typeLine(u"1001"_s, u"2"_s, {}, 1);
+            typeLine(u"6001"_s, {}, u"2"_s, 1);
+        }
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.messages) << c.emptied.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_Number, (select count(*) from "
+                         "t_trt1)) from t_otrt"_s),
+                  before);
+        click(Command::Null);
+    }
+}
+
 TEST_F(JournalWindows, AChosenTemplateFillsTheNewVoucher)
 {
     qe::test::execute(
@@ -447,6 +492,52 @@ TEST_F(JournalWindows, AVoucherLineDeleteRenumbersTheLinesBelowAndTheLastTakesTh
               u"00"_s);
 }
 
+// The template window's delete as the voucher window's: the active line (the last taking the
+// template with it) or the whole template, and whatever the answer the window is cleared.
+TEST_F(JournalWindows, ATemplateLineDeleteRenumbersAndEveryAnswerClearsTheWindow)
+{
+    open(u"FrmAOtrt"_s);
+    click(Command::Add);
+    window->setFieldText(u"txtTransType"_s, u"T1"_s);
+    window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+    typeLine(u"1001"_s, u"10"_s, {}, 1);
+    typeLine(u"6001"_s, {}, u"4"_s, 1);
+    typeLine(u"6001"_s, {}, u"6"_s, 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    const auto lines = [this] {
+        return stored(u"select group_concat(concat(F_No, ':', F_FCDebit + F_FCCredit) order by "
+                      "F_No) from t_trt1"_s);
+    };
+    ASSERT_EQ(lines(), u"1:10,2:4,3:6"_s);
+    const QString number = stored(u"select cast(F_Number as char) from t_otrt"_s);
+    const auto deleteRow = [&](int row, qe::ui::Answer answer) {
+        window->openDocument(number);
+        grid().setActiveCell(row == 1 ? 2 : 1, 1);
+        grid().setActiveCell(row, 1);
+        messages.clear();
+        messages.answerNext(answer);
+        click(Command::Delete);
+    };
+    deleteRow(2, qe::ui::Answer::Yes);
+    EXPECT_EQ(messages.texts(), QStringList{u"注意！你正在执行明细中总帐科目/业务伙伴为6001的删除操作！！！"_s});
+    EXPECT_EQ(lines(), u"1:10,2:6"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString()); // picked from the tree again
+    deleteRow(1, qe::ui::Answer::No);
+    EXPECT_EQ(lines(), u"1:10,2:6"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString());
+    // No to the whole template's question leaves it stored and the window cleared too.
+    window->openDocument(number);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString());
+    EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
+    deleteRow(2, qe::ui::Answer::Yes);
+    deleteRow(1, qe::ui::Answer::Yes);
+    EXPECT_EQ(stored(u"select count(*) from t_trt1"_s) + stored(u"select count(*) from t_otrt"_s),
+              u"00"_s);
+}
+
 TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
@@ -587,6 +678,70 @@ TEST_F(JournalWindows, ThePostingListTakesAVoucherWithoutApproverAsUnposted)
     for (int row = 1; row <= list->spdgrid().maxRows(); ++row)
         listed << list->spdgrid().text(row, 3);
     EXPECT_EQ(listed, (QStringList{u"1"_s, u"2"_s}));
+}
+
+// Voucher 1 of 2026-03-02 due on 2026-03-10, balanced over cash and sales.
+void storeVoucherOne()
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_DueDate, F_Tabler, "
+                      "F_Approver) values (1, 20260302001, '2026-03-02', '2026-03-10', 'U1', '')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) values "
+                      "(1, '1', '1001', 4, 0), (1, '2', '6001', 0, 4)"_s);
+}
+
+TEST_F(JournalWindows, AVoucherPostedOnAnotherWorkstationMeanwhileIsNotPostedAgain)
+{
+    storeVoucherOne();
+    // The other workstation marks the voucher posted while this posting begins.
+    bool result = false;
+    qe::test::whileAnotherCommits(
+        {u"update t_obtd set F_Approver = 'U2' where F_TransId = 1"_s}, [&] {
+            result = ledgerapp::PostVoucher(1, qe::OleDate::fromDate(QDate(2026, 3, 2)));
+        });
+    EXPECT_TRUE(result);
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
+    EXPECT_EQ(balances(), u"1001:0,6001:0"_s);
+    EXPECT_EQ(stored(u"select F_Approver from t_obtd"_s), u"U2"_s);
+}
+
+// An entry already holds the number the posting's date would give next, stored by another
+// workstation at the same moment or numbered earlier in another date's sequence: the posting
+// follows it with the next number and the next transaction id.
+TEST_F(JournalWindows, APostingTakesTheNumberAfterOneAlreadyTaken)
+{
+    struct Case {
+        const char *name;
+        bool meanwhile;
+        QString entry;
+    };
+    const Case cases[] = {
+        {"stored by another workstation meanwhile", true,
+         u"insert into t_ojdt (F_TransId, F_Number, F_RefDate) "
+         "values (50, 20260310001, '2026-03-10')"_s},
+        {"given in another date's sequence", false,
+         u"insert into t_ojdt (F_TransId, F_Number, F_RefDate) "
+         "values (50, 20260310001, '2026-03-01')"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojdt", "t_jdt1", "t_obtd", "t_btd1"});
+        qe::test::execute(u"update t_oact set F_CurrTotal = 0"_s);
+        storeVoucherOne();
+        const auto post = [] {
+            EXPECT_TRUE(ledgerapp::PostVoucher(1, qe::OleDate::fromDate(QDate(2026, 3, 10))));
+        };
+        if (c.meanwhile) {
+            qe::test::whileAnotherCommits({c.entry}, post);
+        } else {
+            qe::test::execute(c.entry);
+            post();
+        }
+        EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_Number) from t_ojdt "
+                         "where F_BaseRef = 1"_s),
+                  u"51|20260310002"_s);
+        EXPECT_EQ(balances(), u"1001:4,6001:-4"_s);
+        EXPECT_EQ(stored(u"select F_Approver from t_obtd"_s), u"U1"_s);
+    }
 }
 
 } // namespace
@@ -882,6 +1037,32 @@ TEST_F(JournalWindows, ThePeriodEndClosingShowsAndPostsEachBalanceToTheCent)
                   u"6601|0|%1,4103|%1|0"_s.arg(c.shown));
         EXPECT_EQ(closing->spdsql().maxRows(), 0) << "the account is brought to nought";
     }
+}
+
+TEST_F(JournalWindows, AClosingRunWithoutNationalCurrencyKeepsTheLastRunsListAndCurrency)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Postable) values "
+                      "('6601', '销售费用', 6, 'Y'), ('4103', '本年利润', 4, 'Y')"_s);
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+                      "F_RefDate) values (100, '1', '6601', 300, 0, '2026-01-20')"_s);
+    auto *closing = ShellFixture::open<ledgerapp::FrmAccpd>(u"FrmAccpd"_s);
+    ASSERT_NE(closing, nullptr);
+    closing->cboType().setCurrentIndex(1);
+    closing->dateBox(false).setDate(QDate(2026, 1, 1));
+    closing->dateBox(true).setDate(QDate(2026, 1, 31));
+    closing->TxtAcct().setText(u"4103"_s);
+    closing->cmdok_Click();
+    ASSERT_EQ(closing->spdsql().maxRows(), 1);
+    qe::test::execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
+    messages.clear();
+    closing->cmdok_Click();
+    EXPECT_EQ(messages.texts(), QStringList{u"你没有设置本位币，请设置"_s});
+    ASSERT_EQ(closing->spdsql().maxRows(), 1);
+    closing->spdsql().setText(1, 1, u"√"_s);
+    closing->cmdGz_Click();
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_Account, F_Currency) order by F_No) "
+                     "from t_jdt1 where F_LineMemo = '期末结转'"_s),
+              u"6601|RMB,4103|RMB"_s);
 }
 
 TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLossAccount)

@@ -138,6 +138,20 @@ TEST_F(LayoutEditor, TheFormulaEditorSplitsChecksAndComposesTheFormula)
     EXPECT_TRUE(window->cmdsava().isEnabled());
 }
 
+// A total is told by its "=SUM" without regard to case or the blanks around it.
+TEST_F(LayoutEditor, TheFormulaButtonRefusesATotalWrittenInAnyCase)
+{
+    open();
+    for (const QString &total : {u"=SUM(B5:B8)"_s, u"=sum(B5:B8)"_s, u"  =Sum(b5:b8) "_s}) {
+        grid().setText(10, 2, total);
+        grid().setActiveCell(10, 2);
+        messages.clear();
+        EXPECT_EQ(formulaEditor(), nullptr) << total.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{u"合计不能用编辑公式编辑，只能手动输入"_s})
+            << total.toStdString();
+    }
+}
+
 TEST_F(LayoutEditor, ThePickersOkAppendsOneUnsignedLinePerSelectedAccount)
 {
     qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "

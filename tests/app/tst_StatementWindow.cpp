@@ -8,6 +8,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QPushButton>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,40 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     EXPECT_EQ(text(u"lblCustName"_s), u"(乙)"_s);
     EXPECT_EQ(usable(), u"M"_s); // no print right
     close();
+}
+
+// Every statement shown is settled in the national currency: one picked in the tree after
+// the activation is given it too, in both statement windows.
+TEST_F(StatementWindows, AStatementPickedInTheTreeTakesTheNationalCurrency)
+{
+    qe::test::execute(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_CustNo, "
+                      "F_CurrencyID, F_PayOK) values (20260107001, '2026-01-07', 'C01', 'USD', 2)"_s);
+    qe::test::execute(u"insert into T_FShouldPayh (F_AccNo, F_PayDate, F_ProviderNo, "
+                      "F_CurrencyID, F_PayOK) values (20260109001, '2026-01-09', 'S02', 'USD', 2)"_s);
+    // The newest statement of the first partner shows first; the older one is picked.
+    const struct {
+        QString form;
+        QString table;
+        QString number;
+    } cases[] = {{u"frmFShouldReceive"_s, u"T_FShouldReceiveh"_s, u"20260105001"_s},
+                 {u"frmFShouldPay"_s, u"T_FShouldPayh"_s, u"20260109001"_s}};
+    for (const auto &c : cases) {
+        open(c.form);
+        QTreeWidgetItem *node = nullptr;
+        for (int n = 1; n <= window->tree().nodeCount() && !node; ++n)
+            if (window->tree().node(n)->text(0) == c.number)
+                node = window->tree().node(n);
+        ASSERT_NE(node, nullptr) << c.form.toStdString();
+        ASSERT_NE(window->currentNumber(), c.number) << c.form.toStdString();
+        window->tree().selectNode(node);
+        window->TreeviewClick();
+        EXPECT_EQ(window->currentNumber(), c.number) << c.form.toStdString();
+        EXPECT_EQ(text(u"lblCurrencyID"_s), u"人民币"_s) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select F_CurrencyID from %1 where F_AccNo = %2"_s.arg(c.table, c.number)),
+                  u"RMB"_s)
+            << c.form.toStdString();
+        close();
+    }
 }
 
 TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)

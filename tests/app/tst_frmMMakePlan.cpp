@@ -182,6 +182,72 @@ TEST_F(NoticeWindow, SaveRefusesANoticeThatFailsItsChecksAndWritesNothing)
     EXPECT_EQ(batchRow(501), QStringLiteral("60:0"));
 }
 
+// Another workstation changes what the save depends on and commits while the save waits for
+// the rows it locks: the save is held against the rows as they stand then.
+TEST_F(NoticeWindow, ASaveIsHeldAgainstWhatAnotherWorkstationStoredMeanwhile)
+{
+    const qint64 number = firstOfToday();
+    struct Case {
+        const char *what;
+        bool modify; // the notice of 30 is stored first and changed to the quantity
+        const char *qty;
+        QString other;
+        const char *message; // null: stored without a message
+        QString notices;     // number:quantity of the stored notices
+        const char *batch;   // the batch's noticed quantity afterwards
+    };
+    const Case cases[] = {
+        {"another notice booked the batch meanwhile", false, "40",
+         QStringLiteral("update T_POrder set F_ProdQty = 70 where F_ProdNo = 501"),
+         "累计生产数量不能大于订单数量+备品数量！", QString(), "70"},
+        {"another change of the notice meanwhile", true, "45",
+         QStringLiteral("update T_MMakePlanh set F_ProdQty = 10 where F_WoNo = %1; "
+                        "update T_POrder set F_ProdQty = 70 where F_ProdNo = 501")
+             .arg(number),
+         nullptr, QStringLiteral("%1:45").arg(number), "105"},
+        {"the number stored meanwhile", false, "30",
+         QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_ProdQty) "
+                        "values (%1, curdate(), 0, 1)")
+             .arg(number),
+         "该制造通知单单号已被占用，系统将自动修改，请留意！",
+         QStringLiteral("%1:1,%2:30").arg(number).arg(number + 1), "90"},
+    };
+    open();
+    for (const Case &c : cases) {
+        execute(QStringLiteral("delete from T_MMakePlanh"));
+        execute(QStringLiteral("delete from T_MMakePlani"));
+        execute(QStringLiteral("delete from T_MMakePlans"));
+        execute(QStringLiteral("delete from T_Mcircul"));
+        execute(QStringLiteral("update T_POrder set F_ProdQty = 60, F_WoNo = 0"));
+        if (c.modify) {
+            addOn(QStringLiteral("501"));
+            window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("30"));
+            click(Command::Save);
+            ASSERT_EQ(batchRow(501), QStringLiteral("90:%1").arg(number)) << c.what;
+            click(Command::Update);
+        } else {
+            addOn(QStringLiteral("501"));
+        }
+        window->setFieldText(QStringLiteral("TxtProdQty"), QString::fromLatin1(c.qty));
+        messages.clear();
+        qe::test::whileAnotherCommits(c.other.split(QStringLiteral("; ")),
+                                      [&] { click(Command::Save); });
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList())
+            << c.what;
+        EXPECT_EQ(scalarText(QStringLiteral("select ifnull(group_concat(F_WoNo, ':', F_ProdQty + 0 "
+                                            "order by F_WoNo), '') from T_MMakePlanh")),
+                  c.notices)
+            << c.what;
+        EXPECT_EQ(scalarText(QStringLiteral("select F_ProdQty + 0 from T_POrder "
+                                            "where F_ProdNo = 501")),
+                  QString::fromLatin1(c.batch))
+            << c.what;
+        if (window->windowMode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 TEST_F(NoticeWindow, MaterialLinesRefuseTheProductAndRepeatsUnlessRework)
 {
     open();

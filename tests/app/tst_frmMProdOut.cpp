@@ -106,6 +106,30 @@ TEST_F(ReturnWindow, SavesAProductionReturnWithItsLinesAndCounter)
     EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=2,2:M1/0=1"));
 }
 
+// A change of kind while modifying empties the grid; the note then keeps only the lines
+// entered again.
+TEST_F(ReturnWindow, AModifiedNoteKeepsOnlyTheLinesItsGridHolds)
+{
+    open();
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")},
+                   {QStringLiteral("M2"), QString(), QStringLiteral("2")}});
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2"));
+    click(Command::Update);
+    window->kind().setCurrentIndex(0);
+    Q_EMIT window->kind().activated(0);
+    window->departments().setCurrentIndex(0);
+    ASSERT_EQ(window->grid().maxRows(), 0);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("M2"));
+    qe::test::typeIntoCell(window->grid(), 1, 8, QStringLiteral("3"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=3"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 TEST_F(ReturnWindow, CellsAndSaveRefuseWhatTheReturnCannotHold)
 {
     open();

@@ -202,6 +202,25 @@ TEST_F(RepairWindow, ModifyReplacesTheLoadedLineAndAddsNewRows)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 1);
 }
 
+// A changed loaded row rewrites the line it was loaded from, also when another workstation
+// removed another line of the note meanwhile.
+TEST_F(RepairWindow, AChangedRowRewritesTheLineItWasLoadedFrom)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("1")},
+                  {QStringLiteral("505"), QStringLiteral("2")}});
+    click(Command::Save);
+    const QString number = window->fieldText(QStringLiteral("txtRepairNo"));
+    ASSERT_EQ(storedLines(), QStringLiteral("%1:501=1,%1:505=2").arg(number));
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from t_mrepairi where F_ProdNo = 501"));
+    qe::test::typeIntoCell(window->grid(), 2, 6, QStringLiteral("7"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(storedLines(), QStringLiteral("%1:505=7").arg(number));
+    EXPECT_EQ(window->editMode(), 0);
+}
+
 // A save stopped at a row's check leaves nothing of it: a new note no header and no counter,
 // a modified one neither its changed loaded line nor its header; the window stays editing.
 TEST_F(RepairWindow, AStoppedSaveLeavesNothingOfIt)

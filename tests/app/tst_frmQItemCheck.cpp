@@ -268,6 +268,29 @@ TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSum
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// The pending line a stored line was inspected against is gone when the note is changed:
+// the change is stored all the same, with no sums to give back.
+TEST_F(InspectionNote, ModifyRewritesALineWhosePendingLineIsGone)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1"));
+    execute(QStringLiteral("delete from T_WItemi where F_ItemNo = 'A1'"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/50/10:B1:C1"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A2:0/0/0:"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
 {
     execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "

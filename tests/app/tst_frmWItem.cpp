@@ -64,6 +64,8 @@ TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
     EXPECT_EQ(window->tree().node(1)->text(0), u"所有待检单号"_s);
     click(Command::Add);
     EXPECT_EQ(window->sourceType(), 3);
+    const QString today = window->fieldText(u"txtChkitemiDate"_s);
+    EXPECT_FALSE(today.isEmpty());
     window->setFieldText(u"txtProviderNo"_s, u"S1"_s);
     QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
     auto &g = window->grid();
@@ -81,6 +83,8 @@ TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
     EXPECT_EQ(scalarText(u"select concat(F_No, F_PurNo, F_ItemNo, F_WaitQty + 0) from T_WItemi"_s),
               u"1900A14"_s);
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    // The saved note is shown again with its date.
+    EXPECT_EQ(window->fieldText(u"txtChkitemiDate"_s), today);
 
     // Once an inspection takes the note it is neither changed nor deleted.
     execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo) values (1, '1', %1)"_s.arg(

@@ -129,6 +129,49 @@ TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
               QStringLiteral("000"));
 }
 
+// Saved, the outsourcing order's terms changed, then modified: the deduction moves to the
+// statement of the new pay date and stands there once; deleted, it stands nowhere and no
+// statement is opened for it.
+TEST_F(ProductReturnWindow, AModifiedReturnMovesItsDeductionAndADeletedOneLeavesNone)
+{
+    // "statement:quantity" of every deduction, and how many statements there are.
+    const auto standing = [] {
+        return scalarText(QStringLiteral(
+                              "select concat_ws('|', (select group_concat(F_AccNo, ':', "
+                              "F_BackQty + 0 order by F_AccNo) from T_FShouldPays), "
+                              "(select count(*) from T_FShouldPayh))"))
+            .toStdString();
+    };
+    const auto statementOf = [](int months) {
+        const qe::OleDate today = qe::OleDate::fromDate(
+            QDate::fromString(scalarText(QStringLiteral("select curdate()")), Qt::ISODate));
+        return frmWItemChkOut::GetPayDate(today, 0, 25, months)
+                   .toDate()
+                   .toString(QStringLiteral("yyyyMMdd"))
+                   .toStdString() +
+               "001";
+    };
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(standing(), statementOf(1) + ":4|1");
+
+    execute(QStringLiteral("update T_BOutMakeh set F_PayMonth = 2"));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("3"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(standing(), statementOf(2) + ":3|2");
+
+    execute(QStringLiteral("update T_BOutMakeh set F_PayMonth = 3"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), "2");
+}
+
 TEST_F(ProductReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
 {
     execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 7, F_CurrencyID = 'RMB'"));

@@ -162,6 +162,57 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// Saved, the supplier's pay day set, then modified: the note's return line and freight move to
+// the statement of the new pay date and stand there once; deleted, nothing of the note is left.
+TEST_F(PurchaseReturnWindow, AModifiedNoteMovesItsReturnAndFreightAndADeletedOneLeavesNone)
+{
+    // Where the note's return lines and freight stand: "statement:quantity" and
+    // "statement:freight".
+    const auto standing = [] {
+        return scalarText(
+                   u"select concat_ws('|', (select group_concat(F_AccNo, ':', F_BackQty + 0) "
+                   "from T_FShouldPays), (select group_concat(F_AccNo, ':', F_Value + 0) "
+                   "from T_FShouldPayv))"_s)
+            .toStdString();
+    };
+    const auto statementOf = [](int month, int day) {
+        const QDate today = QDate::fromString(scalarText(u"select curdate()"_s), Qt::ISODate);
+        const QDate first(today.year(), today.month(), 1);
+        const QDate due = first.addMonths(month).addDays(day - 1);
+        return due.toString(u"yyyyMMdd"_s).toStdString() + "001";
+    };
+    open();
+    auto &g = startNoteForS1();
+    window->setFieldText(u"txtgreight"_s, u"5"_s);
+    auto *currency = qobject_cast<QComboBox *>(window->field(u"cboCurrency"_s));
+    currency->setCurrentIndex(currency->findText(u"RMB"_s));
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"3"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // Without a pay day of the supplier the pay date is the first of the next month.
+    const std::string before = statementOf(1, 1);
+    EXPECT_EQ(standing(), before + ":3|" + before + ":5");
+
+    // Paid on the 28th from now on (the 28th of this month has not passed when today is
+    // before it).
+    execute(u"insert into T_FSuppSet (F_ProviderNo, F_PayDay) values ('S1', 28)"_s);
+    const QDate today = QDate::fromString(scalarText(u"select curdate()"_s), Qt::ISODate);
+    const std::string after = statementOf(today.day() > 28 ? 1 : 0, 28);
+    ASSERT_NE(before, after);
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(standing(), after + ":2|" + after + ":5");
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), "");
+}
+
 // Only what goes back after stock-in leaves stock, so only such a line of a serial-kept item
 // needs its serials picked; a note whose serials left is not deleted.
 TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)

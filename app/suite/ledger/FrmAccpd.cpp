@@ -1,6 +1,7 @@
 #include "FrmAccpd.h"
 
 #include "JournalWindow.h"
+#include "Posting.h"
 
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -38,17 +39,10 @@ struct PostedEntry {
 qint16 post(PostedEntry &entry, qe::OleDate day)
 {
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        suiterules::clsBusOjdt entries;
-        suite::clsOjdt highest;
-        entries.GetMaxNo(highest, day);
-        entry.header.Number = highest.Number != 0
-                                  ? highest.Number + 1
-                                  : day.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
-        entries.GetMaxid(highest);
-        entry.header.TransId = highest.TransId + 1;
+        numberEntry(entry.header, day);
         entry.header.RefDate = entry.header.DueDate = entry.header.TaxDate = day;
         entry.header.Tabler = entry.header.Approver = shell::Session::current().userId;
-        if (entries.AddRecord(entry.header, u"t_ojdt"_s, 1) != 1)
+        if (suiterules::clsBusOjdt().AddRecord(entry.header, u"t_ojdt"_s, 1) != 1)
             return 0;
         suiterules::clsBusJdt1 lines;
         for (int i = 0; i < entry.lines.size(); ++i) {
@@ -111,9 +105,12 @@ bool FrmAccpd::listRows()
         m_type->setFocus();
         return false;
     }
-    m_baseCurrency = nationalCurrency();
-    if (m_baseCurrency.isEmpty())
+    // A run that finds no national currency leaves the list and the currency of the last one
+    // that did, so a posting from that list still names it.
+    const QString base = nationalCurrency();
+    if (base.isEmpty())
         return false;
+    m_baseCurrency = base;
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
         {u"select j.F_Account, a.F_AcctName, round(sum(j.F_Debit) - sum(j.F_Credit), 2) "
          "from t_jdt1 j join t_oact a on a.F_AcctCode = j.F_Account "

@@ -52,6 +52,10 @@ enum Col {
 
 const QString QuestionTitle = u"费用报销分类"_s;
 
+// The days a date cell of a claim line takes.
+const QDate FirstDay(1990, 1, 1);
+const QDate LastDay(2100, 12, 31);
+
 // An amount cell takes a number or nothing.
 Check amountCheck()
 {
@@ -123,8 +127,10 @@ frame::DocumentDeclaration claimDeclaration()
                      Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
              column(u"Debit"_s, u"本币金额"_s, 10).locked(), column(u"LineMemo"_s, u"注释"_s, 12),
              column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
-             column(u"RefDate"_s, u"填写日期"_s, 13), column(u"DueDate"_s, u"报销日期"_s, 13),
-             column(u"TaxDate"_s, u"记帐日期"_s, 13), column(u"ProJect"_s, u"项目"_s, 9)},
+             column(u"RefDate"_s, u"填写日期"_s, 13).dates(FirstDay, LastDay),
+             column(u"DueDate"_s, u"报销日期"_s, 13).dates(FirstDay, LastDay),
+             column(u"TaxDate"_s, u"记帐日期"_s, 13).dates(FirstDay, LastDay),
+             column(u"ProJect"_s, u"项目"_s, 9)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,
                          .caption = u"删除明细"_s,
@@ -402,8 +408,11 @@ void FrmAojwo::afterLineChange(int row, int col)
         sysrules::clsBusSCurrency().QueryALL(currencies);
         for (const core::clsSCurrency &c : currencies)
             if (c.CurrencyID.trimmed() == grid().text(row, CurrencyCol)) {
+                // The rate's own change reaction, its checks first: a rate of nought is
+                // refused as a typed one is.
                 grid().setText(row, RateCol, qe::numberText(c.CurrencyExchangeRate));
-                afterLineChange(row, RateCol);
+                if (lines().checkCell(row, RateCol, frame::Check::OnChange))
+                    afterLineChange(row, RateCol);
                 break;
             }
         frame::spreadWhileAlone(grid(), row, Ref1Col);

@@ -331,7 +331,9 @@ void JournalWindow::showDocument(double transId)
 {
     grid().setMaxRows(0);
     m_lineScope = false;
-    if (transId == 0 || !showStored(transId)) {
+    const bool shown = transId != 0 && showStored(transId);
+    m_shownLines = shown ? grid().maxRows() : 0;
+    if (!shown) {
         // No document shown: the three dates propose the server's day.
         shell::ClearForm(*this);
         const QString today = shell::GetServerDate().toText();
@@ -737,12 +739,24 @@ void JournalWindow::SaveClick()
         return say(m_journal.noLines);
     if (!checkHeader() || !checkDocument())
         return;
-    if (adding &&
+    // New lines, of a new document or added to a stored one, are asked for.
+    const bool newLines = adding || grid().maxRows() > m_shownLines;
+    if (newLines &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle))
         return;
-    if (write(adding) != 1)
+    if (!keysGiven(newLines) || write(adding) != 1)
         return;
     backToBrowsing(shownTransId());
+}
+
+bool JournalWindow::keysGiven(bool newLines)
+{
+    const bool noId = fieldText(u"txtTransId"_s).trimmed().isEmpty();
+    const bool noNumber = fieldText(u"txtNumber"_s).trimmed().isEmpty();
+    if (m_journal.eachKeyRequired ? !noId && !noNumber : !noId || !noNumber)
+        return true;
+    say(newLines ? u"单据编号、交易编码不能为空，请填写！"_s : u"编号、交易编号不能为空，请填写！"_s);
+    return false;
 }
 
 void JournalWindow::backToBrowsing(double transId)

@@ -40,6 +40,9 @@ struct JournalDeclaration {
     QString emptyAccount;  // the document check's message for a line without account
     QString questionTitle; // the save and delete questions' title
     JournalKind kind = JournalKind::Entries;
+    // A save is refused when the transaction id or the number is empty; by default only when
+    // both are.
+    bool eachKeyRequired = false;
 };
 
 // A journal document (a posted journal entry, or a voucher waiting for posting) as the two
@@ -112,9 +115,15 @@ protected:
                 return false;
         return true;
     }
+    // The id and number the save writes under are given, as the declaration asks; refused with
+    // its message otherwise (the one before new lines, or the one before a rewrite only).
+    bool keysGiven(bool newLines);
     const JournalDeclaration &journal() const { return m_journal; }
+    // The column of a line's account or partner ("总帐科目/业务伙伴").
+    int partnerColumn() const { return m_col.contra; }
     QPushButton *m_post = nullptr; // the voucher window's 过帐
     bool m_lineScope = false;      // Delete acts on the active line, not the whole document
+    int m_shownLines = 0;          // the stored lines of the shown document
 
 private:
     // A line without a debit and a credit is refused, both its amount cells emptied.

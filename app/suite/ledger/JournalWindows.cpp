@@ -251,6 +251,7 @@ JournalDeclaration templates()
         .emptyAccount = u"科目代码不能为空，请输入"_s,
         .questionTitle = u"凭证模板分类"_s,
         .kind = JournalKind::Templates,
+        .eachKeyRequired = true,
     };
 }
 
@@ -322,6 +323,59 @@ protected:
         HeaderRules().GetMaxNo(h, day);
         return h.Number;
     }
+    // The toolbar's delete: the active line once a cell was left (the lines below renumbered,
+    // the last line taking the document with it), else the whole document, each after its
+    // question and in one transaction. Whatever the answer, the window is cleared and the tree
+    // built again: the user picks a document from the tree again.
+    void deleteAsked(const QString &headerTable, const QString &lineTable)
+    {
+        const double transId = shownTransId();
+        const int row = grid().activeRow();
+        if (m_lineScope && row >= 1) {
+            if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, partnerColumn()) +
+                        u"的删除操作！！！"_s,
+                    journal().questionTitle))
+                deleteLine(transId, row, headerTable, lineTable);
+        } else {
+            if (transId == 0)
+                return say(u"已无记录可删除！！！"_s);
+            if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+                        u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
+                    journal().questionTitle))
+                deleteDocument(transId, headerTable);
+        }
+        m_lineScope = false;
+        fillMonthTree();
+        shell::ClearForm(*this);
+        showDocument(0);
+    }
+    void deleteDocument(double transId, const QString &headerTable)
+    {
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            LineRules lineRules;
+            for (Line line : storedLines(transId))
+                if (lineRules.DeleteRecord(line, transId) != 1)
+                    return 0;
+            return deleteHeader(transId, headerTable);
+        });
+    }
+    void deleteLine(double transId, int row, const QString &headerTable, const QString &lineTable)
+    {
+        QList<Line> stored = storedLines(transId);
+        QStringList nos;
+        for (const Line &line : stored)
+            nos.append(line.No);
+        deleteNumberedLine(
+            lineTable, transId, nos, row,
+            [&] { return LineRules().DeleteRecord(stored[row - 1], transId); },
+            [&] { return deleteHeader(transId, headerTable); });
+    }
+    static qint16 deleteHeader(double transId, const QString &headerTable)
+    {
+        Header h;
+        h.TransId = transId;
+        return HeaderRules().DeleteRecord(h, headerTable);
+    }
     qint16 write(bool adding) override
     {
         Header h;
@@ -387,57 +441,7 @@ public:
     {
         if (!m_post->isEnabled())
             return say(u"已经过帐，不能删除"_s);
-        const double transId = shownTransId();
-        const int row = grid().activeRow();
-        if (m_lineScope && row >= 1) {
-            if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, 2) +
-                        u"的删除操作！！！"_s,
-                    journal().questionTitle))
-                deleteLine(transId, row);
-        } else {
-            if (transId == 0)
-                return say(u"已无记录可删除！！！"_s);
-            if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
-                        u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
-                    journal().questionTitle))
-                deleteVoucher(transId);
-        }
-        // Whatever the answer, the user picks a voucher from the tree again.
-        m_lineScope = false;
-        fillMonthTree();
-        shell::ClearForm(*this);
-        showDocument(0);
-    }
-
-    // The voucher's lines and header go together.
-    void deleteVoucher(double transId)
-    {
-        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            suiterules::clsBusBtd1 lineRules;
-            for (suite::clsbtd1 line : storedLines(transId))
-                if (lineRules.DeleteRecord(line, transId) != 1)
-                    return 0;
-            return deleteHeader(transId);
-        });
-    }
-
-    void deleteLine(double transId, int row)
-    {
-        QList<suite::clsbtd1> stored = storedLines(transId);
-        QStringList nos;
-        for (const suite::clsbtd1 &line : stored)
-            nos.append(line.No);
-        deleteNumberedLine(
-            u"t_btd1"_s, transId, nos, row,
-            [&] { return suiterules::clsBusBtd1().DeleteRecord(stored[row - 1], transId); },
-            [&] { return deleteHeader(transId); });
-    }
-
-    static qint16 deleteHeader(double transId)
-    {
-        suite::clsObtd h;
-        h.TransId = transId;
-        return suiterules::clsBusObtd().DeleteRecord(h, u"t_Obtd"_s);
+        deleteAsked(u"t_Obtd"_s, u"t_btd1"_s);
     }
 
     void postShown()
@@ -456,7 +460,7 @@ using TemplateBase =
     JournalWindowOf<suiterules::clsBusOtrt, suite::clsOtrt, suiterules::clsBusTrt1, suite::clsTrt1>;
 
 // The template window: a template needs its code, unique among the templates, and its
-// description; Delete takes the shown template with its lines.
+// description; Delete takes the shown template with its lines, or its active line.
 class TemplateWindow : public TemplateBase {
 public:
     TemplateWindow() : TemplateBase(templates()) {}
@@ -487,29 +491,7 @@ public:
         tree().setEnabled(false);
     }
 
-    void DeleteClick() override
-    {
-        const double transId = shownTransId();
-        if (transId == 0)
-            return say(u"已无记录可删除！！！"_s);
-        if (!ask(
-                u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
-                    u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
-                journal().questionTitle))
-            return;
-        // The template's lines and header go together.
-        const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            suiterules::clsBusTrt1 lineRules;
-            for (suite::clsTrt1 line : storedLines(transId))
-                if (lineRules.DeleteRecord(line, transId) != 1)
-                    return 0;
-            suite::clsOtrt h;
-            h.TransId = transId;
-            return suiterules::clsBusOtrt().DeleteRecord(h, u"t_Otrt"_s);
-        });
-        if (deleted == 1)
-            NullClick();
-    }
+    void DeleteClick() override { deleteAsked(u"t_Otrt"_s, u"t_trt1"_s); }
 };
 
 } // namespace

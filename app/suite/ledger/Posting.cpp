@@ -3,6 +3,7 @@
 #include "app/frame/FunctionWindow.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "rules/suite/LedgerRules.h"
@@ -22,32 +23,56 @@ template <class To, class From> To copied(const From &from)
     return to;
 }
 
+// What the posting's work answers when the voucher is no longer waiting: nothing to do.
+constexpr qint16 alreadyPosted = 3;
+
 } // namespace
+
+void numberEntry(suite::clsOjdt &entry, qe::OleDate numberingDate)
+{
+    suiterules::clsBusOjdt entries;
+    suite::clsOjdt highest;
+    entries.GetMaxNo(highest, numberingDate);
+    double number = highest.Number != 0
+                        ? highest.Number + 1
+                        : numberingDate.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+    // Another date's sequence can have reached this number already (an entry numbered by
+    // its due date keeps its reference date): the posting takes the next free one.
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    while (db.exec({u"select 1 from t_ojdt where F_Number = ? for update"_s,
+                    {qe::db::exactNumber(number)}})
+               .next())
+        ++number;
+    entry.Number = number;
+    entries.GetMaxid(highest);
+    entry.TransId = highest.TransId + 1;
+}
 
 bool PostVoucher(double transId, qe::OleDate numberingDate)
 {
-    suite::clsObtd voucher;
-    voucher.TransId = transId;
-    if (suiterules::clsBusObtd().GetItemByTransId(voucher) != 1 || !voucher.Approver.isEmpty())
-        return true;
-    QList<suite::clsbtd1> lines;
-    suiterules::clsBusBtd1().QueryBtd1(transId, lines);
     const QString user = shell::Session::current().userId;
     // The entry, its lines with their balances and the voucher's approver, whole or not at all.
+    // The voucher is decided on under its lock: a posting of it on another workstation at the
+    // same moment waits here and then finds it posted, so it is posted once.
     const qint16 posted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        suiterules::clsBusOjdt entries;
+        qe::db::Connection &db = qe::db::Connection::ofThread();
+        if (!db.exec({u"select 1 from t_obtd where F_TransId = ? and coalesce(F_Approver, '') "
+                      "= '' for update"_s,
+                      {qe::db::exactNumber(transId)}})
+                 .next())
+            return alreadyPosted;
+        suite::clsObtd voucher;
+        voucher.TransId = transId;
+        if (suiterules::clsBusObtd().GetItemByTransId(voucher) != 1)
+            return 0;
+        QList<suite::clsbtd1> lines;
+        suiterules::clsBusBtd1().QueryBtd1(transId, lines);
         auto entry = copied<suite::clsOjdt>(voucher);
-        suite::clsOjdt highest;
-        entries.GetMaxNo(highest, numberingDate);
-        entry.Number = highest.Number != 0
-                           ? highest.Number + 1
-                           : numberingDate.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
-        entries.GetMaxid(highest);
-        entry.TransId = highest.TransId + 1;
+        numberEntry(entry, numberingDate);
         entry.TransType = u"OBTD"_s;
         entry.BaseRef = voucher.TransId;
         entry.Approver = user;
-        if (entries.AddRecord(entry, u"t_ojdt"_s, 1) != 1)
+        if (suiterules::clsBusOjdt().AddRecord(entry, u"t_ojdt"_s, 1) != 1)
             return 0;
         suiterules::clsBusJdt1 entryLines;
         for (const suite::clsbtd1 &line : lines) {
@@ -56,11 +81,11 @@ bool PostVoucher(double transId, qe::OleDate numberingDate)
             if (entryLines.AddRecord(posted) != 1)
                 return 0;
         }
-        qe::db::Connection::ofThread().exec(
-            {u"update t_obtd set F_Approver = ? where F_TransId = ?"_s, {user, voucher.TransId}});
+        db.exec({u"update t_obtd set F_Approver = ? where F_TransId = ?"_s,
+                 {user, qe::db::exactNumber(voucher.TransId)}});
         return 1;
     });
-    return posted == 1;
+    return posted == 1 || posted == alreadyPosted;
 }
 
 bool UnpostEntry(double transId, qe::OleDate checkDate)

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "platform/runtime/OleDate.h"
+#include "records/suite/SuiteJournalRecords.h"
 
 namespace ledgerapp {
 
-// Posts the unposted voucher of that transaction id as a journal entry, in one transaction:
+// Gives a new journal entry its transaction id and the next number of the numbering date's
+// sequence (YYYYMMDD001 for the date's first), or the next free number after it where
+// another date's sequence took it. Called inside the posting's transaction: the highest id
+// and number are read under their locks, so postings at the same moment follow each other.
+void numberEntry(suite::clsOjdt &entry, qe::OleDate numberingDate);
+
+// Posts the unposted voucher of that transaction id as a journal entry, in one transaction
+// that decides on the voucher under its lock (posted once when two workstations post it):
 // the entry takes the next transaction id and the next number of the day, the voucher's
 // header and lines (each line moving its account's balance), "OBTD" as its source with the
 // voucher's id, and the posting user as approver, who is also written into the voucher. True

@@ -127,24 +127,31 @@ void FrmAReportModify::loadStatement(const QString &statement)
 {
     m_grid->setMaxRows(0);
     m_grid->setMaxCols(0);
-    qe::db::Connection &db = qe::db::Connection::ofThread();
-    qe::db::Cursor size = db.exec(
-        {u"select ifnull(max(F_row), 0), ifnull(max(F_col), 0) from t_orpt where F_title = ?"_s,
-         {statement}});
-    if (size.next()) {
-        m_grid->setMaxRows(size.value(0).toInt());
-        m_grid->setMaxCols(size.value(1).toInt());
+    // The cells in one read, and the grid as large as they need: a layout another workstation
+    // saves meanwhile is shown whole or not at all, never cut to sizes read before it.
+    struct Cell {
+        int row, col;
+        QString text;
+    };
+    QList<Cell> cells;
+    int rows = 0, cols = 0;
+    qe::db::Cursor stored = qe::db::Connection::ofThread().exec(
+        {u"select F_row, F_col, F_text from t_orpt where F_title = ?"_s, {statement}});
+    while (stored.next()) {
+        cells.append({stored.value(0).toInt(), stored.value(1).toInt(), stored.value(2).toString()});
+        rows = std::max(rows, cells.last().row);
+        cols = std::max(cols, cells.last().col);
     }
+    m_grid->setMaxRows(rows);
+    m_grid->setMaxCols(cols);
     const QList<double> widths = statement == BalanceSheet ? QList<double>{30, 13, 13, 30, 13, 13}
                                  : statement == ProfitStatement ? QList<double>{35, 13, 13}
                                                                 : QList<double>{};
     for (int col = 1; col <= std::min(int(widths.size()), m_grid->maxCols()); ++col)
         m_grid->setColWidth(col, widths[col - 1]);
     designColumns();
-    qe::db::Cursor cells =
-        db.exec({u"select F_row, F_col, F_text from t_orpt where F_title = ?"_s, {statement}});
-    while (cells.next())
-        m_grid->setText(cells.value(0).toInt(), cells.value(1).toInt(), cells.value(2).toString());
+    for (const Cell &cell : std::as_const(cells))
+        m_grid->setText(cell.row, cell.col, cell.text);
     m_save->setEnabled(false);
 }
 
@@ -217,14 +224,11 @@ void FrmAReportModify::deleteColumn()
 void FrmAReportModify::editFormula()
 {
     const QString text = m_grid->text(m_grid->activeRow(), m_grid->activeCol());
-    switch (cellKind(text)) {
-    case CellKind::Total:
+    // The editor tells a total without regard to case, unlike the statements' computing.
+    if (text.trimmed().toUpper().startsWith(u"=SUM"_s))
         return say(u"合计不能用编辑公式编辑，只能手动输入"_s);
-    case CellKind::AccountFormula:
-        return FrmAGsBj::edit(*this, text);
-    case CellKind::Label:
-        return;
-    }
+    if (cellKind(text) == CellKind::AccountFormula)
+        FrmAGsBj::edit(*this, text);
 }
 
 void FrmAReportModify::writeFormula(const QString &formula)

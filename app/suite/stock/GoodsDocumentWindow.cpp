@@ -266,7 +266,9 @@ stockapp::SerialCaptureDeclaration GoodsDocumentWindow::captureOf(const GoodsDoc
             .quantityColumn = QtyCol,
             .warehouseColumn = PlaceCol,
             .remarkColumn = remarkCol(d),
-            .direction = d.direction};
+            .receivingColumn = d.transfer ? int(PlaceToCol) : 0,
+            // A transfer's view lists each line's departures and arrivals.
+            .direction = d.transfer ? 0 : d.direction};
 }
 
 GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declaration,

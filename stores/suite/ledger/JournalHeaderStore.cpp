@@ -117,7 +117,7 @@ template <class R> qint16 JournalHeaderStore<R>::GetLastestItem(R &Entity)
 template <class R> qint16 JournalHeaderStore<R>::GetMaxNo(R &Entity, const qe::OleDate &RefDate)
 {
     return readRecord({QStringLiteral("select max(F_Number) as F_Number from %1 "
-                                      "where F_RefDate = ?")
+                                      "where F_RefDate = ? for update")
                            .arg(table()),
                        {qe::kinds::dateToDb(RefDate)}},
                       [&](const Row &row) { Entity.Number = row.number(u"F_Number"); });
@@ -125,7 +125,7 @@ template <class R> qint16 JournalHeaderStore<R>::GetMaxNo(R &Entity, const qe::O
 
 template <class R> qint16 JournalHeaderStore<R>::GetMaxId(R &Entity)
 {
-    return readRecord({QStringLiteral("select max(F_TransId) as F_TransId from %1").arg(table())},
+    return readRecord({QStringLiteral("select max(F_TransId) as F_TransId from %1 for update").arg(table())},
                       [&](const Row &row) { Entity.TransId = row.number(u"F_TransId"); });
 }
 

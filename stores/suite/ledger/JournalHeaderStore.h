@@ -34,9 +34,10 @@ public:
     qint16 QueryMonthItem(QList<R> &objcollMonthItem, const double &Number);
     qint16 GetItemByTransId(R &Entity);
     qint16 GetLastestItem(R &Entity);
-    // The highest Number of the date into Entity.Number, 0 when none; 1.
+    // The highest Number of the date into Entity.Number, 0 when none; 1. Read under its lock,
+    // so inside a transaction another numbering of the date waits for its end.
     qint16 GetMaxNo(R &Entity, const qe::OleDate &RefDate);
-    // The highest TransId into Entity.TransId, 0 when none; 1.
+    // The highest TransId into Entity.TransId, 0 when none; 1. Read under its lock, as above.
     qint16 GetMaxId(R &Entity);
 
 protected:

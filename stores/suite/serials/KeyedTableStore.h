@@ -75,6 +75,15 @@ protected:
             qe::db::Trap::error());
     }
     qint16 readByKey(R &Entity) { return readByKey(Entity, table().key.size()); }
+    // The row of the whole key as readByKey, read current and locked to the end of the
+    // transaction: the row an operation changes from what it read.
+    qint16 lockByKey(R &Entity)
+    {
+        qe::db::Statement select = selectByKey(Entity, table().key.size());
+        select.sql += QStringLiteral(" for update");
+        return readRecord(
+            select, [&](const qe::db::Row &row) { row.fill(Entity); }, 2, qe::db::Trap::error());
+    }
     // Every row of the key's leading columns, in key order.
     qint16 listByKey(QList<R> &Coll, const R &of, size_t keyColumns)
     {

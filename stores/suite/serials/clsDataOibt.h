@@ -11,8 +11,9 @@ namespace suitestore {
 class clsDataOibt : public KeyedTableStore<suite::clsOibt> {
 public:
     clsDataOibt();
-    // 1 found and copied, 0 none, 2 error.
-    qint16 QueryByID(suite::clsOibt &Entity) { return readByKey(Entity); }
+    // 1 found and copied, 0 none, 2 error. The row is read current and locked, as a movement
+    // changes the stock from it: two documents moving one serial at once add up.
+    qint16 QueryByID(suite::clsOibt &Entity) { return lockByKey(Entity); }
 };
 
 } // namespace suitestore
