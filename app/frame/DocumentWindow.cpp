@@ -582,7 +582,11 @@ void DocumentWindow::completeRow(int row)
 void DocumentWindow::TreeviewClick()
 {
     m_lineChosen = false;
-    trapped([this] { treeClick(); },
+    trapped(
+        [this] {
+            rereadLists();
+            treeClick();
+        },
             {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
 }
 
@@ -801,8 +805,15 @@ void DocumentWindow::removeLine()
     m_grid->deleteRow(row);
 }
 
+void DocumentWindow::rereadLists()
+{
+    for (const RereadList &list : std::as_const(m_document.rereadLists))
+        m_grid->setColumnList(list.col, list.items(), list.editable);
+}
+
 void DocumentWindow::appendLine()
 {
+    rereadLists();
     m_grid->setMaxRows(m_grid->maxRows() + 1);
     lineAppended(m_grid->maxRows());
     m_grid->setActiveCell(m_grid->maxRows(), m_lines->firstColumn());

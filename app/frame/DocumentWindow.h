@@ -60,6 +60,14 @@ HeaderField listField(const QString &name, const QString &label, int row, int co
 // A button under the line grid, enabled only while a document is being edited: it adds a line
 // (addLine), removes the active line without writing anything, or does what the window
 // connects to it (a source of lines).
+// A line column's drop-down list read again from the database each time a document is shown
+// and before a line is added, so that entries added meanwhile (a new place) are offered.
+struct RereadList {
+    int col = 0;
+    std::function<QStringList()> items;
+    bool editable = false;
+};
+
 struct LineButton {
     enum class Action { Add, Remove, Own };
     QString name;
@@ -144,6 +152,7 @@ struct DocumentDeclaration {
     QList<HeaderField> fields;
     // The line grid's columns bound to the line record, with their checks.
     QList<ColumnBinding> columns;
+    QList<RereadList> rereadLists;
     QList<LineButton> lineButtons;
     QList<CommandRow> commands;
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
@@ -431,6 +440,7 @@ private:
     void buildForm();
     // A new empty line at the end of the grid, the cursor on its first cell.
     void appendLine();
+    void rereadLists();
     void rightsStep();
     // Fills a shown line's row with what the declared look-up finds for it.
     void completeRow(int row);

@@ -8,17 +8,12 @@
 
 namespace frame {
 
-namespace {
-
-// The window that stands in the work area for a window: its child window there, or itself.
 QWidget &placed(QWidget &window)
 {
     if (auto *child = qobject_cast<QMdiSubWindow *>(window.parentWidget()))
         return *child;
     return window;
 }
-
-} // namespace
 
 QWidget *openBeside(const QString &className, QWidget &opener)
 {

@@ -42,6 +42,8 @@ public:
 // in the main window's work area at the opener's left edge and in front; nullptr when the
 // class is not held (said so) or the user may not run it (its refusal shown).
 QWidget *openBeside(const QString &className, QWidget &opener);
+// The window that stands in the work area for a window: its child window there, or itself.
+QWidget &placed(QWidget &window);
 // The same window finding the key.
 void openFoundBeside(const QString &className, QWidget &opener, const QString &key);
 // The same window run on the text of one of its criteria.

@@ -279,6 +279,9 @@ bool FunctionWindow::event(QEvent *event)
 
 void FunctionWindow::closeEvent(QCloseEvent *event)
 {
+    for (const QString &name : std::as_const(declaration().closesWith))
+        if (QWidget *shared = shell::WindowRegistry::instance().openWindow(name))
+            shared->close();
     endUsageLog();
     QWidget::closeEvent(event);
 }

@@ -52,6 +52,8 @@ struct WindowDeclaration {
     // unless the window's rules give another. A handler whose rules differ from its window's
     // gives its own box where it is connected.
     shell::ErrorBox errorBox;
+    // Shared windows the window closes as it closes (the content tip its documents share).
+    QStringList closesWith;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when

@@ -28,8 +28,11 @@ struct GridCellTarget {
 };
 // A text box of the caller: its text becomes the key, so the box's own change handling runs
 // as for a typed value.
+// Where the caller also shows the name, the chosen row's name (its value "name") is written
+// into the name box after the key's own handling.
 struct TextBoxTarget {
     QPointer<QLineEdit> box;
+    QPointer<QLineEdit> nameBox = {};
 };
 // A text the caller keeps for itself (its tag), read after the picker has closed.
 struct TagTarget {

@@ -93,7 +93,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    .logCode = u"Cap007"_s,
                    .loadsGridLayouts = true,
                    .wheelToArrowKeys = true,
-                   .errorBox = shell::ErrorBox::critical()},
+                   .errorBox = shell::ErrorBox::critical(),
+                   .closesWith = {u"frmCommTip"_s}},
         .documentKind = u"采购单"_s,
         .linesPage = u"采购明细"_s,
         .treeName = u"treCPur"_s,
@@ -580,7 +581,6 @@ void frmCPur::setBuyer(const QString &buyerId, const QString &name)
 
 void frmCPur::closeEvent(QCloseEvent *event)
 {
-    frmCommTip::closeOpen();
     QFile::remove(QCoreApplication::applicationDirPath() + u"/pelverp_cpur.pdf"_s);
     DocumentWindow::closeEvent(event);
 }

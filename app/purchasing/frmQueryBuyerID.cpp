@@ -57,10 +57,4 @@ frmCommTip::frmCommTip(QWidget *parent)
     resize(260, 180);
 }
 
-void frmCommTip::closeOpen()
-{
-    if (QWidget *tip = shell::WindowRegistry::instance().openWindow(u"frmCommTip"_s))
-        tip->close();
-}
-
 } // namespace purchapp

@@ -24,8 +24,6 @@ class frmCommTip : public frame::FunctionWindow {
     Q_OBJECT
 public:
     explicit frmCommTip(QWidget *parent = nullptr);
-    // Closes the open note window, if there is one.
-    static void closeOpen();
 };
 
 } // namespace purchapp

@@ -141,7 +141,7 @@ protected:
                    for (int row = current + 1; row <= rows.size(); ++row) {
                        Line moved = rows[row - 1];
                        moved.No = qint16(row - 1);
-                       lineRules.UpdateF_No(moved);
+                       lineRules.UpdateF_No(moved, qint16(row));
                    }
                    if (rows.size() == 1 && !deleteHeader<HeaderRules>(number, numberOf, dateOf))
                        return 0;

@@ -19,7 +19,7 @@ SELECT DISTINCT H.F_ItemiNo, H.F_Itemidate,
     IF(H.F_InIType = 3, '采购数量', '订单数量') AS f_ddsl,
     IF(H.F_InIType = 3, S.F_PurNo, I.F_ProdNo) AS F_ProdNo,
     IF(H.F_InIType = 3, S.F_PurQty, O.F_OrdQty) AS F_OrdQty,
-    U.F_User AS F_username, I.F_Inqty, I.F_ItemNo, E.F_ItemName, E.F_ItemDesc, E.F_Unit,
+    U.F_UserName AS F_username, I.F_Inqty, I.F_ItemNo, E.F_ItemName, E.F_ItemDesc, E.F_Unit,
     '' AS Abc, Ltd.CA, Ltd.CB
   FROM T_WInStocki I
   JOIN Chosen ON Chosen.F_ItemiNo = I.F_ItemiNo

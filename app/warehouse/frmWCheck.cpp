@@ -269,6 +269,11 @@ void frmWCheck::treeClick()
     const QTreeWidgetItem *node = tree().currentItem();
     if (!node || node->text(0).endsWith(u"单号"_s))
         return;
+    // A note being entered or changed stays: the tree only forgets what Delete takes.
+    if (windowMode() != WindowMode::Viewing) {
+        m_deleteTarget = u"0"_s;
+        return;
+    }
     m_deleteTarget = u"1"_s;
     setMode(WindowMode::Viewing, true);
     m_modes->setEnabled(false);
@@ -283,11 +288,13 @@ void frmWCheck::showNote(double number)
     if (stockrules::clsBusWCheckh().QueryRecord(header) != 1)
         return;
     setFieldText(NumberField, digits(header.ChkNo));
-    setFieldText(DateField, header.ChkDate.toText());
-    setCheckMode(header.ChkMode);
+    setFieldText(DateField, header.ChkDate.isZero() ? QString() : header.ChkDate.toText());
+    // A stored mode outside 1 to 5 leaves the options as they are.
+    if (header.ChkMode >= 1 && header.ChkMode <= 5)
+        setCheckMode(header.ChkMode);
     setFieldText(RemarkField, header.Remark);
     setFieldText(TablerField, header.Tabler);
-    setFieldText(TimeField, header.TableTime.toTextTime());
+    setFieldText(TimeField, header.TableTime.isZero() ? QString() : header.TableTime.toTextTime());
     if (header.Flags == 1)
         m_post->setEnabled(false);
     else if (header.Flags == 0 || header.Flags == 2)

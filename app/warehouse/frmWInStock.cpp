@@ -78,8 +78,10 @@ frame::DocumentDeclaration stockInWindow()
                    .logCode = u"Wap003"_s,
                    .loadsGridLayouts = true,
                    .centred = true,
-                   .headerEditRight = u"Cxj333"_s},
+                   .headerEditRight = u"Cxj333"_s,
+                   .closesWith = {u"frmCommTip"_s}},
         .documentKind = u"入库单"_s,
+        .heading = u"仓库入库单              X"_s,
         .linesPage = u"入库明细"_s,
         .treeName = u"treInStock"_s,
         .gridName = u"vasInStock"_s,
@@ -307,6 +309,8 @@ void frmWInStock::kindChosen()
     fieldLabel(DelivererField)->setText(KindTexts[index].deliverer);
     grid().setText(0, inCol::Source, KindTexts[index].source);
     grid().setColHidden(inCol::Batch, kind() == StockInKind::Purchased);
+    // The item is typed on purchase lines only; the other kinds take it from the batch.
+    grid().setColumnLocked(inCol::Item, kind() != StockInKind::Purchased);
 }
 
 void frmWInStock::delivererChanged()
@@ -333,9 +337,10 @@ void frmWInStock::lookUpDeliverer()
             supplier = core::clsCProvider();
         setFieldText(NameField, supplier.F_Name);
         setFieldText(u"txtAttn"_s, supplier.Linkman_1st);
-        combo(u"cboSalerID"_s).setCurrentIndex(combo(u"cboSalerID"_s).findText(supplier.BuYerID));
+        combo(u"cboSalerID"_s)
+            .setCurrentIndex(frame::FindListIndex(combo(u"cboSalerID"_s), supplier.BuYerID));
         combo(u"cboCurrency"_s)
-            .setCurrentIndex(combo(u"cboCurrency"_s).findText(supplier.CurrencyID));
+            .setCurrentIndex(frame::FindListIndex(combo(u"cboCurrency"_s), supplier.CurrencyID));
         combo(u"cboDeliveraddr"_s).setEditText(supplier.GoodsAddr1);
     }
     if (number.isEmpty())
@@ -357,10 +362,12 @@ void frmWInStock::pickDeliverer()
 {
     auto &box = *qobject_cast<QLineEdit *>(field(DelivererField));
     if (kind() == StockInKind::OwnMade) {
-        // The department list, modeless: its double-click writes the department here.
+        // The department list, modeless: its double-click writes the department and its name
+        // here.
+        auto *name = qobject_cast<QLineEdit *>(field(NameField));
         shell::WindowRegistry::instance().open<frmWInStockQueryNo>(
             u"frmWInStockQueryNo"_s,
-            [&box](frmWInStockQueryNo &finder) { finder.listFor(1, box); });
+            [&box, name](frmWInStockQueryNo &finder) { finder.listFor(1, box, name); });
         return;
     }
     frame::pickSupplier(*this, box, kind() == StockInKind::Outsourced ? u"2"_s : u"1"_s);
@@ -408,9 +415,15 @@ void frmWInStock::UpdateClick()
     // with the rest of the form.
     shell::SetFieldLocked(*field(KindField), true);
     shell::SetFieldLocked(*field(DelivererField), true);
+    lockSourceCells(true);
+}
+
+void frmWInStock::lockSourceCells(bool locked)
+{
+    // What a stored line was received against, and where it lies, stays while it is modified.
     for (int row = 1; row <= grid().maxRows(); ++row)
         for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
-            grid().setCellLocked(row, col, true);
+            grid().setCellLocked(row, col, locked ? std::optional(true) : std::nullopt);
 }
 
 void frmWInStock::addLine()
@@ -699,6 +712,8 @@ void frmWInStock::renumbered(double number)
 
 void frmWInStock::SaveClick()
 {
+    // Before any check, and not undone when one refuses.
+    lockSourceCells(false);
     m_findDeliverer->setEnabled(false);
     if (!checkHeader() || hasDuplicateRows() || !serialsMatchLines())
         return;
@@ -970,9 +985,8 @@ void frmWInStock::takeInspectedLines(const QList<InspectedLine> &inspected)
     }
 }
 
-bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
+bool frmWInStock::serialLinesComplete()
 {
-    requirements.clear();
     for (int row = 1; row <= grid().maxRows(); ++row) {
         const double quantity = frame::numericValue(grid().text(row, inCol::Qty)) +
                                 frame::numericValue(grid().text(row, inCol::Spare));
@@ -983,6 +997,14 @@ bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
         if (grid().text(row, inCol::Place).trimmed().isEmpty())
             return say(u"第%1行仓库不存在，请检查"_s.arg(row)), false;
     }
+    return true;
+}
+
+bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
+{
+    requirements.clear();
+    if (!serialLinesComplete())
+        return false;
     for (int row = 1; row <= grid().maxRows(); ++row) {
         const QString itemNo = grid().text(row, inCol::Item).trimmed();
         const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
@@ -1018,7 +1040,9 @@ void frmWInStock::openSerials()
         if (!FillBatchRequirements(requirements))
             return;
     } else {
-        // A stored note shows what was captured for each of its lines.
+        // A stored note shows what was captured for each of its lines, once they are whole.
+        if (!serialLinesComplete())
+            return;
         m_stored.clear();
         qe::db::Cursor q = qe::db::Connection::ofThread().exec(
             {u"select * from t_ibt1 where F_BaseEntry = ? and F_BaseNum = ? "

@@ -43,6 +43,9 @@ public:
     // The requirement rows of the serial/batch picker: one per line of a managed item (adding),
     // or per captured line of the stored note; false after a line's message.
     bool FillBatchRequirements(QList<suite::clsOibt> &requirements);
+    // Every line names an item, a quantity above 0 and a place; false after the first
+    // faulty line's message.
+    bool serialLinesComplete();
 
 protected:
     void Form_Load() override;
@@ -60,6 +63,7 @@ private:
     void batchTyped(int row);
     void itemTyped(int row);
     void showDefaultPlace(int row, const QString &placeId);
+    void lockSourceCells(bool locked);
     void placeListFor(int row);
     void fromInspection();
     void openSerials();

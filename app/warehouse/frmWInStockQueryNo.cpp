@@ -25,9 +25,9 @@ frmWInStockQueryNo::frmWInStockQueryNo(QWidget *parent)
     resize(480, 360);
 }
 
-void frmWInStockQueryNo::listFor(int kind, QLineEdit &box)
+void frmWInStockQueryNo::listFor(int kind, QLineEdit &box, QLineEdit *nameBox)
 {
-    setTarget(frame::TextBoxTarget{&box});
+    setTarget(frame::TextBoxTarget{&box, nameBox});
     QList<std::pair<QString, QString>> rows;
     if (kind == 1) {
         list().setText(0, 1, u"部门编号"_s);
@@ -54,7 +54,8 @@ void frmWInStockQueryNo::listFor(int kind, QLineEdit &box)
 
 frame::Pick frmWInStockQueryNo::chosenRow() const
 {
-    return {{{list().text(list().activeRow(), 1)}}};
+    const int row = list().activeRow();
+    return {{{list().text(row, 1), {}, {{u"name"_s, list().text(row, 2)}}}}};
 }
 
 } // namespace stockapp

@@ -14,7 +14,7 @@ public:
 
     // The deliverers of a stock-in kind (1 departments, 2 processors, 3 purchase suppliers)
     // into the list, and the box that takes the chosen number.
-    void listFor(int kind, QLineEdit &box);
+    void listFor(int kind, QLineEdit &box, QLineEdit *nameBox = nullptr);
 
 protected:
     frame::Pick chosenRow() const override;

@@ -709,7 +709,7 @@ void frmWItemChkOut::deleteCurrentLine()
         for (int row = current + 1; row <= count; ++row) {
             core::clsWItemChkOuti moved = rows[row - 1];
             moved.No = QString::number(row - 1);
-            lineRules.UpdateF_No(moved);
+            lineRules.UpdateF_No(moved, QString::number(row));
         }
         if (count == 1 && !deleteHeader(note->ItemONo))
             return 0;

@@ -1,6 +1,7 @@
 #include "frmWItemLowWarn.h"
 
 #include "LowStockList.h"
+#include "app/frame/FindsByKey.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "platform/widgets/Grid.h"
@@ -55,9 +56,13 @@ frmWItemLowWarn::frmWItemLowWarn(QWidget *parent)
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     handle(bar, &toolbar::BandBar::QureyClick, [this] {
+        // The alert in its normal size, in front, at the top of the work area and at this
+        // window's left edge.
         if (QWidget *alert = shell::WindowRegistry::instance().window(u"frmLowStoreItem"_s)) {
-            alert->show();
-            alert->raise();
+            alert->setWindowState(Qt::WindowNoState);
+            shell::WindowRegistry::showInFront(*alert);
+            frame::placed(*alert).setWindowState(Qt::WindowNoState);
+            frame::placed(*alert).move(frame::placed(*this).x(), 0);
         }
     });
     auto *menu = new QMenu(u"低于安全库存物料"_s, this);

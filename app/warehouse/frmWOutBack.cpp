@@ -103,6 +103,8 @@ frame::DocumentDeclaration returnWindow()
                         .check(atEnd(u"出货退回数量不能为空"_s))
                         .check(beforeNewLine(u"退货数量不能为空，请输入完整的记录后才可以新增"_s)),
                     column(u"Remark"_s, u"备注"_s, 12), shown(u"BaseLine"_s, u"行号"_s, 3.87)},
+        // Places added meanwhile are offered with the next note shown and the next line.
+        .rereadLists = {{frmWOutBack::Place, &placeNames}},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
@@ -172,7 +174,6 @@ void frmWOutBack::Form_Load()
     limitToTables(u"T_WOutBackh"_s, core::clsWOutBackh::staticType(), u"t_woutbacki"_s,
                   core::clsWOutBacki::staticType());
     fillHeaderLists();
-    grid().setColumnList(Place, placeNames());
     shell::ClearForm(*this);
     LoadTree();
     showNewestNote(u"无退货单记录存在"_s);

@@ -80,7 +80,10 @@ frame::DocumentDeclaration scrapWindow()
                     column(u"Remark"_s, u"备注"_s, 16)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
-        .commands = frame::documentCommands(frame::DocumentCommands::NoModify),
+        // A saved scrap note is final: neither modified nor deleted.
+        .commands = frame::withRow(frame::documentCommands(frame::DocumentCommands::NoModify),
+                                   {toolbar::Command::Delete, frame::CommandState::Off,
+                                    frame::CommandState::Off, frame::CommandState::Off}),
         .headerEditorKind = 2,
         .enterMovesFields = true,
         .enterAddsLine = true,
@@ -462,7 +465,11 @@ void frmWScrap::SaveClick()
 
 void frmWScrap::NullClick()
 {
+    // The note being added was never written; without a saved note the window is empty.
+    grid().setMaxRows(0);
     FillMonthTree();
+    if (treeIsEmpty())
+        shell::ClearForm(*this);
     tree().setEnabled(true);
     TreeviewClick();
 }

@@ -88,6 +88,8 @@ frame::DocumentDeclaration takeWindow()
                                                column(u"IssueDate"_s, u"发料日期"_s, 11).locked(),
                                                column(u"StockQty"_s, u"当前存量"_s, 9).locked(),
                                                column(u"Remark"_s, u"备注"_s, 16)},
+        // Places and issuers added meanwhile are offered with the next note shown.
+        .rereadLists = {{PlaceCol, &placeNames}, {IssuerCol, &issuerNames}},
         .commands = materialnote::completionCommands(false, true),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
@@ -159,8 +161,6 @@ void frmWTake::Form_Load()
 {
     limitToTables(u"T_WTakeh"_s, core::clsWTakeh::staticType(), u"T_WTakei"_s,
                   core::clsWTakei::staticType());
-    grid().setColumnList(PlaceCol, placeNames());
-    grid().setColumnList(IssuerCol, issuerNames());
     fillMonthTree();
     TreeviewClick();
 }

@@ -368,6 +368,9 @@ void Connection::rollback()
         if (!q.exec(QStringLiteral("ROLLBACK")))
             drop(); // a connection that cannot roll back is not used again as it is
     }
+    // What the transaction reported done is undone with it.
+    if (threadConnections.hold)
+        threadConnections.hold->discardReportsOfDone();
     leave();
 }
 

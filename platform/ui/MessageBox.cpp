@@ -85,6 +85,8 @@ MessageHandler &handler()
 struct Held {
     int holds = 0;
     QList<Message> messages;
+    // The positions in messages of reports of work done.
+    QList<qsizetype> reportsOfDone;
 };
 
 thread_local Held held;
@@ -153,6 +155,7 @@ MessageHold::~MessageHold()
     if (--held.holds > 0)
         return;
     const QList<Message> kept = std::exchange(held.messages, {});
+    held.reportsOfDone.clear();
     for (const Message &m : kept)
         handler()(m);
 }
@@ -160,6 +163,20 @@ MessageHold::~MessageHold()
 void MessageHold::discard()
 {
     held.messages.resize(std::min(m_first, held.messages.size()));
+    held.reportsOfDone.removeIf([](qsizetype at) { return at >= held.messages.size(); });
+}
+
+void MessageHold::discardReportsOfDone()
+{
+    while (!held.reportsOfDone.isEmpty() && held.reportsOfDone.last() >= m_first)
+        held.messages.removeAt(held.reportsOfDone.takeLast());
+}
+
+void reportDone(const QString &text, Icon icon, const QString &title)
+{
+    if (held.holds > 0 && !action.quiet)
+        held.reportsOfDone.append(held.messages.size());
+    msgBox(text, Buttons::Ok, icon, title);
 }
 
 QString appTitle()

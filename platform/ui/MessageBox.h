@@ -35,6 +35,10 @@ Answer msgBox(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Ic
 Answer msgBox(const QString &text, Buttons buttons, Answer defaultAnswer, Icon icon = Icon::None,
               const QString &title = appTitle());
 
+// An OK box that reports work done ("添加成功"). Shown as msgBox shows it, except that one
+// kept back inside a transaction is dropped when the transaction is rolled back.
+void reportDone(const QString &text, Icon icon = Icon::None, const QString &title = appTitle());
+
 // The program's way of showing a message: a modal box with the message's default button; the
 // handler in force until another is set.
 Answer showModalBox(const Message &message);
@@ -53,6 +57,9 @@ public:
 
     // Forgets the messages kept back since this hold began (work that is to be done again).
     void discard();
+    // Forgets the reports of work done (reportDone) kept back since this hold began: the
+    // transaction it was held for was rolled back, so nothing they report stands.
+    void discardReportsOfDone();
 
 private:
     qsizetype m_first;

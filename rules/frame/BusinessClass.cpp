@@ -25,7 +25,10 @@ BusinessLibrary::BusinessLibrary(const char *library,
 
 void Say::show() const
 {
-    ui::msgBox(text, ui::Buttons::Ok, icon, title);
+    if (reportsDone)
+        ui::reportDone(text, icon, title);
+    else
+        ui::msgBox(text, ui::Buttons::Ok, icon, title);
 }
 
 qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise,

@@ -49,6 +49,9 @@ struct Say {
     QString text;
     QString title = QStringLiteral("提示");
     ui::Icon icon = ui::Icon::Information;
+    // A report of work done ("添加成功"): not shown when the transaction it was said in is
+    // rolled back.
+    bool reportsDone = false;
 
     void show() const;
 };

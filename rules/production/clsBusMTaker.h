@@ -32,7 +32,8 @@ public:
     {
         return mapped(data().DeleteRecord(Entity),
                       {{0, 0, {QStringLiteral("没有您所需要删除的记录，删除失败")}},
-                       {1, 1, {QStringLiteral("删除成功")}},
+                       {1, 1, {QStringLiteral("删除成功"), QStringLiteral("提示"),
+                               qe::ui::Icon::Information, true}},
                        failed(QStringLiteral("删除失败"))});
     }
 

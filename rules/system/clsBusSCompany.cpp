@@ -6,7 +6,8 @@ QVariant clsBusSCompany::AddRecord(core::clsSCompany &Entity)
 {
     switch (data().AddRecord(Entity)) {
     case 1:
-        qe::rules::Say{QStringLiteral("添加成功"), qe::ui::appTitle(), qe::ui::Icon::None}.show();
+        qe::rules::Say{QStringLiteral("添加成功"), qe::ui::appTitle(), qe::ui::Icon::None, true}
+            .show();
         return qe::rules::variant(1);
     case 2:
         qe::rules::Say{QStringLiteral("已经成在相同的ID，请重新输入！")}.show();

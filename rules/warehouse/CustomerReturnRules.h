@@ -75,7 +75,10 @@ public:
     {
         return data().DeleteRecord(ProdNoStatus, CustNo, OutbkNo, Entity);
     }
-    qint16 UpdateF_No(core::clsWOutBacki &Entity) { return data().UpdateF_No(Entity); }
+    qint16 UpdateF_No(core::clsWOutBacki &Entity, qint16 PrevNo)
+    {
+        return data().UpdateF_No(Entity, PrevNo);
+    }
     qint16 GetOutBackQty(core::clsWOutBacki &Entity) { return data().GetOutBackQty(Entity); }
     qint16 QueryItemByID(core::clsWOutBacki &Entity) { return data().QueryItemByID(Entity); }
     qint16 GetTotalOutBkCount(core::clsWOutBacki &Entity)

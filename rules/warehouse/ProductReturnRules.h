@@ -27,7 +27,10 @@ public:
     {
         return data().DeleteRecord(Entity, ItemONo);
     }
-    qint16 UpdateF_No(core::clsWItemChkOuti &Entity) { return data().UpdateF_No(Entity); }
+    qint16 UpdateF_No(core::clsWItemChkOuti &Entity, const QString &PrevNo)
+    {
+        return data().UpdateF_No(Entity, PrevNo);
+    }
     // BackType: "外发加工" or "自制加工"; the returnable quantity is set into the record.
     qint16 ChkTotalCount(core::clsWItemChkOuti &Entity, QString BackType)
     {

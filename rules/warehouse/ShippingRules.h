@@ -97,7 +97,10 @@ public:
     {
         return data().GetBalQty(Entity, SalesorderNo, SalesorderLine);
     }
-    qint16 UpdateF_No(core::clsWOuti &Entity) { return data().UpdateF_No(Entity); }
+    qint16 UpdateF_No(core::clsWOuti &Entity, qint16 PrevNo)
+    {
+        return data().UpdateF_No(Entity, PrevNo);
+    }
     qint16 QueryItemByID(core::clsWOuti &Entity) { return data().QueryItemByID(Entity); }
     qint16 GetProdQtyOfOutN0(core::clsWOuti &Entity) { return data().GetProdQtyOfOutN0(Entity); }
     qint16 GetPreOutQty(core::clsWOuti &Entity) { return data().GetPreOutQty(Entity); }

@@ -15,7 +15,7 @@ qint16 clsBusWCheckh::AddRecord(core::clsWCheckh &Entity)
                            [&] { data().UpdateAddSitemNo(); }, 1, 0),
                   {{2, 2, plainBox("添加记录失败,已经存在相同的盘点单号，请重新输入！")},
                    {0, 0, plainBox("添加记录失败,数据不符合规范，请重新输入！")},
-                   {1, 1, plainBox("添加成功")}});
+                   {1, 1, plainBox("添加成功", true)}});
 }
 
 qint16 clsBusWCheckh::DeleteRecord(core::clsWCheckh &Entity)

@@ -18,10 +18,12 @@ inline QString noOrderLine()
     return QStringLiteral("客户订单明细表中无该订单批号存在或该订单的币别或单价为空");
 }
 
-// Messages in a plain box: one OK button, no icon, the library's name as its title.
-inline qe::rules::Say plainBox(const char *text)
+// Messages in a plain box: one OK button, no icon, the library's name as its title; a report
+// of work done is not shown when its transaction is rolled back.
+inline qe::rules::Say plainBox(const char *text, bool reportsDone = false)
 {
-    return {QString::fromUtf8(text), QStringLiteral("StockRules"), qe::ui::Icon::None};
+    return {QString::fromUtf8(text), QStringLiteral("StockRules"), qe::ui::Icon::None,
+            reportsDone};
 }
 
 } // namespace stockrules

@@ -131,14 +131,14 @@ qint16 clsDataWItemChkOuti::UpdateRecord(clsWItemChkOuti &Entity, double ItemONo
     return result;
 }
 
-qint16 clsDataWItemChkOuti::UpdateF_No(clsWItemChkOuti &Entity)
+qint16 clsDataWItemChkOuti::UpdateF_No(clsWItemChkOuti &Entity, const QString &PrevNo)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        // By its own number: two later lines of one order, batch and place must not both
+        // take it.
         exec({QStringLiteral("update t_witemchkouti set F_No = ? where F_ItemONo = ? "
-                             "and F_OrderOutNo = ? and F_ProdNo = ? and F_PlaceID = ?"),
-              {Entity.No, qe::db::exactNumber(Entity.ItemONo),
-               qe::db::exactNumber(Entity.OrderOutNo), qe::db::exactNumber(Entity.ProdNo),
-               Entity.PlaceID}});
+                             "and F_No = ?"),
+              {Entity.No, qe::db::exactNumber(Entity.ItemONo), PrevNo}});
         return 0;
     });
 }

@@ -22,9 +22,9 @@ public:
     // Deletes the line No of note ItemONo and, for a type-2 record, puts the record's quantity
     // back at its place, all or nothing: 1 done (also when no line matched), 2 error.
     qint16 DeleteRecord(core::clsWItemChkOuti &Entity, double ItemONo);
-    // Gives line number No to every line of the note with the record's source order, batch
-    // and place: 0 done, 2 error.
-    qint16 UpdateF_No(core::clsWItemChkOuti &Entity);
+    // Gives line number No to the note's line numbered PrevNo (the line moved up after a line
+    // before it was deleted): 0 done, 2 error.
+    qint16 UpdateF_No(core::clsWItemChkOuti &Entity, const QString &PrevNo);
     // Sets OutQty to what of the record's source order and batch may still be returned (the
     // source quantity, by BackType "外发加工" or "自制加工", less every return so far): 1, 2 error.
     qint16 ChkTotalCount(core::clsWItemChkOuti &Entity, const QString &BackType);

@@ -331,12 +331,12 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
     });
 }
 
-qint16 clsDataWOutBacki::UpdateF_No(clsWOutBacki &Entity)
+qint16 clsDataWOutBacki::UpdateF_No(clsWOutBacki &Entity, qint16 PrevNo)
 {
+    // By its own number: two later lines of one shipping note and place must not both take it.
     return statementUpdate({QStringLiteral("update t_woutbacki set F_No = ? where F_OutbkNo = ? "
-                                           "and F_OutNo = ? and F_PlaceID = ?"),
-                            {Entity.No, qe::db::exactNumber(Entity.Outbkno),
-                             qe::db::exactNumber(Entity.OutNo), Entity.PlaceID}},
+                                           "and F_No = ?"),
+                            {Entity.No, qe::db::exactNumber(Entity.Outbkno), PrevNo}},
                            2, Trap::plain());
 }
 

@@ -37,9 +37,9 @@ public:
     // quantity comes off it. Sets ProdNo to the statement order key. 1 done, 0 error.
     qint16 DeleteRecord(bool ProdNoStatus, const QString &Custno, double OutBkno,
                         core::clsWOutBacki &Entity);
-    // Gives line number No to the lines of the note with the record's shipping note and place:
-    // 1 done, 2 error.
-    qint16 UpdateF_No(core::clsWOutBacki &Entity);
+    // Gives line number No to the note's line numbered PrevNo (the line moved up after a line
+    // before it was deleted): 1 done, 2 error.
+    qint16 UpdateF_No(core::clsWOutBacki &Entity, qint16 PrevNo);
     // Sets Outbkqty to what of the named shipped goods can still be returned (shipped and spare
     // less every return of them): 1 done, 2 error.
     qint16 GetOutBackQty(core::clsWOutBacki &Entity);

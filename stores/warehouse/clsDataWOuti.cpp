@@ -625,14 +625,15 @@ qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, doubl
     return result;
 }
 
-qint16 clsDataWOuti::UpdateF_No(clsWOuti &Entity)
+qint16 clsDataWOuti::UpdateF_No(clsWOuti &Entity, qint16 PrevNo)
 {
-    Statement update =
-        where(QStringLiteral("update t_wouti set F_No = ? where F_OutNo = ? "
-                             "and %1 and F_PlaceID = ?"),
-              shippedOn(OrderLink(Entity)), {Entity.No, qe::db::exactNumber(Entity.OutNo)});
-    update.params << Entity.PlaceID;
-    return statementUpdate(update, 2, Trap::plain()) == 1 ? 0 : 2;
+    // By its own number: two later lines of one order link and place must not both take it.
+    return statementUpdate({QStringLiteral("update t_wouti set F_No = ? where F_OutNo = ? "
+                                           "and F_No = ?"),
+                            {Entity.No, qe::db::exactNumber(Entity.OutNo), PrevNo}},
+                           2, Trap::plain()) == 1
+               ? 0
+               : 2;
 }
 
 qint16 clsDataWOuti::CheckProNoAndOutNo(double varmOutno, double varmProdNo, double BaseCode,

@@ -49,9 +49,9 @@ public:
     // its statement order key. 1 done (also when the line is gone already), 2 error.
     qint16 DeleteRecord(bool ProdNoStatus, const QString &Custno, double OutNo,
                         core::clsWOuti &Entity);
-    // Gives line number No to the lines of note OutNo with the record's order link and place:
-    // 0 done, 2 error.
-    qint16 UpdateF_No(core::clsWOuti &Entity);
+    // Gives line number No to the line of note OutNo numbered PrevNo (the line moved up after a
+    // line before it was deleted): 0 done, 2 error.
+    qint16 UpdateF_No(core::clsWOuti &Entity, qint16 PrevNo);
     // Whether note varmOutno ships the batch varmProdNo, else the sales-order line BaseCode +
     // BaseLine: 1 yes, 0 no, 2 error.
     qint16 CheckProNoAndOutNo(double varmOutno, double varmProdNo, double BaseCode,

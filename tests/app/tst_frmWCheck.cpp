@@ -227,6 +227,46 @@ TEST_F(CheckWindow, SaveRefusalsWriteNothing)
               QString::number(number + 1));
 }
 
+// A new note whose lines cannot be stored is not stored either, and is not reported added.
+TEST_F(CheckWindow, ANoteUndoneByItsLinesIsNotReportedAdded)
+{
+    open();
+    click(Command::Add);
+    chooseMode(1);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    messages.clear();
+    execute(QStringLiteral("rename table T_WChecki to w_away"));
+    click(Command::Save);
+    execute(QStringLiteral("rename table w_away to T_WChecki"));
+    EXPECT_FALSE(messages.texts().contains(QStringLiteral("添加成功")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(stored(), "");
+}
+
+// A stored note without count date, make time or mode shows them empty and leaves the options
+// as they were; the tree shows no other note while one is entered.
+TEST_F(CheckWindow, ShowingANoteAndTheTreeWhileOneIsEntered)
+{
+    open();
+    addNote();
+    execute(QStringLiteral("update T_WCheckh set F_ChkDate = '1899-12-30', "
+                           "F_TableTime = '1899-12-30', F_ChkMode = 0"));
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkDate")), QString());
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblTablerTime")), QString());
+    EXPECT_TRUE(window->findChild<QRadioButton *>(QStringLiteral("optChkMode1_4"))->isChecked());
+
+    click(Command::Add);
+    chooseMode(1);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    window->TreeviewClick();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A1"));
+}
+
 TEST_F(CheckWindow, PostingRefusals)
 {
     open();

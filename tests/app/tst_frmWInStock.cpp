@@ -158,7 +158,7 @@ TEST_F(StockInWindow, RemovingALineNeedsAChosenLine)
 
 TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
 {
-    execute(u"insert into T_SUser (F_UserID, F_User) values ('U1', 'zhang')"_s);
+    execute(u"insert into T_SUser (F_UserID, F_User, F_UserName) values ('U1', 'zhang', '张三')"_s);
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
@@ -178,7 +178,7 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
                                                  rows.record().value(u"F_Inqty"_s).toString(),
                                                  rows.record().value(u"F_username"_s).toString(),
                                                  rows.record().value(u"CA"_s).toString());
-    EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 zhang 泉尼克"_s});
+    EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 张三 泉尼克"_s});
 }
 
 TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
@@ -218,6 +218,12 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"有维护批次或序列号，不允许修改"_s);
     EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+
+    // A stored note's line without its place (a place deleted since) opens no capture.
+    window->grid().setText(1, inCol::Place, {});
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{u"第1行仓库不存在，请检查"_s});
 }
 
 TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
@@ -395,6 +401,19 @@ TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
     EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
+
+    // The list writes the row's name as well, also after the kind was changed under it.
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdQueryDepartNo"_s), Qt::LeftButton);
+    finder = qobject_cast<stockapp::frmWInStockQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(u"frmWInStockQueryNo"_s));
+    ASSERT_TRUE(finder);
+    combo(u"cboInIType"_s).setCurrentIndex(2);
+    QTest::mouseDClick(finder->list().viewport(), Qt::LeftButton, {},
+                       finder->list().visualRect(finder->list().model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
+    EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
@@ -555,6 +574,39 @@ TEST_F(StockInWindow, AfterAModifyTheNextNoteChoosesItsKindAgain)
     EXPECT_FALSE(locked("txtDepartNo"));
 }
 
+// Modify locks what a stored line was received against; the save unlocks it before its
+// checks, and a refusal leaves it unlocked.
+TEST_F(StockInWindow, TheSaveUnlocksTheCellsModifyLocked)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    click(Command::Update);
+    const qe::widgets::Grid &g = window->grid();
+    EXPECT_TRUE(g.isCellLocked(1, inCol::Source));
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"-1"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"入库数量必须大于等于0！"_s);
+    for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
+        EXPECT_FALSE(g.isCellLocked(1, col)) << col;
+}
+
+// The content tip the documents share closes with the stock-in window.
+TEST_F(StockInWindow, ClosingTheWindowClosesTheContentTip)
+{
+    if (!shell::WindowRegistry::instance().has(u"frmCommTip"_s))
+        shell::WindowRegistry::instance().add(u"frmCommTip"_s, [] { return new QWidget; });
+    open();
+    EXPECT_EQ(window->findChild<QPushButton *>(u"cmdMain"_s)->text(),
+              u"仓库入库单              X"_s);
+    shell::WindowRegistry::instance().open(u"frmCommTip"_s, {});
+    QPointer<QWidget> tip = shell::WindowRegistry::instance().openWindow(u"frmCommTip"_s);
+    ASSERT_TRUE(tip && tip->isVisible());
+    close();
+    EXPECT_FALSE(tip && tip->isVisible());
+}
+
 // A typed batch fills the row from the item the row holds afterwards: a self-made batch whose
 // notice is missing leaves columns 1 to 4 empty and nothing filled; an outsourced batch that is
 // not found fills nothing, whatever item was typed before; a batch that is no number as a
@@ -585,6 +637,8 @@ TEST_F(StockInWindow, ABatchFillsTheRowOnlyFromItsOwnItem)
         EXPECT_EQ(messages.texts().value(0), c.message);
         for (int col : {int(inCol::Type), int(inCol::Name), int(inCol::Qty), int(inCol::Place)})
             EXPECT_EQ(window->grid().text(1, col), QString()) << col;
+        // Their item comes from the batch; only purchase lines take a typed one.
+        EXPECT_TRUE(window->grid().isCellLocked(1, inCol::Item));
         click(Command::Null);
     }
 }

@@ -29,6 +29,8 @@ using qe::test::scalarText;
 using stockapp::frmWOutBack;
 using toolbar::Command;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SalesReturnWindow : public qe::test::DocumentWindowTest<frmWOutBack> {
@@ -148,6 +150,23 @@ TEST_F(SalesReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Outbkqty, ':', F_StockPrice, "
                                         "F_StockCurrency) from t_woutbacki")),
               QStringLiteral("2:3RMB"));
+}
+
+// A place added while the window is open is offered with the next note shown and the next
+// line added.
+TEST_F(SalesReturnWindow, APlaceAddedMeanwhileIsOfferedToTheNextLine)
+{
+    open();
+    const auto offered = [&] {
+        return window->grid().column(frmWOutBack::Place).format.items.contains(u"新仓"_s);
+    };
+    EXPECT_FALSE(offered());
+    execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values ('P9', '新仓')"));
+    window->TreeviewClick();
+    EXPECT_TRUE(offered());
+    execute(QStringLiteral("delete from t_wplace where F_PlaceID = 'P9'"));
+    addReturn(QStringLiteral("1"));
+    EXPECT_FALSE(offered());
 }
 
 TEST_F(SalesReturnWindow, ReturnedGoodsComeBackAtThePlacesCostInItsCurrency)

@@ -162,6 +162,23 @@ TEST_F(ScrapNoteWindow, SaveRefusesANoteWithoutLinesOrDepartment)
     EXPECT_EQ(stock(), u"8/3"_s);
 }
 
+// Cancel without any saved note leaves an empty window; a saved note offers neither Modify nor
+// Delete, whatever the user's rights.
+TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
+{
+    execute(u"update T_SRight set F_ModifyRight = 1, F_DeleteRight = 1"_s);
+    open();
+    addLine(u"1"_s);
+    click(Command::Null);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(qobject_cast<QComboBox *>(window->field(u"CboDepartmentNo"_s))->currentText(),
+              QString());
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无报废单存在"_s);
+    addLine(u"1"_s);
+    click(Command::Save);
+    EXPECT_EQ(usable(), u"AP"_s);
+}
+
 TEST_F(ScrapNoteWindow, ABatchKeptItemIsWrittenOffWithItsPickedBatch)
 {
     if (!shell::WindowRegistry::instance().has(u"FrmABatchOutput"_s))

@@ -73,4 +73,25 @@ TEST(MessageBox, AQuestionAskedWhileMessagesAreHeldIsAProgrammingError)
     EXPECT_TRUE(warnings.lines()[0].contains(u"是否删除?"));
 }
 
+// What a rolled-back transaction reported done is dropped; its other messages and those kept
+// back before it still show, in their order.
+TEST(MessageBox, AReportOfWorkDoneIsDroppedWithItsRolledBackWork)
+{
+    qe::test::MessageRecorder messages;
+    {
+        MessageHold outer;
+        reportDone(QStringLiteral("修改成功"));
+        {
+            MessageHold transaction;
+            reportDone(QStringLiteral("添加成功"));
+            msgBox(QStringLiteral("子表添加失败"));
+            transaction.discardReportsOfDone();
+        }
+        msgBox(QStringLiteral("已保存"));
+    }
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("修改成功"),
+                                             QStringLiteral("子表添加失败"),
+                                             QStringLiteral("已保存")}));
+}
+
 } // namespace

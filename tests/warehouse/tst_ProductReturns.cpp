@@ -107,7 +107,7 @@ TEST_F(ProductReturns, ReturnableQuantityOfTheSourceOrder)
     }
     clsWItemChkOuti renumber = l;
     renumber.No = u"7"_s;
-    EXPECT_EQ(lines.UpdateF_No(renumber), 0);
+    EXPECT_EQ(lines.UpdateF_No(renumber, l.No), 0);
 }
 
 TEST_F(ProductReturns, HeaderStoreCodes)

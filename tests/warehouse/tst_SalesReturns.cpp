@@ -1,10 +1,14 @@
+#include "stores/warehouse/clsDataWItemChkOuti.h"
 #include "stores/warehouse/clsDataWOutBackh.h"
 #include "stores/warehouse/clsDataWOutBacki.h"
+#include "stores/warehouse/clsDataWOuti.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/SalesArrangement.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using core::clsWOutBackh;
 using core::clsWOutBacki;
@@ -542,6 +546,58 @@ TEST_F(SalesReturns, RefusedEditLeavesTheStoredLineAsItWas)
         if (!c.told.isEmpty()) {
             EXPECT_EQ(messages.texts()[0], c.told);
         }
+    }
+}
+
+// After a line is deleted the later lines of a customer note or product return move up one
+// number each. Two later lines of one source and place each keep their own line: the renumber
+// finds a line by its own number.
+TEST(LineRenumbering, EachLaterLineMovesUpByItsOwnNumber)
+{
+    qe::test::clearTables({"t_woutbacki", "t_wouti", "t_witemchkouti"});
+    struct Case {
+        const char *table, *number;
+        std::function<qint16(int from, int to)> renumber;
+    };
+    const Case cases[] = {
+        {"t_woutbacki", "F_OutbkNo",
+         [](int from, int to) {
+             clsWOutBacki line;
+             line.Outbkno = noteNo;
+             line.OutNo = 20240301001.0;
+             line.PlaceID = u"P1"_s;
+             line.No = qint16(to);
+             return clsDataWOutBacki().UpdateF_No(line, qint16(from)) == 1 ? 0 : 2;
+         }},
+        {"t_wouti", "F_OutNo",
+         [](int from, int to) {
+             core::clsWOuti line;
+             line.OutNo = noteNo;
+             line.PlaceID = u"P1"_s;
+             line.No = qint16(to);
+             return stockstore::clsDataWOuti().UpdateF_No(line, qint16(from));
+         }},
+        {"t_witemchkouti", "F_ItemONo",
+         [](int from, int to) {
+             core::clsWItemChkOuti line;
+             line.ItemONo = noteNo;
+             line.PlaceID = u"P1"_s;
+             line.No = QString::number(to);
+             return stockstore::clsDataWItemChkOuti().UpdateF_No(line, QString::number(from));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        // Lines 2 and 3 share their source and place; line 1 is gone.
+        execute(u"insert into %1 (%2, F_No, F_ItemNo, F_PlaceID) values "
+                "(%3, '2', 'A2', 'P1'), (%3, '3', 'A3', 'P1')"_s
+                    .arg(QLatin1StringView(c.table), QLatin1StringView(c.number))
+                    .arg(qint64(noteNo)));
+        EXPECT_EQ(c.renumber(2, 1), 0);
+        EXPECT_EQ(c.renumber(3, 2), 0);
+        EXPECT_EQ(text(u"select group_concat(F_No, F_ItemNo order by F_No) from %1"_s.arg(
+                      QLatin1StringView(c.table))),
+                  u"1A2,2A3"_s);
     }
 }
 
