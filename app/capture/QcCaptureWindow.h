@@ -193,24 +193,13 @@ protected:
     // stored leaves no row; false then.
     bool showSerialLine(const Line &line, const std::function<bool()> &alongside = {})
     {
-        const int row = line.No;
-        this->upperGrid().setMaxRows(row);
-        this->writeLineRow(this->upperGrid(), row, line);
-        const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            return LineRules().AddRecord(const_cast<Line &>(line)) == 1 &&
-                           (!alongside || alongside())
-                       ? 1
-                       : 2;
-        });
-        if (stored != 1) {
-            this->upperGrid().setMaxRows(row - 1);
+        if (!this->fileNewLine(line.No, line, [&] {
+                return LineRules().AddRecord(const_cast<Line &>(line)) == 1 &&
+                       (!alongside || alongside());
+            }))
             return false;
-        }
         if (line.Direction == 1 && tellsFailedLines())
             this->ShowScanMessage(QStringLiteral("NG"));
-        this->m_currentRow = row;
-        this->loadLowerLines(row);
-        this->upperGrid().setActiveCell(row, Base::SysSerialCol);
         return true;
     }
 

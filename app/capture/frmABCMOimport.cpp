@@ -165,18 +165,13 @@ void frmABCMOimport::ScanProduct(const clsbcprint &serial)
     line.Direction = row == 1 ? 0 : 1;
     suite::clsBcOitm head;
     copyShared(line, head);
-    upperGrid().setMaxRows(row);
-    writeLineRow(upperGrid(), row, line);
-    m_currentRow = row;
-    // The document's product line and the head of the product's genealogy, together.
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+    // The document's product line and the head of the product's genealogy, together. A line
+    // another workstation stored under this number meanwhile files nothing, and the next
+    // components stay with the current product rather than go under that workstation's line.
+    fileNewLine(row, line, [&] {
         return suiterules::clsBusBcMo1().AddRecord(line) == 1 &&
-                       suiterules::clsBusBcOitm().AddRecord(head) == 1
-                   ? 1
-                   : 2;
+               suiterules::clsBusBcOitm().AddRecord(head) == 1;
     });
-    loadLowerLines(m_currentRow);
-    upperGrid().setActiveCell(row, SysSerialCol);
 }
 
 void frmABCMOimport::ScanComponent(clsbcprint serial)

@@ -148,7 +148,12 @@ void frmABCMrimport::addSerialLine(const suite::clsBcOitm &product)
         if (p.kind == qe::Kind::Date)
             p.put(line, QVariant::fromValue(
                             qe::OleDate(std::floor(p.get(line).value<qe::OleDate>().days()))));
-    showSerialLine(line, [&] {
+    fileRepairLine(line);
+}
+
+bool frmABCMrimport::fileRepairLine(const suite::clsBcMr1 &line)
+{
+    return showSerialLine(line, [&] {
         CopyQcDefects(line);
         m_parts->copyComponents(line);
         return true;
@@ -240,24 +245,9 @@ bool frmABCMrimport::AddMainSerial(int row)
     line.Direction = 0;
     line.BaseNum = qe::numberText(frame::numericValue(g.text(row, BaseNumCol)));
     line.BaseLinNum = qint16(std::lround(frame::numericValue(g.text(row, BaseLinNumCol))));
-    writeLineRow(g, row, line);
     // The line with its defects and parts, or nothing: a line number another workstation
     // stored meanwhile keeps them from going under that workstation's line.
-    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        if (suiterules::clsBusBcMr1().AddRecord(line) != 1)
-            return 2;
-        CopyQcDefects(line);
-        m_parts->copyComponents(line);
-        return 1;
-    });
-    if (stored != 1) {
-        g.setMaxRows(row - 1);
-        return false;
-    }
-    m_currentRow = row;
-    loadLowerLines(row);
-    g.setActiveCell(row, SysSerialCol);
-    return true;
+    return fileRepairLine(line);
 }
 
 void frmABCMrimport::cmdAddZJ_Click()

@@ -113,6 +113,12 @@ void frmABClwimport::clearHeader()
     scanBox().clear();
 }
 
+void frmABClwimport::NodeClick(QTreeWidgetItem *node)
+{
+    m_waitingRow = 0;
+    IncomingCaptureWindow::NodeClick(node);
+}
+
 void frmABClwimport::ProcessScanKey(const QString &code)
 {
     m_scan = code;
@@ -178,6 +184,7 @@ void frmABClwimport::StartLineFromScan(const QString &code, int col)
         // The line waits in the grid for its other fields; nothing is stored before.
         const int row = g.maxRows() + 1;
         g.setMaxRows(row);
+        m_waitingRow = row;
         g.setText(row, LineNumCol, u"0"_s);
         g.setText(row, col, code);
         // Scanned here, as every line of the window's own scanning says.
@@ -319,7 +326,7 @@ void frmABClwimport::serialLineChanged(int col, int row)
     storeRow(row);
 }
 
-bool frmABClwimport::storeRow(int row)
+void frmABClwimport::storeRow(int row)
 {
     qe::widgets::Grid &g = upperGrid();
     for (int col = FreeFieldCol; col < FreeFieldCol + DefaultedFreeFields; ++col)
@@ -349,33 +356,46 @@ bool frmABClwimport::storeRow(int row)
     line.Bco = documentNo();
     line.No = qint16(row);
     suiterules::clsBusBclw1 lines;
-    const bool stored = lines.QueryByNo(line) == 1;
+    // A line that waited for its fields was never filed: it is added, never written over a
+    // line another workstation filed under its number meanwhile.
+    const bool waited = row == m_waitingRow;
+    const bool stored = !waited && lines.QueryByNo(line) == 1;
     readSerialRow(g, row, line, true);
     readSerialRow(g, row, serial, true);
     serial.LineNum = 0;
-    if (!known && !storeNewSerial(serial)) {
-        // A refused serial takes its row with it, unless the row's line is stored already.
+    // A refused serial or line takes its row with it, unless the row's line is stored already,
+    // so that nothing later (a defect, a correction) is filed under a line this window does not
+    // own: the last line becomes the current one.
+    const auto refused = [&] {
         if (!stored && row == g.maxRows()) {
             g.setMaxRows(row - 1);
+            m_waitingRow = 0;
             m_currentRow = g.maxRows();
             loadLowerLines(m_currentRow);
         }
-        return false;
+    };
+    if (!known && !storeNewSerial(serial)) {
+        refused();
+        return;
     }
     line.SysSerial = serial.SysSerial;
     g.setText(row, SysSerialCol, serialText(serial.SysSerial));
     markFailed(g, row, line.Direction == 1);
     // A line another workstation stored under this number meanwhile undoes the serial's
     // rewrite too.
-    return qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-               if (known)
-                   serials.UpdateRecord(serial, serialText(serial.SysSerial));
-               if (stored)
-                   lines.UpdateRecord(line, serialText(line.SysSerial));
-               else if (lines.AddRecord(line) != 1)
-                   return 2;
-               return 1;
-           }) == 1;
+    const qint16 filed = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        if (known)
+            serials.UpdateRecord(serial, serialText(serial.SysSerial));
+        if (stored)
+            lines.UpdateRecord(line, serialText(line.SysSerial));
+        else if (lines.AddRecord(line) != 1)
+            return 2;
+        return 1;
+    });
+    if (filed != 1)
+        refused();
+    else if (waited)
+        m_waitingRow = 0;
 }
 
 } // namespace captureapp

@@ -39,6 +39,8 @@ protected:
     void clearHeader() override;
 
 private:
+    // Another document, or none: no line of the grid waits for its fields any more.
+    void NodeClick(QTreeWidgetItem *node) override;
     // A new line started by a scan into column col; stored at once when the order has at most
     // one field.
     void StartLineFromScan(const QString &code, int col);
@@ -54,8 +56,9 @@ private:
     // master lacks, the cell back as its line stores it, false.
     bool restoreRow(int row, int col);
     // A completed row stored: the serial master (the serial created when it has none) and the
-    // pairing line. False when the serial was refused.
-    bool storeRow(int row);
+    // pairing line. A row whose line is not stored yet goes when its serial or its line is
+    // refused.
+    void storeRow(int row);
 
     ScanOrderPanel *m_scanOrder;
     QRadioButton *m_opt1;
@@ -64,6 +67,8 @@ private:
     int m_matchCol = 0;
     // The scan being handled: the scan box is empty again while it is.
     QString m_scan;
+    // The row of a line that waits for its further fields, never filed yet (0: none).
+    int m_waitingRow = 0;
 };
 
 } // namespace captureapp

@@ -93,6 +93,8 @@ void FrmAlog::refresh()
              db.exec({QStringLiteral("select F_Name, F_SqlText, F_Type from t_alert")});
          c.next();)
         alerts.append({c.value(0).toString(), c.value(1).toString(), c.value(2).toString()});
+    // Every alert the pass lists shows the pass's date.
+    const QDate passDate = shell::GetServerDate().toDate();
     // A query that fails ends the pass at its alert: the error is said, the alerts after it
     // wait for the next pass.
     for (const QStringList &alert : alerts) {
@@ -109,7 +111,7 @@ void FrmAlog::refresh()
         const int row = m_alerts->maxRows() + 1;
         m_alerts->setMaxRows(row);
         m_alerts->setText(row, SubjectCol, alert[0]);
-        m_alerts->setValue(row, DateCol, shell::GetServerDate().toDate());
+        m_alerts->setValue(row, DateCol, passDate);
         m_alerts->setText(row, ModuleCol, title.value(module).toString());
         m_alerts->setText(row, FormsCol, title.value(forms).toString());
         m_alerts->setText(row, QueryCol, alert[1]);

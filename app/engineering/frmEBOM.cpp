@@ -21,7 +21,6 @@
 #include "rules/engineering/BillOfMaterials.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/sales/Customers.h"
-#include "rules/system/clsBusSUser.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -413,14 +412,11 @@ void frmEBOM::showSignOff()
     check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
     if (engrules::clsBusEBOMCheck().QueryByID(check) != 1)
         return;
+    // A signer who is no user any more still signs: the BOM stays checked or approved.
     for (auto [userId, label] : {std::pair{check.Tabler, lblTabeler},
                                  {check.Checker, lblChecker},
-                                 {check.Approve, lblApprove}}) {
-        core::clsSUser user;
-        user.UserID = userId;
-        if (!userId.isEmpty() && sysrules::clsBusSUser().QueryByUserID(user) == 1)
-            label->setText(user.UserName);
-    }
+                                 {check.Approve, lblApprove}})
+        label->setText(userName(userId));
 }
 
 void frmEBOM::setMode(WindowMode mode, bool hasLines)

@@ -203,6 +203,11 @@ FieldBinding FieldBinding::emptyDateShown() const
     return changed(*this, [](FieldBinding &f) { f.showsEmptyDate = true; });
 }
 
+FieldBinding FieldBinding::noDateTakesToday() const
+{
+    return changed(*this, [](FieldBinding &f) { f.noDateToday = true; });
+}
+
 FieldBinding FieldBinding::shownAs(const Words &words) const
 {
     return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });
@@ -352,6 +357,7 @@ void declareShowing(QWidget &field, const FieldBinding &binding)
         list->setProperty(EntriesRule, int(binding.entries));
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         date->setEmptyDateShown(binding.showsEmptyDate);
+        date->setNoDateTakesToday(binding.noDateToday);
     }
 }
 

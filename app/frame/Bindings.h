@@ -133,6 +133,7 @@ struct FieldBinding {
     Unlisted unlisted = Unlisted::Kept;
     ListEntries entries = ListEntries::Trimmed;
     bool showsEmptyDate = false;
+    bool noDateToday = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -152,6 +153,9 @@ struct FieldBinding {
     FieldBinding entriesAfterUnderscore() const;
     // A date field shows the empty date as 1899-12-30 rather than blank.
     FieldBinding emptyDateShown() const;
+    // A date field given a typed text that is no date takes today's date instead of bringing
+    // its date back.
+    FieldBinding noDateTakesToday() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

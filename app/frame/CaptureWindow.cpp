@@ -4,6 +4,7 @@
 #include "SerialGrid.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
 #include "rules/system/clsBusSRight.h"
@@ -67,6 +68,23 @@ void CaptureWindow::writeLineRow(qe::widgets::Grid &grid, int row, const qe::Rec
                  serialStatusText(qe::getProperty(record, serialProperty(StatusCol)).toInt()));
     grid.setText(row, 0, grid.text(row, LineNumCol));
     markFailed(grid, row, qe::getProperty(record, serialProperty(DirectionCol)).toInt() == 1);
+}
+
+bool CaptureWindow::fileNewLine(int row, const qe::Record &line,
+                                const std::function<bool()> &store)
+{
+    qe::widgets::Grid &grid = upperGrid();
+    grid.setMaxRows(std::max(grid.maxRows(), row));
+    writeLineRow(grid, row, line);
+    if (qe::db::atomically(qe::db::Trap::error(), 2,
+                           [&]() -> qint16 { return store() ? 1 : 2; }) != 1) {
+        grid.setMaxRows(row - 1);
+        return false;
+    }
+    m_currentRow = row;
+    loadLowerLines(row);
+    grid.setActiveCell(row, SysSerialCol);
+    return true;
 }
 
 void CaptureWindow::markFailed(qe::widgets::Grid &grid, int row, bool failed)

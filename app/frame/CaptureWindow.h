@@ -188,6 +188,12 @@ protected:
     // Every serial-grid property of a serial master's record into a capture line, but the base
     // document's number and line.
     static void copySerial(const qe::Record &serial, qe::Record &line);
+    // Files a new line in row `row` of the upper grid (appended when the grid is shorter): the
+    // row shows the line, and `store` files it with what goes along, in one transaction. A line
+    // that cannot be filed, as one another workstation filed under its number meanwhile, takes
+    // its row out again and leaves the current line as it was: false. A filed line becomes the
+    // current one, its lines shown below.
+    bool fileNewLine(int row, const qe::Record &line, const std::function<bool()> &store);
     // The records as new rows at the end of the grid.
     template <class R> void appendLineRows(qe::widgets::Grid &grid, const QList<R> &records)
     {

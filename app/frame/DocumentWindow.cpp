@@ -339,16 +339,6 @@ void DocumentWindow::buildSignOff(QBoxLayout &below)
     below.addLayout(row);
 }
 
-QString DocumentWindow::userName(const QString &userId)
-{
-    if (userId.trimmed().isEmpty())
-        return {};
-    core::clsSUser user;
-    user.UserID = userId;
-    sysrules::clsBusSUser().QueryByUserID(user);
-    return user.UserName.isEmpty() ? userId : user.UserName;
-}
-
 void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
                                  const QString &approver, bool transferred)
 {

@@ -388,9 +388,6 @@ protected:
     double numberToSave(const QString &numberField, const QString &table, const QString &column,
                         const QString &renumbered, const QString &title = qe::ui::appTitle());
 
-    // The user's name for a user id: empty for none, the id itself for one that names no user
-    // any more (a signature stays a signature when its user is removed).
-    static QString userName(const QString &userId);
     // A number as plain digits.
     static QString digits(double number);
     // A question of the window's rules: Yes and No, No the default, the warning icon.

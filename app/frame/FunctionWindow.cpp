@@ -13,6 +13,7 @@
 #include "rules/system/clsBusSLog.h"
 #include "rules/system/clsBusSModule.h"
 #include "rules/system/clsBusSRight.h"
+#include "rules/system/clsBusSUser.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -26,6 +27,16 @@ void FunctionWindow::applyRightFlag(toolbar::BandBar &bar, toolbar::Command comm
 {
     if (flag == 1 || flag == 0)
         bar.setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString FunctionWindow::userName(const QString &userId)
+{
+    if (userId.trimmed().isEmpty())
+        return {};
+    core::clsSUser user;
+    user.UserID = userId;
+    sysrules::clsBusSUser().QueryByUserID(user);
+    return user.UserName.isEmpty() ? userId : user.UserName;
 }
 
 FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)

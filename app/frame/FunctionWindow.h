@@ -163,6 +163,9 @@ protected:
     // A flag of the rights row onto its toolbar button: 1 on, 0 off, anything else (a null flag
     // read as 5 or 2) leaves the button as it was.
     static void applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag);
+    // The signer's name for a user id: empty for none, the id itself for one that names no
+    // user any more (a signature stays a signature when its user is removed).
+    static QString userName(const QString &userId);
 
     // Connects a signal to a handler that runs in the trap, its errors shown in the window's
     // box.

@@ -138,6 +138,12 @@ void MasterGridWindow::refreshCommands()
 {
     const bool rows = m_grid->maxRows() > 0;
     m_commands->apply(m_mode, rows);
+    if (m_editCommandsOn && m_mode != WindowMode::Viewing) {
+        ApplyToolbarRights(*m_bar, m_master.rightCode);
+        m_commands->set(Command::Add, CommandState::Right, rows);
+        m_commands->set(Command::Update, CommandState::RightIfAny, rows);
+        m_commands->set(Command::Delete, CommandState::RightIfAny, rows);
+    }
     if (m_mode == WindowMode::Viewing && view() > 0 && m_master.views[view()].modifyOnly)
         for (Command c : {Command::Add, Command::Delete})
             m_commands->set(c, CommandState::Off);
@@ -153,6 +159,7 @@ void MasterGridWindow::refreshCommands()
 void MasterGridWindow::setMode(WindowMode mode)
 {
     m_mode = mode;
+    m_editCommandsOn = false;
     if (mode != WindowMode::Adding) {
         m_binding->releaseStoredRows();
         m_changedWhileAdding.clear();
@@ -335,8 +342,13 @@ bool MasterGridWindow::saveModifiedRows()
         bool written = false;
         try {
             written = updateRow(*record, *former);
-        } catch (const qe::db::DbError &) {
-            // The database failed on the row: after its message, the window's own.
+        } catch (qe::db::DbError &e) {
+            // The database failed on the row: its message first (also where the data tier
+            // left it to the save, as for a deadlock), then the window's own.
+            if (!e.reported()) {
+                qe::db::report(qe::db::Trap::error(), e);
+                e.setReported();
+            }
             updateRefusedAt(row);
             throw;
         }
@@ -411,15 +423,11 @@ void MasterGridWindow::finishSave()
 
 void MasterGridWindow::Form_Activate()
 {
-    // Another window may have changed the user's rights meanwhile.
+    // Another window may have changed the user's rights meanwhile; the window's own states
+    // decide over what the rights give.
+    if (m_master.editCommandsOnActivation && m_mode != WindowMode::Viewing)
+        m_editCommandsOn = true;
     refreshCommands();
-    if (!m_master.editCommandsOnActivation || m_mode == WindowMode::Viewing)
-        return;
-    ApplyToolbarRights(*m_bar, m_master.rightCode);
-    const bool rows = m_grid->maxRows() > 0;
-    m_commands->set(Command::Add, CommandState::Right, rows);
-    m_commands->set(Command::Update, CommandState::RightIfAny, rows);
-    m_commands->set(Command::Delete, CommandState::RightIfAny, rows);
 }
 
 void MasterGridWindow::NullClick()
@@ -460,10 +468,12 @@ void MasterGridWindow::enterAtEnd(int key)
         say(enter.nameMissing);
         return;
     }
-    appendRow();
-    if (!enter.writes)
-        return; // the rows entered so are saved together
+    if (!enter.writes) {
+        appendRow(); // the rows entered so are saved together
+        return;
+    }
 
+    // The finished row is written first; only a row the table took opens the next.
     std::unique_ptr<qe::Record> record = enter.typedColumns.isEmpty() ? m_source->blank() : readRow(row);
     for (int col = 1; col <= m_grid->maxCols(); ++col) {
         const QString property = m_master.columns.value(col - 1).property;
@@ -472,11 +482,10 @@ void MasterGridWindow::enterAtEnd(int key)
     }
     if (m_source->add(*record) == 1) {
         keepShown(row, *record);
+        appendRow();
         return;
     }
-    // A row the table refused (the tiers said why) is typed again: the opened row goes, the
-    // key is emptied.
-    m_grid->setMaxRows(m_grid->maxRows() - 1);
+    // A row the table refused (the tiers said why) is typed again, its key emptied.
     if (!enter.refused.isEmpty())
         say(enter.refused);
     m_grid->setText(row, keyCol, {});

@@ -146,7 +146,8 @@ struct MasterGridDeclaration {
     // that differ from the record they show.
     bool writesChangedRows = false;
     // An activation while adding or modifying turns Add, Modify and Delete on as the user's
-    // rights allow, the mode staying; otherwise they stay off until the edit ends.
+    // rights allow (and the window's own command states then decide), the mode staying, until
+    // the edit ends; otherwise they stay off until the edit ends.
     bool editCommandsOnActivation = false;
     // The columns the list colour shades on every second row; empty: every column.
     QList<int> shadedColumns;
@@ -215,7 +216,9 @@ protected:
     // Re-reads the user's rights into the commands, as the declaration says for an edit.
     void Form_Activate() override;
 
-    // The commands' states for the mode and the grid's rows, the user's rights read afresh.
+    // The commands' states for the mode and the grid's rows, the user's rights read afresh
+    // (with the edit commands an activation turned on, as the declaration says). A window
+    // whose commands differ from the table overrides it and calls it first.
     virtual void refreshCommands();
     // Editing or viewing: the mode, the grid's operation mode, the commands.
     void setMode(WindowMode mode);
@@ -282,6 +285,7 @@ private:
     std::vector<std::pair<int, std::unique_ptr<qe::Record>>> m_written; // by the running save
     QSet<int> m_changedWhileAdding; // stored rows typed into since Add
     bool m_addStored = false; // the last save while adding stored its rows
+    bool m_editCommandsOn = false; // an activation turned the edit commands on in this edit
 };
 
 // A copy of a record of any type, property by property.

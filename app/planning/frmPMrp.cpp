@@ -488,13 +488,9 @@ void frmPMrp::ApplyToolbarRights()
     const core::clsSRight right = readRightsRow();
     if (moduleId().isEmpty() || right.UserID.trimmed().isEmpty())
         return;
-    const auto map = [this](Command c, qint16 flag) {
-        if (flag == 1 || flag == 0)
-            m_bar->setRight(c, flag == 1 ? u"1"_s : u"0"_s);
-    };
-    map(Command::Update, right.ModifyRight);
-    map(Command::Print, right.PrintRight);
-    map(Command::Query, right.QueryRight);
+    applyRightFlag(*m_bar, Command::Update, right.ModifyRight);
+    applyRightFlag(*m_bar, Command::Print, right.PrintRight);
+    applyRightFlag(*m_bar, Command::Query, right.QueryRight);
 }
 
 void frmPMrp::UpdateClick()

@@ -21,7 +21,6 @@
 #include "rules/system/clsBusSRight.h"
 #include "rules/system/clsBusSSpecModule.h"
 #include "rules/system/clsBusSSpecRight.h"
-#include "rules/system/clsBusSUser.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -485,19 +484,10 @@ void frmPOrderChk::showSection(const ReviewSection &s, const core::clsPOrderChk 
                 way.setCurrentIndex(i);
     }
     const QString signer = qe::getProperty(review, s.signerProperty).toString();
-    control<QLabel>(s.signerLabel).setText(signer.isEmpty() ? QString() : userName(signer));
+    // A signer who is no user any more shows as the stored identifier: still signed.
+    control<QLabel>(s.signerLabel).setText(userName(signer));
     control<QLabel>(s.timeLabel)
         .setText(timeText(qe::getProperty(review, s.timeProperty).value<qe::OleDate>()));
-}
-
-// The user's name; a signer who is no user any more shows as the stored identifier, so the
-// section still counts as signed.
-QString frmPOrderChk::userName(const QString &userId) const
-{
-    core::clsSUser user;
-    user.UserID = userId;
-    sysrules::clsBusSUser().QueryByUserID(user);
-    return user.UserName.isEmpty() ? userId : user.UserName;
 }
 
 void frmPOrderChk::setAnswer(const QString &okName, const QString &noName, qint16 value)
@@ -578,8 +568,7 @@ void frmPOrderChk::ApplyToolbarRights()
     const core::clsSRight right = readRightsRow();
     if (moduleId().isEmpty() || right.UserID.trimmed().isEmpty())
         return;
-    if (right.PrintRight == 1 || right.PrintRight == 0)
-        m_bar->setRight(toolbar::Command::Print, right.PrintRight == 1 ? u"1"_s : u"0"_s);
+    applyRightFlag(*m_bar, toolbar::Command::Print, right.PrintRight);
 }
 
 void frmPOrderChk::signOff(const QString &name)

@@ -66,7 +66,6 @@ private:
     void applyButtonRules();
     void clearReview();
     void tabChanged();
-    QString userName(const QString &userId) const;
     void setAnswer(const QString &okName, const QString &noName, qint16 value);
 
     toolbar::BandBar1 *m_bar;

@@ -210,7 +210,13 @@ bool DatedNoteWindow::wholly(const std::function<bool()> &writes)
 
 void DatedNoteWindow::saveWhole(const std::function<bool()> &writes)
 {
-    if (wholly(writes))
+    // Every run of the writes starts from the number shown when the save began, so a save run
+    // again after a deadlock tells the clerk of its new number as the first run did.
+    const QString shown = fieldText(m_note.numberField);
+    if (wholly([&] {
+            setFieldText(m_note.numberField, shown);
+            return writes();
+        }))
         endSave();
 }
 

@@ -95,6 +95,10 @@ frame::MasterGridDeclaration testModes()
         .updateWritten = 1,
         .rightCode = u"Qap004"_s,
         .referencedBy = {u"t_qitemi"_s, u"F_TestMode"_s, u"已经引用,不能修改或删除"_s},
+        // The list is read at load only: a name that exists stays listed, unsaved, after its
+        // add, and a modification writes only the rows it changed, all rows checked first.
+        .readOnce = true,
+        .writesChangedRows = true,
         // Enter in the last row saves, with the save's checks; a name stored opens the next row.
         .enterSaves = true,
     };

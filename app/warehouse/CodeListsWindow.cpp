@@ -206,21 +206,26 @@ void CodeListsWindow::enterAtEnd(int index, int key)
         }
     if (!list.binding->checkRow(row, frame::Check::OnChange))
         return;
-    g.setMaxRows(row + 1);
-    frame::returnToCell(g, row + 1, 1);
+    const auto openNextRow = [&] {
+        g.setMaxRows(row + 1);
+        frame::returnToCell(g, row + 1, 1);
+    };
     // A list whose Enter only opens the next row leaves every new row to Save.
     if (!enter.writes)
-        return;
+        return openNextRow();
+    // The finished row is written first; a row the table refused stays as typed, to be put
+    // right, and opens no next one.
     std::unique_ptr<qe::Record> record = list.source->blank();
     list.binding->readRow(row, *record);
     if (list.source->add(*record) != 1) {
         if (!enter.refused.isEmpty())
             say(enter.refused);
-        return;
+        return frame::returnToCell(g, row, 1);
     }
     // Stored now: a later save leaves it as it is unless it is changed again.
     if (row == int(list.loaded.size()) + 1)
         list.loaded.push_back(frame::copyOf(*record));
+    openNextRow();
 }
 
 void CodeListsWindow::NullClick()

@@ -655,6 +655,9 @@ void frmWPurOut::SaveClick()
         refused = placeShortage(lines);
         if (!refused.isEmpty() || m_capture.savePicks(note.BackNo) == 2)
             return 0;
+        // A new note's lines are costed once its stock and serials are settled.
+        if (adding && !stampCost(note, lines))
+            return 0;
         UpdatePayables(note, lines);
         return 1;
     });
@@ -746,20 +749,25 @@ QString frmWPurOut::placeShortage(const QList<core::clsWPurOuti> &lines)
     return {};
 }
 
-// A new note: the header with its counter, every line with the stock it takes, the serial
-// picks and the lines' stock cost.
+// A new note: the header with its counter, every line with the stock it takes.
 bool frmWPurOut::writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines)
 {
     if (stockrules::clsBusWPurOuth().AddRecord(note) != 1)
         return false;
-    QList<suitestore::StampedLine> stamped;
-    for (core::clsWPurOuti line : lines) {
+    for (core::clsWPurOuti line : lines)
         if (stockrules::clsBusWPurOuti().AddRecord(line) != 1)
             return false;
-        stamped.append({line.No, line.ItemNo, placeName(line.PlaceID)});
-    }
     post(note, lines, false);
-    // Without a base currency the note stands uncosted; an error undoes the whole save.
+    return true;
+}
+
+// The stock cost of a new note's lines. Without a base currency the note stands uncosted; an
+// error undoes the whole save.
+bool frmWPurOut::stampCost(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines)
+{
+    QList<suitestore::StampedLine> stamped;
+    for (const core::clsWPurOuti &line : lines)
+        stamped.append({line.No, line.ItemNo, placeName(line.PlaceID)});
     return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::PurchaseReturn,
                                                   note.BackNo, stamped) == 1;
 }

@@ -42,6 +42,7 @@ private:
     static QString placeShortage(const QList<core::clsWPurOuti> &lines);
     bool writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     bool writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
+    bool stampCost(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     void deleteLine(int row);
     void supplierChanged();
     void cellChanged(int row, int col);

@@ -120,8 +120,15 @@ void DateEdit::takeTypedDate()
     for (const QString &spelling : typedSpellings)
         if (date = QDate::fromString(m_typed, spelling); date.isValid())
             break;
-    if (date.isValid() && date > oleEpoch() && date <= maximumDate())
+    const bool taken = date.isValid() && date > oleEpoch() && date <= maximumDate();
+    if (taken) {
         setDate(date);
+    } else if (m_noDateTakesToday && !m_typed.isEmpty()) {
+        try {
+            setDate(db::GetServerDate().toDate());
+        } catch (const db::DbError &) {
+        }
+    }
     const QSignalBlocker quiet(lineEdit());
     lineEdit()->setText(isEmpty() ? specialValueText() : textFromDateTime(dateTime()));
 }

@@ -12,7 +12,8 @@ namespace qe::widgets {
 // writes raises nothing, so a window can fill its fields without running its handlers.
 // Besides stepping through the year, month and day, a whole date may be typed over the
 // selected text or into the empty field (2026-12-18, 2026/12/18, 20261218): it is taken when
-// the field is left or Enter pressed, and a text that is no date brings the date back.
+// the field is left or Enter pressed, and a text that is no date brings the date back (or,
+// where the field says so, takes today's).
 class DateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
     void clearValue() { setValue(OleDate()); }
     // Whether the empty date shows as 1899-12-30 rather than blank.
     void setEmptyDateShown(bool shown);
+    // Whether a typed text that is no date takes the server's date (today) instead of bringing
+    // the date back; without the server the date comes back.
+    void setNoDateTakesToday(bool today) { m_noDateTakesToday = today; }
 
 Q_SIGNALS:
     void changed(qe::OleDate value);
@@ -44,6 +48,7 @@ private:
     void takeTypedDate();
 
     bool m_programWrite = false;
+    bool m_noDateTakesToday = false;
     bool m_typing = false; // a whole date is being typed
     QString m_typed;
 };

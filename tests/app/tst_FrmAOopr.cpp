@@ -15,6 +15,7 @@
 
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,28 @@ TEST_F(OpportunityWindow, AnActivityIsAddedForASavedOpportunityOnly)
     EXPECT_EQ(activity->box("parenttype").text() + activity->box("parentid").text() +
                   activity->box("cardname").text(),
               QStringLiteral("销售机会1客户一"));
+}
+
+// A close date typed as no date takes the server's date; a date typed is taken as it is.
+TEST_F(OpportunityWindow, ACloseDateTypedAsNoDateTakesTheServersDate)
+{
+    const qe::test::ServerClockAt server;
+    open();
+    fillNew();
+    auto &close = window->box<qe::widgets::DateEdit>("closedate");
+    close.setValue(qe::OleDate::fromDate(QDate(2026, 3, 1)));
+    const struct {
+        const char *typed;
+        QDate taken;
+    } cases[] = {{"2026-04-02", QDate(2026, 4, 2)},
+                 {"2026-13-45", qe::test::ServerClockAt::apart().date()}};
+    for (const auto &c : cases) {
+        close.setFocus();
+        QTest::keyClick(&close, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&close, QString::fromLatin1(c.typed));
+        QTest::keyClick(&close, Qt::Key_Tab);
+        EXPECT_EQ(close.value().toDate(), c.taken) << c.typed;
+    }
 }
 
 TEST_F(OpportunityWindow, AModifySaveKeepsWhatTheClerkLeftEmptyOrCouldNotChoose)

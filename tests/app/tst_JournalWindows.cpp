@@ -787,6 +787,20 @@ TEST_F(ChartOfAccounts, TheLevelOneAccountsAreSeededWholeOrNotAtAll)
     EXPECT_EQ(accounts(), before);
 }
 
+// Another workstation writing the chart while it is seeded holds the seeding past the lock
+// wait: the seeding runs again once the chart is free, and the window opens seeded, telling
+// nothing.
+TEST_F(ChartOfAccounts, ASeedingHeldUpByAnotherWorkstationRunsAgain)
+{
+    qe::test::whileAnotherHoldsPastTheLockWait(
+        {u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, F_Postable) "
+         "values ('X', 'X', 1, 2, 'N')"_s},
+        [&] { openWindow(u"FrmAOact"_s); });
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(accounts(), u"资产|1|1|-|N 负债|2|1|-|N 共同|3|1|-|N 所有者权益|4|1|-|N "
+                          "成本|5|1|-|N 损益|6|1|-|N"_s);
+}
+
 TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
 {
     open();

@@ -198,6 +198,31 @@ TEST_F(MasterGridWindows, AnIssuerRenumberedInARefusedSaveIsSavedByTheNextOne)
     EXPECT_EQ(g.text(1, 1), QStringLiteral("K9")) << "the list is not read again";
 }
 
+// A database error in a modify save is told before the window's own refusal, also one the
+// data tier leaves to the save (a deadlock that keeps coming back).
+TEST_F(MasterGridWindows, AModifySaveTellsTheDatabasesErrorBeforeItsOwnRefusal)
+{
+    for (const Table *t : {&buyers, &issuers}) {
+        SCOPED_TRACE(t->window);
+        qe::test::execute(QStringLiteral("create trigger deadlock_%1 before update on %1 for "
+                                         "each row if NEW.%2 = '坏' then signal sqlstate '40001' "
+                                         "set mysql_errno = 1213, message_text = 'deadlock'; "
+                                         "end if")
+                              .arg(name(t->table), name(t->name)));
+        MasterGridWindow &window = openOver(*t);
+        click(window, Command::Update);
+        window.grid().setText(2, 2, name("坏"));
+        messages.clear();
+        click(window, Command::Save);
+        qe::test::execute(QStringLiteral("drop trigger deadlock_%1").arg(name(t->table)));
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{name("其他用户正在修改同样的数据，本次操作没有完成，请稍后再试。"),
+                               name("记录重复，修改失败！")}));
+        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        closeWindow(window);
+    }
+}
+
 TEST_F(MasterGridWindows, AnAddTheDatabaseRefusesStaysAddingWithTheRow)
 {
     struct Case {
@@ -320,6 +345,44 @@ TEST_F(MasterGridWindows, WarehousesEnteredInOneGoAreSavedTogether)
     click(window, Command::Save);
     EXPECT_EQ(stored(warehouses), QStringLiteral("K1:N1 K2:N2 K3:N3 K4:N4 K5:N5"));
     EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+}
+
+// Enter in the last cell writes the finished row before it opens the next: a row the table
+// refuses is told with no empty row opened below it and is typed again in its own row, and
+// put right it is stored and opens the next.
+TEST_F(MasterGridWindows, EnterWritesTheFinishedRowBeforeItOpensTheNext)
+{
+    for (const Table *t : {&department, &badCodes, &inspectors}) {
+        SCOPED_TRACE(t->window);
+        refuse(*t, "insert", "坏");
+        MasterGridWindow &window = openOver(*t);
+        auto &g = window.grid();
+        const auto enterRow = [&](const char *text) {
+            g.setText(4, 1, QStringLiteral("K4"));
+            g.setText(4, 2, name(text));
+            g.setActiveCell(4, g.maxCols());
+            Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+        };
+        click(window, Command::Add);
+        ASSERT_EQ(g.maxRows(), 4);
+        QList<int> rowsWhenTold;
+        const qe::ui::MessageHandler recorder =
+            qe::ui::setMessageHandler([&](const qe::ui::Message &) {
+                rowsWhenTold.append(g.maxRows());
+                return Answer::Ok;
+            });
+        enterRow("坏");
+        qe::ui::setMessageHandler(recorder);
+        EXPECT_FALSE(rowsWhenTold.isEmpty()) << "the refusal is told";
+        EXPECT_EQ(rowsWhenTold, QList<int>(rowsWhenTold.size(), 4));
+        EXPECT_EQ(g.maxRows(), 4);
+        EXPECT_EQ(g.text(4, 1), QString()) << "the key is typed again";
+        enterRow("好");
+        EXPECT_EQ(g.maxRows(), 5);
+        EXPECT_EQ(stored(*t), name("K1:N1 K2:N2 K3:N3 K4:好"));
+        closeWindow(window);
+        allowAgain();
+    }
 }
 
 TEST_F(MasterGridWindows, CancelOfAnAddPutsBackAStoredWarehouseTypedInto)

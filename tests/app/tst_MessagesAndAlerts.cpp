@@ -3,6 +3,8 @@
 #include "app/common/FrmAlog.h"
 #include "app/shell/Session.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
@@ -201,6 +203,33 @@ TEST_F(Alerts, ListsTheAlertsWithRecordsAndOpensTheWindowOfARecord)
     alerts->refresh();
     EXPECT_EQ(alerts->spdmx().maxRows(), 0);
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// A pass reads the server's date once, whatever the number of alerts it lists: each further
+// alert listed costs its own two queries and nothing more.
+TEST_F(Alerts, APassReadsTheServersDateOnce)
+{
+    auto *alerts = qobject_cast<commonapp::FrmAlog *>(openWindow(QStringLiteral("FrmAlog")));
+    ASSERT_NE(alerts, nullptr);
+    // The selects this thread's connection has run so far.
+    const auto selects = [] {
+        qe::db::Cursor c = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("show session status like 'Com_select'")});
+        return c.next() ? c.value(1).toInt() : -1;
+    };
+    const auto pass = [&] {
+        const int before = selects();
+        alerts->refresh();
+        return selects() - before;
+    };
+    const int one = pass();
+    execute(QStringLiteral("insert into t_alert (F_Name, F_SqlText, F_Type) select "
+                           "concat(F_Name, n), F_SqlText, F_Type from t_alert, (select 2 as n "
+                           "union select 3) copies where F_Name = '新消息'"));
+    const int three = pass();
+    ASSERT_EQ(alerts->spdzb().maxRows(), 3);
+    EXPECT_EQ(three - one, 2 * 2);
+    EXPECT_EQ(alerts->spdzb().text(3, 2), alerts->spdzb().text(1, 2));
 }
 
 TEST_F(Alerts, ABrokenAlertSaysItsErrorAndHidesTheAlertsAfterIt)

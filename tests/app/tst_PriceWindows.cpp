@@ -18,6 +18,9 @@
 
 #include <QTest>
 
+#include <QApplication>
+#include <QMdiSubWindow>
+
 #include <gtest/gtest.h>
 
 using priceapp::frmAitm1;
@@ -240,6 +243,28 @@ TEST_F(PriceLists, ItemPricesOpenForTheGroupsHeldAndStoreOneRowAtATime)
     EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ItemCode, F_Price, F_Currencys) "
                      "order by F_ItemCode separator ' ') from T_itm1 where F_ListCode = 'B'"),
               QStringLiteral("M1|0|RMB M2|5|USD"));
+}
+
+// Coming back to the item prices in the middle of a modify turns Modify on again as the
+// modify right allows; Add and Delete stay off, and the modify goes on.
+TEST_F(PriceLists, AnActivationInAModifyTurnsOnlyModifyOnAgain)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("B")));
+    auto *prices = qobject_cast<frmAitm1 *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")));
+    ASSERT_NE(prices, nullptr);
+    prices->grid().setActiveCell(1, 5);
+    qe::test::clickCommand(prices->bar(), Command::Update);
+    ASSERT_EQ(qe::test::usableCommands(prices->bar()), QStringLiteral("SC"));
+    if (auto *holder = qobject_cast<QMdiSubWindow *>(prices->parentWidget())) {
+        Q_EMIT holder->aboutToActivate();
+    } else {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(prices, &activation);
+    }
+    EXPECT_EQ(qe::test::usableCommands(prices->bar()), QStringLiteral("MSC"));
+    EXPECT_EQ(prices->windowMode(), frame::WindowMode::Modifying);
 }
 
 // The special prices of two customers under the group the administrator holds, K1 with two

@@ -183,7 +183,8 @@ TEST_F(TestModes, ANameIsAtMostNineteenCharactersAndAUsedNameStays)
     enterRow(QStringLiteral("合格"), {});
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_FALSE(g.text(g.maxRows(), 1).isEmpty());
+    ASSERT_EQ(g.maxRows(), 3) << "the unsaved name stays listed";
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("合格"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("2"));
 
     for (Command c : {Command::Update, Command::Delete}) {
@@ -225,6 +226,28 @@ TEST_F(TestModes, EnterInTheLastRowWhileModifyingSavesAndARefusedRenameWritesNoR
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by F_TestMode) "
                                         "from T_QTestMode")),
               QStringLiteral("C,X,Y"));
+}
+
+// A modification writes only the rows it changed: a row left as it was is not written again,
+// so a refusal the table would give its rewrite never stops the save.
+TEST_F(TestModes, AModificationWritesOnlyTheRowsItChanged)
+{
+    execute(QStringLiteral("insert into T_QTestMode values ('A'), ('B')"));
+    execute(QStringLiteral("create trigger refuse_b before update on T_QTestMode for each row "
+                           "if OLD.F_TestMode = 'B' then signal sqlstate '45000' set "
+                           "message_text = 'refused'; end if"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    g.setActiveCell(1, 1);
+    click(Command::Update);
+    g.setText(1, 1, QStringLiteral("X"));
+    click(Command::Save);
+    execute(QStringLiteral("drop trigger refuse_b"));
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by F_TestMode) "
+                                        "from T_QTestMode")),
+              QStringLiteral("B,X"));
 }
 
 } // namespace

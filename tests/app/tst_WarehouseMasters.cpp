@@ -467,6 +467,24 @@ TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
     EXPECT_EQ(window->grid(0).maxRows(), 3);
 }
 
+// A finished row the table refuses on Enter opens no next row: it stays as typed, the cursor
+// on it, to be put right.
+TEST_F(PlaceAndKeeperWindow, ARowTheTableRefusesOnEnterOpensNoNextRow)
+{
+    execute(u"create trigger refuse_place before insert on T_WPlace for each row "
+            "signal sqlstate '45000' set message_text = 'refused'"_s);
+    open();
+    auto &g = window->grid(0);
+    click(Command::Add);
+    const int rows = g.maxRows();
+    enterRow(g, u"P3"_s, u"三号仓"_s);
+    execute(u"drop trigger refuse_place"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"refused"_s});
+    EXPECT_EQ(g.maxRows(), rows);
+    EXPECT_EQ(g.text(rows, 1), u"P3"_s);
+    EXPECT_EQ(g.activeRow(), rows);
+}
+
 // Each list of the window says its own messages: a repeated code or name typed into a cell,
 // a name cleared while typing, and a row Save finds without its name.
 TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)

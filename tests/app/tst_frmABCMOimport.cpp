@@ -198,4 +198,30 @@ TEST_F(ProductionCapture, ARefusedCodeLeavesTheProductLineItsNumberBaseAndCompon
     }
 }
 
+// A product line another workstation stored under the document's next number meanwhile files
+// nothing of this scan: its row goes again, and the next component stays with the current
+// product instead of going under that workstation's line.
+TEST_F(ProductionCapture, AProductIsNotFiledUnderALineAnotherWorkstationStored)
+{
+    scan(QStringLiteral("P-001"));
+    const QString bco = window->documentNumber().text();
+    qe::test::execute(
+        QStringLiteral("insert into t_BcMo1 (F_Bco, F_No, F_SysSerial) values (%1, 2, 999)")
+            .arg(bco));
+    messages.clear();
+    scan(QStringLiteral("P-002"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不能保存：%1-2 已被另一条记录使用，请检查。").arg(bco)});
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+    EXPECT_EQ(window->currentRow(), 1);
+    scan(QStringLiteral("C-001"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial) order by F_No) "
+                   "from t_BcMo1"),
+              QStringLiteral("1|501,2|999"));
+    EXPECT_EQ(rows("select group_concat(F_No) from t_BcOitm"), QStringLiteral("1"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_LineNum, F_SysSerial)) "
+                   "from t_BcMo2"),
+              QStringLiteral("1|1|601"));
+}
+
 } // namespace

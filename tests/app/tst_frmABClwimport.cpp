@@ -288,4 +288,27 @@ TEST_F(Pairing, AMonthNodeEmptiesTheDocumentAndADocumentNodeReopensIt)
     EXPECT_EQ(window->upperGrid().text(1, 6), QStringLiteral("M-1"));
 }
 
+// A waiting line completed under a number another workstation stored meanwhile files nothing:
+// its row goes, and the defect scanned next is the last line's, not the other workstation's.
+TEST_F(Pairing, ALineIsNotFiledUnderANumberAnotherWorkstationStored)
+{
+    scanAll({{"S-001", ""}, {"M-1", ""}, {"S-NEW", ""}});
+    const QString bco = window->documentNumber().text();
+    qe::test::execute(
+        QStringLiteral("insert into t_Bclw1 (F_Bco, F_No, F_SysSerial) values (%1, 2, 999)")
+            .arg(bco));
+    messages.clear();
+    scanAll({{"M-2", ""}});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不能保存：%1-2 已被另一条记录使用，请检查。").arg(bco)});
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+    EXPECT_EQ(window->currentRow(), 1);
+    scanAll({{"B01", ""}});
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial) order by F_No) "
+                   "from t_Bclw1"),
+              QStringLiteral("1|501,2|999"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_Bclw2"),
+              QStringLiteral("1|B01"));
+}
+
 } // namespace

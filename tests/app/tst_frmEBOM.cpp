@@ -248,6 +248,23 @@ TEST_F(BillOfMaterials, CheckedAndApprovedBillsTakeNoChangesUntilSignedOffAgain)
     EXPECT_EQ(signOff(), QStringLiteral("admin|admin|admin"));
 }
 
+// A bill checked by a user who has since been removed is still checked: the checker shows as
+// the stored identifier, and the bill takes no change until the check is withdrawn.
+TEST_F(BillOfMaterials, ABillCheckedByARemovedUserIsStillChecked)
+{
+    seedLines();
+    qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler, F_Checker) "
+                                     "values ('P1', 'admin', 'GONE')"));
+    open();
+    EXPECT_EQ(label("lblChecker"), QStringLiteral("GONE"));
+    messages.clear();
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(
+                  "该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！")});
+    EXPECT_EQ(lines("P1"), QStringLiteral("M1:2:0:0 M2:1:0:0"));
+}
+
 TEST_F(BillOfMaterials, SelectedLinesAreDeletedAndTheTabulatorStamped)
 {
     seedLines();

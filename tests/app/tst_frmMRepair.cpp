@@ -132,6 +132,28 @@ TEST_F(RepairWindow, ANumberTakenMeanwhileIsTakenAgain)
               number + 1);
 }
 
+// A save that another workstation holds up past the lock wait runs again, and its new number
+// is told once, as a save that ran once tells it.
+TEST_F(RepairWindow, ASaveRunAgainTellsItsNewNumberOnce)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("2")}});
+    const qint64 number = firstOfToday();
+    qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate) values "
+                                     "(%1, curdate())")
+                          .arg(number));
+    qe::test::whileAnotherHoldsPastTheLockWait(
+        {QStringLiteral("insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo, F_RepairQty) "
+                        "values (%1, 501, 'P1', 9)")
+             .arg(number + 1)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{
+            QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为%1").arg(number + 1)});
+    EXPECT_EQ(storedLines(), QStringLiteral("%1:501=2").arg(number + 1));
+}
+
 TEST_F(RepairWindow, BatchAndQuantityRules)
 {
     open();

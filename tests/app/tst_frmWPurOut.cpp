@@ -245,6 +245,25 @@ TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
     EXPECT_EQ(scalarText(u"select count(*) from T_WPurOuth"_s), u"1"_s);
 }
 
+// A new note's lines are costed once its stock and serials are settled: a note its place can
+// no longer cover is refused before any cost is sought, so without a base currency only the
+// refusal is told.
+TEST_F(PurchaseReturnWindow, ANoteItsPlaceNoLongerCoversIsRefusedBeforeItIsCosted)
+{
+    execute(u"delete from T_SCurrency"_s);
+    open();
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"6"_s);
+    execute(u"update T_WStockQtyi set F_StockQty = 4"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"退料数量不能大于本储位库存量"_s});
+    EXPECT_EQ(moved(), u"0|4|10|0"_s);
+}
+
 // Another workstation takes stock from place P1 or goods back from order 900 and commits while
 // this save waits for those rows: the save holds its line against both as they stand then, so
 // neither a place nor an order gives back more than it holds, and a line that no longer fits

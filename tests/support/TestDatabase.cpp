@@ -127,6 +127,34 @@ void whileAnotherCommits(const QStringList &otherStatements, const std::function
     other.join();
 }
 
+void whileAnotherHoldsPastTheLockWait(const QStringList &otherStatements,
+                                      const std::function<void()> &work)
+{
+    const auto lockWait = [](const char *seconds) {
+        QSqlQuery q(db::Connection::ofThread().database());
+        EXPECT_TRUE(q.exec(QStringLiteral("set session innodb_lock_wait_timeout = ") +
+                           QLatin1StringView(seconds)))
+            << qPrintable(q.lastError().text());
+    };
+    lockWait("1");
+    std::promise<void> holding;
+    std::thread other([&] {
+        OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        for (const QString &statement : otherStatements) {
+            QString error;
+            EXPECT_TRUE(w.run(statement, &error)) << statement.toStdString() << error.toStdString();
+        }
+        holding.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+        EXPECT_TRUE(w.run(QStringLiteral("rollback")));
+    });
+    holding.get_future().wait();
+    work();
+    other.join();
+    lockWait("default");
+}
+
 qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &add)
 {
     qint16 result = 0;

@@ -69,6 +69,13 @@ qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &
 // before the other committed and meets its rows once it has.
 void whileAnotherCommits(const QStringList &otherStatements, const std::function<void()> &work);
 
+// Runs work while another workstation holds the rows its statements write, in a transaction
+// it rolls back only after this thread's connection, its lock wait cut to a second meanwhile,
+// has once given up waiting for them: the work's first attempt meets a lock-wait timeout, and
+// an attempt after that finds the rows free.
+void whileAnotherHoldsPastTheLockWait(const QStringList &otherStatements,
+                                      const std::function<void()> &work);
+
 // The server's clock, as this thread's connection reads it, set to a moment apart from the
 // workstation's (a server whose clock differs): now() and curdate() on the connection every
 // store and window of the thread shares give that moment until the value goes.

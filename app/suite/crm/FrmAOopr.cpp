@@ -98,6 +98,7 @@ frame::CardDeclaration opportunities()
                   field(u"opendate"_s, u"f_opendate"_s, u"开始日期"_s).as(FieldKind::Date).at(1, 3),
                   field(u"closedate"_s, u"f_closedate"_s, u"结算日期"_s)
                       .as(FieldKind::Date)
+                      .noDateTakesToday()
                       .at(2, 3),
                   field(u"territory"_s, u"f_territory"_s, u"伙伴地区"_s).at(4, 0),
                   field(u"slpcode"_s, u"f_slpcode"_s, u"销售员"_s)

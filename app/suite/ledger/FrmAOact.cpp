@@ -118,11 +118,10 @@ bool FrmAOact::showsRecord() const
 
 void FrmAOact::Form_Load()
 {
-    {
-        // The six level-one accounts are the chart's fixed roots, seeded whole or not at all;
-        // the count is read under the seeding's lock, so two workstations opening an empty
-        // chart at once seed it once.
-        qe::db::Transaction seeding;
+    // The six level-one accounts are the chart's fixed roots, seeded whole or not at all; the
+    // count is read under the seeding's lock, so two workstations opening an empty chart at
+    // once seed it once, and a seeding the other held up past the lock wait runs again.
+    const qint16 seeded = qe::db::atomically(qe::db::Trap::plain(), 0, []() -> qint16 {
         qe::db::Cursor count = run(u"select count(F_AcctCode) from t_oact for update"_s);
         if (count.next() && count.value(0).toInt() < LevelOne.size()) {
             run(u"delete from t_oact"_s);
@@ -131,8 +130,11 @@ void FrmAOact::Form_Load()
                     "F_Postable) values (?, ?, ?, 1, 'N')"_s,
                     {LevelOne[type], LevelOne[type], type + 1});
         }
-        seeding.commit();
-    }
+        return 1;
+    });
+    // A trapped error ends the opening where it came.
+    if (seeded != 1)
+        return;
     loadTree();
     clearFields();
     backToIdle();

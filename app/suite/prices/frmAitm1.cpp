@@ -36,6 +36,8 @@ frame::MasterGridDeclaration itemPrices()
                     column(u"Price"_s, u"价格"_s, 9),
                     column(u"Currencys"_s, u"币别"_s, 8.87).list({})},
         .modifyReloads = false,
+        // Coming back in the middle of a modify turns Modify on again as the right allows.
+        .editCommandsOnActivation = true,
     };
 }
 
