@@ -81,7 +81,10 @@ void frmABCCreate::Form_Load()
 QString frmABCCreate::check() const
 {
     const double quantity = frame::numericValue(box(u"txtQuantity"_s).text());
-    const auto endsInDigit = [](const QString &s) { return !s.isEmpty() && s.back().isDigit(); };
+    // The digits the run counts on: 0 to 9.
+    const auto endsInDigit = [](const QString &s) {
+        return !s.isEmpty() && s.back() >= u'0' && s.back() <= u'9';
+    };
     if (const QString fault = codeFault(); !fault.isEmpty())
         return fault;
     if (nameLabel(u"lblitemname"_s).text().trimmed().isEmpty())

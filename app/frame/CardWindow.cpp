@@ -247,9 +247,12 @@ void CardWindow::closeFindPanel()
 void CardWindow::setEditing(bool editing)
 {
     using Mode = qe::widgets::Grid::OperationMode;
+    const QStringList &edited =
+        windowMode() == WindowMode::Modifying && !m_card.modifiedGrids.isEmpty()
+            ? m_card.modifiedGrids
+            : m_card.editedGrids;
     for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>())
-        if (m_card.editedGrids.isEmpty() || m_card.editedGrids.contains(grid->objectName()) ||
-            !editing)
+        if (edited.isEmpty() || edited.contains(grid->objectName()) || !editing)
             grid->setOperationMode(editing ? Mode::Normal : Mode::ExtendedSelection);
     m_attachments->setEditing(editing);
     for (const QString &name : m_card.furtherButtons)
@@ -352,8 +355,10 @@ void CardWindow::SaveClick()
             }
             transaction.commit();
         }
-        if (!missing)
+        if (!missing) {
             m_attachments->saved();
+            ownLinesSaved();
+        }
         if (missing)
             qe::ui::msgBox(u"更新的记录不存在，更新失败"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Critical);

@@ -55,6 +55,8 @@ struct CardDeclaration {
     QStringList furtherButtons;
     // The grids that take typing while adding and modifying; empty: every grid of the card.
     QStringList editedGrids;
+    // The grids that take typing while modifying; empty: those that take it while adding.
+    QStringList modifiedGrids;
 };
 
 // The card window: one record at a time as a card of fields under its toolbar, found by its
@@ -113,8 +115,12 @@ protected:
     virtual bool insertRecord();
     // Rewrites the shown record's row; false when the row is missing.
     virtual bool updateRecord();
-    // Writes the window's own lines with the record (after its attachments).
+    // Writes the window's own lines with the record (after its attachments). What the grids
+    // learn from the writes (the numbers lines were stored under) waits for ownLinesSaved, so
+    // that a save undone leaves the grids as the tables keep them.
     virtual void saveOwnLines() {}
+    // After the save's transaction has committed: the grids take what saveOwnLines wrote.
+    virtual void ownLinesSaved() {}
     virtual void deleteRecord(const QString &key);
     // Empties the card: the text boxes, the lists' selections and every grid.
     virtual void emptyCard();

@@ -499,6 +499,10 @@ bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
                           "RowFree4", "RowFree5", "RowFree6", "RowFree7", "RowFree8", "RowFree9",
                           "RowFree10"})
         qe::putProperty(record, QLatin1StringView(p), qe::getProperty(serial, QLatin1StringView(p)));
+    // The stock record holds the serial's dates as calendar days, without their time.
+    for (qe::OleDate *date : {&record.GrntStart, &record.GrntExp, &record.PrdDate, &record.Indate,
+                              &record.ExpDate, &record.DocDate})
+        *date = qe::OleDate::fromDate(date->toDate());
     record.Quantity = kind == 1 ? 1 : open;
     take(line, record);
     return true;
@@ -511,16 +515,16 @@ void FrmABatchInput::autoCreate(int line, const QString &code)
     suite::clsbcprint serial;
     serial.ItemCode = m_lines->text(line, Item).trimmed();
     serial.ItemName = m_lines->text(line, Desc).trimmed();
-    serial.WhsCode = m_lines->text(line, WhsCode);
-    serial.WhsName = m_lines->text(line, WhsName);
+    serial.WhsCode = m_lines->text(line, WhsCode).trimmed();
+    serial.WhsName = m_lines->text(line, WhsName).trimmed();
     serial.Quantity = quantity;
-    serial.CardCode = m_context.cardCode;
-    serial.CardName = m_context.cardName;
+    serial.CardCode = m_context.cardCode.trimmed();
+    serial.CardName = m_context.cardName.trimmed();
     serial.Status = 1;
     serial.CreateDate = m_context.createDate;
     serial.BaseType = m_context.baseType;
     serial.BaseEntry = m_context.baseEntry;
-    serial.BaseNum = m_lines->text(line, Doc);
+    serial.BaseNum = number(frame::numericValue(m_lines->text(line, Doc)));
     serial.BaseLinNum = qint16(m_lines->text(line, Line).toInt());
     (bySerial ? serial.IntrSerial : serial.Batchnum) = code;
     if (bySerial) {
@@ -551,10 +555,10 @@ void FrmABatchInput::take(int line, clsOibt record)
 {
     record.ItemCode = m_lines->text(line, Item).trimmed();
     record.ItemName = m_lines->text(line, Desc).trimmed();
-    record.WhsCode = m_lines->text(line, WhsCode);
-    record.WhsName = m_lines->text(line, WhsName);
-    record.CardCode = m_context.cardCode;
-    record.CardName = m_context.cardName;
+    record.WhsCode = m_lines->text(line, WhsCode).trimmed();
+    record.WhsName = m_lines->text(line, WhsName).trimmed();
+    record.CardCode = m_context.cardCode.trimmed();
+    record.CardName = m_context.cardName.trimmed();
     record.Status = 1;
     record.Direction = 1;
     record.CreateDate = m_context.createDate;

@@ -315,9 +315,12 @@ void FrmABatchOutput::RefreshLineTotals(int row)
     const Demand &d = m_demands[row - 1];
     double picked = 0;
     int count = 0;
-    for (const suite::clsIbt1 &p : std::as_const(*m_picks))
+    for (suite::clsIbt1 &p : *m_picks)
         if (frame::numericValue(p.BaseNum) == frame::numericValue(d.number) &&
             p.BaseLinNum == d.line) {
+            // A chosen serial is an open, outgoing movement, saved so with the document.
+            p.Status = 1;
+            p.Direction = -1;
             picked += p.Quantity;
             ++count;
         }
@@ -337,6 +340,9 @@ void FrmABatchOutput::ShowLineSerials(int row)
             p.BaseLinNum == d.line) {
             m_chosen->setMaxRows(m_chosen->maxRows() + 1);
             writeSerialRow(*m_chosen, m_chosen->maxRows(), p, false);
+            // A stored document's line shows how it is managed by its first movement.
+            if (!picking() && m_chosen->maxRows() == 1)
+                list().setText(row, Kind, p.IntrSerial.isEmpty() ? u"2"_s : u"1"_s);
         }
 }
 
@@ -352,8 +358,11 @@ void FrmABatchOutput::writeSerialRow(Grid &grid, int row, const suite::clsIbt1 &
             text = plain(value.toDouble());
         else
             text = value.toString();
+        // The chosen list shows every movement as open and in the grid's one direction.
         if (frame::serialProperty(col) == u"Status")
-            text = frame::serialStatusText(serial.Status);
+            text = frame::serialStatusText(available ? serial.Status : 1);
+        else if (!available && frame::serialProperty(col) == u"Direction")
+            text = u"1"_s;
         grid.setText(row, available ? availableCol(col) : col, text);
     }
 }

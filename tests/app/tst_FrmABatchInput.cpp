@@ -151,6 +151,45 @@ TEST_F(StockInSerialPicker, TheScanBoxDropsStrayCharactersAroundACode)
     }
 }
 
+// The stock record takes the line's place and the partner trimmed, a matched serial's dates as
+// days without their time, and a new serial's document number as a number.
+TEST_F(StockInSerialPicker, TheStockRecordTakesItsTextsTrimmedAndItsDatesAsDays)
+{
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Status, F_PrdDate) values (71, 1, 'SN1', 'A1', '', 1, '2024-03-05 14:30:00')"_s);
+    auto *p = open<FrmABatchInput>();
+    p->setContext({.cardCode = u"K1 "_s,
+                   .cardName = u" 客户"_s,
+                   .baseType = u"仓库-入库单"_s,
+                   .baseEntry = u"frmWInStock"_s,
+                   .editable = true});
+    p->setOibtValue(taken);
+    suite::clsOibt line;
+    line.BaseLinNum = 1;
+    line.BaseNum = u"020240305001"_s;
+    line.ItemCode = u"A1"_s;
+    line.WhsCode = u"P1 "_s;
+    line.WhsName = u" 一号仓"_s;
+    line.Quantity = 3;
+    line.Status = 1;
+    p->setLines({line});
+    p->chk3().setChecked(true);
+    for (const QString &code : {u"SN1"_s, u"SN-NEW"_s}) {
+        p->txtBarCode().setText(code);
+        QTest::keyClick(&p->txtBarCode(), Qt::Key_Return);
+    }
+    ASSERT_EQ(taken.size(), 2);
+    for (const suite::clsOibt &r : std::as_const(taken)) {
+        SCOPED_TRACE(r.IntrSerial.toStdString());
+        EXPECT_EQ(r.WhsCode + u'|' + r.WhsName + u'|' + r.CardCode + u'|' + r.CardName,
+                  u"P1|一号仓|K1|客户"_s);
+    }
+    EXPECT_EQ(taken[0].PrdDate.toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(scalarText(u"select concat_ws('|', F_WhsCode, F_WhsName, F_CardCode, F_BaseNum) "
+                         "from t_bcprint where F_IntrSerial = 'SN-NEW'"_s),
+              u"P1|一号仓|K1|20240305001"_s);
+}
+
 // A stored note's serials are only shown: the line clicked shows its movements.
 TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
 {

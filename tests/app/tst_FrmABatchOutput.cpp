@@ -229,6 +229,37 @@ TEST_F(StockOutPicker, PickingEditsEveryGridAndAViewOnlySelects)
     }
 }
 
+// A click on a line while picking makes its chosen serials open, outgoing movements in the
+// caller's collection, shown as "open" and 1; a stored document's line takes its management
+// kind from its first movement.
+TEST_F(StockOutPicker, ChosenSerialsAreOpenOutgoingMovementsAndAStoredLineShowsItsKind)
+{
+    suite::clsIbt1 chosen;
+    chosen.SysSerial = 5;
+    chosen.BaseNum = u"20260101001"_s;
+    chosen.BaseLinNum = 1;
+    chosen.Quantity = 1;
+    chosen.Status = 0;
+    chosen.Direction = 1;
+    picks = {chosen};
+    pickFor({u"2"_s});
+    picker->lineClicked(1);
+    EXPECT_EQ(u"%1|%2"_s.arg(picks[0].Status).arg(picks[0].Direction), u"1|-1"_s);
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    EXPECT_EQ(picker->gridIbt1().text(1, 19) + u'|' + picker->gridIbt1().text(1, 20),
+              u"open|1"_s);
+
+    execute(u"insert into t_ibt1 (F_SysSerial, F_LineNum, F_ItemCode, F_WhsCode, F_Batchnum, "
+            "F_Quantity, F_Direction, F_BaseEntry, F_BaseNum, F_BaseLinNum) values "
+            "(11, 1, 'A1', 'P1', 'B-1', 4, -1, 'frmWOut', '20260101001', 1)"_s);
+    picks.clear();
+    pickFor(QList<std::pair<QString, QString>>{{u"4"_s, QString()}}, 2);
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    EXPECT_EQ(picker->gridOibt().text(1, 11), u"2"_s);
+    EXPECT_EQ(picker->gridIbt1().text(1, 20), u"1"_s);
+}
+
 // A stored transfer's line moves out of one warehouse and into another: each row of the line
 // shows the movements of its own warehouse, however often the rows are clicked.
 TEST_F(StockOutPicker, AStoredTransferShowsEachRowsWarehouseAtEveryClick)

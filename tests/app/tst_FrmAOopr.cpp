@@ -1,3 +1,4 @@
+#include "app/frame/AttachmentList.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/crm/ActivityList.h"
 #include "app/suite/crm/CrmWindows.h"
@@ -7,6 +8,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -181,6 +183,13 @@ TEST_F(OpportunityWindow, StageAmountsFollowTheirRules)
     Q_EMIT window->box("maxsumsys").editingFinished();
     EXPECT_EQ(g.text(1, 6) + u'|' + g.text(1, 7), QStringLiteral("2000|600"));
     EXPECT_EQ(window->box("sumprofs").text(), QStringLiteral("300"));
+    // The percentage's rule runs also on what the window writes; the total follows the amount
+    // also without a percentage.
+    window->box("prcnprof").setText(QStringLiteral("0"));
+    EXPECT_EQ(window->box("prcnprof").text(), QString());
+    window->box("maxsumsys").setText(QStringLiteral("3000"));
+    Q_EMIT window->box("maxsumsys").editingFinished();
+    EXPECT_EQ(window->box("sumprofs").text(), QStringLiteral("0"));
 
     window->stages().addButton().click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("结算日期不能为空")});
@@ -321,6 +330,32 @@ TEST_F(OpportunityWindow, AModifySaveKeepsWhatTheClerkLeftEmptyOrCouldNotChoose)
     EXPECT_EQ(stored("t_oopr", "f_closedate, F_OwnerCode, ifnull(F_status, '-'), "
                                "ifnull(f_diftype, '-')"),
               QStringLiteral("2026-03-01|离职者|-|-"));
+}
+
+// The line buttons wait while a picked file waits for its place, and otherwise follow the
+// editing: a cancel while a file waits leaves them off, its place given turns them on.
+TEST_F(OpportunityWindow, LineButtonsFollowTheEditingAroundAWaitingAttachment)
+{
+    qe::test::FileAnswers files;
+    open();
+    fillNew();
+    const auto buttons = [&] {
+        QString states;
+        for (crmapp::LineList *lines :
+             {&window->stages(), &window->partners(), &window->competitors()})
+            states += QString::number(lines->addButton().isEnabled()) +
+                      QString::number(lines->deleteButton().isEnabled());
+        return states;
+    };
+    files.answers = {u"/tmp/甲.txt"_qs, u"/srv/甲.txt"_qs};
+    window->attachments().cmdAdd_Click();
+    EXPECT_EQ(buttons(), u"000000"_qs) << "waiting";
+    window->attachments().cmdsave_Click();
+    EXPECT_EQ(buttons(), u"111111"_qs) << "placed";
+    files.answers = {u"/tmp/乙.txt"_qs};
+    window->attachments().cmdAdd_Click();
+    click(Command::Null);
+    EXPECT_EQ(buttons(), u"000000"_qs) << "cancelled";
 }
 
 } // namespace

@@ -276,6 +276,18 @@ TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
               QStringLiteral("1|1|admin|满意"));
     click(Command::Null);
     EXPECT_EQ(visits.grid().maxRows(), 1) << "cancelling the call keeps the visit";
+    // Modify makes only the attachments, linked documents and expenses take typing; a log
+    // takes it only from an entry added to it.
+    click(Command::Update);
+    using Mode = qe::widgets::Grid::OperationMode;
+    for (const qe::widgets::Grid *grid :
+         {&visits.grid(), &window->processRecords().grid(), &window->equipment().grid(),
+          &window->expenses().grid()})
+        EXPECT_EQ(grid->operationMode(), grid == &visits.grid() ||
+                                                 grid == &window->processRecords().grid()
+                                             ? Mode::ExtendedSelection
+                                             : Mode::Normal)
+            << grid->objectName().toStdString();
 }
 
 TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
@@ -495,6 +507,129 @@ TEST_F(ServiceCallWindow, DeletingExpenseLinesTakesTheStoredLineEachRowShows)
     EXPECT_EQ(g.text(1, 1), QStringLiteral("住宿"));
 }
 
+// A save rewrites only the stored expense lines changed since they were read, over what they
+// hold (their account stays); a line added after a deleted one takes the number after the
+// claim's highest, and counts as stored from that save on.
+TEST_F(ServiceCallWindow, ExpenseLinesAreRewrittenOnlyWhenChangedAndKeepTheirAccount)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                                     "('RMB', 1, 1)"));
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
+                                     "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
+    qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_Account, "
+                                     "F_ContraAct, F_FCDebit, F_ShortName, F_Currency, F_Rate) "
+                                     "values (1, '1', 'A1', '差旅', 9, '出差', 'RMB', 1), "
+                                     "(1, '2', 'A2', '餐费', 9, '出差', 'RMB', 1)"));
+    open();
+    find(QStringLiteral("5"));
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    // Written meanwhile by the expense-claim window: an unchanged line keeps it.
+    qe::test::execute(QStringLiteral("update t_jwo1 set F_LineMemo = '外' where F_No = '2'"));
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(stored("t_jwo1", "F_No, F_Account, F_ShortName, F_LineMemo"),
+              QStringLiteral("1|A1|出差| 2|A2|出差|外"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 2, 5, QStringLiteral("会议"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("t_jwo1", "F_No, F_Account, F_ShortName"),
+              QStringLiteral("1|A1|出差 2|A2|会议"));
+
+    click(Command::Update);
+    g.setActiveCell(1, 1);
+    claim.deleteButton().click();
+    claim.addButton().click();
+    g.setText(2, 1, QStringLiteral("住宿"));
+    qe::test::typeIntoCell(g, 2, 2, QStringLiteral("30"));
+    g.setText(2, 5, QStringLiteral("出差"));
+    click(Command::Save);
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 2, 2, QStringLiteral("40"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("t_jwo1", "F_No, F_Account, F_ContraAct, F_FCDebit"),
+              QStringLiteral("2|A2|餐费|9 3||住宿|40"));
+}
+
+// The first process record is stored by the call's save and shown once the save has
+// committed: a save undone later leaves it to the next save; a call saved as closed is refused
+// it and stored without.
+TEST_F(ServiceCallWindow, TheFirstProcessRecordStandsOrFallsWithTheSave)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                                     "('RMB', 1, 1)"));
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    claim.addButton().click();
+    claim.grid().setText(1, 1, QStringLiteral("差旅"));
+    qe::test::execute(QStringLiteral("rename table t_jwo1 to t_jwo1_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table t_jwo1_away to t_jwo1"));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    auto &process = window->processRecords().grid();
+    EXPECT_EQ(process.maxRows(), 0);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_scllc")), QStringLiteral("0"));
+
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("t_scllc", "f_callid, f_line, f_userid, f_servertype"),
+              QStringLiteral("5|1|admin|新增"));
+    ASSERT_EQ(process.maxRows(), 1);
+    EXPECT_EQ(process.text(1, 4), QStringLiteral("新增"));
+
+    fillNew();
+    auto &status = window->box<QComboBox>("status");
+    status.setCurrentIndex(status.findText(QStringLiteral("已清")));
+    Q_EMIT status.activated(status.currentIndex());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("服务编码为空或者单据已经结案")});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), '|', max(f_status)) from t_oscl "
+                                        "where f_callid = 6")),
+              QStringLiteral("1|已清"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_scllc where f_callid = 6")),
+              QStringLiteral("0"));
+}
+
+// The equipment lines' date takes only a date, so no typed date is lost by the save.
+TEST_F(ServiceCallWindow, AnEquipmentLineDateTakesOnlyADate)
+{
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &equipment = window->equipment();
+    EXPECT_EQ(equipment.addButton().text(), QStringLiteral("新增"));
+    equipment.addButton().click();
+    auto &g = equipment.grid();
+    g.setText(1, 1, QStringLiteral("销售订单"));
+    struct Case {
+        const char *typed;
+        const char *kept;
+    };
+    for (const Case &c : {Case{"2024/1/5", "2024-01-05"}, Case{"一月五日", "2024-01-05"},
+                          Case{"2024-12-31", "2024-12-31"}}) {
+        qe::test::typeIntoCell(g, 1, 3, QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.text(1, 3), QString::fromUtf8(c.kept)) << c.typed;
+    }
+    click(Command::Save);
+    EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_createdate"),
+              QStringLiteral("5|1|2024-12-31"));
+}
+
 // The contract that covers a call: a serial's line before an item group's before the
 // customer's contract for everything, each only within its period; the due times from now.
 TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
@@ -539,6 +674,19 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
         EXPECT_EQ(hoursAfter("respbydate"), c.respondHours) << c.serial;
         EXPECT_EQ(hoursAfter("resoldate"), c.resolveHours) << c.serial;
         EXPECT_TRUE(messages.messages().isEmpty()) << c.serial;
+        click(Command::Null);
+    }
+    // The line searches failing, the customer's contract is still found.
+    qe::test::execute(QStringLiteral("rename table t_ctr1 to t_ctr1_away"));
+    click(Command::Add);
+    {
+        const QSignalBlocker serialAsGiven(window->box("internalsn"));
+        window->box("internalsn").setText(QStringLiteral("SN1"));
+        window->box("cstmrcode").setText(QStringLiteral("K1"));
+        Q_EMIT window->box("cstmrcode").editingFinished();
+        qe::test::execute(QStringLiteral("rename table t_ctr1_away to t_ctr1"));
+        EXPECT_EQ(window->box("contractid").text(), QStringLiteral("1"));
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
         click(Command::Null);
     }
     qe::test::execute(QStringLiteral("delete from t_octr where f_contractid = 1"));

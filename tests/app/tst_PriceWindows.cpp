@@ -416,6 +416,30 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
     EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
 }
 
+// Enter on the last cell of a new row writes it as Save would: item and list trimmed.
+TEST_F(SpecialPrices, EnterWritesTheCompletedRowAsSaveDoes)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    list->cboPriceList().setCurrentText(QStringLiteral("B"));
+    qe::test::clickCommand(list->bar(), Command::Add);
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    g.setText(2, 1, QStringLiteral("M1 "));
+    g.setText(2, 4, QStringLiteral(" B "));
+    g.setText(2, 7, QStringLiteral("3"));
+    g.setText(2, 8, QStringLiteral("RMB"));
+    g.setActiveCell(2, 8);
+    Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(stored("select concat('[', F_ItemCode, '|', F_ListCode, '|', F_Price, ']') from "
+                     "T_Ospp where F_CardCode = 'K2' and F_Price = 3"),
+              QStringLiteral("[M1|B|3]"));
+}
+
 // Partner item numbers of customer K1 (two) and supplier S1 (one), over the two items.
 class PartnerItems : public qe::test::WindowTest<frmAOscn> {
 protected:

@@ -186,6 +186,8 @@ TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
         {"P1", "1.5", "", "S1", "数量错误或者为空,请输入大于等于1的整数"},
         {"P1", "2", "B1", "S1", "批次编号和序列号只能输入一项"},
         {"P1", "2", "", "S1A", "序列号后面不是数字"},
+        // A full-width digit is no digit the run can count on.
+        {"P1", "2", "", "S１", "序列号后面不是数字"},
     };
     for (const Case &c : cases) {
         messages.clear();

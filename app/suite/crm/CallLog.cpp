@@ -83,33 +83,34 @@ void CallLog::load()
     }
 }
 
-void CallLog::addClick()
+bool CallLog::refused() const
 {
-    const QString key = m_key().trimmed();
-    if (key.isEmpty() || m_closed()) {
-        qe::ui::msgBox(u"服务编码为空或者单据已经结案"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
-        return;
-    }
-    // Only the entry added last stays open for typing.
-    for (int row = 1; row <= m_grid->maxRows(); ++row)
-        for (int col = Stamped + 1; col <= m_log.columns.size(); ++col)
-            m_grid->setCellLocked(row, col, true);
-    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::Normal);
-    const int row = m_grid->maxRows() + 1;
-    m_grid->setMaxRows(row);
+    if (!m_key().trimmed().isEmpty() && !m_closed())
+        return false;
+    qe::ui::msgBox(u"服务编码为空或者单据已经结案"_s, qe::ui::Buttons::Ok,
+                   qe::ui::Icon::Information);
+    return true;
+}
+
+QStringList CallLog::newEntry(int line, const QDateTime &now) const
+{
     const shell::Session &session = shell::Session::current();
-    const QDateTime now = shell::GetServerTime().toDateTime();
-    m_grid->setText(row, 1, now.toString(u"yyyy-MM-dd hh:mm:ss"_s));
-    m_grid->setText(row, 2, session.userId);
-    m_grid->setText(row, 3, session.departmentId);
-    if (row == 1 && !m_log.firstEntry.isEmpty())
-        m_grid->setText(row, Stamped + 1, m_log.firstEntry);
+    QStringList texts(m_log.columns.size());
+    texts[0] = now.toString(u"yyyy-MM-dd hh:mm:ss"_s);
+    texts[1] = session.userId;
+    texts[2] = session.departmentId;
+    if (line == 1 && !m_log.firstEntry.isEmpty())
+        texts[Stamped] = m_log.firstEntry;
+    return texts;
+}
+
+void CallLog::store(int line, const QDateTime &now, const QStringList &texts)
+{
     QStringList columns = {u"f_callid"_s, u"f_line"_s};
-    QVariantList values = {key, row};
+    QVariantList values = {m_key().trimmed(), line};
     for (int col = 1; col <= m_log.columns.size(); ++col) {
         columns.append(m_log.columns[col - 1].column);
-        const QString text = m_grid->text(row, col);
+        const QString &text = texts[col - 1];
         values.append(col == 1 ? QVariant(now)
                       : m_log.columns[col - 1].stored == LineColumn::Number
                           ? QVariant(frame::numericValue(text))
@@ -118,7 +119,34 @@ void CallLog::addClick()
     run(u"insert into %1 (%2) values (%3)"_s.arg(m_log.table, columns.join(u", "_s),
                                                  QStringList(columns.size(), u"?"_s).join(u", "_s)),
         values);
+}
+
+void CallLog::addClick()
+{
+    if (refused())
+        return;
+    // Only the entry added last stays open for typing.
+    for (int row = 1; row <= m_grid->maxRows(); ++row)
+        for (int col = Stamped + 1; col <= m_log.columns.size(); ++col)
+            m_grid->setCellLocked(row, col, true);
+    m_grid->setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    const int row = m_grid->maxRows() + 1;
+    const QDateTime now = shell::GetServerTime().toDateTime();
+    const QStringList texts = newEntry(row, now);
+    m_grid->setMaxRows(row);
+    for (int col = 1; col <= texts.size(); ++col)
+        m_grid->setText(row, col, texts[col - 1]);
+    store(row, now, texts);
     m_grid->setActiveCell(row, Stamped + 1);
+}
+
+bool CallLog::storeFirstEntry()
+{
+    if (refused())
+        return false;
+    const QDateTime now = shell::GetServerTime().toDateTime();
+    store(1, now, newEntry(1, now));
+    return true;
 }
 
 void CallLog::writeBack(int row)

@@ -2,6 +2,8 @@
 
 #include "LineList.h"
 
+class QDateTime;
+
 namespace crmapp {
 
 // What a call's log declares: its grid and button, its table, and the columns after the three
@@ -32,8 +34,15 @@ public:
     void load();
     // Adds an entry to a saved call that is not closed.
     void addClick();
+    // Stores the first entry of a call being saved, unshown: load shows it once the save has
+    // committed. False, with addClick's refusal said, for a call closed or without a number.
+    bool storeFirstEntry();
 
 private:
+    bool refused() const;
+    // The texts of a new entry of the line, stamped now by the current user.
+    QStringList newEntry(int line, const QDateTime &now) const;
+    void store(int line, const QDateTime &now, const QStringList &texts);
     void writeBack(int row);
 
     CallLogDeclaration m_log;

@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 
 namespace crmapp {
 
@@ -42,24 +44,30 @@ std::optional<Coverage> findCoverage(const CoveredUnit &unit, const QDateTime &n
         {unit.makerSerial, lineCovers.arg(u"f_manufsn"_s), u"序列号"_s},
         {unit.itemGroup, lineCovers.arg(u"f_itemgroup"_s), u"物料组"_s},
     };
+    // A search whose statement fails finds nothing; the next one is tried all the same.
+    const auto found = [&](const qe::db::Statement &statement) -> std::optional<Coverage> {
+        try {
+            qe::db::Cursor row = qe::db::Connection::ofThread().exec(statement);
+            if (row.next())
+                return coverageOf(row, now);
+        } catch (const qe::db::DbError &) {
+        }
+        return std::nullopt;
+    };
     for (const auto &search : searches) {
         if (search.key.isEmpty())
             continue;
-        qe::db::Cursor row = qe::db::Connection::ofThread().exec(
-            {search.sql, {search.kind, unit.customer, search.key.trimmed(), today, today}});
-        if (row.next())
-            return coverageOf(row, now);
+        if (auto coverage =
+                found({search.sql, {search.kind, unit.customer, search.key.trimmed(), today, today}}))
+            return coverage;
     }
     if (unit.customer.isEmpty())
         return std::nullopt;
-    qe::db::Cursor row = qe::db::Connection::ofThread().exec(
+    return found(
         {u"select f_contractid, f_enddate, f_responseu, f_responsev, f_responsunt, f_responsval "
          "from t_octr where F_cstmrcode = ? and f_cntrctype = '客户' and f_startdate <= ? "
          "and f_enddate >= ? limit 1"_s,
          {unit.customer, today, today}});
-    if (!row.next())
-        return std::nullopt;
-    return coverageOf(row, now);
 }
 
 } // namespace crmapp

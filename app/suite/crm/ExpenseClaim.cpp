@@ -169,6 +169,7 @@ void ExpenseClaim::load()
 {
     m_grid->setMaxRows(0);
     m_total->clear();
+    m_changed.clear();
     if (m_callNumber().trimmed().isEmpty())
         return;
     const double id = claimId();
@@ -296,6 +297,8 @@ void ExpenseClaim::cellChanged(int col, int row)
         frame::spreadWhileAlone(*m_grid, row, Ref2Col);
     }
     showTotal();
+    if (const QVariant stored = m_grid->rowKey(row); stored.isValid())
+        m_changed.insert(stored.toString());
 }
 
 void ExpenseClaim::showTotal()
@@ -356,13 +359,27 @@ void ExpenseClaim::save()
         if (headers.UpdateRecord(header) != 1)
             refused();
     }
-    // The claim's lines are the list's, numbered in its order.
-    run(u"delete from t_jwo1 where F_TransId = ?"_s, {header.TransId});
+    // A stored line is rewritten only when it changed, over what it holds (its account
+    // stays); a new line takes the number after the claim's highest, so it never lands on a
+    // stored line whatever rows were deleted before it.
+    m_written.clear();
+    qe::db::Cursor highest = run(u"select max(cast(F_No as unsigned)) from t_jwo1 "
+                                 "where F_TransId = ?"_s,
+                                 {header.TransId});
+    qint64 next = (highest.next() ? highest.value(0).toLongLong() : 0) + 1;
     suiterules::clsBusJwo1 lines;
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        const QVariant stored = m_grid->rowKey(row);
         suite::clsJwo1 line;
         line.TransId = header.TransId;
-        line.No = QString::number(row);
+        if (stored.isValid()) {
+            if (!m_changed.contains(stored.toString()))
+                continue;
+            line.No = stored.toString();
+            lines.QueryByID(line);
+        } else {
+            line.No = QString::number(next++);
+        }
         line.ContraAct = m_grid->text(row, TypeCol);
         line.FCDebit = frame::numericValue(m_grid->text(row, AmountCol));
         line.FCCredit = frame::numericValue(m_grid->text(row, PaidCol));
@@ -378,10 +395,20 @@ void ExpenseClaim::save()
         line.DueDate = dateOf(m_grid->text(row, PaidOnCol));
         line.TaxDate = dateOf(m_grid->text(row, PostedCol));
         line.ProJect = m_grid->text(row, ProjectCol);
-        if (lines.AddRecord(line) != 1)
+        if ((stored.isValid() ? lines.UpdateRecord(line, line.No) : lines.AddRecord(line)) != 1)
             refused();
-        m_grid->setRowKey(row, line.No);
+        if (!stored.isValid())
+            m_written.append({row, line.No});
     }
+}
+
+void ExpenseClaim::saved()
+{
+    // The lines added are stored lines from now on; none is changed any more.
+    for (const auto &[row, no] : std::as_const(m_written))
+        m_grid->setRowKey(row, no);
+    m_written.clear();
+    m_changed.clear();
 }
 
 } // namespace crmapp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -38,8 +40,11 @@ public:
     // Whether every line can be written: a currency and a rate above nought (else it says
     // which and puts the cursor there).
     bool linesComplete();
-    // Writes the claim of the call; part of the call's save, in its transaction.
+    // Writes the claim of the call; part of the call's save, in its transaction: its header,
+    // the lines changed since they were read or written and the lines added.
     void save();
+    // After the call's save has committed: the lines it added count as stored.
+    void saved();
 
     void addClick();
     void deleteClick();
@@ -58,6 +63,10 @@ private:
     QPushButton *m_delete;
     QLabel *m_total;
     QString m_nationalCurrency;
+    // The numbers of the stored lines changed since they were read or written.
+    QSet<QString> m_changed;
+    // The rows the last save added, with the numbers they were stored under.
+    QList<std::pair<int, QString>> m_written;
 };
 
 } // namespace crmapp

@@ -419,8 +419,8 @@ bool FrmAOclg::insertRecord()
 
 bool FrmAOclg::updateRecord()
 {
-    // The notified users are kept under the shown number even when another workstation
-    // deleted the activity meanwhile.
+    // An activity another workstation deleted meanwhile keeps neither its notified users nor
+    // its attachments: the card's save writes no lines under a number no activity has.
     stampEmptyTimes();
     return CardWindow::updateRecord();
 }

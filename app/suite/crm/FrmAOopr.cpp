@@ -301,14 +301,16 @@ FrmAOopr::FrmAOopr(QWidget *parent)
                [this, channel](bool) { choosePartner(channel); }, ErrorBox::critical());
     }
     handle(&box<QComboBox>("diftype"), &QComboBox::activated, [this](int) { predictClose(); });
-    handle(&box("per"), &QLineEdit::textEdited, [this](const QString &) {
+    // The rules of the period and the percentage run on every change, also the window's own
+    // (a stored 0 shows as an empty box).
+    handle(&box("per"), &QLineEdit::textChanged, [this](const QString &) {
         const double v = frame::numericValue(box("per").text());
         if (v <= 0 || v > 10000)
             box("per").clear();
         else
             predictClose();
     });
-    handle(&box("prcnprof"), &QLineEdit::textEdited, [this](const QString &) { profitChanged(); });
+    handle(&box("prcnprof"), &QLineEdit::textChanged, [this](const QString &) { profitChanged(); });
     handle(&box("maxsumsys"), &QLineEdit::editingFinished, [this] { potentialLeft(); });
     using qe::widgets::Grid;
     handle(&m_stages->grid(), &Grid::changed, [this](int col, int row) { stageChanged(col, row); });
@@ -333,11 +335,13 @@ FrmAOopr::FrmAOopr(QWidget *parent)
         documentLineDoubleClick(*this, m_stages->grid(), col, row, KindCol,
                                 windowMode() != WindowMode::Viewing, partnerFilter());
     });
-    // While a picked file waits for the place of its copy, the lines wait too.
+    // While a picked file waits for the place of its copy, the lines wait too; otherwise their
+    // buttons follow the editing.
     connect(&attachments(), &frame::AttachmentList::waitingChanged, this, [this](bool waiting) {
+        const bool usable = !waiting && windowMode() != WindowMode::Viewing;
         for (LineList *lines : {m_stages, m_partners, m_competitors}) {
-            lines->addButton().setEnabled(!waiting);
-            lines->deleteButton().setEnabled(false);
+            lines->addButton().setEnabled(usable);
+            lines->deleteButton().setEnabled(usable);
         }
     });
 }
@@ -592,7 +596,8 @@ void FrmAOopr::potentialLeft()
         g.setText(row, AmountCol, numberText(value));
         stageChanged(AmountCol, row);
     }
-    profitChanged();
+    // The profit total follows the new amount also without a percentage (then 0).
+    showProfit();
 }
 
 void FrmAOopr::profitChanged()
@@ -602,9 +607,14 @@ void FrmAOopr::profitChanged()
         percent.clear();
         return;
     }
+    showProfit();
+}
+
+void FrmAOopr::showProfit()
+{
     box("sumprofs")
         .setText(numberText(frame::numericValue(box("maxsumsys").text()) *
-                            frame::numericValue(percent.text()) / 100));
+                            frame::numericValue(box("prcnprof").text()) / 100));
 }
 
 void FrmAOopr::predictClose()

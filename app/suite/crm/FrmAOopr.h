@@ -60,6 +60,7 @@ private:
     void competitorLineChanged(int col, int row);
     void predictClose();
     void profitChanged();
+    void showProfit();
     PartnerFilter partnerFilter() const;
 
     LineList *m_stages;

@@ -172,7 +172,19 @@ frame::CardDeclaration calls()
         .attachmentType = u"oscl"_s,
         .pages = {general, u"作业活动"_s, u"解决方案"_s, u"单据与费用"_s, u"处理流程"_s,
                   u"入库管理"_s, u"出库管理"_s, u"费用管理"_s, u"回访管理"_s, other, u"附件"_s},
+        .editedGrids = {u"grdatc1"_s, u"grdscl4"_s, u"spdCLGC"_s, u"grdInput"_s, u"GrdOutPut"_s,
+                        u"grdJwo1"_s, u"gridHF"_s},
+        // The process records and return visits of a stored call take typing only from an
+        // entry added to them.
+        .modifiedGrids = {u"grdatc1"_s, u"grdscl4"_s, u"grdJwo1"_s},
     };
+}
+
+// A cell that takes only a date, kept as yyyy-MM-dd, so that no typed date is lost at the save.
+LineColumn dateCell(LineColumn c)
+{
+    c.design.format.type = qe::widgets::GridCellType::Date;
+    return c;
 }
 
 LineListDeclaration equipmentLines()
@@ -180,13 +192,14 @@ LineListDeclaration equipmentLines()
     return {
         .gridName = u"grdscl4"_s,
         .addName = u"Command6"_s,
+        .addCaption = u"新增"_s,
         .deleteName = u"Command7"_s,
         .table = u"t_scl4"_s,
         .keyColumn = u"f_callid"_s,
         .lineColumn = u"f_line"_s,
         .columns = {lineColumn("类型", 10, "f_objtype"),
                     lineColumn("编号", 10, "f_objcode", LC::Trimmed),
-                    lineColumn("日期", 10.5, "f_createdate", LC::Date),
+                    dateCell(lineColumn("日期", 10.5, "f_createdate", LC::Date)),
                     lineColumn("备注", 12, "f_remark", LC::Text, 200),
                     lineColumn("料号", 10, "f_itemcode"),
                     lineColumn("名称", 12, "f_itemname", LC::Text, 100),
@@ -789,10 +802,17 @@ void FrmAOscl::saveOwnLines()
         return;
     m_solutions->save();
     m_equipment->save();
-    // Every call keeps at least one process record, the one that says it was made.
-    if (m_process->grid().maxRows() == 0 && !closed())
-        m_process->addClick();
+    // Every call keeps at least one process record, the one that says it was made; a closed
+    // call is refused one and stored without.
+    m_firstEntryStored = m_process->grid().maxRows() == 0 && m_process->storeFirstEntry();
     m_expenses->save();
+}
+
+void FrmAOscl::ownLinesSaved()
+{
+    m_expenses->saved();
+    if (std::exchange(m_firstEntryStored, false))
+        m_process->load();
 }
 
 void FrmAOscl::deleteRecord(const QString &key)

@@ -59,6 +59,7 @@ protected:
     void loadOwnLists() override;
     bool updateRecord() override;
     void saveOwnLines() override;
+    void ownLinesSaved() override;
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;
     void Form_Activate() override;
@@ -102,6 +103,8 @@ private:
     QCheckBox *m_partnerDocuments;
     // The shown call's row was there for the save (another workstation may delete it).
     bool m_rowFound = true;
+    // The save stored the call's first process record, which the grid shows once it commits.
+    bool m_firstEntryStored = false;
     QPushButton *m_itemFinder;
 };
 

@@ -44,7 +44,7 @@ LineColumn lineColumn(const char *header, double width, const char *column,
 
 LineList::LineList(LineListDeclaration declaration, Key key, QWidget *parent)
     : QWidget(parent), m_list(std::move(declaration)), m_key(std::move(key)),
-      m_grid(new qe::widgets::Grid(this)), m_add(new QPushButton(u"添加"_s, this)),
+      m_grid(new qe::widgets::Grid(this)), m_add(new QPushButton(m_list.addCaption, this)),
       m_delete(new QPushButton(u"删除"_s, this))
 {
     m_grid->setObjectName(m_list.gridName);

@@ -37,6 +37,7 @@ struct LineCheck {
 struct LineListDeclaration {
     QString gridName;
     QString addName; // empty: lines come from elsewhere
+    QString addCaption = QStringLiteral("添加");
 
     QString deleteName;
     QString table;

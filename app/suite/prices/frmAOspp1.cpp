@@ -376,6 +376,11 @@ void frmAOspp1::NullClick()
     columns().lockKeys(false);
 }
 
+std::unique_ptr<qe::Record> frmAOspp1::enteredRecordOf(int row) const
+{
+    return std::make_unique<suite::clsOspp>(recordOf(row));
+}
+
 std::unique_ptr<qe::Record> frmAOspp1::deletedRecordOf(int row) const
 {
     auto price = std::make_unique<suite::clsOspp>();

@@ -48,6 +48,8 @@ protected:
     void showRow(int row, const qe::Record &record) override;
     void finishSave() override;
     std::unique_ptr<qe::Record> deletedRecordOf(int row) const override;
+    // Enter writes the row as Save does.
+    std::unique_ptr<qe::Record> enteredRecordOf(int row) const override;
 
 private:
     struct Partner {

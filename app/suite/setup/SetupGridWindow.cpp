@@ -78,11 +78,8 @@ void SetupGridWindow::gridKeyDown(int key)
             return;
         }
     }
-    // The completed row is written as typed; the next one is open for typing meanwhile.
-    std::unique_ptr<qe::Record> record = source().blank();
-    columns().readRow(row, *record, frame::ReadAs::Typed);
-    if (m_setup.enterCompletes)
-        m_setup.enterCompletes(*record);
+    // The next row is open for typing while the completed one is written.
+    std::unique_ptr<qe::Record> record = enteredRecordOf(row);
     appendRow();
     if (source().add(*record) == 1) {
         keepShown(row, *record);
@@ -92,6 +89,15 @@ void SetupGridWindow::gridKeyDown(int key)
     const int keyCol = columns().keyColumn();
     g.setText(row, keyCol, QString());
     frame::returnToCell(g, row, keyCol);
+}
+
+std::unique_ptr<qe::Record> SetupGridWindow::enteredRecordOf(int row) const
+{
+    std::unique_ptr<qe::Record> record = source().blank();
+    columns().readRow(row, *record, frame::ReadAs::Typed);
+    if (m_setup.enterCompletes)
+        m_setup.enterCompletes(*record);
+    return record;
 }
 
 void SetupGridWindow::DeleteClick()

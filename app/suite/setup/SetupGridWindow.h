@@ -75,6 +75,8 @@ public:
 protected:
     void Form_Load() override;
     const SetupGridDeclaration &setup() const { return m_setup; }
+    // The record Enter writes of a completed row: the row as typed, completed as declared.
+    virtual std::unique_ptr<qe::Record> enteredRecordOf(int row) const;
 
 private:
     void gridKeyDown(int key);
