@@ -680,10 +680,11 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
     qe::test::execute(QStringLiteral("rename table t_ctr1 to t_ctr1_away"));
     click(Command::Add);
     {
+        window->box("cstmrcode").setFocus(Qt::MouseFocusReason);
         const QSignalBlocker serialAsGiven(window->box("internalsn"));
         window->box("internalsn").setText(QStringLiteral("SN1"));
         window->box("cstmrcode").setText(QStringLiteral("K1"));
-        Q_EMIT window->box("cstmrcode").editingFinished();
+        qe::test::leave(window->box("cstmrcode"));
         qe::test::execute(QStringLiteral("rename table t_ctr1_away to t_ctr1"));
         EXPECT_EQ(window->box("contractid").text(), QStringLiteral("1"));
         EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
