@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -108,9 +109,14 @@ QVariant OtherWorkstation::value(const QString &sql)
     return q.exec(sql) && q.next() ? q.value(0) : QVariant();
 }
 
-void whileAnotherCommits(const QStringList &otherStatements, const std::function<void()> &work)
+namespace {
+
+// Another workstation runs the statements in a transaction of its own, then holds it while
+// the work runs on this one and ends it after the pause with the closing statement.
+void whileAnotherHolds(const QStringList &otherStatements, std::chrono::milliseconds pause,
+                       const QString &closing, const std::function<void()> &work)
 {
-    std::promise<void> writing;
+    std::promise<void> holding;
     std::thread other([&] {
         OtherWorkstation w;
         EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
@@ -118,13 +124,21 @@ void whileAnotherCommits(const QStringList &otherStatements, const std::function
             QString error;
             EXPECT_TRUE(w.run(statement, &error)) << statement.toStdString() << error.toStdString();
         }
-        writing.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+        holding.set_value();
+        std::this_thread::sleep_for(pause);
+        EXPECT_TRUE(w.run(closing));
     });
-    writing.get_future().wait();
+    holding.get_future().wait();
     work();
     other.join();
+}
+
+} // namespace
+
+void whileAnotherCommits(const QStringList &otherStatements, const std::function<void()> &work)
+{
+    whileAnotherHolds(otherStatements, std::chrono::milliseconds(400), QStringLiteral("commit"),
+                      work);
 }
 
 void whileAnotherHoldsPastTheLockWait(const QStringList &otherStatements,
@@ -137,21 +151,8 @@ void whileAnotherHoldsPastTheLockWait(const QStringList &otherStatements,
             << qPrintable(q.lastError().text());
     };
     lockWait("1");
-    std::promise<void> holding;
-    std::thread other([&] {
-        OtherWorkstation w;
-        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
-        for (const QString &statement : otherStatements) {
-            QString error;
-            EXPECT_TRUE(w.run(statement, &error)) << statement.toStdString() << error.toStdString();
-        }
-        holding.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
-        EXPECT_TRUE(w.run(QStringLiteral("rollback")));
-    });
-    holding.get_future().wait();
-    work();
-    other.join();
+    whileAnotherHolds(otherStatements, std::chrono::milliseconds(1600),
+                      QStringLiteral("rollback"), work);
     lockWait("default");
 }
 
