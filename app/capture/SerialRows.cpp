@@ -6,6 +6,7 @@
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/StepFailed.h"
@@ -131,18 +132,26 @@ bool serialStored(const qe::db::Conditions &conditions)
     return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
 }
 
-bool addNumberedSerial(suite::clsbcprint &serial)
+bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside)
 {
     suiterules::clsBusBcprint serials;
     serial.SysSerial = nextSystemNumber();
-    for (int retries = 0; serials.AddRecord(serial) == 3; ++retries) {
+    for (int retries = 0;; ++retries) {
+        qint16 added = 2;
+        const qint16 filed =
+            qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+                added = serials.AddRecord(serial);
+                return added == 1 && (!alongside || alongside()) ? 1 : 2;
+            });
+        if (added != 3)
+            return filed == 1;
+        // The question waits until the transaction has ended.
         if (retries >= RetriesBeforeAsking &&
             qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
                            qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
             return false;
         serial.SysSerial = nextSystemNumber();
     }
-    return true;
 }
 
 bool storeNewSerial(suite::clsbcprint &serial)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qe {
 class Record;
 }
@@ -37,9 +39,11 @@ bool serialStored(const qe::db::Conditions &conditions);
 
 // Adds a serial to the serial master under the next free system number. A number another
 // workstation took meanwhile is taken afresh; when the tenth retry, or any later one, still
-// clashes the user is asked whether to go on. False when the user gives up (the serial is then
-// not stored).
-bool addNumberedSerial(suite::clsbcprint &serial);
+// clashes the user is asked whether to go on. `alongside` files what goes with the serial (the
+// lines that take it) in the add's transaction, under the number the serial has then: its
+// false, or an error, undoes the add. False when the user gives up or nothing could be stored
+// (the serial is then not stored).
+bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {});
 
 // Creates a serial the serial master does not hold yet, under the next free system number
 // (addNumberedSerial). Refused, after "序列号有重复，已经自动放弃", when the master holds its
