@@ -138,13 +138,16 @@ bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &a
     serial.SysSerial = nextSystemNumber();
     for (int retries = 0;; ++retries) {
         qint16 added = 2;
-        const qint16 filed =
-            qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-                added = serials.AddRecord(serial);
-                return added == 1 && (!alongside || alongside()) ? 1 : 2;
-            });
+        bool filed = true;
+        if (!alongside)
+            added = serials.AddRecord(serial);
+        else
+            filed = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+                        added = serials.AddRecord(serial);
+                        return added == 1 && alongside() ? 1 : 2;
+                    }) == 1;
         if (added != 3)
-            return filed == 1;
+            return filed;
         // The question waits until the transaction has ended.
         if (retries >= RetriesBeforeAsking &&
             qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,

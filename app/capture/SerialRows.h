@@ -41,8 +41,8 @@ bool serialStored(const qe::db::Conditions &conditions);
 // workstation took meanwhile is taken afresh; when the tenth retry, or any later one, still
 // clashes the user is asked whether to go on. `alongside` files what goes with the serial (the
 // lines that take it) in the add's transaction, under the number the serial has then: its
-// false, or an error, undoes the add. False when the user gives up or nothing could be stored
-// (the serial is then not stored).
+// false, or an error, undoes the add, and the answer is false. False too when the user gives
+// up (the serial is then not stored).
 bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {});
 
 // Creates a serial the serial master does not hold yet, under the next free system number

@@ -555,6 +555,7 @@ TEST_F(CaptureSearches, ComponentsOfAProductAndNewestOutsideBarcodeFirst)
     products.AddRecord(product);
     auto again = line<suite::clsBcOitm>(list, 1, 41);
     EXPECT_EQ(products.AddRecord(again), 2) << "a product another workstation stored is refused";
+    messages.clear();
     for (qint16 position : {2, 1}) {
         auto c = subLine<suite::clsBcitm1>(list, 1, position);
         c.SysSerial = 30 + position;
