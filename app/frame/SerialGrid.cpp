@@ -1,5 +1,7 @@
 #include "SerialGrid.h"
 
+#include <QDate>
+
 namespace frame {
 
 namespace {
@@ -60,7 +62,7 @@ QString serialProperty(int col)
     return QString::fromLatin1(SerialColumnTable[col - 1].property);
 }
 
-QList<ColumnBinding> serialColumns()
+QList<ColumnBinding> serialColumns(SerialDates dates)
 {
     QList<ColumnBinding> columns;
     for (const SerialColumnSpec &spec : SerialColumnTable) {
@@ -71,8 +73,12 @@ QList<ColumnBinding> serialColumns()
         columns.append(c);
     }
     // The serial grids show every date as it is stored, the empty date as 1899-12-30.
-    for (const int date : {17, 18, 21, 22, 23, 24, 25})
-        columns[date - 1] = columns[date - 1].emptyDateShown();
+    for (const int date : {17, 18, 21, 22, 23, 24, 25}) {
+        ColumnBinding &c = columns[date - 1];
+        c = c.emptyDateShown();
+        if (dates == SerialDates::DateCells)
+            c = c.dates(QDate(1990, 1, 1), QDate(2100, 12, 31));
+    }
     ColumnBinding &status = columns[StatusCol - 1];
     status = status.type(qe::widgets::GridCellType::ComboBox);
     status.design.format.items = {QStringLiteral("open"), QStringLiteral("close")};

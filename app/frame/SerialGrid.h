@@ -11,9 +11,15 @@ constexpr int SerialColumns = 39;
 
 // The property of the serial master that column col (from 1) shows.
 QString serialProperty(int col);
+// How the seven date columns (17, 18, 21 to 25) of a serial grid take typed text.
+enum class SerialDates {
+    Text,     // as any text; a text that is no date is refused when the row is stored
+    DateCells // as dates from 1990-01-01 to 2100-12-31, in the grid's date spellings
+};
 // The columns as designed: the headers, the name and base columns locked, the direction and
-// base document columns hidden, the state a list of "open" and "close".
-QList<ColumnBinding> serialColumns();
+// base document columns hidden, the state a list of "open" and "close", every date shown as
+// stored (the empty date as 1899-12-30).
+QList<ColumnBinding> serialColumns(SerialDates dates = SerialDates::Text);
 // The state as the grid shows it: "open" for 1, "close" for any other.
 QString serialStatusText(int status);
 
