@@ -50,9 +50,9 @@ QString CaptureWindow::serialProperty(int col)
     return frame::serialProperty(col);
 }
 
-QList<ColumnBinding> CaptureWindow::serialColumns(SerialDates dates)
+QList<ColumnBinding> CaptureWindow::serialColumns(SerialDates dates, SerialLocks locks)
 {
-    return frame::serialColumns(dates);
+    return frame::serialColumns(dates, locks);
 }
 
 int CaptureWindow::growByOne(qe::widgets::Grid &grid)
@@ -183,12 +183,15 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
           [] { return WindowMode::Modifying; })),
       // The serial lines' dates are date cells; a lower grid of serial lines takes its dates
       // as text.
-      m_upperLines(new GridBinding(*m_upper, serialColumns(SerialDates::DateCells),
-                                   [] { return WindowMode::Modifying; })),
-      m_lowerLines(new GridBinding(*m_lower,
-                                   m_capture.lowerColumns.isEmpty() ? serialColumns(SerialDates::Text)
-                                                                    : m_capture.lowerColumns,
-                                   [] { return WindowMode::Modifying; }))
+      m_upperLines(
+          new GridBinding(*m_upper, serialColumns(SerialDates::DateCells, m_capture.serialLocks),
+                          [] { return WindowMode::Modifying; })),
+      m_lowerLines(new GridBinding(
+          *m_lower,
+          m_capture.lowerColumns.isEmpty()
+              ? serialColumns(SerialDates::Text, m_capture.serialLocks)
+              : m_capture.lowerColumns,
+          [] { return WindowMode::Modifying; }))
 {
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

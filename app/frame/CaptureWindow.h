@@ -59,6 +59,8 @@ struct CaptureDeclaration {
     // The lower grid's columns bound to its line record; none: the serial columns.
     QList<ColumnBinding> lowerColumns;
     bool pendingNote = false; // the header has the pending-inspection note box "待检单号"
+    // Which columns of the serial grids the window's design locks and hides.
+    SerialLocks serialLocks = SerialLocks::Designed;
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,
@@ -214,7 +216,7 @@ protected:
 private:
     // Each header list selects the entry of its code, or none; the name labels follow.
     void showHeaderCodes(const QString &step, const QString &department, const QString &equipment);
-    static QList<ColumnBinding> serialColumns(SerialDates dates);
+    static QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks);
     static int growByOne(qe::widgets::Grid &grid);
     void LoadMonthTree();
     void FillHeaderCombos();

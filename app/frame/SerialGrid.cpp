@@ -53,6 +53,7 @@ const SerialColumnSpec SerialColumnTable[] = {{"系统编号", "SysSerial", true
                                               {"属性9", "RowFree9", false, false},
                                               {"属性10", "RowFree10", false, false}};
 
+constexpr int LineNumCol = 2;
 constexpr int StatusCol = 19;
 
 } // namespace
@@ -62,14 +63,15 @@ QString serialProperty(int col)
     return QString::fromLatin1(SerialColumnTable[col - 1].property);
 }
 
-QList<ColumnBinding> serialColumns(SerialDates dates)
+QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks)
 {
+    const bool designed = locks == SerialLocks::Designed;
     QList<ColumnBinding> columns;
     for (const SerialColumnSpec &spec : SerialColumnTable) {
         ColumnBinding c =
             column(QString::fromLatin1(spec.property), QString::fromUtf8(spec.header), 9);
-        c.design.locked = spec.locked;
-        c.design.hidden = spec.zeroWidth;
+        c.design.locked = spec.locked && (designed || columns.size() < LineNumCol);
+        c.design.hidden = spec.zeroWidth && designed;
         columns.append(c);
     }
     // The serial grids show every date as it is stored, the empty date as 1899-12-30.
