@@ -138,6 +138,18 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// A line the table refuses stops the save with the note's own words and stores nothing.
+TEST_F(StockInWindow, ALineTheTableRefusesIsToldAndNothingIsStored)
+{
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No) values (%1, '1')"_s.arg(firstOfToday()));
+    open();
+    addPurchaseLine();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"保存明细出错！"_s});
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+}
+
 // Saved again with another freight, the note's freight line is replaced under its number.
 TEST_F(StockInWindow, AModifiedFreightKeepsItsLineOnTheStatement)
 {
