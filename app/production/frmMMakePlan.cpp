@@ -1150,8 +1150,7 @@ void frmMMakePlan::DeleteClick()
                                qe::ui::Buttons::YesNo, qe::ui::Icon::Question,
                                Caption) != qe::ui::Answer::Yes)
                 return;
-            if (deleteNotice(frame::numericValue(number),
-                             frame::numericValue(fieldText(u"TxtProdNo"_s)), quantity()) != 1)
+            if (deleteNotice(frame::numericValue(number)) != 1)
                 return;
             tree().removeNode(tree().currentItem());
             tree().setFocus();
