@@ -22,10 +22,12 @@ frame::MasterGridDeclaration warehouses()
         .columns = {frame::column(u"WareNameID"_s, u"仓库ID"_s, 20.75)
                         .asKey()
                         .read(frame::ReadAs::Typed)
-                        .check(Check::unique(u"库名ID重复，请重填"_s))
-                        .check(Check::required(u"库名ID不能为空，请填写!"_s)),
+                        .check(Check::required(u"库名ID不能为空，请填写!"_s)
+                                   .when(Check::OnChange | Check::OnSave))
+                        .check(Check::unique(u"库名ID重复，请重填"_s)),
                     frame::column(u"WareName"_s, u"仓库名称"_s, 31)
                         .read(frame::ReadAs::Typed)
+                        .check(Check::required(u"仓库名称不能为空，请填写！"_s).when(Check::OnChange))
                         .check(Check::unique(u"库名名称重复，请重填"_s))
                         .check(Check::required(u"仓库名称不能为空，请填写!"_s))},
         // With the modify right a warehouse renamed while others are added is saved with them.

@@ -105,6 +105,25 @@ TEST_F(WarehouseWindow, AddChecksTheCellsAndSavesTheNewWarehouse)
     EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
 }
 
+// A cell emptied while typing is refused at once, each with its own words.
+TEST_F(WarehouseWindow, AnEmptiedCellIsRefusedAsItIsLeft)
+{
+    open();
+    auto &g = window->grid();
+    click(Command::Add);
+    const struct {
+        int col;
+        const char *typed, *message;
+    } cases[] = {{1, "C01", "库名ID不能为空，请填写!"}, {2, "半成品仓", "仓库名称不能为空，请填写！"}};
+    for (const auto &c : cases) {
+        g.setText(3, 1, u"C01"_s);
+        qe::test::typeIntoCell(g, 3, c.col, QString::fromUtf8(c.typed));
+        messages.clear();
+        qe::test::emptyCell(g, 3, c.col);
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), c.message) << c.col;
+    }
+}
+
 TEST_F(WarehouseWindow, EnterOpensTheNextRowAndCancelRemovesTheRowsEntered)
 {
     open();
