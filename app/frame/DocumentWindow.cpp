@@ -265,7 +265,8 @@ void DocumentWindow::buildForm()
         }
         grid->addWidget(box, f.row, f.column * 2 + 1);
         m_fields.insert(f.name, box);
-        if (!m_document.enterMovesFields)
+        if (!m_document.enterMovesFields || (!m_document.enterMovesOnlyFrom.isEmpty() &&
+                                             !m_document.enterMovesOnlyFrom.contains(f.name)))
             continue;
         if (enter)
             enter->watch(box);
