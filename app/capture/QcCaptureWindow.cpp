@@ -68,6 +68,8 @@ void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design)
     for (int col : {17, 18, 21, 22, 23, 24, 25}) {
         qe::widgets::GridCellFormat date = grid.column(col).format;
         date.type = GridCellType::Date;
+        date.firstDate = QDate(1990, 1, 1);
+        date.lastDate = QDate(2100, 12, 31);
         grid.setColumnFormat(col, date);
     }
     for (int col = 1; col <= grid.maxCols(); ++col)
