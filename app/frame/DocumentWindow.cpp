@@ -142,10 +142,14 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
+    const auto nodeClick = [this](QTreeWidgetItem *) {
         m_lineChosen = false;
         treeClick();
-    });
+    };
+    if (m_document.treeClickBox)
+        handle(m_tree, &qe::widgets::NodeTree::nodeClick, nodeClick, *m_document.treeClickBox);
+    else
+        handle(m_tree, &qe::widgets::NodeTree::nodeClick, nodeClick);
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });

@@ -147,6 +147,8 @@ struct DocumentDeclaration {
     QString monthText;
     QString linesPage = QStringLiteral("物料明细"); // the tab of the line grid
     QString treeName;
+    // The box a click on the tree shows an unforeseen error in; none: the window's.
+    std::optional<shell::ErrorBox> treeClickBox;
     QString gridName;
     QString toolbarName;
     QList<HeaderField> fields;

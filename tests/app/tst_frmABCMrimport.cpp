@@ -336,3 +336,35 @@ TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
 }
 
 } // namespace
+
+namespace {
+
+// The repair window's design locks only the system and line numbers of a serial line, which
+// address the stored rows, and shows every column: a name is typed in and stored as typed; a
+// base document number or line typed in is stored nowhere.
+TEST_F(RepairCapture, TheSerialGridLocksOnlyTheNumbersThatAddressTheLine)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::widgets::Grid &g = window->upperGrid();
+    for (int col = 1; col <= 39; ++col) {
+        EXPECT_EQ(g.column(col).locked, col <= 2) << col;
+        EXPECT_FALSE(g.isColumnHidden(col - 1)) << col;
+    }
+    const QString stored = QStringLiteral(
+        "select concat_ws('|', F_ItemName, F_BaseNum, F_BaseLinNum, F_Direction) from t_BcMr1");
+    const QString before = rows(stored).section(u'|', 1);
+    const struct {
+        int col;
+        const char *typed;
+        const char *name; // the repair line's item name afterwards
+    } cases[] = {{8, " 修过的显示器 ", "修过的显示器"}, {28, "99", "修过的显示器"}, {29, "7", "修过的显示器"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(rows(stored), QString::fromUtf8(c.name) + u'|' + before);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+} // namespace
